@@ -1,0 +1,5 @@
+#include "core/fatal.h"
+
+void Fatal(const std::string& message) {
+    throw TFatalError(message);
+}

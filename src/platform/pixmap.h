@@ -1,0 +1,50 @@
+// Pixmaps: pictures in memory whose pixels the game reads and writes (the automap, the mouse map,
+// screen captures, the sample world's pictures). Pixels are ARGB integers (0xAARRGGBB); in memory
+// each pixel is four bytes R, G, B, A, rows top to bottom with no padding.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Pixmap {
+public:
+    // A picture of width x height pixels, all 0 (transparent black). Sizes below 1 are refused
+    // with std::invalid_argument.
+    Pixmap(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // ARGB value of one pixel; 0 outside the picture.
+    uint32_t ReadPixel(int x, int y) const;
+    // Writes one pixel; a position outside the picture is ignored.
+    void WritePixel(int x, int y, uint32_t argb);
+    // Sets every pixel to one value.
+    void Fill(uint32_t argb);
+
+    // Raw RGBA bytes, Width() * Height() * 4 of them.
+    uint8_t* Pixels() { return pixels_.data(); }
+    const uint8_t* Pixels() const { return pixels_.data(); }
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+};
+
+// Loads a PNG file (any PNG colour type and depth is converted to 8-bit RGBA). The path goes
+// through the files layer's case-insensitive look-up. Returns nullptr when the file is missing or
+// is not a readable PNG; `error`, when given, receives the reason.
+std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error = nullptr);
+// Decodes a PNG held in memory; nullptr when the bytes are not a readable PNG.
+std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::string* error = nullptr);
+
+// Writes the pixmap as a 32-bit RGBA PNG with a zlib compression level 0 (none) to 9 (values
+// outside are clamped). Returns true only when the whole file was written.
+bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6);
+
+}  // namespace plat
