@@ -1,5 +1,6 @@
 // Files and folders: types, listings, creating, deleting and copying, whole-text loading, the
 // case-insensitive fall-back look-up and the program's folders. Streams are in stream.h.
+// Nothing here throws: failures come back as return values.
 #pragma once
 
 #include <cstdint>
@@ -9,16 +10,22 @@
 namespace plat {
 
 // What a path names: 0 nothing, 1 a file, 2 a folder (after the case-insensitive look-up).
+// A registered "incbin::" resource is a file.
 enum FileKind : int32_t { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
 int32_t FileType(const std::string& path);
 
 // The path as it exists on disk. A path that exists as written comes back unchanged; otherwise
-// each component is matched without regard to case (through an index of lower-case names built
-// once per folder and dropped when this layer creates or deletes something inside it). A path
-// with no match comes back unchanged.
+// each component is matched without regard to case (ASCII and the accented Latin-1 letters),
+// through an index of lower-case names built once per folder and dropped when this layer
+// creates, deletes or copies something inside it. Components are matched as far as they exist;
+// the rest comes back as written. An exact match wins over a case-insensitive one; among several
+// case-insensitive matches the first in byte order wins. "incbin::" paths come back unchanged.
 std::string ResolvePath(const std::string& path);
 // Forgets every cached folder index (tests, or after outside changes to the files folder).
 void ForgetPathIndex();
+// Forgets the index of the folder that holds `changed` and the indexes of `changed` and of
+// everything under it (after something was created or deleted there outside this layer).
+void ForgetPathIndex(const std::string& changed);
 
 // Names of the entries of a folder (no "." or ".."), sorted; empty when it cannot be read.
 // `ok`, when given, tells whether the folder could be read.
@@ -26,26 +33,41 @@ std::vector<std::string> ReadDir(const std::string& path, bool* ok = nullptr);
 
 // Creates a folder; with `recurse` also its missing parents. True when it exists afterwards.
 bool CreateDir(const std::string& path, bool recurse = false);
-// Deletes a folder; with `recurse` its contents too. A missing folder counts as deleted (true).
+// Deletes a folder; with `recurse` its contents too. A missing folder counts as deleted (true);
+// a file at the path is not deleted (false).
 bool DeleteDir(const std::string& path, bool recurse = false);
 // Copies a folder with everything in it into `to` (created when missing; files there are
 // overwritten). Stops at the first failure and returns false with its reason in `error`.
+// Copying a folder into itself is refused.
 bool CopyDir(const std::string& from, const std::string& to, std::string* error = nullptr);
-// Deletes one file. True when it is gone afterwards (a missing file counts as deleted).
+// Deletes one file. True when it is gone afterwards (a missing file counts as deleted; a folder
+// is not deleted: false).
 bool DeleteFile(const std::string& path);
 
-// Whole-file reading as bytes; false when the file cannot be read.
+// Puts the folder `fresh` in the place of the folder `target` so that the previous contents are
+// never lost: `target` is renamed aside, `fresh` renamed into its place, then the old one is
+// deleted. When `target` does not exist, `fresh` is simply renamed. Both must be on one file
+// system. On a failure of either rename the previous `target` is back in place, `fresh` is left
+// as it was, and false is returned with the reason in `error`. When only deleting the old folder
+// fails, the swap stands: true is returned, with a note in `error` naming the leftover folder.
+bool SwapDir(const std::string& fresh, const std::string& target, std::string* error = nullptr);
+
+// Whole-file reading as bytes ("incbin::" resources included); false when the file cannot be
+// read.
 bool LoadBytes(const std::string& path, std::string& out);
 // Whole text with byte-order-mark detection: EF BB BF is UTF-8, FE FF UTF-16 big-endian, FF FE
 // UTF-16 little-endian (the mark is dropped); without a mark every byte is one character
 // (Latin-1). The result is UTF-8. False when the file cannot be read.
 bool LoadText(const std::string& path, std::string& out);
 // Converts text bytes as LoadText does (exposed for the fuzzers and the resource loader).
+// In UTF-16 an unpaired surrogate becomes U+FFFD and an odd last byte is ignored; UTF-8 after
+// its mark is passed through as it is.
 std::string DecodeText(const std::string& bytes);
 
 // The folder that holds the running program, ending in "/".
 std::string AppDir();
-// The per-user data folder: $XDG_DATA_HOME, else $HOME/.local/share; ending in "/".
+// The per-user data folder: $XDG_DATA_HOME when set to an absolute path, else
+// $HOME/.local/share; ending in "/".
 std::string UserDataDir();
 
 }  // namespace plat

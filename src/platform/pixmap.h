@@ -26,6 +26,13 @@ public:
     // Sets every pixel to one value.
     void Fill(uint32_t argb);
 
+    // Whether the picture's transparency is its own: true for pixmaps made in memory and for PNG
+    // files with an alpha channel or a transparent colour (tRNS); false for a PNG without either,
+    // whose alpha bytes are all 255. The image layer's mask flag (black is transparent) applies
+    // only where this is false.
+    bool HasAlpha() const { return has_alpha_; }
+    void SetHasAlpha(bool has_alpha) { has_alpha_ = has_alpha; }
+
     // Raw RGBA bytes, Width() * Height() * 4 of them.
     uint8_t* Pixels() { return pixels_.data(); }
     const uint8_t* Pixels() const { return pixels_.data(); }
@@ -33,18 +40,29 @@ public:
 private:
     int width_;
     int height_;
+    bool has_alpha_ = true;
     std::vector<uint8_t> pixels_;
 };
 
-// Loads a PNG file (any PNG colour type and depth is converted to 8-bit RGBA). The path goes
-// through the files layer's case-insensitive look-up. Returns nullptr when the file is missing or
-// is not a readable PNG; `error`, when given, receives the reason.
+// Loads a PNG file (any PNG colour type and depth, interlaced or not, is converted to 8-bit RGBA;
+// a palette's or colour key's transparency becomes alpha, pictures without alpha get 255). The
+// path goes through the files layer's case-insensitive look-up. Returns nullptr when the file is
+// missing or is not a readable PNG; `error`, when given, receives the reason (with the path).
 std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error = nullptr);
-// Decodes a PNG held in memory; nullptr when the bytes are not a readable PNG.
+// Decodes a PNG held in memory; nullptr when the bytes are not a readable PNG (not a PNG at all,
+// damaged, cut short, or larger than kMaxPixmapPixels).
 std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::string* error = nullptr);
 
-// Writes the pixmap as a 32-bit RGBA PNG with a zlib compression level 0 (none) to 9 (values
-// outside are clamped). Returns true only when the whole file was written.
-bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6);
+// Largest picture a decode accepts (width x height), so that a damaged header cannot make it
+// reserve gigabytes: 64 million pixels, 256 MB of RGBA.
+inline constexpr int64_t kMaxPixmapPixels = int64_t{1} << 26;
+
+// Writes the pixmap as a non-interlaced 8-bit RGBA PNG with a zlib compression level 0 (none) to
+// 9 (values outside are clamped). The output holds no time stamp, so the same pixmap always gives
+// the same bytes. The path is used as written (no case-insensitive look-up). Returns true only
+// when the whole file was written and closed; on any failure the partial file is removed and
+// `error`, when given, receives the reason.
+bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6,
+                   std::string* error = nullptr);
 
 }  // namespace plat

@@ -2,8 +2,8 @@
 // text lines. Zone, save and player files are made of these.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -23,9 +23,10 @@ public:
     float ReadFloat();
     // A line is the bytes up to the next LF or zero byte (which ends it and belongs to no line),
     // or up to the end of the stream; CR bytes are dropped wherever they stand. Bytes come back
-    // as they are (no conversion).
+    // as they are (no conversion). With nothing left to read: empty, and Failed() is set.
+    // So `while (!s->Eof()) s->ReadLine();` visits every line once, a last line without LF too.
     std::string ReadLine();
-    // True once nothing is left to read.
+    // True once nothing is left to read (also on a stream opened for writing).
     bool Eof();
 
     void WriteByte(uint8_t v);
@@ -35,25 +36,42 @@ public:
     // Writes the bytes of the text followed by CR LF.
     void WriteLine(const std::string& text);
     void WriteBytes(const void* data, size_t size);
+    // Reads up to `size` bytes and returns how many were read; a short read zero-fills the rest
+    // of `data` and sets Failed().
     size_t ReadBytes(void* data, size_t size);
 
     bool Failed() const { return failed_; }
-    // Flushes and closes; false when any write failed (the file must not be trusted).
+    // Flushes and closes; false when anything failed, a write above all (the file must not be
+    // trusted). Reading or writing after Close fails. Destroying an open stream closes it.
     virtual bool Close() = 0;
 
 protected:
-    virtual size_t RawRead(void* data, size_t size) = 0;
+    // Called when the window [rpos_, rend_) is used up: makes the next bytes available there and
+    // returns true, or returns false at the end of the data (a read error also sets failed_).
+    virtual bool Refill() = 0;
+    // Writes bytes; returns how many were written.
     virtual size_t RawWrite(const void* data, size_t size) = 0;
-    virtual bool RawEof() = 0;
+
+    const uint8_t* rpos_ = nullptr;
+    const uint8_t* rend_ = nullptr;
     bool failed_ = false;
+
+private:
+    // True when at least one byte can be read.
+    bool Available() { return rpos_ < rend_ || Refill(); }
 };
 
 // Opens a file for reading (after the case-insensitive look-up); nullptr when it cannot be.
+// "incbin::<name>" opens a resource registered in resources.h, read-only, without copying it.
 std::unique_ptr<Stream> ReadFile(const std::string& path);
-// Creates or truncates a file for writing; nullptr when it cannot be.
+// Creates or truncates a file for writing; nullptr when it cannot be (incbin paths included).
+// The folders of the path are looked up case-insensitively; a missing file gets the name as
+// written.
 std::unique_ptr<Stream> WriteFile(const std::string& path);
 // A read-only stream over bytes in memory (embedded resources, fuzzers, tests). The bytes are
 // copied.
 std::unique_ptr<Stream> MemoryStream(const std::string& bytes);
+// A read-only stream over bytes in memory that are not copied: they must outlive the stream.
+std::unique_ptr<Stream> MemoryView(const uint8_t* data, size_t size);
 
 }  // namespace plat

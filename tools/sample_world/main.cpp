@@ -1,10 +1,38 @@
 // Makes the sample world: make_sample_world <files folder> <sample source folder>.
+// Creates the folders of the files folder, draws the pictures, synthesises the sounds and the
+// music and copies the hand-written data. Any failure is printed and gives exit status 1, which
+// fails the build.
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "sample_world.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <files folder> <sample folder>\n", argv[0]);
         return 2;
+    }
+    std::string files = argv[1];
+    const std::string source = argv[2];
+    if (!files.empty() && files.back() != '/') files += '/';
+    try {
+        for (const char* folder : sample::kFolders) {
+            std::error_code ec;
+            std::filesystem::create_directories(files + folder, ec);
+            if (ec || !std::filesystem::is_directory(files + folder))
+                throw sample::SampleError(files + folder + ": cannot create the folder" +
+                                          (ec ? " (" + ec.message() + ")" : std::string()));
+        }
+        sample::MakePictures(files + "gfx/");
+        sample::MakeSounds(files + "sound/");
+        sample::MakeMusic(files + "music/");
+        sample::CopyData(source + "/data", files + "data/");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_sample_world: %s\n", e.what());
+        return 1;
     }
     return 0;
 }

@@ -1,0 +1,40 @@
+#include "core/checks.h"
+
+#include <cstdio>
+
+namespace {
+
+bool Plain_Name_Char(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
+           c == '_' || c == '-' || c == '.';
+}
+
+// The name as it can be shown on one line: bytes outside printable ASCII become \xNN.
+std::string Printable(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Safe_File_Name(const std::string& name, const char* where) {
+    bool ok = !name.empty() && name != "." && name.find("..") == std::string::npos;
+    for (unsigned char c : name) {
+        if (!ok) break;
+        ok = Plain_Name_Char(c);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "Refused file name \"%s\" in %s\n", Printable(name).c_str(),
+                     where && *where ? where : "(unknown)");
+    }
+    return ok;
+}

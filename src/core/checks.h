@@ -1,0 +1,49 @@
+// The two checks applied to anything that comes from data, a script or arithmetic before it is
+// used: a tile index must lie on the zone map, and a file name must stay inside its folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The zone map: 100 columns by 200 rows, tile index t = Y * 100 + X.
+inline constexpr int32_t MAP_COLUMNS = 100;
+inline constexpr int32_t MAP_ROWS = 200;
+inline constexpr int32_t MAP_TILES = MAP_COLUMNS * MAP_ROWS;
+
+// True when t names a cell of the zone map (0 <= t < 20000).
+constexpr bool Valid_Tile(int32_t t) {
+    return t >= 0 && t < MAP_TILES;
+}
+
+// The index offset of the neighbour in direction dir (1 north, then clockwise to 8 north-west) of
+// a cell on an even or odd row; 0 for a direction outside 1 to 8. Rows are staggered, odd rows
+// half a cell to the right, so the four diagonals depend on the row's parity. Plain addition of
+// the offset does not respect the map's edges: use Adjacent_Tile for that.
+constexpr int32_t Direction_Offset(int32_t dir, bool odd_row) {
+    constexpr int32_t even[9] = {0, -200, -100, 1, 100, 200, 99, -1, -101};
+    constexpr int32_t odd[9] = {0, -200, -99, 1, 101, 200, 100, -1, -100};
+    if (dir < 1 || dir > 8) return 0;
+    return odd_row ? odd[dir] : even[dir];
+}
+
+// The neighbour of cell t in direction dir (1 to 8, clockwise from north), or -1 when t is not a
+// cell, dir is not a direction, or the step would leave the map, either over its top or bottom or
+// across a row's end (which plain index addition would wrap into the next or previous row).
+constexpr int32_t Adjacent_Tile(int32_t t, int32_t dir) {
+    if (!Valid_Tile(t) || dir < 1 || dir > 8) return -1;
+    // Row and column steps per direction; the column step differs between even and odd rows.
+    constexpr int8_t dy[9] = {0, -2, -1, 0, 1, 2, 1, 0, -1};
+    constexpr int8_t dx[2][9] = {{0, 0, 0, 1, 0, 0, -1, -1, -1}, {0, 0, 1, 1, 1, 0, 0, -1, 0}};
+    const int32_t y = t / MAP_COLUMNS;
+    const int32_t odd = y & 1;
+    const int32_t nx = t % MAP_COLUMNS + dx[odd][dir];
+    const int32_t ny = y + dy[dir];
+    if (nx < 0 || nx >= MAP_COLUMNS || ny < 0 || ny >= MAP_ROWS) return -1;
+    return ny * MAP_COLUMNS + nx;
+}
+
+// True when name is a plain file name of data: only ASCII letters, digits, blank, "_", "-" and
+// ".", not empty, no "..", no "/" or "\", and not "." alone. A refused name is reported on
+// standard error in one line naming the name and `where` (the file or command that gave it); the
+// caller then treats the file as missing.
+bool Safe_File_Name(const std::string& name, const char* where);

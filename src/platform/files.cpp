@@ -1,0 +1,618 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/resources.h"
+
+namespace plat {
+
+namespace {
+
+// ---- Paths ---------------------------------------------------------------------------------
+
+std::string CurrentDir() {
+    std::string buffer(4096, '\0');
+    for (int tries = 0; tries < 8; ++tries) {
+        if (::getcwd(buffer.data(), buffer.size())) return std::string(buffer.c_str());
+        if (errno != ERANGE) return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
+    return std::string();
+}
+
+// An absolute path without ".", ".." or empty components and without a trailing "/" ("/" for
+// the root). Purely textual: symbolic links are not followed.
+std::string Normalize(const std::string& absolute) {
+    std::vector<std::string> parts;
+    size_t pos = 0;
+    while (pos <= absolute.size()) {
+        size_t slash = absolute.find('/', pos);
+        size_t end = slash == std::string::npos ? absolute.size() : slash;
+        std::string part = absolute.substr(pos, end - pos);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+        if (slash == std::string::npos) break;
+        pos = slash + 1;
+    }
+    std::string out;
+    for (const std::string& part : parts) out += "/" + part;
+    return out.empty() ? "/" : out;
+}
+
+// The normalized absolute form of a path (relative paths are taken from the working folder).
+std::string AbsoluteKey(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return Normalize(path);
+    return Normalize(CurrentDir() + "/" + path);
+}
+
+std::string ParentKey(const std::string& key) {
+    size_t slash = key.rfind('/');
+    if (slash == std::string::npos || slash == 0) return "/";
+    return key.substr(0, slash);
+}
+
+std::string JoinKey(const std::string& key, const std::string& name) {
+    return key == "/" ? "/" + name : key + "/" + name;
+}
+
+std::string StripTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string Reason() { return std::strerror(errno); }
+
+// Lower case for the look-up: ASCII letters and the accented Latin-1 capitals in UTF-8.
+std::string Lower(const std::string& text) {
+    std::string out = text;
+    for (size_t i = 0; i < out.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            unsigned char d = static_cast<unsigned char>(out[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The entries of a folder without "." and "..", sorted by bytes.
+bool ListFolder(const std::string& path, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
+    if (!dir) return false;
+    errno = 0;
+    while (dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) names.emplace_back(name);
+    }
+    bool ok = errno == 0;
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return ok;
+}
+
+// ---- The case-insensitive index ------------------------------------------------------------
+
+struct FolderIndex {
+    std::unordered_set<std::string> names;
+    std::unordered_map<std::string, std::string> lower;  // lower-case name -> name on disk
+
+    const std::string* Find(const std::string& name) const {
+        auto exact = names.find(name);
+        if (exact != names.end()) return &*exact;
+        auto folded = lower.find(Lower(name));
+        return folded == lower.end() ? nullptr : &folded->second;
+    }
+};
+
+struct IndexCache {
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<FolderIndex>> folders;  // by normalized absolute path
+
+    // The index of a folder, built on first use; nullptr when it cannot be listed (not kept, so
+    // a folder that appears later is found). Call with the mutex held.
+    const FolderIndex* Get(const std::string& key) {
+        auto it = folders.find(key);
+        if (it != folders.end()) return it->second.get();
+        std::vector<std::string> names;
+        if (!ListFolder(key, names)) return nullptr;
+        auto index = std::make_unique<FolderIndex>();
+        for (const std::string& name : names) {
+            index->names.insert(name);
+            index->lower.emplace(Lower(name), name);  // the first in byte order wins
+        }
+        return folders.emplace(key, std::move(index)).first->second.get();
+    }
+
+    void Forget(const std::string& key) {
+        if (key == "/") {
+            folders.clear();
+            return;
+        }
+        folders.erase(ParentKey(key));
+        folders.erase(key);
+        const std::string prefix = key + "/";
+        auto it = folders.lower_bound(prefix);
+        while (it != folders.end() && it->first.compare(0, prefix.size(), prefix) == 0) {
+            it = folders.erase(it);
+        }
+    }
+};
+
+IndexCache& Cache() {
+    static IndexCache cache;
+    return cache;
+}
+
+// ---- Copying -------------------------------------------------------------------------------
+
+bool CopyOneFile(const std::string& from, const std::string& to, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + ": " + Reason();
+        return false;
+    };
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return fail("cannot read '" + from + "'");
+    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+        bool result = fail("cannot write '" + to + "'");
+        ::close(in);
+        return result;
+    }
+    std::vector<char> buffer(64 * 1024);
+    bool ok = true;
+    for (;;) {
+        ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ok = fail("cannot read '" + from + "'");
+            break;
+        }
+        const char* p = buffer.data();
+        while (got > 0) {
+            ssize_t put = ::write(out, p, static_cast<size_t>(got));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) {
+                ok = fail("cannot write '" + to + "'");
+                break;
+            }
+            p += put;
+            got -= put;
+        }
+        if (!ok) break;
+    }
+    ::close(in);
+    if (::close(out) != 0 && ok) ok = fail("cannot write '" + to + "'");
+    return ok;
+}
+
+bool CopyTree(const std::string& from, const std::string& to, std::string* error) {
+    std::vector<std::string> names;
+    if (!ListFolder(from, names)) {
+        if (error) *error = "cannot read folder '" + from + "': " + Reason();
+        return false;
+    }
+    for (const std::string& name : names) {
+        std::string source = JoinPath(from, name);
+        std::string target = JoinPath(to, name);
+        struct stat st;
+        if (::stat(source.c_str(), &st) != 0) {
+            if (error) *error = "cannot read '" + source + "': " + Reason();
+            return false;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            if (!IsFolder(target) && ::mkdir(target.c_str(), 0777) != 0) {
+                if (error) *error = "cannot create folder '" + target + "': " + Reason();
+                return false;
+            }
+            if (!CopyTree(source, target, error)) return false;
+        } else if (S_ISREG(st.st_mode)) {
+            if (!CopyOneFile(source, target, error)) return false;
+        }
+        // Devices, pipes and sockets are not copied.
+    }
+    return true;
+}
+
+// ---- Text ----------------------------------------------------------------------------------
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string DecodeUtf16(const std::string& bytes, size_t start, bool big_endian) {
+    const size_t units = (bytes.size() - start) / 2;  // an odd last byte is ignored
+    auto unit = [&](size_t i) {
+        unsigned a = static_cast<unsigned char>(bytes[start + 2 * i]);
+        unsigned b = static_cast<unsigned char>(bytes[start + 2 * i + 1]);
+        return static_cast<uint32_t>(big_endian ? (a << 8) | b : (b << 8) | a);
+    };
+    std::string out;
+    out.reserve(units * 2);
+    for (size_t i = 0; i < units; ++i) {
+        uint32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            uint32_t low = unit(i + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        AppendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u);
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- Look-up -------------------------------------------------------------------------------
+
+std::string ResolvePath(const std::string& path) {
+    if (path.empty() || IsResourcePath(path)) return path;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return path;
+
+    const bool absolute = path[0] == '/';
+    std::string folder = "/";
+    if (!absolute) {
+        std::string cwd = CurrentDir();
+        if (cwd.empty()) return path;
+        folder = Normalize(cwd);
+    }
+    std::string result;
+    size_t pos = 0;
+    if (absolute) {
+        result = "/";
+        pos = 1;
+    }
+    IndexCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        size_t end = slash == std::string::npos ? path.size() : slash;
+        std::string part = path.substr(pos, end - pos);
+        if (part == "..") {
+            folder = ParentKey(folder);
+        } else if (!part.empty() && part != ".") {
+            const FolderIndex* index = cache.Get(folder);
+            const std::string* found = index ? index->Find(part) : nullptr;
+            if (!found) return result + path.substr(pos);
+            part = *found;
+            folder = JoinKey(folder, part);
+        }
+        result += part;
+        if (slash == std::string::npos) break;
+        result += '/';
+        pos = slash + 1;
+    }
+    return result;
+}
+
+void ForgetPathIndex() {
+    IndexCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.folders.clear();
+}
+
+void ForgetPathIndex(const std::string& changed) {
+    if (changed.empty() || IsResourcePath(changed)) return;
+    std::string key = AbsoluteKey(changed);
+    IndexCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.Forget(key);
+}
+
+int32_t FileType(const std::string& path) {
+    if (IsResourcePath(path)) {
+        return FindResource(ResourceName(path), nullptr, nullptr) ? FILETYPE_FILE : FILETYPE_NONE;
+    }
+    if (path.empty()) return FILETYPE_NONE;
+    struct stat st;
+    if (::stat(ResolvePath(path).c_str(), &st) != 0) return FILETYPE_NONE;
+    return S_ISDIR(st.st_mode) ? FILETYPE_DIR : FILETYPE_FILE;
+}
+
+// ---- Folders -------------------------------------------------------------------------------
+
+std::vector<std::string> ReadDir(const std::string& path, bool* ok) {
+    std::vector<std::string> names;
+    bool read = !path.empty() && !IsResourcePath(path) && ListFolder(ResolvePath(path), names);
+    if (!read) names.clear();
+    if (ok) *ok = read;
+    return names;
+}
+
+bool CreateDir(const std::string& path, bool recurse) {
+    if (path.empty() || IsResourcePath(path)) return false;
+    std::string real = StripTrailingSlashes(ResolvePath(path));
+    if (IsFolder(real)) return true;
+    if (!recurse) {
+        if (::mkdir(real.c_str(), 0777) == 0) {
+            ForgetPathIndex(real);
+            return true;
+        }
+        int reason = errno;
+        if (IsFolder(real)) return true;
+        errno = reason;
+        return false;
+    }
+    size_t pos = real[0] == '/' ? 1 : 0;
+    for (;;) {
+        size_t slash = real.find('/', pos);
+        std::string prefix = slash == std::string::npos ? real : real.substr(0, slash);
+        if (!prefix.empty() && prefix.back() != '/' && !IsFolder(prefix)) {
+            if (::mkdir(prefix.c_str(), 0777) == 0) {
+                ForgetPathIndex(prefix);
+            } else {
+                int reason = errno;
+                if (!IsFolder(prefix)) {
+                    errno = reason;
+                    return false;
+                }
+            }
+        }
+        if (slash == std::string::npos) break;
+        pos = slash + 1;
+    }
+    return IsFolder(real);
+}
+
+bool DeleteDir(const std::string& path, bool recurse) {
+    if (path.empty() || IsResourcePath(path)) return false;
+    std::string real = StripTrailingSlashes(ResolvePath(path));
+    struct stat st;
+    if (::lstat(real.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISLNK(st.st_mode)) {
+        // A link to a folder: the link goes, never what it points to.
+        if (!IsFolder(real)) return false;
+        bool gone = ::unlink(real.c_str()) == 0;
+        ForgetPathIndex(real);
+        return gone;
+    }
+    if (!S_ISDIR(st.st_mode)) return false;
+    if (recurse) {
+        std::error_code ec;
+        std::filesystem::remove_all(real, ec);
+    } else {
+        ::rmdir(real.c_str());
+    }
+    ForgetPathIndex(real);
+    return !Exists(real);
+}
+
+bool CopyDir(const std::string& from, const std::string& to, std::string* error) {
+    if (IsResourcePath(from) || IsResourcePath(to) || from.empty() || to.empty()) {
+        if (error) *error = "cannot copy '" + from + "' to '" + to + "': not a folder on disk";
+        return false;
+    }
+    std::string source = StripTrailingSlashes(ResolvePath(from));
+    if (!IsFolder(source)) {
+        if (error) *error = "cannot copy '" + from + "': not a folder";
+        return false;
+    }
+    std::string target = StripTrailingSlashes(ResolvePath(to));
+    std::string source_key = AbsoluteKey(source);
+    std::string target_key = AbsoluteKey(target);
+    if (target_key == source_key ||
+        target_key.compare(0, source_key.size() + 1, source_key == "/" ? "/" : source_key + "/") ==
+            0) {
+        if (error) *error = "cannot copy '" + from + "' into itself ('" + to + "')";
+        return false;
+    }
+    if (!CreateDir(target, true)) {
+        if (error) *error = "cannot create folder '" + to + "': " + Reason();
+        return false;
+    }
+    bool ok = CopyTree(source, target, error);
+    ForgetPathIndex(target);
+    return ok;
+}
+
+bool DeleteFile(const std::string& path) {
+    if (path.empty() || IsResourcePath(path)) return false;
+    std::string real = ResolvePath(path);
+    struct stat st;
+    if (::lstat(real.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISDIR(st.st_mode)) return false;
+    ::unlink(real.c_str());
+    ForgetPathIndex(real);
+    return !Exists(real);
+}
+
+bool SwapDir(const std::string& fresh, const std::string& target, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what;
+        return false;
+    };
+    if (fresh.empty() || target.empty() || IsResourcePath(fresh) || IsResourcePath(target)) {
+        return fail("cannot swap '" + fresh + "' into '" + target + "': not folders on disk");
+    }
+    std::string source = StripTrailingSlashes(ResolvePath(fresh));
+    std::string place = StripTrailingSlashes(ResolvePath(target));
+    if (!IsFolder(source)) return fail("cannot swap in '" + fresh + "': not a folder");
+
+    if (!Exists(place)) {
+        bool moved = ::rename(source.c_str(), place.c_str()) == 0;
+        std::string reason = Reason();
+        ForgetPathIndex(source);
+        ForgetPathIndex(place);
+        if (!moved) return fail("cannot rename '" + fresh + "' to '" + target + "': " + reason);
+        return true;
+    }
+
+    // The previous folder steps aside under a name that is free (a leftover of an interrupted
+    // swap may hold the only copy of an older save, so it is never overwritten).
+    std::string aside = place + ".old";
+    for (int n = 2; Exists(aside); ++n) {
+        if (n > 1000) return fail("cannot swap into '" + target + "': no free name to move it aside");
+        aside = place + ".old" + std::to_string(n);
+    }
+    if (::rename(place.c_str(), aside.c_str()) != 0) {
+        return fail("cannot move '" + target + "' aside: " + Reason());
+    }
+    ForgetPathIndex(place);
+    ForgetPathIndex(aside);
+    if (::rename(source.c_str(), place.c_str()) != 0) {
+        std::string reason = Reason();
+        if (::rename(aside.c_str(), place.c_str()) != 0) {
+            return fail("cannot rename '" + fresh + "' to '" + target + "': " + reason +
+                        "; the previous folder stays at '" + aside + "': " + Reason());
+        }
+        ForgetPathIndex(place);
+        return fail("cannot rename '" + fresh + "' to '" + target + "': " + reason);
+    }
+    ForgetPathIndex(source);
+    ForgetPathIndex(place);
+    if (!DeleteDir(aside, true)) {
+        if (error) *error = "the previous folder could not be deleted and stays at '" + aside + "'";
+    }
+    return true;
+}
+
+// ---- Whole files ---------------------------------------------------------------------------
+
+bool LoadBytes(const std::string& path, std::string& out) {
+    out.clear();
+    if (IsResourcePath(path)) {
+        const uint8_t* data = nullptr;
+        size_t size = 0;
+        if (!FindResource(ResourceName(path), &data, &size)) return false;
+        if (size) out.assign(reinterpret_cast<const char*>(data), size);
+        return true;
+    }
+    if (path.empty()) return false;
+    std::FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
+    if (!file) return false;
+    struct stat st;
+    if (::fstat(::fileno(file), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(file);
+        return false;
+    }
+    if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    char buffer[64 * 1024];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, got);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (!ok) out.clear();
+    return ok;
+}
+
+bool LoadText(const std::string& path, std::string& out) {
+    std::string bytes;
+    if (!LoadBytes(path, bytes)) {
+        out.clear();
+        return false;
+    }
+    out = DecodeText(bytes);
+    return true;
+}
+
+std::string DecodeText(const std::string& bytes) {
+    auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
+        return bytes.substr(3);
+    }
+    if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) return DecodeUtf16(bytes, 2, false);
+    if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) return DecodeUtf16(bytes, 2, true);
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char c : bytes) AppendUtf8(out, c);
+    return out;
+}
+
+// ---- The program's folders -----------------------------------------------------------------
+
+std::string AppDir() {
+    std::string buffer(4096, '\0');
+    for (int tries = 0; tries < 8; ++tries) {
+        ssize_t got = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (got < 0) break;
+        if (static_cast<size_t>(got) < buffer.size()) {
+            buffer.resize(static_cast<size_t>(got));
+            size_t slash = buffer.rfind('/');
+            if (slash != std::string::npos) return buffer.substr(0, slash + 1);
+            break;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    std::string cwd = CurrentDir();
+    return cwd.empty() ? std::string("./") : JoinPath(cwd, "");
+}
+
+std::string UserDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return JoinPath(xdg, "");
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env && env[0]) {
+        home = env;
+    } else {
+        struct passwd entry;
+        struct passwd* found = nullptr;
+        std::vector<char> buffer(16384);
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+            found->pw_dir) {
+            home = found->pw_dir;
+        }
+    }
+    if (home.empty()) home = ".";
+    return JoinPath(home, ".local/share/");
+}
+
+}  // namespace plat

@@ -1,0 +1,242 @@
+#include "platform/pixmap.h"
+
+#include <png.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/files.h"
+
+// libpng reports errors by longjmp. Every function below that calls setjmp holds only plain
+// values (no object with a destructor) between its setjmp and the libpng calls that may jump
+// back, and the buffers libpng fills are made by the caller before and released after; so a jump
+// skips no destructor and leaks nothing. The callbacks are plain functions for the same reason.
+
+namespace plat {
+
+Pixmap::Pixmap(int width, int height) : width_(width), height_(height) {
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("pixmap size " + std::to_string(width) + " x " +
+                                    std::to_string(height) + " is not positive");
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+}
+
+uint32_t Pixmap::ReadPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    return (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | uint32_t{p[2]};
+}
+
+void Pixmap::WritePixel(int x, int y, uint32_t argb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+    p[0] = static_cast<uint8_t>(argb >> 16);
+    p[1] = static_cast<uint8_t>(argb >> 8);
+    p[2] = static_cast<uint8_t>(argb);
+    p[3] = static_cast<uint8_t>(argb >> 24);
+}
+
+void Pixmap::Fill(uint32_t argb) {
+    const uint8_t rgba[4] = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                             static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)};
+    for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], rgba, 4);
+}
+
+namespace {
+
+// State shared with the libpng callbacks: plain data only.
+struct PngContext {
+    const uint8_t* data;  // reading: the encoded bytes
+    size_t size;
+    size_t pos;
+    std::FILE* file;      // writing: the open file
+    char message[256];    // the last error libpng or a callback reported
+};
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+    auto* ctx = static_cast<PngContext*>(png_get_error_ptr(png));
+    if (ctx) std::snprintf(ctx->message, sizeof ctx->message, "%s", message ? message : "unknown error");
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {
+    // Warnings (a damaged ancillary chunk, an odd profile) leave the pixels usable: ignored.
+}
+
+void ReadFromMemory(png_structp png, png_bytep out, size_t length) {
+    auto* ctx = static_cast<PngContext*>(png_get_io_ptr(png));
+    if (length > ctx->size - ctx->pos) png_error(png, "the data ends too early (cut short)");
+    std::memcpy(out, ctx->data + ctx->pos, length);
+    ctx->pos += length;
+}
+
+void WriteToFile(png_structp png, png_bytep data, size_t length) {
+    auto* ctx = static_cast<PngContext*>(png_get_io_ptr(png));
+    if (std::fwrite(data, 1, length, ctx->file) != length)
+        png_error(png, std::strerror(errno));
+}
+
+void FlushFile(png_structp png) {
+    auto* ctx = static_cast<PngContext*>(png_get_io_ptr(png));
+    if (std::fflush(ctx->file) != 0) png_error(png, std::strerror(errno));
+}
+
+// Reads the header and sets up the conversion to 8-bit RGBA. False on any libpng error.
+bool ReadHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height,
+                bool* has_alpha) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_user_limits(png, 1000000, 1000000);
+    png_read_info(png, info);
+    const png_byte colour = png_get_color_type(png, info);
+    png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
+    png_set_scale_16(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    *has_alpha = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+    if (!*has_alpha) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_bit_depth(png, info) != 8 || png_get_channels(png, info) != 4)
+        png_error(png, "unsupported pixel format");
+    *width = png_get_image_width(png, info);
+    *height = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(*width) * 4)
+        png_error(png, "unexpected row size");
+    return true;
+}
+
+bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, info);
+    return true;
+}
+
+bool WriteImage(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height, int level,
+                png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, level);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, info);
+    return true;
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+// Removes what a failed save left behind; only a plain file (never a device such as /dev/full).
+void RemovePartial(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(path.c_str());
+}
+
+// Owns the decoder's structures in the caller's frame, which no longjmp ever crosses; so they
+// are released on every path, an allocation failure included.
+struct ReadStructs {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~ReadStructs() {
+        if (png) png_destroy_read_struct(&png, &info, nullptr);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::string* error) {
+    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
+        SetError(error, "not a PNG file");
+        return nullptr;
+    }
+    PngContext ctx{data, size, 0, nullptr, {}};
+    ReadStructs s;
+    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &ctx, OnPngError, OnPngWarning);
+    if (s.png) s.info = png_create_info_struct(s.png);
+    if (!s.info) {
+        SetError(error, "out of memory for the PNG decoder");
+        return nullptr;
+    }
+    png_set_read_fn(s.png, &ctx, ReadFromMemory);
+
+    png_uint_32 width = 0, height = 0;
+    bool has_alpha = false;
+    if (!ReadHeader(s.png, s.info, &width, &height, &has_alpha)) {
+        SetError(error, std::string("damaged PNG: ") + ctx.message);
+        return nullptr;
+    }
+    if (static_cast<int64_t>(width) * height > kMaxPixmapPixels) {
+        SetError(error, "PNG too large: " + std::to_string(width) + " x " + std::to_string(height));
+        return nullptr;
+    }
+    auto pixmap = std::make_shared<Pixmap>(static_cast<int>(width), static_cast<int>(height));
+    pixmap->SetHasAlpha(has_alpha);
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixmap->Pixels() + static_cast<size_t>(y) * width * 4;
+    if (!ReadRows(s.png, s.info, rows.data())) {
+        SetError(error, std::string("damaged PNG: ") + ctx.message);
+        return nullptr;
+    }
+    return pixmap;
+}
+
+std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error) {
+    std::string bytes;
+    if (!LoadBytes(path, bytes)) {
+        SetError(error, path + ": cannot read the file (missing or unreadable)");
+        return nullptr;
+    }
+    std::string reason;
+    auto pixmap = DecodePixmapPNG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &reason);
+    if (!pixmap) SetError(error, path + ": " + reason);
+    return pixmap;
+}
+
+bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression, std::string* error) {
+    const auto width = static_cast<png_uint_32>(pixmap.Width());
+    const auto height = static_cast<png_uint_32>(pixmap.Height());
+    // libpng takes non-const row pointers but only reads through them when writing. The rows are
+    // made before the file is opened: nothing below can throw.
+    auto* pixels = const_cast<uint8_t*>(pixmap.Pixels());
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels + static_cast<size_t>(y) * width * 4;
+
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        SetError(error, path + ": cannot create the file (" + std::strerror(errno) + ")");
+        return false;
+    }
+    PngContext ctx{nullptr, 0, 0, file, {}};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &ctx, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info != nullptr;
+    if (!ok) {
+        std::snprintf(ctx.message, sizeof ctx.message, "out of memory for the PNG encoder");
+    } else {
+        png_set_write_fn(png, &ctx, WriteToFile, FlushFile);
+        ok = WriteImage(png, info, width, height, std::clamp(compression, 0, 9), rows.data());
+    }
+    png_destroy_write_struct(&png, &info);
+    if (ok && (std::fflush(file) != 0 || std::ferror(file))) {
+        ok = false;
+        std::snprintf(ctx.message, sizeof ctx.message, "%s", std::strerror(errno));
+    }
+    // A close can be the first place a full disk shows.
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        std::snprintf(ctx.message, sizeof ctx.message, "%s", std::strerror(errno));
+    }
+    if (!ok) {
+        RemovePartial(path);
+        SetError(error, path + ": cannot write the PNG (" + ctx.message + ")");
+    }
+    return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,359 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "platform/stream.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "files_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        root_ = dir_.string() + "/";
+        plat::ForgetPathIndex();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_, ec)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        }
+        fs::remove_all(dir_, ec);
+    }
+    // Writes a file behind the back of the files layer.
+    void Put(const std::string& name, const std::string& bytes) {
+        fs::create_directories((dir_ / name).parent_path());
+        std::ofstream out(dir_ / name, std::ios::binary);
+        out << bytes;
+    }
+    std::string Get(const std::string& name) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path dir_;
+    std::string root_;
+};
+
+TEST_F(FilesTest, FileTypeAndSortedListing) {
+    Put("b.txt", "b");
+    Put("a.txt", "a");
+    Put("C/inner.txt", "c");
+    EXPECT_EQ(plat::FileType(root_ + "a.txt"), plat::FILETYPE_FILE);
+    EXPECT_EQ(plat::FileType(root_ + "C"), plat::FILETYPE_DIR);
+    EXPECT_EQ(plat::FileType(root_ + "none"), plat::FILETYPE_NONE);
+    EXPECT_EQ(plat::FileType(""), plat::FILETYPE_NONE);
+
+    bool ok = false;
+    EXPECT_EQ(plat::ReadDir(root_, &ok), (std::vector<std::string>{"C", "a.txt", "b.txt"}));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(plat::ReadDir(root_ + "none", &ok).empty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(plat::ReadDir(root_ + "a.txt", &ok).empty());
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(FilesTest, CreateDirOneLevelAndRecursive) {
+    EXPECT_TRUE(plat::CreateDir(root_ + "one"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "one"));
+    EXPECT_TRUE(plat::CreateDir(root_ + "one"));  // already there
+    EXPECT_FALSE(plat::CreateDir(root_ + "x/y/z"));
+    EXPECT_FALSE(fs::exists(dir_ / "x"));
+    EXPECT_TRUE(plat::CreateDir(root_ + "x/y/z/", true));
+    EXPECT_TRUE(fs::is_directory(dir_ / "x/y/z"));
+    Put("file", "");
+    EXPECT_FALSE(plat::CreateDir(root_ + "file"));
+    EXPECT_FALSE(plat::CreateDir(root_ + "file/sub", true));
+}
+
+TEST_F(FilesTest, DeleteDirAndDeleteFile) {
+    Put("full/sub/deep.txt", "x");
+    EXPECT_TRUE(plat::DeleteDir(root_ + "missing"));
+    EXPECT_TRUE(plat::DeleteDir(root_ + "missing/deeper", true));
+    EXPECT_FALSE(plat::DeleteDir(root_ + "full"));  // not empty
+    EXPECT_TRUE(fs::exists(dir_ / "full/sub/deep.txt"));
+    EXPECT_FALSE(plat::DeleteDir(root_ + "full/sub/deep.txt", true));  // a file
+    EXPECT_TRUE(fs::exists(dir_ / "full/sub/deep.txt"));
+    EXPECT_TRUE(plat::DeleteDir(root_ + "full", true));
+    EXPECT_FALSE(fs::exists(dir_ / "full"));
+    EXPECT_TRUE(plat::CreateDir(root_ + "empty"));
+    EXPECT_TRUE(plat::DeleteDir(root_ + "empty"));
+    EXPECT_FALSE(fs::exists(dir_ / "empty"));
+
+    Put("f.txt", "x");
+    EXPECT_FALSE(plat::DeleteFile(root_));  // a folder is not a file
+    EXPECT_TRUE(plat::DeleteFile(root_ + "F.TXT"));  // found case-insensitively
+    EXPECT_FALSE(fs::exists(dir_ / "f.txt"));
+    EXPECT_TRUE(plat::DeleteFile(root_ + "f.txt"));  // missing counts as deleted
+}
+
+TEST_F(FilesTest, CopyDirCopiesTreeAndOverwrites) {
+    Put("src/a.txt", "alpha");
+    Put("src/sub/b.bin", std::string("\0\1\2", 3));
+    Put("src/sub/empty/.keep", "");
+    Put("dst/a.txt", "old contents that are longer");
+    Put("dst/extra.txt", "kept");
+    std::string error;
+    ASSERT_TRUE(plat::CopyDir(root_ + "src", root_ + "dst", &error)) << error;
+    EXPECT_EQ(Get("dst/a.txt"), "alpha");
+    EXPECT_EQ(Get("dst/sub/b.bin"), std::string("\0\1\2", 3));
+    EXPECT_TRUE(fs::exists(dir_ / "dst/sub/empty/.keep"));
+    EXPECT_EQ(Get("dst/extra.txt"), "kept");
+
+    ASSERT_TRUE(plat::CopyDir(root_ + "src", root_ + "new/deeper", &error)) << error;
+    EXPECT_EQ(Get("new/deeper/a.txt"), "alpha");
+}
+
+TEST_F(FilesTest, CopyDirReportsTheFirstFailure) {
+    Put("src/a.txt", "alpha");
+    std::string error;
+    EXPECT_FALSE(plat::CopyDir(root_ + "missing", root_ + "dst", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+
+    // A folder stands where a file must go: that write fails whoever runs the test.
+    fs::create_directories(dir_ / "dst/a.txt");
+    error.clear();
+    EXPECT_FALSE(plat::CopyDir(root_ + "src", root_ + "dst", &error));
+    EXPECT_NE(error.find("a.txt"), std::string::npos) << error;
+
+    error.clear();
+    EXPECT_FALSE(plat::CopyDir(root_ + "src", root_ + "src/inside", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fs::exists(dir_ / "src/inside"));
+}
+
+TEST_F(FilesTest, UnreadableFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    Put("locked/secret.txt", "x");
+    ASSERT_EQ(::chmod((dir_ / "locked").c_str(), 0), 0);
+    bool ok = true;
+    EXPECT_TRUE(plat::ReadDir(root_ + "locked", &ok).empty());
+    EXPECT_FALSE(ok);
+    std::string error;
+    EXPECT_FALSE(plat::CopyDir(root_ + "locked", root_ + "copy", &error));
+    EXPECT_NE(error.find("locked"), std::string::npos) << error;
+    EXPECT_EQ(plat::FileType(root_ + "LOCKED/secret.txt"), plat::FILETYPE_NONE);
+}
+
+TEST_F(FilesTest, CaseInsensitiveLookUp) {
+    Put("gfx/floor.png", "png");
+    Put("Data/Items.TXT", "items");
+    EXPECT_EQ(plat::ResolvePath(root_ + "GFX/Floor.PNG"), root_ + "gfx/floor.png");
+    EXPECT_EQ(plat::FileType(root_ + "GFX/Floor.PNG"), plat::FILETYPE_FILE);
+    EXPECT_EQ(plat::FileType(root_ + "DATA"), plat::FILETYPE_DIR);
+    std::string text;
+    ASSERT_TRUE(plat::LoadText(root_ + "data/items.txt", text));
+    EXPECT_EQ(text, "items");
+    auto s = plat::ReadFile(root_ + "gFx/FLOOR.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->ReadLine(), "png");
+    EXPECT_EQ(plat::ReadDir(root_ + "GFX"), std::vector<std::string>{"floor.png"});
+    // Existing folders are matched, the missing rest is kept as written.
+    EXPECT_EQ(plat::ResolvePath(root_ + "GFX/New.png"), root_ + "gfx/New.png");
+    EXPECT_EQ(plat::ResolvePath(root_ + "gfx/./../GFX/floor.PNG"), root_ + "gfx/./../gfx/floor.png");
+    EXPECT_EQ(plat::ResolvePath("incbin::GFX"), "incbin::GFX");
+
+    // Writing through a mixed-case path lands in the existing folder.
+    auto out = plat::WriteFile(root_ + "GFX/Wall.png");
+    ASSERT_NE(out, nullptr);
+    out->WriteLine("wall");
+    ASSERT_TRUE(out->Close());
+    EXPECT_TRUE(fs::exists(dir_ / "gfx/Wall.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "GFX"));
+    EXPECT_EQ(plat::FileType(root_ + "gfx/WALL.PNG"), plat::FILETYPE_FILE);
+}
+
+TEST_F(FilesTest, LookUpPrefersExactNamesThenByteOrder) {
+    Put("Abc/x", "upper");
+    Put("abc/x", "lower");
+    Put("\xC3\x84rger.txt", "umlaut");  // "Ärger"
+    std::string text;
+    ASSERT_TRUE(plat::LoadBytes(root_ + "abc/X", text));
+    EXPECT_EQ(text, "lower");
+    ASSERT_TRUE(plat::LoadBytes(root_ + "ABC/X", text));
+    EXPECT_EQ(text, "upper");  // "Abc" sorts before "abc"
+    ASSERT_TRUE(plat::LoadBytes(root_ + "\xC3\xA4RGER.TXT", text));  // "äRGER.TXT"
+    EXPECT_EQ(text, "umlaut");
+}
+
+TEST_F(FilesTest, IndexIsCachedAndRefreshedByThisLayer) {
+    Put("gfx/floor.png", "png");
+    EXPECT_EQ(plat::FileType(root_ + "MAPS"), plat::FILETYPE_NONE);  // indexes the root
+    ASSERT_TRUE(plat::CreateDir(root_ + "maps"));
+    EXPECT_EQ(plat::FileType(root_ + "MAPS"), plat::FILETYPE_DIR);
+
+    // Changes behind the layer's back are not seen until the index is forgotten: the folder is
+    // not searched again on every open.
+    EXPECT_EQ(plat::FileType(root_ + "GFX/FLOOR.PNG"), plat::FILETYPE_FILE);
+    Put("gfx/late.png", "late");
+    EXPECT_EQ(plat::FileType(root_ + "GFX/LATE.PNG"), plat::FILETYPE_NONE);
+    plat::ForgetPathIndex(root_ + "gfx/late.png");
+    EXPECT_EQ(plat::FileType(root_ + "GFX/LATE.PNG"), plat::FILETYPE_FILE);
+
+    ASSERT_TRUE(plat::DeleteFile(root_ + "GFX/late.PNG"));
+    EXPECT_EQ(plat::FileType(root_ + "GFX/LATE.PNG"), plat::FILETYPE_NONE);
+
+    ASSERT_TRUE(plat::CopyDir(root_ + "Gfx", root_ + "copy"));
+    EXPECT_EQ(plat::FileType(root_ + "COPY/Floor.png"), plat::FILETYPE_FILE);
+    ASSERT_TRUE(plat::DeleteDir(root_ + "Copy", true));
+    EXPECT_EQ(plat::FileType(root_ + "COPY/Floor.png"), plat::FILETYPE_NONE);
+    ASSERT_TRUE(plat::CreateDir(root_ + "copy/Sub", true));
+    EXPECT_EQ(plat::FileType(root_ + "COPY/SUB"), plat::FILETYPE_DIR);
+    EXPECT_EQ(plat::FileType(root_ + "COPY/Floor.png"), plat::FILETYPE_NONE);
+}
+
+TEST_F(FilesTest, RelativePathsResolveFromTheWorkingFolder) {
+    Put("Sub/File.txt", "rel");
+    std::string before = fs::current_path().string();
+    ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    std::string resolved = plat::ResolvePath("sub/file.TXT");
+    int type = plat::FileType("./SUB");
+    ASSERT_EQ(::chdir(before.c_str()), 0);
+    EXPECT_EQ(resolved, "Sub/File.txt");
+    EXPECT_EQ(type, plat::FILETYPE_DIR);
+}
+
+TEST_F(FilesTest, SwapDirReplacesTheTarget) {
+    Put("save/old.txt", "old");
+    Put("save.new/new.txt", "new");
+    std::string error;
+    ASSERT_TRUE(plat::SwapDir(root_ + "save.new", root_ + "save", &error)) << error;
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(Get("save/new.txt"), "new");
+    EXPECT_FALSE(fs::exists(dir_ / "save/old.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "save.new"));
+    EXPECT_FALSE(fs::exists(dir_ / "save.old"));
+
+    // No previous target: the fresh folder is renamed.
+    Put("first.new/a.txt", "a");
+    ASSERT_TRUE(plat::SwapDir(root_ + "first.new", root_ + "first", &error)) << error;
+    EXPECT_EQ(Get("first/a.txt"), "a");
+
+    // A leftover of an interrupted swap is never overwritten.
+    Put("slot.old/older.txt", "older");
+    Put("slot/old.txt", "old");
+    Put("slot.new/new.txt", "new");
+    ASSERT_TRUE(plat::SwapDir(root_ + "slot.new/", root_ + "SLOT/", &error)) << error;
+    EXPECT_EQ(Get("slot/new.txt"), "new");
+    EXPECT_EQ(Get("slot.old/older.txt"), "older");
+    EXPECT_FALSE(fs::exists(dir_ / "slot.old2"));
+}
+
+TEST_F(FilesTest, SwapDirRestoresTheTargetOnFailure) {
+    Put("save/old.txt", "old");
+    std::string error;
+    EXPECT_FALSE(plat::SwapDir(root_ + "missing", root_ + "save", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Get("save/old.txt"), "old");
+
+    // The fresh folder inside the target moves aside with it, so putting it in place fails
+    // after the target was moved: the target must come back whole.
+    Put("save/fresh/new.txt", "new");
+    error.clear();
+    EXPECT_FALSE(plat::SwapDir(root_ + "save/fresh", root_ + "save", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(Get("save/old.txt"), "old");
+    EXPECT_EQ(Get("save/fresh/new.txt"), "new");
+    EXPECT_FALSE(fs::exists(dir_ / "save.old"));
+}
+
+struct TextCase {
+    const char* name;
+    std::string bytes;
+    std::string text;
+};
+
+TEST(FilesText, DecodeTextHonoursTheByteOrderMark) {
+    const std::vector<TextCase> cases = {
+        {"empty", "", ""},
+        {"ascii", "abc\r\n", "abc\r\n"},
+        {"latin-1 without mark", "caf\xE9 \xFF", "caf\xC3\xA9 \xC3\xBF"},
+        {"utf-8 without mark is latin-1", "\xC3\xA9", "\xC3\x83\xC2\xA9"},
+        {"utf-8 mark", "\xEF\xBB\xBF" "caf\xC3\xA9", "caf\xC3\xA9"},
+        {"utf-8 mark only", "\xEF\xBB\xBF", ""},
+        {"cut utf-8 mark is latin-1", "\xEF\xBB", "\xC3\xAF\xC2\xBB"},
+        {"utf-16 le", std::string("\xFF\xFEh\0\xE9\0", 6), "h\xC3\xA9"},
+        {"utf-16 be", std::string("\xFE\xFF\0h\x20\xAC", 6), "h\xE2\x82\xAC"},
+        {"utf-16 mark only", "\xFF\xFE", ""},
+        {"utf-16 le pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},
+        {"utf-16 be pair", std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), "\xF0\x9F\x98\x80"},
+        {"lone high at end", "\xFF\xFE\x3D\xD8", "\xEF\xBF\xBD"},
+        {"high then letter", std::string("\xFF\xFE\x3D\xD8" "a\0", 6), "\xEF\xBF\xBD" "a"},
+        {"lone low", std::string("\xFF\xFE\x00\xDC" "a\0", 6), "\xEF\xBF\xBD" "a"},
+        {"two highs", std::string("\xFF\xFE\x3D\xD8\x3D\xD8\x00\xDE", 8), "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {"odd last byte ignored", std::string("\xFF\xFE" "a\0b", 5), "a"},
+        {"zero kept", std::string("\xFF\xFE\0\0", 4), std::string("\0", 1)},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(plat::DecodeText(c.bytes), c.text);
+    }
+}
+
+TEST_F(FilesTest, LoadTextAndLoadBytes) {
+    Put("u16.txt", std::string("\xFF\xFEo\0k\0", 6));
+    std::string out = "stale";
+    ASSERT_TRUE(plat::LoadText(root_ + "U16.TXT", out));
+    EXPECT_EQ(out, "ok");
+    ASSERT_TRUE(plat::LoadBytes(root_ + "u16.txt", out));
+    EXPECT_EQ(out, std::string("\xFF\xFEo\0k\0", 6));
+    EXPECT_FALSE(plat::LoadText(root_ + "missing.txt", out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(plat::LoadBytes(root_, out));  // a folder
+}
+
+class EnvVar {
+public:
+    explicit EnvVar(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v;
+    }
+    ~EnvVar() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+    void Set(const char* value) {
+        if (value) ::setenv(name_, value, 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(FilesFolders, UserDataDirAndAppDir) {
+    EnvVar xdg("XDG_DATA_HOME");
+    EnvVar home("HOME");
+    home.Set("/home/someone");
+    xdg.Set("/data/here");
+    EXPECT_EQ(plat::UserDataDir(), "/data/here/");
+    xdg.Set("/data/slash/");
+    EXPECT_EQ(plat::UserDataDir(), "/data/slash/");
+    xdg.Set("relative/path");  // not absolute: ignored
+    EXPECT_EQ(plat::UserDataDir(), "/home/someone/.local/share/");
+    xdg.Set("");
+    EXPECT_EQ(plat::UserDataDir(), "/home/someone/.local/share/");
+    xdg.Set(nullptr);
+    EXPECT_EQ(plat::UserDataDir(), "/home/someone/.local/share/");
+
+    const std::string app = plat::AppDir();
+    ASSERT_FALSE(app.empty());
+    EXPECT_EQ(app.back(), '/');
+    EXPECT_EQ(app.front(), '/');
+    EXPECT_EQ(plat::FileType(app + "test_platform"), plat::FILETYPE_FILE);
+}
+
+}  // namespace

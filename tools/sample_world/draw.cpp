@@ -1,0 +1,131 @@
+#include "draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sample {
+
+namespace {
+
+int Clamp255(int v) { return std::clamp(v, 0, 255); }
+
+}  // namespace
+
+uint32_t Argb(Rgb c, int alpha) {
+    return (uint32_t(Clamp255(alpha)) << 24) | (uint32_t(Clamp255(c.r)) << 16) | (uint32_t(Clamp255(c.g)) << 8) |
+           uint32_t(Clamp255(c.b));
+}
+
+Rgb Scale(Rgb c, double factor) {
+    return {Clamp255(int(std::lround(c.r * factor))), Clamp255(int(std::lround(c.g * factor))),
+            Clamp255(int(std::lround(c.b * factor)))};
+}
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return {int(std::lround(a.r + (b.r - a.r) * t)), int(std::lround(a.g + (b.g - a.g) * t)),
+            int(std::lround(a.b + (b.b - a.b) * t))};
+}
+
+double Noise(int x, int y, uint32_t seed) {
+    uint32_t h = seed * 0x9E3779B1u ^ uint32_t(x) * 0x85EBCA77u ^ uint32_t(y) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return (h >> 8) / double(1u << 24);
+}
+
+Paint LinearGradient(Point a, Rgb from, Point b, Rgb to) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    return [=](double x, double y) {
+        const double t = len2 > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / len2 : 0.0;
+        return Mix(from, to, t);
+    };
+}
+
+Paint Solid(Rgb c) {
+    return [c](double, double) { return c; };
+}
+
+Box CellBox(int index, int per_row, int w, int h) {
+    return {index % per_row * w, index / per_row * h, w, h};
+}
+
+bool InDiamond(const Box& box, double x, double y) {
+    const double cx = box.x + box.w / 2.0, cy = box.y + box.h / 2.0;
+    return std::abs(x - cx) / (box.w / 2.0) + std::abs(y - cy) / (box.h / 2.0) < 1.0;
+}
+
+std::vector<Point> DiamondCorners(const Box& box) {
+    const double cx = box.x + box.w / 2.0, cy = box.y + box.h / 2.0;
+    return {{cx, double(box.y)}, {double(box.x + box.w), cy}, {cx, double(box.y + box.h)}, {double(box.x), cy}};
+}
+
+void FillPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, const Paint& paint, const Box& clip) {
+    if (pts.size() < 3) return;
+    const int y0 = std::max(clip.y, 0), y1 = std::min(clip.y + clip.h, pm.Height());
+    const int x0 = std::max(clip.x, 0), x1 = std::min(clip.x + clip.w, pm.Width());
+    std::vector<double> crossings;
+    for (int y = y0; y < y1; ++y) {
+        const double cy = y + 0.5;
+        crossings.clear();
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const Point& a = pts[i];
+            const Point& b = pts[(i + 1) % pts.size()];
+            if ((a.y <= cy) != (b.y <= cy)) crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            // Pixels whose centre lies strictly between the two crossings.
+            const int from = std::max(x0, int(std::floor(crossings[i] - 0.5)) + 1);
+            const int to = std::min(x1, int(std::ceil(crossings[i + 1] - 0.5)));
+            for (int x = from; x < to; ++x) pm.WritePixel(x, y, Argb(paint(x + 0.5, cy)));
+        }
+    }
+}
+
+void FillDiamond(plat::Pixmap& pm, const Box& box, const Paint& paint) {
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x)
+            if (InDiamond(box, x + 0.5, y + 0.5)) pm.WritePixel(x, y, Argb(paint(x + 0.5, y + 0.5)));
+}
+
+void FillShadedPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, Rgb base, double contrast,
+                       const Box& clip) {
+    if (pts.empty()) return;
+    Point lo = pts[0], hi = pts[0];
+    for (const Point& p : pts) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    FillPolygon(pm, pts, LinearGradient(lo, Scale(base, 1 + contrast), hi, Scale(base, 1 - contrast)), clip);
+}
+
+void Blend(plat::Pixmap& pm, int x, int y, Rgb c, double opacity) {
+    const uint32_t old = pm.ReadPixel(x, y);
+    if ((old >> 24) == 0) return;
+    const Rgb under{int(old >> 16 & 0xFF), int(old >> 8 & 0xFF), int(old & 0xFF)};
+    pm.WritePixel(x, y, Argb(Mix(under, c, opacity), int(old >> 24)));
+}
+
+void BlendEllipse(plat::Pixmap& pm, double cx, double cy, double rx, double ry, Rgb c, double opacity) {
+    if (rx <= 0 || ry <= 0) return;
+    for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
+        for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
+            const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+            if (dx * dx + dy * dy < 1.0) Blend(pm, x, y, c, opacity);
+        }
+}
+
+void BlendLine(plat::Pixmap& pm, Point a, Point b, Rgb c, double opacity) {
+    const int steps = std::max(1, int(std::ceil(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)))));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        Blend(pm, int(std::floor(a.x + (b.x - a.x) * t)), int(std::floor(a.y + (b.y - a.y) * t)), c, opacity);
+    }
+}
+
+}  // namespace sample

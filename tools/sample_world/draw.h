@@ -1,0 +1,71 @@
+// Drawing helpers for the sample world's pictures: colours, the cell diamond, filled and shaded
+// polygons, gradients and a deterministic noise for texture. Everything draws into a
+// plat::Pixmap; shapes are sampled at pixel centres, so two shapes that share an edge neither
+// overlap nor leave a gap, and neighbouring floor diamonds tile without seams.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/pixmap.h"
+
+namespace sample {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// 0xAARRGGBB of a colour (components clamped to 0-255).
+uint32_t Argb(Rgb c, int alpha = 255);
+// The colour with every component multiplied by `factor` (above 1 lightens).
+Rgb Scale(Rgb c, double factor);
+// The colour `t` of the way from a to b (t clamped to 0-1).
+Rgb Mix(Rgb a, Rgb b, double t);
+
+// A deterministic value in [0, 1) for a pixel and a seed: texture that is the same every run.
+double Noise(int x, int y, uint32_t seed);
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+// Gives the colour of the pixel whose centre is (x, y), in the picture's coordinates.
+using Paint = std::function<Rgb(double x, double y)>;
+
+// A colour that runs from `from` at point a to `to` at point b, constant across that direction.
+Paint LinearGradient(Point a, Rgb from, Point b, Rgb to);
+// A flat colour.
+Paint Solid(Rgb c);
+
+// A cell of a strip: the box of cell `index` of a picture cut into cells of w x h, `per_row` of
+// them in each row.
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Box CellBox(int index, int per_row, int w, int h);
+
+// True when the point lies inside the diamond whose corners are the midpoints of the box's edges.
+bool InDiamond(const Box& box, double x, double y);
+// The diamond's corners, clockwise from the top.
+std::vector<Point> DiamondCorners(const Box& box);
+
+// Fills a polygon (even-odd rule) with the paint, writing opaque pixels; only pixels inside
+// `clip` are touched.
+void FillPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, const Paint& paint, const Box& clip);
+// Fills the box's diamond with the paint.
+void FillDiamond(plat::Pixmap& pm, const Box& box, const Paint& paint);
+// Fills a polygon lit from the upper left: `base` in the middle, lighter towards the upper-left
+// of its bounds and darker towards the lower right by `contrast` (0.2 is gentle).
+void FillShadedPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, Rgb base, double contrast,
+                       const Box& clip);
+
+// Mixes a colour over one pixel with an opacity of 0-1, keeping the pixel's alpha (a fully
+// transparent pixel stays untouched, so texture never spills out of a shape).
+void Blend(plat::Pixmap& pm, int x, int y, Rgb c, double opacity);
+// Blends a filled ellipse centred at (cx, cy) with radii rx, ry.
+void BlendEllipse(plat::Pixmap& pm, double cx, double cy, double rx, double ry, Rgb c, double opacity);
+// Blends a line one pixel wide from a to b.
+void BlendLine(plat::Pixmap& pm, Point a, Point b, Rgb c, double opacity);
+
+}  // namespace sample

@@ -1,0 +1,31 @@
+// The sample world generator's parts. Each Make* function writes its files into a folder of the
+// files folder and throws SampleError, naming what failed, on any failure. Everything is made
+// from fixed numbers only, so every run writes the same bytes.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace sample {
+
+class SampleError : public std::runtime_error {
+public:
+    explicit SampleError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The folders of the files folder, each ending in "/".
+inline constexpr const char* kFolders[] = {"gfx/", "sound/", "music/", "data/", "maps/"};
+
+// Writes bytes to a file, replacing it; throws when any write or the close fails.
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// gfx/: the mouse map and the pictures.
+void MakePictures(const std::string& gfx_dir);
+// sound/: the synthesised sound effects (WAV).
+void MakeSounds(const std::string& sound_dir);
+// music/: the music loops (OGG Vorbis).
+void MakeMusic(const std::string& music_dir);
+// data/: a copy of every file of the hand-written sample data folder.
+void CopyData(const std::string& source_dir, const std::string& data_dir);
+
+}  // namespace sample
