@@ -109,7 +109,7 @@ bool DecodeWav(const std::string& b, Pcm& out, std::string& error) {
             data_size = size;
             have_data = true;
         }
-        if (size > left) break;  // an unknown chunk that runs past the end: nothing follows it
+        if (size > left) break;    // an unknown chunk that runs past the end: nothing follows it
         at += size + (size & 1u);  // chunks are padded to an even size
     }
     if (!have_fmt) {
@@ -162,9 +162,12 @@ struct OggDecoder::Impl {
         auto* self = static_cast<Impl*>(source);
         const auto size = static_cast<ogg_int64_t>(self->bytes->size());
         ogg_int64_t base = 0;
-        if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(self->pos);
-        else if (whence == SEEK_END) base = size;
-        else if (whence != SEEK_SET) return -1;
+        if (whence == SEEK_CUR)
+            base = static_cast<ogg_int64_t>(self->pos);
+        else if (whence == SEEK_END)
+            base = size;
+        else if (whence != SEEK_SET)
+            return -1;
         if (offset < -base || offset > size - base) return -1;
         self->pos = static_cast<size_t>(base + offset);
         return 0;
@@ -264,8 +267,9 @@ bool DecodeOgg(std::shared_ptr<const std::string> bytes, Pcm& out, std::string& 
     const size_t frame_bytes = out.FrameBytes();
     // The length from the last page is only a hint (a damaged file may claim anything).
     if (dec->TotalFrames() > 0) {
-        out.data.reserve(std::min<size_t>(static_cast<size_t>(dec->TotalFrames()), size_t{1} << 22) *
-                         frame_bytes);
+        out.data.reserve(
+            std::min<size_t>(static_cast<size_t>(dec->TotalFrames()), size_t{1} << 22) *
+            frame_bytes);
     }
     constexpr size_t kChunk = 4096;
     std::vector<int16_t> chunk(kChunk * out.channels);
