@@ -15,8 +15,8 @@ function(quendrith_tests folder)
     return()
   endif()
   set(target test_${folder})
-  add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_executable(${target} ${sources} "${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     QUENDRITH_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QUENDRITH_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
@@ -27,6 +27,6 @@ function(quendrith_tests folder)
   endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${QUENDRITH_TEST_ENV}"
+    PROPERTIES LABELS "${ARG_LABELS}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -95,7 +95,7 @@ class TList {
         void Remove() const
             requires(!Const)
         {
-            if (list_ && node_) list_->Unlink(node_);
+            if (list_ && node_) list_->UnlinkPinned(node_);
         }
 
     private:
@@ -220,6 +220,15 @@ private:
         }
         Detach(n);
         delete n;
+    }
+
+    // Removal through an iterator: the iterator pins the list, so the node is always kept
+    // linked until the last iterator goes.
+    void UnlinkPinned(Node* n) {
+        if (n->removed) return;
+        n->removed = true;
+        --count_;
+        pending_.push_back(n);
     }
 
     void Detach(Node* n) {

@@ -2,11 +2,19 @@
 
 #include <cstdio>
 
+#include "platform/graphics_sdl.h"
+
 namespace plat {
 
 void Notify(const std::string& text, bool serious) {
-    std::fprintf(stderr, "%s%s\n", serious ? "ERROR: " : "", text.c_str());
+    std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
+    // A headless frame has no window to hold a box; the text on standard error is all there is.
+    const GraphicsContext& g = Graphics();
+    if (g.window && !g.headless) {
+        SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
+                                 "Orvelian Quendrith", text.c_str(), g.window);
+    }
 }
 
 }  // namespace plat

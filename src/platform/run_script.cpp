@@ -322,10 +322,14 @@ std::string FormatRunEvent(const RunEvent& e) {
         case RunCommand::ButtonDown:
         case RunCommand::ButtonUp:
         case RunCommand::Wheel:
-            s += " " + std::to_string(e.a);
+            s += ' ';
+            s += std::to_string(e.a);
             break;
         case RunCommand::Move:
-            s += " " + std::to_string(e.a) + " " + std::to_string(e.b);
+            s += ' ';
+            s += std::to_string(e.a);
+            s += ' ';
+            s += std::to_string(e.b);
             break;
         case RunCommand::Type:
             s += ' ';

@@ -1,0 +1,88 @@
+// Inside the drawing layer: the open SDL renderer and the innards of images, shared by
+// window.cpp, image.cpp and draw.cpp. Nothing outside src/platform/ includes this.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace plat {
+
+// The open window or headless frame. A plain struct with no destructor, so images released during
+// the program's exit can still look at it.
+struct GraphicsContext {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // the headless software frame
+    // Counts the renderers made. A texture belongs to the renderer of its generation and dies with
+    // it (SDL frees a renderer's textures with it), so a texture of another generation is never
+    // touched again.
+    uint64_t generation = 0;
+    bool headless = false;
+    bool vsync = false;  // the renderer's present is synchronised
+    int width = 0, height = 0;
+    int depth = 0, hz = 0, display_hz = 0;
+    int max_texture_w = 0, max_texture_h = 0;  // 0: no limit
+};
+GraphicsContext& Graphics();
+
+// The textures made from an image: the pixels as they are, alpha thresholded to 0 or 255 (for
+// MASKBLEND), and colour premultiplied by alpha (for SHADEBLEND).
+enum class TextureVariant : uint8_t { Normal = 0, Mask = 1, Shade = 2 };
+constexpr int kTextureVariants = 3;
+
+// One texture's worth of cells (a large strip is spread over several pages).
+struct ImagePage {
+    int w = 0, h = 0;
+    std::vector<uint32_t> argb;  // 0xAARRGGBB, rows top to bottom
+};
+
+struct ImageCell {
+    int page = 0, x = 0, y = 0;  // where the cell lies in its page
+    bool all_opaque = false;     // every pixel has alpha 255
+    // Bounding box of the opaque pixels (alpha >= 128), [x0, x1) x [y0, y1); empty when x0 >= x1.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    size_t mask = 0;  // offset of the cell's first mask row in ImageData::masks
+};
+
+struct ImageData {
+    ImageData() = default;
+    ImageData(const ImageData&) = delete;
+    ImageData& operator=(const ImageData&) = delete;
+    ~ImageData();
+
+    int cell_w = 0, cell_h = 0;
+    int flags = 0;
+    std::vector<ImagePage> pages;
+    std::vector<ImageCell> cells;
+    // Opacity bit masks: per cell, cell_h rows of mask_words 64-bit words; bit b of word k of a
+    // row is the pixel x = 64 k + b.
+    int mask_words = 0;
+    std::vector<uint64_t> masks;
+
+    // Textures, made on demand: index variant * pages.size() + page.
+    uint64_t texture_generation = 0;
+    std::vector<SDL_Texture*> textures;
+    std::vector<int8_t> scale_modes;  // the scale mode last set on each, -1 unknown
+    std::vector<bool> texture_failed;
+};
+
+// The texture holding cell `frame` of the image in the variant, made when missing, with the
+// cell's rectangle in it in `src` and its scale-mode slot in `scale_mode`. nullptr when nothing
+// is open or the texture cannot be made (reported once).
+SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, SDL_Rect& src,
+                         int8_t*& scale_mode);
+
+// Sets a texture's scale mode. SDL applies it to drawing already queued, so queued drawing is
+// run first when the mode changes.
+void SetTextureScale(SDL_Texture* texture, int8_t& current, bool linear);
+
+// draw.cpp: applies the viewport to a newly made renderer.
+void ApplyViewport();
+// draw.cpp: the frame rectangle the viewport leaves (clipped to the frame); false when empty.
+bool ViewportRect(SDL_Rect& rect);
+
+}  // namespace plat

@@ -1,0 +1,243 @@
+#include "platform/scripted_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/pixmap.h"
+#include "platform/run_script.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+
+namespace plat {
+namespace {
+
+// Sixty seconds of the 60 Hz virtual clock.
+constexpr int64_t kStuckFrames = 60 * 60;
+
+struct ScriptState {
+    bool active = false;
+    bool window = false;
+    std::vector<RunEvent> events;
+    size_t next = 0;         // first event not yet carried out
+    size_t next_shot = 0;    // first shot or dump not yet carried out
+    std::string base_dir;
+    std::function<std::string()> dump_writer;
+
+    FILE* record = nullptr;
+    std::string record_path;
+};
+
+ScriptState& State() {
+    static ScriptState state;
+    return state;
+}
+
+std::string Resolve(const std::string& name) {
+    std::filesystem::path p(name);
+    if (p.is_absolute() || State().base_dir.empty()) return name;
+    return (std::filesystem::path(State().base_dir) / p).string();
+}
+
+bool IsCapture(RunCommand kind) {
+    return kind == RunCommand::Shot || kind == RunCommand::Dump;
+}
+
+void Shot(const std::string& name) {
+    const std::string path = Resolve(name);
+    auto frame = GrabPixmap(0, 0, GraphicsWidth(), GraphicsHeight());
+    if (!frame || !SavePixmapPNG(*frame, path, 6))
+        std::fprintf(stderr, "Scripted run: could not write the screenshot \"%s\"\n", path.c_str());
+}
+
+void Dump(const std::string& name) {
+    const std::string path = Resolve(name);
+    std::string text = "frame " + std::to_string(FramesPresented() + 1) + "\n";
+    text += "clock " + std::to_string(MilliSecs()) + "\n";
+    if (State().dump_writer) text += State().dump_writer();
+    FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "Scripted run: could not write the dump \"%s\"\n", path.c_str());
+}
+
+void Feed(const RunEvent& e) {
+    switch (e.kind) {
+    case RunCommand::KeyDown: FeedKey(e.a, true); break;
+    case RunCommand::KeyUp: FeedKey(e.a, false); break;
+    case RunCommand::Type: FeedText(e.text); break;
+    case RunCommand::Move: FeedMouseMove(e.a, e.b); break;
+    case RunCommand::ButtonDown: FeedButton(e.a, true); break;
+    case RunCommand::ButtonUp: FeedButton(e.a, false); break;
+    case RunCommand::Wheel: FeedWheel(e.a); break;
+    case RunCommand::Quit: FeedCloseRequest(); break;
+    case RunCommand::Shot:
+    case RunCommand::Dump: break;
+    }
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+// Input read before the first present belongs to frame 0, as a script would feed it.
+void Record(const InputEvent& in) {
+    ScriptState& s = State();
+    if (!s.record) return;
+    RunEvent e;
+    e.frame = FramesPresented();
+    switch (in.kind) {
+    case InputKind::KeyDown:
+        if (in.b) return;  // auto-repeat replays as a key still held
+        e.kind = RunCommand::KeyDown; e.a = in.a; break;
+    case InputKind::KeyUp: e.kind = RunCommand::KeyUp; e.a = in.a; break;
+    case InputKind::Char:
+        // Control characters come with their keys and are not typed apart.
+        if (in.codepoint < 32 || in.codepoint == 127) return;
+        e.kind = RunCommand::Type;
+        AppendUtf8(e.text, in.codepoint);
+        break;
+    case InputKind::Move: e.kind = RunCommand::Move; e.a = in.a; e.b = in.b; break;
+    case InputKind::ButtonDown:
+    case InputKind::ButtonUp:
+        if (in.a < 1 || in.a > 3) return;
+        e.kind = in.kind == InputKind::ButtonDown ? RunCommand::ButtonDown : RunCommand::ButtonUp;
+        e.a = in.a;
+        break;
+    case InputKind::Wheel:
+        if (in.a == 0) return;
+        e.kind = RunCommand::Wheel; e.a = in.a; break;
+    case InputKind::Close: e.kind = RunCommand::Quit; break;
+    case InputKind::Suspend: return;
+    }
+    const std::string line = FormatRunEvent(e) + "\n";
+    std::fwrite(line.data(), 1, line.size(), s.record);
+}
+
+bool StartRecording(const std::string& path, std::string& error) {
+    ScriptState& s = State();
+    s.record = std::fopen(path.c_str(), "wb");
+    if (!s.record) {
+        error = "cannot write the record file \"" + path + "\"";
+        return false;
+    }
+    s.record_path = path;
+    std::fputs("# recorded run\n", s.record);
+    SetInputObserver(Record);
+    return true;
+}
+
+}  // namespace
+
+bool StartScriptText(const std::string& text, const std::string& base_dir, std::string& error) {
+    ScriptState& s = State();
+    std::vector<RunEvent> events;
+    if (!ParseRunScript(text, events, error)) return false;
+    s.events = std::move(events);
+    s.next = s.next_shot = 0;
+    s.base_dir = base_dir;
+    s.active = true;
+    const char* window = std::getenv("QUENDRITH_WINDOW");
+    s.window = window && std::string_view(window) == "1";
+    int64_t start = 100000;
+    if (const char* clock = std::getenv("QUENDRITH_CLOCK")) {
+        char* end = nullptr;
+        const long long v = std::strtoll(clock, &end, 10);
+        if (end && *end == 0 && v >= 0 && v < (1LL << 31)) start = v;
+    }
+    UseVirtualClock(start);
+    // Events of frame 0 are there before the first frame is drawn.
+    ScriptAfterPresent();
+    return true;
+}
+
+bool StartScriptedRun(std::string& error) {
+    std::error_code ec;
+    const std::string cwd = std::filesystem::current_path(ec).string();
+    if (const char* record = std::getenv("QUENDRITH_RECORD"); record && *record) {
+        if (!StartRecording(std::filesystem::path(record).is_absolute() ? record
+                                : (std::filesystem::path(cwd) / record).string(), error))
+            return false;
+    }
+    const char* script = std::getenv("QUENDRITH_SCRIPT");
+    if (!script || !*script) return true;
+    std::string text;
+    if (!LoadBytes(script, text)) {
+        error = std::string("cannot read the script \"") + script + "\"";
+        return false;
+    }
+    if (!StartScriptText(text, cwd, error)) {
+        error = std::string("script \"") + script + "\", " + error;
+        return false;
+    }
+    return true;
+}
+
+void EndScriptedRun() {
+    ScriptState& s = State();
+    if (s.record) {
+        SetInputObserver(nullptr);
+        std::fclose(s.record);
+        s.record = nullptr;
+    }
+    s.active = false;
+    s.events.clear();
+    s.next = s.next_shot = 0;
+}
+
+bool ScriptedRun() { return State().active; }
+bool ScriptedHeadless() { return State().active && !State().window; }
+
+void SetDumpWriter(std::function<std::string()> writer) { State().dump_writer = std::move(writer); }
+
+void ScriptBeforePresent() {
+    ScriptState& s = State();
+    if (!s.active) return;
+    const int64_t frame = FramesPresented() + 1;
+    while (s.next_shot < s.events.size() && s.events[s.next_shot].frame <= frame) {
+        const RunEvent& e = s.events[s.next_shot++];
+        if (e.kind == RunCommand::Shot) Shot(e.text);
+        else if (e.kind == RunCommand::Dump) Dump(e.text);
+    }
+}
+
+void ScriptAfterPresent() {
+    ScriptState& s = State();
+    if (s.record) std::fflush(s.record);
+    if (!s.active) return;
+    const int64_t frame = FramesPresented();
+    while (s.next < s.events.size() && s.events[s.next].frame <= frame) {
+        const RunEvent& e = s.events[s.next++];
+        if (!IsCapture(e.kind)) Feed(e);
+    }
+    const int64_t last = s.events.empty() ? 0 : s.events.back().frame;
+    if (s.next >= s.events.size() && frame > last + kStuckFrames) {
+        std::fprintf(stderr,
+                     "Scripted run: the script ended at frame %lld and the program was still "
+                     "running 60 seconds later (frame %lld); stopping.\n",
+                     static_cast<long long>(last), static_cast<long long>(frame));
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,46 @@
+// Scripted and recorded runs.
+//
+// QUENDRITH_SCRIPT=<file>: the program runs headless (no window unless QUENDRITH_WINDOW=1, no
+// sound device) on the virtual clock and takes its input from the file (format: run_script.h).
+// Everything a line names for frame N happens when the N-th frame is presented: "shot" and "dump"
+// capture that frame just before it is shown; input lines and "quit" are fed just after it, so
+// the game sees them while it builds frame N + 1. Relative file names are taken from the folder
+// the program was started in. When the script has ended and the program still runs 60 seconds of
+// virtual time later, the run ends with a message and exit status 3, so a stuck screen never
+// hangs a test. QUENDRITH_CLOCK=<ms> sets where the virtual clock starts (default 100000), so a
+// replay can be seeded.
+//
+// QUENDRITH_RECORD=<file>: every input the program reads is written, per frame, in the same
+// format, so a session played by hand replays as a script.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace plat {
+
+// Reads the environment once at start-up, before any window opens. Returns false (with the
+// reason in `error`) when the script cannot be read or parsed or the record file cannot be made.
+bool StartScriptedRun(std::string& error);
+// Stops recording (flushing the file) and forgets the script. Called at exit; safe to repeat.
+void EndScriptedRun();
+
+// True while a script drives the program.
+bool ScriptedRun();
+// True when windows must not open on a display: a script runs without QUENDRITH_WINDOW=1.
+bool ScriptedHeadless();
+
+// The game adds its own lines to the state dump (screen, zone, player, ...). The platform writes
+// the frame number and the clock first.
+void SetDumpWriter(std::function<std::string()> writer);
+
+// Runs a script given as text (tests). `base_dir` resolves relative file names.
+bool StartScriptText(const std::string& text, const std::string& base_dir, std::string& error);
+
+// Called by Flip around presenting: the shots and dumps of the frame about to be presented, and
+// then, after it, the input of that frame, the quit request, the record and the stuck check.
+void ScriptBeforePresent();
+void ScriptAfterPresent();
+
+}  // namespace plat

@@ -1,0 +1,145 @@
+// The real program driven by scripted runs: screenshots, dumps, quitting, a stuck run, a bad
+// script, a recorded run and a missing files folder.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/pixmap.h"
+#include "platform/run_script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string err;
+};
+
+class ScriptedRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("quendrith_run_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // Runs the program in the test's folder with no display, with the given environment.
+    RunResult Run(const std::string& env, const std::string& program = QUENDRITH_BINARY_DIR "/quendrith") {
+        const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u QUENDRITH_WINDOW " + env +
+                                " '" + program + "' >out.txt 2>err.txt";
+        const int raw = std::system(cmd.c_str());
+        RunResult r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.err = Read("err.txt");
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ScriptedRunTest, ShotDumpAndQuitEndCleanly) {
+    Write("s.txt", "# the first screen\n10 move 300 400\n60 shot a.png\n61 dump d.txt\n62 quit\n");
+    const RunResult r = Run("QUENDRITH_SCRIPT=s.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    std::string error;
+    auto shot = plat::LoadPixmapPNG((dir_ / "a.png").string(), &error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->Width(), 1024);
+    EXPECT_EQ(shot->Height(), 768);
+    // Something was drawn: not every pixel is the background.
+    bool varied = false;
+    const uint32_t first = shot->ReadPixel(0, 0);
+    for (int y = 0; y < 768 && !varied; y += 7)
+        for (int x = 0; x < 1024 && !varied; x += 7) varied = shot->ReadPixel(x, y) != first;
+    EXPECT_TRUE(varied);
+
+    const std::string dump = Read("d.txt");
+    EXPECT_NE(dump.find("frame 61\n"), std::string::npos) << dump;
+    // The virtual clock: 60 frames a second from 100000 ms.
+    EXPECT_NE(dump.find("clock 101000\n"), std::string::npos) << dump;
+}
+
+TEST_F(ScriptedRunTest, RunsRepeatToTheBit) {
+    Write("s.txt", "5 move 100 100\n20 buttondown 1\n21 buttonup 1\n30 shot a.png\n31 quit\n");
+    ASSERT_EQ(Run("QUENDRITH_SCRIPT=s.txt").status, 0);
+    const std::string once = Read("a.png");
+    ASSERT_EQ(Run("QUENDRITH_SCRIPT=s.txt").status, 0);
+    EXPECT_FALSE(once.empty());
+    EXPECT_EQ(Read("a.png"), once);
+}
+
+TEST_F(ScriptedRunTest, AStuckRunEndsWithAMessage) {
+    // The script ends without quitting; the program must not hang.
+    Write("s.txt", "0 move 1 1\n");
+    const RunResult r = Run("QUENDRITH_SCRIPT=s.txt");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("still running 60 seconds later"), std::string::npos) << r.err;
+}
+
+TEST_F(ScriptedRunTest, BadOrMissingScriptIsAClearError) {
+    Write("bad.txt", "0 move 1 1\n5 jump 3\n");
+    RunResult r = Run("QUENDRITH_SCRIPT=bad.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+
+    r = Run("QUENDRITH_SCRIPT=nothing.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("nothing.txt"), std::string::npos) << r.err;
+}
+
+TEST_F(ScriptedRunTest, RecordedInputReplaysAsTheSameScript) {
+    const std::string input =
+        "3 move 200 150\n4 keydown 65\n6 keyup 65\n7 type hello world\n8 buttondown 2\n"
+        "9 buttonup 2\n10 wheel -2\n12 quit\n";
+    Write("s.txt", input);
+    const RunResult r = Run("QUENDRITH_SCRIPT=s.txt QUENDRITH_RECORD=rec.txt");
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    std::vector<plat::RunEvent> want, got;
+    std::string error;
+    ASSERT_TRUE(plat::ParseRunScript(input, want, error)) << error;
+    ASSERT_TRUE(plat::ParseRunScript(Read("rec.txt"), got, error)) << error;
+    // Typed text is recorded a character at a time; join it back for the comparison.
+    std::vector<plat::RunEvent> joined;
+    for (const auto& e : got) {
+        if (e.kind == plat::RunCommand::Type && !joined.empty() && joined.back().kind == plat::RunCommand::Type &&
+            joined.back().frame == e.frame)
+            joined.back().text += e.text;
+        else
+            joined.push_back(e);
+    }
+    ASSERT_EQ(joined.size(), want.size()) << Read("rec.txt");
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_TRUE(plat::SameRunEvent(joined[i], want[i])) << plat::FormatRunEvent(joined[i]);
+}
+
+TEST_F(ScriptedRunTest, MissingFilesFolderStopsWithTheNotice) {
+    // The program beside no files folder.
+    fs::copy_file(QUENDRITH_BINARY_DIR "/quendrith", dir_ / "quendrith");
+    Write("s.txt", "10 quit\n");
+    const RunResult r = Run("QUENDRITH_SCRIPT=s.txt", (dir_ / "quendrith").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("[MacOS] ERROR 003: Missing core files."), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// The main of every test program. It sets the environment that tests need whatever runs them
+// (CTest, a shell, a debugger): no sound device, no display, no shader cache in the home folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+extern "C" {
+// Sanitizer options built into the test programs, so no environment is needed for them.
+const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+// Leaks inside system libraries (display and sound drivers) are not ours to fix; list them here
+// with the reason when one shows up.
+const char* __lsan_default_suppressions() { return ""; }
+}
+
+int main(int argc, char** argv) {
+    // Values set from outside win (0: do not overwrite).
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
