@@ -90,7 +90,7 @@ int Run() {
         plat::SetImageFont(status_font);
         plat::SetColor(150, 150, 150);
         plat::DrawText("Frame " + std::to_string(plat::FramesPresented()) + "   clock " +
-                           std::to_string(plat::MilliSecs()) + " ms   audio " + plat::AudioDriver() +
+                           std::to_string(plat::MilliSecs()) + " ms   renderer " + plat::GraphicsRenderer() + "   audio " + plat::AudioDriver() +
                            "   close the window to quit",
                        40, 740);
 
