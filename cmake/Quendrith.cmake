@@ -17,6 +17,7 @@ function(quendrith_tests folder)
   set(target test_${folder})
   add_executable(${target} ${sources} "${PROJECT_SOURCE_DIR}/tests/support/test_main.cpp")
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${target} PRIVATE
     QUENDRITH_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QUENDRITH_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"

@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/pixmap.h"
+#include "support/temp_folder.h"
 #include "platform/run_script.h"
 
 namespace fs = std::filesystem;
@@ -25,12 +27,10 @@ struct RunResult {
 class ScriptedRunTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("quendrith_run_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        folder_ = std::make_unique<TempFolder>("quendrith_run");
+        dir_ = folder_->path();
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { folder_.reset(); }
 
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;
@@ -53,6 +53,7 @@ protected:
         return r;
     }
 
+    std::unique_ptr<TempFolder> folder_;
     fs::path dir_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -24,14 +26,6 @@ class FontTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { plat::RegisterEmbeddedFonts(); }
 
-    // A fresh folder for files a test writes.
-    fs::path TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        fs::path dir = fs::path(::testing::TempDir()) / (std::string("font_test_") + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        return dir;
-    }
 
     static void WriteFile(const fs::path& path, const std::string& bytes) {
         std::ofstream out(path, std::ios::binary);
@@ -219,7 +213,7 @@ TEST_F(FontTest, StrayBytesMeasureAsTheirLatin1Characters) {
 }
 
 TEST_F(FontTest, FontFilesLoadFromDiskAndBadOnesGiveNothing) {
-    const fs::path dir = TempDir();
+    const TempFolder dir("font_test");
     const std::string real = ReadSourceFile("assets/fonts/tw.ttf");
     ASSERT_GT(real.size(), 1000u);
 
@@ -242,7 +236,7 @@ TEST_F(FontTest, FontFilesLoadFromDiskAndBadOnesGiveNothing) {
 
 // A cut-off or scribbled font either fails to open or draws what it can; it never crashes.
 TEST_F(FontTest, DamagedFontFilesAreSurvived) {
-    const fs::path dir = TempDir();
+    const TempFolder dir("font_test");
     const std::string real = ReadSourceFile("assets/fonts/celtic.ttf");
     ASSERT_GT(real.size(), 1000u);
     std::vector<std::string> damaged;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
@@ -467,9 +469,7 @@ TEST_P(GraphicsTest, StripsAreCutLeftToRightThenTopToBottom) {
 
 TEST_P(GraphicsTest, LoadsPicturesAndStripsFromPngFiles) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / ("graphics_test_png_" + std::string(GetParam()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TempFolder dir("graphics_test_png");
     const std::string path = (dir / "cells.png").string();
     ASSERT_TRUE(plat::SavePixmapPNG(NumberedCells(3, 2), path));
 

@@ -1,0 +1,38 @@
+// A fresh folder for the files one test writes: unique to the process (so concurrent runs and
+// other users never collide) and removed with everything in it when the test is done.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string leaf = name + "_" + std::to_string(::getpid());
+        if (info) leaf += std::string("_") + info->name();
+        for (char& c : leaf)
+            if (c == '/') c = '_';
+        path_ = std::filesystem::path(::testing::TempDir()) / leaf;
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+        std::filesystem::create_directories(path_, ec);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    operator const std::filesystem::path&() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::string string() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
