@@ -172,7 +172,10 @@ int RunCommand(const std::string& command) {
 }
 
 std::string Quote(const fs::path& p) {
-    return "'" + p.string() + "'";
+    std::string quoted = "'";
+    quoted += p.string();
+    quoted += '\'';
+    return quoted;
 }
 
 // Running the generator again gives the same bytes; a folder it cannot make fails with a message.
