@@ -1,17 +1,16 @@
-// The program body.
+// The program's entry: the platform's start-up, then the program body.
 //
-// Until the game's own start-up exists, the program opens the game window and shows a test
-// screen of the platform layer: pictures of the sample world, a line in each embedded font, and
-// the frame counter. It ends on a window close request.
+// Until the game's screens exist, the program opens the game window after the start-up and shows
+// a test screen of the platform layer: pictures of the sample world, a line in each embedded
+// font, and the frame counter. It ends on a window close request.
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "core/fatal.h"
+#include "core/startup.h"
 #include "platform/audio.h"
-#include "platform/embedded_fonts.h"
-#include "platform/files.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -33,13 +32,14 @@ std::shared_ptr<plat::Font> NeedFont(const std::string& name, int size) {
 }
 
 int Run() {
-    plat::RegisterEmbeddedFonts();
+    // A script names its files relative to the folder the program was started in, so it is
+    // read before the program body moves into the application folder.
     std::string error;
     if (!plat::StartScriptedRun(error)) Fatal("Scripted run: " + error);
 
-    const std::string files = plat::AppDir() + "orvelian-quendrith.app/Contents/Files/";
-    const std::string gfx = files + "gfx/";
-    if (plat::FileType(gfx) != plat::FILETYPE_DIR) Fatal("[MacOS] ERROR 003: Missing core files.");
+    Program_Body();
+
+    const std::string& gfx = GFXpath;
 
     auto floors = NeedImage(plat::LoadAnimImage(gfx + "iso_base.png", 64, 32, 0, 128), gfx + "iso_base.png");
     auto mousemap = NeedImage(plat::LoadImage(gfx + "iso_mousemap.png", 0), gfx + "iso_mousemap.png");
@@ -60,7 +60,7 @@ int Run() {
     if (!plat::OpenGraphics(1024, 768, false, 32, 60, "Orvelian Quendrith"))
         Fatal("Cannot open the game window: " + plat::GraphicsError());
     plat::HidePointer();
-    auto click = plat::LoadSound(files + "sound/mouseclick.wav", false);
+    auto click = plat::LoadSound(SNDpath + "mouseclick.wav", false);
 
     while (!plat::AppTerminate()) {
         plat::SetClsColor(18, 20, 28);

@@ -579,21 +579,30 @@ std::string DecodeText(const std::string& bytes) {
 
 // ---- The program's folders -----------------------------------------------------------------
 
-std::string AppDir() {
+std::string ExecutablePath() {
     std::string buffer(4096, '\0');
     for (int tries = 0; tries < 8; ++tries) {
         ssize_t got = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (got < 0) break;
         if (static_cast<size_t>(got) < buffer.size()) {
             buffer.resize(static_cast<size_t>(got));
-            size_t slash = buffer.rfind('/');
-            if (slash != std::string::npos) return buffer.substr(0, slash + 1);
-            break;
+            return buffer;
         }
         buffer.resize(buffer.size() * 2);
     }
+    return std::string();
+}
+
+std::string AppDir() {
+    const std::string exe = ExecutablePath();
+    const size_t slash = exe.rfind('/');
+    if (slash != std::string::npos) return exe.substr(0, slash + 1);
     std::string cwd = CurrentDir();
     return cwd.empty() ? std::string("./") : JoinPath(cwd, "");
+}
+
+bool SetWorkingDir(const std::string& path) {
+    return !path.empty() && ::chdir(path.c_str()) == 0;
 }
 
 std::string UserDataDir() {

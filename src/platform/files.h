@@ -66,6 +66,10 @@ std::string DecodeText(const std::string& bytes);
 
 // The folder that holds the running program, ending in "/".
 std::string AppDir();
+// The full path of the running program; empty when the system does not tell.
+std::string ExecutablePath();
+// Makes the folder the working folder; false when it cannot.
+bool SetWorkingDir(const std::string& path);
 // The per-user data folder: $XDG_DATA_HOME when set to an absolute path, else
 // $HOME/.local/share; ending in "/".
 std::string UserDataDir();

@@ -24,10 +24,10 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-void RegisterResource(const std::string& name, const uint8_t* data, size_t size) {
+int RegisterResource(const std::string& name, const uint8_t* data, size_t size) {
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);
-    registry.entries[name] = {data, size};
+    return registry.entries.try_emplace(name, data, size).second ? 1 : 0;
 }
 
 bool FindResource(const std::string& name, const uint8_t** data, size_t* size) {

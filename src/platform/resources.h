@@ -9,8 +9,9 @@
 namespace plat {
 
 // Registers bytes under a name. The registry refers to the bytes in place (no copy): they must
-// stay valid for as long as the program runs. Registering a name again replaces the old entry.
-void RegisterResource(const std::string& name, const uint8_t* data, size_t size);
+// stay valid for as long as the program runs. Returns 1 when the entry was added, 0 when the
+// name was registered already (the first entry stays; entries are never removed).
+int RegisterResource(const std::string& name, const uint8_t* data, size_t size);
 // Finds a registered resource by its exact name (case included); false when there is none.
 bool FindResource(const std::string& name, const uint8_t** data, size_t* size);
 

@@ -219,7 +219,10 @@ TEST(StreamWriteFailure, RefusedWriteMakesCloseFail) {
 
 TEST(StreamResources, IncbinReadsRegisteredBytesInPlace) {
     static uint8_t data[] = {'h', 'i', '\r', '\n', 7, 0, 0, 0};
-    plat::RegisterResource("test/stream.bin", data, sizeof data);
+    static uint8_t other[] = {'x'};
+    EXPECT_EQ(plat::RegisterResource("test/stream.bin", data, sizeof data), 1);
+    // A name registered again adds nothing: the first entry stays.
+    EXPECT_EQ(plat::RegisterResource("test/stream.bin", other, sizeof other), 0);
     data[1] = 'o';  // the registry refers to the bytes, so the change shows
 
     for (const char* path : {"incbin::test/stream.bin", "Incbin::test/stream.bin",

@@ -1,0 +1,3 @@
+#include "creatures/entity.h"
+
+TList<TEntity> Entity_List;

@@ -1,0 +1,24 @@
+// Visual effects: particles bound to map tiles, projectiles, smoke, sparks and screen effects.
+#pragma once
+
+#include "core/tlist.h"
+
+class Tfx;        // one effect particle bound to a map tile
+class TLinePlot;  // one projectile in flight
+class TSmoke;     // one smoke puff of a scripted scene
+
+// One spark of the scripted swirl effect.
+class TSparkElement {
+public:
+    static TList<TSparkElement> SparkList;
+};
+
+// One particle, icon or text drawn over the interface by the frame present.
+class TScreenFX {
+public:
+    static TList<TScreenFX> List;
+};
+
+extern TList<Tfx> FX_List;
+extern TList<TLinePlot> Projectile_List;
+extern TList<TSmoke> smoke_list;

@@ -1,0 +1,3 @@
+#include "sound/sound_cache.h"
+
+std::map<std::string, std::shared_ptr<TSoundElement>> SoundCacheMap;

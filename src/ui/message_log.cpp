@@ -1,0 +1,3 @@
+#include "ui/message_log.h"
+
+TList<TTextLine> Message_List;
