@@ -1,0 +1,174 @@
+// The system object: the one run-wide record every subsystem reads and writes. It holds the two
+// timers, the typed key and the held modifier keys of the current frame, the saved-games folder,
+// the interface-mode bits, the combat mode, the game rules and challenges, the game seed and
+// statistics, the view bounds, the in-game options, the game clock, the turn stage, the progress
+// tables of the running game and the key bindings.
+//
+// `Sys` is a plain global object, so it is never absent: the start-up makes it afresh with
+// `Sys = TSystem();` (which stamps WalkMS with the clock at that moment) and then calls
+// Sys.Init_System(). Until Init_System the timers are absent, options and keys are 0 and the
+// saved-games folder is empty.
+//
+// Bit-set fields (GUI_Mode, Rules, Challenges, QuickTravel) use bit n = 2^n, read with CheckBit
+// and changed with SetBit, ClearBit and ToggleBit (resources/tw_framework.h).
+//
+// Arrays are indexed from 1 where noted; index 0 is then unused.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/timers.h"
+
+// Sizes of the system object's tables.
+inline constexpr int32_t SYS_NUMBER_OF_OPTIONS = 11;
+inline constexpr int32_t SYS_GAMESTATS_SIZE = 10;       // 1 to 9
+inline constexpr int32_t SYS_MESSAGE_SIZE = 4;          // 1 and 2
+inline constexpr int32_t SYS_NARRATIVE_SIZE = 256;      // 0 to 255
+inline constexpr int32_t SYS_QUEST_SIZE = 301;          // 1 to 300
+inline constexpr int32_t SYS_NPCHISTORY_SIZE = 100;     // character id - 100: 0 to 99
+inline constexpr int32_t SYS_SPELL_SIZE = 49;           // 1 to 48
+inline constexpr int32_t SYS_RECIPE_SIZE = 40;          // 1 to 39
+
+// Bits of TSystem::Rules.
+inline constexpr int32_t RULE_FOOD_REQUIRED = 1;
+inline constexpr int32_t RULE_EQUIPMENT_DEGRADES = 2;
+inline constexpr int32_t RULE_LIMITED_SAVES = 3;
+inline constexpr int32_t RULE_NOT_RANDOM = 4;
+
+class TSystem {
+public:
+    // The construction values; WalkMS takes the millisecond clock.
+    TSystem();
+    ~TSystem() = default;
+    TSystem(const TSystem&) = delete;
+    TSystem& operator=(const TSystem&) = delete;
+    TSystem(TSystem&&) = default;
+    TSystem& operator=(TSystem&&) = default;
+
+    // ---- Fields, in declared order -----------------------------------------------------------
+
+    int32_t DevMode = 0;      // 1 while developer mode is on (Backspace + Page Down toggle it)
+    int32_t GodMode = 0;      // 1 while god mode is on (developer key G)
+    // Character typed during the current frame, A to Z folded to a to z; 0 when none. Written by
+    // Xflip.
+    int32_t KeyPress = 0;
+    // Control key held this frame: 0, 9 (Tab), 162 (Left Ctrl), 112 to 115 (F1 to F4). Written by
+    // the pointer update.
+    int32_t CntlKey = 0;
+    int32_t ForceAttack = 0;  // 1 while Left Shift is held (pointer update)
+    std::string SavePath;     // saved-games folder, ending in "/"
+    int32_t KillSound = 0;    // 1 while the sound engine's per-frame update must do nothing
+    std::shared_ptr<plat::Timer> _60hz;  // animation, action timelines, pacing, play time
+    std::shared_ptr<plat::Timer> _10hz;  // idle and icon animation, flicker, random map sounds
+    int32_t WalkMS = 0;       // millisecond clock at the last walking-frame step
+    // Interface modes: 1 trade, 2 options requested, 3 main menu, 4 quick-travel list, 5 quest
+    // journal, 6 camping, 7 game statistics, 8 bash-target panel.
+    int32_t GUI_Mode = 0;
+    int32_t CombatMode = 0;   // 0 normal, 1 power strike, 2 finesse strike, 3 parry
+    // Game rules: 1 "Food Required", 2 "Equipment degrades", 3 "Limited Saves", 4 "Not-random".
+    int32_t Rules = 0;
+    int32_t Challenges = 0;   // end-game challenges still standing, bits 1 to 13
+    int32_t Seed = 0;         // the game seed (rule "Not-random")
+    int32_t OldTileSeed = 0;  // tile of the last per-tile reseeding
+    int32_t SeedAttempt = 0;  // repeated reseedings for that tile
+    // Game statistics 1 to 9: greatest physical hit, slain, slain by arrows, by spells, by
+    // portcullis, highest lock picked, highest trap disarmed, quests completed, secrets found.
+    std::array<int32_t, SYS_GAMESTATS_SIZE> GameStats{};
+    int32_t TurnDelay = 0;    // 60 Hz tick of the last paid round or passed turn
+    int32_t Skip_Turns = 0;   // rounds still owed for equipment changes
+    int32_t Level_Notify = 0; // 1 while a level-up is waiting
+    int32_t ConstWalk = 0;    // 1 while the walk lock is on
+    int32_t KeyWalk = 0;      // 1 when this frame's walk step comes from a walking key
+    int32_t EntityNearPlayer = 0;  // 1 when this frame showed a creature that is not neutral
+    int32_t RendXmin = 0;     // tile columns and rows drawn, relative to the view origin
+    int32_t RendXmax = 0;
+    int32_t RendYmin = 0;
+    int32_t RendYmax = 0;
+    int32_t Offset_Tick = 0;  // pixels still to run of the map view's slide
+    int32_t TipCount = 0;     // last playing tip shown
+    int32_t RendXOffset = 0;  // horizontal shift of the map view, 0 to 192
+    int32_t NumberOfOptions = SYS_NUMBER_OF_OPTIONS;
+    std::array<int32_t, SYS_NUMBER_OF_OPTIONS + 1> GameOption{};     // options 1 to 11
+    std::array<std::string, SYS_NUMBER_OF_OPTIONS + 1> OptionText{};  // their captions
+    int32_t SelectQuickSpell = 0;        // quick-spell slot: 1 to 10, 0 none
+    int32_t Old_SelectedQuickSpell = 0;  // the previous choice
+    int32_t QuickTravel = 0;  // quick-travel points activated (bit set)
+    float ScreenFade = 0.0f;  // opacity of the black fade over the map view
+    float PulseAlpha = 0.0f;  // pulse factor 0 to 1, written by Xflip each frame
+    float TorchFlicker = 0.0f;  // last torch flicker factor
+    // One-shot warnings shown: 1 the parry warning, 2 "Your weapon is nearly worn out!".
+    std::array<int32_t, SYS_MESSAGE_SIZE> Message{};
+    int32_t LastFloatie = 0;  // 60 Hz tick of the latest floating text
+    int32_t barpos = 0;       // step of the loading bar, 0 to 7
+    int32_t Map_Coloration = 0;  // the map's tint, red x 65536 + green x 256 + blue
+    float FogFade = 0.0f;     // strength of the fog layer, 0 to 1
+    int32_t TGTurns = 0;      // game turns (minutes) since the game began
+    int32_t Cycle = 0;        // minute of the day: TGTurns mod 1440
+    int32_t TGDays = 0;       // game days elapsed
+    int32_t TotalSecs = 0;    // seconds of play before ClickStart
+    int32_t ClickStart = 0;   // 60 Hz tick at which the current stretch of play began
+    int32_t STAGE = 0;        // 1 the player acts, 2 the creatures act
+    int32_t RoundCount = 0;   // rounds used in the current turn
+    float DayPhase = 0.0f;    // Cycle / 4, whole numbers: the day dial's angle
+    std::array<int32_t, SYS_NARRATIVE_SIZE> Narrative_Exp{};  // 1 per narrative shown
+    std::array<int32_t, SYS_QUEST_SIZE> Quest{};             // quest states and story flags
+    std::array<int32_t, SYS_NPCHISTORY_SIZE> NPCHistory{};   // 1 once spoken to
+    std::array<int32_t, SYS_SPELL_SIZE> Spell{};             // 1 per known spell
+    std::array<int32_t, SYS_RECIPE_SIZE> Recipe{};           // 1 per known recipe
+    std::string user_input;   // last text typed in the script text-entry window
+
+    // Key bindings. All but the eight walking keys hold typed character codes (compared with
+    // KeyPress, so a letter binding works only in lower case); the walking keys hold key codes
+    // (tested with the key-down query).
+    int32_t Key_Equip = 0;
+    int32_t Key_Inventory = 0;
+    int32_t Key_SpellBook = 0;
+    int32_t Key_OpenAll = 0;
+    int32_t Key_QuestJournal = 0;
+    int32_t Key_Stats = 0;
+    int32_t Key_Torch = 0;
+    int32_t Key_WalkLock = 0;
+    int32_t Key_WalkN = 0;
+    int32_t Key_WalkE = 0;
+    int32_t Key_WalkS = 0;
+    int32_t Key_WalkW = 0;
+    int32_t Key_WalkNE = 0;
+    int32_t Key_WalkSE = 0;
+    int32_t Key_WalkSW = 0;
+    int32_t Key_WalkNW = 0;
+    int32_t Key_ScreenCap = 0;
+    int32_t Key_Alchemy = 0;
+    int32_t Key_CombatMode = 0;
+    int32_t Key_PassTurn = 0;
+    int32_t Key_Camp = 0;
+    int32_t Key_GetAll = 0;
+    int32_t Key_Layout1 = 0;
+    int32_t Key_Layout2 = 0;
+    int32_t Key_Gamestats = 0;
+
+    // ---- Methods -----------------------------------------------------------------------------
+
+    // End of every frame of every frame loop: reads the typed key, presents the frame and
+    // advances the pulse. Returns 0.
+    int32_t Xflip();
+    // The flicker factor of a glowing lamp for the current tenth of a second; also stored in
+    // TorchFlicker.
+    float FlickerAlpha(int32_t offset);
+    // One-time set-up after construction: timers, seeding the generator from the clock. Returns 0.
+    int32_t Init_System();
+    // Repeatable per-tile randomness under the rule "Not-random"; nothing without the rule.
+    // Returns 0.
+    int32_t SetSeed(int32_t tile);
+    // The day and night tint of the map. Returns 0.
+    int32_t Update_Map_Color();
+};
+
+// The one system object.
+extern TSystem Sys;
+
+// Makes Sys a freshly constructed object again (timers dropped, everything at its construction
+// value). For tests.
+void Reset_System_Globals();
