@@ -1,10 +1,17 @@
 #include "core/startup.h"
 
+#include "core/effect_texts.h"
 #include "core/fatal.h"
+#include "core/recipes.h"
+#include "core/skill_names.h"
+#include "core/trap_lock_texts.h"
+#include "core/travel_points.h"
 #include "creatures/entity.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "render/effects.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 #include "sound/sound_cache.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
@@ -37,6 +44,10 @@ void Startup_First_Stage(const std::string& app_folder) {
     // The fonts stay where they lie inside the program; only their names are registered.
     plat::RegisterEmbeddedFonts();
 
+    // The shared modules start before anything uses them.
+    Init_QX_Consts();
+    Init_TW_Framework();
+
     // The effect lists of the swirl sparks and the screen effects start empty.
     TSparkElement::SparkList.Clear();
     TScreenFX::List.Clear();
@@ -62,6 +73,14 @@ void Startup_First_Stage(const std::string& app_folder) {
     Projectile_List.Clear();
     smoke_list.Clear();
     SoundCacheMap.clear();
+
+    // The fixed tables through which the game names destinations, effects, conditions, skills,
+    // diseases, traps, locks and recipes.
+    Init_QuickTravel_Points();
+    Init_Effect_Texts();
+    Init_Skill_Names();
+    Init_Trap_Lock_Texts();
+    Init_Recipe_Descriptions();
 }
 
 void Startup_Second_Stage() {}

@@ -8,7 +8,12 @@
 #include <fstream>
 #include <memory>
 
+#include "core/effect_texts.h"
 #include "core/fatal.h"
+#include "core/recipes.h"
+#include "core/skill_names.h"
+#include "core/trap_lock_texts.h"
+#include "core/travel_points.h"
 #include "support/temp_folder.h"
 #include "ui/message_log.h"
 
@@ -56,6 +61,14 @@ TEST_F(FirstStage, SetsTheDataFoldersAndTheVersion) {
     EXPECT_EQ(MODpath, "mods/");
     EXPECT_EQ(VersionString, "1.021 [TW]");
     EXPECT_TRUE(Message_List.IsEmpty());
+
+    // The fixed tables are built.
+    EXPECT_FALSE(QT_Location[0].empty());
+    EXPECT_FALSE(EFFECT_DESCRIPTION[1].empty());
+    EXPECT_FALSE(Skill_Name[1].empty());
+    EXPECT_FALSE(Trap_Name[1].empty());
+    EXPECT_FALSE(Lock_Name[1].empty());
+    EXPECT_FALSE(Recipe_Description[1].empty());
 }
 
 TEST_F(FirstStage, AMissingGraphicsFolderIsFatal) {
