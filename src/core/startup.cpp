@@ -6,13 +6,17 @@
 #include "core/skill_names.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
+#include "core/system.h"
 #include "creatures/entity.h"
+#include "frontend/launcher.h"
+#include "frontend/title.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_cache.h"
+#include "turn/main_loop.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
 
@@ -83,7 +87,14 @@ void Startup_First_Stage(const std::string& app_folder) {
     Init_Recipe_Descriptions();
 }
 
-void Startup_Second_Stage() {}
+void Startup_Second_Stage() {
+    Sys = TSystem();
+    Sys.Init_System();
+    Launcher(Sys.SavePath);
+    Intro();
+    Main_Menu();
+    MainLoop();
+}
 
 int32_t Program_Body() {
     if (g_body_entered) return 0;

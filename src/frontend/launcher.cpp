@@ -1,0 +1,10 @@
+#include "frontend/launcher.h"
+
+#include "core/fatal.h"
+#include "platform/window.h"
+
+int32_t Launcher(const std::string& /*folder*/) {
+    if (!plat::OpenGraphics(1024, 768, false, 32, 60, "Orvelian Quendrith"))
+        Fatal("Cannot open the game window: " + plat::GraphicsError());
+    return 0;
+}
