@@ -2,6 +2,7 @@
 
 #include "core/effect_texts.h"
 #include "core/fatal.h"
+#include "core/master_items.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
 #include "core/trap_lock_texts.h"
@@ -85,6 +86,9 @@ void Startup_First_Stage(const std::string& app_folder) {
     Init_Skill_Names();
     Init_Trap_Lock_Texts();
     Init_Recipe_Descriptions();
+
+    // The wear rates and the equipment slots are fixed data; the item catalogue is read.
+    Load_Master_Items();
 }
 
 void Startup_Second_Stage() {

@@ -10,6 +10,7 @@
 
 #include "core/effect_texts.h"
 #include "core/fatal.h"
+#include "core/master_items.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
 #include "core/trap_lock_texts.h"
@@ -69,6 +70,9 @@ TEST_F(FirstStage, SetsTheDataFoldersAndTheVersion) {
     EXPECT_FALSE(Trap_Name[1].empty());
     EXPECT_FALSE(Lock_Name[1].empty());
     EXPECT_FALSE(Recipe_Description[1].empty());
+    // The master item table is read from the sample world.
+    EXPECT_GT(TOTAL_ITEMS, 100);
+    ASSERT_TRUE(Master_Item[1]);
 }
 
 TEST_F(FirstStage, AMissingGraphicsFolderIsFatal) {

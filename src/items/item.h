@@ -1,0 +1,55 @@
+// TItem: the one record of every item in the game: an entry of the master item table, an item or
+// stack in the player's pack, equipment or belt, the item on the pointer, an item slot of a map
+// object, a merchant's stock item. Items in play are always copies of master items, never the
+// table's own objects.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TItem {
+public:
+    int32_t Item_Category = 0;  // IC_ code 1-29; 0 on a blank item
+    int32_t Quest = 0;          // 1: the player cannot throw it away
+    std::string Description;    // the name shown; empty marks a blank item
+    float Weight = 0.0f;
+    int32_t Skill_Req = 0;  // the skill id the item is used with, 0 none
+    int32_t CondMax = 0;    // full condition; 0: never wears
+    int32_t CondCurrent = 0;  // condition, or the charge of wands, waterskins and the lantern
+    int32_t MaterialType = 0;  // 0 none, 1 wood, 2 metal, 3 leather
+    int32_t Rarity = 0;        // level 1-10
+    int32_t Icon = 0;          // cell on the icon sheet of its category, from 0
+    int32_t Value = 0;         // price in gold before wear and trade
+    int32_t Combinable = 0;    // 0 never stacks; else stacks with items of the same value
+    int32_t Quantity = 0;      // pieces in the stack
+    int32_t Base_Damage = 0;
+    int32_t Base_AR = 0;
+    std::array<int32_t, 3> Bonus{};     // bonus id of each magic bonus, 0 none
+    std::array<int32_t, 3> BonusVal{};  // amount of each bonus; BonusVal[2] also a reagent code
+    std::string Script;
+    std::string Spell;        // carried only
+    int32_t Spell_Power = 0;  // carried only
+    int32_t Projectile = 0;   // carried only
+    int32_t GFXEffect = 0;    // icon highlight counter; never copied or stored
+
+    // A blank item: every number 0, every text empty.
+    TItem() = default;
+
+    // 1 when the two items may form one stack: both stackable, and the same Combinable,
+    // Description (case counting) and bonuses. Category, condition, value, weight and script do
+    // not matter.
+    static int32_t CanCombine(const TItem& a, const TItem& b);
+    // The item group of the category: 1 weapons, 2 armour, 3 magick, 4 miscellaneous, 5 notes,
+    // quest items and keys, 6 books, 7 alchemy, 8 food, 9 gold; 0 for any other category.
+    int32_t Group() const;
+    // The damage type the item deals (DAMAGE_ codes): by weapon skill first, then the Demon Oils
+    // (blast) and the Plasma Wand (20); 2 (bludgeon) without a skill; 0 otherwise.
+    int32_t Get_Damage_Type() const;
+    // Makes this item a copy of the source, every field but GFXEffect. Returns 0.
+    int32_t Clone(const TItem& source);
+    // A new item copied from Master_Item[index], CondCurrent set to CondMax and GFXEffect 0; the
+    // master item is not changed. An index outside the table or an empty slot gives a blank item.
+    static std::shared_ptr<TItem> Copy_Master(int32_t index);
+};
