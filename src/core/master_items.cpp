@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 
 // From rating 1 the factor falls by 0.05 a step to 0.80 at 5, by 0.02 to 0.52 at 19, drops to
 // 0.40 at 20, falls by 0.02 to 0.30 at 25 and by 0.01 to 0.25 at 30.
@@ -49,15 +50,6 @@ bool IsSpace(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The value of c as a digit of `base`, or -1.
-int32_t DigitValue(char c, int32_t base) {
-    int32_t v = -1;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
-    return v < base ? v : -1;
-}
-
 }  // namespace
 
 int32_t Wear_Points(int32_t base, int32_t rating) {
@@ -92,30 +84,7 @@ int32_t Split_Item_Line(const std::string& line, TItemFields& fields) {
     return k;
 }
 
-int32_t Field_To_Int(const std::string& field) {
-    size_t i = 0;
-    const size_t n = field.size();
-    while (i < n && IsSpace(field[i])) ++i;
-    bool negative = false;
-    if (i < n && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
-    int32_t base = 10;
-    if (i < n && field[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i < n && field[i] == '%') {
-        base = 2;
-        ++i;
-    }
-    // Unsigned arithmetic: an absurdly long number wraps instead of overflowing.
-    uint32_t value = 0;
-    for (; i < n; ++i) {
-        const int32_t d = DigitValue(field[i], base);
-        if (d < 0) break;
-        value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(d);
-    }
-    if (negative) value = 0u - value;
-    return static_cast<int32_t>(value);
-}
+int32_t Field_To_Int(const std::string& field) { return TextToInt(field); }
 
 float Field_To_Float(const std::string& field) {
     // The longest prefix that is a decimal number; only that part goes to the conversion, so
