@@ -2,6 +2,7 @@
 
 #include "core/effect_texts.h"
 #include "core/fatal.h"
+#include "core/game_images.h"
 #include "core/master_items.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
@@ -89,9 +90,13 @@ void Startup_First_Stage(const std::string& app_folder) {
 
     // The wear rates and the equipment slots are fixed data; the item catalogue is read.
     Load_Master_Items();
+
+    Load_First_Image_Set();
 }
 
 void Startup_Second_Stage() {
+    // The flame hangs from the point where sconces and torches hold it.
+    Set_Torch_Flame_Handle();
     Sys = TSystem();
     Sys.Init_System();
     Launcher(Sys.SavePath);

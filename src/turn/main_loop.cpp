@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/fatal.h"
+#include "core/game_images.h"
 #include "core/startup.h"
 #include "core/system.h"
 #include "platform/audio.h"
@@ -28,7 +29,6 @@ std::shared_ptr<plat::Font> NeedFont(const std::string& name, int size) {
 }  // namespace
 
 void MainLoop() {
-    auto floors = NeedImage("iso_base.png", plat::LoadAnimImage(GFXpath + "iso_base.png", 64, 32, 0, 128));
     auto mousemap = NeedImage("iso_mousemap.png", plat::LoadImage(GFXpath + "iso_mousemap.png", 0));
     struct Line {
         std::shared_ptr<plat::Font> font;
@@ -55,8 +55,15 @@ void MainLoop() {
             for (int col = 0; col < 6; ++col) {
                 const float x = 560.0f + col * 64.0f + (row % 2 ? 32.0f : 0.0f);
                 const float y = 120.0f + row * 16.0f;
-                plat::DrawImage(floors, x, y, (row * 6 + col) % 128);
+                Draw_Strip_Cell(Iso_Base, (row * 6 + col) % 128, x, y);
             }
+        }
+        // A few objects of the sample world standing on the field, back to front.
+        const int32_t objects[] = {17, 18, 13, 32, 70, 81, 28, 29, 1, 2, 98, 57};
+        for (int i = 0; i < 12; ++i) {
+            const int row = 3 + i;
+            const float x = 624.0f + (i % 4) * 64.0f + (row % 2 ? 32.0f : 0.0f);
+            Draw_Layer_Cell(Object_Cell(objects[i]), x, 120.0f + row * 16.0f);
         }
         plat::SetScale(2, 2);
         plat::DrawImage(mousemap, 40, 340);

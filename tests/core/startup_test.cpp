@@ -10,6 +10,7 @@
 
 #include "core/effect_texts.h"
 #include "core/fatal.h"
+#include "core/game_images.h"
 #include "core/master_items.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
@@ -73,6 +74,8 @@ TEST_F(FirstStage, SetsTheDataFoldersAndTheVersion) {
     // The master item table is read from the sample world.
     EXPECT_GT(TOTAL_ITEMS, 100);
     ASSERT_TRUE(Master_Item[1]);
+    // And the first images.
+    EXPECT_TRUE(Iso_Base && Iso_Obj && menu_bar_hilite);
 }
 
 TEST_F(FirstStage, AMissingGraphicsFolderIsFatal) {

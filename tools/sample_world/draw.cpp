@@ -65,26 +65,7 @@ std::vector<Point> DiamondCorners(const Box& box) {
 }
 
 void FillPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, const Paint& paint, const Box& clip) {
-    if (pts.size() < 3) return;
-    const int y0 = std::max(clip.y, 0), y1 = std::min(clip.y + clip.h, pm.Height());
-    const int x0 = std::max(clip.x, 0), x1 = std::min(clip.x + clip.w, pm.Width());
-    std::vector<double> crossings;
-    for (int y = y0; y < y1; ++y) {
-        const double cy = y + 0.5;
-        crossings.clear();
-        for (size_t i = 0; i < pts.size(); ++i) {
-            const Point& a = pts[i];
-            const Point& b = pts[(i + 1) % pts.size()];
-            if ((a.y <= cy) != (b.y <= cy)) crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
-        }
-        std::sort(crossings.begin(), crossings.end());
-        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            // Pixels whose centre lies strictly between the two crossings.
-            const int from = std::max(x0, int(std::floor(crossings[i] - 0.5)) + 1);
-            const int to = std::min(x1, int(std::ceil(crossings[i + 1] - 0.5)));
-            for (int x = from; x < to; ++x) pm.WritePixel(x, y, Argb(paint(x + 0.5, cy)));
-        }
-    }
+    ForPolygonPixels(pm, pts, clip, [&](int x, int y) { pm.WritePixel(x, y, Argb(paint(x + 0.5, y + 0.5))); });
 }
 
 void FillDiamond(plat::Pixmap& pm, const Box& box, const Paint& paint) {

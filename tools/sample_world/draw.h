@@ -4,6 +4,8 @@
 // overlap nor leave a gap, and neighbouring floor diamonds tile without seams.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -49,6 +51,31 @@ Box CellBox(int index, int per_row, int w, int h);
 bool InDiamond(const Box& box, double x, double y);
 // The diamond's corners, clockwise from the top.
 std::vector<Point> DiamondCorners(const Box& box);
+
+// Calls f(x, y) for every pixel of the picture whose centre lies inside the polygon (even-odd
+// rule) and inside the clip box: the pixels FillPolygon fills.
+template <typename F>
+void ForPolygonPixels(const plat::Pixmap& pm, const std::vector<Point>& pts, const Box& clip, F f) {
+    if (pts.size() < 3) return;
+    const int y0 = std::max(clip.y, 0), y1 = std::min(clip.y + clip.h, pm.Height());
+    const int x0 = std::max(clip.x, 0), x1 = std::min(clip.x + clip.w, pm.Width());
+    std::vector<double> crossings;
+    for (int y = y0; y < y1; ++y) {
+        const double cy = y + 0.5;
+        crossings.clear();
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const Point& a = pts[i];
+            const Point& b = pts[(i + 1) % pts.size()];
+            if ((a.y <= cy) != (b.y <= cy)) crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const int from = std::max(x0, int(std::floor(crossings[i] - 0.5)) + 1);
+            const int to = std::min(x1, int(std::ceil(crossings[i + 1] - 0.5)));
+            for (int x = from; x < to; ++x) f(x, y);
+        }
+    }
+}
 
 // Fills a polygon (even-odd rule) with the paint, writing opaque pixels; only pixels inside
 // `clip` are touched.

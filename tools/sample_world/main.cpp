@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "pictures_core.h"
 #include "sample_world.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
                                           (ec ? " (" + ec.message() + ")" : std::string()));
         }
         sample::MakePictures(files + "gfx/");
+        sample::MakeCorePictures(files + "gfx/");
         sample::MakeSounds(files + "sound/");
         sample::MakeMusic(files + "music/");
         sample::CopyData(source + "/data", files + "data/");
