@@ -1,0 +1,7 @@
+#include "render/weather.h"
+
+TWeather Weather;
+
+void Reset_Weather() {
+    Weather = TWeather();
+}
