@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/fatal.h"
+#include "core/frame.h"
 #include "core/startup.h"
 #include "platform/audio.h"
 #include "platform/notice.h"
@@ -37,6 +38,9 @@ int main() {
     int status = 0;
     try {
         status = Run();
+    } catch (const TQuitProgram&) {
+        // The player quit: the window and the sound close below.
+        status = 0;
     } catch (const TFatalError& e) {
         plat::Notify(e.what(), true);
         status = 1;

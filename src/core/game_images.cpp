@@ -85,17 +85,21 @@ bool Odd(int32_t tile) {
 
 }  // namespace
 
+std::shared_ptr<plat::Image> Load_Core_Image(const std::string& file, int32_t w, int32_t h, int32_t count) {
+    const std::string path = GFXpath + file;
+    std::string error;
+    std::shared_ptr<plat::Image> image =
+        count == 0 ? plat::LoadImage(path, plat::DEFAULT_IMAGE_FLAGS, &error)
+                   : plat::LoadAnimImage(path, w, h, 0, count, plat::DEFAULT_IMAGE_FLAGS, &error);
+    // The game's readers draw from these without looking, so a start without one of them would
+    // fail later and far from the cause.
+    if (!image) Fatal("Missing core picture \"" + file + "\": " + error);
+    return image;
+}
+
 void Load_First_Image_Set() {
     for (const ImageRow& row : kImageSet) {
-        const std::string path = GFXpath + row.file;
-        std::string error;
-        std::shared_ptr<plat::Image> image =
-            row.count == 0 ? plat::LoadImage(path, plat::DEFAULT_IMAGE_FLAGS, &error)
-                           : plat::LoadAnimImage(path, row.w, row.h, 0, row.count,
-                                                 plat::DEFAULT_IMAGE_FLAGS, &error);
-        // The game's readers draw from these without looking, so a start without one of them
-        // would fail later and far from the cause.
-        if (!image) Fatal("Missing core picture \"" + std::string(row.file) + "\": " + error);
+        std::shared_ptr<plat::Image> image = Load_Core_Image(row.file, row.w, row.h, row.count);
         if (row.centre_handle) plat::MidHandleImage(image);
         *row.global = std::move(image);
     }

@@ -61,6 +61,12 @@ inline constexpr int32_t WIDE_SHADOW_DECAL_CELL = 6;
 // file): nothing can be drawn without these.
 void Load_First_Image_Set();
 
+// Loads one picture of the graphics folder `GFXpath` with the default image flags: a single
+// picture when `count` is 0, else a strip of `count` cells of w x h from cell 0. A picture that
+// is missing, unreadable or holds too few whole cells is fatal (TFatalError naming the file).
+// Every start-up image set loads through it.
+std::shared_ptr<plat::Image> Load_Core_Image(const std::string& file, int32_t w, int32_t h, int32_t count);
+
 // Sets the flame's handle to (9, 30), as every later drawing of the flame expects.
 void Set_Torch_Flame_Handle();
 

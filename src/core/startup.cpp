@@ -2,23 +2,32 @@
 
 #include "core/effect_texts.h"
 #include "core/fatal.h"
+#include "core/config_file.h"
 #include "core/game_images.h"
 #include "core/master_items.h"
+#include "core/quest_texts.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
+#include "core/startup_assets.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "magic/spell.h"
+#include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "save/tmp_cache.h"
 #include "sound/sound_cache.h"
+#include "sound/sound_engine.h"
 #include "turn/main_loop.h"
+#include "ui/pointer.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
 
@@ -29,12 +38,30 @@ std::string MUSpath = "music/";
 std::string DATpath = "data/";
 std::string MAPpath = "maps/";
 std::string MODpath = "mods/";
+std::array<int32_t, TILE_SHAKE_SIZE> Tile_Shake{};
+std::array<float, MENU_FLARE_COUNT> MenuFlare{};
 
 namespace {
 
 int32_t g_body_entered = 0;
 
 const char* const kFilesFolder = "/orvelian-quendrith.app/Contents/Files/";
+
+// The combat music and the looping heartbeat, with the heartbeat cued on its own paused channel.
+// They belong to the sound engine (TSoundEngine's Combat_Music, Heartbeat and Heartbeat_Channel);
+// until the engine has those fields they are held here, so the files are still checked at start.
+struct TEngineLoops {
+    std::shared_ptr<plat::Sound> combat_music;
+    std::shared_ptr<plat::Sound> heartbeat;
+    std::shared_ptr<plat::Channel> heartbeat_channel;
+};
+TEngineLoops g_engine_loops;
+
+void Load_Sound_Engine_Loops() {
+    g_engine_loops.combat_music = Load_Core_Sound(MUSpath, "battle_loop.wav", true);
+    g_engine_loops.heartbeat = Load_Core_Sound(SNDpath, "heart.wav", true);
+    g_engine_loops.heartbeat_channel = plat::CueSound(g_engine_loops.heartbeat);
+}
 
 }  // namespace
 
@@ -95,12 +122,37 @@ void Startup_First_Stage(const std::string& app_folder) {
 }
 
 void Startup_Second_Stage() {
+    Load_Startup_Images();
     // The flame hangs from the point where sconces and torches hold it.
     Set_Torch_Flame_Handle();
+
     Sys = TSystem();
     Sys.Init_System();
+    // The game font follows the language that the configuration file has just set.
+    Load_Startup_Fonts(Language);
+
+    Sound = TSoundEngine();
     Launcher(Sys.SavePath);
-    Intro();
+    // Under the silent driver the sound engine's per-frame upkeep has nothing to do.
+    if (plat::AudioDriver() == "Null") Sys.KillSound = 1;
+    // The game draws its own pointer from here on.
+    plat::HidePointer();
+
+    Reset_Spell_Globals();
+    Load_Quest_Texts(Language, Application_Folder(plat::ExecutablePath()));
+    TSpell::Initialize();
+
+    Selected_Ext_Tile = std::make_shared<TTInfo>();
+    New_Map_Tiles();
+    Tile_Shake.fill(0);
+    Load_Startup_Sounds();
+    Load_Sound_Engine_Loops();
+    MenuFlare.fill(0.0f);
+
+    TPointer::Create();
+    Clear_TMP_Cache();
+
+    if (SkipIntro == 0) Intro();
     Main_Menu();
     MainLoop();
 }

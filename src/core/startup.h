@@ -3,6 +3,7 @@
 // once, before any window exists; the second stage follows without a break.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,17 @@ extern std::string MAPpath;
 // Added zones, relative to the working folder.
 extern std::string MODpath;
 
+// The jolt of a struck map object: entry 0 the tile index of its cell (0 for none), entry 1 the
+// tick of the 60 Hz timer at which the jolt began. While entry 0 names a cell its object is drawn
+// one pixel to the right.
+inline constexpr int32_t TILE_SHAKE_SIZE = 2;
+extern std::array<int32_t, TILE_SHAKE_SIZE> Tile_Shake;
+// The flash strength of each of the first 13 interface-bar buttons (index 0 the leftmost): an
+// event that wants the player's eye on a button sets it to 1.0; the frame drawing shows the
+// flare and lowers it by 0.004 a frame.
+inline constexpr int32_t MENU_FLARE_COUNT = 13;
+extern std::array<float, MENU_FLARE_COUNT> MenuFlare;
+
 // The folder that holds the application: the executable's path cut where ".app/Contents/MacOS/"
 // first occurs (when it does), then at its last "/"; no trailing "/".
 std::string Application_Folder(const std::string& executable_path);
@@ -28,6 +40,10 @@ int32_t Program_Body();
 // folder without a trailing "/". A missing graphics folder is fatal.
 void Startup_First_Stage(const std::string& app_folder);
 
-// The second stage of the program body: from the remaining images and the system object to the
-// title screen and the main loop. Until those exist it returns to the caller.
+// The second stage of the program body, in this order: the remaining images, the system object
+// and its set-up, the fonts for the language, the sound engine, the launcher (which opens the
+// window), the quest texts, the spell table, the cell table and the small shared tables, the
+// sounds always at hand, the pointer, an empty working folder "tmp", then the intro (unless the
+// launcher skipped it), the title screen and the main loop. Until the main loop exists it returns
+// to the caller when the main loop does.
 void Startup_Second_Stage();

@@ -151,13 +151,19 @@ public:
 
     // ---- Methods -----------------------------------------------------------------------------
 
-    // End of every frame of every frame loop: reads the typed key, presents the frame and
-    // advances the pulse. Returns 0.
+    // End of every frame of every frame loop (core/frame.cpp): waits while the application is in
+    // the background, reads the typed key, runs the sound upkeep, draws the screen effects and the
+    // pointer, answers the quit requests, takes a screen capture on the capture key, presents the
+    // frame at most 60 times a second and advances the pulse. Returns 0; does not return when the
+    // player quits (see core/frame.h).
     int32_t Xflip();
     // The flicker factor of a glowing lamp for the current tenth of a second; also stored in
     // TorchFlicker.
     float FlickerAlpha(int32_t offset);
-    // One-time set-up after construction: timers, seeding the generator from the clock. Returns 0.
+    // One-time set-up after construction (core/system_setup.cpp): timers, the default
+    // saved-games folder, view bounds, options and key bindings, then "general.cfg" from the
+    // working folder, the saved-games folders, and the generator seeded from the clock. A folder
+    // that cannot be made is fatal. Returns 0.
     int32_t Init_System();
     // Repeatable per-tile randomness under the rule "Not-random"; nothing without the rule.
     // Returns 0.

@@ -1,10 +1,16 @@
 #include "frontend/launcher.h"
 
 #include "core/fatal.h"
+#include "platform/audio.h"
 #include "platform/window.h"
+
+int32_t RefreshRate = 0;
+int32_t SkipIntro = 0;
 
 int32_t Launcher(const std::string& /*folder*/) {
     if (!plat::OpenGraphics(1024, 768, false, 32, 60, "Orvelian Quendrith"))
         Fatal("Cannot open the game window: " + plat::GraphicsError());
+    RefreshRate = plat::GraphicsHz();
+    plat::SetAudioDriver("Null");
     return 0;
 }

@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
+// 0 on the title screen and its menus, 1 once a game has been started or loaded.
+extern int32_t InGame;
+
 // The timed title slideshow; returns when it ends. Nothing to show yet.
 int32_t Intro();
-// The title screen and main menu; returns once a game is running. Nothing to show yet.
+// The title screen and main menu; returns once a game is running. Until the title screen exists
+// it shows a test screen of the platform layer through TSystem::Xflip until a quit request.
 int32_t Main_Menu();

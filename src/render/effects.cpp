@@ -5,3 +5,8 @@ TList<TScreenFX> TScreenFX::List;
 TList<Tfx> FX_List;
 TList<TLinePlot> Projectile_List;
 TList<TSmoke> smoke_list;
+
+int32_t TScreenFX::Draw() {
+    // The particles' motion, fading and drawing come with the particles themselves.
+    return 0;
+}

@@ -1,6 +1,8 @@
 // Visual effects: particles bound to map tiles, projectiles, smoke, sparks and screen effects.
 #pragma once
 
+#include <cstdint>
+
 #include "core/tlist.h"
 
 class Tfx;        // one effect particle bound to a map tile
@@ -17,6 +19,10 @@ public:
 class TScreenFX {
 public:
     static TList<TScreenFX> List;
+
+    // Advances, draws and expires the particles of List, over everything drawn this frame.
+    // Returns 0.
+    static int32_t Draw();
 };
 
 extern TList<Tfx> FX_List;

@@ -1,9 +1,9 @@
 #include "resources/tw_framework.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "core/fatal.h"
 #include "core/random.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -236,13 +236,16 @@ int32_t ScreenCapture(const std::string& prefix, const std::string& folder, int3
 
     bool listed = false;
     const std::vector<std::string> entries = plat::ReadDir(folder, &listed);
-    if (!listed) Fatal("Failed to read directory for ScreenCapture function.");
+    if (!listed) return 0;
     int32_t n = 0;
     for (const std::string& entry : entries) {
         const size_t dot = entry.rfind('.');
         const std::string stem = dot == std::string::npos ? entry : entry.substr(0, dot);
         if (stem.compare(0, prefix.size(), prefix) == 0) ++n;
     }
+    // Counting alone would reuse the name of a later capture once an earlier one was removed;
+    // the listing is sorted, so a name is found by binary search.
+    while (std::binary_search(entries.begin(), entries.end(), prefix + std::to_string(n) + ".png")) ++n;
 
     if (!pixmap) return 0;
     const std::string path = folder + "/" + prefix + std::to_string(n) + ".png";

@@ -120,9 +120,11 @@ int32_t GetKeyCode(const std::string& name);
 // ---- Screen capture -------------------------------------------------------------------------
 
 // Saves the top-left width x height pixels of the frame being drawn as an uncompressed PNG named
-// folder + "/" + prefix + n + ".png", where n counts the entries of the folder whose name, less
-// its extension, begins with prefix. Returns 1 when the file was written, 0 when not (nothing to
-// grab, or the file cannot be written). A folder that cannot be listed is a fatal error.
+// folder + "/" + prefix + n + ".png". n starts at the count of the folder's entries whose name,
+// less its extension, begins with prefix (so captures number 0, 1, 2, ...), and moves on to the
+// next number while that name is taken: a capture never replaces an earlier file. Returns 1 when
+// the file was written, 0 when not (nothing to grab, a folder that cannot be listed, or the file
+// cannot be written): a failed capture is not worth ending a game.
 int32_t ScreenCapture(const std::string& prefix, const std::string& folder, int32_t width,
                       int32_t height);
 

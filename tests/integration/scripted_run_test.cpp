@@ -1,4 +1,4 @@
-// The real program driven by scripted runs: screenshots, dumps, quitting, a stuck run, a bad
+// The real program driven by scripted runs (on the title screen): screenshots, dumps, quitting, a stuck run, a bad
 // script, a recorded run and a missing files folder.
 #include <gtest/gtest.h>
 
@@ -42,9 +42,11 @@ protected:
         return s.str();
     }
 
-    // Runs the program in the test's folder with no display, with the given environment.
+    // Runs the program in the test's folder with no display, with the given environment; the
+    // saved-games folder lies in the test's folder too.
     RunResult Run(const std::string& env, const std::string& program = QUENDRITH_BINARY_DIR "/quendrith") {
-        const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u QUENDRITH_WINDOW " + env +
+        const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME='" +
+                                dir_.string() + "/userdata' " + env +
                                 " '" + program + "' >out.txt 2>err.txt";
         const int raw = std::system(cmd.c_str());
         RunResult r;
@@ -76,8 +78,9 @@ TEST_F(ScriptedRunTest, ShotDumpAndQuitEndCleanly) {
 
     const std::string dump = Read("d.txt");
     EXPECT_NE(dump.find("frame 61\n"), std::string::npos) << dump;
-    // The virtual clock: 60 frames a second from 100000 ms.
-    EXPECT_NE(dump.find("clock 101000\n"), std::string::npos) << dump;
+    // The virtual clock: 60 frames a second from 100000 ms, plus the two waits of 100 ms while
+    // start-up empties the working folder.
+    EXPECT_NE(dump.find("clock 101200\n"), std::string::npos) << dump;
 }
 
 TEST_F(ScriptedRunTest, RunsRepeatToTheBit) {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "core/fatal.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "resources/tw_framework.h"
@@ -100,36 +100,41 @@ TEST_F(FrameTest, ScreenCaptureNumbersByCountingAndWritesTheFrame) {
     EXPECT_EQ(saved->ReadPixel(40, 60), 0xFF000000u);
 }
 
-TEST_F(FrameTest, ScreenCaptureAfterARemovedCaptureReplacesTheNewestName) {
-    TempFolder folder("screencap_gap");
-    Touch(folder / "oqx_screen0.png");
-    Touch(folder / "oqx_screen2.png");
-    ASSERT_EQ(ScreenCapture("oqx_screen", folder.string(), 1024, 768), 1);
-    EXPECT_FALSE(std::filesystem::exists(folder / "oqx_screen3.png"));
-    EXPECT_GT(std::filesystem::file_size(folder / "oqx_screen2.png"), 1000u);  // replaced
-
-    // The first capture in an empty folder is number 0.
-    TempFolder empty("screencap_empty");
-    ASSERT_EQ(ScreenCapture("oqx_screen", empty.string(), 1024, 768), 1);
-    EXPECT_TRUE(std::filesystem::exists(empty / "oqx_screen0.png"));
+TEST_F(FrameTest, ScreenCaptureNeverReplacesAnEarlierCapture) {
+    // After a removed capture the count names a capture that still exists: the next free number
+    // is taken instead.
+    struct Case {
+        const char* name;
+        std::vector<std::string> present;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"empty", {}, "oqx_screen0.png"},
+        {"one", {"oqx_screen0.png"}, "oqx_screen1.png"},
+        {"gap", {"oqx_screen0.png", "oqx_screen2.png"}, "oqx_screen3.png"},
+        {"gaps", {"oqx_screen1.png", "oqx_screen2.png", "oqx_screen3.png"}, "oqx_screen4.png"},
+        {"other_kind", {"oqx_screen0.png", "oqx_screen1.jpg"}, "oqx_screen2.png"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder(std::string("screencap_") + c.name);
+        for (const std::string& name : c.present) Touch(folder / name);
+        ASSERT_EQ(ScreenCapture("oqx_screen", folder.string(), 1024, 768), 1) << c.name;
+        EXPECT_GT(std::filesystem::file_size(folder / c.expected), 1000u) << c.name;
+        for (const std::string& name : c.present)
+            EXPECT_EQ(std::filesystem::file_size(folder / name), 1u) << c.name << ": " << name << " replaced";
+    }
 }
 
 TEST_F(FrameTest, ScreenCaptureThatCannotBeWrittenReportsZero) {
-    TempFolder folder("screencap_blocked");
-    // One entry counts, so the capture is number 1, and a folder stands in its place: the PNG
-    // cannot be created.
-    std::filesystem::create_directory(folder / "oqx_screen1.png");
-    EXPECT_EQ(ScreenCapture("oqx_screen", folder.string(), 1024, 768), 0);
+    // /proc can be listed but takes no new file, whoever runs the test.
+    if (!std::filesystem::is_directory("/proc")) GTEST_SKIP() << "no /proc";
+    EXPECT_EQ(ScreenCapture("oqx_screen", "/proc", 1024, 768), 0);
 }
 
-TEST_F(FrameTest, ScreenCaptureOfAnUnreadableFolderIsFatal) {
+TEST_F(FrameTest, ScreenCaptureOfAnUnreadableFolderReportsZero) {
     TempFolder folder("screencap_missing");
-    try {
-        ScreenCapture("oqx_screen", (folder / "no_such_folder").string(), 1024, 768);
-        FAIL() << "no fatal error";
-    } catch (const TFatalError& e) {
-        EXPECT_STREQ(e.what(), "Failed to read directory for ScreenCapture function.");
-    }
+    EXPECT_EQ(ScreenCapture("oqx_screen", (folder / "no_such_folder").string(), 1024, 768), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "no_such_folder"));
 }
 
 TEST(ScreenCaptureWithoutFrame, WritesNothingAndReportsZero) {

@@ -1,8 +1,14 @@
 // The main of every test program. It sets the environment that tests need whatever runs them
-// (CTest, a shell, a debugger): no sound device, no display, no shader cache in the home folder.
+// (CTest, a shell, a debugger): no sound device, no display, no shader cache in the home folder,
+// a per-user data folder of its own.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 extern "C" {
 // Sanitizer options built into the test programs, so no environment is needed for them.
@@ -18,5 +24,14 @@ int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The game makes its saved-games folders in the per-user data folder: tests (and the
+    // programs they start) get a folder of their own, never the real one.
+    const std::filesystem::path user_data =
+        std::filesystem::path(testing::TempDir()) / ("quendrith_userdata_" + std::to_string(getpid()));
+    std::error_code ec;
+    std::filesystem::create_directories(user_data, ec);
+    setenv("XDG_DATA_HOME", user_data.c_str(), 1);
+    const int status = RUN_ALL_TESTS();
+    std::filesystem::remove_all(user_data, ec);
+    return status;
 }

@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
         }
         sample::MakePictures(files + "gfx/");
         sample::MakeCorePictures(files + "gfx/");
+        sample::MakeStage2Pictures(files + "gfx/");
         sample::MakeSounds(files + "sound/");
+        sample::MakeStage2Sounds(files + "sound/", files + "music/");
         sample::MakeMusic(files + "music/");
         sample::CopyData(source + "/data", files + "data/");
     } catch (const std::exception& e) {

@@ -23,6 +23,10 @@ void WriteWholeFile(const std::string& path, const std::string& bytes);
 void MakePictures(const std::string& gfx_dir);
 // sound/: the synthesised sound effects (WAV).
 void MakeSounds(const std::string& sound_dir);
+// gfx/: the second set of start-up pictures (interface, marks, effects, cloak).
+void MakeStage2Pictures(const std::string& gfx_dir);
+// sound/ and music/: the footsteps, interface, heartbeat sounds and the combat music loop (WAV).
+void MakeStage2Sounds(const std::string& sound_dir, const std::string& music_dir);
 // music/: the music loops (OGG Vorbis).
 void MakeMusic(const std::string& music_dir);
 // data/: a copy of every file of the hand-written sample data folder.

@@ -1,0 +1,54 @@
+// The system set-up's pieces: the player's configuration file "general.cfg" (key bindings, the
+// language of the text files, the saved-games folder) and the saved-games folders with their
+// twenty slots and the working folder "tmp". TSystem::Init_System runs them in order; they are
+// separate so each can be tried on its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TSystem;
+namespace plat {
+class Stream;
+}
+
+// The language of the text files, from "language=" in "general.cfg"; empty when the file does not
+// set it. "english" selects the game font "tw.ttf"; any other value "unifont.ttf" and a folder of
+// that name beside the application, tried first by the readers of text files.
+extern std::string Language;
+
+// Empties Language. For tests.
+void Reset_Config_Globals();
+
+// The saved-games folder used when "general.cfg" names none: the per-user data folder followed by
+// "Tarnwick Games/Quendrith Saved Games/", with every "\" turned into "/".
+std::string Default_Save_Path();
+
+// The eleven option captions and defaults, and the 25 default key bindings.
+void Set_Default_Options(TSystem& sys);
+void Set_Default_Keys(TSystem& sys);
+
+// Applies one line of "general.cfg" (without its line end) to the system object and Language.
+// A line whose first character is "/" is a comment; every other line is read in lower case. Each
+// key whose text (its "=" included) stands anywhere in the line takes a value from the line;
+// "stats=" counts only where it is not the end of "gamestats=". A line that names no key changes
+// nothing.
+void Apply_Config_Line(TSystem& sys, const std::string& line);
+
+// Reads "general.cfg" (or another file) line by line through Apply_Config_Line. False, with
+// nothing changed, when the file cannot be opened.
+bool Read_General_Config(TSystem& sys, const std::string& path = "general.cfg");
+// The same over an open stream, to its end.
+void Read_General_Config(TSystem& sys, plat::Stream& in);
+
+// The saved-games folder a "savedgamepath=" value names, in its safe form: the existing folder
+// made canonical (absolute, no "." or ".." or links) with a closing "/". Empty when the value is
+// "default", names no folder that exists, or names the file system root or the home folder
+// itself (those two are refused with a line on standard error, as the game later deletes folders
+// below the saved-games folder).
+std::string Config_Save_Folder(const std::string& value);
+
+// Makes sure the saved-games folder, its slot folders "slot1" to "slot20" and its working folder
+// "tmp" exist; existing folders are left as they are. A folder that cannot be made is a fatal
+// error ("Error 003", "Error 002" and "Error 001"; "tmp" is tried twice, 300 ms apart).
+void Make_Save_Folders(const std::string& save_path);

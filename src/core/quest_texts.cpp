@@ -1,0 +1,88 @@
+#include "core/quest_texts.h"
+
+#include <string_view>
+
+#include "core/checks.h"
+#include "core/fatal.h"
+#include "core/startup.h"
+#include "platform/files.h"
+#include "resources/tw_framework.h"
+
+std::array<std::string, QUEST_TABLE_SIZE> Quest_NA;
+std::array<std::string, QUEST_TABLE_SIZE> Quest_TX;
+std::array<int32_t, QUEST_TABLE_SIZE> Quest_XP;
+
+namespace {
+
+constexpr std::string_view kNum = "quest_num = ";
+constexpr std::string_view kExp = "quest_exp = ";
+constexpr std::string_view kTxt = "quest_txt = ";
+constexpr std::string_view kNam = "quest_nam = ";
+
+// The line with every copy of the key removed, scanning left to right.
+std::string Without(const std::string& line, std::string_view key) {
+    std::string out;
+    size_t from = 0;
+    for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, from)) {
+        out.append(line, from, at - from);
+        from = at + key.size();
+    }
+    out.append(line, from, std::string::npos);
+    return out;
+}
+
+bool Starts(const std::string& line, std::string_view key) {
+    return line.compare(0, key.size(), key) == 0;
+}
+
+}  // namespace
+
+void Reset_Quest_Texts() {
+    Quest_NA.fill(std::string());
+    Quest_TX.fill(std::string());
+    Quest_XP.fill(0);
+}
+
+bool Parse_Quest_Texts(const std::string& text, std::string& error) {
+    Reset_Quest_Texts();
+    int32_t quest = 0;
+    const std::vector<std::string> lines = TextBlockToLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (Starts(line, kNum)) {
+            const int32_t n = TextToInt(Without(line, kNum));
+            if (n < 0 || n >= QUEST_TABLE_SIZE) {
+                error = "line " + std::to_string(i + 1) + ": quest number " + std::to_string(n) +
+                        " is outside 0 to " + std::to_string(QUEST_TABLE_SIZE - 1);
+                return false;
+            }
+            quest = n;
+        } else if (Starts(line, kExp)) {
+            Quest_XP[size_t(quest)] = TextToInt(Without(line, kExp));
+        } else if (Starts(line, kTxt)) {
+            Quest_TX[size_t(quest)] = Without(line, kTxt);
+        } else if (Starts(line, kNam)) {
+            Quest_NA[size_t(quest)] = Without(line, kNam);
+        }
+    }
+    return true;
+}
+
+void Load_Quest_Texts(const std::string& language, const std::string& app_folder) {
+    std::string path;
+    std::string text;
+    bool read = false;
+    // The language comes from the configuration file: a name that could leave the application
+    // folder is refused and only the data folder's file is read. The empty language names the
+    // application folder itself.
+    if (language != "english" && (language.empty() || Safe_File_Name(language, "general.cfg"))) {
+        path = app_folder + "/" + language + "/quests.txt";
+        read = plat::LoadText(path, text);
+    }
+    if (!read) {
+        path = DATpath + "quests.txt";
+        if (!plat::LoadText(path, text)) Fatal("Cannot read the quest texts \"" + path + "\".");
+    }
+    std::string error;
+    if (!Parse_Quest_Texts(text, error)) Fatal("Damaged quest texts \"" + path + "\", " + error + ".");
+}

@@ -1,0 +1,7 @@
+#include "frontend/char_editor.h"
+
+std::shared_ptr<TCharEd> CharEd;
+
+void Reset_Char_Editor_Globals() {
+    CharEd.reset();
+}

@@ -1,0 +1,23 @@
+#include "sound/sound_engine.h"
+
+TSoundEngine Sound;
+
+int32_t TSoundEngine::Update_SoundEngine() {
+    return 0;
+}
+
+int32_t TSoundEngine::Pause_Sound() {
+    return 0;
+}
+
+int32_t TSoundEngine::Resume_Sound() {
+    return 0;
+}
+
+int32_t SFX(const std::string& /*name*/) {
+    return 0;
+}
+
+void Reset_Sound_Engine_Globals() {
+    Sound = TSoundEngine();
+}
