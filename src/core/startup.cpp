@@ -48,19 +48,10 @@ int32_t g_body_entered = 0;
 const char* const kFilesFolder = "/orvelian-quendrith.app/Contents/Files/";
 
 // The combat music and the looping heartbeat, with the heartbeat cued on its own paused channel.
-// They belong to the sound engine (TSoundEngine's Combat_Music, Heartbeat and Heartbeat_Channel);
-// until the engine has those fields they are held here, so the files are still checked at start.
-struct TEngineLoops {
-    std::shared_ptr<plat::Sound> combat_music;
-    std::shared_ptr<plat::Sound> heartbeat;
-    std::shared_ptr<plat::Channel> heartbeat_channel;
-};
-TEngineLoops g_engine_loops;
-
 void Load_Sound_Engine_Loops() {
-    g_engine_loops.combat_music = Load_Core_Sound(MUSpath, "battle_loop.wav", true);
-    g_engine_loops.heartbeat = Load_Core_Sound(SNDpath, "heart.wav", true);
-    g_engine_loops.heartbeat_channel = plat::CueSound(g_engine_loops.heartbeat);
+    Sound.Combat_Music = Load_Core_Sound(MUSpath, "battle_loop.wav", true);
+    Sound.Heartbeat = Load_Core_Sound(SNDpath, "heart.wav", true);
+    Sound.Heartbeat_Channel = plat::CueSound(Sound.Heartbeat);
 }
 
 }  // namespace

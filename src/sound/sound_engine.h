@@ -5,10 +5,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/audio.h"
 
 class TSoundEngine {
 public:
+    // The looping combat music and heartbeat, loaded by the start-up; the heartbeat's channel,
+    // cued paused by the start-up and driven by the player's hit points.
+    std::shared_ptr<plat::Sound> Combat_Music;
+    std::shared_ptr<plat::Sound> Heartbeat;
+    std::shared_ptr<plat::Channel> Heartbeat_Channel;
+
     // The per-frame upkeep: random map sounds, ambient cross-fade, music alternation and the
     // combat music. Returns 0.
     int32_t Update_SoundEngine();
