@@ -1,6 +1,8 @@
 #include "items/item.h"
 
 #include "core/master_items.h"
+#include "platform/stream.h"
+#include "world/zone_files.h"
 #include "resources/qx_consts.h"
 
 int32_t TItem::CanCombine(const TItem& a, const TItem& b) {
@@ -70,4 +72,70 @@ std::shared_ptr<TItem> TItem::Copy_Master(int32_t index) {
     item->CondCurrent = item->CondMax;
     item->GFXEffect = 0;
     return item;
+}
+
+namespace {
+
+uint8_t Low8(int32_t v) { return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu); }
+int16_t Low16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v) & 0xFFFFu)); }
+
+}  // namespace
+
+int32_t TItem::Save_Item(plat::Stream& s) const {
+    s.WriteByte(Low8(Item_Category));
+    s.WriteByte(Low8(Quest));
+    s.WriteLine(Description);
+    s.WriteFloat(Weight);
+    s.WriteByte(Low8(Skill_Req));
+    s.WriteShort(Low16(CondMax));
+    s.WriteShort(Low16(CondCurrent));
+    s.WriteByte(Low8(MaterialType));
+    s.WriteByte(Low8(Rarity));
+    s.WriteShort(Low16(Icon));
+    s.WriteShort(Low16(Value));
+    s.WriteByte(Low8(Combinable));
+    s.WriteShort(Low16(Quantity));
+    s.WriteByte(Low8(Base_Damage));
+    s.WriteByte(Low8(Base_AR));
+    s.WriteByte(Low8(Bonus[0]));
+    s.WriteByte(Low8(BonusVal[0]));
+    s.WriteByte(Low8(Bonus[1]));
+    s.WriteByte(Low8(BonusVal[1]));
+    s.WriteByte(Low8(Bonus[2]));
+    s.WriteInt(BonusVal[2]);
+    s.WriteLine(Script);
+    s.WriteLine(Spell);
+    s.WriteByte(Low8(Spell_Power));
+    s.WriteByte(Low8(Projectile));
+    return 0;
+}
+
+int32_t TItem::Load_Item(plat::Stream& s) {
+    Item_Category = s.ReadByte();
+    Quest = s.ReadByte();
+    if (Read_Zone_Line(s, Description) != 0) return -1;
+    Weight = s.ReadFloat();
+    Skill_Req = s.ReadByte();
+    CondMax = s.ReadUShort();
+    CondCurrent = s.ReadUShort();
+    MaterialType = s.ReadByte();
+    Rarity = s.ReadByte();
+    Icon = s.ReadUShort();
+    Value = s.ReadUShort();
+    Combinable = s.ReadByte();
+    Quantity = s.ReadUShort();
+    Base_Damage = s.ReadByte();
+    Base_AR = s.ReadByte();
+    Bonus[0] = s.ReadByte();
+    BonusVal[0] = s.ReadByte();
+    Bonus[1] = s.ReadByte();
+    BonusVal[1] = s.ReadByte();
+    Bonus[2] = s.ReadByte();
+    BonusVal[2] = s.ReadInt();
+    if (s.Failed()) return -1;
+    if (Read_Zone_Line(s, Script) != 0) return -1;
+    if (Read_Zone_Line(s, Spell) != 0) return -1;
+    Spell_Power = s.ReadByte();
+    Projectile = s.ReadByte();
+    return s.Failed() ? -1 : 0;
 }

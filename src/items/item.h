@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+namespace plat {
+class Stream;
+}
+
 class TItem {
 public:
     int32_t Item_Category = 0;  // IC_ code 1-29; 0 on a blank item
@@ -52,4 +56,13 @@ public:
     // A new item copied from Master_Item[index], CondCurrent set to CondMax and GFXEffect 0; the
     // master item is not changed. An index outside the table or an empty slot gives a blank item.
     static std::shared_ptr<TItem> Copy_Master(int32_t index);
+
+    // The item record: the stored fields in a fixed order on a little-endian stream. Bytes and
+    // shorts keep the low 8 or 16 bits and come back unsigned; BonusVal[2] is a full int;
+    // GFXEffect is not stored. Writes go to the stream (check its Failed()). Returns 0.
+    int32_t Save_Item(plat::Stream& s) const;
+    // Reads one item record into this item (GFXEffect keeps its value). Returns 0, or -1 when the
+    // record is cut short or a text in it is longer than a zone line may be (the item is then
+    // partly read and must not be used).
+    int32_t Load_Item(plat::Stream& s);
 };

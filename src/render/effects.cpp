@@ -10,3 +10,7 @@ int32_t TScreenFX::Draw() {
     // The particles' motion, fading and drawing come with the particles themselves.
     return 0;
 }
+
+int32_t Add_Effect(const std::string& /*name*/, int32_t /*tile*/, int32_t /*variant*/) {
+    return 0;
+}

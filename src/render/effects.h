@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/tlist.h"
 
@@ -28,3 +29,7 @@ public:
 extern TList<Tfx> FX_List;
 extern TList<TLinePlot> Projectile_List;
 extern TList<TSmoke> smoke_list;
+
+// Creates the particles of the named map effect on the tile; the variant picks colour, size or,
+// for "Floatie", the number shown. Returns 0.
+int32_t Add_Effect(const std::string& name, int32_t tile, int32_t variant);

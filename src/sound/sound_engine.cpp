@@ -14,7 +14,19 @@ int32_t TSoundEngine::Resume_Sound() {
     return 0;
 }
 
+int32_t TSoundEngine::Update_Atmosphere_Sound() {
+    return 0;
+}
+
 int32_t SFX(const std::string& /*name*/) {
+    return 0;
+}
+
+int32_t ADVANCED_SFX(const std::string& /*name*/, int32_t /*tile*/) {
+    return 0;
+}
+
+int32_t PREPSFX(const std::string& /*name*/) {
     return 0;
 }
 

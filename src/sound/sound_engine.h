@@ -17,6 +17,8 @@ public:
     std::shared_ptr<plat::Sound> Combat_Music;
     std::shared_ptr<plat::Sound> Heartbeat;
     std::shared_ptr<plat::Channel> Heartbeat_Channel;
+    // The names of the zone's two music tracks in the engine's two slots ("" for none).
+    std::string Music_Track_Name[2];
 
     // The per-frame upkeep: random map sounds, ambient cross-fade, music alternation and the
     // combat music. Returns 0.
@@ -26,6 +28,10 @@ public:
     int32_t Pause_Sound();
     // Resumes what Pause_Sound paused, but the heartbeat (its own upkeep resumes it). Returns 0.
     int32_t Resume_Sound();
+    // Chooses the ambient loop for the zone, the weather and the hour (indoors the day loop;
+    // outdoors the night loop from minute 750 to 1389) and cross-fades to it when it changes.
+    // Returns 0.
+    int32_t Update_Atmosphere_Sound();
 };
 
 // The one sound engine; lives for the whole run.
@@ -33,6 +39,11 @@ extern TSoundEngine Sound;
 
 // Plays the named sound effect once at the effects volume, not positioned. Returns 0.
 int32_t SFX(const std::string& name);
+// Plays the named sound effect positioned at the tile: quieter with distance from the player,
+// panned by the column offset, at a slightly random rate. Returns 0.
+int32_t ADVANCED_SFX(const std::string& name, int32_t tile);
+// Loads the named sound effect into the sound cache without playing it. Returns 0.
+int32_t PREPSFX(const std::string& name);
 
 // Makes Sound a freshly constructed engine again. For tests.
 void Reset_Sound_Engine_Globals();

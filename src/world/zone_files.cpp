@@ -1,7 +1,757 @@
 #include "world/zone_files.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "core/random.h"
+#include "core/startup.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "items/item.h"
+#include "platform/files.h"
+#include "platform/pixmap.h"
+#include "platform/stream.h"
+#include "sound/sound_engine.h"
+
 int32_t Map_Flags = 0;
+int32_t Map_Color = 0;
+int32_t PALX_OFFX = 0;
+int32_t PALX_OFFY = 0;
+float PALX_X = 0.0f;
+float PALX_Y = 0.0f;
+
+std::string Map_Filename;
+std::string Map_Version;
+std::string Map_Name;
+std::string Entrance_Script;
+std::string Return_Script;
+std::string Exit_Script;
+std::string Parallax_Map_Name;
+std::string Map_Atmosphere_Day;
+std::string Map_Atmosphere_Night;
+std::string Map_RandSound1;
+std::string Map_RandSound2;
+int32_t Rand_Enc_1 = 0;
+int32_t Rand_Enc_2 = 0;
+int32_t Map_Treegroup = 0;
+float Cloud_Offset_X = 0.0f;
+float Cloud_Offset_Y = 0.0f;
 
 void Reset_Zone_Header() {
     Map_Flags = 0;
+    Map_Color = 0;
+    PALX_OFFX = 0;
+    PALX_OFFY = 0;
+    PALX_X = 0.0f;
+    PALX_Y = 0.0f;
+    Map_Filename.clear();
+    Map_Version.clear();
+    Map_Name.clear();
+    Entrance_Script.clear();
+    Return_Script.clear();
+    Exit_Script.clear();
+    Parallax_Map_Name.clear();
+    Map_Atmosphere_Day.clear();
+    Map_Atmosphere_Night.clear();
+    Map_RandSound1.clear();
+    Map_RandSound2.clear();
+    Rand_Enc_1 = 0;
+    Rand_Enc_2 = 0;
+    Map_Treegroup = 0;
+    Cloud_Offset_X = 0.0f;
+    Cloud_Offset_Y = 0.0f;
+}
+
+namespace {
+
+constexpr size_t kShortTileRecord = 7;   // Barrier, Base, Base_Decal, Obj (2), Obj_Decal, Tile_Code
+constexpr size_t kFlagTileRecord = 11;   // + Flag
+constexpr size_t kFullTileRecord = 15;   // + Flag, Cart
+
+size_t Tile_Record_Size(int32_t layout, int32_t record_version) {
+    if (layout != ZONE_VISITED) return kShortTileRecord;
+    return record_version == ZONE_RECORD_VERSION ? kFullTileRecord : kFlagTileRecord;
+}
+
+uint8_t Low8(int32_t v) { return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu); }
+int16_t Low16(int32_t v) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v) & 0xFFFFu));
+}
+
+void Put_Int(uint8_t* p, int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    p[0] = static_cast<uint8_t>(u & 0xFF);
+    p[1] = static_cast<uint8_t>((u >> 8) & 0xFF);
+    p[2] = static_cast<uint8_t>((u >> 16) & 0xFF);
+    p[3] = static_cast<uint8_t>(u >> 24);
+}
+int32_t Get_Int(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                (static_cast<uint32_t>(p[2]) << 16) |
+                                (static_cast<uint32_t>(p[3]) << 24));
+}
+
+// Reads the text lines of one file against the file's text budget.
+class Line_Reader {
+public:
+    explicit Line_Reader(plat::Stream& s) : s_(s) {}
+
+    // False with a message naming `what` when the line is missing or too long, or the file holds
+    // too much text.
+    bool Line(std::string& out, const std::string& what, std::string& error) {
+        const int32_t r = Read_Zone_Line(s_, out);
+        if (r == 1) {
+            error = "the file ends before " + what;
+            return false;
+        }
+        if (r == 2) {
+            error = what + " is longer than " + std::to_string(ZONE_LINE_MAX) + " bytes";
+            return false;
+        }
+        return Count(out.size(), error);
+    }
+    // Counts text read by others (item records).
+    bool Count(size_t bytes, std::string& error) {
+        text_ += bytes;
+        if (text_ > ZONE_TEXT_MAX) {
+            error = "the file holds more than " + std::to_string(ZONE_TEXT_MAX) +
+                    " bytes of text: too large for a zone";
+            return false;
+        }
+        return true;
+    }
+
+private:
+    plat::Stream& s_;
+    size_t text_ = 0;
+};
+
+bool Read_Header(plat::Stream& s, Line_Reader& lines, TZone_Header& h, std::string& error) {
+    std::string* texts[12] = {&h.Map_Version,        &h.Map_Name,           &h.Entrance_Script,
+                              &h.Return_Script,      &h.Exit_Script,        &h.Parallax_Map_Name,
+                              &h.Music_Track[0],     &h.Music_Track[1],     &h.Map_Atmosphere_Day,
+                              &h.Map_Atmosphere_Night, &h.Map_RandSound1,   &h.Map_RandSound2};
+    for (int i = 0; i < 12; ++i)
+        if (!lines.Line(*texts[i], "header line " + std::to_string(i + 1), error)) return false;
+    h.Record_Version = s.ReadByte();
+    h.Reserved = s.ReadByte();
+    h.Rand_Enc_1 = s.ReadByte();
+    h.Rand_Enc_2 = s.ReadByte();
+    h.Map_Color = s.ReadInt();
+    h.PALX_OFFX = s.ReadInt();
+    h.PALX_OFFY = s.ReadInt();
+    h.Cloud_X = s.ReadInt();
+    h.Cloud_Y = s.ReadInt();
+    h.Map_Flags = s.ReadInt();
+    h.Start_Tile = s.ReadInt();
+    h.Map_Treegroup = s.ReadInt();
+    h.Saved_Turn = s.ReadInt();
+    if (s.Failed()) {
+        error = "the file ends inside the zone header";
+        return false;
+    }
+    std::string skipped;
+    for (int i = 0; i < 3; ++i)
+        if (!lines.Line(skipped, "header line " + std::to_string(26 + i), error)) return false;
+    return true;
+}
+
+bool Read_Tiles(plat::Stream& s, int32_t layout, int32_t record_version, std::vector<TTile>& tiles,
+                std::string& error) {
+    const size_t size = Tile_Record_Size(layout, record_version);
+    std::vector<uint8_t> buf(size * MAP_TILES);
+    if (s.ReadBytes(buf.data(), buf.size()) != buf.size()) {
+        error = "the file ends inside the tile records (" + std::to_string(MAP_TILES) +
+                " records of " + std::to_string(size) + " bytes expected)";
+        return false;
+    }
+    tiles.assign(MAP_TILES, TTile());
+    const uint8_t* p = buf.data();
+    for (TTile& cell : tiles) {
+        cell.Barrier = p[0];
+        cell.Base = p[1];
+        cell.Base_Decal = p[2];
+        cell.Obj = p[3] | (p[4] << 8);
+        cell.Obj_Decal = p[5];
+        cell.Tile_Code = p[6];
+        if (size >= kFlagTileRecord) cell.Flag = Get_Int(p + 7);
+        if (size >= kFullTileRecord) cell.Cart = Get_Int(p + 11);
+        p += size;
+    }
+    return true;
+}
+
+bool Read_Ext_Tile(plat::Stream& s, Line_Reader& lines, int32_t layout, TTInfo& rec,
+                   const std::string& what, std::string& error) {
+    rec.Tile = s.ReadInt();
+    if (s.Failed()) {
+        error = "the file ends inside " + what;
+        return false;
+    }
+    if (!Valid_Tile(rec.Tile)) {
+        error = what + " names tile " + std::to_string(rec.Tile) + ", which is not on the map";
+        return false;
+    }
+    if (!lines.Line(rec.Description, "the description of " + what, error)) return false;
+    // A misspelt name in the shipped zones.
+    if (rec.Description == "a leaked, rotted barrel.") rec.Description = "a leaking, rotted barrel.";
+    if (!lines.Line(rec.Description2, "the second description of " + what, error)) return false;
+    rec.HP = s.ReadInt();
+    rec.MAX_HP = s.ReadInt();
+    rec.XT_FLAG = s.ReadByte();
+    rec.Lock = s.ReadByte();
+    rec.Trap = s.ReadByte();
+    // Signed, so that -1 (the loot level by the player's level) comes back as written; every
+    // value the game stores here (-1 to 10, 0 and 1, experience) fits.
+    rec.Value = s.ReadShort();
+    rec.State = s.ReadByte();
+    if (s.Failed()) {
+        error = "the file ends inside " + what;
+        return false;
+    }
+    if (!lines.Line(rec.Script, "the script of " + what, error)) return false;
+    for (int32_t slot = 0; slot < EXT_TILE_ITEMS; ++slot) {
+        auto item = std::make_shared<TItem>();
+        const std::string slot_name = "item slot " + std::to_string(slot) + " of " + what;
+        if (layout == ZONE_VISITED) {
+            if (item->Load_Item(s) != 0) {
+                error = "the file ends inside " + slot_name + ", or a text in it is too long";
+                return false;
+            }
+            if (!lines.Count(item->Description.size() + item->Script.size() + item->Spell.size(),
+                             error))
+                return false;
+        } else if (!lines.Line(item->Description, slot_name, error)) {
+            return false;
+        }
+        rec.Item[size_t(slot)] = std::move(item);
+    }
+    return true;
+}
+
+}  // namespace
+
+int32_t Read_Zone_Line(plat::Stream& s, std::string& out, size_t max) {
+    out.clear();
+    if (s.Eof()) return 1;
+    while (!s.Eof()) {
+        const uint8_t b = s.ReadByte();
+        if (b == '\n' || b == 0) return 0;
+        if (b == '\r') continue;
+        if (out.size() >= max) return 2;
+        out.push_back(static_cast<char>(b));
+    }
+    return 0;  // a last line without LF
+}
+
+namespace {
+
+bool Read_Ext_Records(plat::Stream& s, Line_Reader& lines, int32_t layout,
+                      std::vector<std::shared_ptr<TTInfo>>& out, std::string& error) {
+    while (!s.Eof()) {
+        const size_t n = out.size();
+        if (n >= size_t(ZONE_RECORDS_MAX)) {
+            error = "more than " + std::to_string(ZONE_RECORDS_MAX) +
+                    " extended tile records: too large for a zone";
+            return false;
+        }
+        auto rec = std::make_shared<TTInfo>();
+        if (!Read_Ext_Tile(s, lines, layout, *rec, "extended tile record " + std::to_string(n + 1),
+                           error))
+            return false;
+        out.push_back(std::move(rec));
+    }
+    if (s.Failed()) {
+        error = "the file could not be read to its end";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Read_Zone_Map(plat::Stream& s, int32_t layout, TZone_Map& out, std::string& error) {
+    Line_Reader lines(s);
+    out = TZone_Map();
+    if (!Read_Header(s, lines, out.Header, error)) return false;
+    if (!Read_Tiles(s, layout, out.Header.Record_Version, out.Tiles, error)) return false;
+    return Read_Ext_Records(s, lines, layout, out.Ext_Tiles, error);
+}
+
+bool Read_Zone_Header(plat::Stream& s, TZone_Header& out, std::string& error) {
+    Line_Reader lines(s);
+    out = TZone_Header();
+    return Read_Header(s, lines, out, error);
+}
+
+bool Read_Ext_Tiles(plat::Stream& s, int32_t layout, std::vector<std::shared_ptr<TTInfo>>& out,
+                    std::string& error) {
+    Line_Reader lines(s);
+    out.clear();
+    return Read_Ext_Records(s, lines, layout, out, error);
+}
+
+bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Creature>& out,
+                         std::string& error) {
+    Line_Reader lines(s);
+    out.clear();
+    while (!s.Eof()) {
+        if (out.size() >= size_t(ZONE_RECORDS_MAX)) {
+            error = "more than " + std::to_string(ZONE_RECORDS_MAX) +
+                    " creature records: too large for a zone";
+            return false;
+        }
+        const std::string what = "creature record " + std::to_string(out.size() + 1);
+        TZone_Creature c;
+        c.ID = s.ReadByte();
+        c.X = s.ReadByte();
+        c.Y = s.ReadByte();
+        if (c.ID == 0) return true;  // the end record; its other two bytes do not matter
+        c.Facing = s.ReadByte();
+        if (s.Failed()) {
+            error = "the file ends inside " + what;
+            return false;
+        }
+        if (!lines.Line(c.Script, "the script of " + what, error)) return false;
+        if (layout == ZONE_VISITED) {
+            c.Alignment = s.ReadByte();
+            c.Mobility = s.ReadByte();
+            c.Current_HP = s.ReadInt();
+            c.Frame = s.ReadByte();
+            c.HomeTile = s.ReadInt();
+            for (int32_t e = 1; e <= 30; ++e) c.Effect[size_t(e)] = s.ReadInt();
+            if (s.Failed()) {
+                error = "the file ends inside " + what;
+                return false;
+            }
+        }
+        out.push_back(std::move(c));
+    }
+    return true;
+}
+
+bool Read_Zone_Fires(plat::Stream& s, std::vector<TFire_Tile>& out, std::string& error) {
+    out.clear();
+    while (!s.Eof()) {
+        if (out.size() >= size_t(ZONE_RECORDS_MAX)) {
+            error = "more than " + std::to_string(ZONE_RECORDS_MAX) +
+                    " fire records: too large for a zone";
+            return false;
+        }
+        TFire_Tile f;
+        f.Duration = s.ReadInt();
+        f.Tile = s.ReadInt();
+        const std::string what = "fire record " + std::to_string(out.size() + 1);
+        if (s.Failed()) {
+            error = "the file ends inside " + what;
+            return false;
+        }
+        if (!Valid_Tile(f.Tile)) {
+            error = what + " names tile " + std::to_string(f.Tile) + ", which is not on the map";
+            return false;
+        }
+        out.push_back(f);
+    }
+    return true;
+}
+
+// ---- Writers -------------------------------------------------------------------------------
+
+bool Write_Zone_Header(plat::Stream& s, const TZone_Header& h) {
+    for (const std::string* text :
+         {&h.Map_Version, &h.Map_Name, &h.Entrance_Script, &h.Return_Script, &h.Exit_Script,
+          &h.Parallax_Map_Name, &h.Music_Track[0], &h.Music_Track[1], &h.Map_Atmosphere_Day,
+          &h.Map_Atmosphere_Night, &h.Map_RandSound1, &h.Map_RandSound2})
+        s.WriteLine(*text);
+    s.WriteByte(Low8(h.Record_Version));
+    s.WriteByte(Low8(h.Reserved));
+    s.WriteByte(Low8(h.Rand_Enc_1));
+    s.WriteByte(Low8(h.Rand_Enc_2));
+    for (int32_t v : {h.Map_Color, h.PALX_OFFX, h.PALX_OFFY, h.Cloud_X, h.Cloud_Y, h.Map_Flags,
+                      h.Start_Tile, h.Map_Treegroup, h.Saved_Turn})
+        s.WriteInt(v);
+    for (int i = 0; i < 3; ++i) s.WriteLine("");
+    return !s.Failed();
+}
+
+bool Write_Tile_Records(plat::Stream& s, const TTile* tiles, int32_t layout,
+                        int32_t record_version) {
+    const size_t size = Tile_Record_Size(layout, record_version);
+    std::vector<uint8_t> buf(size * MAP_TILES);
+    uint8_t* p = buf.data();
+    for (int32_t t = 0; t < MAP_TILES; ++t) {
+        const TTile& cell = tiles[t];
+        p[0] = Low8(cell.Barrier);
+        p[1] = Low8(cell.Base);
+        p[2] = Low8(cell.Base_Decal);
+        p[3] = Low8(cell.Obj);
+        p[4] = Low8(cell.Obj >> 8);
+        p[5] = Low8(cell.Obj_Decal);
+        p[6] = Low8(cell.Tile_Code);
+        if (size >= kFlagTileRecord) Put_Int(p + 7, cell.Flag & ~ZONE_UNSAVED_FLAGS);
+        if (size >= kFullTileRecord) Put_Int(p + 11, cell.Cart);
+        p += size;
+    }
+    s.WriteBytes(buf.data(), buf.size());
+    return !s.Failed();
+}
+
+bool Write_Ext_Tile(plat::Stream& s, const TTInfo& rec, int32_t layout) {
+    s.WriteInt(rec.Tile);
+    s.WriteLine(rec.Description);
+    s.WriteLine(rec.Description2);
+    s.WriteInt(rec.HP);
+    s.WriteInt(rec.MAX_HP);
+    s.WriteByte(Low8(rec.XT_FLAG));
+    s.WriteByte(Low8(rec.Lock));
+    s.WriteByte(Low8(rec.Trap));
+    s.WriteShort(Low16(rec.Value));
+    s.WriteByte(Low8(rec.State));
+    s.WriteLine(rec.Script);
+    const TItem blank;
+    for (const auto& item : rec.Item) {
+        const TItem& it = item ? *item : blank;
+        if (layout == ZONE_VISITED) it.Save_Item(s);
+        else s.WriteLine(it.Description);
+    }
+    return !s.Failed();
+}
+
+bool Write_Zone_Map(plat::Stream& s, const TZone_Map& map, int32_t layout) {
+    if (map.Tiles.size() != size_t(MAP_TILES)) return false;
+    if (!Write_Zone_Header(s, map.Header)) return false;
+    if (!Write_Tile_Records(s, map.Tiles.data(), layout, map.Header.Record_Version)) return false;
+    for (const auto& rec : map.Ext_Tiles)
+        if (rec && !Write_Ext_Tile(s, *rec, layout)) return false;
+    return !s.Failed();
+}
+
+namespace {
+
+void Write_Creature(plat::Stream& s, const TZone_Creature& c, int32_t layout) {
+    s.WriteByte(Low8(c.ID));
+    s.WriteByte(Low8(c.X));
+    s.WriteByte(Low8(c.Y));
+    s.WriteByte(Low8(c.Facing));
+    s.WriteLine(c.Script);
+    if (layout != ZONE_VISITED) return;
+    s.WriteByte(Low8(c.Alignment));
+    s.WriteByte(Low8(c.Mobility));
+    s.WriteInt(c.Current_HP);
+    s.WriteByte(Low8(c.Frame));
+    s.WriteInt(c.HomeTile);
+    for (int32_t e = 1; e <= 30; ++e) s.WriteInt(c.Effect[size_t(e)]);
+}
+
+}  // namespace
+
+bool Write_Zone_Creatures(plat::Stream& s, const std::vector<TZone_Creature>& creatures,
+                          int32_t layout) {
+    for (const auto& c : creatures) Write_Creature(s, c, layout);
+    if (layout != ZONE_VISITED) {
+        const uint8_t end[3] = {0, 0, 0};
+        s.WriteBytes(end, sizeof end);
+    }
+    return !s.Failed();
+}
+
+bool Write_Zone_Fires(plat::Stream& s, const std::vector<TFire_Tile>& fires) {
+    for (const auto& f : fires) {
+        s.WriteInt(f.Duration);
+        s.WriteInt(f.Tile);
+    }
+    return !s.Failed();
+}
+
+TZone_Creature Zone_Creature_Of(const TEntity& e) {
+    TZone_Creature c;
+    c.ID = e.ID;
+    c.X = e.X;
+    c.Y = e.Y;
+    c.Facing = e.Facing;
+    c.Script = e.Script;
+    c.Alignment = e.Alignment;
+    c.Mobility = e.Mobility;
+    c.Current_HP = e.Current_HP;
+    c.Frame = e.Frame;
+    c.HomeTile = e.HomeTile;
+    for (int32_t i = 1; i <= 30 && i < ENTITY_EFFECT_SLOTS; ++i) c.Effect[size_t(i)] = e.Effect[size_t(i)];
+    return c;
+}
+
+TZone_Header Current_Zone_Header() {
+    TZone_Header h;
+    h.Map_Version = Map_Version;
+    h.Map_Name = Map_Name;
+    h.Entrance_Script = Entrance_Script;
+    h.Return_Script = Return_Script;
+    h.Exit_Script = Exit_Script;
+    h.Parallax_Map_Name = Parallax_Map_Name;
+    h.Music_Track[0] = Sound.Music_Track_Name[0];
+    h.Music_Track[1] = Sound.Music_Track_Name[1];
+    h.Map_Atmosphere_Day = Map_Atmosphere_Day;
+    h.Map_Atmosphere_Night = Map_Atmosphere_Night;
+    h.Map_RandSound1 = Map_RandSound1;
+    h.Map_RandSound2 = Map_RandSound2;
+    h.Record_Version = ZONE_RECORD_VERSION;
+    h.Reserved = 1;
+    h.Rand_Enc_1 = Rand_Enc_1;
+    h.Rand_Enc_2 = Rand_Enc_2;
+    h.Map_Color = Map_Color;
+    h.PALX_OFFX = PALX_OFFX;
+    h.PALX_OFFY = PALX_OFFY;
+    h.Cloud_X = static_cast<int32_t>(Cloud_Offset_X);  // truncated toward zero
+    h.Cloud_Y = static_cast<int32_t>(Cloud_Offset_Y);
+    h.Map_Flags = Map_Flags;
+    h.Start_Tile = Player ? Player->Tile : 0;
+    h.Map_Treegroup = Map_Treegroup;
+    h.Saved_Turn = Sys.TGTurns;
+    return h;
+}
+
+int32_t Apply_Zone_Header(const TZone_Header& h) {
+    Map_Version = h.Map_Version;
+    Map_Name = h.Map_Name;
+    Entrance_Script = h.Entrance_Script;
+    Return_Script = h.Return_Script;
+    Exit_Script = h.Exit_Script;
+    Parallax_Map_Name = h.Parallax_Map_Name;
+    Map_Atmosphere_Day = h.Map_Atmosphere_Day;
+    Map_Atmosphere_Night = h.Map_Atmosphere_Night.empty() ? h.Map_Atmosphere_Day
+                                                          : h.Map_Atmosphere_Night;
+    Map_RandSound1 = h.Map_RandSound1;
+    Map_RandSound2 = h.Map_RandSound2;
+    Rand_Enc_1 = h.Rand_Enc_1;
+    Rand_Enc_2 = h.Rand_Enc_2;
+    Map_Color = h.Map_Color;
+    PALX_OFFX = h.PALX_OFFX;
+    PALX_OFFY = h.PALX_OFFY;
+    Cloud_Offset_X = static_cast<float>(h.Cloud_X);
+    Cloud_Offset_Y = static_cast<float>(h.Cloud_Y);
+    if (h.Cloud_X == 0 && h.Cloud_Y == 0) {
+        Cloud_Offset_Y = -400.0f;
+        Cloud_Offset_X = static_cast<float>(Rand(-300, 200));
+    }
+    Map_Flags = h.Map_Flags;
+    Map_Treegroup = h.Map_Treegroup & 0xFF;
+    return 0;
+}
+
+// ---- Folders and files ---------------------------------------------------------------------
+
+std::string Zone_Work_Folder() { return Sys.SavePath + "tmp/"; }
+
+TZone_Location Find_Zone(const std::string& name) {
+    TZone_Location loc;
+    if (!Safe_File_Name(name, "zone name")) return loc;
+    const std::string work = Zone_Work_Folder();
+    loc.Fire_File = work + name + ".fir";
+    if (plat::FileType(work + name + ".map") == plat::FILETYPE_FILE) {
+        loc.Found = true;
+        loc.Layout = ZONE_VISITED;
+        loc.Map_File = work + name + ".map";
+        loc.Creature_File = work + name + ".ent";
+        loc.Automap_File = work + name + ".opq";
+        return loc;
+    }
+    for (const std::string* folder : {&MAPpath, &MODpath}) {
+        if (plat::FileType(*folder + name + ".map") == plat::FILETYPE_FILE) {
+            loc.Found = true;
+            loc.Layout = ZONE_FRESH;
+            loc.Map_File = *folder + name + ".map";
+            loc.Creature_File = *folder + name + ".ent";
+            return loc;
+        }
+    }
+    return loc;
+}
+
+namespace {
+
+std::string Layout_Name(int32_t layout) { return layout == ZONE_VISITED ? "visited" : "fresh"; }
+
+// Runs a reader over an opened file and closes it; the message names the file.
+bool Read_File(const std::string& path, bool missing_is_empty,
+               const std::function<bool(plat::Stream&, std::string&)>& body, std::string& error) {
+    auto s = plat::ReadFile(path);
+    if (!s) {
+        if (missing_is_empty && plat::FileType(path) == plat::FILETYPE_NONE) return true;
+        error = "Cannot open the zone file " + path;
+        return false;
+    }
+    std::string why;
+    if (!body(*s, why)) {
+        error = "Damaged zone file " + path + ": " + why;
+        return false;
+    }
+    if (!s->Close()) {
+        error = "Cannot read the zone file " + path;
+        return false;
+    }
+    return true;
+}
+
+// Writes a file beside its old version and puts it in the old one's place once complete, so a
+// failed writing never leaves a cut-short zone file.
+bool Write_File(const std::string& path, const std::function<bool(const std::string&)>& body,
+                std::string& error) {
+    const std::string part = path + ".part";
+    if (!body(part)) {
+        plat::DeleteFile(part);
+        if (error.empty()) error = "Cannot write the zone file " + path;
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, path, ec);
+    plat::ForgetPathIndex(path);
+    if (ec) {
+        plat::DeleteFile(part);
+        error = "Cannot replace the zone file " + path + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool Write_Stream_File(const std::string& path, const std::function<bool(plat::Stream&)>& body,
+                       std::string& error) {
+    return Write_File(
+        path,
+        [&](const std::string& part) {
+            auto s = plat::WriteFile(part);
+            if (!s) {
+                error = "Cannot create the zone file " + path;
+                return false;
+            }
+            const bool written = body(*s);
+            const bool closed = s->Close();
+            if (!written || !closed) {
+                error = "Cannot write the zone file " + path;
+                return false;
+            }
+            return true;
+        },
+        error);
+}
+
+}  // namespace
+
+bool Read_Zone_Map_File(const std::string& path, int32_t layout, TZone_Map& out,
+                        std::string& error) {
+    return Read_File(
+        path, false,
+        [&](plat::Stream& s, std::string& why) {
+            if (Read_Zone_Map(s, layout, out, why)) return true;
+            why = "(" + Layout_Name(layout) + " zone) " + why;
+            return false;
+        },
+        error);
+}
+
+bool Read_Zone_Creature_File(const std::string& path, int32_t layout,
+                             std::vector<TZone_Creature>& out, std::string& error) {
+    out.clear();
+    return Read_File(
+        path, true,
+        [&](plat::Stream& s, std::string& why) { return Read_Zone_Creatures(s, layout, out, why); },
+        error);
+}
+
+bool Read_Zone_Fire_File(const std::string& path, std::vector<TFire_Tile>& out,
+                         std::string& error) {
+    out.clear();
+    return Read_File(
+        path, true, [&](plat::Stream& s, std::string& why) { return Read_Zone_Fires(s, out, why); },
+        error);
+}
+
+std::shared_ptr<plat::Pixmap> Load_Zone_Automap(const std::string& path, std::string& error) {
+    std::string why;
+    auto pixmap = plat::LoadPixmapPNG(path, &why);
+    if (!pixmap) {
+        error = "Cannot read the automap picture " + path + (why.empty() ? "" : ": " + why);
+        return nullptr;
+    }
+    if (pixmap->Width() != AUTOMAP_PIXMAP_SIZE || pixmap->Height() != AUTOMAP_PIXMAP_SIZE) {
+        error = "The automap picture " + path + " is " + std::to_string(pixmap->Width()) + " x " +
+                std::to_string(pixmap->Height()) + " pixels, not 200 x 200";
+        return nullptr;
+    }
+    return pixmap;
+}
+
+bool Save_Zone_Automap(const plat::Pixmap& pixmap, const std::string& path, std::string& error) {
+    return Write_File(
+        path,
+        [&](const std::string& part) {
+            std::string why;
+            if (plat::SavePixmapPNG(pixmap, part, 5, &why)) return true;
+            error = "Cannot write the automap picture " + path + (why.empty() ? "" : ": " + why);
+            return false;
+        },
+        error);
+}
+
+int32_t Save_World(std::string* error_out) {
+    std::string error;
+    auto fail = [&]() {
+        if (error_out) *error_out = error;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    };
+    if (!Safe_File_Name(Map_Filename, "the zone being written")) {
+        error = "Cannot write the zone \"" + Map_Filename + "\": not a plain file name";
+        return fail();
+    }
+    const std::string base = Zone_Work_Folder() + Map_Filename;
+
+    // 1. The automap picture.
+    if (AutoMap_Pixmap) {
+        if (!Save_Zone_Automap(*AutoMap_Pixmap, base + ".opq", error)) return fail();
+    } else {
+        const plat::Pixmap blank(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
+        if (!Save_Zone_Automap(blank, base + ".opq", error)) return fail();
+    }
+
+    // 2. The creatures, in list order.
+    std::vector<TZone_Creature> creatures;
+    for (const auto& e : Entity_List)
+        if (e) creatures.push_back(Zone_Creature_Of(*e));
+    if (!Write_Stream_File(
+            base + ".ent",
+            [&](plat::Stream& s) { return Write_Zone_Creatures(s, creatures, ZONE_VISITED); },
+            error))
+        return fail();
+
+    // 3. The zone map file.
+    const TZone_Header header = Current_Zone_Header();
+    if (!Write_Stream_File(
+            base + ".map",
+            [&](plat::Stream& s) {
+                if (!Write_Zone_Header(s, header)) return false;
+                if (!Write_Tile_Records(s, Map_Tile.data(), ZONE_VISITED)) return false;
+                for (const auto& rec : Ext_Tile_List)
+                    if (rec && !Write_Ext_Tile(s, *rec, ZONE_VISITED)) return false;
+                return true;
+            },
+            error))
+        return fail();
+
+    // 4. The burning tiles; without any, an older fire file must not bring old fires back.
+    if (Fire_List.IsEmpty()) {
+        if (!plat::DeleteFile(base + ".fir")) {
+            error = "Cannot delete the old fire file " + base + ".fir";
+            return fail();
+        }
+    } else {
+        std::vector<TFire_Tile> fires;
+        for (const auto& f : Fire_List)
+            if (f) fires.push_back(*f);
+        if (!Write_Stream_File(
+                base + ".fir", [&](plat::Stream& s) { return Write_Zone_Fires(s, fires); }, error))
+            return fail();
+    }
+    return 0;
 }

@@ -1,0 +1,5 @@
+#include "ui/wait_bar.h"
+
+int32_t WaitBar() {
+    return 0;
+}

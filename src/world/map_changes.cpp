@@ -1,0 +1,445 @@
+#include "world/map_changes.h"
+
+#include <string>
+
+#include "core/checks.h"
+#include "creatures/entity.h"
+#include "items/item.h"
+#include "render/effects.h"
+#include "resources/tw_framework.h"
+#include "script/parse_script.h"
+#include "sound/sound_engine.h"
+#include "turn/blast.h"
+#include "ui/message_log.h"
+#include "world/map_cells.h"
+
+namespace {
+
+// The cell at index t, or null when t is off the map (a record or caller with a bad index
+// changes nothing rather than writing outside the table).
+TTile* Cell(int32_t t) {
+    return Valid_Tile(t) ? &Map_Tile[t] : nullptr;
+}
+
+void Remove_Record(const std::shared_ptr<TTInfo>& record) {
+    Ext_Tile_List.Remove(record);
+}
+
+void Update_Player_Stats() {
+    if (Player) Player->Update_Stats();
+}
+
+// A keg holds something when its first slot names an item; "RANDOM" marks a slot still waiting
+// for generated contents and counts as empty.
+bool Keg_Holds_Something(const TTInfo& record) {
+    const auto& item = record.Item[0];
+    return item && !item->Description.empty() && item->Description != "RANDOM";
+}
+
+const char* const KEG_REMAINS_MESSAGE =
+    "There appears to be something laying in the remains of the powder keg!";
+const char* const KEG_REMAINS_DESCRIPTION = "the remains of a blasted powder keg.";
+
+void Torch_Out(TTile& c) {
+    if (c.Obj_Decal == 3 || c.Obj_Decal == 5) return;
+    c.Obj_Decal += 1;
+    ClearBit(c.Light, 1);
+}
+
+void Torch_In(TTile& c) {
+    if (c.Obj_Decal == 2 || c.Obj_Decal == 4) return;
+    c.Obj_Decal -= 1;
+    SetBit(c.Light, 1);
+}
+
+bool Takes_Blood(const TTile& c) {
+    return c.Base != 0 && c.Barrier <= 0;
+}
+
+void Blood_Splatter(TTile& c) {
+    if (!Takes_Blood(c)) return;
+    if (c.Base_Decal == 0) c.Base_Decal = 116;
+    else if (c.Base_Decal >= 116 && c.Base_Decal <= 118) c.Base_Decal += 1;
+}
+
+void Blood_Pool(TTile& c) {
+    if (!Takes_Blood(c)) return;
+    if (c.Base_Decal >= 61 && c.Base_Decal <= 63) c.Base_Decal = 120;
+    if (c.Base_Decal == 0) c.Base_Decal = 120;
+}
+
+void Port_Up(TTile& c, int32_t tile) {
+    if (c.Obj_Decal == 82 || c.Obj_Decal == 98) return;
+    c.Obj_Decal += 1;
+    c.Barrier = 0;
+    ADVANCED_SFX("SFX_Port_Up", tile);
+}
+
+void Port_Down(TTile& c, int32_t tile) {
+    if (c.Obj_Decal == 81 || c.Obj_Decal == 97) return;
+    c.Obj_Decal -= 1;
+    c.Barrier = 1;
+    ADVANCED_SFX("SFX_Port_Down", tile);
+    Add_Effect("Colored Smoke", tile, 4);
+}
+
+void Container_Open(TTInfo& r, TTile& c) {
+    const int32_t o = c.Obj;
+    const char* sound = nullptr;
+    if (o == 5 || o == 7) sound = "2_cabinet";
+    else if (o == 9 || o == 11) sound = "wood_drawer";
+    else if (o == 17 || o == 19 || o == 21 || o == 23 || o == 91 || o == 93) sound = "SFX_Chest_Open";
+    else if (o == 139) sound = "clam_open";
+    else if (o == 75) sound = "vase_open";
+    else if (o >= 124 && o <= 127) sound = "wood_drawer";
+    if (sound) ADVANCED_SFX(sound, r.Tile);
+    r.State = 2;
+    c.Obj += 1;
+}
+
+void Container_Close(TTInfo& r, TTile& c) {
+    const int32_t o = c.Obj;
+    const char* sound = "SFX_Chest_Close";
+    if ((o >= 124 && o <= 127) || o == 10 || o == 12) sound = "wood_drawer";
+    else if (o == 140) sound = "clam_close";
+    else if (o == 76) sound = "equip_pot";
+    ADVANCED_SFX(sound, r.Tile);
+    r.State = 1;
+    c.Obj -= 1;
+}
+
+void Smash_Door(const std::shared_ptr<TTInfo>& record, int32_t tile) {
+    const int32_t c = record->Tile;
+    TTile* cell = Cell(c);
+    if (!cell) return;
+    // The frame remains go on the neighbour the door leaned against; a door on the map's top or
+    // side edge has no such neighbour and leaves only its planks.
+    if (cell->Obj == 268 || cell->Obj == 284) {
+        cell->Base_Decal = 215;
+        if (TTile* nw = Cell(Adjacent_Tile(c, 8))) nw->Obj_Decal = 6;
+    }
+    if (cell->Obj == 266 || cell->Obj == 282) {
+        cell->Base_Decal = 215;
+        if (TTile* ne = Cell(Adjacent_Tile(c, 2))) ne->Obj_Decal = 7;
+    }
+    cell->Obj = 0;
+    cell->Barrier = 0;
+    cell->Tile_Code = 0;
+    Add_Effect("Colored Smoke", tile, 4);
+    Add_Effect("Big Wood Chips", tile, 0);
+    Add_Effect("Chest Open", tile, 6);
+    ADVANCED_SFX("loot_sound", tile);
+    ADVANCED_SFX("SFX_Bash_Break", c);
+    Remove_Record(record);
+}
+
+void Smash_Container(TTInfo& r, TTile& c, int32_t tile) {
+    c.Barrier = 0;
+    r.Lock = 0;
+    r.Trap = 0;
+    auto broken_wood = [&](int32_t obj, const char* description) {
+        c.Obj = obj;
+        r.Description = description;
+        ADVANCED_SFX("SFX_Bash_Break", r.Tile);
+        Add_Effect("Big Wood Chips", tile, 0);
+    };
+    // The ranges do not overlap and each writes an Obj outside all of them, so at most one applies.
+    if (c.Obj >= 5 && c.Obj <= 8) broken_wood(49, "a broken cupboard.");
+    else if (c.Obj >= 9 && c.Obj <= 12) broken_wood(49, "a broken chest of drawers.");
+    else if (c.Obj >= 17 && c.Obj <= 24) broken_wood(50, "a broken chest.");
+    else if (c.Obj >= 91 && c.Obj <= 94) broken_wood(50, "a broken chest.");
+    else if (c.Obj == 75 || c.Obj == 76) {
+        c.Tile_Code = 3;
+        c.Obj = 0;
+        c.Base_Decal = 61;
+        r.Description = "a broken ceramic vase.";
+        ADVANCED_SFX("sfx_ceramicbreak", r.Tile);
+    }
+    r.State = 3;
+    Add_Effect("Colored Smoke", tile, 4);
+    Add_Effect("Chest Open", tile, 6);
+    ADVANCED_SFX("loot_sound", tile);
+}
+
+void Smash_Barrel(TTInfo& r, TTile& c, int32_t tile) {
+    if (c.Obj == 13 || c.Obj == 14) {
+        c.Obj = 53;
+        c.Barrier = 0;
+        c.Tile_Code = 1;
+        r.Description = "a broken barrel.";
+        r.State = 3;
+        Add_Effect("Colored Smoke", tile, 4);
+        Add_Effect("Big Wood Chips", tile, 0);
+        Add_Effect("Chest Open", tile, 6);
+        ADVANCED_SFX("loot_sound", tile);
+        ADVANCED_SFX("SFX_Bash_Break", r.Tile);
+    } else if (c.Obj == 80) {
+        c.Obj = 0;
+        c.Barrier = 0;
+        c.Base_Decal = 61;
+        c.Tile_Code = 3;
+        r.Description = "broken ceramics.";
+        r.State = 3;
+        Add_Effect("Colored Smoke", tile, 4);
+        Add_Effect("Chest Open", tile, 6);
+        ADVANCED_SFX("loot_sound", tile);
+        ADVANCED_SFX("sfx_ceramicbreak", r.Tile);
+    }
+}
+
+// Codes 19 and 27. The keg leaves its cell (or turns into remains) and its script runs before the
+// blast starts, so the blast, which may set off further kegs and come back to this cell, finds no
+// keg here to set off again.
+void Blow_Keg(const std::shared_ptr<TTInfo>& record, TTile& c, int32_t tile, int32_t power) {
+    const bool holds = record && Keg_Holds_Something(*record);
+    if (record && !record->Script.empty()) Parse_Script(record->Script, record->Tile, 0, 0);
+    if (!holds) {
+        c.Tile_Code = 0;
+        c.Obj = 0;
+        if (power == 100) c.Obj_Decal = 0;
+        c.Base_Decal = power == 100 ? 183 : 24;
+        c.Barrier = 0;
+        if (record) Remove_Record(record);
+    } else {
+        Add_Message(KEG_REMAINS_MESSAGE, 5);
+        c.Tile_Code = 2;
+        c.Obj = power == 100 ? 78 : 53;
+        c.Barrier = 0;
+        record->Description = KEG_REMAINS_DESCRIPTION;
+    }
+    Blast(tile, power);
+}
+
+void Drop_Keg(TTile& c, int32_t tile, bool fused) {
+    if (c.Tile_Code == 14) {
+        // A keg set down on a trap plate sets the trap off; no keg stays there.
+        const auto plate = TTInfo::Get(tile);
+        if (plate && plate->Trap > 0) {
+            Add_Message("You've set the powder keg down directly on a trap!!", 2);
+            Blast(tile, 200);
+            plate->Trap = 0;
+            ClearBit(Map_Tile[tile].Flag, TFLAG_TRAP_KNOWN);
+        }
+    } else {
+        c.Tile_Code = fused ? 24 : 15;
+        c.Obj = 32;
+        c.Barrier = BARRIER_LOW;
+        auto keg = std::make_shared<TTInfo>();
+        keg->Tile = tile;
+        keg->Description = fused ? "a fused keg of black powder." : "a keg of black powder.";
+        keg->HP = 5;
+        keg->MAX_HP = 5;
+        Ext_Tile_List.AddFirst(keg);
+        ADVANCED_SFX("2_keg_drop", tile);
+        if (fused) {
+            auto fuse = std::make_shared<TFire_Tile>();
+            fuse->Tile = tile;
+            fuse->Duration = 5;
+            Fire_List.AddLast(fuse);
+            SFX("fuse");
+            Add_Effect("Small Smoke", tile, 4);
+        }
+    }
+    Update_Player_Stats();
+}
+
+void Machine_Breaks(TTile& c, int32_t tile, int32_t door_code_cell, int32_t door_cell) {
+    Add_Message("The machine breaks! Nearby, a door has been opened.", 5);
+    Add_Effect("Colored Smoke", tile, 4);
+    Add_Effect("Electric", tile, 0);
+    ADVANCED_SFX("2_electric", tile);
+    ADVANCED_SFX("computer_down", tile);
+    c.Tile_Code = 0;
+    Map_Tile[door_code_cell].Tile_Code = 0;
+    Map_Tile[door_cell].Obj = 0;
+    Map_Tile[door_cell].Barrier = 0;
+}
+
+void Destroy_Special(const std::shared_ptr<TTInfo>& record, TTile& c, int32_t tile) {
+    const std::string& d = record->Description;
+    if (d == "a Bog Roach egg sack.") {
+        Add_Message("The egg sack is ruptured and collapses to the ground like a soggy leather bag.",
+                    4);
+        c.Obj = 0;
+        c.Tile_Code = 0;
+        c.Barrier = 0;
+        c.Flag = 0;
+        Add_Effect("Colored Smoke", tile, 2);
+        Add_Effect("Gibs", tile, 2);
+        Add_Effect("Flare Burst", tile, 1);
+        if (Player) Player->Gain_Experience(double(record->Value));
+        ADVANCED_SFX("egg_sack_slosh", tile);
+        Add_Effect("Flare Burst", tile, 2);
+    } else if (d == "a large distilling vessel. A condensed, blue liquid boils inside.") {
+        Add_Message("The distilling vessel shatters and its contents flow back into the pool!", 4);
+        c.Obj = 0;
+        c.Barrier = 0;
+        ADVANCED_SFX("sfx_glass", tile);
+    } else if (d == "3") {
+        Machine_Breaks(c, tile, 12677, 12169);
+    } else if (d == "4") {
+        Machine_Breaks(c, tile, 15858, 15857);
+    }
+    Remove_Record(record);
+}
+
+void Collapse(const std::shared_ptr<TTInfo>& record, int32_t tile) {
+    if (TTile* c = Cell(record->Tile)) {
+        c->Base_Decal = 24;
+        c->Obj = 0;
+        c->Obj_Decal = 0;
+        c->Barrier = 0;
+        c->Tile_Code = 0;
+    }
+    Add_Effect("Colored Smoke", tile, 4);
+    ADVANCED_SFX("stone_collapse", record->Tile);
+    Remove_Record(record);
+}
+
+void Shatter_Vessel(TTInfo& r) {
+    TTile* c = Cell(r.Tile);
+    if (!c || c->Obj != 78) return;
+    c->Obj = 79;
+    c->Tile_Code = 1;
+    r.Description = "a broken ceramic vessel.";
+    ADVANCED_SFX("sfx_ceramicbreak", r.Tile);
+    Add_Effect("Flare", r.Tile, 0);
+}
+
+}  // namespace
+
+int32_t Alter_Map(int32_t code, int32_t tile, const std::shared_ptr<TTInfo>& record) {
+    // Hold the record for the whole change: removing it from the list must not free it while a
+    // nested explosion still works with it.
+    const std::shared_ptr<TTInfo> rec = record;
+    TTile* cell = Cell(tile);
+    TTile* rec_cell = rec ? Cell(rec->Tile) : nullptr;
+
+    switch (code) {
+    case MAP_TORCH_OUT:
+        if (cell) Torch_Out(*cell);
+        break;
+    case MAP_TORCH_IN:
+        if (cell) Torch_In(*cell);
+        break;
+    case MAP_BLOOD_SPLATTER:
+        if (cell) Blood_Splatter(*cell);
+        break;
+    case MAP_BLOOD_POOL:
+        if (cell) Blood_Pool(*cell);
+        break;
+    case MAP_REMOVE_BARRIER:
+        if (cell) cell->Barrier = 0;
+        break;
+    case MAP_PORT_UP:
+        if (cell) Port_Up(*cell, tile);
+        break;
+    case MAP_PORT_DOWN:
+        if (cell) Port_Down(*cell, tile);
+        break;
+    case MAP_DOOR_OPEN:
+        if (rec_cell && rec->State == 1) {
+            rec_cell->Barrier = 0;
+            rec_cell->Obj += 1;
+            rec->State = 2;
+            SFX("SFX_Door_Open");
+        }
+        break;
+    case MAP_DOOR_CLOSE:
+        if (rec_cell && rec->State == 2) {
+            rec_cell->Barrier = 1;
+            rec_cell->Obj -= 1;
+            rec->State = 1;
+            SFX("SFX_Door_Close");
+        }
+        break;
+    case MAP_UNLOCK:
+        if (rec) {
+            rec->Lock = 0;
+            ADVANCED_SFX("SFX_Lock_Open", rec->Tile);
+        }
+        break;
+    case MAP_REMOVE_TRAP: {
+        const auto trapped = rec ? rec : TTInfo::Get(tile);
+        if (trapped) trapped->Trap = 0;
+        if (cell) ClearBit(cell->Flag, TFLAG_TRAP_KNOWN);
+        break;
+    }
+    case MAP_LEVER_4:
+        if (rec_cell) {
+            rec->State = 4;
+            rec_cell->Obj -= 1;
+        }
+        break;
+    case MAP_LEVER_5:
+        if (rec_cell) {
+            rec->State = 5;
+            rec_cell->Obj += 1;
+        }
+        break;
+    case MAP_CONTAINER_OPEN:
+        if (rec_cell) Container_Open(*rec, *rec_cell);
+        break;
+    case MAP_CONTAINER_CLOSE:
+        if (rec_cell) Container_Close(*rec, *rec_cell);
+        break;
+    case MAP_SMASH_DOOR:
+        if (rec) Smash_Door(rec, tile);
+        break;
+    case MAP_SMASH_CONTAINER:
+        if (rec && cell) Smash_Container(*rec, *cell, tile);
+        break;
+    case MAP_SMASH_BARREL:
+        if (rec && cell) Smash_Barrel(*rec, *cell, tile);
+        break;
+    case MAP_KEG_BLOW:
+        if (rec && cell) {
+            ADVANCED_SFX("SFX_Bash_Break", rec->Tile);
+            Blow_Keg(rec, *cell, tile, 200);
+        }
+        break;
+    case MAP_KEG_DROP:
+        if (cell) Drop_Keg(*cell, tile, false);
+        break;
+    case MAP_KEG_TAKE:
+        if (rec && cell) {
+            ADVANCED_SFX("2_keg", rec->Tile);
+            cell->Barrier = 0;
+            cell->Obj = 0;
+            cell->Tile_Code = 0;
+            Remove_Record(rec);
+        }
+        break;
+    case MAP_DESTROY_SPECIAL:
+        if (rec && cell) Destroy_Special(rec, *cell, tile);
+        break;
+    case MAP_KEG_BLOW_PORT:
+        // Only a keg still standing: one already blown has left tile code 15 behind.
+        if (cell && cell->Tile_Code == 15) Blow_Keg(TTInfo::Get(tile), *cell, tile, 100);
+        break;
+    case MAP_ZAPPER_ON:
+        if (cell) {
+            cell->Tile_Code = 19;
+            SetBit(cell->Light, 2);
+        }
+        break;
+    case MAP_ZAPPER_OFF:
+        if (cell) {
+            cell->Tile_Code = 20;
+            ClearBit(cell->Light, 2);
+        }
+        break;
+    case MAP_COLLAPSE:
+        if (rec) Collapse(rec, tile);
+        break;
+    case MAP_SHATTER_VESSEL:
+        if (rec) Shatter_Vessel(*rec);
+        break;
+    case MAP_FUSED_KEG_DROP:
+        if (cell) Drop_Keg(*cell, tile, true);
+        break;
+    default:
+        break;  // 0, 22 to 25 and anything outside 1 to 32 change nothing
+    }
+    return 0;
+}

@@ -1,0 +1,721 @@
+#include "world/zone_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/temp_folder.h"
+#include "core/startup.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "items/item.h"
+#include "platform/files.h"
+#include "platform/pixmap.h"
+#include "platform/stream.h"
+#include "sound/sound_engine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The bytes a writer puts into a file.
+std::string Written(const TempFolder& dir, const std::function<bool(plat::Stream&)>& body) {
+    const std::string path = (dir / "written.bin").string();
+    auto s = plat::WriteFile(path);
+    EXPECT_TRUE(s);
+    if (!s) return {};
+    EXPECT_TRUE(body(*s));
+    EXPECT_TRUE(s->Close());
+    std::string bytes;
+    EXPECT_TRUE(plat::LoadBytes(path, bytes));
+    return bytes;
+}
+
+std::unique_ptr<plat::Stream> View(const std::string& bytes, size_t size) {
+    return plat::MemoryView(reinterpret_cast<const uint8_t*>(bytes.data()), size);
+}
+
+std::shared_ptr<TItem> Sample_Item(int32_t n) {
+    auto it = std::make_shared<TItem>();
+    it->Item_Category = 3 + n;
+    it->Quest = 1;
+    it->Description = "Iron Helm " + std::to_string(n);
+    it->Weight = 2.5f + float(n);
+    it->Skill_Req = 21;
+    it->CondMax = 40;
+    it->CondCurrent = 33;
+    it->MaterialType = 2;
+    it->Rarity = 4;
+    it->Icon = 300;
+    it->Value = 1200;
+    it->Combinable = 7;
+    it->Quantity = 12;
+    it->Base_Damage = 6;
+    it->Base_AR = 3;
+    it->Bonus = {1, 2, 3};
+    it->BonusVal = {5, 6, 100000};
+    it->Script = "say hello";
+    it->Spell = "Fireball";
+    it->Spell_Power = 9;
+    it->Projectile = 2;
+    return it;
+}
+
+void Expect_Same_Item(const TItem& a, const TItem& b) {
+    EXPECT_EQ(a.Item_Category, b.Item_Category);
+    EXPECT_EQ(a.Quest, b.Quest);
+    EXPECT_EQ(a.Description, b.Description);
+    EXPECT_EQ(a.Weight, b.Weight);
+    EXPECT_EQ(a.Skill_Req, b.Skill_Req);
+    EXPECT_EQ(a.CondMax, b.CondMax);
+    EXPECT_EQ(a.CondCurrent, b.CondCurrent);
+    EXPECT_EQ(a.MaterialType, b.MaterialType);
+    EXPECT_EQ(a.Rarity, b.Rarity);
+    EXPECT_EQ(a.Icon, b.Icon);
+    EXPECT_EQ(a.Value, b.Value);
+    EXPECT_EQ(a.Combinable, b.Combinable);
+    EXPECT_EQ(a.Quantity, b.Quantity);
+    EXPECT_EQ(a.Base_Damage, b.Base_Damage);
+    EXPECT_EQ(a.Base_AR, b.Base_AR);
+    EXPECT_EQ(a.Bonus, b.Bonus);
+    EXPECT_EQ(a.BonusVal, b.BonusVal);
+    EXPECT_EQ(a.Script, b.Script);
+    EXPECT_EQ(a.Spell, b.Spell);
+    EXPECT_EQ(a.Spell_Power, b.Spell_Power);
+    EXPECT_EQ(a.Projectile, b.Projectile);
+}
+
+class ZoneFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset_All(); }
+    void TearDown() override {
+        Reset_All();
+        MAPpath = saved_map_;
+        MODpath = saved_mod_;
+        AutoMap_Pixmap = saved_automap_;
+        plat::ForgetPathIndex();
+    }
+    static void Reset_All() {
+        Reset_Map_Cells();
+        Reset_Zone_Header();
+        Reset_Entity_Globals();
+        Reset_System_Globals();
+        Reset_Sound_Engine_Globals();
+    }
+
+    // A zone in memory with something of every kind: header, cells, records with eight items,
+    // creatures, a fire and an automap picture; the working folder under `dir`.
+    void Make_Zone(const TempFolder& dir) {
+        Sys.SavePath = dir.string() + "/";
+        fs::create_directories(dir / "tmp");
+        Sys.TGTurns = 4321;
+        Map_Filename = "5051";
+        Map_Version = "v1.3";
+        Map_Name = "The Old Ford";
+        Entrance_Script = "narrative 3";
+        Return_Script = "say back";
+        Exit_Script = "say bye";
+        Parallax_Map_Name = "EMPTY";
+        Sound.Music_Track_Name[0] = "forest.ogg";
+        Sound.Music_Track_Name[1] = "night.ogg";
+        Map_Atmosphere_Day = "atmos_day.wav";
+        Map_Atmosphere_Night = "atmos_night.wav";
+        Map_RandSound1 = "owl";
+        Map_RandSound2 = "wolf";
+        Rand_Enc_1 = 12;
+        Rand_Enc_2 = 300;  // a byte: comes back as 44
+        Map_Color = 0x6E7373;
+        PALX_OFFX = -17;
+        PALX_OFFY = 40;
+        Cloud_Offset_X = -120.75f;  // written truncated toward zero
+        Cloud_Offset_Y = 33.9f;
+        Map_Flags = 0x1FE;
+        Map_Treegroup = 3;
+        Player = std::make_shared<TEntity>();
+        Player->Tile = 5050;
+
+        for (int32_t t = 0; t < MAP_TILES; t += 7) {
+            TTile& c = Map_Tile[size_t(t)];
+            c.Barrier = t % 3;
+            c.Base = t % 251;
+            c.Base_Decal = (t / 7) % 200;
+            c.Obj = (t * 13) % 1004;
+            c.Obj_Decal = t % 99;
+            c.Tile_Code = t % 49;
+            c.Flag = t;
+            c.Cart = t % 5;
+            c.Light = 3;  // not stored
+        }
+        Map_Tile[1234].Flag = (1 << 4) | (1 << 7) | (1 << 9) | (1 << 11) | (1 << 14);
+
+        for (int32_t n = 0; n < 3; ++n) {
+            auto rec = std::make_shared<TTInfo>();
+            rec->Tile = 100 + n * 50;
+            rec->Description = "a chest " + std::to_string(n);
+            rec->Description2 = n == 1 ? "statue.png" : "";
+            rec->HP = 30 - n;
+            rec->MAX_HP = 30;
+            rec->XT_FLAG = n;
+            rec->Lock = n == 2 ? 300 : 5;  // 300 comes back as 44
+            rec->Trap = 7;
+            rec->Value = n == 0 ? -1 : 250;
+            rec->State = 1;
+            rec->Script = "open_chest";
+            for (int32_t slot = 0; slot < EXT_TILE_ITEMS; ++slot)
+                if ((slot + n) % 2 == 0) rec->Item[size_t(slot)] = Sample_Item(slot);
+            Ext_Tile_List.AddLast(rec);
+        }
+
+        for (int32_t n = 0; n < 2; ++n) {
+            auto e = std::make_shared<TEntity>();
+            e->ID = 40 + n;
+            e->X = 10 + n;
+            e->Y = 20 + n;
+            e->Tile = e->Y * 100 + e->X;
+            e->Facing = 3 + n;
+            e->Script = n == 0 ? "talk guard" : "";
+            e->Alignment = 2;
+            e->Mobility = 1;
+            e->Current_HP = n == 0 ? 0 : -5;
+            e->Frame = 11;
+            e->HomeTile = 2010 + n;
+            for (int32_t i = 1; i <= 30; ++i) e->Effect[size_t(i)] = i * (n + 1) - 3;
+            Entity_List.AddLast(e);
+        }
+
+        auto fire = std::make_shared<TFire_Tile>();
+        fire->Tile = 777;
+        fire->Duration = 19;
+        Fire_List.AddLast(fire);
+
+        AutoMap_Pixmap = std::make_shared<plat::Pixmap>(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
+        AutoMap_Pixmap->WritePixel(21, 40, 0xFF336699u);
+        AutoMap_Pixmap->WritePixel(199, 199, 0xFFFFFFFFu);
+    }
+
+    std::string saved_map_ = MAPpath;
+    std::string saved_mod_ = MODpath;
+    std::shared_ptr<plat::Pixmap> saved_automap_ = AutoMap_Pixmap;
+};
+
+// ---- The item record -----------------------------------------------------------------------
+
+TEST_F(ZoneFilesTest, ItemRecordRoundTripsAndKeepsOnlyItsFieldWidths) {
+    TempFolder dir("zone_item");
+    const auto full = Sample_Item(1);
+    TItem narrow;
+    narrow.Description = "Odd";
+    narrow.CondCurrent = -3;
+    narrow.Value = 70000;
+    narrow.BonusVal = {-2, 0, -2};
+    narrow.GFXEffect = 5;  // not stored
+    const TItem blank;
+
+    const std::string bytes = Written(dir, [&](plat::Stream& s) {
+        full->Save_Item(s);
+        narrow.Save_Item(s);
+        blank.Save_Item(s);
+        return !s.Failed();
+    });
+    // n + s + p + 39 bytes each.
+    EXPECT_EQ(bytes.size(), (full->Description.size() + full->Script.size() + full->Spell.size() +
+                             39) + (3 + 39) + 39);
+
+    auto s = View(bytes, bytes.size());
+    TItem a, b, c;
+    c.GFXEffect = 2;
+    ASSERT_EQ(a.Load_Item(*s), 0);
+    ASSERT_EQ(b.Load_Item(*s), 0);
+    ASSERT_EQ(c.Load_Item(*s), 0);
+    EXPECT_TRUE(s->Eof());
+    Expect_Same_Item(a, *full);
+    EXPECT_EQ(b.CondCurrent, 65533);
+    EXPECT_EQ(b.Value, 4464);
+    EXPECT_EQ(b.BonusVal[0], 254);
+    EXPECT_EQ(b.BonusVal[2], -2);
+    EXPECT_EQ(b.GFXEffect, 0);
+    Expect_Same_Item(c, blank);
+    EXPECT_EQ(c.GFXEffect, 2);
+
+    // Cut anywhere inside, the record is refused.
+    for (size_t cut = 0; cut < full->Description.size() + full->Script.size() +
+                                      full->Spell.size() + 39;
+         ++cut) {
+        auto part = View(bytes, cut);
+        TItem x;
+        EXPECT_NE(x.Load_Item(*part), 0) << "cut at " << cut;
+    }
+}
+
+// ---- Visited zones: Save_World and the readers ---------------------------------------------
+
+TEST_F(ZoneFilesTest, SaveWorldWritesEveryFileAndTheyReadBack) {
+    TempFolder dir("zone_visited");
+    Make_Zone(dir);
+    std::string error;
+    ASSERT_EQ(Save_World(&error), 0) << error;
+
+    const TZone_Location loc = Find_Zone("5051");
+    ASSERT_TRUE(loc.Found);
+    EXPECT_EQ(loc.Layout, ZONE_VISITED);
+    EXPECT_EQ(fs::file_size(loc.Map_File) > 300000u, true);
+    for (const char* ext : {".map", ".ent", ".fir", ".opq"})
+        EXPECT_FALSE(fs::exists(dir / ("tmp/5051" + std::string(ext) + ".part")));
+
+    TZone_Map map;
+    ASSERT_TRUE(Read_Zone_Map_File(loc.Map_File, loc.Layout, map, error)) << error;
+    const TZone_Header& h = map.Header;
+    EXPECT_EQ(h.Map_Version, "v1.3");
+    EXPECT_EQ(h.Map_Name, "The Old Ford");
+    EXPECT_EQ(h.Entrance_Script, "narrative 3");
+    EXPECT_EQ(h.Return_Script, "say back");
+    EXPECT_EQ(h.Exit_Script, "say bye");
+    EXPECT_EQ(h.Parallax_Map_Name, "EMPTY");
+    EXPECT_EQ(h.Music_Track[0], "forest.ogg");
+    EXPECT_EQ(h.Music_Track[1], "night.ogg");
+    EXPECT_EQ(h.Map_Atmosphere_Day, "atmos_day.wav");
+    EXPECT_EQ(h.Map_Atmosphere_Night, "atmos_night.wav");
+    EXPECT_EQ(h.Map_RandSound1, "owl");
+    EXPECT_EQ(h.Map_RandSound2, "wolf");
+    EXPECT_EQ(h.Record_Version, 2);
+    EXPECT_EQ(h.Reserved, 1);
+    EXPECT_EQ(h.Rand_Enc_1, 12);
+    EXPECT_EQ(h.Rand_Enc_2, 44);
+    EXPECT_EQ(h.Map_Color, 0x6E7373);
+    EXPECT_EQ(h.PALX_OFFX, -17);
+    EXPECT_EQ(h.PALX_OFFY, 40);
+    EXPECT_EQ(h.Cloud_X, -120);
+    EXPECT_EQ(h.Cloud_Y, 33);
+    EXPECT_EQ(h.Map_Flags, 0x1FE);
+    EXPECT_EQ(h.Start_Tile, 5050);
+    EXPECT_EQ(h.Map_Treegroup, 3);
+    EXPECT_EQ(h.Saved_Turn, 4321);
+
+    ASSERT_EQ(map.Tiles.size(), size_t(MAP_TILES));
+    for (int32_t t = 0; t < MAP_TILES; ++t) {
+        const TTile& w = Map_Tile[size_t(t)];
+        const TTile& r = map.Tiles[size_t(t)];
+        ASSERT_EQ(r.Barrier, w.Barrier) << t;
+        ASSERT_EQ(r.Base, w.Base) << t;
+        ASSERT_EQ(r.Base_Decal, w.Base_Decal) << t;
+        ASSERT_EQ(r.Obj, w.Obj) << t;
+        ASSERT_EQ(r.Obj_Decal, w.Obj_Decal) << t;
+        ASSERT_EQ(r.Tile_Code, w.Tile_Code) << t;
+        ASSERT_EQ(r.Flag, w.Flag & ~ZONE_UNSAVED_FLAGS) << t;
+        ASSERT_EQ(r.Cart, w.Cart) << t;
+        ASSERT_EQ(r.Light, 0) << t;
+    }
+    // The drawing's marks 4, 9 and 14 are dropped; the occupancy mark is the loader's to clear.
+    EXPECT_EQ(map.Tiles[1234].Flag, (1 << 7) | (1 << 11));
+
+    ASSERT_EQ(map.Ext_Tiles.size(), 3u);
+    int32_t n = 0;
+    for (const auto& w : Ext_Tile_List) {
+        const TTInfo& r = *map.Ext_Tiles[size_t(n)];
+        EXPECT_EQ(r.Tile, w->Tile);
+        EXPECT_EQ(r.Description, w->Description);
+        EXPECT_EQ(r.Description2, w->Description2);
+        EXPECT_EQ(r.HP, w->HP);
+        EXPECT_EQ(r.MAX_HP, w->MAX_HP);
+        EXPECT_EQ(r.XT_FLAG, w->XT_FLAG);
+        EXPECT_EQ(r.Lock, n == 2 ? 44 : 5);
+        EXPECT_EQ(r.Trap, 7);
+        EXPECT_EQ(r.Value, w->Value);  // -1 included
+        EXPECT_EQ(r.State, 1);
+        EXPECT_EQ(r.Script, "open_chest");
+        for (size_t slot = 0; slot < size_t(EXT_TILE_ITEMS); ++slot) {
+            ASSERT_TRUE(r.Item[slot]);
+            Expect_Same_Item(*r.Item[slot], w->Item[slot] ? *w->Item[slot] : TItem());
+        }
+        ++n;
+    }
+    EXPECT_EQ(map.Ext_Tiles[0]->Value, -1);
+
+    std::vector<TZone_Creature> creatures;
+    ASSERT_TRUE(Read_Zone_Creature_File(loc.Creature_File, loc.Layout, creatures, error)) << error;
+    ASSERT_EQ(creatures.size(), 2u);
+    n = 0;
+    for (const auto& e : Entity_List) {
+        const TZone_Creature& c = creatures[size_t(n++)];
+        EXPECT_EQ(c.ID, e->ID);
+        EXPECT_EQ(c.X, e->X);
+        EXPECT_EQ(c.Y, e->Y);
+        EXPECT_EQ(c.Facing, e->Facing);
+        EXPECT_EQ(c.Script, e->Script);
+        EXPECT_EQ(c.Alignment, e->Alignment);
+        EXPECT_EQ(c.Mobility, e->Mobility);
+        EXPECT_EQ(c.Current_HP, e->Current_HP);
+        EXPECT_EQ(c.Frame, e->Frame);
+        EXPECT_EQ(c.HomeTile, e->HomeTile);
+        for (size_t i = 1; i <= 30; ++i) EXPECT_EQ(c.Effect[i], e->Effect[i]);
+    }
+
+    std::vector<TFire_Tile> fires;
+    ASSERT_TRUE(Read_Zone_Fire_File(loc.Fire_File, fires, error)) << error;
+    ASSERT_EQ(fires.size(), 1u);
+    EXPECT_EQ(fires[0].Tile, 777);
+    EXPECT_EQ(fires[0].Duration, 19);
+
+    const auto automap = Load_Zone_Automap(loc.Automap_File, error);
+    ASSERT_TRUE(automap) << error;
+    EXPECT_EQ(automap->ReadPixel(21, 40), 0xFF336699u);
+    EXPECT_EQ(automap->ReadPixel(199, 199), 0xFFFFFFFFu);
+    EXPECT_EQ(automap->ReadPixel(0, 0), 0u);
+}
+
+TEST_F(ZoneFilesTest, RewritingWithoutCreaturesOrFiresLeavesNoneBehind) {
+    TempFolder dir("zone_rewrite");
+    Make_Zone(dir);
+    ASSERT_EQ(Save_World(), 0);
+    ASSERT_TRUE(fs::exists(dir / "tmp/5051.fir"));
+
+    Entity_List.Clear();
+    Fire_List.Clear();
+    ASSERT_EQ(Save_World(), 0);
+    EXPECT_EQ(fs::file_size(dir / "tmp/5051.ent"), 0u);
+    EXPECT_FALSE(fs::exists(dir / "tmp/5051.fir"));
+
+    const TZone_Location loc = Find_Zone("5051");
+    std::vector<TZone_Creature> creatures{TZone_Creature()};
+    std::vector<TFire_Tile> fires{TFire_Tile()};
+    std::string error;
+    EXPECT_TRUE(Read_Zone_Creature_File(loc.Creature_File, loc.Layout, creatures, error));
+    EXPECT_TRUE(creatures.empty());
+    EXPECT_TRUE(Read_Zone_Fire_File(loc.Fire_File, fires, error));
+    EXPECT_TRUE(fires.empty());
+}
+
+TEST_F(ZoneFilesTest, AFailedWriteIsReportedAndKeepsTheFilesBefore) {
+    TempFolder dir("zone_fail");
+    Make_Zone(dir);
+    ASSERT_EQ(Save_World(), 0);
+    const auto before = fs::file_size(dir / "tmp/5051.map");
+
+    // The working folder is gone: nothing can be written.
+    Sys.SavePath = (dir / "missing").string() + "/";
+    std::string error;
+    EXPECT_EQ(Save_World(&error), 1);
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+
+    // A zone name that is not a plain file name is refused before any path is made.
+    Sys.SavePath = dir.string() + "/";
+    Map_Filename = "../escape";
+    error.clear();
+    EXPECT_EQ(Save_World(&error), 1);
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fs::exists(dir / "escape.map"));
+    EXPECT_EQ(fs::file_size(dir / "tmp/5051.map"), before);
+
+    // A writer whose stream refuses the bytes says so.
+    if (fs::exists("/dev/full")) {
+        auto s = plat::WriteFile("/dev/full");
+        ASSERT_TRUE(s);
+        EXPECT_FALSE(Write_Tile_Records(*s, Map_Tile.data(), ZONE_VISITED));
+        EXPECT_FALSE(s->Close());
+    }
+}
+
+// ---- Fresh zones and the record version ----------------------------------------------------
+
+TEST_F(ZoneFilesTest, FreshLayoutStoresShortTileRecordsAndSlotNames) {
+    TempFolder dir("zone_fresh");
+    TZone_Map map;
+    map.Header.Map_Name = "Weeping Mountain";
+    map.Header.Start_Tile = 9050;
+    map.Tiles.assign(MAP_TILES, TTile());
+    map.Tiles[5].Obj = 1003;
+    map.Tiles[5].Flag = 64;  // not part of a fresh file
+    map.Tiles[5].Cart = 2;
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = 5;
+    rec->Description = "a leaked, rotted barrel.";
+    rec->Value = -1;
+    rec->Item[0]->Description = "RANDOM";
+    rec->Item[3]->Description = "Iron Helm";
+    map.Ext_Tiles.push_back(rec);
+    auto rec2 = std::make_shared<TTInfo>();
+    rec2->Tile = 6;
+    rec2->Description = "A Leaked, Rotted Barrel.";
+    map.Ext_Tiles.push_back(rec2);
+
+    const std::string bytes =
+        Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, ZONE_FRESH); });
+    TZone_Map back;
+    std::string error;
+    auto s = View(bytes, bytes.size());
+    ASSERT_TRUE(Read_Zone_Map(*s, ZONE_FRESH, back, error)) << error;
+    EXPECT_EQ(back.Header.Map_Name, "Weeping Mountain");
+    EXPECT_EQ(back.Header.Start_Tile, 9050);
+    EXPECT_EQ(back.Tiles[5].Obj, 1003);
+    EXPECT_EQ(back.Tiles[5].Flag, 0);
+    EXPECT_EQ(back.Tiles[5].Cart, 0);
+    ASSERT_EQ(back.Ext_Tiles.size(), 2u);
+    EXPECT_EQ(back.Ext_Tiles[0]->Description, "a leaking, rotted barrel.");
+    EXPECT_EQ(back.Ext_Tiles[1]->Description, "A Leaked, Rotted Barrel.");
+    EXPECT_EQ(back.Ext_Tiles[0]->Value, -1);
+    EXPECT_EQ(back.Ext_Tiles[0]->Item[0]->Description, "RANDOM");
+    EXPECT_EQ(back.Ext_Tiles[0]->Item[3]->Description, "Iron Helm");
+    EXPECT_EQ(back.Ext_Tiles[0]->Item[3]->Item_Category, 0);
+    EXPECT_EQ(back.Ext_Tiles[0]->Item[1]->Description, "");
+
+    // The same bytes taken as a visited zone do not fit: the records are read wrongly and end
+    // cut short, which is reported, not read past.
+    auto wrong = View(bytes, bytes.size());
+    EXPECT_FALSE(Read_Zone_Map(*wrong, ZONE_VISITED, back, error));
+
+    // Header of 12 lines + 4 bytes + 9 ints + 3 empty lines, then 7-byte records.
+    size_t header = 4 + 9 * 4 + 3 * 2;
+    for (const std::string* line :
+         {&map.Header.Map_Version, &map.Header.Map_Name, &map.Header.Entrance_Script,
+          &map.Header.Return_Script, &map.Header.Exit_Script, &map.Header.Parallax_Map_Name,
+          &map.Header.Music_Track[0], &map.Header.Music_Track[1], &map.Header.Map_Atmosphere_Day,
+          &map.Header.Map_Atmosphere_Night, &map.Header.Map_RandSound1, &map.Header.Map_RandSound2})
+        header += line->size() + 2;
+    EXPECT_EQ(bytes.substr(header + 5 * 7 + 3, 2), std::string("\xEB\x03", 2));  // Obj 1003
+    EXPECT_GE(bytes.size(), header + 140000u);
+}
+
+TEST_F(ZoneFilesTest, VisitedRecordsCarryCartOnlyAtRecordVersionTwo) {
+    TempFolder dir("zone_version");
+    TZone_Map map;
+    map.Header.Record_Version = 1;
+    map.Tiles.assign(MAP_TILES, TTile());
+    map.Tiles[42].Flag = 1 << 11;
+    map.Tiles[42].Cart = 3;
+    const std::string bytes =
+        Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, ZONE_VISITED); });
+    TZone_Map back;
+    std::string error;
+    auto s = View(bytes, bytes.size());
+    ASSERT_TRUE(Read_Zone_Map(*s, ZONE_VISITED, back, error)) << error;
+    EXPECT_EQ(back.Header.Record_Version, 1);
+    EXPECT_EQ(back.Tiles[42].Flag, 1 << 11);
+    EXPECT_EQ(back.Tiles[42].Cart, 0);
+}
+
+TEST_F(ZoneFilesTest, FreshCreatureFileStopsAtItsEndRecord) {
+    TempFolder dir("zone_fresh_ent");
+    std::vector<TZone_Creature> shipped(2);
+    shipped[0].ID = 7;
+    shipped[0].X = 30;
+    shipped[0].Y = 60;
+    shipped[0].Facing = 5;
+    shipped[0].Script = "talk elder";
+    shipped[1].ID = 255;
+    shipped[1].Facing = 8;
+    std::string bytes = Written(dir, [&](plat::Stream& s) {
+        return Write_Zone_Creatures(s, shipped, ZONE_FRESH);
+    });
+    bytes += "junk after the end";
+
+    std::vector<TZone_Creature> back;
+    std::string error;
+    auto s = View(bytes, bytes.size());
+    ASSERT_TRUE(Read_Zone_Creatures(*s, ZONE_FRESH, back, error)) << error;
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].ID, 7);
+    EXPECT_EQ(back[0].X, 30);
+    EXPECT_EQ(back[0].Y, 60);
+    EXPECT_EQ(back[0].Facing, 5);
+    EXPECT_EQ(back[0].Script, "talk elder");
+    EXPECT_EQ(back[1].ID, 255);
+    EXPECT_EQ(back[1].Script, "");
+    EXPECT_EQ(back[1].Current_HP, 0);
+
+    // An end record cut to its first byte still ends the list.
+    const std::string short_end = bytes.substr(0, bytes.size() - 18 - 2);
+    auto s2 = View(short_end, short_end.size());
+    EXPECT_TRUE(Read_Zone_Creatures(*s2, ZONE_FRESH, back, error)) << error;
+    EXPECT_EQ(back.size(), 2u);
+}
+
+// ---- Damaged files -------------------------------------------------------------------------
+
+// Every cut inside a record is refused with a message; a cut between records is a shorter,
+// valid file.
+TEST_F(ZoneFilesTest, TruncatedFilesAreRefusedNeverReadPast) {
+    TempFolder dir("zone_cut");
+    Make_Zone(dir);
+    ASSERT_EQ(Save_World(), 0);
+    struct Case {
+        const char* ext;
+        std::function<bool(plat::Stream&, std::string&, size_t&)> read;
+    };
+    const std::vector<Case> cases = {
+        {".map",
+         [](plat::Stream& s, std::string& e, size_t& n) {
+             TZone_Map m;
+             const bool ok = Read_Zone_Map(s, ZONE_VISITED, m, e);
+             n = m.Ext_Tiles.size();
+             return ok;
+         }},
+        {".ent",
+         [](plat::Stream& s, std::string& e, size_t& n) {
+             std::vector<TZone_Creature> c;
+             const bool ok = Read_Zone_Creatures(s, ZONE_VISITED, c, e);
+             n = c.size();
+             return ok;
+         }},
+        {".fir",
+         [](plat::Stream& s, std::string& e, size_t& n) {
+             std::vector<TFire_Tile> f;
+             const bool ok = Read_Zone_Fires(s, f, e);
+             n = f.size();
+             return ok;
+         }},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        ASSERT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + std::string(c.ext))).string(), bytes));
+        // Where each record ends: read the whole file once record by record is not possible from
+        // outside, so find the boundaries as the lengths at which a read succeeds.
+        std::vector<size_t> good;
+        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+            // The map file's fixed part is long; cut it only at a few points.
+            if (std::string(c.ext) == ".map" && cut > 200 && cut < 300000 && cut % 9973 != 0)
+                continue;
+            auto s = View(bytes, cut);
+            std::string error;
+            size_t records = 0;
+            if (c.read(*s, error, records)) {
+                good.push_back(cut);
+            } else {
+                EXPECT_FALSE(error.empty()) << c.ext << " cut at " << cut;
+            }
+        }
+        // Records: map 3 (plus the bare cells), creatures 2 (plus the empty file), fires 1.
+        const size_t expected = std::string(c.ext) == ".map" ? 4 : std::string(c.ext) == ".ent" ? 3 : 2;
+        EXPECT_EQ(good.size(), expected) << c.ext;
+        ASSERT_FALSE(good.empty());
+        EXPECT_EQ(good.back(), bytes.size()) << c.ext;
+    }
+}
+
+TEST_F(ZoneFilesTest, OversizedAndOffMapContentIsRefused) {
+    std::string error;
+    {   // A header line longer than any zone line.
+        const std::string bytes = std::string(ZONE_LINE_MAX + 1, 'x') + "\r\n";
+        auto s = View(bytes, bytes.size());
+        TZone_Map m;
+        EXPECT_FALSE(Read_Zone_Map(*s, ZONE_FRESH, m, error));
+        EXPECT_NE(error.find("longer"), std::string::npos) << error;
+    }
+    {   // More fire records than the map has tiles.
+        std::string bytes;
+        for (int32_t i = 0; i <= ZONE_RECORDS_MAX; ++i) bytes += std::string("\x05\0\0\0\x01\0\0\0", 8);
+        auto s = View(bytes, bytes.size());
+        std::vector<TFire_Tile> f;
+        EXPECT_FALSE(Read_Zone_Fires(*s, f, error));
+        EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    }
+    {   // More creatures than the map has tiles.
+        std::string bytes;
+        for (int32_t i = 0; i <= ZONE_RECORDS_MAX; ++i) bytes += std::string("\x01\x02\x03\x04\r\n", 6);
+        auto s = View(bytes, bytes.size());
+        std::vector<TZone_Creature> c;
+        EXPECT_FALSE(Read_Zone_Creatures(*s, ZONE_FRESH, c, error));
+        EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    }
+    {   // A fire off the map.
+        const std::string bytes("\x05\0\0\0\x20\x4E\0\0", 8);  // tile 20000
+        auto s = View(bytes, bytes.size());
+        std::vector<TFire_Tile> f;
+        EXPECT_FALSE(Read_Zone_Fires(*s, f, error));
+        EXPECT_NE(error.find("20000"), std::string::npos) << error;
+    }
+    {   // An extended record off the map.
+        TempFolder dir("zone_offmap");
+        TZone_Map map;
+        map.Tiles.assign(MAP_TILES, TTile());
+        auto rec = std::make_shared<TTInfo>();
+        rec->Tile = -4;
+        map.Ext_Tiles.push_back(rec);
+        const std::string bytes =
+            Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, ZONE_FRESH); });
+        auto s = View(bytes, bytes.size());
+        TZone_Map back;
+        EXPECT_FALSE(Read_Zone_Map(*s, ZONE_FRESH, back, error));
+        EXPECT_NE(error.find("-4"), std::string::npos) << error;
+    }
+}
+
+TEST_F(ZoneFilesTest, AutomapPictureMustBeTheAutomapsSize) {
+    TempFolder dir("zone_opq");
+    std::string error;
+    EXPECT_FALSE(Load_Zone_Automap((dir / "none.opq").string(), error));
+    EXPECT_FALSE(error.empty());
+    const plat::Pixmap wrong(64, 200);
+    ASSERT_TRUE(plat::SavePixmapPNG(wrong, (dir / "wrong.opq").string()));
+    error.clear();
+    EXPECT_FALSE(Load_Zone_Automap((dir / "wrong.opq").string(), error));
+    EXPECT_NE(error.find("64 x 200"), std::string::npos) << error;
+}
+
+// ---- Look-up and the header globals --------------------------------------------------------
+
+TEST_F(ZoneFilesTest, ZonesAreFoundInWorkingThenMapsThenModsFolder) {
+    TempFolder dir("zone_find");
+    Sys.SavePath = dir.string() + "/";
+    fs::create_directories(dir / "tmp");
+    fs::create_directories(dir / "maps");
+    fs::create_directories(dir / "mods");
+    MAPpath = dir.string() + "/maps/";
+    MODpath = dir.string() + "/mods/";
+    auto touch = [&](const std::string& name) { plat::WriteFile((dir / name).string())->Close(); };
+    touch("mods/extra.map");
+    touch("maps/town.map");
+    touch("mods/town.map");
+
+    TZone_Location loc = Find_Zone("extra");
+    EXPECT_TRUE(loc.Found);
+    EXPECT_EQ(loc.Layout, ZONE_FRESH);
+    EXPECT_EQ(loc.Map_File, MODpath + "extra.map");
+    EXPECT_EQ(loc.Creature_File, MODpath + "extra.ent");
+    EXPECT_EQ(loc.Fire_File, Sys.SavePath + "tmp/extra.fir");
+    EXPECT_EQ(loc.Automap_File, "");
+
+    EXPECT_EQ(Find_Zone("town").Map_File, MAPpath + "town.map");
+    touch("tmp/town.map");
+    plat::ForgetPathIndex();
+    loc = Find_Zone("town");
+    EXPECT_EQ(loc.Layout, ZONE_VISITED);
+    EXPECT_EQ(loc.Creature_File, Sys.SavePath + "tmp/town.ent");
+    EXPECT_EQ(loc.Automap_File, Sys.SavePath + "tmp/town.opq");
+
+    EXPECT_FALSE(Find_Zone("nowhere").Found);
+    EXPECT_FALSE(Find_Zone("../maps/town").Found);
+    EXPECT_FALSE(Find_Zone("").Found);
+}
+
+TEST_F(ZoneFilesTest, ApplyingAHeaderFillsTheGlobals) {
+    TZone_Header h;
+    h.Map_Name = "Ford";
+    h.Map_Atmosphere_Day = "day.wav";
+    h.Cloud_X = 0;
+    h.Cloud_Y = 0;
+    h.Map_Treegroup = 0x1203;
+    h.Map_Flags = 8;
+    Apply_Zone_Header(h);
+    EXPECT_EQ(Map_Name, "Ford");
+    EXPECT_EQ(Map_Atmosphere_Night, "day.wav");
+    EXPECT_EQ(Cloud_Offset_Y, -400.0f);
+    EXPECT_GE(Cloud_Offset_X, -300.0f);
+    EXPECT_LE(Cloud_Offset_X, 200.0f);
+    EXPECT_EQ(Cloud_Offset_X, float(int32_t(Cloud_Offset_X)));
+    EXPECT_EQ(Map_Treegroup, 3);
+    EXPECT_EQ(Map_Flags, 8);
+
+    h.Map_Atmosphere_Night = "night.wav";
+    h.Cloud_X = 5;
+    Apply_Zone_Header(h);
+    EXPECT_EQ(Map_Atmosphere_Night, "night.wav");
+    EXPECT_EQ(Cloud_Offset_X, 5.0f);
+    EXPECT_EQ(Cloud_Offset_Y, 0.0f);
+}
+
+}  // namespace
