@@ -30,6 +30,31 @@ int32_t TEntity::Gain_Experience(double amount) {
     return 0;
 }
 
+int32_t TEntity::UpdateZones() {
+    AreaTile[0] = Valid_Tile(Tile) ? Tile : 0;
+    for (int32_t dir = 1; dir <= 8; ++dir) {
+        const int32_t n = Adjacent_Tile(Tile, dir);
+        AreaTile[size_t(dir)] = n < 0 ? 0 : n;
+    }
+    return 0;
+}
+
+int32_t TEntity::Adjust_Light() {
+    return 0;
+}
+
+int32_t TEntity::AreaCheck() {
+    return 0;
+}
+
+int32_t TEntity::Check_HideInShadow() {
+    return 0;
+}
+
+int32_t TEntity::Virtual_Level() const {
+    return Current_Level;
+}
+
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
     auto e = std::make_shared<TEntity>();
     e->ID = id;
@@ -40,6 +65,7 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
     e->Tile = tile;
     e->HomeTile = tile;
     e->Action = 1;
+    e->UpdateZones();
     if (tile != 0) SetBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);
     return e;
 }

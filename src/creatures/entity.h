@@ -38,12 +38,36 @@ public:
     std::array<int32_t, ENTITY_EFFECT_SLOTS> Effect{};
     // Net skills by skill id (1 to 26; 7 is Cartography), entry 0 unused.
     std::array<int32_t, ENTITY_NET_SKILL_SLOTS> NET_SKILL{};
+    int32_t Current_Level = 1;
+    int32_t Dist_To_Player = 0;  // whole distance units to the player
+    int32_t RoundsPerTurn = 1;   // 2 while hasted
+    // Sound names of the creature's actions; empty for none.
+    std::string SND_IDLE;
+    std::string SND_WALK;
+    std::string SND_ATTACK;
+    std::string SND_HURT;
+    std::string SND_DIE;
+    // The creature's current target; cleared when the zone's creatures go.
+    std::shared_ptr<TEntity> Target_Entity;
+    // The creature's tile (index 0) and its eight neighbours by direction 1 to 8; 0 beyond the
+    // map edge.
+    std::array<int32_t, 9> AreaTile{};
 
     // Recomputes the derived values from base values, effects and equipment. Returns 0.
     int32_t Update_Stats();
     // Adds experience (capped at 699999) and, for an amount above 0, writes "+", its integer part
     // and " experience points." to the message log in colour 3. Returns 0.
     int32_t Gain_Experience(double amount);
+    // Fills AreaTile from Tile. Returns 0.
+    int32_t UpdateZones();
+    // Sets the creature's light colour and fall-off from the light it carries. Returns 0.
+    int32_t Adjust_Light();
+    // The player's passive search of the neighbouring cells. Returns 0.
+    int32_t AreaCheck();
+    // Sets or clears the player's hidden-in-shadows state. Returns 0.
+    int32_t Check_HideInShadow();
+    // The level (1 to 30) the creature's experience reaches.
+    int32_t Virtual_Level() const;
 };
 
 // The player: never in Entity_List; present from the start of a game until it is cleared.

@@ -1,5 +1,11 @@
 #include "render/game_screen.h"
 
+#include "creatures/entity.h"
+
+std::shared_ptr<TEntity> HL_Entity;
+int32_t MapSlideX = 0;
+int32_t MapSlideY = 0;
+
 int32_t Draw_Game_Screen() {
     return 0;
 }

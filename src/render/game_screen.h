@@ -3,6 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+class TEntity;
+
+// The creature under the pointer, set by every frame drawing; none after a zone load.
+extern std::shared_ptr<TEntity> HL_Entity;
+// Pixel offsets of the world view while a walking step slides it; 0 at rest.
+extern int32_t MapSlideX;
+extern int32_t MapSlideY;
 
 // Draws one complete in-play frame without presenting it. Returns 0.
 int32_t Draw_Game_Screen();

@@ -19,6 +19,16 @@ public:
     std::shared_ptr<plat::Channel> Heartbeat_Channel;
     // The names of the zone's two music tracks in the engine's two slots ("" for none).
     std::string Music_Track_Name[2];
+    // The channel of the combat music; none while it is not allocated.
+    std::shared_ptr<plat::Channel> Combat_Channel;
+    // Local ambient sound slots 1 to 19 (entry 0 unused) and the channel each was last started on.
+    static constexpr int32_t LOCAL_SOUND_SLOTS = 20;
+    std::shared_ptr<plat::Sound> LocalSound[LOCAL_SOUND_SLOTS];
+    std::shared_ptr<plat::Channel> LocalSound_Channel[LOCAL_SOUND_SLOTS];
+
+    // Sets the zone's two music tracks ("" for none) and draws one step of the loading bar.
+    // Returns 0.
+    int32_t MUSIC_INIT(const std::string& track1, const std::string& track2);
 
     // The per-frame upkeep: random map sounds, ambient cross-fade, music alternation and the
     // combat music. Returns 0.
