@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "platform/pixmap.h"
 #include "platform/sound_decode.h"
+#include "items/item.h"
+#include "world/zone_files.h"
 
 namespace fs = std::filesystem;
 
@@ -166,6 +169,146 @@ TEST(SampleWorld, ItemTableLinesHaveTheTableShape) {
     EXPECT_GE(count, 5);
 }
 
+// ---- zones ----
+
+struct ReadZone {
+    TZone_Map map;
+    std::vector<TZone_Creature> creatures;
+};
+
+ReadZone LoadSampleZone(const std::string& name) {
+    ReadZone z;
+    std::string error;
+    EXPECT_TRUE(Read_Zone_Map_File((kFiles / "maps" / (name + ".map")).string(), ZONE_FRESH, z.map, error))
+        << name << ": " << error;
+    EXPECT_TRUE(Read_Zone_Creature_File((kFiles / "maps" / (name + ".ent")).string(), ZONE_FRESH, z.creatures,
+                                        error))
+        << name << ": " << error;
+    return z;
+}
+
+// A cell the player can stand on: a floor that is neither deep water nor blocked.
+bool Walkable(const ReadZone& z, int32_t t) {
+    if (z.map.Tiles.size() != size_t(MAP_TILES) || !Valid_Tile(t)) return false;
+    const TTile& c = z.map.Tiles[size_t(t)];
+    return c.Base > 0 && !(c.Base >= 111 && c.Base <= 113) && c.Base != 97 && c.Barrier == 0;
+}
+
+std::shared_ptr<TTInfo> RecordOf(const ReadZone& z, int32_t t) {
+    for (const auto& rec : z.map.Ext_Tiles)
+        if (rec->Tile == t) return rec;
+    return nullptr;
+}
+
+TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
+    std::vector<std::string> names;
+    for (const fs::path& rel : FilesUnder(kFiles / "maps"))
+        if (rel.extension() == ".map") names.push_back(rel.stem().string());
+    for (const char* expected : {"weeping_mountain", "5050", "5049", "4950"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::is_regular_file(kFiles / "maps" / (name + ".ent")));
+        const ReadZone z = LoadSampleZone(name);
+        ASSERT_EQ(z.map.Tiles.size(), size_t(MAP_TILES));
+        EXPECT_FALSE(z.map.Header.Map_Name.empty());
+        EXPECT_TRUE(Walkable(z, z.map.Header.Start_Tile)) << z.map.Header.Start_Tile;
+        for (const auto& rec : z.map.Ext_Tiles) {
+            ASSERT_TRUE(Valid_Tile(rec->Tile));
+            EXPECT_NE(z.map.Tiles[size_t(rec->Tile)].Tile_Code, 0) << "record without an object " << rec->Tile;
+        }
+        // Creatures stand inside the border the loader accepts, on free cells, with ids 1 to 8.
+        for (const TZone_Creature& c : z.creatures) {
+            EXPECT_TRUE(c.ID >= 1 && c.ID <= 8) << c.ID;
+            EXPECT_TRUE(c.X >= 1 && c.X <= 98 && c.Y >= 1 && c.Y <= 198) << c.X << "," << c.Y;
+            EXPECT_TRUE(c.Facing >= 1 && c.Facing <= 8);
+            EXPECT_TRUE(Walkable(z, c.Y * 100 + c.X)) << c.X << "," << c.Y;
+        }
+    }
+}
+
+TEST(SampleWorld, StartZoneHoldsTheHomeAndItsObjects) {
+    const ReadZone z = LoadSampleZone("weeping_mountain");
+    ASSERT_EQ(z.map.Tiles.size(), size_t(MAP_TILES));
+    // The starting chest on the tile the new-game set-up fills.
+    const auto kit = RecordOf(z, 11460);
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(z.map.Tiles[11460].Tile_Code, 2);
+    EXPECT_EQ(kit->State, 1);
+    EXPECT_EQ(kit->Item[0]->Description, "Torch");
+    EXPECT_TRUE(kit->Item[5]->Description.empty() && kit->Item[6]->Description.empty());
+
+    std::map<int32_t, int> codes;
+    bool water = false, locked = false, trapped = false, key = false;
+    for (int32_t t = 0; t < MAP_TILES; ++t) {
+        const TTile& c = z.map.Tiles[size_t(t)];
+        water = water || c.Base >= 111;
+        if (c.Tile_Code == 0) continue;
+        ++codes[c.Tile_Code];
+        const auto rec = RecordOf(z, t);
+        ASSERT_NE(rec, nullptr) << "object without a record on " << t;
+        switch (c.Tile_Code) {
+            case 5:  // door: closed, blocking, with its picture
+                EXPECT_EQ(rec->State, 1);
+                EXPECT_EQ(c.Barrier, 1);
+                EXPECT_GE(c.Obj, 256);
+                break;
+            case 12:  // a lit sconce on a wall
+                EXPECT_TRUE(c.Obj_Decal == 2 || c.Obj_Decal == 4);
+                EXPECT_GE(c.Obj, 256);
+                break;
+            case 15:  // powder keg
+                EXPECT_EQ(c.Obj, 32);
+                EXPECT_EQ(c.Barrier, 5);
+                break;
+            case 2:
+                locked = locked || (rec->Lock > 0 && rec->Description2 == "Chest Key");
+                trapped = trapped || rec->Trap > 0;
+                break;
+            default:
+                break;
+        }
+        for (const auto& item : rec->Item) key = key || item->Description == "Chest Key";
+    }
+    for (int code : {5, 12, 15, 16, 10, 14}) EXPECT_GT(codes[code], 0) << "tile code " << code;
+    EXPECT_TRUE(water);
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(key);
+    EXPECT_TRUE(trapped);
+}
+
+// The mountain path ends in triggers that send the player to Rockhammer's east road, and that road
+// ends in triggers back up; the grid zones join edge to edge.
+TEST(SampleWorld, ZonesLeadIntoEachOther) {
+    const ReadZone mountain = LoadSampleZone("weeping_mountain");
+    const ReadZone village = LoadSampleZone("5050");
+    int paths = 0;
+    for (const auto* pair : {&mountain, &village}) {
+        for (const auto& rec : pair->map.Ext_Tiles) {
+            if (!rec->Script.starts_with("map_port ")) continue;
+            ++paths;
+            EXPECT_EQ(pair->map.Tiles[size_t(rec->Tile)].Tile_Code, 14);
+            std::istringstream words(rec->Script.substr(9));
+            std::string zone;
+            int32_t tile = -1;
+            words >> zone >> tile;
+            ASSERT_TRUE(fs::is_regular_file(kFiles / "maps" / (zone + ".map"))) << zone;
+            EXPECT_TRUE(Walkable(LoadSampleZone(zone), tile)) << rec->Script;
+        }
+    }
+    EXPECT_GE(paths, 2);
+
+    // North from tile 150 of "5050" arrives on tile 19750 of "5049"; west from tile 10000 arrives
+    // on tile 10098 of "4950".
+    EXPECT_TRUE(Walkable(village, 150));
+    EXPECT_TRUE(Walkable(LoadSampleZone("5049"), 150 + 19600));
+    int32_t west = -1;
+    for (int32_t y = 1; y < 199 && west < 0; ++y)
+        if (Walkable(village, y * 100)) west = y * 100;
+    ASSERT_GE(west, 0);
+    EXPECT_TRUE(Walkable(LoadSampleZone("4950"), west + 98)) << west;
+}
+
 int RunCommand(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -188,7 +331,7 @@ TEST(SampleWorld, GeneratorIsRepeatableAndReportsFailure) {
     const fs::path source = fs::path(QUENDRITH_SOURCE_DIR) / "sample";
 
     ASSERT_EQ(RunCommand(Quote(tool) + " " + Quote(dir / "Files") + " " + Quote(source)), 0);
-    for (const char* folder : {"gfx", "sound", "music", "data"}) {
+    for (const char* folder : {"gfx", "sound", "music", "data", "maps"}) {
         const auto made = FilesUnder(dir / "Files" / folder);
         EXPECT_EQ(made, FilesUnder(kFiles / folder)) << folder;
         for (const fs::path& rel : made)

@@ -1,7 +1,7 @@
 // Makes the sample world: make_sample_world <files folder> <sample source folder>.
 // Creates the folders of the files folder, draws the pictures, synthesises the sounds and the
-// music and copies the hand-written data. Any failure is printed and gives exit status 1, which
-// fails the build.
+// music, copies the hand-written data and writes the zones. Any failure is printed and gives exit
+// status 1, which fails the build.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "pictures_core.h"
 #include "sample_world.h"
+#include "zones.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         sample::MakeStage2Sounds(files + "sound/", files + "music/");
         sample::MakeMusic(files + "music/");
         sample::CopyData(source + "/data", files + "data/");
+        sample::MakeZones(files + "maps/");
+        sample::MakeZoneAssets(files + "gfx/", files + "sound/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;

@@ -939,6 +939,9 @@ void MakeMapPictures(const std::string& gfx_dir) {
         plat::Pixmap pm = NewStrip(5, 5, 96, 160);
         for (int i = 0; i < 5; ++i) DrawTree(pm, CellBox(i, 5, 96, 160), i);
         SaveStrip(pm, gfx_dir + "iso_trees.png");
+        // Each zone names its own tree sheet by number; the sample zones share these trees.
+        for (int group = 0; group < 4; ++group)
+            SaveStrip(pm, gfx_dir + "iso_trees" + std::to_string(group) + ".png");
     }
 }
 

@@ -29,6 +29,9 @@ void MakeStage2Pictures(const std::string& gfx_dir);
 void MakeStage2Sounds(const std::string& sound_dir, const std::string& music_dir);
 // music/: the music loops (OGG Vorbis).
 void MakeMusic(const std::string& music_dir);
+// gfx/ and sound/: what a zone load opens beside the zone files (fog and cloud layers, the
+// local ambient sounds).
+void MakeZoneAssets(const std::string& gfx_dir, const std::string& sound_dir);
 // data/: a copy of every file of the hand-written sample data folder.
 void CopyData(const std::string& source_dir, const std::string& data_dir);
 

@@ -1,0 +1,91 @@
+// The sample world's zones load through the game's own zone loading with every file they name
+// present, and their edges lead into each other.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/game_images.h"
+#include "core/startup.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "render/game_screen.h"
+#include "render/weather.h"
+#include "sound/sound_engine.h"
+#include "support/temp_folder.h"
+#include "ui/message_log.h"
+#include "world/automap.h"
+#include "world/geometry.h"
+#include "world/map_cells.h"
+#include "world/zone_files.h"
+#include "world/zone_loading.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SampleZones : public testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        Sys.SavePath = work_.string() + "/";
+        fs::create_directories(work_.path() / "tmp");
+        const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
+        MAPpath = files + "maps/";
+        GFXpath = files + "gfx/";
+        SNDpath = files + "sound/";
+        MODpath = work_.string() + "/mods/";
+        Player = std::make_shared<TEntity>();
+    }
+    void TearDown() override {
+        Reset();
+        MAPpath = saved_[0];
+        GFXpath = saved_[1];
+        SNDpath = saved_[2];
+        MODpath = saved_[3];
+    }
+    static void Reset() {
+        Reset_Map_Cells();
+        Reset_Zone_Header();
+        Reset_Entity_Globals();
+        Reset_System_Globals();
+        Reset_Sound_Engine_Globals();
+        Reset_Message_Log_Globals();
+        Reset_Zone_Loading_Globals();
+        Reset_Weather();
+        Reset_Automap();
+        HL_Entity.reset();
+    }
+    // Every line the loading wrote: a missing file or a damaged zone shows here.
+    static std::string Log() {
+        std::string all;
+        for (const auto& line : Message_List) all += line->TextLine + "\n";
+        return all;
+    }
+
+    TempFolder work_{"sample_zones"};
+    std::string saved_[4] = {MAPpath, GFXpath, SNDpath, MODpath};
+};
+
+TEST_F(SampleZones, EveryZoneLoadsWithEveryFileItNames) {
+    for (const char* name : {"weeping_mountain", "5050", "5049", "4950"}) {
+        SCOPED_TRACE(name);
+        Message_List.Clear();
+        Load_Zone(name, 0, ZONE_IN_PLACE);
+        EXPECT_EQ(Map_Filename, name) << Log();
+        EXPECT_TRUE(Iso_Trees) << "tree sheet " << int(Map_Treegroup);
+        EXPECT_TRUE(Valid_Tile(Player->Tile));
+    }
+}
+
+TEST_F(SampleZones, TheTopEdgeOf5050LeadsTo5049) {
+    Load_Zone("5050", 150, ZONE_TRAVEL);
+    ASSERT_EQ(Map_Filename, "5050") << Log();
+    AutoLoad_Map(1);
+    EXPECT_EQ(Map_Filename, "5049") << Log();
+    EXPECT_EQ(Player->Tile, 19750);
+    // The zone left behind was written into the game's working folder.
+    EXPECT_TRUE(fs::exists(work_.path() / "tmp" / "5050.map"));
+}
+
+}  // namespace

@@ -1,0 +1,560 @@
+// The sample world's zones. Shapes are laid out in screen space (a tile's centre lies at
+// x = 64 X + 32 (Y odd) + 32, y = 16 Y + 16), so ponds look round and roads straight on the
+// staggered map; buildings are laid out along the two diagonal directions of the map, the way
+// walls are drawn. Everything comes from fixed numbers and a hash, never from the clock.
+#include "zones.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "items/item.h"
+#include "platform/stream.h"
+#include "sample_world.h"
+
+namespace sample {
+namespace {
+
+// Wall families: the first Obj value of each; a family's k-th picture is family + k.
+constexpr int kStoneWalls = 256;
+constexpr int kPlankWalls = 272;
+constexpr int kTimberWalls = 320;
+// Wall pictures within a family.
+constexpr int kUpperLeft = 0, kUpperRight = 1, kBackCorner = 2, kCornerPost = 3;
+constexpr int kDoorUpperRight = 12;  // closed; + 1 open
+
+// Floors by look (see the floor strip's ranges).
+constexpr int kGrass[] = {1, 2, 3, 4};
+constexpr int kMeadow[] = {5, 6, 7, 8};
+constexpr int kForest[] = {9, 10, 11, 12};
+constexpr int kDirtPath[] = {25, 26, 27};
+constexpr int kCobble[] = {29, 30, 31, 32};
+constexpr int kWood[] = {33, 34, 35, 36};
+constexpr int kSnow[] = {81, 82, 83, 84};
+constexpr int kRock[] = {85, 86, 87, 88};
+constexpr int kBeach[] = {98, 99, 100, 101};
+constexpr int kDeepWater = 112;
+constexpr int kWater = 115;
+
+uint32_t Hash(int32_t x, int32_t y, uint32_t salt) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + salt * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+// A whole number from 0 to n - 1 for a cell.
+int Pick(int32_t x, int32_t y, uint32_t salt, int n) { return int(Hash(x, y, salt) % uint32_t(n)); }
+
+template <size_t N>
+int OneOf(const int (&values)[N], int32_t x, int32_t y, uint32_t salt = 1) {
+    return values[size_t(Pick(x, y, salt, int(N)))];
+}
+
+// A zone being laid out.
+class Builder {
+public:
+    explicit Builder(const std::string& name) { zone_.Name = name; zone_.Map.Tiles.resize(MAP_TILES); }
+
+    static int32_t T(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
+    static bool On(int32_t x, int32_t y) { return x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS; }
+    // Screen centre of a cell.
+    static double PX(int32_t x, int32_t y) { return 64.0 * x + 32.0 * (y & 1) + 32.0; }
+    static double PY(int32_t y) { return 16.0 * y + 16.0; }
+    // Screen distance in the map's own measure (a straight step is 64).
+    static double Dist(int32_t x, int32_t y, double cx, double cy) {
+        const double dx = PX(x, y) - cx, dy = PY(y) - cy;
+        return std::sqrt(dx * dx + 4 * dy * dy);
+    }
+    // The cell `a` steps south-east and `b` steps south-west of (x0, y0) (y0 even).
+    static void Iso(int32_t x0, int32_t y0, int a, int b, int32_t& x, int32_t& y) {
+        y = y0 + a + b;
+        x = x0 + (a - b - ((a + b) & 1)) / 2;
+    }
+
+    TTile& At(int32_t x, int32_t y) { return zone_.Map.Tiles[size_t(T(x, y))]; }
+    TZone_Header& Header() { return zone_.Map.Header; }
+
+    void ForEach(const std::function<void(int32_t, int32_t, TTile&)>& f) {
+        for (int32_t y = 0; y < MAP_ROWS; ++y)
+            for (int32_t x = 0; x < MAP_COLUMNS; ++x) f(x, y, At(x, y));
+    }
+
+    // Clears whatever stands on a cell.
+    void Clear(int32_t x, int32_t y) {
+        TTile& c = At(x, y);
+        c.Barrier = 0;
+        c.Obj = 0;
+        c.Obj_Decal = 0;
+        c.Tile_Code = 0;
+    }
+    void Obj(int32_t x, int32_t y, int obj, int barrier = BARRIER_SOLID) {
+        TTile& c = At(x, y);
+        c.Obj = obj;
+        c.Barrier = barrier;
+    }
+    void Tree(int32_t x, int32_t y) { Obj(x, y, 251 + Pick(x, y, 77, 5)); }
+
+    // The extended record of an object cell, with its tile code.
+    TTInfo& Ext(int32_t x, int32_t y, int code, const std::string& description) {
+        At(x, y).Tile_Code = code;
+        auto rec = std::make_shared<TTInfo>();
+        rec->Tile = T(x, y);
+        rec->Description = description;
+        zone_.Map.Ext_Tiles.push_back(rec);
+        return *rec;
+    }
+    static void Fill(TTInfo& rec, std::initializer_list<const char*> items) {
+        size_t slot = 0;
+        for (const char* name : items) rec.Item[slot++]->Description = name;
+    }
+
+    // A closed container: `obj` is its closed picture.
+    TTInfo& Container(int32_t x, int32_t y, int obj, const std::string& description) {
+        Obj(x, y, obj);
+        TTInfo& rec = Ext(x, y, 2, description);
+        rec.State = 1;
+        rec.HP = rec.MAX_HP = 20;
+        return rec;
+    }
+    void Keg(int32_t x, int32_t y) {
+        Obj(x, y, 32, BARRIER_LOW);
+        TTInfo& rec = Ext(x, y, 15, "a keg of black powder.");
+        rec.HP = rec.MAX_HP = 5;
+    }
+    void Well(int32_t x, int32_t y) {
+        Obj(x, y, 70);
+        Ext(x, y, 16, "a well.");
+    }
+    void Sign(int32_t x, int32_t y, const std::string& text) {
+        Obj(x, y, 81);
+        Ext(x, y, 10, "a signpost.").Description2 = text;
+    }
+    // A floor trigger whose script runs when the player steps on it.
+    void Trigger(int32_t x, int32_t y, const std::string& script) {
+        Clear(x, y);
+        Ext(x, y, 14, "").Script = script;
+    }
+    void Creature(int id, int32_t x, int32_t y, int facing, const std::string& script = "") {
+        TZone_Creature c;
+        c.ID = id;
+        c.X = x;
+        c.Y = y;
+        c.Facing = facing;
+        c.Script = script;
+        Clear(x, y);
+        zone_.Creatures.push_back(c);
+    }
+
+    // A building laid out along the diagonals: the cell (x0, y0) is its back (top) corner, it
+    // reaches `na` cells south-east and `nb` south-west, walls on its rim, a wooden floor inside and
+    // a closed door in the front wall that faces south-west, `door` cells from the corner. Returns
+    // the door's cell.
+    void House(int32_t x0, int32_t y0, int na, int nb, int family, int door, int32_t& dx, int32_t& dy) {
+        for (int a = 0; a < na; ++a)
+            for (int b = 0; b < nb; ++b) {
+                int32_t x, y;
+                Iso(x0, y0, a, b, x, y);
+                Clear(x, y);
+                TTile& c = At(x, y);
+                c.Base_Decal = 0;
+                // The back walls stand on the building's own cells, the front walls on the cells
+                // just outside (each wall is drawn on its cell's upper edge), so the front cells
+                // keep the ground outside.
+                const bool nw = a == 0, ne = b == 0, se = a == na - 1, sw = b == nb - 1;
+                if (!se && !sw) c.Base = OneOf(kWood, x, y);
+                int k = -1;
+                if (nw && ne) k = kBackCorner;
+                else if (se && sw) k = kCornerPost;
+                else if (se) k = kUpperLeft;
+                else if (sw) k = kUpperRight;
+                else if (nw) k = kUpperLeft;
+                else if (ne) k = kUpperRight;
+                if (k >= 0) Obj(x, y, family + k, BARRIER_WALL);
+            }
+        Iso(x0, y0, door, nb - 1, dx, dy);
+        Obj(dx, dy, family + kDoorUpperRight, BARRIER_SOLID);
+        TTInfo& rec = Ext(dx, dy, 5, "a wooden door.");
+        rec.State = 1;
+        rec.HP = rec.MAX_HP = 40;
+        // A step of path in front of the door.
+        int32_t px, py;
+        Iso(x0, y0, door, nb, px, py);
+        if (On(px, py)) Clear(px, py);
+    }
+    // A lit sconce on the back wall that faces south-east (an upper-right wall), `a` cells from the
+    // corner; relit at dusk.
+    void Sconce(int32_t x0, int32_t y0, int a) {
+        int32_t x, y;
+        Iso(x0, y0, a, 0, x, y);
+        At(x, y).Obj_Decal = 2;
+        Ext(x, y, 12, "a wall sconce.").Value = 1;
+    }
+    // A cell `a`, `b` inside a building.
+    static void In(int32_t x0, int32_t y0, int a, int b, int32_t& x, int32_t& y) { Iso(x0, y0, a, b, x, y); }
+
+    // A road: cells within `half` screen pixels of the segment from (ax, ay) to (bx, by).
+    void Road(double ax, double ay, double bx, double by, double half, const int* floors, int n) {
+        ForEach([&](int32_t x, int32_t y, TTile& c) {
+            const double px = PX(x, y), py = PY(y);
+            const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
+            double t = len2 > 0 ? ((px - ax) * vx + (py - ay) * vy) / len2 : 0;
+            t = t < 0 ? 0 : t > 1 ? 1 : t;
+            const double dx = px - (ax + t * vx), dy = py - (ay + t * vy);
+            if (std::sqrt(dx * dx + dy * dy) > half) return;
+            if (c.Barrier == BARRIER_WALL || c.Tile_Code == 5) return;
+            Clear(x, y);
+            c.Base = floors[Pick(x, y, 5, n)];
+            c.Base_Decal = Pick(x, y, 6, 9) == 0 ? 8 + Pick(x, y, 7, 9) : 0;  // a few pebbles
+        });
+    }
+    // A pond: deep in the middle, shallow round it, a sandy rim with reeds.
+    void Pond(double cx, double cy, double r) {
+        ForEach([&](int32_t x, int32_t y, TTile& c) {
+            const double d = Dist(x, y, cx, cy);
+            if (d > r + 70) return;
+            if (c.Barrier == BARRIER_WALL || c.Tile_Code != 0) return;
+            Clear(x, y);
+            c.Base_Decal = 0;
+            if (d < r * 0.55) {
+                c.Base = kDeepWater;
+            } else if (d < r) {
+                c.Base = kWater + Pick(x, y, 8, 3);
+                if (Pick(x, y, 9, 9) == 0) c.Base_Decal = 145 + Pick(x, y, 10, 8);  // lilies
+            } else {
+                c.Base = OneOf(kBeach, x, y);
+                if (Pick(x, y, 11, 5) == 0) Obj(x, y, 108, BARRIER_OPEN);  // reeds
+            }
+        });
+    }
+    // Scatters trees, bushes and rocks over open floor cells where `where` holds.
+    void Scatter(const std::function<bool(int32_t, int32_t)>& where, int tree_in, int bush_in) {
+        ForEach([&](int32_t x, int32_t y, TTile& c) {
+            if (c.Obj != 0 || c.Tile_Code != 0 || c.Base == 0 || c.Base >= 110 || !where(x, y)) return;
+            if (c.Base >= 25 && c.Base <= 41) return;  // no trees on paths and floors
+            if (Pick(x, y, 12, tree_in) == 0) {
+                Tree(x, y);
+            } else if (bush_in > 0 && Pick(x, y, 13, bush_in) == 0) {
+                static constexpr int kSmall[] = {98, 129, 130, 131, 82, 97, 107, 114, 54, 55};
+                const int obj = OneOf(kSmall, x, y, 14);
+                Obj(x, y, obj, obj == 54 || obj == 55 ? BARRIER_SOLID : BARRIER_OPEN);
+            } else if (Pick(x, y, 15, 6) == 0) {
+                c.Base_Decal = 33 + Pick(x, y, 16, 16);  // grass tufts and flowers
+            }
+        });
+    }
+
+    void Script(const std::string& entrance, const std::string& exit) {
+        Header().Entrance_Script = entrance;
+        Header().Exit_Script = exit;
+    }
+
+    SampleZone Done() { return std::move(zone_); }
+
+private:
+    SampleZone zone_;
+};
+
+// The common header of an outdoor zone.
+void Outdoors(Builder& z, const std::string& title, int32_t start, int enc1, int enc2) {
+    TZone_Header& h = z.Header();
+    h.Map_Version = "1";
+    h.Map_Name = title;
+    h.Parallax_Map_Name = "EMPTY";
+    h.Rand_Enc_1 = enc1;
+    h.Rand_Enc_2 = enc2;
+    h.Map_Color = 0xFFFFFF;
+    // Quick travel, the Portal spell, outdoors, fireflies at night.
+    h.Map_Flags = (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4);
+    h.Start_Tile = start;
+    h.Map_Treegroup = 1;
+}
+
+// The rows of the road between "weeping_mountain" and "5050", and where each side's edge trigger
+// sends the player.
+constexpr int32_t kPassRow = 114;
+
+// ---- weeping_mountain ------------------------------------------------------------------------
+// A high meadow ringed by rock and pines. The hero's home stands in the middle (its chest with the
+// starting kit on tile 11460), a pond lies to the east, a shed with a powder keg and a trapped
+// chest to the north, and a path runs west off the edge of the zone towards Rockhammer.
+SampleZone WeepingMountain() {
+    Builder z("weeping_mountain");
+    Outdoors(z, "Weeping Mountain", 11960, 3, 7);
+    z.Script("msg (Cold wind sighs down the slopes of the Weeping Mountain.)",
+             "msg (You follow the path down from the mountain.)");
+
+    const double cx = 3840, cy = 1840;  // the home
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        const double d = Builder::Dist(x, y, cx, cy);
+        const double wobble = 90 * std::sin(Builder::PX(x, y) / 170.0) + 60 * std::cos(Builder::PY(y) / 45.0);
+        if (d < 1500 + wobble) {
+            c.Base = OneOf(kGrass, x, y);
+        } else if (d < 1700 + wobble) {
+            c.Base = OneOf(kRock, x, y);
+            if (Pick(x, y, 20, 3) == 0) z.Tree(x, y);
+            else z.Obj(x, y, 54 + Pick(x, y, 21, 7));  // a ring of boulders
+        } else {
+            c.Base = OneOf(kSnow, x, y);
+            c.Barrier = BARRIER_SOLID;  // the mountain: nothing walks here
+            if (Pick(x, y, 22, 4) == 0) z.Obj(x, y, 54 + Pick(x, y, 23, 7));
+            else if (Pick(x, y, 24, 9) == 0) z.Tree(x, y);
+        }
+    });
+    z.Scatter([&](int32_t x, int32_t y) { return Builder::Dist(x, y, cx, cy) > 700; }, 16, 14);
+
+    // The path west, off the edge, and a branch to the pond.
+    z.Road(3744, 1968, 3500, 2060, 30, kDirtPath, 3);
+    z.Road(3500, 2060, 2600, 1880, 40, kDirtPath, 3);
+    z.Road(2600, 1880, 0, Builder::PY(kPassRow), 40, kDirtPath, 3);
+    z.Road(3744, 1968, 3950, 2080, 30, kDirtPath, 3);
+    z.Road(3950, 2080, cx + 700, cy + 60, 30, kDirtPath, 3);
+    z.Road(3500, 2060, 3300, 1500, 30, kDirtPath, 3);
+    z.Road(3300, 1500, 3550, 1150, 30, kDirtPath, 3);
+    // The way off the map: a trigger on the last cells of the path, the edge itself closed.
+    for (int32_t y = kPassRow - 3; y <= kPassRow + 3; ++y) {
+        z.At(0, y).Barrier = BARRIER_SOLID;
+        if (z.At(1, y).Base >= 25 && z.At(1, y).Base <= 27)
+            z.Trigger(1, y, "map_port 5050 " + std::to_string(Builder::T(96, y)));
+    }
+    z.Sign(8, kPassRow - 4, "West: the road down to Rockhammer.");
+
+    // The pond east of the home.
+    z.Pond(cx + 1000, cy - 20, 300);
+
+    // The home: the starting chest must be on tile 11460 (row 114, column 60).
+    const int32_t hx = 60, hy = 110;
+    int32_t dx, dy, x, y;
+    z.House(hx, hy, 8, 8, kTimberWalls, 4, dx, dy);
+    z.Sconce(hx, hy, 3);
+    z.In(hx, hy, 4, 1, x, y);
+    z.Obj(x, y, 2);  // the bed's head against the back wall
+    z.In(hx, hy, 4, 2, x, y);
+    z.Obj(x, y, 1);
+    z.In(hx, hy, 2, 2, x, y);
+    TTInfo& kit = z.Container(x, y, 17, "a wooden chest.");
+    Builder::Fill(kit, {"Torch", "Travel Rations", "Waterskin", "Healing Elixir I", "Tinderbox"});
+    z.In(hx, hy, 1, 5, x, y);
+    TTInfo& locked = z.Container(x, y, 21, "an iron-bound chest.");
+    locked.Lock = 3;
+    locked.Description2 = "Chest Key";
+    Builder::Fill(locked, {"Medium Gold (9-29)", "Potion of Haste I", "Ring of Warding"});
+    z.In(hx, hy, 1, 3, x, y);
+    z.Obj(x, y, 35);  // bookshelf
+    z.In(hx, hy, 3, 4, x, y);
+    z.Obj(x, y, 28);  // table and chair
+    z.In(hx, hy, 3, 5, x, y);
+    z.Obj(x, y, 29, BARRIER_OPEN);
+    z.In(hx, hy, 5, 3, x, y);
+    z.At(x, y).Base_Decal = 66;  // a rug by the bed
+    z.In(hx, hy, 5, 4, x, y);
+    z.At(x, y).Base_Decal = 66;
+
+    // The yard: a well, and the barrel beside it that hides the key of the iron-bound chest.
+    z.Well(64, 122);
+    z.Obj(65, 123, 13);
+    Builder::Fill(z.Ext(65, 123, 1, "a barrel."), {"Chest Key", "Apple"});
+    z.Sign(55, 125, "Home. Mind the old chest by the shed: it bites.");
+
+    // The shed to the north with the powder keg and the trapped chest behind it.
+    const int32_t sx = 54, sy = 84;
+    z.House(sx, sy, 5, 5, kPlankWalls, 2, dx, dy);
+    z.In(sx, sy, 2, 2, x, y);
+    z.Keg(x, y);
+    z.In(sx, sy, 1, 2, x, y);
+    z.Obj(x, y, 123);  // woodpile
+    TTInfo& trapped = z.Container(60, 86, 91, "an old chest.");
+    trapped.Trap = 2;
+    trapped.Value = 1;
+    Builder::Fill(trapped, {"RANDOM"});
+    z.Obj(58, 88, 15);  // crates by the shed
+    z.Obj(59, 89, 16);
+
+    z.Creature(7, 72, 112, 4);  // a deer by the pond
+    return z.Done();
+}
+
+// ---- 5050: Rockhammer ------------------------------------------------------------------------
+// A village on a crossroads: an inn, a shop and a healer's house round a square with a well; the
+// road north leads to the woods ("5049"), the road west to the coast ("4950"), the road east back
+// up to the Weeping Mountain; a river closes the south.
+SampleZone Rockhammer() {
+    Builder z("5050");
+    Outdoors(z, "Rockhammer", 10745, 3, 4);
+    z.Script("msg (The smoke of Rockhammer's chimneys hangs over the road.)",
+             "msg (You leave Rockhammer behind.)");
+
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        c.Base = Builder::PY(y) > 2000 ? OneOf(kMeadow, x, y) : OneOf(kGrass, x, y);
+    });
+    // The river along the south.
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        const double river = 2900 + 60 * std::sin(Builder::PX(x, y) / 300.0);
+        const double d = std::fabs(Builder::PY(y) - river);
+        if (d < 50) c.Base = kDeepWater;
+        else if (d < 110) c.Base = kWater + Pick(x, y, 30, 3);
+        else if (d < 140) c.Base = OneOf(kBeach, x, y);
+    });
+    z.Scatter([&](int32_t x, int32_t y) {
+        const double d = Builder::Dist(x, y, 3000, 1700);
+        return d > 900;
+    }, 7, 12);
+
+    const double sqx = 3232, sqy = 1720;  // the square
+    z.Road(sqx, 0, sqx, sqy, 48, kDirtPath, 3);                                        // north
+    z.Road(0, 1600, sqx, sqy, 40, kDirtPath, 3);                                       // west
+    z.Road(sqx, sqy, 6400, Builder::PY(kPassRow), 40, kDirtPath, 3);                   // east
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        if (Builder::Dist(x, y, sqx, sqy) < 300) {
+            z.Clear(x, y);
+            c.Base = OneOf(kCobble, x, y);
+            c.Base_Decal = 0;
+        }
+    });
+    // The east edge: back up the mountain path.
+    for (int32_t y = 0; y < MAP_ROWS; ++y) z.At(99, y).Barrier = BARRIER_SOLID;
+    for (int32_t y = kPassRow - 3; y <= kPassRow + 3; ++y)
+        if (z.At(98, y).Base >= 25 && z.At(98, y).Base <= 27)
+            z.Trigger(98, y, "map_port weeping_mountain " + std::to_string(Builder::T(4, y)));
+    z.Sign(90, kPassRow - 5, "East: the path up the Weeping Mountain.");
+
+    z.Well(54, 104);
+    z.Sign(49, 104, "Rockhammer. North: the woods. West: the Seawardens.");
+
+    int32_t dx, dy, x, y;
+    // The inn, north-west of the square.
+    z.House(36, 80, 9, 7, kTimberWalls, 4, dx, dy);
+    z.Sconce(36, 80, 4);
+    z.In(36, 80, 3, 3, x, y);
+    z.Obj(x, y, 154);
+    z.In(36, 80, 6, 2, x, y);
+    z.Obj(x, y, 150);
+    z.In(36, 80, 2, 5, x, y);
+    z.Obj(x, y, 178);
+    z.In(36, 80, 5, 4, x, y);
+    z.Creature(1, x, y, 4, "");
+    // The shop, north-east of the square.
+    z.House(58, 82, 7, 7, kStoneWalls, 3, dx, dy);
+    z.Sconce(58, 82, 2);
+    z.In(58, 82, 2, 2, x, y);
+    z.Obj(x, y, 150);
+    z.In(58, 82, 4, 1, x, y);
+    Builder::Fill(z.Container(x, y, 5, "a cupboard."), {"Bread", "Hard Cheese", "Lantern"});
+    z.In(58, 82, 3, 3, x, y);
+    z.Creature(2, x, y, 4);
+    // The healer's house, south-west of the square.
+    z.House(36, 120, 6, 6, kTimberWalls, 2, dx, dy);
+    z.In(36, 120, 2, 2, x, y);
+    z.Obj(x, y, 42);
+    z.In(36, 120, 3, 3, x, y);
+    z.Creature(8, x, y, 4);
+    z.Keg(58, 118);  // outside the shop's store
+    z.Obj(59, 119, 178);
+
+    z.Creature(1, 44, 110, 3);
+    z.Creature(1, 52, 112, 7);
+    z.Creature(3, 20, 40, 5);  // a wolf in the northern trees
+    return z.Done();
+}
+
+// ---- 5049: the woods north of Rockhammer ------------------------------------------------------
+SampleZone Woods() {
+    Builder z("5049");
+    Outdoors(z, "Rockhammer Woods", 19750, 3, 4);
+    z.Script("msg (The trees close in overhead.)", "");
+
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) { c.Base = OneOf(kForest, x, y); });
+    const double camp_x = 3800, camp_y = 1300;
+    z.Road(3232, 3200, 3232, 1800, 48, kDirtPath, 3);
+    z.Road(3232, 1800, camp_x, camp_y, 36, kDirtPath, 3);
+    z.Pond(1800, 1200, 360);
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        if (Builder::Dist(x, y, camp_x, camp_y) < 320 && c.Base < 110) {
+            z.Clear(x, y);
+            c.Base = OneOf(kDirtPath, x, y);
+        }
+    });
+    z.Scatter([&](int32_t x, int32_t y) { return Builder::Dist(x, y, camp_x, camp_y) > 400; }, 3, 8);
+    // The bandits' camp.
+    z.Obj(59, 81, 83, BARRIER_SOLID);
+    z.At(59, 81).Base_Decal = 101;  // fire pit
+    z.Obj(56, 76, 86);
+    z.Obj(62, 76, 86);
+    Builder::Fill(z.Container(60, 86, 23, "an iron-bound chest."), {"Large Gold (30-99)", "Arrow", "Short Bow"});
+    z.Keg(63, 84);
+    z.Creature(4, 57, 80, 4);
+    z.Creature(4, 61, 83, 6);
+    z.Creature(5, 58, 85, 3);
+    z.Creature(3, 28, 60, 5);
+    z.Creature(3, 30, 62, 5);
+    z.Creature(7, 70, 140, 7);
+    return z.Done();
+}
+
+// ---- 4950: Seawarden's Guild -----------------------------------------------------------------
+SampleZone Coast() {
+    Builder z("4950");
+    Outdoors(z, "Seawarden's Guild", 6339, 6, 4);
+    z.Script("msg (Salt wind and the cry of gulls.)", "");
+
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        const double shore = 1500 + 200 * std::sin(Builder::PY(y) / 260.0);
+        const double px = Builder::PX(x, y);
+        if (px < shore - 400) c.Base = kDeepWater;
+        else if (px < shore - 150) c.Base = kWater + Pick(x, y, 40, 3);
+        else if (px < shore + 100) c.Base = OneOf(kBeach, x, y);
+        else c.Base = OneOf(kGrass, x, y);
+    });
+    z.Scatter([&](int32_t x, int32_t y) { return Builder::PX(x, y) > 3300 || Builder::PY(y) > 2300; }, 6, 10);
+    // The road in from the east (joined to Rockhammer's west road) up to the guild hall.
+    z.Road(6400, 1600, 2600, 1040, 40, kDirtPath, 3);
+    int32_t dx, dy, x, y;
+    z.House(40, 46, 9, 8, kStoneWalls, 4, dx, dy);
+    z.Sconce(40, 46, 3);
+    z.In(40, 46, 2, 2, x, y);
+    z.Obj(x, y, 39);  // lectern
+    z.In(40, 46, 6, 2, x, y);
+    Builder::Fill(z.Container(x, y, 9, "a chest of drawers."), {"Mapmaker's Primer", "Tattered Note"});
+    z.In(40, 46, 4, 4, x, y);
+    z.Creature(1, x, y, 4);
+    z.Road(2600, 1040, 2600 + 200, 1040, 30, kDirtPath, 3);
+    // An old graveyard on the grass to the south, haunted.
+    for (int i = 0; i < 6; ++i) z.Obj(44 + 2 * i, 150 + (i % 2) * 4, 68);
+    z.Creature(6, 47, 152, 1);
+    z.Creature(6, 51, 156, 1);
+    return z.Done();
+}
+
+void WriteZone(const SampleZone& zone, const std::string& maps_dir) {
+    const std::string map_path = maps_dir + zone.Name + ".map";
+    const std::string ent_path = maps_dir + zone.Name + ".ent";
+    {
+        auto s = plat::WriteFile(map_path);
+        if (!s) throw SampleError(map_path + ": cannot create the file");
+        const bool ok = Write_Zone_Map(*s, zone.Map, ZONE_FRESH);
+        if (!s->Close() || !ok) throw SampleError(map_path + ": cannot write the zone");
+    }
+    {
+        auto s = plat::WriteFile(ent_path);
+        if (!s) throw SampleError(ent_path + ": cannot create the file");
+        const bool ok = Write_Zone_Creatures(*s, zone.Creatures, ZONE_FRESH);
+        if (!s->Close() || !ok) throw SampleError(ent_path + ": cannot write the creatures");
+    }
+}
+
+}  // namespace
+
+std::vector<SampleZone> BuildZones() {
+    std::vector<SampleZone> zones;
+    zones.push_back(WeepingMountain());
+    zones.push_back(Rockhammer());
+    zones.push_back(Woods());
+    zones.push_back(Coast());
+    return zones;
+}
+
+void MakeZones(const std::string& maps_dir) {
+    for (const SampleZone& zone : BuildZones()) WriteZone(zone, maps_dir);
+}
+
+}  // namespace sample

@@ -1,0 +1,31 @@
+// The sample world's zones: the start zone "weeping_mountain" and the grid zones around it,
+// written with the game's own zone writer in the layout the game reads from its maps folder.
+//
+// Creature ids used here (the sample creature table must give them these kinds):
+//   1 villager (friendly townsfolk)   2 merchant (friendly, trades)
+//   3 wolf (animal, melee)            4 bandit (hostile, melee)
+//   5 bandit archer (hostile, ranged) 6 skeleton (undead, melee)
+//   7 deer (animal, flees)            8 healer (friendly caster)
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "world/zone_files.h"
+
+namespace sample {
+
+// One zone as the generator makes it: the map file's contents and the creatures.
+struct SampleZone {
+    std::string Name;
+    TZone_Map Map;
+    std::vector<TZone_Creature> Creatures;
+};
+
+// Every sample zone, made from fixed numbers only (the same zones on every run).
+std::vector<SampleZone> BuildZones();
+
+// maps/: "<name>.map" and "<name>.ent" of every sample zone.
+void MakeZones(const std::string& maps_dir);
+
+}  // namespace sample
