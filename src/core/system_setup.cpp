@@ -1,7 +1,5 @@
 // The system set-up: timers, saved-games folder, view bounds, options, key bindings, the player's
 // "general.cfg", the saved-games folders and the random seed.
-#include <pwd.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -122,17 +120,7 @@ int32_t Character_Code(const std::string& value) {
 
 // The home folder as the system names it, made canonical; empty when unknown.
 std::filesystem::path Home_Folder() {
-    std::string home;
-    if (const char* env = std::getenv("HOME"); env && env[0]) {
-        home = env;
-    } else {
-        struct passwd entry;
-        struct passwd* found = nullptr;
-        std::vector<char> buffer(16384);
-        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-            found->pw_dir)
-            home = found->pw_dir;
-    }
+    const std::string home = plat::HomeDir();
     if (home.empty()) return {};
     std::error_code ec;
     std::filesystem::path canonical = std::filesystem::canonical(home, ec);

@@ -605,21 +605,22 @@ bool SetWorkingDir(const std::string& path) {
     return !path.empty() && ::chdir(path.c_str()) == 0;
 }
 
+std::string HomeDir() {
+    if (const char* env = std::getenv("HOME"); env && env[0]) return env;
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir) {
+        return found->pw_dir;
+    }
+    return std::string();
+}
+
 std::string UserDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return JoinPath(xdg, "");
-    std::string home;
-    if (const char* env = std::getenv("HOME"); env && env[0]) {
-        home = env;
-    } else {
-        struct passwd entry;
-        struct passwd* found = nullptr;
-        std::vector<char> buffer(16384);
-        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-            found->pw_dir) {
-            home = found->pw_dir;
-        }
-    }
+    std::string home = HomeDir();
     if (home.empty()) home = ".";
     return JoinPath(home, ".local/share/");
 }

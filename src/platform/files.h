@@ -70,6 +70,8 @@ std::string AppDir();
 std::string ExecutablePath();
 // Makes the folder the working folder; false when it cannot.
 bool SetWorkingDir(const std::string& path);
+// The user's home folder ($HOME, else the password file); empty when unknown.
+std::string HomeDir();
 // The per-user data folder: $XDG_DATA_HOME when set to an absolute path, else
 // $HOME/.local/share; ending in "/".
 std::string UserDataDir();
