@@ -1,6 +1,12 @@
 #include "creatures/entity.h"
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
 #include "core/checks.h"
+#include "core/system.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
@@ -17,6 +23,58 @@ namespace {
 constexpr int32_t MAX_EXPERIENCE = 699999;
 }
 
+static_assert(ACTION_MELEE == 3 && ACTION_RANGED == 4 && ACTION_BOW == 5 && ACTION_CAST == 7);
+
+int32_t TEntity::SetAction(int32_t code) {
+    Action = code;
+    ActionStage = 1;
+    Event_Point = Sys._60hz ? Sys._60hz->Ticks() : 0;
+    return 0;
+}
+
+int32_t TEntity::Face(int32_t t) {
+    const int32_t tx = t % MAP_COLUMNS;
+    const int32_t ty = t / MAP_COLUMNS;
+    const int32_t target_x = 64 * tx + ((ty & 1) != 0 ? 32 : 0);
+    const int32_t own_x = 64 * X + (IsYOdd == 1 ? 32 : 0);
+    const double dx = double(own_x - target_x);
+    const double dy = double(16 * Y - 16 * ty);
+    // The direction from the creature toward the target on screen: 0 east, growing clockwise.
+    const int32_t a = int32_t(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 180.0);
+    // Each later threshold overrides the earlier ones; east wraps round through 360.
+    constexpr int32_t from[9] = {0, 12, 50, 129, 167, 191, 230, 310, 348};
+    constexpr int32_t facing[9] = {FACING_E, FACING_SE, FACING_S,  FACING_SW, FACING_W,
+                                   FACING_NW, FACING_N, FACING_NE, FACING_E};
+    for (size_t i = 0; i < 9; ++i)
+        if (a >= from[i]) Facing = facing[i];
+    return 0;
+}
+
+int32_t TEntity::UpdateZones() {
+    const bool odd = IsYOdd != 0;
+    AreaTile[0] = Tile;
+    AreaTile[1] = Tile - 200;
+    AreaTile[2] = odd ? Tile - 99 : Tile - 100;
+    AreaTile[3] = Tile + 1;
+    AreaTile[4] = odd ? Tile + 101 : Tile + 100;
+    AreaTile[5] = Tile + 200;
+    AreaTile[6] = odd ? Tile + 100 : Tile + 99;
+    AreaTile[7] = Tile - 1;
+    AreaTile[8] = odd ? Tile - 100 : Tile - 101;
+    // The map's outer columns and rows have no neighbours beyond them; 0 reads as a wall.
+    auto clear = [this](size_t a, size_t b, size_t c) {
+        AreaTile[a] = AreaTile[b] = AreaTile[c] = 0;
+    };
+    if (X < 1) clear(6, 7, 8);
+    if (X > MAP_COLUMNS - 2) clear(2, 3, 4);
+    if (Y < 2) clear(8, 1, 2);
+    if (Y > MAP_ROWS - 3) clear(4, 5, 6);
+    // A position that is not on the map (X, Y and Tile out of step) yields no tile off it.
+    for (int32_t& n : AreaTile)
+        if (!Valid_Tile(n)) n = 0;
+    return 0;
+}
+
 int32_t TEntity::Update_Stats() {
     return 0;
 }
@@ -27,15 +85,6 @@ int32_t TEntity::Gain_Experience(double amount) {
     else if (total < double(INT32_MIN)) Current_XP = INT32_MIN;
     else Current_XP = int32_t(total);
     if (amount > 0) Add_Message("+" + std::to_string(int64_t(amount)) + " experience points.", 3);
-    return 0;
-}
-
-int32_t TEntity::UpdateZones() {
-    AreaTile[0] = Valid_Tile(Tile) ? Tile : 0;
-    for (int32_t dir = 1; dir <= 8; ++dir) {
-        const int32_t n = Adjacent_Tile(Tile, dir);
-        AreaTile[size_t(dir)] = n < 0 ? 0 : n;
-    }
     return 0;
 }
 
@@ -56,6 +105,11 @@ int32_t TEntity::Virtual_Level() const {
 }
 
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
+    if (id < 0 || id >= ENTITY_ID_LIMIT) {
+        std::fprintf(stderr, "Refused creature id %d: creature ids run from 0 to %d\n", int(id),
+                     int(ENTITY_ID_LIMIT - 1));
+        return nullptr;
+    }
     auto e = std::make_shared<TEntity>();
     e->ID = id;
     if (!Valid_Tile(tile)) tile = 0;
@@ -64,7 +118,7 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
     e->IsYOdd = e->Y & 1;
     e->Tile = tile;
     e->HomeTile = tile;
-    e->Action = 1;
+    e->Action = ACTION_IDLE;
     e->UpdateZones();
     if (tile != 0) SetBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);
     return e;

@@ -8,58 +8,246 @@
 
 #include "core/tlist.h"
 
-// Entries of TEntity::Effect: index = effect id 1 to 30, entry 0 unused.
-inline constexpr int32_t ENTITY_EFFECT_SLOTS = 31;
-// Entries of TEntity::NET_SKILL: index = skill id 1 to 26, entry 0 unused.
-inline constexpr int32_t ENTITY_NET_SKILL_SLOTS = 27;
+class TSpell;
+class TTInfo;
 
-// One creature or the player. For now it holds what a zone carries of a creature; the rest of
-// the record comes with the creatures' rules.
+// Entries of TEntity::ATTRIBUTE and NET_ATT: index = attribute id 1 to 8, entry 0 unused.
+inline constexpr int32_t ENTITY_ATTRIBUTE_SLOTS = 9;
+// Entries of TEntity::SKILL and NET_SKILL: index = skill id 1 to 26, entry 0 unused.
+inline constexpr int32_t ENTITY_NET_SKILL_SLOTS = 27;
+// Entries of TEntity::Effect and Effect_Level: index = effect id 1 to 30, entry 0 unused.
+inline constexpr int32_t ENTITY_EFFECT_SLOTS = 31;
+// Entries of the portal anchors: index = anchor 1 to 6, entry 0 unused.
+inline constexpr int32_t ENTITY_PORTAL_SLOTS = 7;
+// Entries of the quick spells: 0 (readied without a key) and 1 to 10 (keys 1 to 9, then 0).
+inline constexpr int32_t ENTITY_QUICK_SPELL_SLOTS = 11;
+// Creature ids index the 200 animation sheets and are stored in one byte: 0 to 199.
+inline constexpr int32_t ENTITY_ID_LIMIT = 200;
+// Ids below this are beasts and monsters, the others people.
+inline constexpr int32_t ENTITY_FIRST_PERSON_ID = 50;
+
+// Action codes of TEntity::Action. ACTION_MELEE (3), ACTION_RANGED (4), ACTION_BOW (5) and
+// ACTION_CAST (7) are the data's symbolic constants (resources/qx_consts.h).
+inline constexpr int32_t ACTION_DEATH = 0;
+inline constexpr int32_t ACTION_IDLE = 1;
+inline constexpr int32_t ACTION_WALK = 2;
+inline constexpr int32_t ACTION_HIT = 6;
+inline constexpr int32_t ACTION_WAND = 8;
+inline constexpr int32_t ACTION_HELD = 9;
+inline constexpr int32_t ACTION_FROZEN = 10;
+inline constexpr int32_t ACTION_STUNNED = 11;
+inline constexpr int32_t ACTION_BASH = 12;
+inline constexpr int32_t ACTION_CAMPING = 13;
+inline constexpr int32_t ACTION_DYING = 14;
+inline constexpr int32_t ACTION_RETREAT = 15;
+inline constexpr int32_t ACTION_SWAP = 16;
+
+// Facings, clockwise from north.
+inline constexpr int32_t FACING_N = 1;
+inline constexpr int32_t FACING_NE = 2;
+inline constexpr int32_t FACING_E = 3;
+inline constexpr int32_t FACING_SE = 4;
+inline constexpr int32_t FACING_S = 5;
+inline constexpr int32_t FACING_SW = 6;
+inline constexpr int32_t FACING_W = 7;
+inline constexpr int32_t FACING_NW = 8;
+
+// Bit numbers of TEntity::FLAG (bit n is worth 2 to the power n; use CheckBit, SetBit, ClearBit).
+inline constexpr int32_t EFLAG_INJURY_LEFT = 1;   // critical injuries, cleared only by cures
+inline constexpr int32_t EFLAG_INJURY_RIGHT = 2;
+inline constexpr int32_t EFLAG_CONCUSSION = 3;    // halves every net skill
+inline constexpr int32_t EFLAG_STARVING = 4;
+inline constexpr int32_t EFLAG_DEHYDRATED = 5;
+inline constexpr int32_t EFLAG_CURSED = 6;        // net attributes fall to six tenths
+// Diseases 7 to 11: Tapeworms, Deadman's Thirst, Bloodboil, Brain Mold, The Shambles
+// (DiseaseName entry = bit - 7).
+inline constexpr int32_t EFLAG_TAPEWORMS = 7;
+inline constexpr int32_t EFLAG_DEADMANS_THIRST = 8;
+inline constexpr int32_t EFLAG_BLOODBOIL = 9;
+inline constexpr int32_t EFLAG_BRAIN_MOLD = 10;
+inline constexpr int32_t EFLAG_SHAMBLES = 11;
+// Penalties recomputed with the derived values.
+inline constexpr int32_t EFLAG_WEAPON_PENALTY = 12;
+inline constexpr int32_t EFLAG_LIGHT_ARMOR_PENALTY = 13;
+inline constexpr int32_t EFLAG_HEAVY_ARMOR_PENALTY = 14;
+inline constexpr int32_t EFLAG_SHIELD_PENALTY = 15;
+inline constexpr int32_t EFLAG_ENCUMBERED = 16;
+inline constexpr int32_t EFLAG_OVERBURDENED = 17;
+inline constexpr int32_t EFLAG_HIDDEN = 18;       // the player hides in shadows
+// Bits 19 to 22 mean one thing on the player and another on a creature.
+inline constexpr int32_t EFLAG_UNNOTICED = 19;    // player: no creature noticed them last pass
+inline constexpr int32_t EFLAG_OPENS_DOORS = 19;  // creature: opens closed, unlocked doors
+inline constexpr int32_t EFLAG_BLOW_READY = 20;   // player: Devastating Blow ready
+inline constexpr int32_t EFLAG_FLIES = 20;        // creature: flies or hovers
+inline constexpr int32_t EFLAG_CLEAVE_READY = 21; // player
+inline constexpr int32_t EFLAG_HEARD = 21;        // creature: heard the player this turn
+inline constexpr int32_t EFLAG_FURY_READY = 22;   // player
+inline constexpr int32_t EFLAG_RETURNING = 22;    // creature: walking back home
+inline constexpr int32_t EFLAG_FOCUS_READY = 23;
+inline constexpr int32_t EFLAG_RIPOSTE_READY = 24;
+inline constexpr int32_t EFLAG_VOLLEY_READY = 25;
+inline constexpr int32_t EFLAG_DSTRIKE_READY = 26;
+inline constexpr int32_t EFLAG_BASH = 29;         // the current attack strikes a map object
+inline constexpr int32_t EFLAG_CRIME = 30;        // a crime was committed this turn
+inline constexpr int32_t EFLAG_NO_CRIME = 31;     // next take from an owned container is allowed
+
+// One creature or the player. Shared by reference (Player, Entity_List, HL_Entity, other
+// creatures' Target_Entity): a creature taken out of Entity_List stays a valid record for whoever
+// still holds it, and its Action (DEATH or DYING) and Mobility 0 tell them it is gone.
+// Arrays are indexed by id from 1 (entry 0 unused) except the quick spells and AreaTile.
 class TEntity {
 public:
-    int32_t ID = 0;          // creature-table id; 0 for the player
+    int32_t ID = 0;  // creature-table id (0 to 199); 0 for the player
     std::string Name;
-    int32_t X = 0;           // column
-    int32_t Y = 0;           // row
-    int32_t Tile = 0;        // Y * 100 + X
-    int32_t IsYOdd = 0;      // Y and 1
-    int32_t Action = 0;      // 0 DEATH, 1 IDLE
-    int32_t MAX_HP = 0;
-    int32_t Current_XP = 0;  // experience points, at most 699999
-    int32_t FLAG = 0;        // bit set of creature states
-    int32_t Facing = 0;      // 1 to 8, clockwise from north
-    int32_t Frame = 0;       // animation frame
-    int32_t Alignment = 0;   // 0 hostile, 1 neutral, 2 angered
-    int32_t Mobility = 0;
+    int32_t Sex = 0;     // 1 male, 2 female
+    int32_t Origin = 0;  // 1 to 5
+    int32_t Axiom = 0;   // 1 Atheistic ... 5 Agnostic; 6 turned to stone
+    int32_t Class = 0;   // 1 Fighter, 2 Rogue, 3 Magick User, 4 Healer, 5 Ranger
+    int32_t Alignment = 0;  // 0 hostile, 1 neutral, 2 angered
+    int32_t Species = 0;
+    std::array<int32_t, ENTITY_ATTRIBUTE_SLOTS> ATTRIBUTE{};
+    std::array<int32_t, ENTITY_NET_SKILL_SLOTS> SKILL{};
+    int32_t GROSS_HP = 0;
+    int32_t GROSS_MP = 0;
     int32_t Current_HP = 0;
-    int32_t HomeTile = 0;    // the tile the creature returns to
-    std::string Script;      // run when the creature is used; empty: none
-    // Turns left of each timed effect by effect id (1 to 30).
+    int32_t Current_MP = 0;
+    int32_t Current_XP = 0;     // experience points, at most 699999
+    int32_t Current_Level = 0;  // the level taken, 1 to 30 in play
+    int32_t Available_Attribute_Points = 0;
+    int32_t Available_Skill_Points = 0;
+    int32_t Portrait = 0;  // player: 1 to 12, -1 custom; creature: cell of the portrait strip
+    // Turns left of each timed effect: above 0 running, 0 inactive, below 0 held.
     std::array<int32_t, ENTITY_EFFECT_SLOTS> Effect{};
-    // Net skills by skill id (1 to 26; 7 is Cartography), entry 0 unused.
+    std::array<int32_t, ENTITY_EFFECT_SLOTS> Effect_Level{};
+    std::array<int32_t, ENTITY_PORTAL_SLOTS> Portal_Tile{};
+    std::array<std::string, ENTITY_PORTAL_SLOTS> Portal_MapFile;  // empty: anchor not set
+    std::array<std::string, ENTITY_PORTAL_SLOTS> Portal_MapName;
+    std::array<std::string, ENTITY_QUICK_SPELL_SLOTS> Readied_Spell;
+    std::array<int32_t, ENTITY_QUICK_SPELL_SLOTS> Readied_Spell_Level{};
+    std::shared_ptr<TSpell> Casting_Spell;  // this cast's own copy of the spell
+    int32_t Facing = 0;  // 1 to 8, clockwise from north
+    int32_t X = 0;       // column, 0 to 99
+    int32_t Y = 0;       // row, 0 to 199
+    int32_t Light = 0;   // bit set of the player's light sources
+    float Light_Falloff = 0;
+    int32_t LightR = 0;
+    int32_t LightG = 0;
+    int32_t LightB = 0;
+    int32_t RoundsPerTurn = 1;  // 2 while hasted
+    int32_t Hunger = 0;  // 0 to 1000, 1000 full
+    int32_t Thirst = 0;  // 0 to 1000, 1000 quenched
+    int32_t FLAG = 0;    // condition bits, EFLAG_*
+    std::string DNA;     // progress trail, four characters per quick-travel point
+    std::array<int32_t, ENTITY_ATTRIBUTE_SLOTS> NET_ATT{};
     std::array<int32_t, ENTITY_NET_SKILL_SLOTS> NET_SKILL{};
-    int32_t Current_Level = 1;
-    int32_t Dist_To_Player = 0;  // whole distance units to the player
-    int32_t RoundsPerTurn = 1;   // 2 while hasted
+    int32_t MAX_HP = 0;
+    int32_t MAX_MP = 0;
+    int32_t NET_ELM_RESIST = 0;  // resistances: chance in percent to avoid
+    int32_t NET_TOX_RESIST = 0;
+    int32_t NET_MAG_RESIST = 0;
+    int32_t NET_DIS_RESIST = 0;
+    float Current_Weight = 0;
+    float Maximum_Weight = 0;
+    int32_t BaseLum = 0;
+    int32_t DamageRed = 0;  // chance in percent that a hit is halved
+    int32_t BASE_DAMAGE = 0;
+    int32_t NET_DAMAGE = 0;
+    int32_t BONUS_DAMAGE = 0;
+    int32_t BASE_TOHIT = 0;
+    int32_t NET_TOHIT = 0;
+    int32_t BASE_AR = 0;
+    int32_t NET_AR = 0;
+    int32_t Current_XP_Tier = 0;
+    int32_t Next_XP_Tier = 0;
+    float Mean_Weapon_Wear = 0;
+    float Mean_Armor_Wear = 0;
+    std::string Sprite;  // animation sheet name; empty: none
+    int32_t Directions = 0;  // facings (rows) of the sheet
+    int32_t FrameCount = 0;  // cells per facing
+    int32_t XoFF = 0;        // cell width beyond 64
+    int32_t YoFF = 0;        // cell height beyond 64
+    int32_t Pixel_X = 0;     // screen position where it was last drawn
+    int32_t Pixel_Y = 0;
+    int32_t Frame = 0;       // cell within the current facing
+    int32_t IsYOdd = 0;      // Y and 1
+    int32_t RevDir = 0;      // reverse of the last step's direction; 0 before the first
+    int32_t Travel_Dir = 0;  // direction of the step under way; 0 standing
+    int32_t Tile = 0;        // Y * 100 + X
+    int32_t HomeTile = 0;    // the tile the creature returns to
+    // The creature's tile (index 0) and its eight neighbours by direction 1 to 8; 0 where there
+    // is none (the map edge).
+    std::array<int32_t, 9> AreaTile{};
+    int32_t Event_Point = 0;  // 60 Hz tick at which the current action began
+    int32_t StepSFX = 0;      // alternates left and right footstep
+    int32_t ActionLastTurn = 0;
+    int32_t Action = 0;       // ACTION_*
+    int32_t ActionStage = 0;  // 1 when an action starts, 0 idle
+    int32_t ActionTime = 0;   // 60 Hz tick at which a shot was released
+    int32_t NoiseRange = 0;   // map pixels within which creatures hear the player
+    int32_t Target_Range = 0;
+    // The creature's current target; cleared when the zone's creatures go.
+    std::shared_ptr<TEntity> Target_Entity;
+    std::shared_ptr<TTInfo> Target_Object;
+    int32_t Target_Tile = 0;
+    int32_t IsTargeted = 0;
+    int32_t SkillFeat = 0;
+    // Feat cool-downs in turns.
+    int32_t SFT_BLOW = 0;
+    int32_t SFT_CLEAVE = 0;
+    int32_t SFT_RIPOSTE = 0;
+    int32_t SFT_DSTRIKE = 0;
+    int32_t SFT_FOCUS = 0;
+    int32_t SFT_VOLLEY = 0;
+    int32_t SFT_FURY = 0;
+    int32_t Dist_To_Player = 0;  // map pixels, truncated
+    int32_t Award_XP = 0;
+    int32_t Mobility = 0;  // 0 none, 1 wanders, 2 stays, 3 does not wander
+    float MoveSpeed = 0;   // pixels slid per frame while stepping
+    int32_t AnimRate = 0;
+    int32_t TurnRate = 0;
+    int32_t Ability = 0;
+    int32_t Range = 0;  // reach of attacks in map pixels
+    int32_t AttackMethod = 0;
+    int32_t Attack_Damage_Type = 0;
     // Sound names of the creature's actions; empty for none.
     std::string SND_IDLE;
     std::string SND_WALK;
     std::string SND_ATTACK;
     std::string SND_HURT;
     std::string SND_DIE;
-    // The creature's current target; cleared when the zone's creatures go.
-    std::shared_ptr<TEntity> Target_Entity;
-    // The creature's tile (index 0) and its eight neighbours by direction 1 to 8; 0 beyond the
-    // map edge.
-    std::array<int32_t, 9> AreaTile{};
+    float Ent_Slide_X = 0;  // offset from its tile while stepping
+    float Ent_Slide_Y = 0;
+    int32_t ToX = 0;  // destination of the step under way; 0 when not stepping
+    int32_t ToY = 0;
+    std::string Script;  // run when the creature dies; empty: none
+    int32_t NPC_Vulnerability = 0;
+    int32_t NPC_Resistance = 0;  // damage class halved
+    int32_t NPC_Immunity = 0;    // damage class ignored
+    int32_t NPC_ProjectileType = 0;
+    int32_t SightAbility = 0;  // 0 plain, 1 sees the hidden, 2 also the invisible
+    int32_t FleeCond = 0;
+    int32_t BloodType = 0;
+    int32_t LoseInterest = 0;
+    int32_t FLAG_SCRAMBLE = 0;  // 1: one random step next turn
+    int32_t FLAG_BONUS_R1 = 0;  // resistances that carry a bonus
+    int32_t FLAG_BONUS_R2 = 0;
+    int32_t FLAG_BONUS_R3 = 0;
+    int32_t FLAG_BONUS_R4 = 0;
+
+    // Starts an action: Action = code, ActionStage = 1, Event_Point = the 60 Hz tick now (0
+    // before the system's timers exist). Returns 0.
+    int32_t SetAction(int32_t code);
+    // Turns the creature toward tile t by the screen angle between the two tile centres; its own
+    // tile gives west. Returns 0.
+    int32_t Face(int32_t t);
+    // Fills AreaTile from Tile, X, Y and IsYOdd. Returns 0.
+    int32_t UpdateZones();
 
     // Recomputes the derived values from base values, effects and equipment. Returns 0.
     int32_t Update_Stats();
     // Adds experience (capped at 699999) and, for an amount above 0, writes "+", its integer part
     // and " experience points." to the message log in colour 3. Returns 0.
     int32_t Gain_Experience(double amount);
-    // Fills AreaTile from Tile. Returns 0.
-    int32_t UpdateZones();
     // Sets the creature's light colour and fall-off from the light it carries. Returns 0.
     int32_t Adjust_Light();
     // The player's passive search of the neighbouring cells. Returns 0.
@@ -78,7 +266,9 @@ extern TList<TEntity> Entity_List;
 
 // Makes the creature of table id `id` standing on `tile` (column, row, home tile and idle action
 // from the tile) and marks the cell occupied. The caller adds it to Entity_List. A tile off the
-// map places it at 0 without marking a cell.
+// map places it at 0 without marking a cell. An id outside 0 to 199 (it could name no animation
+// sheet nor be stored in a zone file) is refused: reported on standard error, nothing is made and
+// the result is nullptr.
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
 
 // For tests: no player, no creatures.

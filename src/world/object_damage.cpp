@@ -148,8 +148,10 @@ int32_t TileTrauma(const std::shared_ptr<TTInfo>& record, float damage, int32_t 
     }
     if (Map_Tile[t].Tile_Code == TC_SPECIAL && rec->XT_FLAG != 0 && Rand(1, 8) == 1) {
         auto creature = Generate_Entity(rec->XT_FLAG, Get_Drop_Space(t));
-        Entity_List.AddLast(creature);
-        Add_Message("A " + creature->Name + " has emerged!", 2);
+        if (creature) {  // an id that names no creature makes none
+            Entity_List.AddLast(creature);
+            Add_Message("A " + creature->Name + " has emerged!", 2);
+        }
     }
     return 0;
 }
