@@ -21,7 +21,7 @@
 //   BM_RotatedCells  500    83   ms     5.3 ms   (SDL's software rotation: ~165 us a cell)
 //   BM_RotatedCells 2000   330   ms    18.8 ms
 //   BM_Replay       2000     8.8 ms    14.3 ms   (frame and replay equal within the noise)
-//   BM_Collide touching 0.04 us, apart 0.07 us; BM_CollideRotated touching 1.6 us, apart 2.2 us
+//   BM_Collide touching 0.04 us, not touching 0.07 us; BM_CollideRotated touching 1.6 us, not touching 2.2 us
 #include <benchmark/benchmark.h>
 
 #include <cmath>
