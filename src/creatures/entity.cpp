@@ -19,10 +19,6 @@ void Reset_Entity_Globals() {
     Entity_List.Clear();
 }
 
-namespace {
-constexpr int32_t MAX_EXPERIENCE = 699999;
-}
-
 static_assert(ACTION_MELEE == 3 && ACTION_RANGED == 4 && ACTION_BOW == 5 && ACTION_CAST == 7);
 
 int32_t TEntity::SetAction(int32_t code) {
@@ -75,16 +71,22 @@ int32_t TEntity::UpdateZones() {
     return 0;
 }
 
-int32_t TEntity::Update_Stats() {
+// Stand-ins until the timed effects and the combat feats land: the effect's slots are written
+// and the flame of effect 12 shows as the player's light bit 2.
+int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
+    if (id < 1 || id >= ENTITY_EFFECT_SLOTS) return 0;
+    Effect[size_t(id)] = duration;
+    Effect_Level[size_t(id)] = level;
+    if (id == 12) SetBit(Light, 2);
     return 0;
 }
 
-int32_t TEntity::Gain_Experience(double amount) {
-    const double total = double(Current_XP) + amount;
-    if (total > MAX_EXPERIENCE) Current_XP = MAX_EXPERIENCE;
-    else if (total < double(INT32_MIN)) Current_XP = INT32_MIN;
-    else Current_XP = int32_t(total);
-    if (amount > 0) Add_Message("+" + std::to_string(int64_t(amount)) + " experience points.", 3);
+int32_t TEntity::Remove_Effect(int32_t id) {
+    if (id == 12) ClearBit(Light, 2);
+    return 0;
+}
+
+int32_t TEntity::ResetSkillFeat() {
     return 0;
 }
 
@@ -98,10 +100,6 @@ int32_t TEntity::AreaCheck() {
 
 int32_t TEntity::Check_HideInShadow() {
     return 0;
-}
-
-int32_t TEntity::Virtual_Level() const {
-    return Current_Level;
 }
 
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {

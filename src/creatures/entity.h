@@ -243,19 +243,63 @@ public:
     // Fills AreaTile from Tile, X, Y and IsYOdd. Returns 0.
     int32_t UpdateZones();
 
-    // Recomputes the derived values from base values, effects and equipment. Returns 0.
+    // The player's derived values, recomputed in one pass from the base attributes and skills,
+    // conditions, timed effects, combat mode and the equipment in PInv: net attributes and
+    // skills, damage, to-hit, armour, damage reduction, reach, damage type, resistances, maxima,
+    // load and the penalty bits 12 to 17 of FLAG. Also keeps the equipment's lights, the amulet
+    // flame, the wealth and skill challenges and the two carried story items current. Called on
+    // the player only. Returns 0.
     int32_t Update_Stats();
-    // Adds experience (capped at 699999) and, for an amount above 0, writes "+", its integer part
-    // and " experience points." to the message log in colour 3. Returns 0.
-    int32_t Gain_Experience(double amount);
+    // Starts (or restarts) timed effect `id` with a level and a duration in turns. A level below
+    // 0 leaves the derived values alone. Returns 0.
+    int32_t Apply_Effect(int32_t id, int32_t level, int32_t duration);
+    // Undoes the side changes of effect `id` as it ends. Returns 0.
+    int32_t Remove_Effect(int32_t id);
+    // Starts the cool-down of every combat feat that is neither ready nor counting. Returns 0.
+    int32_t ResetSkillFeat();
+    // The player gains experience: 5 % more with all four game rules on, capped at 699999; an
+    // amount above 0 is logged ("+", its integer part, " experience points.", colour 3), the
+    // experience tiers are set, and the first level reached beyond the level taken is announced
+    // (Sys.Level_Notify 1); the level itself is taken in the character editor. Amount 0 only
+    // rebuilds the tiers. Returns 0.
+    int32_t Gain_Experience(float amount);
     // Sets the creature's light colour and fall-off from the light it carries. Returns 0.
     int32_t Adjust_Light();
     // The player's passive search of the neighbouring cells. Returns 0.
     int32_t AreaCheck();
     // Sets or clears the player's hidden-in-shadows state. Returns 0.
     int32_t Check_HideInShadow();
-    // The level (1 to 30) the creature's experience reaches.
+    // The level (1 to 30) the creature's experience reaches; 0 from 999999 experience on.
     int32_t Virtual_Level() const;
+    // The title of the level taken (Current_Level 1 to 30), else "".
+    std::string Level_Title() const;
+    // The title of axiom, class and sex ("Mercenary", "Valkyrie", ...), "" when one is unknown.
+    std::string Class_Title() const;
+    // Adds hit points up to MAX_HP; unless quiet, with sparkles and the log line "+n Hit Points
+    // (hp/max)". Then updates the heartbeat. Nothing at all when already at the maximum. Returns 0.
+    int32_t Heal(int32_t amount, int32_t quiet);
+    // Adds mana points up to MAX_MP with sparkles and the log line "+n Mana Points (mp/max)";
+    // nothing when already at the maximum. Returns 0.
+    int32_t Restore(int32_t amount);
+    // The player (whatever record it is called on) drinks: Thirst rises, at most to 1000.
+    // Returns 0.
+    int32_t Drink_Water(int32_t amount);
+
+    // Damage: `amount` of damage type `type` (DAMAGE_*, 20 plasma, 21 petrification, 22 flesh-
+    // sundering magick, anything else plain) lands on this creature or the player after god mode,
+    // saves, immunity and resistance. `credit` non-zero: the player caused it; `magick` non-zero:
+    // a spell or magical source. A creature left at 0 hit points or less starts dying (and ignores
+    // damage from then on); the player only loses hit points. `text` is not read. Returns 0.
+    int32_t Trauma(int32_t amount, int32_t type, int32_t credit, int32_t magick,
+                   const std::string& text = "");
+    // Ends a creature whose dying action has run: frees its tiles, runs its death script and takes
+    // it out of Entity_List. The record stays valid for whoever still holds it, marked dead
+    // (Action DEATH, Mobility 0). Returns 0.
+    int32_t Death();
+    // Kills a creature under a closing portcullis on the spot. Returns 0.
+    int32_t Crushed();
+    // Sets the heartbeat's volume and rate from the player's hit points. Returns 0.
+    int32_t AdjHeartBeat();
 };
 
 // The player: never in Entity_List; present from the start of a game until it is cleared.
@@ -273,3 +317,11 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
 
 // For tests: no player, no creatures.
 void Reset_Entity_Globals();
+
+// The armour-skill tests on the player's equipment in PInv. 1 when a worn light-armour (heavy-
+// armour) piece of the helm, torso, legs, boots, gauntlets, cloak or belt slot needs a higher
+// grade than the player's net Light Armor (Heavy Armor) skill, else 0.
+int32_t Check_For_LA_Skill();
+int32_t Check_For_HA_Skill();
+// 1 when a shield is worn without any Shields skill, else 0.
+int32_t Check_For_SH_Skill();

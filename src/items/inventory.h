@@ -1,13 +1,25 @@
 // The player's inventory and the item carried on the pointer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 class TItem;
 
+// Slots of TInventory::Item: 1 to 80 the pack, 81 to 93 equipment, 94 to 103 belt; 0 unused.
+inline constexpr int32_t INVENTORY_SLOTS = 104;
+
 class TInventory {
 public:
+    // Every slot holds an item record; an empty slot holds a blank item.
+    std::array<std::shared_ptr<TItem>, INVENTORY_SLOTS> Item;
+    int32_t Gold = 0;     // gold carried
+    int32_t Torches = 0;  // torches carried
+
+    // Fills every slot with a blank item.
+    TInventory();
+
     // Draws one item icon centred on (x, y): frame, backdrop, icon with its material tint, stack
     // mark and quantity. Returns 0. The icon sheets come with the inventory windows; until then
     // nothing is drawn.

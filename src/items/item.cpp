@@ -12,6 +12,40 @@ int32_t TItem::CanCombine(const TItem& a, const TItem& b) {
     return same ? 1 : 0;
 }
 
+int32_t TItem::Skill_Level_Req() const {
+    // The material words in the order they are tested, with the grade each stands for. Longer
+    // words come after the shorter ones they contain, so the last word found wins.
+    struct Word {
+        const char* wood;
+        const char* metal;
+        const char* leather;
+        int32_t level;
+    };
+    static constexpr Word ladder[] = {
+        {"Pine", "Copper", "Hemp", 1},
+        {"Birch", "Bronze", "Hide", 1},
+        {"Oak", "Iron", "Leather", 2},
+        {"Maple", "Steel", "Boiled Leather", 2},
+        {"Walnut", "Tempered Steel", "Studded Leather", 3},
+        {"Hickory", "Dwarven Steel", "Reptile Hide", 4},
+        {"Mahogany", "Tungsten", "Studded Reptile Hide", 5},
+        {"Ebony", "Mithril", "Dragon Skin", 6},
+        {"Petrified", "Adamantium", "Spun Adamantium", 7},
+        {"Diamond Grained", "Epic Ore", "Ancient Dragon Skin", 8},
+    };
+    int32_t level = 0;
+    if (MaterialType >= 1 && MaterialType <= 3) {
+        for (const Word& w : ladder) {
+            const char* word = MaterialType == 1 ? w.wood : MaterialType == 2 ? w.metal : w.leather;
+            if (Description.find(word) != std::string::npos) level = w.level;
+        }
+        return level;
+    }
+    if (Base_AR != 0) level = Base_AR;
+    if (Base_Damage != 0) level = Base_Damage / 2;
+    return level;
+}
+
 int32_t TItem::Group() const {
     switch (Item_Category) {
         case IC_WEAPON: case IC_QUIVER:

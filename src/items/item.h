@@ -48,6 +48,10 @@ public:
     // The item group of the category: 1 weapons, 2 armour, 3 magick, 4 miscellaneous, 5 notes,
     // quest items and keys, 6 books, 7 alchemy, 8 food, 9 gold; 0 for any other category.
     int32_t Group() const;
+    // The skill grade needed to use the item without penalty: for wood, metal and leather items
+    // the level of the last word of the material's ladder found in the Description (0 when
+    // none); otherwise Base_Damage / 2 when Base_Damage is not 0, else Base_AR.
+    int32_t Skill_Level_Req() const;
     // The damage type the item deals (DAMAGE_ codes): by weapon skill first, then the Demon Oils
     // (blast) and the Plasma Wand (20); 2 (bludgeon) without a skill; 0 otherwise.
     int32_t Get_Damage_Type() const;

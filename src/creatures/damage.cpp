@@ -1,0 +1,377 @@
+// Damage and death of creatures and the player: TEntity::Trauma, TEntity::Death, TEntity::Crushed.
+#include <memory>
+#include <string>
+
+#include "core/checks.h"
+#include "core/random.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "render/effects.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "script/challenges.h"
+#include "script/parse_script.h"
+#include "sound/sound_engine.h"
+#include "ui/message_log.h"
+#include "world/map_cells.h"
+#include "world/map_changes.h"
+
+namespace {
+
+// Damage types without a symbolic name.
+constexpr int32_t DAMAGE_PLASMA = 20;
+constexpr int32_t DAMAGE_PETRIFY = 21;
+constexpr int32_t DAMAGE_FLESH = 22;
+
+// Immunity and resistance codes of NPC_Immunity and NPC_Resistance.
+constexpr int32_t CODE_FIRE = 1;
+constexpr int32_t CODE_COLD = 2;
+constexpr int32_t CODE_ELECTRIC = 4;
+constexpr int32_t CODE_MAGICK = 5;
+constexpr int32_t CODE_POISON = 6;
+constexpr int32_t CODE_PIERCE = 8;  // arrows too
+constexpr int32_t CODE_SLASH = 9;
+constexpr int32_t CODE_BLUDGEON = 11;
+
+// Challenges decided by deaths.
+constexpr int32_t CHALLENGE_TRUE_RANGER = 4;
+constexpr int32_t CHALLENGE_TRUE_HEALER = 5;
+constexpr int32_t CHALLENGE_HELLBRINGER = 11;
+constexpr int32_t CHALLENGE_PACIFIST = 12;
+
+constexpr int32_t GOD_MODE_DAMAGE = 500;
+
+// The word naming what a damage type does to its victim.
+const char* Kind_Word(int32_t type) {
+    switch (type) {
+        case DAMAGE_FIRE: return "fire damage";
+        case DAMAGE_ELECTRIC: return "electric damage";
+        case DAMAGE_MAGICK: return "magick damage";
+        case DAMAGE_FREEZE: return "freezing damage";
+        case DAMAGE_POISON: return "trauma from poison";
+        case DAMAGE_HUNGER: return "trauma from starvation";
+        case DAMAGE_DEHYDRATE: return "trauma from dehydration";
+        case DAMAGE_PLASMA: return "plasma damage";
+        case DAMAGE_PETRIFY: return "trauma as your internal organs turn to stone";
+        case DAMAGE_FLESH: return "torn flesh";
+        default: return "physical injury";
+    }
+}
+
+// Whether a hit of this type draws blood.
+bool Bleeds(int32_t type) {
+    switch (type) {
+        case DAMAGE_FIRE:
+        case DAMAGE_ELECTRIC:
+        case DAMAGE_MAGICK:
+        case DAMAGE_FREEZE:
+        case DAMAGE_POISON:
+        case DAMAGE_HUNGER:
+        case DAMAGE_DEHYDRATE:
+        case DAMAGE_PLASMA:
+        case DAMAGE_PETRIFY:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// The sound of the hit at the victim's tile; where there are several, one is drawn.
+std::string Hit_Sound(int32_t type) {
+    switch (type) {
+        case DAMAGE_ARROW: return "combat_arrow_hit";
+        case DAMAGE_BLUDGEON: return Rand(1, 2) == 1 ? "combat_hit5" : "combat_hit6";
+        case DAMAGE_CLEAVE: {
+            static const char* const names[3] = {"combat_hit1", "combat_hit2", "combat_hit3"};
+            return names[Rand(1, 3) - 1];
+        }
+        case DAMAGE_PIERCE: return Rand(1, 2) == 1 ? "deep_hit" : "pierce_hit";
+        case DAMAGE_SLASH: {
+            static const char* const names[3] = {"deep_hit", "combat_hit2", "combat_hit3"};
+            return names[Rand(1, 3) - 1];
+        }
+        case DAMAGE_FIRE: return "damage_fire";
+        case DAMAGE_BITE: return "bite_hit";
+        case DAMAGE_GORE: return "pierce_hit";
+        case DAMAGE_FREEZE: return "SFX_Freeze";
+        case DAMAGE_FLESH: return "SFX_Entangle";
+        default: return "";
+    }
+}
+
+// A save: a draw strictly below the percentage succeeds.
+bool Saves(int32_t percent) {
+    return Rand(1, 100) < percent;
+}
+
+// The immunity and resistance lines of one damage class.
+struct Guard {
+    int32_t code;
+    const char* immune;     // after the name
+    bool resist_indented;   // three blanks before the name
+    const char* resistant;  // after the name
+};
+
+constexpr Guard GUARD_FIRE{CODE_FIRE, " is immune to fire!", false,
+                           " is resistant to fire! [50% damage reduction]"};
+constexpr Guard GUARD_COLD{CODE_COLD, " is immune to cold! No freezing damage!", false,
+                           " is resistant to cold! [50% freezing damage reduction]"};
+constexpr Guard GUARD_ELECTRIC{CODE_ELECTRIC, " is immune to electricity! No Damage!", false,
+                               " is resistant to electricity! [50% damage reduction]"};
+constexpr Guard GUARD_MAGICK{CODE_MAGICK, " is immune to damage from magick!", true,
+                             " is resistant to damage from magick! [50% reduction of damage]"};
+constexpr Guard GUARD_POISON{CODE_POISON, " is immune to poison.", true,
+                             " is resistant to poison weapons! [50% reduction of effect]"};
+constexpr Guard GUARD_PIERCE{CODE_PIERCE, " is immune to piercing weapons! No damage!", true,
+                             " is resistant to piercing weapons! [50% damage reduction]"};
+constexpr Guard GUARD_ARROW{CODE_PIERCE, " is immune to arrows! No damage!", false,
+                            " is resistant to arrows weapons! [50% damage reduction]"};
+constexpr Guard GUARD_SLASH{CODE_SLASH, " is immune to slashing weapons! No damage!", false,
+                            " is resistant to slashing weapons! [50% damage reduction]"};
+constexpr Guard GUARD_BLUDGEON{CODE_BLUDGEON, " is immune to bludgeoning weapons! No damage!",
+                               false,
+                               " is resistant to bludgeoning weapons! [50% damage reduction]"};
+
+// Immunity stops the hit (true); resistance halves the amount, the fraction dropped.
+bool Immune_Or_Resist(const TEntity& victim, const Guard& g, int32_t& amount) {
+    if (victim.NPC_Immunity == g.code) {
+        Add_Message(victim.Name + g.immune, 1);
+        return true;
+    }
+    if (victim.NPC_Resistance == g.code) {
+        Add_Message((g.resist_indented ? "   " : "") + victim.Name + g.resistant, 1);
+        amount = int32_t(float(amount) * 0.5f);
+    }
+    return false;
+}
+
+int32_t Now_Tick() {
+    return Sys._60hz ? Sys._60hz->Ticks() : 0;
+}
+
+// The list's own reference to the creature, or nullptr when it is not in the list.
+std::shared_ptr<TEntity> Listed(const TEntity* e) {
+    for (const auto& c : Entity_List)
+        if (c.get() == e) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+int32_t TEntity::Trauma(int32_t amount, int32_t type, int32_t credit, int32_t magick,
+                        const std::string& /*text*/) {
+    if (Sys.GodMode != 0 && credit != 0) amount = GOD_MODE_DAMAGE;
+    if (Action == ACTION_DYING) return 0;
+
+    const int32_t tile = Tile;
+    const bool is_player = ID == 0;
+    const std::string kind = Kind_Word(type);
+
+    switch (type) {
+        case DAMAGE_FLESH:
+            if (Saves(NET_MAG_RESIST)) {
+                Add_Message("[Save vs. Magick: SUCCESS!] " + Name + " incurred no flesh damage.", 5);
+                return 0;
+            }
+            break;
+        case DAMAGE_FIRE:
+            if (Saves(NET_ELM_RESIST)) {
+                Add_Message("[Save vs. Element: SUCCESS!] " + Name + " incurred no fire damage.",
+                            5);
+                return 0;
+            }
+            Add_Effect("FireDamage", tile, 1);
+            if (Immune_Or_Resist(*this, GUARD_FIRE, amount)) return 0;
+            break;
+        case DAMAGE_FREEZE:
+            if (is_player) {
+                if (Saves(NET_ELM_RESIST)) {
+                    Add_Message(
+                        "[Save vs. Element: SUCCESS!] " + Name + " incurred no freezing damage.", 5);
+                    return 0;
+                }
+                Add_Effect("FreezeDamage", tile, 1);
+            } else if (Immune_Or_Resist(*this, GUARD_COLD, amount)) {
+                return 0;
+            }
+            break;
+        case DAMAGE_ELECTRIC:
+            Add_Effect("Electric", tile, 1);
+            SFX("2_shock");
+            if (Saves(NET_ELM_RESIST)) {
+                Add_Message(
+                    "[Save vs. Element: SUCCESS!] " + Name + " incurred no electric damage.", 5);
+                return 0;
+            }
+            if (Immune_Or_Resist(*this, GUARD_ELECTRIC, amount)) return 0;
+            break;
+        case DAMAGE_MAGICK:
+            Add_Effect("MagSparks", tile, 1);
+            ADVANCED_SFX("energy", tile);
+            if (Saves(NET_MAG_RESIST)) {
+                Add_Message("[Save vs. Magick: SUCCESS!] " + Name + " incurred no magick damage.",
+                            5);
+                return 0;
+            }
+            if (Immune_Or_Resist(*this, GUARD_MAGICK, amount)) return 0;
+            break;
+        case DAMAGE_POISON:
+            if (Immune_Or_Resist(*this, GUARD_POISON, amount)) return 0;
+            break;
+        case DAMAGE_ARROW:
+            if (Immune_Or_Resist(*this, GUARD_ARROW, amount)) return 0;
+            break;
+        case DAMAGE_BLUDGEON:
+            if (Immune_Or_Resist(*this, GUARD_BLUDGEON, amount)) return 0;
+            break;
+        case DAMAGE_PIERCE:
+            if (Immune_Or_Resist(*this, GUARD_PIERCE, amount)) return 0;
+            break;
+        case DAMAGE_SLASH:
+            if (Immune_Or_Resist(*this, GUARD_SLASH, amount)) return 0;
+            break;
+        case DAMAGE_PLASMA:
+            Add_Effect("MagSparks", tile, 1);
+            ADVANCED_SFX("energy", tile);
+            break;
+        default:
+            break;
+    }
+
+    const std::string line = Name + " suffers " + std::to_string(amount) +
+                             (amount == 1 ? " point of " : " points of ") + kind;
+    ADVANCED_SFX(Hit_Sound(type), tile);
+    Current_HP -= amount;
+    Add_Effect("Floatie", tile, amount);
+    const bool bleeds = Bleeds(type);
+
+    if (is_player) {
+        Add_Message(line + ".", 2);
+        if (bleeds) {
+            Add_Effect("Blood", tile, 1);
+            Alter_Map(MAP_BLOOD_SPLATTER, tile, nullptr);
+            if (Current_HP < -5) Add_Effect("Gibs", tile, 1);
+        }
+        const bool quiet =
+            type == DAMAGE_POISON || type == DAMAGE_HUNGER || type == DAMAGE_DEHYDRATE;
+        if (Current_HP > 0 && !quiet) {
+            if (Sex == 1) SFX(Rand(1, 2) == 1 ? "SFX_Hurt1" : "SFX_Hurt2");
+            else SFX(Rand(1, 2) == 1 ? "SFX_Hurt4" : "SFX_Hurt5");
+            if (Action == ACTION_IDLE) {
+                Action = ACTION_HIT;
+                Event_Point = Now_Tick();
+            }
+        }
+        AdjHeartBeat();
+        if (Sys.GodMode != 0 && Current_HP <= 0) Current_HP = 1;
+        return 0;
+    }
+
+    if (Current_HP <= 0) {
+        Add_Message(line + " and dies!", 4);
+    } else {
+        Add_Message(line + ".", 4);
+        if (FleeCond == 0 && 5 * Current_HP <= MAX_HP && Rand(1, 10) == 1) {
+            Add_Message(Name + " is critically injured and attempts to flee!", 5);
+            Effect[EFFECT_SCARED] = 50;
+            Add_Effect("Sparkles", tile, 1);
+        }
+        if (credit != 0) {
+            if (Alignment > 0 && Player) SetBit(Player->FLAG, EFLAG_CRIME);
+            if (Alignment == 1) {
+                Alignment = 2;
+                if (Mobility == 2 && FrameCount > 16) Mobility = 1;
+            }
+        }
+        if (type == DAMAGE_FIRE && FleeCond == 3 && Rand(1, 4) == 1) {
+            Add_Message(Name + " is frightened by the fire and flees!", 5);
+            Effect[EFFECT_SCARED] = 20;
+            Add_Effect("Sparkles", tile, 1);
+        }
+    }
+
+    if (type < 6 && credit != 0 && magick == 0 && amount > Sys.GameStats[1])
+        Sys.GameStats[1] = amount;
+
+    if (type != DAMAGE_FIRE && type != DAMAGE_POISON) {
+        if (Current_HP > 0 && !SND_HURT.empty()) ADVANCED_SFX(SND_HURT, tile);
+        if (Action == ACTION_IDLE) SetAction(ACTION_HIT);
+    }
+
+    if (bleeds) {
+        Add_Effect("Blood", tile, BloodType);
+        if (BloodType == 1) Alter_Map(MAP_BLOOD_SPLATTER, tile, nullptr);
+    }
+
+    if (Current_HP <= 0) {
+        if (!SND_DIE.empty()) ADVANCED_SFX(SND_DIE, tile);
+        SetAction(ACTION_DYING);
+        Target_Entity = nullptr;
+        if (type == DAMAGE_PLASMA) {
+            Add_Effect("Vaporize", tile, 0);
+            ADVANCED_SFX("vaporize", tile);
+        } else if (BloodType > 0) {
+            Add_Effect("Gibs", tile, BloodType);
+        }
+        // A few people die by the story's own course; their deaths are nobody's failure.
+        if ((Alignment == 1 || Alignment == 2) && Name != "An injured man" &&
+            Name != "Crazy Bernard" && Name != "Baizel")
+            FailChallenge(CHALLENGE_TRUE_HEALER);
+        if (credit != 0) {
+            if (Player) {
+                Player->Gain_Experience(float(Award_XP));
+                Player->Target_Entity = nullptr;
+            }
+            auto& stats = Sys.GameStats;
+            stats[2] += 1;
+            if (stats[2] > 20) FailChallenge(CHALLENGE_PACIFIST);
+            if (stats[2] >= 400) SetBit(Sys.Challenges, CHALLENGE_HELLBRINGER);
+            if (type == DAMAGE_ARROW) stats[3] += 1;
+            if (type == DAMAGE_PORTCULIS) stats[5] += 1;
+            if (magick != 0) stats[4] += 1;
+            if (5 * stats[3] < 4 * stats[2]) FailChallenge(CHALLENGE_TRUE_RANGER);
+        }
+    }
+    return 0;
+}
+
+int32_t TEntity::Death() {
+    // The death script may clear or reload the zone's creatures: hold the record until done.
+    const std::shared_ptr<TEntity> self = Listed(this);
+
+    Mobility = 0;
+    Action = ACTION_DEATH;
+    const int32_t tile = Tile;
+    if (BloodType == 1) Alter_Map(MAP_BLOOD_POOL, tile, nullptr);
+    if (Valid_Tile(tile)) ClearBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);
+    if (Travel_Dir >= 1 && Travel_Dir <= 8) {
+        const int32_t to = AreaTile[size_t(Travel_Dir)];
+        if (to != 0 && Valid_Tile(to)) ClearBit(Map_Tile[to].Flag, TFLAG_RESERVED);
+    }
+    Target_Entity = nullptr;
+    if (!Script.empty()) Parse_Script(Script, tile, 0, 1);
+    if (self) Entity_List.Remove(self);
+    return 0;
+}
+
+int32_t TEntity::Crushed() {
+    const std::shared_ptr<TEntity> self = Listed(this);
+
+    // Whoever still holds the creature (a target, the highlight) must see it gone.
+    Mobility = 0;
+    Action = ACTION_DEATH;
+    const int32_t tile = Tile;
+    Add_Message(std::string(ID < ENTITY_FIRST_PERSON_ID ? "You've crushed a " : "You've crushed ") +
+                    Name + " under a portcullis!",
+                4);
+    if (Player) Player->Gain_Experience(25.0f);
+    Add_Effect("Floatie", tile, 600 + Rand(1, 100));
+    Add_Effect("Gibs", tile, 0);
+    if (Valid_Tile(tile)) ClearBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);
+    if (!Script.empty()) Parse_Script(Script, tile, 0, 1);
+    Target_Entity = nullptr;
+    if (self) Entity_List.Remove(self);
+    Sys.GameStats[2] += 1;
+    Sys.GameStats[5] += 1;
+    return 0;
+}

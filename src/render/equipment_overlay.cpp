@@ -1,0 +1,5 @@
+#include "render/equipment_overlay.h"
+
+int32_t Overlay_Update() {
+    return 0;
+}

@@ -1,0 +1,9 @@
+// The numbered story events.
+#pragma once
+
+#include <cstdint>
+
+// Runs story event n. Event 5 (the Crux of Terra lifted) marks story flag 125 of Sys.Quest;
+// its scene on the map comes with the story events themselves. Other events do nothing yet.
+// Returns 0.
+int32_t Special_Event(int32_t n, int32_t arg);
