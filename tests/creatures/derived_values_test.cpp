@@ -14,7 +14,7 @@
 namespace {
 
 // Attribute and skill ids used below.
-constexpr size_t STR = 1, DEX = 2, END = 3, SPD = 4, CON = 8;
+constexpr size_t STR = 1, DEX = 2, END = 3, SPD = 4;
 
 class DerivedValuesTest : public ::testing::Test {
 protected:
