@@ -86,7 +86,12 @@ int32_t TEntity::Remove_Effect(int32_t id) {
     return 0;
 }
 
-int32_t TEntity::ResetSkillFeat() {
+// Stand-in until the lights land: the torch bit goes out.
+int32_t TEntity::TorchOff() {
+    if (Player) {
+        ClearBit(Player->Light, 1);
+        Player->Adjust_Light();
+    }
     return 0;
 }
 

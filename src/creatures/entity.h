@@ -255,8 +255,22 @@ public:
     int32_t Apply_Effect(int32_t id, int32_t level, int32_t duration);
     // Undoes the side changes of effect `id` as it ends. Returns 0.
     int32_t Remove_Effect(int32_t id);
-    // Starts the cool-down of every combat feat that is neither ready nor counting. Returns 0.
+    // Starts the cool-down of every combat feat that is neither ready nor counting: a net skill
+    // of 10 or more gives max(85 - 2 x net skill, 5) turns. Returns 0.
     int32_t ResetSkillFeat();
+    // The player's blow at creature `target` (null: nothing happens): refused with a log line and
+    // the notice sound in parry mode, with an empty wand, with the inventory open, with the line
+    // blocked, with a bow and no arrows or beyond Range; silently while the player or the target
+    // is not ready (the player still turns). Otherwise sets Target_Entity, Target_Tile,
+    // Target_Range, the melee, bow, ranged or wand action, and with Shift held arms the ready
+    // combat feat of the weapon in SkillFeat. Called on the player only. Returns 0.
+    int32_t Attack_INIT(const std::shared_ptr<TEntity>& target);
+    // The player's blow at the map object under the pointer (HL_Tile; any tile under the pointer
+    // for an area-effect throwing weapon): the same refusals as an attack, then Target_Tile, the
+    // bash bit of FLAG and the action. Called on the player only. Returns 0.
+    int32_t Bash_INIT();
+    // Puts out the player's torch (whatever record it is called on). Returns 0.
+    int32_t TorchOff();
     // The player gains experience: 5 % more with all four game rules on, capped at 699999; an
     // amount above 0 is logged ("+", its integer part, " experience points.", colour 3), the
     // experience tiers are set, and the first level reached beyond the level taken is announced

@@ -16,6 +16,7 @@ public:
     std::array<std::shared_ptr<TItem>, INVENTORY_SLOTS> Item;
     int32_t Gold = 0;     // gold carried
     int32_t Torches = 0;  // torches carried
+    int32_t gui = 0;      // not 0 while the inventory window is open
 
     // Fills every slot with a blank item.
     TInventory();

@@ -3,6 +3,7 @@
 #include "creatures/entity.h"
 
 std::shared_ptr<TEntity> HL_Entity;
+int32_t HL_Tile = 0;
 int32_t MapSlideX = 0;
 int32_t MapSlideY = 0;
 

@@ -9,6 +9,8 @@ class TEntity;
 
 // The creature under the pointer, set by every frame drawing; none after a zone load.
 extern std::shared_ptr<TEntity> HL_Entity;
+// The tile of the map object under the pointer, set by every frame drawing; 0 when none.
+extern int32_t HL_Tile;
 // Pixel offsets of the world view while a walking step slides it; 0 at rest.
 extern int32_t MapSlideX;
 extern int32_t MapSlideY;

@@ -1,9 +1,16 @@
 #include "ui/pointer.h"
 
+#include "platform/input.h"
+
 std::shared_ptr<TPointer> Pointer;
 
 int32_t TPointer::Create() {
     Pointer = std::make_shared<TPointer>();
+    return 0;
+}
+
+int32_t TPointer::ClearMouse() {
+    plat::FlushMouse();
     return 0;
 }
 

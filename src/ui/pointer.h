@@ -26,6 +26,8 @@ public:
     // Makes a new pointer and stores it in Pointer, replacing any earlier one. Returns 0. The
     // cursor images come with the pointer's own code; until then no style draws anything.
     static int32_t Create();
+    // Discards the pending mouse button presses. Returns 0.
+    int32_t ClearMouse();
 };
 
 // The one pointer; null until the start-up makes it with TPointer::Create.

@@ -1,0 +1,258 @@
+// The player's blows: starting an attack on a creature or a bash at a map object, arming the
+// combat feats, and starting the feats' cool-downs.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "items/container.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "platform/audio.h"
+#include "render/game_screen.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "sound/sound_engine.h"
+#include "ui/message_log.h"
+#include "ui/pointer.h"
+#include "world/geometry.h"
+#include "world/line_of_sight.h"
+
+namespace {
+
+constexpr size_t SLOT_QUIVER = 81;
+constexpr size_t SLOT_WEAPON = 86;
+constexpr int32_t EFFECT_HASTE_ID = 14;
+constexpr int32_t PARRY_MODE = 3;
+
+// The item in an equipment slot; a blank item when there is no inventory or the slot is empty.
+const TItem& Equipped(size_t slot) {
+    static const TItem blank;
+    if (!PInv || !PInv->Item[slot]) return blank;
+    return *PInv->Item[slot];
+}
+
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A refused player action: its log line and the notice sound, played directly.
+void Refuse(const std::string& text, int32_t colour) {
+    Add_Message(text, colour);
+    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+}
+
+bool Is_Empty_Wand(const TItem& weapon) {
+    return weapon.Item_Category == IC_WAND && weapon.CondCurrent < 1;
+}
+
+// Melee first; a bow, a throwing weapon or a wand replaces it. Each call stamps a fresh start.
+void Start_Blow(TEntity& player, const TItem& weapon) {
+    player.SetAction(ACTION_MELEE);
+    if (weapon.Skill_Req == SKILL_WEAPON_BOW) player.SetAction(ACTION_BOW);
+    if (weapon.Skill_Req == SKILL_WEAPON_THROWN) player.SetAction(ACTION_RANGED);
+    if (weapon.Item_Category == IC_WAND) player.SetAction(ACTION_WAND);
+}
+
+// Arms the ready feat of the weapon in hand (Shift held). The ready bit stays set: the blow that
+// spends the feat clears it.
+void Arm_Feat(TEntity& player, const TItem& weapon) {
+    int32_t code = 0;
+    switch (weapon.Skill_Req) {
+    case SKILL_WEAPON_PIERCING:
+        if (CheckBit(player.FLAG, EFLAG_DSTRIKE_READY)) code = Contains(weapon.Description, "Spear") ? 2 : 1;
+        break;
+    case SKILL_WEAPON_CLEAVING:
+        if (CheckBit(player.FLAG, EFLAG_CLEAVE_READY)) code = -5;
+        break;
+    case SKILL_WEAPON_BLUDGEONING:
+        if (CheckBit(player.FLAG, EFLAG_BLOW_READY)) code = -1;
+        break;
+    case SKILL_WEAPON_SWORD:
+        if (CheckBit(player.FLAG, EFLAG_RIPOSTE_READY)) code = -3;
+        break;
+    case SKILL_WEAPON_BOW:
+        if (CheckBit(player.FLAG, EFLAG_FOCUS_READY)) code = -4;
+        break;
+    case SKILL_WEAPON_THROWN:
+        if (CheckBit(player.FLAG, EFLAG_VOLLEY_READY)) code = -6;
+        break;
+    default:
+        if (CheckBit(player.FLAG, EFLAG_FURY_READY)) code = -2;
+        break;
+    }
+    if (code == 0) return;
+    player.SkillFeat = code;
+    SFX(player.Sex == 1 ? "2_m_feat" : "2_f_feat");
+    // A riposte and haste do not go together.
+    if (code == -3 && player.Effect[EFFECT_HASTE_ID] > 0) {
+        player.Remove_Effect(EFFECT_HASTE_ID);
+        Add_Message("The Haste effect was negated by using the feat.", 1);
+    }
+}
+
+}  // namespace
+
+int32_t TEntity::Attack_INIT(const std::shared_ptr<TEntity>& target) {
+    if (!target) return 0;
+    const TItem& weapon = Equipped(SLOT_WEAPON);
+    if (Sys.CombatMode == PARRY_MODE) {
+        Refuse("You cannot attack in Parry Combat Mode!", 1);
+        return 0;
+    }
+    if (Is_Empty_Wand(weapon)) {
+        Refuse("The " + weapon.Description + " you are holding is out of charges!", 1);
+        return 0;
+    }
+    if (PInv && PInv->gui != 0) {
+        Refuse("You must close your inventory before you can perform an attack or interact with "
+               "someone.",
+               4);
+        return 0;
+    }
+
+    // The player must be idle, but a helpless target can be struck anyway and a busy or dead one
+    // never; any other state of the target leaves the player's own readiness in force.
+    bool ready = Action == ACTION_IDLE;
+    Face(target->Tile);
+    switch (target->Action) {
+    case ACTION_IDLE:
+    case ACTION_STUNNED:
+    case ACTION_HELD:
+    case ACTION_FROZEN:
+        ready = true;
+        break;
+    case ACTION_DEATH:
+    case ACTION_DYING:
+    case ACTION_MELEE:
+    case ACTION_BOW:
+    case ACTION_RANGED:
+    case ACTION_CAST:
+        ready = false;
+        break;
+    default:
+        break;
+    }
+    if (!ready) return 0;
+
+    Target_Entity = target;
+    Target_Tile = target->Tile;
+    if (LineOfSight(Tile, Target_Tile, LOS_SIGHT) != 0) {
+        Refuse("Your target is obscured!", 2);
+        return 0;
+    }
+    target->Dist_To_Player = int32_t(Distance(Tile, target->Tile));
+    Target_Range = target->Dist_To_Player;
+
+    if (weapon.Skill_Req == SKILL_WEAPON_BOW) {
+        if (Equipped(SLOT_QUIVER).Quantity < 1) {
+            Refuse("You have no arrows in your quiver!", 2);
+            return 0;
+        }
+        if (CheckBit(Light, 1)) {
+            TorchOff();
+            Add_Message("Cannot hold a torch while using a bow!", 2);
+        }
+    }
+
+    if (Target_Range > Range) {
+        std::string text;
+        int32_t colour = 1;
+        if (target->ID < ENTITY_FIRST_PERSON_ID) {
+            text = "You see a " + target->Name;
+            if (target->Target_Entity.get() == this) {
+                text += " that has spotted you! It is currently out of your attack range";
+            } else {
+                text += " that isn't aware of your presence. It is currently out of your attack range";
+                colour = 5;
+            }
+        } else {
+            text = "This person is currently out of your attack range";
+        }
+        text += weapon.Skill_Req == SKILL_WEAPON_THROWN ? " for thrown weapons." : ".";
+        Refuse(text, colour);
+        return 0;
+    }
+
+    Start_Blow(*this, weapon);
+    if (Pointer) Pointer->ClearMouse();
+    // A riposte still armed from an earlier blow lapses once a new attack starts.
+    if (SkillFeat == -3) SkillFeat = 0;
+    if (Sys.ForceAttack == 1) Arm_Feat(*this, weapon);
+    return 0;
+}
+
+int32_t TEntity::Bash_INIT() {
+    if (GUI_Container) {
+        const std::shared_ptr<TContainer> window = GUI_Container;
+        window->Close();
+    }
+    const TItem& weapon = Equipped(SLOT_WEAPON);
+    if (Is_Empty_Wand(weapon)) {
+        Refuse("The " + weapon.Description + " you are holding is out of charges!", 1);
+        return 0;
+    }
+    if (Sys.CombatMode == PARRY_MODE) {
+        Refuse("You cannot bash an object while in Parry Mode!", 1);
+        return 0;
+    }
+    // Throwing weapons with an area effect may be aimed at any tile.
+    const bool area = Contains(weapon.Description, "Demon") ||
+                      Contains(weapon.Description, "Charm Cloud") ||
+                      Contains(weapon.Description, "Toxic Aura");
+    if (HL_Tile == 0) {
+        if (!area || !Pointer) return 0;
+        HL_Tile = Pointer->Tile;
+    }
+    if (HL_Tile == Tile) {
+        Refuse("You cannot bash this object from this position.", 1);
+        return 0;
+    }
+    Face(HL_Tile);
+    if (LineOfSight(Tile, HL_Tile, LOS_SIGHT) != 0) {
+        Refuse("Target is obscured!", 2);
+        return 0;
+    }
+    const int32_t d = int32_t(Distance(Tile, HL_Tile));
+    if (weapon.Skill_Req == SKILL_WEAPON_BOW) {
+        if (Equipped(SLOT_QUIVER).Quantity < 1) {
+            Refuse("You have no arrows in your quiver!", 2);
+            return 0;
+        }
+        if (CheckBit(Light, 1)) TorchOff();
+    }
+    if (d > Range) {
+        Refuse("Target is out of range!", 2);
+        return 0;
+    }
+    Target_Tile = HL_Tile;
+    SetBit(FLAG, EFLAG_BASH);
+    Start_Blow(*this, weapon);
+    return 0;
+}
+
+int32_t TEntity::ResetSkillFeat() {
+    struct Feat {
+        int32_t skill;
+        int32_t ready_bit;
+        int32_t TEntity::*count;
+    };
+    static constexpr Feat feats[] = {
+        {SKILL_UNARMED_COMBAT, EFLAG_FURY_READY, &TEntity::SFT_FURY},
+        {SKILL_WEAPON_BLUDGEONING, EFLAG_BLOW_READY, &TEntity::SFT_BLOW},
+        {SKILL_WEAPON_CLEAVING, EFLAG_CLEAVE_READY, &TEntity::SFT_CLEAVE},
+        {SKILL_WEAPON_BOW, EFLAG_FOCUS_READY, &TEntity::SFT_FOCUS},
+        {SKILL_WEAPON_SWORD, EFLAG_RIPOSTE_READY, &TEntity::SFT_RIPOSTE},
+        {SKILL_WEAPON_PIERCING, EFLAG_DSTRIKE_READY, &TEntity::SFT_DSTRIKE},
+        {SKILL_WEAPON_THROWN, EFLAG_VOLLEY_READY, &TEntity::SFT_VOLLEY},
+    };
+    for (const Feat& f : feats) {
+        const int32_t net = NET_SKILL[size_t(f.skill)];
+        int32_t& count = this->*f.count;
+        if (net >= 10 && CheckBit(FLAG, f.ready_bit) == 0 && count < 1)
+            count = std::max(85 - 2 * net, 5);
+    }
+    return 0;
+}
