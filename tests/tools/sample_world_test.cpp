@@ -347,3 +347,32 @@ TEST(SampleWorld, GeneratorIsRepeatableAndReportsFailure) {
 }
 
 }  // namespace
+
+// The hero's figure sheets hold 8 facings of 27 cells of 64 x 64, one facing to a row, so the
+// cloak overlay and every frame number line up; the stock portraits are 64 x 64.
+TEST(SampleWorld, HeroSheetsAndPortraitsHaveTheirSizes) {
+    for (const char* name : {"player_male.png", "player_female.png"}) {
+        std::string error;
+        auto sheet = plat::LoadPixmapPNG((kFiles / "gfx" / name).string(), &error);
+        ASSERT_NE(sheet, nullptr) << name << ": " << error;
+        EXPECT_EQ(sheet->Width() % 64, 0) << name;
+        EXPECT_EQ(sheet->Height() % 64, 0) << name;
+        EXPECT_EQ((sheet->Width() / 64) * (sheet->Height() / 64), 216) << name;
+        EXPECT_EQ(sheet->Width(), 27 * 64) << name;
+        // Every cell shows the figure: its centre column is not empty.
+        for (int cell = 0; cell < 216; ++cell) {
+            const int x0 = cell % 27 * 64, y0 = cell / 27 * 64;
+            bool drawn = false;
+            for (int y = 8; y < 60 && !drawn; ++y) drawn = (sheet->ReadPixel(x0 + 32, y0 + y) >> 24) != 0;
+            EXPECT_TRUE(drawn) << name << " cell " << cell;
+        }
+    }
+    for (int n = 1; n <= 12; ++n) {
+        const std::string name = "port" + std::to_string(n) + ".png";
+        std::string error;
+        auto portrait = plat::LoadPixmapPNG((kFiles / "gfx" / name).string(), &error);
+        ASSERT_NE(portrait, nullptr) << name << ": " << error;
+        EXPECT_EQ(portrait->Width(), 64) << name;
+        EXPECT_EQ(portrait->Height(), 64) << name;
+    }
+}

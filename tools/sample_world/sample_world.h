@@ -32,6 +32,10 @@ void MakeMusic(const std::string& music_dir);
 // gfx/ and sound/: what a zone load opens beside the zone files (fog and cloud layers, the
 // local ambient sounds).
 void MakeZoneAssets(const std::string& gfx_dir, const std::string& sound_dir);
+// gfx/: the hero's figure sheets (both sexes) and the stock portraits.
+void MakePlayerPictures(const std::string& gfx_dir);
+// sound/: the sounds of blows by kind of damage, the hero's cries and the level-up.
+void MakePlayerSounds(const std::string& sound_dir);
 // data/: a copy of every file of the hand-written sample data folder.
 void CopyData(const std::string& source_dir, const std::string& data_dir);
 

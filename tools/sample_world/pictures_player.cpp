@@ -1,0 +1,233 @@
+// The hero's pictures: the two figure sheets and the twelve stock portraits.
+//
+// "player_male.png" and "player_female.png": 27 frames for each of the 8 facings (one row per
+// facing, 1 north and then clockwise), 64 x 64 each, feet at the bottom centre so that the cloak
+// overlay lines up. Frames 0 to 9 walk, 10 to 12 stand, 13 to 17 swing a sword, 18 and 19
+// recoil, 20 to 23 cast and 24 to 26 draw and loose a bow.
+// "port1.png" to "port12.png": 64 x 64 busts, 1 to 6 men and 7 to 12 women.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw.h"
+#include "pictures_core.h"
+#include "sample_world.h"
+
+namespace sample {
+
+namespace {
+
+constexpr double kTau = 6.283185307179586;
+
+struct Look {
+    Rgb skin, hair, tunic, legs, boots;
+    bool long_hair;
+};
+
+// A disc as a polygon, so that it paints opaque pixels onto a transparent picture.
+std::vector<Point> Disc(double cx, double cy, double rx, double ry) {
+    std::vector<Point> pts;
+    for (int i = 0; i < 16; ++i) pts.push_back({cx + rx * std::cos(kTau * i / 16), cy + ry * std::sin(kTau * i / 16)});
+    return pts;
+}
+
+// A limb: a band of width w from a to b with round ends.
+void Limb(plat::Pixmap& pm, Point a, Point b, double w, Rgb c, const Box& clip) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(std::hypot(dx, dy), 0.001);
+    const double nx = -dy / len * w / 2, ny = dx / len * w / 2;
+    FillPolygon(pm, {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, Solid(c), clip);
+    FillPolygon(pm, Disc(a.x, a.y, w / 2, w / 2), Solid(c), clip);
+    FillPolygon(pm, Disc(b.x, b.y, w / 2, w / 2), Solid(c), clip);
+}
+
+// The pose of one frame: how far each foot and hand moves forward (ground units), how high the
+// hands are, the lean of the body, and what is held.
+struct Pose {
+    double foot_l = 0, foot_r = 0;       // forward offset of each foot
+    double hand_l = 0, hand_r = 0;       // forward offset of each hand
+    double hand_l_h = 22, hand_r_h = 22; // height of each hand
+    double lean = 0, bob = 0;            // forward lean of the top, lift of the whole body
+    enum Held { kNone, kSword, kBow, kMagic } held = kNone;
+};
+
+Pose PoseOf(int frame) {
+    Pose p;
+    if (frame <= 9) {
+        const double s = std::sin(kTau * frame / 10);
+        p.foot_l = 5 * s, p.foot_r = -5 * s;
+        p.hand_l = -4 * s, p.hand_r = 4 * s;
+        p.bob = std::abs(std::cos(kTau * frame / 10)) * 1.5;
+    } else if (frame <= 12) {
+        p.hand_l_h = p.hand_r_h = frame == 12 ? 23 : 22;
+        p.bob = frame == 12 ? 0.5 : 0;
+    } else if (frame <= 17) {
+        // Wind up high and behind, then strike down in front.
+        static const double fwd[] = {-3, -5, 2, 8, 6}, high[] = {36, 44, 40, 30, 20};
+        p.held = Pose::kSword;
+        p.hand_r = fwd[frame - 13], p.hand_r_h = high[frame - 13];
+        p.hand_l = 2, p.hand_l_h = 26;
+        p.foot_l = 4, p.foot_r = -3;
+        p.lean = frame >= 16 ? 3 : -1;
+    } else if (frame <= 19) {
+        p.lean = frame == 18 ? -3 : -5;
+        p.hand_l = p.hand_r = 4, p.hand_l_h = p.hand_r_h = frame == 18 ? 32 : 36;
+        p.foot_l = -2, p.foot_r = 2;
+    } else if (frame <= 23) {
+        static const double high[] = {28, 36, 42, 34};
+        p.held = Pose::kMagic;
+        p.hand_l = p.hand_r = frame == 23 ? 8 : 4 + frame - 20;
+        p.hand_l_h = p.hand_r_h = high[frame - 20];
+    } else {
+        p.held = Pose::kBow;
+        p.hand_l = 9, p.hand_l_h = 32;                      // bow hand held out
+        p.hand_r = frame == 26 ? 4 : 6 - 5 * (frame - 23);  // draws back, then lets go
+        p.hand_r_h = 32;
+        p.foot_l = 4, p.foot_r = -3;
+    }
+    return p;
+}
+
+void DrawFigure(plat::Pixmap& pm, const Box& b, int facing, int frame, const Look& look) {
+    const Pose pose = PoseOf(frame);
+    const double a = kTau * (facing - 1) / 8;  // facing 1 looks up the screen
+    const double fx = std::sin(a), fy = -std::cos(a);  // forward on the ground
+    const double sx = -fy, sy = fx;                    // to the figure's right
+    // Ground point (forward f, right r) at height h, on the screen.
+    auto at = [&](double f, double r, double h) {
+        return Point{b.x + 32 + f * fx + r * sx, b.y + 58 + (f * fy + r * sy) * 0.5 - h - pose.bob};
+    };
+    auto depth = [&](double f, double r) { return f * fy + r * sy; };
+    // Light from the upper left: a side turned that way is lighter.
+    auto lit = [&](Rgb c, double f, double r) {
+        const double gx = f * fx + r * sx, gy = f * fy + r * sy;
+        return Scale(c, 1.0 + 0.05 * (-gx - gy) / std::max(1.0, std::hypot(gx, gy)));
+    };
+    const Rgb dark{30, 26, 24};
+
+    // Ground shadow, drawn under everything.
+    FillPolygon(pm, Disc(b.x + 32, b.y + 58, 11, 4.5), Solid({0, 0, 0}), b);
+    for (int y = b.y + 52; y < b.y + 64; ++y)
+        for (int x = b.x + 20; x < b.x + 44; ++x)
+            if (pm.ReadPixel(x, y) >> 24) pm.WritePixel(x, y, Argb({0, 0, 0}, 80));
+
+    struct Part {
+        double depth;
+        std::function<void()> draw;
+    };
+    std::vector<Part> parts;
+    const double top = pose.lean;
+    for (int side : {-1, 1}) {
+        const double foot = side < 0 ? pose.foot_l : pose.foot_r;
+        const double hand = side < 0 ? pose.hand_l : pose.hand_r;
+        const double hand_h = side < 0 ? pose.hand_l_h : pose.hand_r_h;
+        parts.push_back({depth(foot, 3.5 * side), [=, &pm] {
+                             Limb(pm, at(0, 3 * side, 22), at(foot, 3.5 * side, 3), 5, lit(look.legs, foot, 3.5 * side), b);
+                             Limb(pm, at(foot, 3.5 * side, 2), at(foot + 2, 3.5 * side, 1.5), 5, look.boots, b);
+                         }});
+        const double reach = (side > 0 && pose.held == Pose::kSword) || pose.held != Pose::kNone ? 1.0 : 0.0;
+        parts.push_back({depth(hand + top, 8 * side) + 0.1, [=, &pm] {
+                             const Point shoulder = at(top, 7 * side, 38);
+                             const Point hand_pt = at(hand + top, (8 - 3 * reach) * side, hand_h);
+                             Limb(pm, shoulder, hand_pt, 4, lit(look.tunic, 0, 7 * side), b);
+                             FillPolygon(pm, Disc(hand_pt.x, hand_pt.y, 2.2, 2.2), Solid(look.skin), b);
+                             if (side > 0 && pose.held == Pose::kSword) {
+                                 // The blade continues the arm's line beyond the hand.
+                                 const Point tip = at(hand + top + 12, 5 * side, hand_h + 8 - (hand > 4 ? 14 : 0));
+                                 Limb(pm, hand_pt, tip, 2, {205, 210, 220}, b);
+                             }
+                             if (side < 0 && pose.held == Pose::kBow) {
+                                 const Point up = at(hand + top + 1, -2, hand_h + 12), down = at(hand + top + 1, -2, hand_h - 12);
+                                 Limb(pm, up, hand_pt, 2, {120, 78, 40}, b);
+                                 Limb(pm, hand_pt, down, 2, {120, 78, 40}, b);
+                             }
+                         }});
+    }
+    // Torso, head and hair in the middle.
+    parts.push_back({0, [=, &pm] {
+        // Drawn flat on the screen, so the body keeps some width when seen from the side.
+        const double w = std::max(7.5 * std::abs(sx), 4.5), chest = at(top, 0, 40).x, waist = at(0, 0, 21).x;
+        const double y_top = at(top, 0, 40).y, y_belt = at(0, 0, 21).y;
+        FillPolygon(pm, {{chest - w, y_top}, {chest + w, y_top}, {waist + w - 1.5, y_belt}, {waist - w + 1.5, y_belt}},
+                    Solid(look.tunic), b);
+        Limb(pm, {waist - w + 1.5, y_belt - 1}, {waist + w - 1.5, y_belt - 1}, 3, dark, b);  // belt
+        if (look.long_hair) {                                      // a skirt below the belt
+            FillPolygon(pm, {at(0, -5.5, 22), at(0, 5.5, 22), at(0, 7, 12), at(0, -7, 12)}, Solid(Scale(look.tunic, 0.8)), b);
+        }
+        const Point head = at(top, 0, 46);
+        const Point back = at(top - 2.5, 0, 47);
+        const Point face = at(top + 2, 0, 45);
+        const bool facing_away = fy < -0.1;
+        // Hair behind the head, long for the heroine.
+        if (look.long_hair) Limb(pm, at(top - 2, 0, 46), at(top - 3.5, 0, 34), 9, look.hair, b);
+        FillPolygon(pm, Disc(head.x, head.y, 6, 6.5), Solid(look.skin), b);
+        FillPolygon(pm, Disc(back.x, back.y - 1.5, 6.2, facing_away ? 6.2 : 4.5), Solid(look.hair), b);
+        if (!facing_away) {
+            const double ex = face.x + sx * 2, ey = face.y - 1;
+            FillPolygon(pm, Disc(ex, ey, 0.9, 0.9), Solid(dark), b);
+            FillPolygon(pm, Disc(face.x - sx * 2, ey, 0.9, 0.9), Solid(dark), b);
+        }
+        if (pose.held == Pose::kMagic && frame >= 21) {
+            const Point glow = at(pose.hand_r + top + 3, 0, pose.hand_r_h + 2);
+            const double r = frame == 22 ? 5 : 3;
+            FillPolygon(pm, Disc(glow.x, glow.y, r, r), Solid({150, 210, 255}), b);
+            FillPolygon(pm, Disc(glow.x, glow.y, r / 2, r / 2), Solid({240, 250, 255}), b);
+        }
+    }});
+    // Far parts first; the front (greater depth) last.
+    std::stable_sort(parts.begin(), parts.end(), [](const Part& l, const Part& r) { return l.depth < r.depth; });
+    for (const Part& part : parts) part.draw();
+}
+
+void MakeSheet(const std::string& path, const Look& look) {
+    constexpr int kFrames = 27, kFacings = 8;
+    plat::Pixmap pm = NewStrip(kFrames * kFacings, kFrames, 64, 64);
+    for (int facing = 1; facing <= kFacings; ++facing)
+        for (int f = 0; f < kFrames; ++f) DrawFigure(pm, CellBox((facing - 1) * kFrames + f, kFrames, 64, 64), facing, f, look);
+    SaveStrip(pm, path);
+}
+
+// A bust on a coloured ground with a frame.
+void MakePortrait(const std::string& path, const Look& look, Rgb ground, int n) {
+    plat::Pixmap pm(64, 64);
+    const Box b{0, 0, 64, 64};
+    FillPolygon(pm, {{0, 0}, {64, 0}, {64, 64}, {0, 64}}, LinearGradient({0, 0}, Scale(ground, 1.2), {0, 64}, Scale(ground, 0.6)), b);
+    if (look.long_hair) FillPolygon(pm, {{15, 24}, {49, 24}, {53, 60}, {11, 60}}, Solid(Scale(look.hair, 0.85)), b);
+    FillPolygon(pm, {{8, 64}, {14, 50}, {50, 50}, {56, 64}}, Solid(look.tunic), b);        // shoulders
+    FillPolygon(pm, {{27, 42}, {37, 42}, {37, 52}, {27, 52}}, Solid(Scale(look.skin, 0.85)), b);  // neck
+    FillPolygon(pm, Disc(32, 30, 13, 16), Solid(look.skin), b);
+    FillPolygon(pm, Disc(32, 19, 14, n % 3 == 0 ? 9 : 7), Solid(look.hair), b);
+    if (!look.long_hair && n % 2 == 0) FillPolygon(pm, {{22, 38}, {42, 38}, {38, 47}, {26, 47}}, Solid(look.hair), b);  // beard
+    const Rgb dark{30, 26, 24};
+    FillPolygon(pm, Disc(26, 30, 1.6, 1.3), Solid(dark), b);
+    FillPolygon(pm, Disc(38, 30, 1.6, 1.3), Solid(dark), b);
+    FillPolygon(pm, {{28, 40}, {36, 40}, {36, 41.5}, {28, 41.5}}, Solid(Scale(look.skin, 0.6)), b);
+    for (int i = 0; i < 64; ++i)
+        for (int t = 0; t < 2; ++t) {
+            pm.WritePixel(i, t, Argb({60, 48, 30}));
+            pm.WritePixel(i, 63 - t, Argb({60, 48, 30}));
+            pm.WritePixel(t, i, Argb({60, 48, 30}));
+            pm.WritePixel(63 - t, i, Argb({60, 48, 30}));
+        }
+    SaveStrip(pm, path);
+}
+
+}  // namespace
+
+void MakePlayerPictures(const std::string& gfx_dir) {
+    const Look male{{222, 176, 140}, {92, 58, 30}, {60, 92, 150}, {88, 70, 52}, {50, 36, 26}, false};
+    const Look female{{236, 192, 160}, {190, 120, 50}, {140, 60, 110}, {70, 64, 90}, {60, 40, 30}, true};
+    MakeSheet(gfx_dir + "player_male.png", male);
+    MakeSheet(gfx_dir + "player_female.png", female);
+    static const Rgb skins[] = {{222, 176, 140}, {190, 140, 100}, {140, 96, 64}, {236, 200, 170}, {170, 120, 84}, {110, 74, 50}};
+    static const Rgb hairs[] = {{92, 58, 30}, {30, 24, 20}, {200, 160, 80}, {150, 60, 30}, {120, 120, 120}, {60, 40, 24}};
+    static const Rgb grounds[] = {{70, 90, 120}, {90, 110, 70}, {120, 80, 60}, {90, 70, 110}, {110, 100, 60}, {60, 100, 100}};
+    static const Rgb tunics[] = {{60, 92, 150}, {120, 40, 40}, {70, 110, 60}, {140, 60, 110}, {150, 120, 50}, {80, 80, 90}};
+    for (int n = 1; n <= 12; ++n) {
+        const int k = (n - 1) % 6;
+        const Look look{skins[(k + (n > 6 ? 3 : 0)) % 6], hairs[(k + (n > 6 ? 2 : 0)) % 6], tunics[(k + (n > 6 ? 3 : 0)) % 6], {}, {}, n > 6};
+        MakePortrait(gfx_dir + "port" + std::to_string(n) + ".png", look, grounds[k], n);
+    }
+}
+
+}  // namespace sample
