@@ -96,7 +96,7 @@ int32_t TEntity::Gain_Experience(float amount) {
     Current_XP = Truncate_To_Int(float(Current_XP) + amount);
     if (Current_XP > MAX_EXPERIENCE) Current_XP = MAX_EXPERIENCE;
     if (amount > 0)
-        Add_Message("+" + std::to_string(Truncate_To_Int(amount)) + " experience points.", 3);
+        Add_Message('+' + std::to_string(Truncate_To_Int(amount)) + " experience points.", 3);
     if (const int32_t level = Virtual_Level(); level > 0) {
         Current_XP_Tier = LEVELS[size_t(level)].minimum;
         Next_XP_Tier = LEVELS[size_t(level)].next;

@@ -36,7 +36,7 @@ int32_t TEntity::Heal(int32_t amount, int32_t quiet) {
         const int32_t tile = X + 100 * Y;
         Add_Effect("Sparkles", tile, 3);
         Add_Effect("Flare", tile, 4);
-        Add_Message("+" + std::to_string(shown) + " Hit Points (" + std::to_string(Current_HP) +
+        Add_Message('+' + std::to_string(shown) + " Hit Points (" + std::to_string(Current_HP) +
                         "/" + std::to_string(MAX_HP) + ")",
                     4);
     }
@@ -51,7 +51,7 @@ int32_t TEntity::Restore(int32_t amount) {
     const int32_t tile = X + 100 * Y;
     Add_Effect("Flare", tile, 3);
     Add_Effect("Sparkles", tile, 2);
-    Add_Message("+" + std::to_string(shown) + " Mana Points (" + std::to_string(Current_MP) + "/" +
+    Add_Message('+' + std::to_string(shown) + " Mana Points (" + std::to_string(Current_MP) + "/" +
                     std::to_string(MAX_MP) + ")",
                 4);
     return 0;

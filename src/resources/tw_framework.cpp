@@ -148,7 +148,7 @@ std::string round(float value) {
     if (h % 10 >= 5 && h <= std::numeric_limits<int32_t>::max() - 10) h += 10;
     const std::string digits = std::to_string(h);  // at least two digits: h >= 5, then >= 15
     std::string whole = digits.substr(0, digits.size() - 2);
-    if (whole.empty()) whole = "0";
+    if (whole.empty()) whole.assign(1, '0');
     return whole + "." + digits[digits.size() - 2];
 }
 
@@ -219,8 +219,10 @@ int32_t GetKeyCode(const std::string& name) {
     if (name == "tab") return 9;
     if (name == "space") return 32;
     if (name == "esc") return 27;
-    for (int32_t n = 1; n <= 12; ++n)
-        if (name == "f" + std::to_string(n)) return 111 + n;
+    for (int32_t n = 1; n <= 12; ++n) {
+        if (name.size() > 1 && name[0] == 'f' && name.compare(1, std::string::npos, std::to_string(n)) == 0)
+            return 111 + n;
+    }
     for (int32_t n = 0; n <= 9; ++n)
         if (name == "keypad" + std::to_string(n)) return 96 + n;
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return 65 + (name[0] - 'a');

@@ -100,7 +100,10 @@ TEST(Split_Item_Line, CommasOutsideParenthesesSplit) {
 
 TEST(Split_Item_Line, FieldsBeyondTheListAreCountedNotStored) {
     std::string line;
-    for (int k = 1; k <= 25; ++k) line += (k > 1 ? "," : "") + std::to_string(k);
+    for (int k = 1; k <= 25; ++k) {
+        if (k > 1) line += ',';
+        line += std::to_string(k);
+    }
     TItemFields f;
     EXPECT_EQ(Split_Item_Line(line, f), 25);
     EXPECT_EQ(f[21], "21");

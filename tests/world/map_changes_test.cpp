@@ -297,7 +297,7 @@ TEST_F(MapChangesTest, IndicesOffTheMapChangeNothing) {
             auto rec = std::make_shared<TTInfo>();
             rec->Tile = tile;
             rec->State = 1;
-            rec->Description = "3";
+            rec->Description.assign(1, '3');
             Ext_Tile_List.AddLast(rec);
             EXPECT_EQ(Alter_Map(code, tile, rec), 0);
             EXPECT_EQ(Alter_Map(code, tile, nullptr), 0);

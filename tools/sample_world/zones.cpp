@@ -258,7 +258,7 @@ private:
 // The common header of an outdoor zone.
 void Outdoors(Builder& z, const std::string& title, int32_t start, int enc1, int enc2) {
     TZone_Header& h = z.Header();
-    h.Map_Version = "1";
+    h.Map_Version.assign(1, '1');
     h.Map_Name = title;
     h.Parallax_Map_Name = "EMPTY";
     h.Rand_Enc_1 = enc1;
