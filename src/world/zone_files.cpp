@@ -184,17 +184,23 @@ bool Read_Tiles(plat::Stream& s, int32_t layout, int32_t record_version, std::ve
     return true;
 }
 
-bool Read_Ext_Tile(plat::Stream& s, Line_Reader& lines, int32_t layout, TTInfo& rec,
-                   const std::string& what, std::string& error) {
-    rec.Tile = s.ReadInt();
+// After a record's tile was read: the file must not have ended, and the tile must be on the map.
+bool Record_Tile_Read(const plat::Stream& s, int32_t tile, const std::string& what, std::string& error) {
     if (s.Failed()) {
         error = "the file ends inside " + what;
         return false;
     }
-    if (!Valid_Tile(rec.Tile)) {
-        error = what + " names tile " + std::to_string(rec.Tile) + ", which is not on the map";
+    if (!Valid_Tile(tile)) {
+        error = what + " names tile " + std::to_string(tile) + ", which is not on the map";
         return false;
     }
+    return true;
+}
+
+bool Read_Ext_Tile(plat::Stream& s, Line_Reader& lines, int32_t layout, TTInfo& rec,
+                   const std::string& what, std::string& error) {
+    rec.Tile = s.ReadInt();
+    if (!Record_Tile_Read(s, rec.Tile, what, error)) return false;
     if (!lines.Line(rec.Description, "the description of " + what, error)) return false;
     // A misspelt name in the shipped zones.
     if (rec.Description == "a leaked, rotted barrel.") rec.Description = "a leaking, rotted barrel.";
@@ -345,14 +351,7 @@ bool Read_Zone_Fires(plat::Stream& s, std::vector<TFire_Tile>& out, std::string&
         f.Duration = s.ReadInt();
         f.Tile = s.ReadInt();
         const std::string what = "fire record " + std::to_string(out.size() + 1);
-        if (s.Failed()) {
-            error = "the file ends inside " + what;
-            return false;
-        }
-        if (!Valid_Tile(f.Tile)) {
-            error = what + " names tile " + std::to_string(f.Tile) + ", which is not on the map";
-            return false;
-        }
+        if (!Record_Tile_Read(s, f.Tile, what, error)) return false;
         out.push_back(f);
     }
     return true;
