@@ -1,0 +1,13 @@
+// Wear of the player's worn equipment by hits, lava, acid and explosions.
+#pragma once
+
+#include <cstdint>
+
+// Wears the item in the player's equipment slot `slot` (82 to 93) by `amount` of harm of
+// `damage_type`, while the game rule "Equipment degrades" is on: the weapon slot, items that
+// never wear, poison, hunger and thirst, metal against fire and frost, and "Fireproof" or
+// "Dragon" items against fire, frost and lava are spared. The wear is amount x 3 times the
+// wear rate of the player's net skill in the item's kind (at least 1), written to the log; an
+// item whose condition falls below 1 is destroyed and its slot emptied. Damage type 17 is wear
+// from travel, 18 lava heat, 20 acid. Returns 0.
+int32_t Damage_Armor(int32_t slot, int32_t damage_type, int32_t amount);
