@@ -15,6 +15,12 @@ std::shared_ptr<TEntity> Player;
 TList<TEntity> Entity_List;
 
 void Reset_Entity_Globals() {
+    // Creatures that target each other would keep each other alive once the list lets go.
+    for (const auto& e : Entity_List) {
+        e->Target_Entity.reset();
+        e->Target_Object.reset();
+    }
+    if (Player) Player->Target_Entity.reset();
     Player.reset();
     Entity_List.Clear();
 }
@@ -69,60 +75,4 @@ int32_t TEntity::UpdateZones() {
     for (int32_t& n : AreaTile)
         if (!Valid_Tile(n)) n = 0;
     return 0;
-}
-
-// Stand-ins until the timed effects and the combat feats land: the effect's slots are written
-// and the flame of effect 12 shows as the player's light bit 2.
-int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
-    if (id < 1 || id >= ENTITY_EFFECT_SLOTS) return 0;
-    Effect[size_t(id)] = duration;
-    Effect_Level[size_t(id)] = level;
-    if (id == 12) SetBit(Light, 2);
-    return 0;
-}
-
-int32_t TEntity::Remove_Effect(int32_t id) {
-    if (id == 12) ClearBit(Light, 2);
-    return 0;
-}
-
-// Stand-in until the lights land: the torch bit goes out.
-int32_t TEntity::TorchOff() {
-    if (Player) {
-        ClearBit(Player->Light, 1);
-        Player->Adjust_Light();
-    }
-    return 0;
-}
-
-int32_t TEntity::Adjust_Light() {
-    return 0;
-}
-
-int32_t TEntity::AreaCheck() {
-    return 0;
-}
-
-int32_t TEntity::Check_HideInShadow() {
-    return 0;
-}
-
-std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
-    if (id < 0 || id >= ENTITY_ID_LIMIT) {
-        std::fprintf(stderr, "Refused creature id %d: creature ids run from 0 to %d\n", int(id),
-                     int(ENTITY_ID_LIMIT - 1));
-        return nullptr;
-    }
-    auto e = std::make_shared<TEntity>();
-    e->ID = id;
-    if (!Valid_Tile(tile)) tile = 0;
-    e->X = tile % MAP_COLUMNS;
-    e->Y = tile / MAP_COLUMNS;
-    e->IsYOdd = e->Y & 1;
-    e->Tile = tile;
-    e->HomeTile = tile;
-    e->Action = ACTION_IDLE;
-    e->UpdateZones();
-    if (tile != 0) SetBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);
-    return e;
 }

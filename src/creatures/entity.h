@@ -243,6 +243,28 @@ public:
     // Fills AreaTile from Tile, X, Y and IsYOdd. Returns 0.
     int32_t UpdateZones();
 
+    // A creature's single step (directions 1 to 8 clockwise from north; one tile per call, no
+    // route planned). The choosers move only a creature whose Mobility is 1; MoveTowards,
+    // MoveAway, FindPath and MoveRandom also need 15 or more sprite frames and do nothing for a
+    // dying creature, and an entangled one (effect 3) is set HELD instead. All return 0.
+    // Straight towards tile t by the screen angle, else the acceptable neighbour nearest to t
+    // (under 600 away) that is not the way back.
+    int32_t MoveTowards(int32_t t);
+    // Straight away from tile t, else the acceptable neighbour farthest from it.
+    int32_t MoveAway(int32_t t);
+    // Opens the closed unlocked doors beside a creature that may open doors, then steps to the
+    // neighbour nearest to t, weighted against the tile the creature came from.
+    int32_t FindPath(int32_t t);
+    // Up to 10 random directions; the first free one is taken.
+    int32_t MoveRandom();
+    // Off a burning tile: a random acceptable direction (hazards allowed), else the acceptable
+    // neighbour farthest from the player.
+    int32_t Move_From_Fire();
+    // Commits a step to AreaTile[direction]: direction, facing and RevDir, destination ToX/ToY,
+    // the destination's reservation (flag bit 8), WALK, then the splash or walk sound of the
+    // tile being left. A direction outside 1 to 8 or with no neighbour changes nothing.
+    int32_t Approved_To_Walk(int32_t direction);
+
     // The player's derived values, recomputed in one pass from the base attributes and skills,
     // conditions, timed effects, combat mode and the equipment in PInv: net attributes and
     // skills, damage, to-hit, armour, damage reduction, reach, damage type, resistances, maxima,
@@ -255,6 +277,23 @@ public:
     int32_t Apply_Effect(int32_t id, int32_t level, int32_t duration);
     // Undoes the side changes of effect `id` as it ends. Returns 0.
     int32_t Remove_Effect(int32_t id);
+    // Afflictions: the curse (FLAG bit 6), the diseases (bits 7 to 11), the poison cure and the
+    // charm of a creature. Each decides by its save, changes the record and reports in the log.
+    // Curse: a Wisdom check against the player's net Wisdom (atheists and Protection From Curses
+    // are spared). Returns 0.
+    int32_t Curse();
+    // Lifts the curse, if there is one. Returns 0.
+    int32_t Remove_Curse();
+    // Exposure to disease `id` (7 to 11; any other id picks one by the player's level). A
+    // creature only shows the signs. Returns 0.
+    int32_t Catch_Disease(int32_t id);
+    // Cures disease bits 7 up to level + 7 (at most 11), then recomputes the derived values.
+    // Returns 0.
+    int32_t Cure_Disease(int32_t level);
+    // Shortens or ends poison (effect 5) by a cure level 1 to 6. Returns 0.
+    int32_t Cure_Poison(int32_t level);
+    // Charms a creature for `duration` turns unless it is too strong or saves. Returns 0.
+    int32_t Charm(int32_t level, int32_t duration);
     // Starts the cool-down of every combat feat that is neither ready nor counting: a net skill
     // of 10 or more gives max(85 - 2 x net skill, 5) turns. Returns 0.
     int32_t ResetSkillFeat();
@@ -269,8 +308,23 @@ public:
     // for an area-effect throwing weapon): the same refusals as an attack, then Target_Tile, the
     // bash bit of FLAG and the action. Called on the player only. Returns 0.
     int32_t Bash_INIT();
+    // The player begins spell `name` (of Master_Spell) at `level` 1 to 6; `slot` is the inventory
+    // slot under the pointer (0 none). Copies the spell into Casting_Spell, takes its target from
+    // the pointer highlights, checks parry, touch reach, target kind, sight, realm skill, a known
+    // item, mana, the weight in hand and the pointer's place, rolls the spoiling of hostile idle
+    // neighbours, and starts the cast action. A refused cast leaves Casting_Spell null (the one
+    // refusal reported is the last one found; lack of mana overrides them). Called on the player
+    // only. Returns 0.
+    int32_t Cast_Spell(const std::string& name, int32_t level, int32_t slot);
+    // A spell-casting creature takes the spell of its Ability (6 Fleshboil, 7 Spark, 8 Fireball at
+    // level 3, 29 Sunder Flesh at level 1) aimed at its Target_Tile, with its sound and log line.
+    // A creature with no spell to cast goes back to idle (frame 1). Returns 0.
+    int32_t NPC_Choose_Spell();
     // Puts out the player's torch (whatever record it is called on). Returns 0.
     int32_t TorchOff();
+    // Lights the player's torch (whatever record it is called on): sound, new light, one frame
+    // drawn and presented, then hiding is tested again. Returns 0.
+    int32_t TorchOn();
     // The player gains experience: 5 % more with all four game rules on, capped at 699999; an
     // amount above 0 is logged ("+", its integer part, " experience points.", colour 3), the
     // experience tiers are set, and the first level reached beyond the level taken is announced
@@ -281,8 +335,25 @@ public:
     int32_t Adjust_Light();
     // The player's passive search of the neighbouring cells. Returns 0.
     int32_t AreaCheck();
-    // Sets or clears the player's hidden-in-shadows state. Returns 0.
+    // Sets or clears the player's hidden-in-shadows state from HIDE_SHADOWS, the light the last
+    // frame left on the player's tile (LUM), cover by big objects around, the player's own lights
+    // and whether a creature targets the player. Returns 0.
     int32_t Check_HideInShadow();
+    // The player's roll of base attribute 1 to 8 against a difficulty (25 "Easy", 50 "Somewhat",
+    // 75 "Very", 99 "Extremely"): success when Rand(1, difficulty) is at most the attribute,
+    // reported in the message log. 1 success, 0 failure, -1 (no roll, no line) for a creature.
+    int32_t Attribute_Check(int32_t attribute, int32_t difficulty);
+    // Trap difficulty (40 + 10 x trap, traps 1 to 10) minus the disarming score; 0 for any other
+    // trap number.
+    int32_t Ability_Disarm(int32_t trap);
+    // Lock difficulty (50 + 10 x lock, ratings 1 to 10) minus the lock-picking score; 0 for any
+    // other rating.
+    int32_t Ability_PickLock(int32_t lock);
+    // 1 when the player knows items of this rarity (the identification score beats the rarity's
+    // threshold; rarities outside 1 to 10 are always known), else 0.
+    int32_t Ability_ID(int32_t rarity);
+    // The spotting score: net SPOT_HIDDEN + net PERCEPTION / 5.
+    int32_t Ability_Spot();
     // The level (1 to 30) the creature's experience reaches; 0 from 999999 experience on.
     int32_t Virtual_Level() const;
     // The title of the level taken (Current_Level 1 to 30), else "".
@@ -314,6 +385,13 @@ public:
     int32_t Crushed();
     // Sets the heartbeat's volume and rate from the player's hit points. Returns 0.
     int32_t AdjHeartBeat();
+    // Chooses whom this idle creature goes after: the player when it sees him (hiding,
+    // invisibility, carried light, SightAbility, facing, hearing, line of sight, at most 700
+    // away), else or when nearer the nearest creature it may fight (by alignment, species and
+    // charm, under 600 away and in sight; under 500 when the player was not taken). Sets
+    // Target_Entity, Target_Range and Target_Tile only when a candidate is taken. A HELD creature
+    // or one with fewer than 15 frames per facing chooses nothing. Returns 0.
+    int32_t Find_Target();
 };
 
 // The player: never in Entity_List; present from the start of a game until it is cleared.
@@ -322,11 +400,13 @@ extern std::shared_ptr<TEntity> Player;
 // The creatures of the current zone (the player is never in it).
 extern TList<TEntity> Entity_List;
 
-// Makes the creature of table id `id` standing on `tile` (column, row, home tile and idle action
-// from the tile) and marks the cell occupied. The caller adds it to Entity_List. A tile off the
-// map places it at 0 without marking a cell. An id outside 0 to 199 (it could name no animation
-// sheet nor be stored in a zone file) is refused: reported on standard error, nothing is made and
-// the result is nullptr.
+// Makes the creature of table id `id` (creatures/generation.cpp) from the first row of
+// DATpath "entities.csv" whose second field is that id, standing on `tile` (column, row, home
+// tile, full hit points, idle, frame 0 or 1, facing north or, with 15 frames, the player), marks
+// the cell occupied and loads the kind's sheet into Entity_Sprite once. The caller adds it to
+// Entity_List. A tile off the map places it at 0 without marking a cell. An id outside 0 to 199
+// or without a row is reported on standard error and gives nullptr. No table, or a sheet that
+// cannot be loaded, is fatal (TFatalError).
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
 
 // For tests: no player, no creatures.

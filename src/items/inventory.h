@@ -17,6 +17,8 @@ public:
     int32_t Gold = 0;     // gold carried
     int32_t Torches = 0;  // torches carried
     int32_t gui = 0;      // not 0 while the inventory window is open
+    int32_t x = 0;        // top left of the inventory window on screen
+    int32_t y = 0;
 
     // Fills every slot with a blank item.
     TInventory();

@@ -1,10 +1,56 @@
 #include "magic/spell.h"
 
+#include <algorithm>
+
+#include "creatures/entity.h"
+
 std::array<std::shared_ptr<TSpell>, MASTER_SPELL_SIZE> Master_Spell;
+
+namespace {
+
+constexpr int32_t EFFECT_MANA_HALVED = 25;
+
+}  // namespace
 
 int32_t TSpell::Initialize() {
     Master_Spell[0] = std::make_shared<TSpell>();
     return 0;
+}
+
+std::shared_ptr<TSpell> TSpell::Fetch_Spell(const std::string& name, int32_t level) {
+    const std::string wanted = (name == "Portal Set" || name == "Portal Recall") ? "Portal" : name;
+    for (int32_t i = 1; i < MASTER_SPELL_SIZE; ++i) {
+        const auto& master = Master_Spell[i];
+        if (!master || master->Name != wanted) continue;
+        auto copy = std::make_shared<TSpell>();
+        copy->Realm = master->Realm;
+        copy->Difficulty = master->Difficulty;
+        copy->Condition = master->Condition;
+        copy->Range = master->Range;
+        copy->Name = master->Name;
+        copy->Duration = master->Duration;
+        copy->MinVal = master->MinVal;
+        copy->MaxVal = master->MaxVal;
+        copy->Level = level;
+        return copy;
+    }
+    return nullptr;
+}
+
+int32_t TSpell::Skill_Req(int32_t level) const {
+    static constexpr int32_t easy[6] = {1, 3, 5, 7, 9, 11};
+    static constexpr int32_t middle[6] = {5, 8, 11, 14, 17, 20};
+    static constexpr int32_t hard[6] = {11, 15, 19, 23, 27, 31};
+    const int32_t i = std::clamp(level, 1, 6) - 1;
+    if (Difficulty == 3) return middle[i];
+    if (Difficulty == 5) return hard[i];
+    return easy[i];
+}
+
+int32_t TSpell::Mana_Cost(int32_t level) const {
+    int32_t cost = 2 * Difficulty * level;
+    if (Player && Player->Effect[EFFECT_MANA_HALVED] > 0) cost /= 2;
+    return cost;
 }
 
 void Reset_Spell_Globals() {

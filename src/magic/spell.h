@@ -1,4 +1,5 @@
-// The spell table: one TSpell per spell of "spells.csv", by spell number.
+// The spell table: one TSpell per spell of "spells.csv", by spell number, and the copies made of
+// them for each cast.
 #pragma once
 
 #include <array>
@@ -9,17 +10,39 @@
 class TSpell {
 public:
     std::string Name;
-    int32_t Realm = 0;
-    int32_t Difficulty = 0;
-    int32_t Condition = 0;
-    int32_t Range = 0;
+    int32_t Realm = 0;       // 1 Elemental, 2 Divination
+    int32_t Difficulty = 0;  // 1, 3 or 5
+    int32_t Condition = 0;   // target kind: 0 the caster, 1 an item, 2 an object, 3 a creature, 4 either
+    int32_t Range = 0;       // 1: a touch spell
     int32_t Duration = 0;
     int32_t MinVal = 0;
     int32_t MaxVal = 0;
 
+    // Fields of a cast's own copy.
+    int32_t Level = 0;        // the casting level, 1 to 6
+    int32_t Failure = 0;      // 1: spoiled by hostile neighbours, fails at its strike
+    int32_t Target_Item = 0;  // inventory slot the spell is cast on
+    int32_t Target_Tile = 0;  // tile the spell is aimed at
+    int32_t ItemX = 0;        // screen centre of the item a "Lore" spell is cast on
+    int32_t ItemY = 0;
+
     // Fills Master_Spell: a blank spell in slot 0 and, once the spell table is read, the spells
     // in slots 1 to 48. For now only the blank slot 0 is made. Returns 0.
     static int32_t Initialize();
+
+    // A fresh copy of the first spell of Master_Spell (from slot 1) named `name` ("Portal Set"
+    // and "Portal Recall" are the spell "Portal"), cast at `level`, with no failure and no
+    // target. nullptr when no spell of the table has that name.
+    static std::shared_ptr<TSpell> Fetch_Spell(const std::string& name, int32_t level);
+
+    // The realm skill needed to cast this spell at `level` (1 to 6; a level outside is taken as
+    // the nearest of them). Difficulty 3 and 5 have their own rows; any other difficulty uses
+    // the row of difficulty 1.
+    int32_t Skill_Req(int32_t level) const;
+
+    // The mana a cast at `level` costs: 2 x Difficulty x level, halved (rounded down) while the
+    // player's effect 25 runs.
+    int32_t Mana_Cost(int32_t level) const;
 };
 
 // Slots 0 to 48; slot 0 is the blank spell.

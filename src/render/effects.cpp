@@ -11,6 +11,11 @@ int32_t TScreenFX::Draw() {
     return 0;
 }
 
+int32_t TScreenFX::Create(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/, int32_t /*value*/) {
+    // Entry point: the kinds' particles come with the screen effects themselves.
+    return 0;
+}
+
 int32_t Add_Effect(const std::string& /*name*/, int32_t /*tile*/, int32_t /*variant*/) {
     return 0;
 }

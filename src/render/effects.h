@@ -24,6 +24,9 @@ public:
     // Advances, draws and expires the particles of List, over everything drawn this frame.
     // Returns 0.
     static int32_t Draw();
+    // Creates the screen particles of effect kind `kind` at (x, y) with a kind-specific value
+    // (kind 8: the glow of a torch being lit). Returns 0.
+    static int32_t Create(int32_t kind, int32_t x, int32_t y, int32_t value);
 };
 
 extern TList<Tfx> FX_List;

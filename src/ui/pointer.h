@@ -22,6 +22,9 @@ public:
     std::array<std::shared_ptr<plat::Image>, POINTER_STYLES> GFX{};
     int32_t Tile = 0;   // tile index under the pointer
     int32_t Angle = 0;  // direction 1 to 8, clockwise from north
+    // What the pointer is over: 1 the world view, 4 the spell book, 7 the inventory grid, 81 to
+    // 93 the equipment slots, 94 to 103 the belt slots.
+    int32_t Focus = 0;
 
     // Makes a new pointer and stores it in Pointer, replacing any earlier one. Returns 0. The
     // cursor images come with the pointer's own code; until then no style draws anything.

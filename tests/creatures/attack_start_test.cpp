@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/startup.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "items/container.h"
@@ -42,6 +43,7 @@ int32_t Green(int32_t colour) {
 class AttackStartTest : public ::testing::Test {
 protected:
     std::shared_ptr<TEntity> target;
+    std::string saved_dat_ = DATpath;
 
     void SetUp() override {
         ResetAll();
@@ -63,8 +65,11 @@ protected:
         Player->Range = 128;
         Player->Sex = 1;
 
+        DATpath = QUENDRITH_FIXTURES "/creatures/";  // plain creatures without sheets
         target = Generate_Entity(5, kTargetTile);
+        DATpath = saved_dat_;
         target->Name = "Giant Rat";
+        target->Dist_To_Player = 0;  // unmeasured: only an attack that starts measures it
     }
     void TearDown() override { ResetAll(); }
 

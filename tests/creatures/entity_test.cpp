@@ -164,23 +164,6 @@ TEST_F(EntityTest, UpdateZonesNeverNamesATileOffTheMap) {
     for (int32_t n : e.AreaTile) EXPECT_TRUE(Valid_Tile(n)) << n;
 }
 
-TEST_F(EntityTest, GenerateEntityRefusesIdsBeyondTheSpriteSheets) {
-    for (int32_t id : {200, 255, 1000, -1}) {
-        EXPECT_EQ(Generate_Entity(id, 5050), nullptr) << id;
-        EXPECT_FALSE(CheckBit(Map_Tile[5050].Flag, TFLAG_OCCUPIED)) << id;
-    }
-    const auto e = Generate_Entity(199, 5151);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(e->ID, 199);
-    EXPECT_EQ(e->Action, ACTION_IDLE);
-    EXPECT_EQ(e->X, 51);
-    EXPECT_EQ(e->Y, 51);
-    EXPECT_EQ(e->IsYOdd, 1);
-    EXPECT_EQ(e->HomeTile, 5151);
-    EXPECT_EQ(e->AreaTile[2], 5052);
-    EXPECT_TRUE(CheckBit(Map_Tile[5151].Flag, TFLAG_OCCUPIED));
-}
-
 // A creature that dies in the middle of the creatures' pass leaves the list at once, yet whoever
 // holds it (another creature's target, the walk itself) still reads it, and sees it dead.
 TEST_F(EntityTest, CreatureRemovedDuringAWalkStaysReadable) {

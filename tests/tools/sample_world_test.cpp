@@ -217,9 +217,12 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
             ASSERT_TRUE(Valid_Tile(rec->Tile));
             EXPECT_NE(z.map.Tiles[size_t(rec->Tile)].Tile_Code, 0) << "record without an object " << rec->Tile;
         }
-        // Creatures stand inside the border the loader accepts, on free cells, with ids 1 to 8.
+        // Creatures stand inside the border the loader accepts, on free cells, with ids of the
+        // creature table.
         for (const TZone_Creature& c : z.creatures) {
-            EXPECT_TRUE(c.ID >= 1 && c.ID <= 8) << c.ID;
+            EXPECT_TRUE((c.ID >= 3 && c.ID <= 11 && c.ID != 4 && c.ID != 5 && c.ID != 8) ||
+                        (c.ID >= 50 && c.ID <= 55))
+                << c.ID;
             EXPECT_TRUE(c.X >= 1 && c.X <= 98 && c.Y >= 1 && c.Y <= 198) << c.X << "," << c.Y;
             EXPECT_TRUE(c.Facing >= 1 && c.Facing <= 8);
             EXPECT_TRUE(Walkable(z, c.Y * 100 + c.X)) << c.X << "," << c.Y;

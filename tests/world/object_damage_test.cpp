@@ -43,11 +43,14 @@ protected:
     void SetUp() override {
         Reset_All();
         Player = std::make_shared<TEntity>();
+        DATpath = QUENDRITH_FIXTURES "/creatures/";  // plain creatures without sheets
     }
     void TearDown() override {
         Reset_All();
         Blast_Probe = nullptr;
+        DATpath = saved_dat_;
     }
+    std::string saved_dat_ = DATpath;
 
     // An object of tile code `code` with `hp` hit points on floor cell T.
     static std::shared_ptr<TTInfo> Object(int32_t code, int32_t hp, int32_t obj = 100) {

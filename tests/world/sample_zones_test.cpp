@@ -34,6 +34,7 @@ protected:
         MAPpath = files + "maps/";
         GFXpath = files + "gfx/";
         SNDpath = files + "sound/";
+        DATpath = files + "data/";
         MODpath = work_.string() + "/mods/";
         Player = std::make_shared<TEntity>();
     }
@@ -43,6 +44,7 @@ protected:
         GFXpath = saved_[1];
         SNDpath = saved_[2];
         MODpath = saved_[3];
+        DATpath = saved_[4];
     }
     static void Reset() {
         Reset_Map_Cells();
@@ -64,7 +66,7 @@ protected:
     }
 
     TempFolder work_{"sample_zones"};
-    std::string saved_[4] = {MAPpath, GFXpath, SNDpath, MODpath};
+    std::string saved_[5] = {MAPpath, GFXpath, SNDpath, MODpath, DATpath};
 };
 
 TEST_F(SampleZones, EveryZoneLoadsWithEveryFileItNames) {

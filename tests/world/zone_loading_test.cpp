@@ -86,6 +86,7 @@ protected:
         MODpath = dir_.string() + "/mods/";
         GFXpath = dir_.string() + "/gfx/";
         SNDpath = dir_.string() + "/sound/";
+        DATpath = QUENDRITH_FIXTURES "/creatures/";  // plain creatures without sheets
         plat::ForgetPathIndex();
         Player = std::make_shared<TEntity>();
     }
@@ -94,6 +95,7 @@ protected:
         MAPpath = saved_map_;
         MODpath = saved_mod_;
         GFXpath = saved_gfx_;
+        DATpath = saved_dat_;
         SNDpath = saved_snd_;
         AutoMap_Pixmap = saved_automap_;
         plat::ForgetPathIndex();
@@ -136,6 +138,7 @@ protected:
     std::string saved_map_ = MAPpath;
     std::string saved_mod_ = MODpath;
     std::string saved_gfx_ = GFXpath;
+    std::string saved_dat_ = DATpath;
     std::string saved_snd_ = SNDpath;
     std::shared_ptr<plat::Pixmap> saved_automap_ = AutoMap_Pixmap;
 };

@@ -57,15 +57,20 @@ std::vector<Point> DiamondCorners(const Box& box);
 template <typename F>
 void ForPolygonPixels(const plat::Pixmap& pm, const std::vector<Point>& pts, const Box& clip, F f) {
     if (pts.size() < 3) return;
-    const int y0 = std::max(clip.y, 0), y1 = std::min(clip.y + clip.h, pm.Height());
+    double top = pts[0].y, bottom = pts[0].y;
+    for (const Point& p : pts) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    // Only the rows the polygon spans can hold pixels of it.
+    const int y0 = std::max({clip.y, 0, int(std::floor(top))}), y1 = std::min({clip.y + clip.h, pm.Height(), int(std::ceil(bottom)) + 1});
     const int x0 = std::max(clip.x, 0), x1 = std::min(clip.x + clip.w, pm.Width());
     std::vector<double> crossings;
     for (int y = y0; y < y1; ++y) {
         const double cy = y + 0.5;
         crossings.clear();
-        for (size_t i = 0; i < pts.size(); ++i) {
-            const Point& a = pts[i];
-            const Point& b = pts[(i + 1) % pts.size()];
+        const Point* corner = pts.data();  // plain pointers: this loop is the pictures' hottest
+        const size_t n = pts.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Point& a = corner[i];
+            const Point& b = corner[i + 1 < n ? i + 1 : 0];
             if ((a.y <= cy) != (b.y <= cy)) crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
         }
         std::sort(crossings.begin(), crossings.end());

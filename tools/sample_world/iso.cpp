@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace sample {
@@ -135,7 +136,13 @@ void FillBand(plat::Pixmap& pm, Point a, Point b, double width, const Paint& pai
 }
 
 void FillFlat(plat::Pixmap& pm, const std::vector<Point>& pts, Rgb c, const Box& clip) {
-    FillPolygon(pm, pts, Solid(c), clip);
+    // The same pixels as FillPolygon with Solid(c), written straight into the picture's RGBA bytes
+    // (ForPolygonPixels keeps to the picture): figures are made of many small shapes.
+    const uint32_t argb = Argb(c);
+    const uint8_t rgba[4] = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
+    uint8_t* const bytes = pm.Pixels();
+    const size_t width = size_t(pm.Width());
+    ForPolygonPixels(pm, pts, clip, [&](int x, int y) { std::memcpy(bytes + (size_t(y) * width + size_t(x)) * 4, rgba, 4); });
 }
 
 void ClearPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, const Box& clip) {
@@ -172,6 +179,21 @@ std::vector<Point> Curve(const std::function<Point(double)>& f, int steps) {
     std::vector<Point> pts;
     for (int i = 0; i <= steps; ++i) pts.push_back(f(double(i) / steps));
     return pts;
+}
+
+std::vector<Point> Disc(double cx, double cy, double rx, double ry) {
+    std::vector<Point> pts;
+    for (int i = 0; i < 16; ++i)
+        pts.push_back({cx + rx * std::cos(2 * std::numbers::pi * i / 16), cy + ry * std::sin(2 * std::numbers::pi * i / 16)});
+    return pts;
+}
+
+void Limb(plat::Pixmap& pm, Point a, Point b, double w, Rgb c, const Box& clip) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(std::hypot(dx, dy), 0.001);
+    const double nx = -dy / len * w / 2, ny = dx / len * w / 2;
+    FillFlat(pm, {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, c, clip);
+    FillFlat(pm, Disc(a.x, a.y, w / 2, w / 2), c, clip);
+    FillFlat(pm, Disc(b.x, b.y, w / 2, w / 2), c, clip);
 }
 
 }  // namespace sample

@@ -88,6 +88,10 @@ void Glow(plat::Pixmap& pm, double cx, double cy, double rx, double ry, Rgb c, i
 // A dark line around the opaque pixels of the box: every transparent pixel beside an opaque one
 // (alpha 128 or more) gets the colour at the alpha.
 void Outline(plat::Pixmap& pm, const Box& box, Rgb c, int alpha);
+// A disc as a 16-sided polygon, to fill opaque pixels onto a transparent picture.
+std::vector<Point> Disc(double cx, double cy, double rx, double ry);
+// A limb of a figure: a band of width w from a to b with round ends.
+void Limb(plat::Pixmap& pm, Point a, Point b, double w, Rgb c, const Box& clip);
 // A polygon through the points of a closed curve sampled from f(0) to f(1).
 std::vector<Point> Curve(const std::function<Point(double)>& f, int steps);
 

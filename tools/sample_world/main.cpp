@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
         sample::MakeStage2Sounds(files + "sound/", files + "music/");
         sample::MakePlayerPictures(files + "gfx/");
         sample::MakePlayerSounds(files + "sound/");
+        sample::MakeCreaturePictures(files + "gfx/");
+        sample::MakeCreatureSounds(files + "sound/");
         sample::MakeMusic(files + "music/");
         sample::CopyData(source + "/data", files + "data/");
         sample::MakeZones(files + "maps/");

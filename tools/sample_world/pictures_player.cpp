@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "draw.h"
+#include "iso.h"
 #include "pictures_core.h"
 #include "sample_world.h"
 
@@ -24,22 +25,6 @@ struct Look {
     Rgb skin, hair, tunic, legs, boots;
     bool long_hair;
 };
-
-// A disc as a polygon, so that it paints opaque pixels onto a transparent picture.
-std::vector<Point> Disc(double cx, double cy, double rx, double ry) {
-    std::vector<Point> pts;
-    for (int i = 0; i < 16; ++i) pts.push_back({cx + rx * std::cos(kTau * i / 16), cy + ry * std::sin(kTau * i / 16)});
-    return pts;
-}
-
-// A limb: a band of width w from a to b with round ends.
-void Limb(plat::Pixmap& pm, Point a, Point b, double w, Rgb c, const Box& clip) {
-    const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(std::hypot(dx, dy), 0.001);
-    const double nx = -dy / len * w / 2, ny = dx / len * w / 2;
-    FillPolygon(pm, {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, Solid(c), clip);
-    FillPolygon(pm, Disc(a.x, a.y, w / 2, w / 2), Solid(c), clip);
-    FillPolygon(pm, Disc(b.x, b.y, w / 2, w / 2), Solid(c), clip);
-}
 
 // The pose of one frame: how far each foot and hand moves forward (ground units), how high the
 // hands are, the lean of the body, and what is held.

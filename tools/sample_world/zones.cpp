@@ -380,7 +380,7 @@ SampleZone WeepingMountain() {
 // up to the Weeping Mountain; a river closes the south.
 SampleZone Rockhammer() {
     Builder z("5050");
-    Outdoors(z, "Rockhammer", 10745, 3, 4);
+    Outdoors(z, "Rockhammer", 10745, 3, 52);
     z.Script("msg (The smoke of Rockhammer's chimneys hangs over the road.)",
              "msg (You leave Rockhammer behind.)");
 
@@ -432,7 +432,7 @@ SampleZone Rockhammer() {
     z.In(36, 80, 2, 5, x, y);
     z.Obj(x, y, 178);
     z.In(36, 80, 5, 4, x, y);
-    z.Creature(1, x, y, 4, "");
+    z.Creature(50, x, y, 4, "");
     // The shop, north-east of the square.
     z.House(58, 82, 7, 7, kStoneWalls, 3, dx, dy);
     z.Sconce(58, 82, 2);
@@ -441,18 +441,18 @@ SampleZone Rockhammer() {
     z.In(58, 82, 4, 1, x, y);
     Builder::Fill(z.Container(x, y, 5, "a cupboard."), {"Bread", "Hard Cheese", "Lantern"});
     z.In(58, 82, 3, 3, x, y);
-    z.Creature(2, x, y, 4);
+    z.Creature(51, x, y, 4);
     // The healer's house, south-west of the square.
     z.House(36, 120, 6, 6, kTimberWalls, 2, dx, dy);
     z.In(36, 120, 2, 2, x, y);
     z.Obj(x, y, 42);
     z.In(36, 120, 3, 3, x, y);
-    z.Creature(8, x, y, 4);
+    z.Creature(54, x, y, 4);
     z.Keg(58, 118);  // outside the shop's store
     z.Obj(59, 119, 178);
 
-    z.Creature(1, 44, 110, 3);
-    z.Creature(1, 52, 112, 7);
+    z.Creature(50, 44, 110, 3);
+    z.Creature(50, 52, 112, 7);
     z.Creature(3, 20, 40, 5);  // a wolf in the northern trees
     return z.Done();
 }
@@ -460,7 +460,7 @@ SampleZone Rockhammer() {
 // ---- 5049: the woods north of Rockhammer ------------------------------------------------------
 SampleZone Woods() {
     Builder z("5049");
-    Outdoors(z, "Rockhammer Woods", 19750, 3, 4);
+    Outdoors(z, "Rockhammer Woods", 19750, 3, 52);
     z.Script("msg (The trees close in overhead.)", "");
 
     z.ForEach([&](int32_t x, int32_t y, TTile& c) { c.Base = OneOf(kForest, x, y); });
@@ -482,19 +482,21 @@ SampleZone Woods() {
     z.Obj(62, 76, 86);
     Builder::Fill(z.Container(60, 86, 23, "an iron-bound chest."), {"Large Gold (30-99)", "Arrow", "Short Bow"});
     z.Keg(63, 84);
-    z.Creature(4, 57, 80, 4);
-    z.Creature(4, 61, 83, 6);
-    z.Creature(5, 58, 85, 3);
+    z.Creature(52, 57, 80, 4);
+    z.Creature(52, 61, 83, 6);
+    z.Creature(53, 58, 85, 3);
     z.Creature(3, 28, 60, 5);
     z.Creature(3, 30, 62, 5);
     z.Creature(7, 70, 140, 7);
+    z.Creature(9, 14, 118, 3);  // a giant spider in the thickets west of the road
+    z.Creature(10, 78, 36, 6);  // a cave bear in the deep woods to the north-east
     return z.Done();
 }
 
 // ---- 4950: Seawarden's Guild -----------------------------------------------------------------
 SampleZone Coast() {
     Builder z("4950");
-    Outdoors(z, "Seawarden's Guild", 6339, 6, 4);
+    Outdoors(z, "Seawarden's Guild", 6339, 6, 52);
     z.Script("msg (Salt wind and the cry of gulls.)", "");
 
     z.ForEach([&](int32_t x, int32_t y, TTile& c) {
@@ -516,12 +518,14 @@ SampleZone Coast() {
     z.In(40, 46, 6, 2, x, y);
     Builder::Fill(z.Container(x, y, 9, "a chest of drawers."), {"Mapmaker's Primer", "Tattered Note"});
     z.In(40, 46, 4, 4, x, y);
-    z.Creature(1, x, y, 4);
+    z.Creature(50, x, y, 4);
     z.Road(2600, 1040, 2600 + 200, 1040, 30, kDirtPath, 3);
     // An old graveyard on the grass to the south, haunted.
     for (int i = 0; i < 6; ++i) z.Obj(44 + 2 * i, 150 + (i % 2) * 4, 68);
     z.Creature(6, 47, 152, 1);
     z.Creature(6, 51, 156, 1);
+    z.Creature(11, 49, 162, 1);  // a fire wisp drifting over the graves
+    z.Creature(55, 72, 178, 7);  // a hedge witch in the far south-east
     return z.Done();
 }
 

@@ -1,0 +1,186 @@
+// Afflictions that stay until cured (the curse and the five diseases), the poison cure and the
+// charm of a creature. Their penalties while present belong to the derived values and the
+// end-of-turn upkeep; these operations only give and take them.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/random.h"
+#include "core/skill_names.h"
+#include "core/startup_assets.h"
+#include "creatures/entity.h"
+#include "platform/audio.h"
+#include "render/effects.h"
+#include "resources/tw_framework.h"
+#include "script/challenges.h"
+#include "sound/sound_engine.h"
+#include "ui/message_log.h"
+
+namespace {
+
+constexpr int32_t AXIOM_ATHEISTIC = 1;
+constexpr int32_t AXIOM_VIRTUOUS = 3;
+constexpr int32_t WISDOM = 6;
+constexpr int32_t EFFECT_PROTECTION_FROM_CURSES = 2;  // on the player
+constexpr int32_t EFFECT_CHARM = 2;                   // on a creature
+constexpr int32_t EFFECT_POISON = 5;
+constexpr int32_t CHALLENGE_IMMACULATE = 9;
+constexpr int32_t FLEE_NEVER_CHARMED = 2;
+
+// Curse and disease saves read the player's values, whichever record they are called on; with no
+// player (nothing in play yet) the record's own stand in.
+const TEntity& Player_Or(const TEntity& self) {
+    return Player ? *Player : self;
+}
+
+// A disease for an exposure that names none: richer diseases for stronger characters. Each band
+// the level reaches draws again and the last draw counts. Below level 4 no band applies and the
+// first disease of the table is given.
+int32_t Pick_Disease(int32_t level) {
+    int32_t pick = DISEASE_FIRST_BIT;
+    if (level > 3) pick = Rand(7, 8);
+    if (level > 6) pick = Rand(8, 9);
+    if (level > 9) pick = Rand(9, 10);
+    if (level > 12) pick = Rand(10, 11);
+    return pick;
+}
+
+}  // namespace
+
+int32_t TEntity::Curse() {
+    // Drawn first, whatever follows, so the sequence of draws does not depend on the outcome.
+    const int32_t r = Axiom == AXIOM_VIRTUOUS ? Rand(1, 75) : Rand(1, 50);
+    if (Axiom == AXIOM_ATHEISTIC) {
+        Add_Message("A curse was placed upon you, however as an atheist you find the idea absurd "
+                    "and suffer no effect.",
+                    5);
+        return 0;
+    }
+    if (Effect[EFFECT_PROTECTION_FROM_CURSES] > 0) {
+        Add_Message("A curse was placed upon you, but was rebuked by Protection From Curses!", 5);
+        return 0;
+    }
+    if (r > Player_Or(*this).NET_ATT[WISDOM]) {
+        SFX("Cursed");
+        Add_Effect("Shower", Tile, 1);
+        Add_Message("[Wisdom check: FAILED!] You have been cursed!!", 2);
+        // The penalties count from the next stats pass.
+        SetBit(FLAG, EFLAG_CURSED);
+        return 0;
+    }
+    Add_Message("[Wisdom check: SUCCESS!] Your Wisdom is strong and you have avoided being cursed!",
+                5);
+    return 0;
+}
+
+int32_t TEntity::Remove_Curse() {
+    if (CheckBit(FLAG, EFLAG_CURSED) == 0) return 0;
+    ClearBit(FLAG, EFLAG_CURSED);
+    SFX("dehex");
+    Add_Effect("Shower", Tile, 2);
+    Update_Stats();
+    Add_Message("A curse has been lifted off of you!", 5);
+    return 0;
+}
+
+int32_t TEntity::Catch_Disease(int32_t id) {
+    if (CheckBit(FLAG, id) != 0) return 0;  // reads 0 for an id outside 0 to 31
+    if (ID != 0) {
+        // Creatures never carry diseases; they only show the signs.
+        Add_Effect("Colored Smoke", Tile, 2);
+        SFX("SFX_Disease");
+        return 0;
+    }
+    const TEntity& player = Player_Or(*this);
+    // The pick may be a disease already carried; a failed save then reports it caught again.
+    if (!Is_Disease_Bit(id)) id = Pick_Disease(player.Current_Level);
+    const std::string& name = DiseaseName[size_t(id - DISEASE_FIRST_BIT)];
+    // Strictly below: a resistance of 100 still loses on a roll of 100.
+    if (Rand(1, 100) < player.NET_DIS_RESIST) {
+        Add_Message("[Save vs Disease: SUCCESS!] You have successfully avoided " + name + ".", 4);
+        return 0;
+    }
+    Add_Message("[Save vs Disease: FAILED!] You have caught '" + name + "'!", 2);
+    SetBit(FLAG, id);
+    Add_Effect("Colored Smoke", Tile, 2);
+    SFX("SFX_Disease");
+    FailChallenge(CHALLENGE_IMMACULATE);
+    Update_Stats();
+    return 0;
+}
+
+int32_t TEntity::Cure_Disease(int32_t level) {
+    // Level 0 reaches the first disease, each level one more; a negative level reaches none.
+    const int32_t last = int32_t(std::min<int64_t>(int64_t(level) + DISEASE_FIRST_BIT,
+                                                   DISEASE_LAST_BIT));
+    bool cured = false;
+    for (int32_t b = DISEASE_FIRST_BIT; b <= last; ++b) {
+        if (CheckBit(FLAG, b) == 0) continue;
+        Add_Message(DiseaseName[size_t(b - DISEASE_FIRST_BIT)] +
+                        " has been eliminated from your body.",
+                    5);
+        ClearBit(FLAG, b);
+        Add_Effect("Flare Burst", Tile, 3);
+        cured = true;
+    }
+    if (cured) SFX("2_pos1");
+    Update_Stats();
+    return 0;
+}
+
+int32_t TEntity::Cure_Poison(int32_t level) {
+    if (Effect[EFFECT_POISON] == 0) {
+        Add_Message("You are not currently poisoned. This has no effect on you.", 1);
+        if (SFX_Notice) plat::PlaySound(SFX_Notice);
+        return 0;
+    }
+    // Level 1 to 6: turns double with each level from 10, doses removed are level - 1.
+    int32_t turns = 0;
+    int32_t doses = 0;
+    if (level >= 1 && level <= 6) {
+        turns = 10 << (level - 1);
+        doses = level - 1;
+    }
+    Add_Effect("Sparkles", Tile, 2);
+    SFX("SFX_Bubble");
+    if (Effect[EFFECT_POISON] <= turns) {
+        // Ended here without the poison's own ending message and without a stats pass.
+        Add_Message("You have removed all toxins from your bloodstream.", 5);
+        Effect_Level[EFFECT_POISON] = 0;
+        Effect[EFFECT_POISON] = 0;
+        return 0;
+    }
+    Add_Message("The toxins in your bloodstream have been reduced, but you are still poisoned.", 1);
+    Effect[EFFECT_POISON] -= turns;
+    Effect_Level[EFFECT_POISON] = std::max(Effect_Level[EFFECT_POISON] - doses, 1);
+    return 0;
+}
+
+int32_t TEntity::Charm(int32_t level, int32_t duration) {
+    Add_Effect("Flare Burst", Tile, 1);
+    if (int64_t(MAX_HP) > int64_t(level) * 20) {
+        Add_Message(Name + " is too powerful to be charmed at this casting level!", 5);
+        return 0;
+    }
+    if (Effect[EFFECT_CHARM] > 0) {
+        Add_Message(Name + " is already charmed.", 5);  // the running charm keeps its turns
+        return 0;
+    }
+    if (Rand(1, 100) < NET_MAG_RESIST) {
+        Add_Message("[Save vs Magick: SUCCESS!] " + Name + " has avoided being charmed!", 5);
+        return 0;
+    }
+    if (FleeCond == FLEE_NEVER_CHARMED) {
+        Add_Message(Name + " is too powerful to be charmed!", 5);
+        return 0;
+    }
+    Add_Effect("Shower", Tile, 7);
+    SFX("sfx_chimes");
+    Alignment = 1;
+    Target_Entity = nullptr;
+    Effect[EFFECT_CHARM] = duration;
+    Add_Message("[Save vs Magick: FAILED!] " + Name +
+                    " has been charmed and will temporarily defend you.",
+                5);
+    return 0;
+}

@@ -1,0 +1,168 @@
+// The player's attribute checks and skill scores, the passive search of the surrounding cells for
+// traps and triggers, and hiding in shadows.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/checks.h"
+#include "core/random.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "platform/audio.h"
+#include "resources/tw_framework.h"
+#include "script/challenges.h"
+#include "script/parse_script.h"
+#include "turn/traps.h"
+#include "ui/message_log.h"
+#include "world/map_cells.h"
+
+namespace {
+
+constexpr size_t SKILL_LORE = 11;
+constexpr size_t SKILL_HIDE_SHADOWS = 10;
+constexpr size_t SKILL_PICK_LOCKS = 16;
+constexpr size_t SKILL_SKULLDUGGERY = 18;
+constexpr size_t SKILL_SPOT_HIDDEN = 19;
+constexpr size_t ATT_DEXTERITY = 2;
+constexpr size_t ATT_INTELLIGENCE = 5;
+constexpr size_t ATT_PERCEPTION = 7;
+constexpr size_t ATT_CONCENTRATION = 8;
+
+// The floor decal that marks a known trap.
+constexpr int32_t DECAL_TRAP_MARKER = 166;
+// Objects numbered this or higher (big objects, walls) give cover to hide behind.
+constexpr int32_t COVER_OBJECT = 250;
+constexpr int32_t COVER_PER_NEIGHBOUR = 9;
+constexpr int32_t SPOT_DIE = 40;
+
+constexpr int32_t CODE_PROXIMITY_TRIGGER = 13;
+constexpr int32_t CODE_FLOOR_TRIGGER = 14;
+constexpr int32_t CODE_LAST_SEARCHED = 18;
+
+std::string Attribute_Name(int32_t attribute) {
+    static const std::array<const char*, 9> names = {
+        "", "STRENGTH", "DEXTERITY", "ENDURANCE", "SPEED", "INTELLIGENCE", "WISDOM", "PERCEPTION",
+        "CONCENTRATION"};
+    if (attribute < 1 || attribute > 8) return "";
+    return names[size_t(attribute)];
+}
+
+std::string Difficulty_Word(int32_t difficulty) {
+    switch (difficulty) {
+    case 25: return "Easy";
+    case 50: return "Somewhat";
+    case 75: return "Very";
+    case 99: return "Extremely";
+    default: return "";
+    }
+}
+
+}  // namespace
+
+int32_t TEntity::Attribute_Check(int32_t attribute, int32_t difficulty) {
+    if (ID > 0) return -1;
+    // A difficulty below 1 has no meaningful percentage (and would divide by zero): it counts as 1.
+    const int32_t d = difficulty < 1 ? 1 : difficulty;
+    // An unknown attribute id names no attribute: it rolls against 0.
+    const int32_t value =
+        (attribute >= 1 && attribute <= 8) ? ATTRIBUTE[size_t(attribute)] : 0;
+    const int64_t percent = int64_t(100) * value / d;
+    const int32_t r = Rand(1, d);
+    const bool success = r <= value;
+    const std::string line = "Attribute Check: " + Attribute_Name(attribute) + "  Difficulty: " +
+                             Difficulty_Word(difficulty) + " (" + std::to_string(percent) + "%) = ";
+    if (success)
+        Add_Message(line + "SUCCESS!", 4);
+    else
+        Add_Message(line + "FAILED!", 2);
+    return success ? 1 : 0;
+}
+
+int32_t TEntity::Ability_Disarm(int32_t trap) {
+    if (trap < 1 || trap > 10) return 0;
+    const int32_t score = 3 * NET_SKILL[SKILL_SKULLDUGGERY] + NET_ATT[ATT_CONCENTRATION] / 3;
+    return 40 + 10 * trap - score;
+}
+
+int32_t TEntity::Ability_PickLock(int32_t lock) {
+    if (lock < 1 || lock > 10) return 0;
+    const int32_t score = 3 * NET_SKILL[SKILL_PICK_LOCKS] + NET_ATT[ATT_DEXTERITY] / 3;
+    return 50 + 10 * lock - score;
+}
+
+int32_t TEntity::Ability_ID(int32_t rarity) {
+    static constexpr std::array<int32_t, 11> threshold = {0, 0, 3, 6, 10, 15, 20, 30, 45, 55, 65};
+    if (rarity < 1 || rarity > 10) return 1;
+    const int32_t score = 3 * NET_SKILL[SKILL_LORE] + NET_ATT[ATT_INTELLIGENCE] / 3;
+    return threshold[size_t(rarity)] - score < 0 ? 1 : 0;
+}
+
+int32_t TEntity::Ability_Spot() {
+    return NET_SKILL[SKILL_SPOT_HIDDEN] + NET_ATT[ATT_PERCEPTION] / 5;
+}
+
+int32_t TEntity::AreaCheck() {
+    // Scripts and traps may clear the game or replace the player: keep this record alive and stop
+    // searching once it is no longer the player.
+    const std::shared_ptr<TEntity> self = Player;
+    const int32_t s = Ability_Spot();
+    for (size_t i = 0; i <= 8; ++i) {
+        if (Player.get() != this) break;
+        const int32_t t = AreaTile[i];
+        if (t <= 0 || !Valid_Tile(t)) continue;
+        const int32_t code = Map_Tile[size_t(t)].Tile_Code;
+        if (code < 1 || code > CODE_LAST_SEARCHED) continue;
+        const std::shared_ptr<TTInfo> x = TTile::GetExtTile(t);
+        if (!x) continue;
+        const int32_t r = Rand(1, SPOT_DIE);
+        if (i == 0) {
+            if (x->Trap > 0) {
+                if (Valid_Tile(x->Tile)) Map_Tile[size_t(x->Tile)].Base_Decal = DECAL_TRAP_MARKER;
+                Deploy_Trap(x, Player);
+                FailChallenge(1);
+            }
+            if (Player.get() != this) break;
+            if (Map_Tile[size_t(t)].Tile_Code == CODE_FLOOR_TRIGGER && !x->Script.empty())
+                Parse_Script(x->Script, x->Tile, 0, 1);
+        } else {
+            if (code == CODE_PROXIMITY_TRIGGER && !x->Script.empty()) {
+                Parse_Script(x->Script, x->Tile, 0, 1);
+                if (Player.get() != this) break;
+            }
+            TTile& cell = Map_Tile[size_t(t)];
+            if (x->Trap > 0 && !CheckBit(cell.Flag, TFLAG_TRAP_KNOWN) && r <= s) {
+                SetBit(cell.Flag, TFLAG_TRAP_KNOWN);
+                if (Valid_Tile(x->Tile) && Map_Tile[size_t(x->Tile)].Obj == 0)
+                    Map_Tile[size_t(x->Tile)].Base_Decal = DECAL_TRAP_MARKER;
+                if (SFX_Notice) plat::PlaySound(SFX_Notice);
+                Add_Message("[Spot Hidden: SUCCESS!] You have discovered a trap nearby!", 1);
+                FlushAll();
+                Sys.ConstWalk = 0;
+            }
+        }
+    }
+    return 0;
+}
+
+int32_t TEntity::Check_HideInShadow() {
+    int32_t cover = 0;
+    for (size_t i = 1; i <= 8; ++i) {
+        const int32_t t = AreaTile[i];
+        // 0 marks a neighbour beyond the map edge, which hides nothing.
+        if (t > 0 && Valid_Tile(t) && Map_Tile[size_t(t)].Obj >= COVER_OBJECT)
+            cover += COVER_PER_NEIGHBOUR;
+    }
+    ClearBit(FLAG, EFLAG_HIDDEN);
+    const int32_t skill = NET_SKILL[SKILL_HIDE_SHADOWS];
+    if (skill == 0) return 0;
+    // A torch, the red flame, the blue orb or a lit lantern gives the player away; the light of a
+    // radiant item does not.
+    if (CheckBit(Light, 1) || CheckBit(Light, 2) || CheckBit(Light, 6) || CheckBit(Light, 4))
+        return 0;
+    if (!Valid_Tile(Tile)) return 0;
+    if (Map_Tile[size_t(Tile)].LUM < 5 * skill + cover && IsTargeted == 0)
+        SetBit(FLAG, EFLAG_HIDDEN);
+    return 0;
+}

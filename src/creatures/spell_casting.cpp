@@ -1,0 +1,340 @@
+// Starting spells: the player's cast with its target, its refusals and the spoiling roll of hostile
+// neighbours, and a spell-casting creature's fixed spell.
+#include <memory>
+#include <string>
+
+#include "core/checks.h"
+#include "core/random.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "magic/spell.h"
+#include "platform/audio.h"
+#include "render/game_screen.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "sound/sound_engine.h"
+#include "ui/message_box.h"
+#include "ui/message_log.h"
+#include "ui/pointer.h"
+#include "world/geometry.h"
+#include "world/line_of_sight.h"
+#include "world/map_cells.h"
+
+namespace {
+
+constexpr int32_t PARRY_MODE = 3;
+constexpr int32_t FOCUS_WORLD = 1;
+constexpr int32_t FOCUS_SPELL_BOOK = 4;
+constexpr int32_t FOCUS_INVENTORY = 7;
+constexpr int32_t FOCUS_FIRST_BELT = 94;
+constexpr int32_t FOCUS_LAST_BELT = 103;
+constexpr int32_t ALIGNMENT_NEUTRAL = 1;
+constexpr int32_t REALM_ELEMENTAL = 1;
+constexpr int32_t REALM_DIVINATION = 2;
+constexpr int32_t AXIOM_VIRTUOUS = 3;
+constexpr size_t ATT_STRENGTH = 1;
+constexpr size_t ATT_CONCENTRATION = 8;
+constexpr int32_t TILE_OCCUPIED_BIT = 7;
+constexpr double TOUCH_REACH = 70.0;
+constexpr int32_t INVENTORY_CELL = 50;
+constexpr size_t SLOT_WEAPON = 86;
+constexpr size_t SLOT_GAUNTLETS = 88;
+constexpr size_t SLOT_SHIELD = 92;
+
+// Refusals recorded on the way; only the last one recorded is reported.
+enum class Refusal {
+    NONE,
+    OBSCURED,
+    NOT_AN_ITEM,
+    TOO_HEAVY,
+    NOT_A_CREATURE,
+    SILENT,
+    SKILL,
+    NEEDS_AN_OBJECT,
+    OUT_OF_REACH,
+    NEEDS_ENEMY_OR_OBJECT,
+    NO_TARGET,
+};
+
+void Play_Notice() {
+    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+}
+
+void Clear_Mouse() {
+    if (Pointer) Pointer->ClearMouse();
+}
+
+int32_t Pointer_Focus() { return Pointer ? Pointer->Focus : 0; }
+
+// The item in an inventory slot; nullptr without an inventory, outside the slots or in a slot
+// holding no record.
+std::shared_ptr<TItem> Slot_Item(int32_t slot) {
+    if (!PInv || slot < 0 || slot >= INVENTORY_SLOTS) return nullptr;
+    return PInv->Item[static_cast<size_t>(slot)];
+}
+
+bool Holds_Item(int32_t slot) {
+    const auto item = Slot_Item(slot);
+    return item && !item->Description.empty();
+}
+
+float Slot_Weight(size_t slot) {
+    const auto item = Slot_Item(static_cast<int32_t>(slot));
+    return item ? item->Weight : 0.0f;
+}
+
+bool Busy_Creature(const TEntity& e) {
+    switch (e.Action) {
+    case ACTION_DEATH:
+    case ACTION_DYING:
+    case ACTION_MELEE:
+    case ACTION_BOW:
+    case ACTION_RANGED:
+    case ACTION_CAST: return true;
+    default: return false;
+    }
+}
+
+// Twice the number of idle, non-neutral creatures on the caster's eight neighbouring tiles.
+int32_t Neighbour_Pressure(const TEntity& caster) {
+    int32_t count = 0;
+    for (size_t i = 1; i <= 8; ++i) {
+        const int32_t tile = caster.AreaTile[i];
+        if (!Valid_Tile(tile) || !CheckBit(Map_Tile[tile].Flag, TILE_OCCUPIED_BIT)) continue;
+        for (const auto& e : Entity_List) {
+            if (e->Tile == tile && e->Alignment != ALIGNMENT_NEUTRAL && e->Action == ACTION_IDLE) count += 2;
+        }
+    }
+    return count;
+}
+
+void Report(Refusal refusal, const TSpell& spell, int32_t required, int32_t weight_limit) {
+    switch (refusal) {
+    case Refusal::NONE:
+    case Refusal::SILENT: break;
+    case Refusal::OBSCURED: Add_Message("This target is obscured!", 1); break;
+    case Refusal::NOT_AN_ITEM:
+        Add_Message("This spell must be cast on an inventory item.", 1);
+        SFX("SFX_SpellFail");
+        break;
+    case Refusal::TOO_HEAVY:
+        Play_Notice();
+        MSGBox("Due to the somatic requirements of casting a spell and your current ^Strength, you are "
+               "able to only hold ^" +
+                   std::to_string(weight_limit) +
+                   " ^pounds while casting. Remove items from your &Weapon, &Shield, or &Gauntlets "
+                   "slots before casting again. ||Note: this limitation is imposed only when hostile "
+                   "creatures are near.",
+               "Ok", "XXX");
+        break;
+    case Refusal::NOT_A_CREATURE:
+        Add_Message("This spell works only when focused directly on living creatures!", 1);
+        SFX("SFX_Notice");
+        break;
+    case Refusal::SKILL:
+        Add_Message(std::string(spell.Realm == REALM_ELEMENTAL ? "Elemental" : "Divination") + " skill of [" +
+                        std::to_string(required) + "] is required to cast " + spell.Name + " at level " +
+                        std::to_string(spell.Level) + ".",
+                    1);
+        Play_Notice();
+        break;
+    case Refusal::NEEDS_AN_OBJECT:
+        Add_Message("You must target a non-living object to cast this spell!", 1);
+        SFX("SFX_Notice");
+        break;
+    case Refusal::OUT_OF_REACH:
+        Add_Message("You must be able to touch your target for this spell to have an affect.", 1);
+        SFX("SFX_Notice");
+        break;
+    case Refusal::NEEDS_ENEMY_OR_OBJECT:
+        Add_Message("You must target an enemy or an object to cast this spell!", 1);
+        SFX("SFX_Notice");
+        break;
+    case Refusal::NO_TARGET:
+        Add_Message("You must select a target before casting this spell!", 1);
+        SFX("SFX_Notice");
+        break;
+    }
+}
+
+// The screen centre of the item cell a "Lore" spell is cast on; (0, 0) off the grid and belt.
+void Lore_Item_Centre(TSpell& spell) {
+    const int32_t focus = Pointer_Focus();
+    if (focus == FOCUS_INVENTORY && PInv && Pointer) {
+        spell.ItemX = PInv->x + INVENTORY_CELL * ((Pointer->X - PInv->x) / INVENTORY_CELL) + 25;
+        spell.ItemY = PInv->y + INVENTORY_CELL * ((Pointer->Y - PInv->y) / INVENTORY_CELL) + 25;
+    } else if (focus >= FOCUS_FIRST_BELT && focus <= FOCUS_LAST_BELT) {
+        const int32_t i = focus - FOCUS_FIRST_BELT;
+        spell.ItemX = 741 + 61 * (i % 5);
+        spell.ItemY = i < 5 ? 661 : 723;
+    }
+}
+
+}  // namespace
+
+int32_t TEntity::Cast_Spell(const std::string& name, int32_t level, int32_t slot) {
+    if (Action != ACTION_DEATH && Action != ACTION_IDLE) return 0;
+    if (Pointer_Focus() == FOCUS_SPELL_BOOK) return 0;
+    if (Sys.CombatMode == PARRY_MODE) {
+        Add_Message("You cannot cast a spell while in Parry Combat Mode.", 1);
+        Play_Notice();
+        return 0;
+    }
+    if (HL_Entity && Busy_Creature(*HL_Entity)) return 0;
+
+    Casting_Spell = TSpell::Fetch_Spell(name, level);
+    // A spell the table does not hold cannot be cast: the cast is simply not started.
+    if (!Casting_Spell) return 0;
+    TSpell& spell = *Casting_Spell;
+    Refusal refusal = Refusal::NONE;
+
+    if (spell.Range == 1) {
+        if (HL_Tile != 0 && Distance(Tile, HL_Tile) > TOUCH_REACH) refusal = Refusal::OUT_OF_REACH;
+        if (HL_Entity && Distance(Tile, HL_Entity->Tile) > TOUCH_REACH) refusal = Refusal::OUT_OF_REACH;
+    }
+
+    auto take_object = [&] {
+        Target_Object = TTInfo::Get(HL_Tile);
+        spell.Target_Tile = HL_Tile;
+        Face(spell.Target_Tile);
+        Target_Entity = nullptr;
+    };
+    auto take_creature = [&] {
+        Target_Entity = HL_Entity;
+        spell.Target_Tile = HL_Entity->Tile;
+        Face(spell.Target_Tile);
+        Target_Object = nullptr;
+    };
+    switch (spell.Condition) {
+    case 0:
+        Target_Entity = nullptr;
+        Target_Object = nullptr;
+        HL_Entity = nullptr;
+        HL_Tile = 0;
+        break;
+    case 1:
+        if (!Holds_Item(slot)) refusal = Refusal::NOT_AN_ITEM;
+        else spell.Target_Item = slot;
+        break;
+    case 2:
+        if (HL_Tile == 0) refusal = Refusal::NEEDS_AN_OBJECT;
+        else take_object();
+        break;
+    case 3:
+        if (HL_Tile != 0) refusal = Refusal::NOT_A_CREATURE;
+        else if (!HL_Entity) refusal = Refusal::NO_TARGET;
+        else take_creature();
+        break;
+    case 4:
+        if (HL_Tile == 0 && !HL_Entity) {
+            refusal = Refusal::NEEDS_ENEMY_OR_OBJECT;
+        } else {
+            if (HL_Tile != 0) take_object();
+            else Target_Object = nullptr;
+            if (HL_Entity) take_creature();
+            else Target_Entity = nullptr;
+        }
+        break;
+    default: break;
+    }
+
+    if (Target_Entity) {
+        if (LineOfSight(Tile, Target_Entity->Tile, LOS_SIGHT) != 0) {
+            refusal = Refusal::OBSCURED;
+        } else if (Target_Entity->Alignment == ALIGNMENT_NEUTRAL && Sys.ForceAttack == 0) {
+            Add_Message("You must hold down Left Shift to cast a spell on a non-hostile target.", 1);
+            Play_Notice();
+            Clear_Mouse();
+            Casting_Spell = nullptr;
+            return 0;
+        }
+    }
+    if (Target_Object && LineOfSight(Tile, Target_Object->Tile, LOS_SIGHT) != 0) refusal = Refusal::OBSCURED;
+
+    const int32_t required = spell.Skill_Req(level);
+    if (spell.Realm == REALM_ELEMENTAL) {
+        if (NET_SKILL[SKILL_ARCANE_ELEMENTAL] < required) refusal = Refusal::SKILL;
+    } else if (spell.Realm == REALM_DIVINATION) {
+        const bool blessed = spell.Name == "Bless" && level == 1 && Axiom == AXIOM_VIRTUOUS;
+        if (NET_SKILL[SKILL_ARCANE_DIVINATION] < required && !blessed) refusal = Refusal::SKILL;
+    }
+
+    // Casting with hostile creatures at one's elbow may be spoiled; the roll is made even when the
+    // cast is already refused.
+    const int32_t pressure = Neighbour_Pressure(*this);
+    if (pressure > 0) {
+        const int32_t realm_skill =
+            spell.Realm == REALM_DIVINATION ? NET_SKILL[SKILL_ARCANE_DIVINATION] : NET_SKILL[SKILL_ARCANE_ELEMENTAL];
+        const int32_t skill = realm_skill + NET_ATT[ATT_CONCENTRATION] / 5;
+        if (Rand(1, 20) < pressure + 10 - skill) spell.Failure = 1;
+    }
+
+    if (slot != 0) {
+        const auto item = Slot_Item(slot);
+        if (item && !item->Description.empty() && Ability_ID(item->Rarity) == 1) {
+            Casting_Spell = nullptr;
+            return 0;
+        }
+    }
+
+    if (spell.Mana_Cost(spell.Level) > Current_MP) {
+        Play_Notice();
+        Add_Message("Unable to cast! The power of the spell exceeds your available Mana Points.", 1);
+        Casting_Spell = nullptr;
+        return 0;
+    }
+
+    const int32_t weight_limit = NET_ATT[ATT_STRENGTH] / 3;
+    const float held = Slot_Weight(SLOT_WEAPON) + Slot_Weight(SLOT_SHIELD) + Slot_Weight(SLOT_GAUNTLETS);
+    if (held > static_cast<float>(weight_limit) && Sys.EntityNearPlayer == 1) refusal = Refusal::TOO_HEAVY;
+
+    if (Pointer_Focus() != FOCUS_WORLD && spell.Name != "Lore") refusal = Refusal::SILENT;
+
+    if (refusal == Refusal::NONE) {
+        if (spell.Name == "Lore") Lore_Item_Centre(spell);
+        SetAction(ACTION_CAST);
+        return 0;
+    }
+    Report(refusal, spell, required, weight_limit);
+    Casting_Spell = nullptr;
+    Clear_Mouse();
+    FlushAll();
+    return 0;
+}
+
+int32_t TEntity::NPC_Choose_Spell() {
+    struct Choice {
+        int32_t ability;
+        const char* spell;
+        int32_t level;
+        const char* sound;
+    };
+    static constexpr Choice choices[] = {
+        {6, "Fleshboil", 3, "cast_div"},
+        {7, "Spark", 3, "sfx_cast_elem"},
+        {8, "Fireball", 3, "sfx_cast_elem"},
+        {29, "Sunder Flesh", 1, "cast_div"},
+    };
+    std::shared_ptr<TSpell> spell;
+    for (const Choice& c : choices) {
+        if (Ability != c.ability) continue;
+        spell = TSpell::Fetch_Spell(c.spell, c.level);
+        if (!spell) break;
+        ADVANCED_SFX(c.sound, Tile);
+        Add_Message(Name + " has cast '" + c.spell + "'.", 1);
+        break;
+    }
+    Casting_Spell = spell;
+    // A creature with no spell to cast (another ability, or its spell missing from the table)
+    // gives up the cast and stands idle again instead of holding the cast pose for ever.
+    if (!Casting_Spell) {
+        SetAction(ACTION_IDLE);
+        Frame = 1;
+        return 0;
+    }
+    Casting_Spell->Target_Tile = Target_Tile;
+    return 0;
+}

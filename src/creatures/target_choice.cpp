@@ -1,0 +1,102 @@
+// Whom an idle creature goes after: the player, when it sees him, or the nearest creature it may
+// fight. No scoring: the player is weighed first, then every other creature of the zone, and the
+// nearest candidate wins (ties stay with the one found first).
+#include <cstdint>
+#include <memory>
+
+#include "creatures/entity.h"
+#include "resources/tw_framework.h"
+#include "world/geometry.h"
+#include "world/line_of_sight.h"
+
+namespace {
+
+// A creature drawn with fewer cells per facing than this has no attack animation: it never fights.
+constexpr int32_t kFewestFrames = 15;
+// Beyond this the player is never seen.
+constexpr int32_t kPlayerSightLimit = 700;
+// Other creatures this far away or farther are ignored before the line of sight is walked.
+constexpr double kCreatureReach = 600.0;
+// A creature must be nearer than this when the player was not taken.
+constexpr int32_t kFirstBound = 500;
+
+constexpr int32_t kEffectCharmed = 2;
+constexpr int32_t kEffectInvisible = 16;
+
+// The player's light bits that others can see: torch, red flame, lantern, equipment light, blue
+// orb. Bit 3 (night sight) lights nobody's way but his own.
+constexpr int32_t kVisibleLights[] = {1, 6, 2, 4, 5};
+
+bool PlayerInView(const TEntity& searcher, const TEntity& player) {
+    const bool north = player.Y <= searcher.Y;
+    const bool south = player.Y >= searcher.Y;
+    const bool east = player.X >= searcher.X;
+    const bool west = player.X <= searcher.X;
+    switch (searcher.Facing) {
+    case FACING_N: return north;
+    case FACING_NE: return north || east;
+    case FACING_E: return east;
+    case FACING_SE: return south || east;
+    case FACING_S: return south;
+    case FACING_SW: return south || west;
+    case FACING_W: return west;
+    case FACING_NW: return north || west;
+    default: return false;
+    }
+}
+
+// Each later rule overrides the earlier ones.
+bool PlayerSeen(const TEntity& searcher, const TEntity& player) {
+    bool unseen = false;
+    if (CheckBit(player.FLAG, EFLAG_HIDDEN)) unseen = true;
+    if (CheckBit(searcher.FLAG, EFLAG_HEARD)) unseen = false;
+    if (searcher.SightAbility == 1) unseen = false;
+    if (player.Effect[kEffectInvisible] != 0) unseen = true;
+    if (searcher.SightAbility == 2) unseen = false;
+    for (int32_t bit : kVisibleLights)
+        if (CheckBit(player.Light, bit)) unseen = false;
+    if (LineOfSight(searcher.Tile, player.Tile, LOS_SIGHT) == 1) unseen = true;
+    if (searcher.Dist_To_Player > kPlayerSightLimit) unseen = true;
+    return !unseen;
+}
+
+}  // namespace
+
+int32_t TEntity::Find_Target() {
+    if (Action == ACTION_HELD || FrameCount < kFewestFrames) return 0;
+
+    int32_t bound = kFirstBound;
+
+    // Hostile and angered creatures hunt the player; neutral ones (the charmed too) never do.
+    if ((Alignment == 0 || Alignment == 2) && Player) {
+        const TEntity& player = *Player;
+        if (PlayerSeen(*this, player) &&
+            (CheckBit(FLAG, EFLAG_HEARD) || PlayerInView(*this, player))) {
+            Target_Entity = Player;
+            Target_Range = Dist_To_Player;
+            Target_Tile = player.Tile;
+            bound = Dist_To_Player;
+        }
+    }
+
+    const bool charmed = Effect[kEffectCharmed] != 0;
+    for (const std::shared_ptr<TEntity>& c : Entity_List) {
+        if (!c || c.get() == this) continue;
+        if (c->Action == ACTION_DYING) continue;
+        if (c->Mobility == 0) continue;
+        if (Alignment == 2 && c->Alignment == 1) continue;
+        if (Alignment == 1 && c->Alignment == 1) continue;
+        if (c->Species == Species && !charmed) continue;
+        const double real = Distance(Tile, c->Tile);
+        if (real >= kCreatureReach) continue;
+        if (LineOfSight(Tile, c->Tile, LOS_SIGHT) == 1) continue;
+        const int32_t d = int32_t(real);
+        if (d < bound) {
+            Target_Entity = c;
+            Target_Range = d;
+            Target_Tile = c->Tile;
+            bound = d;
+        }
+    }
+    return 0;
+}

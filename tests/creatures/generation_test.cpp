@@ -1,0 +1,402 @@
+// Creature generation: the creature table's rows become creatures on a tile, with their kind's
+// sheet loaded once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/checks.h"
+#include "core/fatal.h"
+#include "core/random.h"
+#include "core/startup.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "platform/pixmap.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "support/temp_folder.h"
+#include "world/geometry.h"
+#include "world/map_cells.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One row of 39 columns: a plain creature without a sheet, changed where `set` says.
+std::string Row(const std::string& id, const std::map<int, std::string>& set = {}) {
+    std::vector<std::string> f(40, "0");
+    f[1] = "Thing";
+    f[2] = id;
+    f[4] = "8";
+    f[5] = "17";
+    f[9] = "";
+    for (int c = 34; c <= 39; ++c) f[size_t(c)] = "*";
+    for (const auto& [col, text] : set) f[size_t(col)] = text;
+    std::string line = f[1];
+    for (size_t c = 2; c <= 39; ++c) line += "," + f[c];
+    return line;
+}
+
+class GenerationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        fs::create_directories(dir_.path() / "data");
+        fs::create_directories(dir_.path() / "gfx");
+        DATpath = dir_.string() + "/data/";
+        GFXpath = dir_.string() + "/gfx/";
+    }
+    void TearDown() override {
+        Reset();
+        DATpath = saved_dat_;
+        GFXpath = saved_gfx_;
+    }
+    static void Reset() {
+        Reset_Entity_Globals();
+        Reset_Map_Cells();
+        Reset_System_Globals();
+        Reset_Random();
+        for (auto& sheet : Entity_Sprite) sheet.reset();
+    }
+    void Table(const std::vector<std::string>& lines) {
+        std::ofstream out(dir_.path() / "data" / "entities.csv", std::ios::binary);
+        for (const std::string& l : lines) out << l << "\r\n";
+    }
+    // A sheet of `across` x `down` cells of w x h pixels.
+    void Sheet(const std::string& name, int w, int h, int across, int down) {
+        plat::Pixmap p(w * across, h * down);
+        for (int y = 0; y < h * down; ++y)
+            for (int x = 0; x < w * across; ++x) p.WritePixel(x, y, 0xFF808080u);
+        ASSERT_TRUE(plat::SavePixmapPNG(p, GFXpath + name + ".png"));
+    }
+    // The message of the fatal error that generating `id` raises ("" when none).
+    static std::string FatalOf(int32_t id) {
+        try {
+            Generate_Entity(id, 5050);
+        } catch (const TFatalError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    TempFolder dir_{"generation"};
+    std::string saved_dat_ = DATpath;
+    std::string saved_gfx_ = GFXpath;
+};
+
+TEST_F(GenerationTest, EveryColumnFillsItsField) {
+    Table({Row("42", {{1, "\"Old\" Bob"}, {3, "7"}, {4, "8"}, {5, "17"}, {6, "32"}, {7, "16"},
+                      {8, "5"}, {10, "1"}, {11, "2"}, {12, "44"}, {13, "9"}, {14, "11"},
+                      {15, "13"}, {16, "ruined text"}, {17, "120"}, {18, "1.75"}, {19, "6"},
+                      {20, "3"}, {21, "4"}, {22, "12"}, {23, "6"}, {24, "7"}, {25, "ACTION_BOW"},
+                      {26, "DAMAGE_FIRE"}, {27, "17"}, {28, "500"}, {29, "1"}, {30, "1"},
+                      {31, "2"}, {32, "3"}, {33, "4"}, {34, "bob_idle"}, {35, "bob_walk"},
+                      {36, "bob_attack"}, {37, "bob_hurt"}, {38, "bob_die"},
+                      {39, "msg (Bob is gone.)"}})});
+    const auto e = Generate_Entity(42, 5050);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Name, "\"Old\" Bob");  // quotes belong to the field
+    EXPECT_EQ(e->ID, 42);
+    EXPECT_EQ(e->Species, 7);
+    EXPECT_EQ(e->Directions, 8);
+    EXPECT_EQ(e->FrameCount, 17);
+    EXPECT_EQ(e->XoFF, 32);
+    EXPECT_EQ(e->YoFF, 16);
+    EXPECT_EQ(e->Portrait, 5);
+    EXPECT_EQ(e->Sprite, "");
+    EXPECT_EQ(e->Alignment, 1);
+    EXPECT_EQ(e->Mobility, 2);
+    EXPECT_EQ(e->MAX_HP, 44);
+    EXPECT_EQ(e->Current_HP, 44);
+    EXPECT_EQ(e->NET_AR, 9);
+    EXPECT_EQ(e->NET_TOHIT, 11);
+    EXPECT_EQ(e->NET_DAMAGE, 13);
+    EXPECT_EQ(e->Award_XP, 120);
+    EXPECT_EQ(e->MoveSpeed, 1.75f);
+    EXPECT_EQ(e->AnimRate, 6);
+    EXPECT_EQ(e->TurnRate, 3);
+    EXPECT_EQ(e->NPC_Vulnerability, 4);
+    EXPECT_EQ(e->NPC_Resistance, 12);
+    EXPECT_EQ(e->NPC_Immunity, 6);
+    EXPECT_EQ(e->NPC_ProjectileType, 7);
+    EXPECT_EQ(e->AttackMethod, ACTION_BOW);
+    EXPECT_EQ(e->Attack_Damage_Type, DAMAGE_FIRE);
+    EXPECT_EQ(e->Ability, 17);
+    EXPECT_EQ(e->Range, 500);
+    EXPECT_EQ(e->FLAG, (1 << EFLAG_OPENS_DOORS) | (1 << EFLAG_FLIES));
+    EXPECT_EQ(e->SightAbility, 2);
+    EXPECT_EQ(e->FleeCond, 3);
+    EXPECT_EQ(e->BloodType, 4);
+    EXPECT_EQ(e->SND_IDLE, "bob_idle");
+    EXPECT_EQ(e->SND_WALK, "bob_walk");
+    EXPECT_EQ(e->SND_ATTACK, "bob_attack");
+    EXPECT_EQ(e->SND_HURT, "bob_hurt");
+    EXPECT_EQ(e->SND_DIE, "bob_die");
+    EXPECT_EQ(e->Script, "msg (Bob is gone.)");
+    // Nothing beyond the table: a creature's values are never derived.
+    EXPECT_EQ(e->NET_ATT, TEntity().NET_ATT);
+    EXPECT_EQ(e->RoundsPerTurn, 1);
+}
+
+TEST_F(GenerationTest, TextColumnsTakeStarAsNone) {
+    struct Case {
+        std::string field;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {{"*", ""}, {"", ""}, {"wolf_idle", "wolf_idle"},
+                                     {" *", " *"}, {"\"x\"", "\"x\""}};
+    for (const Case& c : cases) {
+        Table({Row("4", {{34, c.field}, {39, c.field}})});
+        const auto e = Generate_Entity(4, 5050);
+        ASSERT_TRUE(e) << c.field;
+        EXPECT_EQ(e->SND_IDLE, c.stored) << "[" << c.field << "]";
+        EXPECT_EQ(e->Script, c.stored) << "[" << c.field << "]";
+    }
+}
+
+TEST_F(GenerationTest, DoorAndFloorFlagsOnlyForTheValueOne) {
+    struct Case {
+        std::string field;
+        bool set;
+    };
+    const std::vector<Case> cases = {{"1", true},    {"2", false},    {"yes", false},
+                                     {"", false},    {" 1", true},    {"1abc", true},
+                                     {"-1", false},  {"01", true},    {"11", false}};
+    for (const Case& c : cases) {
+        Table({Row("4", {{29, c.field}}), Row("5", {{30, c.field}})});
+        const auto doors = Generate_Entity(4, 5050);
+        const auto floats = Generate_Entity(5, 5052);
+        ASSERT_TRUE(doors && floats) << c.field;
+        EXPECT_EQ(CheckBit(doors->FLAG, EFLAG_OPENS_DOORS), c.set ? 1 : 0) << "[" << c.field << "]";
+        EXPECT_EQ(CheckBit(doors->FLAG, EFLAG_FLIES), 0) << c.field;
+        EXPECT_EQ(CheckBit(floats->FLAG, EFLAG_FLIES), c.set ? 1 : 0) << "[" << c.field << "]";
+        EXPECT_EQ(CheckBit(floats->FLAG, EFLAG_OPENS_DOORS), 0) << c.field;
+    }
+}
+
+// The id must stand in field 2 exactly as its decimal text; the first such row wins, and a
+// heading of column names is simply passed over.
+TEST_F(GenerationTest, TheFirstRowWithTheExactIdWins) {
+    Table({"Name,ID,Species,Directions,FrameCount",
+           "",
+           Row(" 7", {{1, "Blank"}}),
+           Row("07", {{1, "Zero"}}),
+           Row("+7", {{1, "Plus"}}),
+           Row("7", {{1, "First"}}),
+           Row("7", {{1, "Second"}})});
+    const auto e = Generate_Entity(7, 5050);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Name, "First");
+}
+
+TEST_F(GenerationTest, UnknownIdMakesNothing) {
+    Table({"Name,ID", Row("7")});
+    for (int32_t id : {0, 8, 70, 199}) {
+        EXPECT_EQ(Generate_Entity(id, 5050), nullptr) << id;
+        EXPECT_FALSE(CheckBit(Map_Tile[5050].Flag, TFLAG_OCCUPIED)) << id;
+    }
+}
+
+// Ids beyond the 200 sheet slots are refused before the table is even looked at.
+TEST_F(GenerationTest, IdsOutsideTheSheetSlotsAreRefused) {
+    Table({Row("200"), Row("-1"), Row("1000")});
+    for (int32_t id : {200, 255, 1000, -1}) {
+        EXPECT_EQ(Generate_Entity(id, 5050), nullptr) << id;
+        EXPECT_FALSE(CheckBit(Map_Tile[5050].Flag, TFLAG_OCCUPIED)) << id;
+    }
+    fs::remove(dir_.path() / "data" / "entities.csv");
+    EXPECT_EQ(FatalOf(200), "");
+}
+
+TEST_F(GenerationTest, ShortAndDamagedRows) {
+    Table({Row("5", {{1, "Long"}, {12, "30"}, {34, "long_idle"}, {38, "long_die"},
+                     {39, "msg (long)"}}),
+           "Short,6,1,8,17,0,0,0,,0,1,12",
+           std::string("Nul,8\0,junk", 11),
+           "Cut,9",
+           Row("10", {{1, "Wide"}}) + ",extra,fields,beyond,39",
+           "\xff\xfe,11,\x01\x02,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"});
+    // A short row reads its missing columns as empty, not as those of the row before it.
+    const auto s = Generate_Entity(6, 5050);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Name, "Short");
+    EXPECT_EQ(s->MAX_HP, 12);
+    EXPECT_EQ(s->SND_IDLE, "");
+    EXPECT_EQ(s->SND_DIE, "");
+    EXPECT_EQ(s->Script, "");
+    EXPECT_EQ(s->Range, 0);
+    // A zero byte ends the line there.
+    const auto n = Generate_Entity(8, 5052);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->Name, "Nul");
+    EXPECT_EQ(n->Species, 0);
+    const auto c = Generate_Entity(9, 5054);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->MAX_HP, 0);
+    EXPECT_EQ(c->Script, "");
+    // Fields after the 39th are ignored.
+    const auto w = Generate_Entity(10, 5056);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Script, "");
+    const auto g = Generate_Entity(11, 5058);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Name, "\xff\xfe");
+    EXPECT_EQ(g->Species, 0);
+}
+
+TEST_F(GenerationTest, NoTableIsFatal) {
+    EXPECT_EQ(FatalOf(7), "Error: No entity file found!");
+}
+
+TEST_F(GenerationTest, PlacedOnItsTile) {
+    Player = std::make_shared<TEntity>();
+    Player->Tile = 5050;
+    Table({Row("3", {{12, "20"}}), Row("11", {{5, "15"}})});
+    const auto e = Generate_Entity(3, 5153);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Tile, 5153);
+    EXPECT_EQ(e->X, 53);
+    EXPECT_EQ(e->Y, 51);
+    EXPECT_EQ(e->IsYOdd, 1);
+    EXPECT_EQ(e->HomeTile, 5153);
+    EXPECT_EQ(e->Dist_To_Player, int32_t(Distance(5153, 5050)));
+    EXPECT_EQ(e->Current_HP, 20);
+    EXPECT_EQ(e->Action, ACTION_IDLE);
+    EXPECT_EQ(e->Facing, FACING_N);  // 17 frames: north, wherever the player stands
+    EXPECT_EQ(e->AreaTile[0], 5153);
+    EXPECT_EQ(e->AreaTile[5], 5353);
+    EXPECT_TRUE(CheckBit(Map_Tile[5153].Flag, TFLAG_OCCUPIED));
+    EXPECT_EQ(Entity_List.Count(), 0);  // the caller adds it
+
+    // 15 frames: it turns to the player, here from the cell to the player's north-east.
+    const auto w = Generate_Entity(11, 4950);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Facing, FACING_SW);
+
+    // A tile off the map stands it at 0 and marks no cell.
+    const auto off = Generate_Entity(3, 20000);
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->Tile, 0);
+    EXPECT_FALSE(CheckBit(Map_Tile[0].Flag, TFLAG_OCCUPIED));
+}
+
+// The frame is the one random draw: 0 or 1, both seen over a few creatures.
+TEST_F(GenerationTest, FrameIsZeroOrOneFromOneDraw) {
+    Table({Row("3")});
+    std::set<int32_t> frames;
+    for (int32_t i = 0; i < 40; ++i) {
+        SeedRnd(1 + i * 53987);
+        const auto e = Generate_Entity(3, 5050);
+        ASSERT_TRUE(e);
+        frames.insert(e->Frame);
+        const int32_t after = RndSeed();
+        SeedRnd(1 + i * 53987);
+        EXPECT_EQ(e->Frame, Rand(2, 1) - 1);
+        EXPECT_EQ(RndSeed(), after);
+    }
+    EXPECT_EQ(frames, (std::set<int32_t>{0, 1}));
+}
+
+TEST_F(GenerationTest, SheetLoadsOncePerId) {
+    Table({Row("3", {{4, "2"}, {5, "3"}, {6, "16"}, {7, "8"}, {9, "ent_test"}}),
+           Row("120", {{4, "2"}, {5, "3"}, {9, "ent_test"}, {6, "16"}, {7, "8"}})});
+    Sheet("ent_test", 80, 72, 3, 2);
+    const auto a = Generate_Entity(3, 5050);
+    ASSERT_TRUE(a);
+    const auto sheet = Entity_Sprite[3];
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(plat::ImageWidth(sheet), 80);
+    EXPECT_EQ(plat::ImageHeight(sheet), 72);
+    EXPECT_EQ(sheet->Frames(), 6);
+    // With the picture gone a second load would fail: the cached sheet is used instead, even
+    // after the first creature died.
+    fs::remove(dir_.path() / "gfx" / "ent_test.png");
+    a->Death();
+    const auto b = Generate_Entity(3, 5052);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(Entity_Sprite[3], sheet);
+    // Another id has its own slot.
+    EXPECT_NE(FatalOf(120), "");
+}
+
+TEST_F(GenerationTest, ACreatureWithoutSheetNameLoadsNothing) {
+    Table({Row("3")});
+    ASSERT_TRUE(Generate_Entity(3, 5050));
+    EXPECT_FALSE(Entity_Sprite[3]);
+}
+
+TEST_F(GenerationTest, SheetsThatDoNotLoadAreFatal) {
+    Table({Row("3", {{1, "Wolf"}, {4, "8"}, {5, "15"}, {9, "ent_small"}}),
+           Row("4", {{1, "Ghost"}, {9, "ent_missing"}}),
+           Row("5", {{1, "Sneak"}, {9, "../data/ent_small"}}),
+           Row("6", {{1, "Zero"}, {4, "0"}, {9, "ent_small"}}),
+           Row("7", {{1, "Huge"}, {4, "2000000000"}, {5, "2000000000"}, {6, "2147483647"},
+                     {9, "ent_small"}})});
+    Sheet("ent_small", 64, 64, 10, 1);
+    const std::string gfx = GFXpath;
+    EXPECT_EQ(FatalOf(3), "Entity #3 'Wolf' - Tried to load " + gfx +
+                              "ent_small.png but failed.\n"
+                              "The file is present. Check Xoff/Yoff dimensions.");
+    EXPECT_EQ(FatalOf(4), "Entity #4 'Ghost' - Tried to load " + gfx +
+                              "ent_missing.png but failed.\n"
+                              "The file is not readable or non-existant.");
+    // A name that climbs out of the graphics folder is not opened.
+    fs::copy_file(dir_.path() / "gfx" / "ent_small.png", dir_.path() / "data" / "ent_small.png");
+    EXPECT_NE(FatalOf(5).find("' - Tried to load "), std::string::npos);
+    EXPECT_FALSE(Entity_Sprite[5]);
+    EXPECT_NE(FatalOf(6).find("Check Xoff/Yoff"), std::string::npos);
+    EXPECT_NE(FatalOf(7).find("Check Xoff/Yoff"), std::string::npos);
+}
+
+// The sample world's own table: every kind is a creature whose sheet loads from the built world.
+TEST_F(GenerationTest, EverySampleKindGenerates) {
+    const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
+    DATpath = files + "data/";
+    GFXpath = files + "gfx/";
+    Player = std::make_shared<TEntity>();
+    Player->Tile = 5050;
+    std::ifstream in(std::string(QUENDRITH_SOURCE_DIR) + "/sample/data/entities.csv");
+    ASSERT_TRUE(in);
+    std::string line;
+    std::getline(in, line);  // the heading
+    int32_t tile = 3030, kinds = 0;
+    std::vector<std::string> missing;
+    while (std::getline(in, line)) {
+        const std::string converted = ConvertLine(line);
+        const size_t a = converted.find(',');
+        const size_t b = converted.find(',', a + 1);
+        const int32_t id = TextToInt(converted.substr(a + 1, b - a - 1));
+        const std::string sprite = [&] {
+            size_t p = 0;
+            for (int i = 0; i < 8; ++i) p = converted.find(',', p) + 1;
+            return converted.substr(p, converted.find(',', p) - p);
+        }();
+        SCOPED_TRACE(line);
+        ++kinds;
+        if (!fs::exists(GFXpath + sprite + ".png")) {
+            missing.push_back(sprite);
+            continue;
+        }
+        const auto e = Generate_Entity(id, tile);
+        tile += 2;
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->ID, id);
+        EXPECT_TRUE(Entity_Sprite[size_t(id)]);
+        EXPECT_TRUE(e->SND_IDLE.empty() || e->SND_IDLE.find('.') == std::string::npos);
+    }
+    EXPECT_EQ(kinds, 12);
+    if (!missing.empty()) {
+        std::string names;
+        for (const auto& m : missing) names += " " + m;
+        GTEST_SKIP() << "sample sheets not drawn yet:" << names;
+    }
+}
+
+}  // namespace
