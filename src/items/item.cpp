@@ -1,9 +1,13 @@
 #include "items/item.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/master_items.h"
 #include "platform/stream.h"
 #include "world/zone_files.h"
 #include "resources/qx_consts.h"
+#include "ui/message_log.h"
 
 int32_t TItem::CanCombine(const TItem& a, const TItem& b) {
     if (a.Combinable == 0 || b.Combinable == 0) return 0;
@@ -87,6 +91,67 @@ int32_t TItem::Get_Damage_Type() const {
     }
     if (Description == "Plasma Wand") return 20;  // plasma has no symbolic name
     if (Skill_Req == 0) return DAMAGE_BLUDGEON;   // fists and plain objects
+    return 0;
+}
+
+int32_t TItem::Get_Thrown_Damage_Type() const {
+    int32_t type = DAMAGE_PIERCE;
+    if (Description == "Demon Oil I" || Description == "Demon Oil II" || Description == "Demon Oil III") {
+        type = DAMAGE_FIRE;
+    }
+    if (Description == "Flask of Charm Cloud") type = 0;
+    if (Description == "Flask of Toxic Aura") type = DAMAGE_POISON;
+    if (Description == "Flask of Incinerator Fuel") type = DAMAGE_FIRE;
+    if (Description.find("Stone") != std::string::npos) type = DAMAGE_BLUDGEON;
+    if (Description.find("Axe") != std::string::npos) type = DAMAGE_CLEAVE;
+    return type;
+}
+
+int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
+    if (Item_Category == IC_WAND || Description.empty() || Combinable != 0 || CondMax == 0) return 0;
+    int32_t base = 0;
+    if (kind == 1) {
+        switch (Skill_Req) {
+            case SKILL_WEAPON_BLUDGEONING: base = 5; break;
+            case SKILL_WEAPON_CLEAVING: base = 7; break;
+            case SKILL_WEAPON_BOW: base = 5; break;
+            case SKILL_WEAPON_PIERCING: base = 8; break;
+            case SKILL_WEAPON_SWORD: base = 7; break;
+            default: break;
+        }
+    } else if (kind == 4) {
+        // A feat strains a weapon by a share of its full condition, smaller for finer materials.
+        // The ladders run from the shorter words to the longer ones that contain them, so the
+        // last word found is the material.
+        struct Share {
+            const char* wood;
+            const char* metal;
+            float share;
+        };
+        static constexpr Share shares[] = {
+            {"Pine", "Copper", 0.4f},          {"Birch", "Bronze", 0.3f},
+            {"Oak", "Iron", 0.25f},            {"Maple", "Steel", 0.2f},
+            {"Walnut", "Tempered Steel", 0.15f}, {"Hickory", "Dwarven Steel", 0.1f},
+            {"Mahogany", "Tungsten", 0.07f},   {"Ebony", "Mithril", 0.05f},
+            {"Petrified", "Adamantium", 0.03f}, {"Diamond Grained", "Epic Ore", 0.02f},
+        };
+        float share = 0.0f;
+        if (MaterialType == 1 || MaterialType == 2) {
+            for (const Share& s : shares) {
+                const char* word = MaterialType == 1 ? s.wood : s.metal;
+                if (Description.find(word) != std::string::npos) share = s.share;
+            }
+        }
+        base = static_cast<int32_t>(static_cast<float>(CondMax) * share);
+    }
+    const int32_t wear = Wear_Points(base, skill);
+    // Kept inside the 32-bit range even for a condition already far below 0.
+    CondCurrent = static_cast<int32_t>(
+        std::max<int64_t>(static_cast<int64_t>(CondCurrent) - wear, INT32_MIN));
+    // A tenth of CondMax, compared without rounding: wear > CondMax / 10 exactly.
+    if (kind == 4 && static_cast<int64_t>(wear) * 10 > CondMax) {
+        Add_Message("Using this Feat has put exceptional stress on your weapon!", 1);
+    }
     return 0;
 }
 

@@ -55,6 +55,17 @@ public:
     // The damage type the item deals (DAMAGE_ codes): by weapon skill first, then the Demon Oils
     // (blast) and the Plasma Wand (20); 2 (bludgeon) without a skill; 0 otherwise.
     int32_t Get_Damage_Type() const;
+    // The damage type of this item thrown at a creature: pierce, unless a later test matches (the
+    // last match wins): the Demon Oils fire, "Flask of Charm Cloud" none (0), "Flask of Toxic
+    // Aura" poison, "Flask of Incinerator Fuel" fire, a name holding "Stone" bludgeon and one
+    // holding "Axe" cleave. Named items are compared with the whole Description.
+    int32_t Get_Thrown_Damage_Type() const;
+    // Wears this weapon by one use: kind 1 an attack (base wear by the weapon skill), kind 4 a
+    // combat feat (CondMax times the share of the wood or metal word in the name). The wear is
+    // Wear_Points(base, skill), taken off CondCurrent; a feat wear above a tenth of CondMax is
+    // reported in the log. Wands, blank and stackable items and items with CondMax 0 never wear.
+    // Returns 0.
+    int32_t Wear_Weapon(int32_t kind, int32_t skill);
     // Makes this item a copy of the source, every field but GFXEffect. Returns 0.
     int32_t Clone(const TItem& source);
     // A new item copied from Master_Item[index], CondCurrent set to CondMax and GFXEffect 0; the

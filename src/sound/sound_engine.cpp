@@ -27,6 +27,10 @@ int32_t TSoundEngine::Update_Atmosphere_Sound() {
     return 0;
 }
 
+int32_t TSoundEngine::Trigger_Combat_Music() {
+    return 0;
+}
+
 int32_t SFX(const std::string& /*name*/) {
     return 0;
 }

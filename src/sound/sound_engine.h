@@ -38,6 +38,9 @@ public:
     int32_t Pause_Sound();
     // Resumes what Pause_Sound paused, but the heartbeat (its own upkeep resumes it). Returns 0.
     int32_t Resume_Sound();
+    // Starts the combat music when the combat-music option and the music volume are on and it
+    // is not already playing. For now it plays nothing: the music engine fills it in. Returns 0.
+    int32_t Trigger_Combat_Music();
     // Chooses the ambient loop for the zone, the weather and the hour (indoors the day loop;
     // outdoors the night loop from minute 750 to 1389) and cross-fades to it when it changes.
     // Returns 0.

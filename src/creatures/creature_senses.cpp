@@ -1,0 +1,87 @@
+#include "creatures/creature_turn.h"
+
+#include <memory>
+
+#include "core/checks.h"
+#include "core/random.h"
+#include "creatures/entity.h"
+#include "render/effects.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "script/challenges.h"
+#include "sound/sound_engine.h"
+#include "ui/message_log.h"
+#include "world/line_of_sight.h"
+#include "world/map_cells.h"
+
+namespace {
+
+constexpr int32_t BASE_LAVA = 109;
+constexpr int32_t TILE_CODE_ZAPPER_ACTIVE = 19;
+constexpr int32_t CHALLENGE_TRUE_THIEF = 1;
+
+// Creatures at home in lava: they make its sound and steam but take no harm.
+bool Lava_Dweller(const TEntity& c) { return c.Name == "Brimstone Spider" || c.Name == "Lava Slag"; }
+
+}  // namespace
+
+int32_t Creature_Hearing(const std::shared_ptr<TEntity>& c) {
+    ClearBit(c->FLAG, EFLAG_HEARD);
+    const int32_t player_tile = Player ? Player->Tile : 0;
+    const int32_t noise = Player ? Player->NoiseRange : 0;
+    const int32_t line_blocked = LineOfSight(c->Tile, player_tile, LOS_SIGHT);
+    // Sound carries less far round a barrier.
+    const int32_t range = line_blocked == 1 ? int32_t(double(noise) * 0.75) : noise;
+    if (c->Dist_To_Player < range) SetBit(c->FLAG, EFLAG_HEARD);
+    return line_blocked;
+}
+
+bool Creature_Hazards(const std::shared_ptr<TEntity>& c) {
+    if (Valid_Tile(c->Tile)) {
+        const TTile& floor = Map_Tile[size_t(c->Tile)];
+
+        if (CheckBit(floor.Flag, TFLAG_BURNING)) {
+            c->Trauma(Rand(1, 6) + 4, DAMAGE_FIRE, 1, 0, "");
+            // The damage may already have angered a neutral creature, with its own words.
+            if (c->Alignment == 1) {
+                c->Alignment = 2;
+                Add_Message(c->Name + " is quite upset by your actions!", 1);
+            }
+            c->Move_From_Fire();
+            return true;
+        }
+
+        if (floor.Base == BASE_LAVA && CheckBit(c->FLAG, EFLAG_FLIES) == 0) {
+            ADVANCED_SFX("lava_step", c->Tile);
+            Add_Effect("Floor Steam", c->Tile, 0);
+            if (!Lava_Dweller(*c)) c->Trauma(Rand(15, 20), DAMAGE_FIRE, 0, 0, "");
+        }
+
+        if (floor.Tile_Code == TILE_CODE_ZAPPER_ACTIVE) {
+            c->Trauma(Rand(1, 20) + 10, DAMAGE_ELECTRIC, 0, 0, "");
+            c->MoveAway(c->Tile);
+            return true;
+        }
+    }
+
+    if (c->Effect[EFFECT_SCARED] > 0) {
+        c->MoveAway(Player ? Player->Tile : c->Tile);
+        return true;
+    }
+    return false;
+}
+
+void Creature_Crime_Witness(const std::shared_ptr<TEntity>& c, int32_t line_blocked) {
+    if (c->Alignment != 1 || !Player || CheckBit(Player->FLAG, EFLAG_CRIME) == 0) return;
+
+    const bool seen = Player->Effect[EFFECT_INVISIBLE] == 0 &&
+                      CheckBit(Player->FLAG, EFLAG_HIDDEN) == 0 && line_blocked == 0;
+    if (seen) {
+        Add_Message(c->Name + " has witnessed you commit a crime!", 2);
+        FailChallenge(CHALLENGE_TRUE_THIEF);
+        c->Alignment = 2;
+        if (c->Mobility == 2) c->Mobility = 1;
+    } else if (CheckBit(c->FLAG, EFLAG_HEARD)) {
+        Add_Message(c->Name + " has heard a crime being committed!", 2);
+    }
+}

@@ -1,0 +1,297 @@
+// The reactions of an idle creature in the creatures' stage: hearing at the noise range (halved
+// by a quarter round a barrier), the hazardous floors (burning tile, lava, active zapper) and
+// fear, and the crime witnesses.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/random.h"
+#include "core/system.h"
+#include "creatures/creature_turn.h"
+#include "creatures/entity.h"
+#include "platform/pixmap.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "ui/message_log.h"
+#include "world/geometry.h"
+#include "world/map_cells.h"
+
+namespace {
+
+constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
+
+constexpr int32_t kCreatureTile = Cell(50, 96);
+constexpr int32_t kBetweenTile = Cell(50, 98);  // on the straight line to the player
+constexpr int32_t kPlayerTile = Cell(50, 100);
+
+class CreatureSensesTest : public ::testing::Test {
+protected:
+    std::shared_ptr<TEntity> c;
+
+    void SetUp() override {
+        ResetAll();
+        std::string error;
+        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
+        ASSERT_NE(MouseMap, nullptr) << error;
+        SeedRnd(99);
+        Player = std::make_shared<TEntity>();
+        Player->Tile = kPlayerTile;
+        Player->X = 50;
+        Player->Y = 100;
+        Player->NoiseRange = 300;
+
+        c = std::make_shared<TEntity>();
+        c->ID = 60;
+        c->Name = "Guard";
+        c->Tile = kCreatureTile;
+        c->X = 50;
+        c->Y = 96;
+        c->HomeTile = kCreatureTile;
+        c->Action = ACTION_IDLE;
+        c->Mobility = 2;
+        c->MAX_HP = 100;
+        c->Current_HP = 100;
+        c->Dist_To_Player = 128;
+        Entity_List.AddLast(c);
+    }
+    void TearDown() override {
+        c.reset();
+        ResetAll();
+    }
+
+    static void ResetAll() {
+        Reset_Entity_Globals();
+        Reset_System_Globals();
+        Reset_Map_Cells();
+        Reset_Geometry();
+        Reset_Random();
+        Reset_Message_Log_Globals();
+    }
+
+    static void Block() { Map_Tile[kBetweenTile].Barrier = BARRIER_SOLID; }
+
+    static bool Logged(const std::string& text) {
+        for (const auto& line : Message_List)
+            if (line->TextLine == text) return true;
+        return false;
+    }
+};
+
+// ---- Hearing ---------------------------------------------------------------------------------
+
+TEST_F(CreatureSensesTest, HearingAtTheNoiseRange) {
+    struct Case {
+        int32_t noise;
+        bool blocked;
+        int32_t distance;
+        bool heard;
+    };
+    const Case cases[] = {
+        {300, false, 224, true},  {300, false, 225, true},  {300, false, 299, true},
+        {300, false, 300, false},  // strictly below the range
+        {300, true, 224, true},   {300, true, 225, false},  // 300 x 0.75 = 225
+        {1, true, 0, false},                              // a range of 0 is never reached
+        {0, false, 0, false},     {-50, false, 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.noise << (k.blocked ? " blocked " : " clear ")
+                                        << k.distance);
+        Map_Tile[kBetweenTile].Barrier = k.blocked ? BARRIER_SOLID : BARRIER_OPEN;
+        Player->NoiseRange = k.noise;
+        c->Dist_To_Player = k.distance;
+        SetBit(c->FLAG, EFLAG_HEARD);  // last stage's result does not carry over
+        EXPECT_EQ(Creature_Hearing(c), k.blocked ? 1 : 0);
+        EXPECT_EQ(CheckBit(c->FLAG, EFLAG_HEARD), k.heard ? 1 : 0);
+    }
+}
+
+// ---- Hazardous floors and fear ---------------------------------------------------------------
+
+TEST_F(CreatureSensesTest, PlainFloorIsNoHazard) {
+    EXPECT_FALSE(Creature_Hazards(c));
+    EXPECT_EQ(c->Current_HP, 100);
+}
+
+TEST_F(CreatureSensesTest, BurningTileHurtsEvenAFlierAndEndsTheTurn) {
+    SetBit(Map_Tile[kCreatureTile].Flag, TFLAG_BURNING);
+    SetBit(c->FLAG, EFLAG_FLIES);
+    c->Alignment = 0;
+    EXPECT_TRUE(Creature_Hazards(c));
+    EXPECT_GE(c->Current_HP, 90);
+    EXPECT_LE(c->Current_HP, 95);
+    EXPECT_EQ(c->Alignment, 0);
+}
+
+TEST_F(CreatureSensesTest, BurningTileAngersANeutralCreature) {
+    SetBit(Map_Tile[kCreatureTile].Flag, TFLAG_BURNING);
+    // Hurt: the damage itself angers it, without this step's words.
+    c->Alignment = 1;
+    EXPECT_TRUE(Creature_Hazards(c));
+    EXPECT_LT(c->Current_HP, 100);
+    EXPECT_EQ(c->Alignment, 2);
+    EXPECT_FALSE(Logged("Guard is quite upset by your actions!"));
+
+    // Unhurt (immune to fire): this step angers it and says so.
+    c->Alignment = 1;
+    c->Current_HP = 100;
+    c->NPC_Immunity = 1;  // fire
+    EXPECT_TRUE(Creature_Hazards(c));
+    EXPECT_EQ(c->Current_HP, 100);
+    EXPECT_EQ(c->Alignment, 2);
+    EXPECT_TRUE(Logged("Guard is quite upset by your actions!"));
+}
+
+TEST_F(CreatureSensesTest, LavaHurtsTheFloorBoundAndTheTurnGoesOn) {
+    Map_Tile[kCreatureTile].Base = 109;
+    struct Case {
+        std::string name;
+        bool flies;
+        bool hurt;
+    };
+    const Case cases[] = {
+        {"Guard", false, true},
+        {"Guard", true, false},
+        {"Brimstone Spider", false, false},
+        {"Lava Slag", false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c->Name = k.name;
+        c->Current_HP = 100;
+        c->FLAG = 0;
+        if (k.flies) SetBit(c->FLAG, EFLAG_FLIES);
+        EXPECT_FALSE(Creature_Hazards(c));
+        if (k.hurt) {
+            EXPECT_GE(c->Current_HP, 80);
+            EXPECT_LE(c->Current_HP, 85);
+        } else {
+            EXPECT_EQ(c->Current_HP, 100);
+        }
+    }
+}
+
+TEST_F(CreatureSensesTest, ZapperHurtsAndEndsTheTurnAfterLava) {
+    Map_Tile[kCreatureTile].Tile_Code = 19;
+    EXPECT_TRUE(Creature_Hazards(c));
+    EXPECT_GE(c->Current_HP, 70);
+    EXPECT_LE(c->Current_HP, 89);
+
+    // Lava and zapper on one tile: both hurt in the same turn.
+    Map_Tile[kCreatureTile].Base = 109;
+    c->Current_HP = 100;
+    EXPECT_TRUE(Creature_Hazards(c));
+    EXPECT_GE(c->Current_HP, 100 - 20 - 30);
+    EXPECT_LE(c->Current_HP, 100 - 15 - 11);
+}
+
+TEST_F(CreatureSensesTest, FearEndsTheTurnEvenForACreatureThatCannotMove) {
+    c->Effect[EFFECT_SCARED] = 2;
+    EXPECT_TRUE(Creature_Hazards(c));
+    EXPECT_EQ(c->Tile, kCreatureTile);
+    EXPECT_EQ(c->Action, ACTION_IDLE);
+}
+
+// ---- Crime witnesses -------------------------------------------------------------------------
+
+class CrimeWitnessTest : public CreatureSensesTest {
+protected:
+    void SetUp() override {
+        CreatureSensesTest::SetUp();
+        c->Alignment = 1;
+        SetBit(Player->FLAG, EFLAG_CRIME);
+        SetBit(Sys.Challenges, 1);
+    }
+};
+
+TEST_F(CrimeWitnessTest, ASeenCrimeAngersAtAnyDistance) {
+    c->Dist_To_Player = 5000;
+    Creature_Crime_Witness(c, 0);
+    EXPECT_TRUE(Logged("Guard has witnessed you commit a crime!"));
+    EXPECT_EQ(c->Alignment, 2);
+    EXPECT_EQ(c->Mobility, 1);
+    EXPECT_EQ(CheckBit(Sys.Challenges, 1), 0);
+}
+
+TEST_F(CrimeWitnessTest, AnUnseenCrimeIsOnlyHeard) {
+    struct Case {
+        const char* what;
+        int32_t invisible;
+        bool hidden;
+        int32_t line_blocked;
+    };
+    const Case cases[] = {
+        {"invisible", 5, false, 0},
+        {"hidden", 0, true, 0},
+        {"behind a wall", 0, false, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Reset_Message_Log_Globals();
+        Player->Effect[EFFECT_INVISIBLE] = k.invisible;
+        if (k.hidden) SetBit(Player->FLAG, EFLAG_HIDDEN);
+        else ClearBit(Player->FLAG, EFLAG_HIDDEN);
+
+        ClearBit(c->FLAG, EFLAG_HEARD);
+        Creature_Crime_Witness(c, k.line_blocked);
+        EXPECT_EQ(Message_List.Count(), 0);
+
+        SetBit(c->FLAG, EFLAG_HEARD);
+        Creature_Crime_Witness(c, k.line_blocked);
+        EXPECT_TRUE(Logged("Guard has heard a crime being committed!"));
+        EXPECT_EQ(c->Alignment, 1);
+        EXPECT_EQ(c->Mobility, 2);
+        EXPECT_EQ(CheckBit(Sys.Challenges, 1), 1);
+    }
+}
+
+TEST_F(CrimeWitnessTest, OnlyNeutralCreaturesAndOnlyAfterACrime) {
+    for (int32_t alignment : {0, 2}) {
+        c->Alignment = alignment;
+        Creature_Crime_Witness(c, 0);
+        EXPECT_EQ(c->Alignment, alignment);
+    }
+    c->Alignment = 1;
+    ClearBit(Player->FLAG, EFLAG_CRIME);
+    SetBit(c->FLAG, EFLAG_HEARD);
+    Creature_Crime_Witness(c, 0);
+    EXPECT_EQ(c->Alignment, 1);
+    EXPECT_EQ(Message_List.Count(), 0);
+}
+
+TEST_F(CrimeWitnessTest, LavaThatKillsStillLeavesTheCrimeStep) {
+    Map_Tile[kCreatureTile].Base = 109;
+    c->Current_HP = 1;
+    Sys.STAGE = 2;
+    Entity_Turn();
+    EXPECT_EQ(c->Action, ACTION_DYING);
+    EXPECT_TRUE(Logged("Guard has witnessed you commit a crime!"));
+}
+
+TEST_F(CrimeWitnessTest, FireChargedToThePlayerIsSeenLaterInThePass) {
+    // The first neutral creature burns on a fire the player set; the damage is the player's
+    // crime, and the second neutral creature, later in the list and in plain sight, sees it.
+    ClearBit(Player->FLAG, EFLAG_CRIME);
+    SetBit(Map_Tile[kCreatureTile].Flag, TFLAG_BURNING);
+    auto witness = std::make_shared<TEntity>();
+    witness->ID = 61;
+    witness->Name = "Farmer";
+    witness->Tile = Cell(52, 100);
+    witness->X = 52;
+    witness->Y = 100;
+    witness->Action = ACTION_IDLE;
+    witness->Alignment = 1;
+    witness->Mobility = 2;
+    witness->MAX_HP = witness->Current_HP = 50;
+    Entity_List.AddLast(witness);
+
+    Sys.STAGE = 2;
+    Entity_Turn();
+    EXPECT_TRUE(Logged("Farmer has witnessed you commit a crime!"));
+    EXPECT_EQ(witness->Alignment, 2);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME), 0) << "the turn's upkeep clears it";
+    EXPECT_EQ(Sys.STAGE, 1);
+}
+
+}  // namespace

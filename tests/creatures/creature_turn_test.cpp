@@ -1,0 +1,486 @@
+// The creatures' stage: the walk over Entity_List, the marks gathered about the player (the heard
+// mark lagging a stage, the targeted mark), the timed conditions, poison, regeneration, the
+// riposte stance, and the close of the turn (Advance_Stage, the noise range, EndOfTurn).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/random.h"
+#include "core/system.h"
+#include "creatures/creature_turn.h"
+#include "creatures/entity.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "turn/stage.h"
+#include "ui/message_log.h"
+#include "world/geometry.h"
+#include "platform/pixmap.h"
+#include "world/map_cells.h"
+
+namespace {
+
+constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
+
+class CreatureTurnTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetAll();
+        std::string error;
+        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
+        ASSERT_NE(MouseMap, nullptr) << error;
+        SeedRnd(1234);
+        Player = std::make_shared<TEntity>();
+        Player->Tile = Cell(50, 100);
+        Player->X = 50;
+        Player->Y = 100;
+        Player->Action = ACTION_IDLE;
+        Player->Mobility = 1;
+        Player->NoiseRange = 0;
+        Sys.STAGE = 2;
+        Sys.TGTurns = 10;
+    }
+    void TearDown() override { ResetAll(); }
+
+    static void ResetAll() {
+        Reset_Entity_Globals();
+        Reset_System_Globals();
+        Reset_Map_Cells();
+        Reset_Geometry();
+        Reset_Random();
+        Reset_Message_Log_Globals();
+        Reset_Inventory_Globals();
+    }
+
+    // A creature of the zone, far from the player, busy with a walk so that only its upkeep runs
+    // (its reactions and decision are another matter); few frames, so it never picks a target or
+    // moves of its own accord.
+    static std::shared_ptr<TEntity> Creature(const std::string& name, int32_t action = ACTION_WALK) {
+        auto e = std::make_shared<TEntity>();
+        e->ID = 5;
+        e->Name = name;
+        e->X = 50;
+        e->Y = 40;
+        e->Tile = Cell(50, 40);
+        e->HomeTile = e->Tile;
+        e->Action = action;
+        e->Mobility = 2;
+        e->MAX_HP = 100;
+        e->Current_HP = 100;
+        Entity_List.AddLast(e);
+        return e;
+    }
+
+    static bool Logged(const std::string& text) {
+        for (const auto& line : Message_List)
+            if (line->TextLine == text) return true;
+        return false;
+    }
+};
+
+// ---- The end of the stage --------------------------------------------------------------------
+
+TEST_F(CreatureTurnTest, EmptyListOnlyClosesTheStage) {
+    Player->IsTargeted = 1;
+    SetBit(Player->FLAG, EFLAG_CRIME);
+    Sys.RoundCount = 1;
+    EXPECT_EQ(Entity_Turn(), 0);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_UNNOTICED), 1);
+    EXPECT_EQ(Player->IsTargeted, 0);
+    EXPECT_EQ(Sys.STAGE, 1);
+    EXPECT_EQ(Sys.RoundCount, 0);
+    EXPECT_EQ(Sys.TGTurns, 11);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME), 0);
+}
+
+TEST_F(CreatureTurnTest, HeardMarkLagsOneStageBehindTheHearingTest) {
+    // Idle, within the noise range, but not yet heard at the start of the stage.
+    auto c = Creature("Rat", ACTION_IDLE);
+    c->Tile = Cell(50, 96);
+    c->HomeTile = c->Tile;
+    Player->NoiseRange = 300;
+
+    Entity_Turn();
+    EXPECT_EQ(CheckBit(c->FLAG, EFLAG_HEARD), 1);  // heard in this stage's test
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_UNNOTICED), 1) << "the bit counts from the next stage";
+
+    Sys.STAGE = 2;
+    Entity_Turn();
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_UNNOTICED), 0);
+
+    // Out of hearing: it stops hearing now, but its old bit still counts once more.
+    Player->NoiseRange = 0;
+    Sys.STAGE = 2;
+    Entity_Turn();
+    EXPECT_EQ(CheckBit(c->FLAG, EFLAG_HEARD), 0);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_UNNOTICED), 0);
+    Sys.STAGE = 2;
+    Entity_Turn();
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_UNNOTICED), 1);
+}
+
+TEST_F(CreatureTurnTest, BusyAndDyingCreaturesKeepTheirHearingBitAndCount) {
+    for (int32_t action : {ACTION_WALK, ACTION_DYING}) {
+        SCOPED_TRACE(action);
+        Entity_List.Clear();
+        auto c = Creature("Bat", action);
+        SetBit(c->FLAG, EFLAG_HEARD);
+        Sys.STAGE = 2;
+        Entity_Turn();
+        EXPECT_EQ(CheckBit(c->FLAG, EFLAG_HEARD), 1);
+        EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_UNNOTICED), 0);
+        EXPECT_EQ(c->Dist_To_Player, int32_t(Distance(c->Tile, Player->Tile)));
+    }
+}
+
+TEST_F(CreatureTurnTest, TargetedMarkAndDroppedTargets) {
+    // A dying creature still counts for the mark and still loses a dying target.
+    auto dying = Creature("Ghoul", ACTION_DYING);
+    dying->Target_Entity = Player;
+    Player->Action = ACTION_DYING;
+    auto keeps = Creature("Wolf");
+    auto other = Creature("Deer");
+    keeps->Target_Entity = other;
+    auto dead = Creature("Boar");
+    auto loses = Creature("Bear");
+    loses->Target_Entity = dead;
+    dead->Mobility = 0;
+
+    Entity_Turn();
+    EXPECT_EQ(Player->IsTargeted, 1);
+    EXPECT_EQ(dying->Target_Entity, nullptr);
+    EXPECT_EQ(keeps->Target_Entity, other);
+    EXPECT_EQ(loses->Target_Entity, nullptr);
+    keeps->Target_Entity.reset();
+
+    // No one targets the player any longer.
+    Sys.STAGE = 2;
+    Entity_Turn();
+    EXPECT_EQ(Player->IsTargeted, 0);
+}
+
+TEST_F(CreatureTurnTest, RiposteStanceTakesTheReadyMarkThenEnds) {
+    Player->SkillFeat = -3;
+    SetBit(Player->FLAG, EFLAG_RIPOSTE_READY);
+    Entity_Turn();
+    EXPECT_EQ(Player->SkillFeat, -3);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_RIPOSTE_READY), 0);
+    Sys.STAGE = 2;
+    Entity_Turn();
+    EXPECT_EQ(Player->SkillFeat, 0);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_RIPOSTE_READY), 0);
+
+    // Any other feat code leaves both alone.
+    Player->SkillFeat = -1;
+    SetBit(Player->FLAG, EFLAG_RIPOSTE_READY);
+    Sys.STAGE = 2;
+    Entity_Turn();
+    EXPECT_EQ(Player->SkillFeat, -1);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_RIPOSTE_READY), 1);
+}
+
+// ---- Timed conditions ------------------------------------------------------------------------
+
+TEST_F(CreatureTurnTest, CharmEndsByKind) {
+    struct Case {
+        int32_t id;
+        int32_t alignment;
+    };
+    for (const Case& k : {Case{49, 0}, Case{50, 1}}) {
+        SCOPED_TRACE(k.id);
+        Entity_List.Clear();
+        Reset_Message_Log_Globals();
+        auto c = Creature("Bandit");
+        auto foe = Creature("Orc");
+        c->ID = k.id;
+        c->Alignment = 2;
+        c->Effect[EFFECT_CHARMED] = 1;
+        c->Target_Entity = foe;
+        foe->Target_Entity = c;
+        Sys.STAGE = 2;
+        Entity_Turn();
+        EXPECT_EQ(c->Effect[EFFECT_CHARMED], 0);
+        EXPECT_EQ(c->Alignment, k.alignment);
+        EXPECT_EQ(c->Target_Entity, nullptr);
+        EXPECT_EQ(foe->Target_Entity, nullptr);
+        EXPECT_TRUE(Logged("Bandit is no longer charmed."));
+    }
+}
+
+TEST_F(CreatureTurnTest, CountdownsRunWhateverTheAction) {
+    auto c = Creature("Troll", ACTION_STUNNED);
+    auto foe = Creature("Elf");
+    c->Effect[EFFECT_CHARMED] = 3;
+    c->Effect[EFFECT_ENTANGLED] = 2;
+    c->Effect[EFFECT_STUNNED] = 1;
+    c->Effect[EFFECT_TRIPPED] = 4;
+    c->Effect[EFFECT_SCARED] = 5;
+    c->Frame = 7;
+    c->Target_Entity = foe;
+    Entity_Turn();
+    EXPECT_EQ(c->Effect[EFFECT_CHARMED], 2);
+    EXPECT_EQ(c->Effect[EFFECT_ENTANGLED], 1);
+    EXPECT_EQ(c->Target_Entity, nullptr) << "entangled: the target is let go every turn";
+    EXPECT_EQ(c->Effect[EFFECT_STUNNED], 0);
+    EXPECT_EQ(c->Frame, 0);
+    EXPECT_EQ(c->Effect[EFFECT_TRIPPED], 3);
+    EXPECT_EQ(c->Effect[EFFECT_SCARED], 4);
+    // The stun has worn off: the creature was idle again and decided this turn (held, still
+    // entangled, when it tried to move).
+    EXPECT_NE(c->Action, ACTION_STUNNED);
+    EXPECT_FALSE(Logged("Troll is no longer charmed."));
+
+    // Held (below 0) and inactive entries stay as they are.
+    c->Effect[EFFECT_TRIPPED] = -2;
+    c->Action = ACTION_WALK;
+    Sys.STAGE = 2;
+    Entity_Turn();
+    EXPECT_EQ(c->Effect[EFFECT_TRIPPED], -2);
+    EXPECT_EQ(c->Effect[EFFECT_STUNNED], 0);
+}
+
+TEST_F(CreatureTurnTest, EntangledForOneTurnIsIdleAndReactsAtOnce) {
+    auto c = Creature("Spider", ACTION_HELD);
+    c->Tile = Cell(50, 96);
+    c->Effect[EFFECT_ENTANGLED] = 1;
+    Player->NoiseRange = 300;
+    Entity_Turn();
+    EXPECT_EQ(c->Action, ACTION_IDLE);
+    EXPECT_EQ(CheckBit(c->FLAG, EFLAG_HEARD), 1) << "its hearing test ran in the same turn";
+}
+
+TEST_F(CreatureTurnTest, DyingCreatureHasNoCountdown) {
+    auto c = Creature("Imp", ACTION_DYING);
+    c->Effect[EFFECT_SCARED] = 3;
+    Entity_Turn();
+    EXPECT_EQ(c->Effect[EFFECT_SCARED], 3);
+}
+
+TEST_F(CreatureTurnTest, PoisonBitesOnTurnsThatAreMultiplesOfFive) {
+    auto c = Creature("Snake");
+    c->Effect[EFFECT_POISONED] = 3;
+    c->Effect_Level[EFFECT_POISONED] = 5;
+
+    Sys.TGTurns = 11;  // not a biting turn: nothing changes
+    Entity_Turn();
+    EXPECT_EQ(c->Current_HP, 100);
+    EXPECT_EQ(c->Effect[EFFECT_POISONED], 3);
+
+    Sys.STAGE = 2;
+    Sys.TGTurns = 15;
+    Entity_Turn();
+    EXPECT_EQ(c->Current_HP, 99);
+    EXPECT_EQ(c->Effect[EFFECT_POISONED], -2);
+
+    Sys.STAGE = 2;
+    Sys.TGTurns = 20;  // over
+    Entity_Turn();
+    EXPECT_EQ(c->Current_HP, 99);
+}
+
+TEST_F(CreatureTurnTest, PoisonWithoutALevelStillWearsOff) {
+    // A creature read back from a visited zone has lost the level of its poison.
+    auto c = Creature("Snake");
+    c->Effect[EFFECT_POISONED] = 2;
+    c->Effect_Level[EFFECT_POISONED] = 0;
+    for (int32_t turn : {10, 15, 20}) {
+        Sys.STAGE = 2;
+        Sys.TGTurns = turn;
+        Entity_Turn();
+    }
+    EXPECT_EQ(c->Effect[EFFECT_POISONED], 0);
+    EXPECT_EQ(c->Current_HP, 98);
+}
+
+TEST_F(CreatureTurnTest, PoisonThatKillsLeavesTheCreatureDying) {
+    auto c = Creature("Rat", ACTION_IDLE);
+    c->Current_HP = 1;
+    c->Effect[EFFECT_POISONED] = 10;
+    c->Effect_Level[EFFECT_POISONED] = 1;
+    c->Effect[EFFECT_TRIPPED] = 2;
+    Entity_Turn();
+    EXPECT_EQ(c->Action, ACTION_DYING);
+    EXPECT_EQ(c->Effect[EFFECT_POISONED], 9);
+    EXPECT_EQ(c->Effect[EFFECT_TRIPPED], 1) << "the remaining countdowns still run";
+}
+
+TEST_F(CreatureTurnTest, RegenerationOnItsTurnOfTheCycle) {
+    struct Case {
+        int32_t hp;
+        int32_t turn;
+        int32_t expected;
+        bool message;
+    };
+    const int32_t home = 4000;  // 4000 mod 24 = 16
+    const Case cases[] = {
+        {40, 9, 70, true},     // (4000 + 9) mod 24 = 1
+        {99, 9, 99, true},     // one point missing heals nothing but still shows
+        {40, 10, 40, false},   // another turn of the cycle
+        {100, 9, 100, false},  // unhurt
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.hp * 100 + k.turn);
+        Entity_List.Clear();
+        Reset_Message_Log_Globals();
+        auto c = Creature("Troll");
+        c->Ability = 9;
+        c->HomeTile = home;
+        c->Current_HP = k.hp;
+        Sys.STAGE = 2;
+        Sys.TGTurns = k.turn;
+        Entity_Turn();
+        EXPECT_EQ(c->Current_HP, k.expected);
+        EXPECT_EQ(Logged("Troll has regenerated Hit Points!"), k.message);
+    }
+}
+
+// ---- The walk over the list ------------------------------------------------------------------
+
+TEST(StageWalkTest, AppendedCreaturesAndRemovedOnes) {
+    TList<int> list;
+    for (int v : {1, 2, 3}) list.AddLast(std::make_shared<int>(v));
+    std::vector<int> seen;
+    Stage_Walk(list, [&](const std::shared_ptr<int>& v) {
+        seen.push_back(*v);
+        if (*v == 1) list.AddLast(std::make_shared<int>(10));  // during an earlier turn: visited
+        if (*v == 2) list.Remove(v);  // itself gone: the walk goes on
+        if (*v == 3) {
+            // The following one is removed before its turn, so it is never reached.
+            for (auto it = list.begin(); it != list.end(); ++it)
+                if (**it == 10) it.Remove();
+            list.AddLast(std::make_shared<int>(11));
+        }
+        if (*v == 11) list.AddLast(std::make_shared<int>(12));  // during the last turn: waits
+    });
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 11}));
+    EXPECT_EQ(list.Count(), 4);  // 2, 3, 11, 12
+}
+
+TEST(StageWalkTest, NullElementsArePassedOver) {
+    TList<int> list;
+    list.AddLast(nullptr);
+    list.AddLast(std::make_shared<int>(7));
+    std::vector<int> seen;
+    Stage_Walk(list, [&](const std::shared_ptr<int>& v) { seen.push_back(*v); });
+    EXPECT_EQ(seen, std::vector<int>{7});
+}
+
+// ---- Advance_Stage and EndOfTurn -------------------------------------------------------------
+
+TEST_F(CreatureTurnTest, AdvanceStageMovesOnceTheRoundsAreSpent) {
+    struct Case {
+        int32_t rounds_per_turn;
+        int32_t rounds_to_move;  // 0: never
+    };
+    for (const Case& k : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 0}, Case{0, 0}}) {
+        SCOPED_TRACE(k.rounds_per_turn);
+        Sys.STAGE = 1;
+        Sys.RoundCount = 0;
+        Player->RoundsPerTurn = k.rounds_per_turn;
+        for (int32_t round = 1; round <= 4; ++round) {
+            EXPECT_EQ(Advance_Stage(), 0);
+            EXPECT_EQ(Sys.RoundCount, round);
+            EXPECT_EQ(Sys.STAGE, k.rounds_to_move != 0 && round >= k.rounds_to_move ? 2 : 1);
+            if (Sys.STAGE == 2) break;
+        }
+    }
+}
+
+TEST_F(CreatureTurnTest, AdvanceStageInTheCreaturesStageClosesTheTurn) {
+    Sys.STAGE = 2;
+    Sys.RoundCount = 1;
+    Sys.TGTurns = 41;
+    SetBit(Player->FLAG, EFLAG_CRIME);
+    Advance_Stage();
+    EXPECT_EQ(Sys.STAGE, 1);
+    EXPECT_EQ(Sys.RoundCount, 0);
+    EXPECT_EQ(Sys.TGTurns, 42);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME), 0);
+
+    // Any other stage only counts the round.
+    Sys.STAGE = 0;
+    Advance_Stage();
+    EXPECT_EQ(Sys.STAGE, 0);
+    EXPECT_EQ(Sys.RoundCount, 1);
+    EXPECT_EQ(Sys.TGTurns, 42);
+}
+
+TEST_F(CreatureTurnTest, NoiseRangeFromTheLastActionAndTheArmour) {
+    PInv = std::make_shared<TInventory>();
+    struct Case {
+        int32_t action;
+        int32_t torso, legs, boots;  // Skill_Req of the worn pieces
+        int32_t silent, dex;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {ACTION_IDLE, 0, 0, 0, 0, 0, 80},
+        {ACTION_IDLE, 4, 0, 0, 0, 0, 91},     // 80 x 1.15f = 91.99999809
+        {ACTION_IDLE, 0, 0, 5, 0, 0, 103},    // 80 x 1.3f = 103.99999618
+        {ACTION_IDLE, 4, 5, 4, 0, 0, 103},    // heavy armour anywhere wins
+        {ACTION_IDLE, 0, 0, 0, 10, 20, 30},   // 80 - 3 x 10 - 20
+        {ACTION_MELEE, 0, 0, 0, 10, 20, 250},  // 450 - 12 x 10 - 4 x 20
+        {ACTION_WALK, 0, 4, 0, 0, 0, 344},    // 300 x 1.15f = 344.99999285
+        {ACTION_BOW, 0, 0, 0, 0, 0, 300},
+        {ACTION_RANGED, 0, 0, 0, 5, 0, 90},
+        {ACTION_CAST, 6, 6, 6, 0, 0, 400},     // a shield skill is no armour
+        {ACTION_SWAP, 0, 0, 0, 0, 10, 210},
+        {ACTION_IDLE, 0, 0, 0, 40, 0, -40},   // no floor
+        {ACTION_HIT, 0, 0, 0, 0, 0, 1234},    // unchanged
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.action * 1000 + k.expected);
+        PInv->Item[85]->Skill_Req = k.torso;
+        PInv->Item[89]->Skill_Req = k.legs;
+        PInv->Item[93]->Skill_Req = k.boots;
+        Player->NET_SKILL[SKILL_MOVE_SILENT] = k.silent;
+        Player->NET_ATT[2] = k.dex;
+        Player->ActionLastTurn = k.action;
+        Player->NoiseRange = 1234;
+        Player->RoundsPerTurn = 1;
+        Sys.STAGE = 1;
+        Advance_Stage();
+        EXPECT_EQ(Sys.STAGE, 2);
+        EXPECT_EQ(Player->NoiseRange, k.expected);
+    }
+}
+
+TEST_F(CreatureTurnTest, NoiseRangeStaysUntilTheStageMoves) {
+    Player->RoundsPerTurn = 2;
+    Player->ActionLastTurn = ACTION_IDLE;
+    Player->NoiseRange = 500;
+    Sys.STAGE = 1;
+    Advance_Stage();
+    EXPECT_EQ(Player->NoiseRange, 500);
+    Advance_Stage();
+    EXPECT_EQ(Player->NoiseRange, 80);
+}
+
+TEST_F(CreatureTurnTest, EndOfTurnCountsDownTheFeats) {
+    Player->SFT_BLOW = 1;     // ready now
+    Player->SFT_FOCUS = 2;    // one more turn
+    Player->SFT_CLEAVE = 0;   // not counting: falls below 0, never ready
+    Player->SFT_DSTRIKE = 1;
+    Player->SFT_RIPOSTE = -4;
+    Player->SFT_VOLLEY = 1;
+    Player->SFT_FURY = 1;
+    EXPECT_EQ(EndOfTurn(3), 0);
+    EXPECT_EQ(Sys.TGTurns, 13);
+    EXPECT_EQ(Player->SFT_BLOW, 0);
+    EXPECT_EQ(Player->SFT_FOCUS, 1);
+    EXPECT_EQ(Player->SFT_CLEAVE, -1);
+    EXPECT_EQ(Player->SFT_RIPOSTE, -5);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_BLOW_READY), 1);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_FOCUS_READY), 0);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CLEAVE_READY), 0);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_DSTRIKE_READY), 1);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_RIPOSTE_READY), 0);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_VOLLEY_READY), 1);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_FURY_READY), 1);
+}
+
+}  // namespace
