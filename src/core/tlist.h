@@ -18,7 +18,11 @@
 // - iteration runs in insertion order (AddFirst puts an element before all others);
 // - removing any element during an iteration is safe, the current one included: the iteration
 //   goes on with the next element still in the list;
-// - an element appended (AddLast) during an iteration is visited by that iteration;
+// - an iteration reads the element after the current one when it hands the current one out, as
+//   the game's original list walk did: an element appended (AddLast) during an iteration is
+//   visited by it, except one appended while the iteration stands on the last element, which
+//   that iteration never reaches (a creature summoned by the last creature of the pass acts in
+//   the next pass);
 // - iterations may nest, over the same list too; a removal in an inner loop does not disturb the
 //   outer one;
 // - Clear during an iteration ends it (unless elements are appended afterwards).
@@ -63,14 +67,18 @@ class TList {
         // The end position; it keeps nothing alive.
         Iter() = default;
 
-        Iter(const Iter& other) : list_(other.list_), node_(other.node_) { Pin(); }
-        Iter(Iter&& other) noexcept : list_(other.list_), node_(other.node_) {
+        Iter(const Iter& other) : list_(other.list_), node_(other.node_), next_(other.next_) {
+            Pin();
+        }
+        Iter(Iter&& other) noexcept : list_(other.list_), node_(other.node_), next_(other.next_) {
             other.list_ = nullptr;
             other.node_ = nullptr;
+            other.next_ = nullptr;
         }
         Iter& operator=(Iter other) noexcept {
             std::swap(list_, other.list_);
             std::swap(node_, other.node_);
+            std::swap(next_, other.next_);
             return *this;
         }
         ~Iter() { Unpin(); }
@@ -79,7 +87,9 @@ class TList {
         pointer operator->() const { return &node_->value; }
 
         Iter& operator++() {
-            node_ = Live(node_->next);
+            // From the element that followed the current one when it was handed out; removed
+            // nodes stay linked while an iterator exists, so stepping over them is safe.
+            Arrive(Live(next_));
             return *this;
         }
         Iter operator++(int) {
@@ -101,7 +111,15 @@ class TList {
     private:
         friend class TList;
 
-        Iter(ListPtr list, Node* start) : list_(list), node_(Live(start)) { Pin(); }
+        Iter(ListPtr list, Node* start) : list_(list) {
+            Arrive(Live(start));
+            Pin();
+        }
+
+        void Arrive(Node* n) {
+            node_ = n;
+            next_ = n ? n->next : nullptr;
+        }
 
         static Node* Live(Node* n) {
             while (n && n->removed) n = n->next;
@@ -117,6 +135,7 @@ class TList {
 
         ListPtr list_ = nullptr;
         Node* node_ = nullptr;
+        Node* next_ = nullptr;  // what followed node_ when the iterator arrived on it
     };
 
 public:

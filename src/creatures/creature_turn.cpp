@@ -124,9 +124,12 @@ int32_t Entity_Turn() {
     const std::shared_ptr<TEntity> player = Player;
 
     if (player) {
-        Stage_Walk(Entity_List, [&](const std::shared_ptr<TEntity>& c) {
-            Creature_Turn(c, *player, marks);
-        });
+        // TList reads the following creature before handing out the current one, so a creature
+        // summoned during the last creature's turn acts only in the next stage.
+        for (const auto& e : Entity_List) {
+            const std::shared_ptr<TEntity> c = e;  // kept alive for its whole turn
+            if (c) Creature_Turn(c, *player, marks);
+        }
         Close_Stage(*player, marks);
     }
 

@@ -4,9 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
-#include "core/tlist.h"
 
 // Ends one round; returns 0. Counts the round in Sys.RoundCount. In stage 1, moves to stage 2
 // once the player's rounds are spent (RoundsPerTurn 1; 2 at the second round; 3 at the third;
@@ -21,27 +18,3 @@ int32_t Advance_Stage();
 // upkeep (fires, weather, effect durations, regeneration, fuel, hazardous floors, hunger, thirst,
 // timed quests) comes with the turn engine.
 int32_t EndOfTurn(int32_t n);
-
-// The walk of a stage's pass over a list (the creatures' pass over Entity_List): every element
-// once, in list order, null elements passed over. The walk settles whether a following element
-// exists before the current element's turn runs: an element appended during the turn of the
-// last one waits for the next pass, while one appended during an earlier turn is reached in this
-// pass. An element removed during the pass before its turn is not visited (TList keeps removed
-// nodes linked while an iteration runs, so stepping on from the current one is safe).
-template <typename T, typename Turn>
-void Stage_Walk(TList<T>& list, Turn&& turn) {
-    auto it = list.begin();
-    const auto end = list.end();
-    while (it != end) {
-        bool last = false;
-        {
-            auto next = it;
-            ++next;
-            last = next == end;
-        }
-        const std::shared_ptr<T> current = *it;  // kept alive for its whole turn
-        if (current) turn(current);
-        if (last) break;
-        ++it;
-    }
-}

@@ -187,7 +187,7 @@ TEST(TList, AppendDuringIterationIsVisited) {
     EXPECT_EQ(Values(l.List), (V{-1, 0, 1, 2, 10, 11}));
 }
 
-TEST(TList, AppendToListWhoseLastWasRemovedDuringIteration) {
+TEST(TList, AppendWhileOnTheLastElementWaitsForTheNextIteration) {
     ListOf l(3);
     std::vector<int> visited;
     for (auto& e : l.List) {
@@ -197,9 +197,31 @@ TEST(TList, AppendToListWhoseLastWasRemovedDuringIteration) {
             l.List.AddLast(std::make_shared<TThing>(20));
         }
     }
-    EXPECT_EQ(visited, (V{0, 1, 2, 20}));
+    EXPECT_EQ(visited, (V{0, 1, 2}));
     EXPECT_EQ(Values(l.List), (V{0, 1, 20}));
     EXPECT_EQ(l.List.Last()->Value, 20);
+}
+
+// The creatures' pass: appended during an earlier turn is reached, removed before its turn is
+// not, the current one may go, and appended during the last turn waits.
+TEST(TList, WalkWithAppendsAndRemovalsAroundTheCurrentElement) {
+    ListOf l(0);
+    for (int v : {1, 2, 3}) l.List.AddLast(std::make_shared<TThing>(v));
+    std::vector<int> visited;
+    for (auto& e : l.List) {
+        const Ptr current = e;
+        visited.push_back(current->Value);
+        if (current->Value == 1) l.List.AddLast(std::make_shared<TThing>(10));
+        if (current->Value == 2) l.List.Remove(current);
+        if (current->Value == 3) {
+            for (auto it = l.List.begin(); it != l.List.end(); ++it)
+                if ((*it)->Value == 10) it.Remove();
+            l.List.AddLast(std::make_shared<TThing>(11));
+        }
+        if (current->Value == 11) l.List.AddLast(std::make_shared<TThing>(12));
+    }
+    EXPECT_EQ(visited, (V{1, 2, 3, 11}));
+    EXPECT_EQ(Values(l.List), (V{1, 3, 11, 12}));
 }
 
 TEST(TList, RemoveAndReaddSameElementDuringIteration) {

@@ -338,37 +338,6 @@ TEST_F(CreatureTurnTest, RegenerationOnItsTurnOfTheCycle) {
     }
 }
 
-// ---- The walk over the list ------------------------------------------------------------------
-
-TEST(StageWalkTest, AppendedCreaturesAndRemovedOnes) {
-    TList<int> list;
-    for (int v : {1, 2, 3}) list.AddLast(std::make_shared<int>(v));
-    std::vector<int> seen;
-    Stage_Walk(list, [&](const std::shared_ptr<int>& v) {
-        seen.push_back(*v);
-        if (*v == 1) list.AddLast(std::make_shared<int>(10));  // during an earlier turn: visited
-        if (*v == 2) list.Remove(v);  // itself gone: the walk goes on
-        if (*v == 3) {
-            // The following one is removed before its turn, so it is never reached.
-            for (auto it = list.begin(); it != list.end(); ++it)
-                if (**it == 10) it.Remove();
-            list.AddLast(std::make_shared<int>(11));
-        }
-        if (*v == 11) list.AddLast(std::make_shared<int>(12));  // during the last turn: waits
-    });
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 11}));
-    EXPECT_EQ(list.Count(), 4);  // 2, 3, 11, 12
-}
-
-TEST(StageWalkTest, NullElementsArePassedOver) {
-    TList<int> list;
-    list.AddLast(nullptr);
-    list.AddLast(std::make_shared<int>(7));
-    std::vector<int> seen;
-    Stage_Walk(list, [&](const std::shared_ptr<int>& v) { seen.push_back(*v); });
-    EXPECT_EQ(seen, std::vector<int>{7});
-}
-
 // ---- Advance_Stage and EndOfTurn -------------------------------------------------------------
 
 TEST_F(CreatureTurnTest, AdvanceStageMovesOnceTheRoundsAreSpent) {
