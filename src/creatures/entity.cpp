@@ -23,6 +23,7 @@ void Reset_Entity_Globals() {
     if (Player) Player->Target_Entity.reset();
     Player.reset();
     Entity_List.Clear();
+    Turned_to_Stone = 0;
 }
 
 static_assert(ACTION_MELEE == 3 && ACTION_RANGED == 4 && ACTION_BOW == 5 && ACTION_CAST == 7);

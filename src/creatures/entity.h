@@ -397,6 +397,10 @@ public:
 // The player: never in Entity_List; present from the start of a game until it is cleared.
 extern std::shared_ptr<TEntity> Player;
 
+// 1 once a death gaze has turned the player to stone (the frame then draws the stoned figure);
+// 0 from start-up and again when the game is cleared.
+extern int32_t Turned_to_Stone;
+
 // The creatures of the current zone (the player is never in it).
 extern TList<TEntity> Entity_List;
 

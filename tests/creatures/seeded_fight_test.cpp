@@ -1,0 +1,424 @@
+// Two seeded fights with a creature of the sample world's own table, played at unit level: the
+// tests drive time themselves, so every random draw of the attack, the decision and the step code
+// happens in the game's order, and any change of draw order or of a combat rule shows in the
+// exact log lines.
+//
+// There is no main loop or animation playback here. ActionDriver below is a stand-in for the
+// playback of creature actions, written for these tests only: it plays a creature's current
+// action to its end at once, doing only what the fights need (the melee strike, the completion
+// of a walk step, the end of a flinch, a death).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/checks.h"
+#include "core/random.h"
+#include "core/startup.h"
+#include "core/system.h"
+#include "creatures/attack.h"
+#include "creatures/creature_turn.h"
+#include "creatures/entity.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "platform/pixmap.h"
+#include "platform/timers.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "sound/sound_engine.h"
+#include "turn/stage.h"
+#include "ui/message_log.h"
+#include "world/geometry.h"
+#include "world/map_cells.h"
+
+namespace {
+
+constexpr int32_t kWolf = 3;        // the sample table's Wolf
+constexpr int32_t kPlayerTile = 6050;
+constexpr size_t kWeaponSlot = 86;
+
+TTile& Cell(int32_t t) {
+    return Map_Tile[size_t(t)];
+}
+
+// ---- The test driver: a stand-in for the playback of creature actions ------------------------
+//
+// Plays `c`'s current action to its end:
+// - MELEE: the 1-in-2 attack sound at the start, the strike (AI_Attack on its target with its
+//   damage type), then IDLE.
+// - WALK: the step arrives: the tile left loses its occupied mark, X/Y take ToX/ToY (which go back
+//   to 0), Tile and IsYOdd follow, the new tile is marked occupied and loses its reservation, the
+//   neighbours are recomputed, IDLE.
+// - HIT: back to IDLE.
+// - DYING: Death.
+struct ActionDriver {
+    static void Play(const std::shared_ptr<TEntity>& c) {
+        switch (c->Action) {
+        case ACTION_MELEE:
+            if (Rand(1, 2) == 1) ADVANCED_SFX(c->SND_ATTACK, c->Tile);
+            AI_Attack(c, c->Target_Entity, c->Attack_Damage_Type);
+            // The strike may have killed the striker (a riposte); a dying one keeps dying.
+            if (c->Action == ACTION_MELEE) {
+                c->Action = ACTION_IDLE;
+                c->Frame = 1;
+                c->ActionStage = 0;
+            }
+            break;
+        case ACTION_WALK: {
+            c->Travel_Dir = 0;
+            c->Ent_Slide_X = c->Ent_Slide_Y = 0;
+            ClearBit(Cell(c->Tile).Flag, TFLAG_OCCUPIED);
+            c->X = c->ToX;
+            c->Y = c->ToY;
+            c->ToX = c->ToY = 0;
+            c->Tile = c->Y * MAP_COLUMNS + c->X;
+            c->IsYOdd = c->Y & 1;
+            SetBit(Cell(c->Tile).Flag, TFLAG_OCCUPIED);
+            c->Action = ACTION_IDLE;
+            ClearBit(Cell(c->Tile).Flag, TFLAG_RESERVED);
+            c->UpdateZones();
+            break;
+        }
+        case ACTION_HIT:
+            c->Frame = 0;
+            c->Action = ACTION_IDLE;
+            break;
+        case ACTION_DYING:
+            c->Death();
+            break;
+        default:
+            break;
+        }
+    }
+    // Every creature of the zone, then the player's flinch.
+    static void PlayAll() {
+        std::vector<std::shared_ptr<TEntity>> zone(Entity_List.begin(), Entity_List.end());
+        for (const auto& c : zone)
+            if (c) Play(c);
+        if (Player && Player->Action == ACTION_HIT) Player->Action = ACTION_IDLE;
+    }
+};
+
+class SeededFightTest : public ::testing::Test {
+protected:
+    std::string saved_dat_, saved_gfx_;
+
+    void SetUp() override {
+        ResetAll();
+        plat::UseVirtualClock(10000);
+        saved_dat_ = DATpath;
+        saved_gfx_ = GFXpath;
+        DATpath = QUENDRITH_FILES_DIR "/data/";
+        GFXpath = QUENDRITH_FILES_DIR "/gfx/";
+        std::string error;
+        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
+        ASSERT_NE(MouseMap, nullptr) << error;
+
+        // An open, fully lit floor.
+        for (int32_t t = 0; t < MAP_TILES; ++t) {
+            Cell(t).Base = 1;
+            Cell(t).LUM = 255;
+        }
+
+        // A plain fighter with a short sword, every attribute 10.
+        Player = std::make_shared<TEntity>();
+        TEntity& p = *Player;
+        p.Name = "Hero";
+        p.Sex = 1;
+        for (size_t i = 1; i <= 8; ++i) p.ATTRIBUTE[i] = 10;
+        p.SKILL[SKILL_WEAPON_SWORD] = 4;
+        p.GROSS_HP = 40;
+        p.Tile = kPlayerTile;
+        p.X = kPlayerTile % MAP_COLUMNS;
+        p.Y = kPlayerTile / MAP_COLUMNS;
+        p.IsYOdd = p.Y & 1;
+        p.Action = ACTION_IDLE;
+        p.ActionLastTurn = ACTION_IDLE;
+        p.Mobility = 1;
+        p.RoundsPerTurn = 1;
+        p.UpdateZones();
+        SetBit(Cell(p.Tile).Flag, TFLAG_OCCUPIED);
+
+        PInv = std::make_shared<TInventory>();
+        for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
+        auto sword = std::make_shared<TItem>();
+        sword->Description = "Short Sword";
+        sword->Skill_Req = SKILL_WEAPON_SWORD;
+        sword->Base_Damage = 3;
+        PInv->Item[kWeaponSlot] = sword;
+        p.Update_Stats();
+        p.Current_HP = p.MAX_HP;
+    }
+    void TearDown() override {
+        // A creature and the player that target each other hold each other alive.
+        for (const auto& e : Entity_List)
+            if (e) e->Target_Entity.reset();
+        if (Player) Player->Target_Entity.reset();
+        ResetAll();
+        DATpath = saved_dat_;
+        GFXpath = saved_gfx_;
+        plat::UseRealClock();
+    }
+    static void ResetAll() {
+        Reset_Entity_Globals();
+        Reset_Inventory_Globals();
+        Reset_Message_Log_Globals();
+        Reset_System_Globals();
+        Reset_Sound_Engine_Globals();
+        Reset_Map_Cells();
+        Reset_Geometry();
+        Reset_Random();
+    }
+
+    // A creature of the sample table on tile t, listed in the zone.
+    static std::shared_ptr<TEntity> Spawn(int32_t id, int32_t t) {
+        auto c = Generate_Entity(id, t);
+        if (c) Entity_List.AddLast(c);
+        return c;
+    }
+
+    // What one stage of the hunt showed.
+    struct Stage {
+        int32_t distance = 0;    // wolf to player after the creatures' actions played
+        bool parried = false;    // a blow on the player was turned by the riposte stance
+        bool fleeing = false;    // the wolf is frightened
+    };
+
+    // The hunt: a wolf five steps east of the player, facing it, hunts the player across open
+    // floor. Each turn the player takes one round (holds the riposte stance once the wolf first
+    // stands in reach, else strikes it when it is idle in reach, else waits), then the
+    // creatures' stage runs and the driver plays the actions it started. Ends when the wolf has
+    // fled for five stages, dies, or after `turns` turns.
+    static std::vector<Stage> Hunt(int32_t seed, int32_t turns, std::shared_ptr<TEntity>* out) {
+        int32_t t = kPlayerTile;
+        for (int32_t i = 0; i < 5; ++i) t = Adjacent_Tile(t, FACING_E);
+        auto wolf = Spawn(kWolf, t);
+        if (out) *out = wolf;
+        std::vector<Stage> trace;
+        if (!wolf) return trace;
+        wolf->Face(Player->Tile);
+        TEntity& p = *Player;
+        SeedRnd(seed);
+        Sys.STAGE = 1;  // the player's stage opens the turn
+        bool stance_taken = false;
+        int32_t fled_stages = 0;
+        for (int32_t turn = 0; turn < turns && wolf->Action != ACTION_DEATH; ++turn) {
+            // The player's round.
+            const int32_t d = int32_t(Distance(p.Tile, wolf->Tile));
+            const bool in_reach = d <= p.Range && wolf->Action == ACTION_IDLE;
+            if (wolf->Effect[EFFECT_SCARED] > 0 || !in_reach) {
+                p.ActionLastTurn = ACTION_IDLE;
+            } else if (!stance_taken) {
+                // As a feat armed with Shift leaves it: the stance and its ready mark.
+                stance_taken = true;
+                p.SkillFeat = -3;
+                SetBit(p.FLAG, EFLAG_RIPOSTE_READY);
+                p.ActionLastTurn = ACTION_IDLE;
+            } else if (p.SkillFeat != -3) {
+                p.Face(wolf->Tile);
+                p.Target_Entity = wolf;
+                p.Target_Tile = wolf->Tile;
+                p.Target_Range = d;
+                wolf->Dist_To_Player = d;
+                AI_Attack(Player, wolf, p.Attack_Damage_Type);
+                p.ActionLastTurn = ACTION_MELEE;
+                ActionDriver::PlayAll();
+            }
+            if (wolf->Action == ACTION_DEATH) break;
+            Advance_Stage();
+            if (Sys.STAGE != 2) return trace;
+
+            // The creatures' stage, then their actions.
+            const int32_t before = Message_List.Count();
+            Entity_Turn();
+            ActionDriver::PlayAll();
+            Stage s;
+            s.distance = int32_t(Distance(p.Tile, wolf->Tile));
+            s.fleeing = wolf->Effect[EFFECT_SCARED] > 0;
+            int32_t fresh = Message_List.Count() - before;
+            for (const auto& line : Message_List) {
+                if (fresh-- == 0) break;
+                if (line->TextLine == "PARRIED!") s.parried = true;
+            }
+            trace.push_back(s);
+            if (s.fleeing && ++fled_stages >= 5) break;
+        }
+        return trace;
+    }
+
+    // The log, oldest line first.
+    static std::vector<std::string> Log() {
+        std::vector<std::string> lines;
+        for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
+        return lines;
+    }
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string all;
+        for (const auto& l : lines) all += l + "\n";
+        return all;
+    }
+};
+
+// ---- One seeded fight to the death -----------------------------------------------------------
+
+TEST_F(SeededFightTest, PlayerKillsWolfInAlternatingBlows) {
+    auto wolf = Spawn(kWolf, Adjacent_Tile(kPlayerTile, FACING_E));
+    ASSERT_NE(wolf, nullptr);
+    ASSERT_EQ(wolf->Name, "Wolf");
+    // The table's values, which the hand check below relies on.
+    ASSERT_EQ(wolf->MAX_HP, 14);
+    ASSERT_EQ(wolf->NET_AR, 4);
+    ASSERT_EQ(wolf->NET_TOHIT, 4);
+    ASSERT_EQ(wolf->NET_DAMAGE, 5);
+    ASSERT_EQ(wolf->Attack_Damage_Type, DAMAGE_BITE);
+
+    TEntity& p = *Player;
+    ASSERT_EQ(p.Attack_Damage_Type, DAMAGE_SLASH);
+
+    const int32_t range = int32_t(Distance(p.Tile, wolf->Tile));
+    ASSERT_LT(range, 70);  // a neighbour: melee reach, not a shot
+    // They have seen each other: no surprise on either side.
+    wolf->Target_Entity = Player;
+    wolf->Target_Range = range;
+    wolf->Dist_To_Player = range;
+    p.Target_Entity = wolf;
+    p.Target_Range = range;
+
+    Reset_Message_Log_Globals();
+    SeedRnd(20261214);
+    int32_t exchanges = 0;
+    while (wolf->Action != ACTION_DYING && exchanges < 40) {
+        AI_Attack(Player, wolf, p.Attack_Damage_Type);
+        if (wolf->Action == ACTION_DYING) break;
+        ActionDriver::PlayAll();
+        AI_Attack(wolf, Player, wolf->Attack_Damage_Type);
+        ActionDriver::PlayAll();
+        ++exchanges;
+    }
+    ASSERT_EQ(wolf->Action, ACTION_DYING);
+
+    // The hero: every attribute 10, sword skill 4 (4 grades), a sword of 3:
+    //   NET_TOHIT = (10 + 10) / 5 + 4 = 8, NET_AR = (10 + 10) / 5 = 4,
+    //   NET_DAMAGE = (10 + 10) / 5 + 4 + 3 = 11, so a hit rolls 5 to 11.
+    // Hero on Wolf: 50 + 3 x 8 - 2 x 4 = 66. Wolf on Hero: 50 + 3 x 4 - 2 x 4 = 54; the wolf's
+    // NET_DAMAGE 5 rolls 2 to 5. 14 hit points: 10 leaves 4 (not yet a fifth, no flight draw),
+    // 8 more kill.
+    EXPECT_EQ(p.NET_TOHIT, 8);
+    EXPECT_EQ(p.NET_AR, 4);
+    EXPECT_EQ(p.NET_DAMAGE, 11);
+    const std::vector<std::string> expected = {
+        "Hero slashes a Wolf, ToHit probability [66%]",
+        "     MISS...",
+        "Wolf gnashes Hero, ToHit probability [54%]",
+        "     <<< HIT! >>>",
+        "Hero suffers 2 points of physical injury.",
+        "Hero chops a Wolf, ToHit probability [66%]",
+        "     >>> HIT! <<<",
+        "Wolf suffers 10 points of physical injury.",
+        "Wolf gnashes Hero, ToHit probability [54%]",
+        "     <<< HIT! >>>",
+        "Hero suffers 3 points of physical injury.",
+        "Hero chops a Wolf, ToHit probability [66%]",
+        "     >>> HIT! <<<",
+        "Wolf suffers 8 points of physical injury and dies!",
+        "+25 experience points.",
+        "LEVEL UP! Click the flashing Level-Up icon to advance your level.",
+    };
+    EXPECT_EQ(Joined(Log()), Joined(expected));
+    EXPECT_EQ(p.Current_HP, p.MAX_HP - 5);
+    EXPECT_EQ(p.Current_XP, 25);
+    EXPECT_EQ(p.Target_Entity, nullptr);
+
+    // The same seed drawn by hand in the rules' order gives exactly the numbers of the log.
+    SeedRnd(20261214);
+    // Hero: roll 73 > 66 and not below 66 + 5: a plain miss; verb "slashes"; sword miss sound.
+    EXPECT_EQ(Rand(1, 100), 73);
+    EXPECT_EQ(Rand(1, 2), 1);
+    Rand(1, 2);
+    // Wolf: roll 52 <= 54 hits; "gnashes"; 2 damage; no critical; hurt sound; armour slot.
+    EXPECT_EQ(Rand(1, 100), 52);
+    EXPECT_EQ(Rand(1, 2), 1);
+    EXPECT_EQ(Rand(2, 5), 2);
+    EXPECT_NE(Rand(30, 1), 1);
+    Rand(1, 2);
+    Rand(82, 89);
+    // Hero: roll 41 hits; "chops"; 10 damage; no critical; the slash's hit sound.
+    EXPECT_LE(Rand(1, 100), 66);
+    EXPECT_EQ(Rand(1, 2), 2);
+    EXPECT_EQ(Rand(5, 11), 10);
+    EXPECT_NE(Rand(30, 1), 1);
+    Rand(1, 3);
+    // Wolf: roll 24 hits; "gnashes"; 3 damage.
+    EXPECT_LE(Rand(1, 100), 54);
+    EXPECT_EQ(Rand(1, 2), 1);
+    EXPECT_EQ(Rand(2, 5), 3);
+
+    ActionDriver::PlayAll();
+    EXPECT_EQ(wolf->Action, ACTION_DEATH);
+    EXPECT_FALSE(Entity_List.Contains(wolf));
+}
+
+// ---- A hunt, a parry and a flight ---------------------------------------------------------
+
+// Seed 56 gives a hunt with every event of a fight: the approach, the parry, blows both ways
+// (glancing and plain misses among them), the flight of a critically injured wolf.
+TEST_F(SeededFightTest, WolfHuntsIsParriedAndFleesWhenCriticallyInjured) {
+    std::shared_ptr<TEntity> wolf;
+    Reset_Message_Log_Globals();
+    const std::vector<Stage> trace = Hunt(56, 40, &wolf);
+    ASSERT_NE(wolf, nullptr);
+
+    std::vector<int32_t> distances;
+    for (const Stage& s : trace) distances.push_back(s.distance);
+    // One straight step (64) per creatures' stage towards the player until it stands beside
+    // them; three stages of fighting there; then one step per stage away.
+    EXPECT_EQ(distances,
+              (std::vector<int32_t>{256, 192, 128, 64, 64, 64, 64, 128, 192, 256, 320, 384}));
+    ASSERT_EQ(trace.size(), 12u);
+    // The stance taken in the player's round after the wolf arrived turns its first bite.
+    for (size_t i = 0; i < trace.size(); ++i) EXPECT_EQ(trace[i].parried, i == 4) << i;
+    for (size_t i = 0; i < trace.size(); ++i) EXPECT_EQ(trace[i].fleeing, i >= 7) << i;
+
+    // The riposte answers with the sword's 3 points, unrolled. Then the blows are rolled as in
+    // the first fight (66% and 54%); a roll just above the chance glances off. The player's
+    // blow of 9 leaves 2 of 14 points, no more than a fifth: the 1-in-10 flight draw succeeds.
+    const std::vector<std::string> expected = {
+        "PARRIED!",
+        "Wolf suffers 3 points of physical injury.",
+        "Wolf gnashes Hero, ToHit probability [54%]",
+        "     The attack glances off without causing damage!",
+        "Hero chops a Wolf, ToHit probability [66%]",
+        "     Your weapon has made contact, but glanced off without causing damage!",
+        "Wolf gnashes Hero, ToHit probability [54%]",
+        "     MISS...",
+        "Hero slashes a Wolf, ToHit probability [66%]",
+        "     >>> HIT! <<<",
+        "Wolf suffers 9 points of physical injury.",
+        "Wolf is critically injured and attempts to flee!",
+    };
+    EXPECT_EQ(Joined(Log()), Joined(expected));
+    EXPECT_EQ(wolf->Current_HP, 2);
+    EXPECT_EQ(wolf->Action, ACTION_IDLE);
+    EXPECT_EQ(wolf->Target_Entity, Player);
+    EXPECT_GT(wolf->Effect[EFFECT_SCARED], 0);
+    EXPECT_EQ(Player->Current_HP, Player->MAX_HP);
+    // The stance ended with the second creatures' stage that found it.
+    EXPECT_EQ(Player->SkillFeat, 0);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_RIPOSTE_READY), 0);
+    // The wolf's tile marks followed it: occupied where it stands, nothing left reserved.
+    EXPECT_TRUE(CheckBit(Cell(wolf->Tile).Flag, TFLAG_OCCUPIED));
+    EXPECT_EQ(wolf->ToX, 0);
+    EXPECT_EQ(wolf->ToY, 0);
+    EXPECT_EQ(wolf->Tile, wolf->Y * MAP_COLUMNS + wolf->X);
+    int32_t reserved = 0, occupied = 0;
+    for (int32_t t = 0; t < MAP_TILES; ++t) {
+        reserved += CheckBit(Cell(t).Flag, TFLAG_RESERVED) ? 1 : 0;
+        occupied += CheckBit(Cell(t).Flag, TFLAG_OCCUPIED) ? 1 : 0;
+    }
+    EXPECT_EQ(reserved, 0);
+    EXPECT_EQ(occupied, 2);  // the player's tile and the wolf's
+}
+
+}  // namespace
