@@ -2,6 +2,7 @@
 // "<kind>_die.wav" for every kind, and the heavy steps of the bear and the skeleton. Each kind has
 // a voice of its own: the wolf growls, the skeleton rattles, the deer bleats, the spider hisses,
 // the bear roars, the wisp crackles, and the people grunt and cry in men's or women's voices.
+// Also the sounds of the creatures' special abilities (blast, yell, battle-cry, gaze, poison).
 #include <string>
 #include <vector>
 
@@ -110,6 +111,13 @@ void MakeCreatureSounds(const std::string& sound_dir) {
         {"wisp_attack.wav", Crackle(0.4, 14, 1.0, 252)},
         {"wisp_hurt.wav", Crackle(0.25, 8, 0.3, 253)},
         {"wisp_die.wav", Crackle(0.7, 18, 0.8, 254)},
+        // The special abilities' own sounds.
+        {"phoenix_blast.wav", Crackle(0.6, 20, 1.2, 291)},
+        {"harpy_yell.wav", Voice(1400, 900, 0.6, 0.3, 0.5, 3, 292)},
+        {"bullfrog_battlecry.wav", Voice(85, 70, 0.8, 1.0, 0.8, 2, 293)},
+        {"death_gaze.wav", Hiss(0.7, 0.6, 110, 294)},
+        {"death_gaze2.wav", Voice(60, 40, 0.8, 0.4, 0.9, 0, 295)},
+        {"sfx_poison.wav", Hiss(0.5, 0.4, 0, 296)},
     };
     People(sounds, "villager", 135, 261);
     People(sounds, "merchant", 115, 265);
