@@ -144,7 +144,9 @@ void Attack_Hit(TAttack& a) {
     a.HitDamage = std::max(1, Truncate(double(roll) * double(a.DamageMult)));
     if (attacker.BONUS_DAMAGE != 0) {
         a.HitDamage = Truncate(double(a.HitDamage) + double(attacker.BONUS_DAMAGE));
-        a.DamageMods += "+" + std::to_string(attacker.BONUS_DAMAGE) + " Damage Bonus";
+        a.DamageMods += '+';
+        a.DamageMods += std::to_string(attacker.BONUS_DAMAGE);
+        a.DamageMods += " Damage Bonus";
     }
 
     // A negative bonus can bring the total to 0 or below; such a blow deals nothing (a negative
