@@ -1,6 +1,7 @@
 #include "world/geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,15 +11,31 @@ std::shared_ptr<plat::Pixmap> MouseMap;
 
 namespace {
 
-// Floor division, also for negative numerators (the view extends left of and above its origin).
-constexpr int64_t FloorDiv(int64_t a, int64_t b) {
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
+// The mouse map's codes for the one tile rectangle GetTileFromPixel asks about, read once per
+// picture: lines of sight look them up for every few pixels of every line, and reading the picture
+// each time was most of the creatures' stage.
+struct TMouseMapCodes {
+    // The picture read: its address, and a weak reference that tells when it has gone (a new
+    // picture may be made at the same address).
+    const plat::Pixmap* source = nullptr;
+    std::weak_ptr<plat::Pixmap> alive;
+    std::array<uint8_t, size_t(TILE_WIDTH) * size_t(TILE_HEIGHT)> code{};
+};
 
 int32_t MouseMapCode(int32_t mx, int32_t my) {
-    if (!MouseMap) return 0;
-    return int32_t(MouseMap->ReadPixel(mx, my) >> 16 & 0xFF);
+    static TMouseMapCodes codes;
+    const plat::Pixmap* map = MouseMap.get();
+    if (!map) return 0;
+    if (codes.source != map || codes.alive.expired()) {
+        codes.source = map;
+        codes.alive = MouseMap;
+        for (int32_t y = 0; y < TILE_HEIGHT; ++y)
+            for (int32_t x = 0; x < TILE_WIDTH; ++x)
+                codes.code[size_t(y * TILE_WIDTH + x)] = uint8_t(map->ReadPixel(x, y) >> 16 & 0xFF);
+    }
+    if (mx < 0 || my < 0 || mx >= TILE_WIDTH || my >= TILE_HEIGHT)
+        return int32_t(map->ReadPixel(mx, my) >> 16 & 0xFF);
+    return codes.code[size_t(my * TILE_WIDTH + mx)];
 }
 
 // Centre of a cell in distance units (vertical not yet doubled).
@@ -44,9 +61,11 @@ int32_t GetYPixelFromTile(int32_t t) {
 }
 
 int32_t GetTileFromPixel(int32_t x, int32_t y) {
-    // The grid rectangle holding the point and the offset inside it.
-    const int64_t i = FloorDiv(x, TILE_WIDTH), j = FloorDiv(y, TILE_HEIGHT);
-    const int32_t mx = int32_t(x - i * TILE_WIDTH), my = int32_t(y - j * TILE_HEIGHT);
+    // The grid rectangle holding the point and the offset inside it: the cell is 64 x 32, so
+    // floor division is an arithmetic shift and the offset the low bits, for negative points too.
+    static_assert(TILE_WIDTH == 64 && TILE_HEIGHT == 32);
+    const int64_t i = int64_t(x) >> 6, j = int64_t(y) >> 5;
+    const int32_t mx = x & 63, my = y & 31;
     int64_t r = 2 * j, c = i;
     switch (MouseMapCode(mx, my)) {
         case MOUSEMAP_TOP_LEFT: r -= 1; c -= 1; break;

@@ -1,0 +1,164 @@
+// The creatures' rules at the sizes of play: the creatures' stage of a zone with many creatures
+// (budget: 2 ms for 100), one attack, and the making of a creature from the table (a zone load
+// makes every creature of the zone this way).
+//
+// Run from the release build, after the sample world is built (the benchmarks read its creature
+// table, sheets and the pointer's tile map):
+//     cmake --build build --target creature_bench sample_world && build/bench/creature_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/checks.h"
+#include "core/random.h"
+#include "core/startup.h"
+#include "core/system.h"
+#include "creatures/attack.h"
+#include "creatures/creature_turn.h"
+#include "creatures/entity.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "platform/pixmap.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "ui/message_log.h"
+#include "world/geometry.h"
+#include "world/map_cells.h"
+
+namespace {
+
+constexpr int32_t kPlayerTile = 100 * MAP_COLUMNS + 50;
+
+// An open, fully lit zone with the player in its middle and the sample world's paths set.
+bool Open_Zone(benchmark::State& state) {
+    Reset_Entity_Globals();
+    Reset_Inventory_Globals();
+    Reset_Message_Log_Globals();
+    Reset_System_Globals();
+    Reset_Map_Cells();
+    DATpath = QUENDRITH_FILES_DIR "/data/";
+    GFXpath = QUENDRITH_FILES_DIR "/gfx/";
+    std::string error;
+    MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
+    if (!MouseMap) {
+        state.SkipWithError(("the sample world is not built: " + error).c_str());
+        return false;
+    }
+    for (int32_t t = 0; t < MAP_TILES; ++t) {
+        Map_Tile[size_t(t)].Base = 1;
+        Map_Tile[size_t(t)].LUM = 255;
+    }
+    SeedRnd(20261214);
+
+    Player = std::make_shared<TEntity>();
+    TEntity& p = *Player;
+    p.Name = "Hero";
+    for (size_t i = 1; i <= 8; ++i) p.ATTRIBUTE[i] = 10;
+    p.GROSS_HP = 400;
+    p.Tile = kPlayerTile;
+    p.X = kPlayerTile % MAP_COLUMNS;
+    p.Y = kPlayerTile / MAP_COLUMNS;
+    p.IsYOdd = p.Y & 1;
+    p.Action = ACTION_IDLE;
+    p.RoundsPerTurn = 1;
+    p.UpdateZones();
+    SetBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
+    PInv = std::make_shared<TInventory>();
+    p.Update_Stats();
+    p.Current_HP = p.MAX_HP;
+    return true;
+}
+
+// `count` creatures of the sample kinds on a grid around the player, two cells apart: near ones
+// fight, farther ones hear, chase or wander.
+void Populate(int32_t count) {
+    static constexpr int32_t kinds[] = {3, 6, 9, 10, 50, 52, 53, 54};
+    int32_t placed = 0;
+    for (int32_t ring = 1; placed < count; ++ring)
+        for (int32_t dy = -ring; dy <= ring && placed < count; ++dy)
+            for (int32_t dx = -ring; dx <= ring && placed < count; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const int32_t x = Player->X + 2 * dx, y = Player->Y + 4 * dy;
+                if (!Valid_Tile(y * MAP_COLUMNS + x)) continue;
+                auto c = Generate_Entity(kinds[placed % 8], y * MAP_COLUMNS + x);
+                if (!c) continue;
+                Entity_List.AddLast(c);
+                ++placed;
+            }
+}
+
+// The creatures' stage of a zone of N creatures. Every stage starts from the same zone: the
+// creatures, the map's flags, the player and the generator are put back between stages, outside
+// the timing, so each measured stage makes the same decisions.
+void BM_CreatureStage(benchmark::State& state) {
+    if (!Open_Zone(state)) return;
+    Populate(int32_t(state.range(0)));
+    std::vector<std::shared_ptr<TEntity>> list;
+    std::vector<TEntity> saved;
+    for (const auto& e : Entity_List) {
+        list.push_back(e);
+        saved.push_back(*e);
+    }
+    const TEntity saved_player = *Player;
+    std::vector<int32_t> flags(MAP_TILES);
+    for (int32_t t = 0; t < MAP_TILES; ++t) flags[size_t(t)] = Map_Tile[size_t(t)].Flag;
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& e : list) e->Target_Entity.reset();
+        Entity_List.Clear();
+        for (size_t i = 0; i < list.size(); ++i) {
+            *list[i] = saved[i];
+            Entity_List.AddLast(list[i]);
+        }
+        Player->Target_Entity.reset();
+        *Player = saved_player;
+        for (int32_t t = 0; t < MAP_TILES; ++t) Map_Tile[size_t(t)].Flag = flags[size_t(t)];
+        Reset_Message_Log_Globals();
+        SeedRnd(7);
+        Sys.STAGE = 2;
+        state.ResumeTiming();
+        Entity_Turn();
+    }
+    for (const auto& e : list) e->Target_Entity.reset();
+    Reset_Entity_Globals();
+}
+BENCHMARK(BM_CreatureStage)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// One melee attack of a bandit on the player, from the roll to the wear of the armour.
+void BM_Attack(benchmark::State& state) {
+    if (!Open_Zone(state)) return;
+    auto bandit = Generate_Entity(52, Adjacent_Tile(kPlayerTile, FACING_E));
+    if (!bandit) {
+        state.SkipWithError("no bandit in the sample table");
+        return;
+    }
+    bandit->Target_Range = 64;
+    SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
+    int64_t n = 0;
+    for (auto _ : state) {
+        AI_Attack(bandit, Player, bandit->Attack_Damage_Type);
+        Player->Current_HP = Player->MAX_HP;
+        Player->Target_Entity.reset();
+        if (++n % 50 == 0) Reset_Message_Log_Globals();
+    }
+    Reset_Entity_Globals();
+}
+BENCHMARK(BM_Attack);
+
+// Making one creature from the table, the last kind of the sample table (its whole table is read).
+void BM_GenerateEntity(benchmark::State& state) {
+    if (!Open_Zone(state)) return;
+    for (auto _ : state) {
+        auto c = Generate_Entity(55, kPlayerTile + 2);
+        benchmark::DoNotOptimize(c);
+        ClearBit(Map_Tile[size_t(kPlayerTile + 2)].Flag, TFLAG_OCCUPIED);
+    }
+    Reset_Entity_Globals();
+}
+BENCHMARK(BM_GenerateEntity)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
