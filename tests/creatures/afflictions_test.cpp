@@ -13,6 +13,7 @@
 #include "creatures/entity.h"
 #include "render/effects.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::ostream& operator<<(std::ostream& os, const Line& l) {
 class AfflictionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        Reset_Game_State();
         Init_Skill_Names();
         Player = std::make_shared<TEntity>();
         p = Player.get();
@@ -40,14 +41,7 @@ protected:
         p->Current_Level = 1;
         Sys.Challenges = 0x3fe;  // challenges 1 to 9 standing
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Reset_System_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Entity_Globals();
-        Reset_Skill_Names();
-        Reset_Random();
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     // The log, oldest line first, with each line's colour code.
     static std::vector<Line> Log() {

@@ -8,21 +8,20 @@
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "support/game_state.h"
 
 namespace {
 
 class ArmourSkillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
+        Reset_Game_State();
         Player = std::make_shared<TEntity>();
         PInv = std::make_shared<TInventory>();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
     }
     void TearDown() override {
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
+        Reset_Game_State();
     }
     // "Walnut" wood needs grade 3, "Iron" metal grade 2, "Hide" leather grade 1.
     static void Wear(int32_t slot, int32_t skill_req, const std::string& name, int32_t material) {

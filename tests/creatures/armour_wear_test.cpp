@@ -13,6 +13,7 @@
 #include "items/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 
 namespace {
@@ -20,20 +21,14 @@ namespace {
 class ArmourWearTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
+        Reset_Game_State();
         Player = std::make_shared<TEntity>();
         Player->Action = ACTION_MELEE;
         PInv = std::make_shared<TInventory>();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
         SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
     }
-    void TearDown() override { ResetAll(); }
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
-        Reset_Message_Log_Globals();
-        Reset_System_Globals();
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     static TItem& Wear(int32_t slot, const std::string& name, int32_t skill_req = 4,
                        int32_t condition = 100, int32_t material = 3) {
@@ -45,11 +40,6 @@ protected:
         item->MaterialType = material;
         PInv->Item[size_t(slot)] = item;
         return *item;
-    }
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;
-        for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
-        return lines;
     }
 };
 
@@ -73,7 +63,7 @@ TEST_F(ArmourWearTest, WearFollowsTheSkillInSinglePrecision) {
         Wear(85, "Leather Jerkin");
         Damage_Armor(85, DAMAGE_SLASH, r.amount);
         EXPECT_EQ(PInv->Item[85]->CondCurrent, 100 - r.wear) << "skill " << r.skill;
-        EXPECT_EQ(Log(), std::vector<std::string>{">>>> Leather Jerkin has taken " +
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{">>>> Leather Jerkin has taken " +
                                                   std::to_string(r.wear) + " damage."});
         EXPECT_EQ(Message_List.First()->mG, 90);  // colour 7
     }
@@ -126,7 +116,7 @@ TEST_F(ArmourWearTest, LavaWearsMetalBootsAndTravelHasItsOwnLine) {
     EXPECT_EQ(PInv->Item[93]->CondCurrent, 79);
     Wear(89, "Leggings");
     Damage_Armor(89, 17, 1);
-    EXPECT_EQ(Log().back(), ">>>> Leggings has worn out 2 points from your travels.");
+    EXPECT_EQ(Log_Lines().back(), ">>>> Leggings has worn out 2 points from your travels.");
 }
 
 TEST_F(ArmourWearTest, WornOutItemIsDestroyedAndTheSlotEmptied) {
@@ -139,7 +129,7 @@ TEST_F(ArmourWearTest, WornOutItemIsDestroyedAndTheSlotEmptied) {
     Wear(82, "Old Cap", 4, 3);
     Player->NET_SKILL[4] = 1;
     Damage_Armor(82, DAMAGE_SLASH, 1);  // 3 x 1.0 -> 3 points: condition 0
-    EXPECT_EQ(Log(), (std::vector<std::string>{">>>> Old Cap has taken 1 damage.",
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{">>>> Old Cap has taken 1 damage.",
                                                ">>>> Old Cap has taken 3 damage.",
                                                "Your Old Cap has been destroyed!!"}));
     EXPECT_TRUE(PInv->Item[82]->Description.empty());

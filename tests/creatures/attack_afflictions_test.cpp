@@ -16,6 +16,7 @@
 #include "items/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 
 namespace {
@@ -45,17 +46,12 @@ constexpr int32_t AFFLICTION_BITS = (1 << EFLAG_CONCUSSION) | (1 << EFLAG_CURSED
 class AttackAfflictionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        Reset_Game_State();
         Init_Skill_Names();
         PInv = std::make_shared<TInventory>();
-        Player = std::make_shared<TEntity>();
-        Player->Name = "Aldric";
+        Test_Player("Aldric", TILE + 2, 500);
         Player->Sex = 1;
         Player->Axiom = 5;
-        Player->Tile = TILE + 2;
-        Player->Action = ACTION_IDLE;
-        Player->Current_HP = 500;
-        Player->MAX_HP = 500;
         Player->Current_Level = 1;
         spider = std::make_shared<TEntity>();
         spider->ID = 7;
@@ -67,15 +63,7 @@ protected:
         spider->FleeCond = 1;  // never flees: no draws of its own after a wound
         spider->NET_DAMAGE = 8;
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Reset_System_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
-        Reset_Skill_Names();
-        Reset_Random();
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     static std::vector<Line> Log() {
         std::vector<Line> lines;  // oldest first

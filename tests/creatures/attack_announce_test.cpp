@@ -10,6 +10,7 @@
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/entity.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 
 namespace {
@@ -19,21 +20,14 @@ protected:
     std::shared_ptr<TEntity> creature;
 
     void SetUp() override {
-        ResetAll();
+        Reset_Game_State();
         Player = std::make_shared<TEntity>();
         Player->Name = "Aldric";
         creature = std::make_shared<TEntity>();
         creature->ID = 7;
         creature->Name = "Goblin";
     }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_System_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Random();
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     static TAttack Make(const std::shared_ptr<TEntity>& att, const std::shared_ptr<TEntity>& def,
                         int32_t damage_type, int32_t tohit) {

@@ -12,6 +12,7 @@
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "support/game_state.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -29,43 +30,19 @@ class AttackDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::UseVirtualClock(5000);
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Entity_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Inventory_Globals();
-        Reset_Random();
-        Player = std::make_shared<TEntity>();
-        Player->Name = "Aldric";
-        Player->Tile = TILE + 2;
-        Player->Action = ACTION_IDLE;
-        Player->Current_HP = 50;
-        Player->MAX_HP = 50;
+        Reset_Game_State();
+        Test_Player("Aldric", TILE + 2, 50);
         SetBit(Sys.Challenges, 2);
         for (int32_t t : {TILE, TILE + 1, TILE + 2}) Map_Tile[size_t(t)].Base = 1;
     }
     void TearDown() override {
-        Reset_Entity_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Inventory_Globals();
-        Reset_Map_Cells();
-        Reset_System_Globals();
-        Reset_Random();
+        Reset_Game_State();
         plat::UseRealClock();
     }
 
+    // Never flees: no flight draw after a blow.
     static std::shared_ptr<TEntity> Creature(const std::string& name, int32_t tile) {
-        auto e = std::make_shared<TEntity>();
-        e->ID = 7;
-        e->Name = name;
-        e->Tile = tile;
-        e->Action = ACTION_IDLE;
-        e->Current_HP = 1000;
-        e->MAX_HP = 1000;
-        e->FleeCond = 1;  // no flight draw after a blow
-        e->BloodType = 1;
-        e->Mobility = 2;
-        return e;
+        return Test_Creature(name, tile, 1000);
     }
 
     // A hit of `attacker` on a fresh creature "Goblin".
@@ -86,31 +63,15 @@ protected:
         return Hit(Player);
     }
 
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;  // oldest first
-        for (const auto& l : Message_List) lines.insert(lines.begin(), l->TextLine);
-        return lines;
-    }
     static int32_t ColourG(const std::string& text) {
         for (const auto& l : Message_List)
             if (l->TextLine == text) return l->mG;
         return -1;
     }
 
-    // Seeds the generator with the first seed whose draws satisfy `pred`.
-    static void SeedWhere(const std::function<bool()>& pred) {
-        for (int32_t s = 1; s < 200000; ++s) {
-            SeedRnd(s);
-            if (pred()) {
-                SeedRnd(s);
-                return;
-            }
-        }
-        FAIL() << "no seed found";
-    }
     // The roll of NET_DAMAGE 10 is `roll` and the critical draw comes out as `crit` says.
     static void SeedRollAndCrit(int32_t roll, bool crit) {
-        SeedWhere([&] { return Rand(5, 10) == roll && (Rand(30, 1) == 1) == crit; });
+        Seed_Where([&] { return Rand(5, 10) == roll && (Rand(30, 1) == 1) == crit; });
     }
 };
 
@@ -163,7 +124,7 @@ TEST_F(AttackDamageTest, PlainHitsWriteTheirLineAndNoModifierLine) {
     TAttack a = PlayerHit(10);
     SeedRollAndCrit(8, false);
     Attack_Hit(a);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"     >>> HIT! <<<",
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"     >>> HIT! <<<",
                                                "Goblin suffers 8 points of physical injury."}));
     EXPECT_EQ(ColourG("     >>> HIT! <<<"), 222);  // colour 5
     EXPECT_EQ(a.DamageMods, "");
@@ -183,7 +144,7 @@ TEST_F(AttackDamageTest, PlainHitsWriteTheirLineAndNoModifierLine) {
         std::vector<std::string> want = {"Goblin suffers 16 points of physical injury.",
                                          "[Damage Modifiers]:  x2 Critical Hit,"};
         if (far == 0) want.insert(want.begin(), "     <<< HIT! >>>");
-        EXPECT_EQ(Log(), want);
+        EXPECT_EQ(Log_Lines(), want);
         if (far == 0) {
             EXPECT_EQ(ColourG("     <<< HIT! >>>"), 100);  // colour 2
         }
@@ -221,7 +182,7 @@ TEST_F(AttackDamageTest, DamageReductionHalvesBeforeTheFloorAndTheBonus) {
     Player->BONUS_DAMAGE = 3;
     TAttack a = PlayerHit(1);
     a.Defender->DamageRed = 200;  // above 100: always halves
-    SeedWhere([] {
+    Seed_Where([] {
         Rand(0, 1);
         return Rand(30, 1) != 1;
     });
@@ -242,7 +203,7 @@ TEST_F(AttackDamageTest, DamageReductionHalvesBeforeTheFloorAndTheBonus) {
     for (bool halves : {true, false}) {
         TAttack c = PlayerHit(10);
         c.Defender->DamageRed = 100;
-        SeedWhere([&] {
+        Seed_Where([&] {
             Rand(5, 10);
             return Rand(30, 1) != 1 && (Rand(100, 1) < 100) == halves;
         });
@@ -299,7 +260,7 @@ TEST_F(AttackDamageTest, DevastatingBlowHalvesArmourBeforeTheBlowLands) {
     SeedRollAndCrit(9, false);
     Attack_Hit(a);
     EXPECT_EQ(a.Defender->NET_AR, -3);
-    EXPECT_EQ(Log(), (std::vector<std::string>{
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{
                          "     >>> HIT! <<<",
                          "Goblin armor halved because of your Devastating Blow!",
                          "Goblin suffers 18 points of physical injury.",
@@ -311,7 +272,7 @@ TEST_F(AttackDamageTest, NefariousCriticalOnStunnedTargetMultipliesBySix) {
     Player->Axiom = 4;
     TAttack a = PlayerHit(10);
     a.Defender->Effect[EFFECT_STUNNED] = 1;
-    SeedWhere([] { return Rand(5, 10) == 10 && Rand(30, 1) == 1 && Rand(20, 1) == 1; });
+    Seed_Where([] { return Rand(5, 10) == 10 && Rand(30, 1) == 1 && Rand(20, 1) == 1; });
     Attack_Hit(a);
     EXPECT_EQ(a.HitDamage, 60);
     EXPECT_EQ(a.DamageMods, " x2 Critical Hit, x2 Stunned Target, +50% Nefarious Attack,");
@@ -342,14 +303,14 @@ TEST_F(AttackDamageTest, ZeroOrNegativeTotalDealsNothing) {
         Reset_Message_Log_Globals();
         Player->BONUS_DAMAGE = bonus;
         TAttack a = PlayerHit(1);
-        SeedWhere([] {
+        Seed_Where([] {
             Rand(0, 1);
             return Rand(30, 1) != 1;
         });
         Attack_Hit(a);
         EXPECT_EQ(a.HitDamage, 1 + bonus);
         EXPECT_EQ(a.Defender->Current_HP, 1000);
-        EXPECT_EQ(Log(), std::vector<std::string>{"     >>> HIT! <<<"});
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{"     >>> HIT! <<<"});
     }
 }
 
@@ -360,8 +321,8 @@ TEST_F(AttackDamageTest, HiddenPlayerMayBeSeen) {
     TAttack a = PlayerHit(4);
     Attack_Hit(a);
     EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_HIDDEN), 0);
-    ASSERT_GE(Log().size(), 2u);
-    EXPECT_EQ(Log()[0], "You have been seen hiding in the shadow!");
+    ASSERT_GE(Log_Lines().size(), 2u);
+    EXPECT_EQ(Log_Lines()[0], "You have been seen hiding in the shadow!");
     EXPECT_EQ(ColourG("You have been seen hiding in the shadow!"), 100);
 
     // A higher skill: seen exactly when Rand(skill, 1) is 1.
@@ -371,10 +332,10 @@ TEST_F(AttackDamageTest, HiddenPlayerMayBeSeen) {
         SetBit(Player->FLAG, EFLAG_HIDDEN);
         Reset_Message_Log_Globals();
         TAttack b = PlayerHit(4);
-        SeedWhere([&] { return (Rand(12, 1) == 1) == seen; });
+        Seed_Where([&] { return (Rand(12, 1) == 1) == seen; });
         Attack_Hit(b);
         EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_HIDDEN), seen ? 0 : 1);
-        EXPECT_EQ(Log()[0], seen ? "You have been seen hiding in the shadow!" : "     >>> HIT! <<<");
+        EXPECT_EQ(Log_Lines()[0], seen ? "You have been seen hiding in the shadow!" : "     >>> HIT! <<<");
     }
 
     // A creature with the bit is never tested.
@@ -398,10 +359,10 @@ TEST_F(AttackDamageTest, PlayersHitFailsTheMagesChallengeBeforeTheHitLine) {
     TAttack a = PlayerHit(4);
     Attack_Hit(a);
     EXPECT_EQ(CheckBit(Sys.Challenges, 2), 0);
-    ASSERT_GE(Log().size(), 2u);
-    EXPECT_EQ(Log()[0],
+    ASSERT_GE(Log_Lines().size(), 2u);
+    EXPECT_EQ(Log_Lines()[0],
               "Challenge Failed: The True Mage (you have physically attacked a creature)");
-    EXPECT_EQ(Log()[1], "     >>> HIT! <<<");
+    EXPECT_EQ(Log_Lines()[1], "     >>> HIT! <<<");
 }
 
 TEST_F(AttackDamageTest, RandomDrawsComeInTheirFixedOrder) {

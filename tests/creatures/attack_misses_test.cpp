@@ -14,6 +14,7 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
 
@@ -30,45 +31,20 @@ class AttackMissesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::UseVirtualClock(5000);
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Random();
+        Reset_Game_State();
         for (int32_t t : {TILE, TILE + 1, TILE + 2}) Map_Tile[size_t(t)].Base = 1;
-        Player = std::make_shared<TEntity>();
-        Player->Name = "Aldric";
-        Player->Tile = TILE + 2;
-        Player->Action = ACTION_IDLE;
-        Player->Current_HP = 50;
-        Player->MAX_HP = 50;
-        Player->Range = 60;
+        Test_Player("Aldric", TILE + 2, 50).Range = 60;
         PInv = std::make_shared<TInventory>();
     }
     void TearDown() override {
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Map_Cells();
-        Reset_System_Globals();
-        Reset_Random();
+        Reset_Game_State();
         plat::UseRealClock();
     }
 
     static std::shared_ptr<TEntity> Creature(const std::string& name, int32_t tile) {
-        auto e = std::make_shared<TEntity>();
-        e->ID = 7;
-        e->Name = name;
-        e->Tile = tile;
-        e->Action = ACTION_IDLE;
-        e->Current_HP = 100;
-        e->MAX_HP = 100;
-        e->FleeCond = 1;
-        e->BloodType = 1;
+        auto e = Test_Creature(name, tile, 100);
         e->Range = 60;
         e->Target_Range = 50;
-        e->Mobility = 2;
         e->Attack_Damage_Type = DAMAGE_BLUDGEON;
         Entity_List.AddLast(e);
         return e;
@@ -94,23 +70,6 @@ protected:
         PInv->Item[86] = w;
     }
 
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;  // oldest first
-        for (const auto& l : Message_List) lines.insert(lines.begin(), l->TextLine);
-        return lines;
-    }
-
-    // Seeds the generator with the first seed whose next draws satisfy `pred`.
-    static void SeedWhere(const std::function<bool()>& pred) {
-        for (int32_t s = 1; s < 100000; ++s) {
-            SeedRnd(s);
-            if (pred()) {
-                SeedRnd(s);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no seed found";
-    }
 };
 
 TEST_F(AttackMissesTest, RollAgainstChanceGivesHitGlanceOrMissAtTheBandEdges) {
@@ -140,7 +99,7 @@ TEST_F(AttackMissesTest, RollAgainstChanceGivesHitGlanceOrMissAtTheBandEdges) {
         const std::vector<std::string> want =
             c.kind == 0 ? std::vector<std::string>{}
                         : std::vector<std::string>{c.kind == 1 ? MISS_LINE : GLANCE_LINE};
-        EXPECT_EQ(Log(), want);
+        EXPECT_EQ(Log_Lines(), want);
         if (c.kind != 0) {
             EXPECT_EQ(Message_List.First()->mR, 250);  // colour 1
         }
@@ -152,7 +111,7 @@ TEST_F(AttackMissesTest, PlayersGlanceHasItsOwnLine) {
     TAttack a = Attack(Player, orc, 40, 43);
     EXPECT_TRUE(Attack_Miss(a));
     EXPECT_EQ(a.MissKind, 2);
-    EXPECT_EQ(Log(), std::vector<std::string>{PLAYER_GLANCE_LINE});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{PLAYER_GLANCE_LINE});
     EXPECT_EQ(Message_List.First()->mR, 222);  // colour 5
 
     // Shooting makes no difference to the line.
@@ -161,7 +120,7 @@ TEST_F(AttackMissesTest, PlayersGlanceHasItsOwnLine) {
     Wield("Short Bow", SKILL_WEAPON_BOW);
     a = Attack(Player, orc, 40, 41);
     EXPECT_TRUE(Attack_Miss(a));
-    EXPECT_EQ(Log(), std::vector<std::string>{PLAYER_GLANCE_LINE});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{PLAYER_GLANCE_LINE});
 }
 
 TEST_F(AttackMissesTest, ParryModeTurnsEveryMissOnThePlayerIntoAParry) {
@@ -174,7 +133,7 @@ TEST_F(AttackMissesTest, ParryModeTurnsEveryMissOnThePlayerIntoAParry) {
         TAttack a = Attack(orc, Player, 40, roll);
         EXPECT_TRUE(Attack_Miss(a));
         EXPECT_EQ(a.MissKind, 3);
-        EXPECT_EQ(Log(), std::vector<std::string>{PARRY_LINE});
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{PARRY_LINE});
         EXPECT_EQ(Player->Frame, 12);
     }
     // A roll within the chance still hits.
@@ -183,7 +142,7 @@ TEST_F(AttackMissesTest, ParryModeTurnsEveryMissOnThePlayerIntoAParry) {
     TAttack hit = Attack(orc, Player, 40, 40);
     EXPECT_FALSE(Attack_Miss(hit));
     EXPECT_EQ(hit.MissKind, 0);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Lines().empty());
     EXPECT_EQ(Player->Frame, 3);
 
     // Outside parry mode the same rolls glance or miss.
@@ -303,7 +262,7 @@ TEST_F(AttackMissesTest, DodgeNeedsSkillAndFreedomAndDrawsOutOf110) {
     for (int32_t n : {17, 18, 1, 110}) {
         SCOPED_TRACE(n);
         Reset_Message_Log_Globals();
-        SeedWhere([n] { return Rand(1, 110) == n; });
+        Seed_Where([n] { return Rand(1, 110) == n; });
         TAttack a = Attack(orc, rat, 50, 10);
         const bool dodged = n <= 17;
         EXPECT_EQ(Attack_Dodge(a), dodged);
@@ -316,7 +275,7 @@ TEST_F(AttackMissesTest, DodgeNeedsSkillAndFreedomAndDrawsOutOf110) {
 
     // A total of 110 always dodges.
     rat->NET_SKILL[SKILL_DODGE] = 103;
-    SeedWhere([] { return Rand(1, 110) == 110; });
+    Seed_Where([] { return Rand(1, 110) == 110; });
     TAttack a = Attack(orc, rat, 50, 10);
     EXPECT_TRUE(Attack_Dodge(a));
 }
@@ -347,7 +306,7 @@ TEST_F(AttackMissesTest, ModifierLineDropsTheFirstBlank) {
     EXPECT_TRUE(Message_List.IsEmpty());
     a.ToHitMods = " [Off-Balance: +30%] [Finesse: +30%]";
     Attack_Modifier_Line(a);
-    EXPECT_EQ(Log(), std::vector<std::string>{
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{
                          "     [ToHit Modifiers]:  [Off-Balance: +30%] [Finesse: +30%]"});
     EXPECT_EQ(Message_List.First()->mR, 222);  // colour 5
 }
@@ -371,7 +330,7 @@ TEST_F(AttackMissesTest, FarFightSilencesOnlyTheMissAndTheCreaturesGlance) {
     dodged.ToHitMods = " [Darkness: -20%]";
     EXPECT_TRUE(Attack_Dodge(dodged));
     Attack_Modifier_Line(dodged);
-    const std::vector<std::string> log = Log();
+    const std::vector<std::string> log = Log_Lines();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0], "Rat has successfully dodged the attack!");
     EXPECT_EQ(log[2], "     [ToHit Modifiers]:  [Darkness: -20%]");
@@ -385,7 +344,7 @@ TEST_F(AttackMissesTest, MasterfulRiposteStrikesBackWithTheWeaponInHand) {
     EXPECT_TRUE(Attack_Riposte(a));
     EXPECT_EQ(orc->Current_HP, 93);
     EXPECT_EQ(Player->Current_HP, 50);
-    const std::vector<std::string> log = Log();
+    const std::vector<std::string> log = Log_Lines();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0], "PARRIED!");
     EXPECT_EQ(Message_List.Last()->mR, 160);  // colour 3

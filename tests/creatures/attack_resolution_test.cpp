@@ -19,6 +19,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 
 namespace {
@@ -55,26 +56,14 @@ protected:
     std::shared_ptr<TEntity> defender;
 
     void SetUp() override {
-        ResetAll();
-        Player = std::make_shared<TEntity>();
-        Player->Name = "Hero";
-        Player->Current_HP = Player->MAX_HP = 5000;
-        Player->Action = ACTION_IDLE;
-        Player->Tile = 5050;
+        Reset_Game_State();
+        Test_Player("Hero", 5050, 5000);
         PInv = std::make_shared<TInventory>();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
         attacker = Creature("Goblin", 5);
         defender = Creature("Orc", 6);
     }
-    void TearDown() override { ResetAll(); }
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
-        Reset_Message_Log_Globals();
-        Reset_System_Globals();
-        Reset_Sound_Engine_Globals();
-        Reset_Random();
-    }
+    void TearDown() override { Reset_Game_State(); }
     static std::shared_ptr<TEntity> Creature(const std::string& name, int32_t id) {
         auto c = std::make_shared<TEntity>();
         c->Name = name;
@@ -85,13 +74,8 @@ protected:
         c->Dist_To_Player = 128;
         return c;
     }
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;
-        for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
-        return lines;
-    }
     static bool Logged(const std::string& part) {
-        for (const std::string& line : Log())
+        for (const std::string& line : Log_Lines())
             if (line.find(part) != std::string::npos) return true;
         return false;
     }
@@ -127,7 +111,7 @@ TEST_F(AttackResolutionTest, GuardsEndTheCallWithNothingDone) {
         EXPECT_EQ(RndSeed(), state) << r.what;  // not even the to-hit roll
         EXPECT_FALSE(WentOn()) << r.what;
         EXPECT_FALSE(PlayerStatsUpdated()) << r.what;
-        EXPECT_TRUE(Log().empty()) << r.what;
+        EXPECT_TRUE(Log_Lines().empty()) << r.what;
     }
 }
 
@@ -465,7 +449,7 @@ TEST_F(WeaponWearTest, WearByKindMaterialAndSkill) {
         {"Oak Staff", SKILL_WEAPON_BLUDGEONING, 1, 4, 30, 94, false},
         {"Copper Dagger", SKILL_WEAPON_PIERCING, 2, 4, 30, 90, false},  // exactly a tenth
         {"Copper Dagger", SKILL_WEAPON_PIERCING, 2, 4, 26, 89, true},   // 11, above a tenth
-        {"Diamond Grained Bow", SKILL_WEAPON_BOW, 1, 4, 0, 96, false},  // 2 x 2.0
+        {"Diamond Grained Bow", SKILL_WEAPON_BOW, 1, 4, 0, 98, false},  // 100 x 0.02f is 1.9999: 1 x 2.0
         {"Pine Club", SKILL_WEAPON_BLUDGEONING, 2, 4, 0, 99, false},    // a wood word on metal
     };
     for (const Row& r : rows) {

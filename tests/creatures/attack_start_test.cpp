@@ -16,6 +16,7 @@
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
@@ -46,10 +47,8 @@ protected:
     std::string saved_dat_ = DATpath;
 
     void SetUp() override {
-        ResetAll();
-        std::string error;
-        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-        ASSERT_NE(MouseMap, nullptr) << error;
+        Reset_Game_State();
+        Load_Mouse_Map();
         Map_Tile[0].Barrier = BARRIER_SOLID;
         Global_Map_HandleX = 12;
         Global_Map_HandleY = 40;
@@ -71,20 +70,7 @@ protected:
         target->Name = "Giant Rat";
         target->Dist_To_Player = 0;  // unmeasured: only an attack that starts measures it
     }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
-        Reset_Container_Globals();
-        Reset_Pointer_Globals();
-        Reset_Message_Log_Globals();
-        Reset_System_Globals();
-        Reset_Geometry();
-        Reset_Map_Cells();
-        HL_Entity.reset();
-        HL_Tile = 0;
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     static void Wield(int32_t skill, const std::string& name, int32_t category = IC_WEAPON,
                       int32_t charges = 0) {
@@ -102,14 +88,6 @@ protected:
         q->Quantity = n;
         PInv->Item[81] = q;
     }
-
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;
-        for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
-        return lines;
-    }
-    static std::string Last() { return Message_List.Count() ? Message_List.First()->TextLine : ""; }
-    static int32_t LastGreen() { return Message_List.Count() ? Message_List.First()->mG : -1; }
 };
 
 // Conditions that each refuse a blow; a row applies several so that the first in the order wins.
@@ -154,8 +132,8 @@ TEST_F(AttackStartTest, AttackRefusalsInOrderAndWhatTheyLeave) {
         Sys.ForceAttack = 1;
         Player->Attack_INIT(target);
         SCOPED_TRACE(row.message);
-        EXPECT_EQ(Log(), std::vector<std::string>{row.message});
-        EXPECT_EQ(LastGreen(), Green(row.colour));
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{row.message});
+        EXPECT_EQ(Last_Line_Green(), Green(row.colour));
         EXPECT_EQ(Player->Action, ACTION_IDLE);
         EXPECT_EQ(Player->ActionStage, 0);
         EXPECT_EQ(Player->SkillFeat, -3);  // an armed riposte outlives a refused attack
@@ -206,8 +184,8 @@ TEST_F(AttackStartTest, OutOfRangeLines) {
         Wield(row.skill, "Dagger");
         Player->Range = 100;
         Player->Attack_INIT(target);
-        EXPECT_EQ(Last(), row.message);
-        EXPECT_EQ(LastGreen(), Green(row.colour));
+        EXPECT_EQ(Last_Line(), row.message);
+        EXPECT_EQ(Last_Line_Green(), Green(row.colour));
         EXPECT_EQ(Player->Action, ACTION_IDLE);
     }
 }
@@ -274,7 +252,7 @@ TEST_F(AttackStartTest, BowPutsOutALitTorchAndAttacks) {
     SetBit(Player->Light, 1);
     Player->Attack_INIT(target);
     EXPECT_EQ(CheckBit(Player->Light, 1), 0);
-    EXPECT_EQ(Log(), std::vector<std::string>{"Cannot hold a torch while using a bow!"});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Cannot hold a torch while using a bow!"});
     EXPECT_EQ(Player->Action, ACTION_BOW);
 }
 
@@ -356,8 +334,8 @@ TEST_F(AttackStartTest, RiposteWithShiftEndsHaste) {
         Player->Attack_INIT(target);
         EXPECT_EQ(Player->Action, ACTION_MELEE);
         if (shift) {
-            EXPECT_EQ(Log(), std::vector<std::string>{"The Haste effect was negated by using the feat."});
-            EXPECT_EQ(LastGreen(), Green(1));
+            EXPECT_EQ(Log_Lines(), std::vector<std::string>{"The Haste effect was negated by using the feat."});
+            EXPECT_EQ(Last_Line_Green(), Green(1));
         } else {
             EXPECT_EQ(Message_List.Count(), 0);
             EXPECT_EQ(Player->Effect[14], 6);
@@ -405,8 +383,8 @@ TEST_F(AttackStartTest, BashRefusalsInOrder) {
         Player->Bash_INIT();
         SCOPED_TRACE(row.message);
         EXPECT_EQ(GUI_Container, nullptr);  // an open container is closed first, whatever follows
-        EXPECT_EQ(Log(), std::vector<std::string>{row.message});
-        EXPECT_EQ(LastGreen(), Green(row.colour));
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{row.message});
+        EXPECT_EQ(Last_Line_Green(), Green(row.colour));
         EXPECT_EQ(Player->Action, ACTION_IDLE);
         EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_BASH), 0);
         EXPECT_EQ(Player->Target_Tile, 0);

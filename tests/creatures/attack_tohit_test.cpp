@@ -11,6 +11,7 @@
 #include "creatures/entity.h"
 #include "render/weather.h"
 #include "resources/qx_consts.h"
+#include "support/game_state.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 
@@ -25,7 +26,7 @@ protected:
     std::shared_ptr<TEntity> def;
 
     void SetUp() override {
-        ResetAll();
+        Reset_Game_State();
         Player = std::make_shared<TEntity>();
         Player->Name = "Player";
         att = std::make_shared<TEntity>();
@@ -42,15 +43,7 @@ protected:
         Map_Tile[kDefenderTile].LUM = 255;  // well lit unless a case says otherwise
         Map_Tile[kAttackerTile].Base = 1;   // open ground
     }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Weather();
-        Reset_Zone_Header();
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     static void RainOutdoors() {
         Map_Flags = 1 << 3;  // outdoors

@@ -8,6 +8,7 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
 
@@ -18,11 +19,7 @@ constexpr int32_t TILE = 5050;  // row 50 (even), column 50
 class ChecksSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Entity_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Random();
+        Reset_Game_State();
         Player = std::make_shared<TEntity>();
         Player->Tile = TILE;
         Player->X = TILE % 100;
@@ -32,11 +29,7 @@ protected:
         for (int32_t n = 1; n <= 13; ++n) SetBit(Sys.Challenges, n);
     }
     void TearDown() override {
-        Reset_Entity_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Map_Cells();
-        Reset_System_Globals();
-        Reset_Random();
+        Reset_Game_State();
     }
 
     static std::string Last() {
@@ -49,17 +42,6 @@ protected:
             ++n;
         }
         return n;
-    }
-    // Seeds the generator with the first seed whose next draw satisfies `pred`.
-    static void SeedWhere(const std::function<bool()>& pred) {
-        for (int32_t s = 1; s < 100000; ++s) {
-            SeedRnd(s);
-            if (pred()) {
-                SeedRnd(s);
-                return;
-            }
-        }
-        FAIL() << "no seed found";
     }
     // An object cell with an extended record.
     static std::shared_ptr<TTInfo> Object(int32_t tile, int32_t code, int32_t trap) {
@@ -94,7 +76,7 @@ TEST_F(ChecksSearchTest, AttributeCheckPrintsPercentAndRollsAgainstTheBaseAttrib
         Player->NET_ATT[4] = 1;  // the derived value is not what is rolled against
         for (int32_t want : {1, 0}) {
             if (want == 0 && c.value >= c.difficulty) continue;  // cannot fail
-            SeedWhere([&] { return (Rand(1, c.difficulty) <= c.value) == (want == 1); });
+            Seed_Where([&] { return (Rand(1, c.difficulty) <= c.value) == (want == 1); });
             Reset_Message_Log_Globals();
             EXPECT_EQ(Player->Attribute_Check(4, c.difficulty), want);
             ASSERT_EQ(Lines(), 1);
@@ -106,9 +88,9 @@ TEST_F(ChecksSearchTest, AttributeCheckPrintsPercentAndRollsAgainstTheBaseAttrib
 
 TEST_F(ChecksSearchTest, AttributeCheckSucceedsExactlyUpToTheAttribute) {
     Player->ATTRIBUTE[4] = 12;
-    SeedWhere([] { return Rand(1, 25) == 12; });
+    Seed_Where([] { return Rand(1, 25) == 12; });
     EXPECT_EQ(Player->Attribute_Check(4, 25), 1);
-    SeedWhere([] { return Rand(1, 25) == 13; });
+    Seed_Where([] { return Rand(1, 25) == 13; });
     EXPECT_EQ(Player->Attribute_Check(4, 25), 0);
 }
 
@@ -235,7 +217,7 @@ TEST_F(ChecksSearchTest, SearchDrawsOncePerSearchedObjectAndComparesWithTheScore
     Object(Player->AreaTile[6], 25, 5);  // a light source: no draw
     SetSpot(20);
     // Own tile, north, east: the third draw decides the east trap.
-    SeedWhere([] {
+    Seed_Where([] {
         Rand(1, 40);
         Rand(1, 40);
         return Rand(1, 40) == 21;

@@ -17,6 +17,7 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -59,14 +60,8 @@ protected:
 
     void SetUp() override {
         plat::UseVirtualClock(5000);
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Geometry();
-        Reset_Entity_Globals();
-        Reset_Random();
-        std::string error;
-        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-        ASSERT_NE(MouseMap, nullptr) << error;
+        Reset_Game_State();
+        Load_Mouse_Map();
         for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
 
         // The player stands far to the south: out of sight (beyond 700) unless moved.
@@ -78,10 +73,7 @@ protected:
     void TearDown() override {
         if (c) c->Target_Entity.reset();
         c.reset();
-        Reset_Entity_Globals();
-        Reset_Geometry();
-        Reset_Map_Cells();
-        Reset_System_Globals();
+        Reset_Game_State();
         plat::UseRealClock();
     }
 

@@ -14,6 +14,7 @@
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
@@ -31,10 +32,8 @@ protected:
     std::shared_ptr<TEntity> c;
 
     void SetUp() override {
-        ResetAll();
-        std::string error;
-        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-        ASSERT_NE(MouseMap, nullptr) << error;
+        Reset_Game_State();
+        Load_Mouse_Map();
         SeedRnd(99);
         Player = std::make_shared<TEntity>();
         Player->Tile = kPlayerTile;
@@ -58,25 +57,10 @@ protected:
     }
     void TearDown() override {
         c.reset();
-        ResetAll();
-    }
-
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Geometry();
-        Reset_Random();
-        Reset_Message_Log_Globals();
+        Reset_Game_State();
     }
 
     static void Block() { Map_Tile[kBetweenTile].Barrier = BARRIER_SOLID; }
-
-    static bool Logged(const std::string& text) {
-        for (const auto& line : Message_List)
-            if (line->TextLine == text) return true;
-        return false;
-    }
 };
 
 // ---- Hearing ---------------------------------------------------------------------------------
@@ -131,7 +115,7 @@ TEST_F(CreatureSensesTest, BurningTileAngersANeutralCreature) {
     EXPECT_TRUE(Creature_Hazards(c));
     EXPECT_LT(c->Current_HP, 100);
     EXPECT_EQ(c->Alignment, 2);
-    EXPECT_FALSE(Logged("Guard is quite upset by your actions!"));
+    EXPECT_FALSE(Log_Has_Line("Guard is quite upset by your actions!"));
 
     // Unhurt (immune to fire): this step angers it and says so.
     c->Alignment = 1;
@@ -140,7 +124,7 @@ TEST_F(CreatureSensesTest, BurningTileAngersANeutralCreature) {
     EXPECT_TRUE(Creature_Hazards(c));
     EXPECT_EQ(c->Current_HP, 100);
     EXPECT_EQ(c->Alignment, 2);
-    EXPECT_TRUE(Logged("Guard is quite upset by your actions!"));
+    EXPECT_TRUE(Log_Has_Line("Guard is quite upset by your actions!"));
 }
 
 TEST_F(CreatureSensesTest, LavaHurtsTheFloorBoundAndTheTurnGoesOn) {
@@ -208,7 +192,7 @@ protected:
 TEST_F(CrimeWitnessTest, ASeenCrimeAngersAtAnyDistance) {
     c->Dist_To_Player = 5000;
     Creature_Crime_Witness(c, 0);
-    EXPECT_TRUE(Logged("Guard has witnessed you commit a crime!"));
+    EXPECT_TRUE(Log_Has_Line("Guard has witnessed you commit a crime!"));
     EXPECT_EQ(c->Alignment, 2);
     EXPECT_EQ(c->Mobility, 1);
     EXPECT_EQ(CheckBit(Sys.Challenges, 1), 0);
@@ -239,7 +223,7 @@ TEST_F(CrimeWitnessTest, AnUnseenCrimeIsOnlyHeard) {
 
         SetBit(c->FLAG, EFLAG_HEARD);
         Creature_Crime_Witness(c, k.line_blocked);
-        EXPECT_TRUE(Logged("Guard has heard a crime being committed!"));
+        EXPECT_TRUE(Log_Has_Line("Guard has heard a crime being committed!"));
         EXPECT_EQ(c->Alignment, 1);
         EXPECT_EQ(c->Mobility, 2);
         EXPECT_EQ(CheckBit(Sys.Challenges, 1), 1);
@@ -266,7 +250,7 @@ TEST_F(CrimeWitnessTest, LavaThatKillsStillLeavesTheCrimeStep) {
     Sys.STAGE = 2;
     Entity_Turn();
     EXPECT_EQ(c->Action, ACTION_DYING);
-    EXPECT_TRUE(Logged("Guard has witnessed you commit a crime!"));
+    EXPECT_TRUE(Log_Has_Line("Guard has witnessed you commit a crime!"));
 }
 
 TEST_F(CrimeWitnessTest, FireChargedToThePlayerIsSeenLaterInThePass) {
@@ -288,7 +272,7 @@ TEST_F(CrimeWitnessTest, FireChargedToThePlayerIsSeenLaterInThePass) {
 
     Sys.STAGE = 2;
     Entity_Turn();
-    EXPECT_TRUE(Logged("Farmer has witnessed you commit a crime!"));
+    EXPECT_TRUE(Log_Has_Line("Farmer has witnessed you commit a crime!"));
     EXPECT_EQ(witness->Alignment, 2);
     EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME), 0) << "the turn's upkeep clears it";
     EXPECT_EQ(Sys.STAGE, 1);

@@ -16,6 +16,7 @@
 #include "items/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "turn/stage.h"
 #include "ui/message_log.h"
 #include "world/geometry.h"
@@ -29,10 +30,8 @@ constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 class CreatureTurnTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
-        std::string error;
-        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-        ASSERT_NE(MouseMap, nullptr) << error;
+        Reset_Game_State();
+        Load_Mouse_Map();
         SeedRnd(1234);
         Player = std::make_shared<TEntity>();
         Player->Tile = Cell(50, 100);
@@ -44,17 +43,7 @@ protected:
         Sys.STAGE = 2;
         Sys.TGTurns = 10;
     }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Geometry();
-        Reset_Random();
-        Reset_Message_Log_Globals();
-        Reset_Inventory_Globals();
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     // A creature of the zone, far from the player, busy with a walk so that only its upkeep runs
     // (its reactions and decision are another matter); few frames, so it never picks a target or
@@ -73,12 +62,6 @@ protected:
         e->Current_HP = 100;
         Entity_List.AddLast(e);
         return e;
-    }
-
-    static bool Logged(const std::string& text) {
-        for (const auto& line : Message_List)
-            if (line->TextLine == text) return true;
-        return false;
     }
 };
 
@@ -207,7 +190,7 @@ TEST_F(CreatureTurnTest, CharmEndsByKind) {
         EXPECT_EQ(c->Alignment, k.alignment);
         EXPECT_EQ(c->Target_Entity, nullptr);
         EXPECT_EQ(foe->Target_Entity, nullptr);
-        EXPECT_TRUE(Logged("Bandit is no longer charmed."));
+        EXPECT_TRUE(Log_Has_Line("Bandit is no longer charmed."));
     }
 }
 
@@ -232,7 +215,7 @@ TEST_F(CreatureTurnTest, CountdownsRunWhateverTheAction) {
     // The stun has worn off: the creature was idle again and decided this turn (held, still
     // entangled, when it tried to move).
     EXPECT_NE(c->Action, ACTION_STUNNED);
-    EXPECT_FALSE(Logged("Troll is no longer charmed."));
+    EXPECT_FALSE(Log_Has_Line("Troll is no longer charmed."));
 
     // Held (below 0) and inactive entries stay as they are.
     c->Effect[EFFECT_TRIPPED] = -2;
@@ -334,7 +317,7 @@ TEST_F(CreatureTurnTest, RegenerationOnItsTurnOfTheCycle) {
         Sys.TGTurns = k.turn;
         Entity_Turn();
         EXPECT_EQ(c->Current_HP, k.expected);
-        EXPECT_EQ(Logged("Troll has regenerated Hit Points!"), k.message);
+        EXPECT_EQ(Log_Has_Line("Troll has regenerated Hit Points!"), k.message);
     }
 }
 

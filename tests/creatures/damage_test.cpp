@@ -12,6 +12,7 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
 
@@ -23,68 +24,26 @@ class DamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::UseVirtualClock(5000);
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Entity_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Random();
-        Player = std::make_shared<TEntity>();
-        Player->Name = "Aldric";
-        Player->Sex = 1;
-        Player->Tile = TILE + 2;
-        Player->Action = ACTION_IDLE;
-        Player->Current_HP = 50;
-        Player->MAX_HP = 50;
+        Reset_Game_State();
+        Test_Player("Aldric", TILE + 2, 50).Sex = 1;
         // Every challenge standing, as at the start of a game.
         for (int32_t n = 1; n <= 13; ++n) SetBit(Sys.Challenges, n);
         for (int32_t n : {10, 11, 13}) ClearBit(Sys.Challenges, n);
         for (int32_t t : {TILE, TILE + 1, TILE + 2}) Map_Tile[size_t(t)].Base = 1;
     }
     void TearDown() override {
-        Reset_Entity_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Map_Cells();
-        Reset_System_Globals();
-        Reset_Random();
+        Reset_Game_State();
         plat::UseRealClock();
     }
 
     static std::shared_ptr<TEntity> Creature(const std::string& name = "Goblin", int32_t hp = 100) {
-        auto e = std::make_shared<TEntity>();
-        e->ID = 7;
-        e->Name = name;
-        e->Tile = TILE;
-        e->Action = ACTION_IDLE;
-        e->Current_HP = hp;
-        e->MAX_HP = hp;
-        e->FleeCond = 1;  // never flees unless a test says so: no stray draws
-        e->BloodType = 1;
+        auto e = Test_Creature(name, TILE, hp);  // never flees unless a test says so
         e->Award_XP = 40;
-        e->Mobility = 2;
         SetBit(Map_Tile[TILE].Flag, TFLAG_OCCUPIED);
         Entity_List.AddLast(e);
         return e;
     }
 
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;  // oldest first
-        for (const auto& l : Message_List) lines.insert(lines.begin(), l->TextLine);
-        return lines;
-    }
-    static std::string Last() { return Message_List.IsEmpty() ? "" : Message_List.First()->TextLine; }
-
-    // Seeds the generator with the first seed whose next draws satisfy `pred`, and returns it.
-    static int32_t SeedWhere(const std::function<bool()>& pred) {
-        for (int32_t s = 1; s < 100000; ++s) {
-            SeedRnd(s);
-            if (pred()) {
-                SeedRnd(s);
-                return s;
-            }
-        }
-        ADD_FAILURE() << "no seed found";
-        return 0;
-    }
     // The next Rand(lo, hi), without using it up.
     static int32_t PeekRand(int32_t lo, int32_t hi) {
         const int32_t state = RndSeed();
@@ -122,14 +81,14 @@ TEST_F(DamageTest, DamageLineNamesTheKindAndUnit) {
         auto g = Creature();
         g->Trauma(c.amount, c.type, 0, 0);
         EXPECT_EQ(g->Current_HP, 100 - c.amount);
-        EXPECT_EQ(Last(), c.line);
+        EXPECT_EQ(Last_Line(), c.line);
         EXPECT_EQ(Message_List.First()->mG, 250);  // colour 4
     }
 }
 
 TEST_F(DamageTest, PlayerLineIsRedAndQuietTypesDoNotRecoil) {
     Player->Trauma(3, DAMAGE_BLUDGEON, 0, 0);
-    EXPECT_EQ(Last(), "Aldric suffers 3 points of physical injury.");
+    EXPECT_EQ(Last_Line(), "Aldric suffers 3 points of physical injury.");
     EXPECT_EQ(Message_List.First()->mG, 100);  // colour 2
     EXPECT_EQ(Player->Current_HP, 47);
     EXPECT_EQ(Player->Action, ACTION_HIT);
@@ -169,7 +128,7 @@ TEST_F(DamageTest, ImmunityStopsTheHitWithItsOwnLine) {
         g->NPC_Immunity = c.code;
         g->Trauma(10, c.type, 1, 0);
         EXPECT_EQ(g->Current_HP, 100);
-        EXPECT_EQ(Log(), std::vector<std::string>{c.line});
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.line});
         EXPECT_EQ(Message_List.First()->mG, 180);  // colour 1
         EXPECT_EQ(g->Action, ACTION_IDLE);
         EXPECT_EQ(Map_Tile[TILE].Base_Decal, 0);  // no blood
@@ -218,7 +177,7 @@ TEST_F(DamageTest, ResistanceHalvesWithTheFractionDropped) {
         g->NPC_Resistance = c.code;
         g->Trauma(c.amount, c.type, 0, 0);
         EXPECT_EQ(g->Current_HP, 100 - c.amount / 2);
-        EXPECT_EQ(Log(), (std::vector<std::string>{c.resist, c.line}));
+        EXPECT_EQ(Log_Lines(), (std::vector<std::string>{c.resist, c.line}));
     }
 }
 
@@ -249,7 +208,7 @@ TEST_F(DamageTest, SaveNeedsADrawStrictlyBelowTheResistance) {
             g->Trauma(10, c.type, 0, 0);
             if (saves) {
                 EXPECT_EQ(g->Current_HP, 100);
-                EXPECT_EQ(Log(), std::vector<std::string>{c.saved});
+                EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.saved});
                 EXPECT_EQ(Message_List.First()->mR, 222);  // colour 5
             } else {
                 EXPECT_EQ(g->Current_HP, 90);
@@ -278,7 +237,7 @@ TEST_F(DamageTest, FreezingSavesOnlyThePlayerAndIsStoppedOnlyOnCreatures) {
     Player->NET_ELM_RESIST = 101;
     Player->Trauma(6, DAMAGE_FREEZE, 0, 0);
     EXPECT_EQ(Player->Current_HP, 44);
-    EXPECT_EQ(Last(), "[Save vs. Element: SUCCESS!] Aldric incurred no freezing damage.");
+    EXPECT_EQ(Last_Line(), "[Save vs. Element: SUCCESS!] Aldric incurred no freezing damage.");
 }
 
 TEST_F(DamageTest, GodModeRaisesCreditedHitsAndKeepsThePlayerAlive) {
@@ -298,7 +257,7 @@ TEST_F(DamageTest, GodModeRaisesCreditedHitsAndKeepsThePlayerAlive) {
     EXPECT_EQ(plain->Current_HP, 997);
 
     Player->Trauma(4, DAMAGE_BLUDGEON, 1, 0);  // the clam
-    EXPECT_EQ(Last(), "Aldric suffers 500 points of physical injury.");
+    EXPECT_EQ(Last_Line(), "Aldric suffers 500 points of physical injury.");
     EXPECT_EQ(Player->Current_HP, 1);
 
     Sys.GodMode = 0;
@@ -343,10 +302,10 @@ TEST_F(DamageTest, CriticallyInjuredCreatureMayFlee) {
     // MAX_HP 10: at 2 hit points left a draw of 1 in 10 sends it fleeing.
     auto g = Creature("Kobold", 10);
     g->FleeCond = 0;
-    SeedWhere([] { return Rand(1, 10) == 1; });
+    Seed_Where([] { return Rand(1, 10) == 1; });
     g->Trauma(8, 0, 0, 0);
     EXPECT_EQ(g->Effect[EFFECT_SCARED], 50);
-    EXPECT_EQ(Last(), "Kobold is critically injured and attempts to flee!");
+    EXPECT_EQ(Last_Line(), "Kobold is critically injured and attempts to flee!");
 
     // At 3 left no draw is even made.
     auto h = Creature("Kobold", 10);
@@ -359,11 +318,11 @@ TEST_F(DamageTest, CriticallyInjuredCreatureMayFlee) {
     // A draw other than 1 keeps it fighting; FleeCond 1 never flees.
     auto k = Creature("Kobold", 10);
     k->FleeCond = 0;
-    SeedWhere([] { return Rand(1, 10) != 1; });
+    Seed_Where([] { return Rand(1, 10) != 1; });
     k->Trauma(9, 0, 0, 0);
     EXPECT_EQ(k->Effect[EFFECT_SCARED], 0);
     auto m = Creature("Kobold", 10);
-    SeedWhere([] { return Rand(1, 10) == 1; });
+    Seed_Where([] { return Rand(1, 10) == 1; });
     m->Trauma(9, 0, 0, 0);
     EXPECT_EQ(m->Effect[EFFECT_SCARED], 0);
 }
@@ -372,14 +331,14 @@ TEST_F(DamageTest, CreatureAfraidOfFireMayFleeFromItButNotWhenDying) {
     auto g = Creature("Wolf", 100);
     g->FleeCond = 3;
     // The failed element save is drawn first, then the fright.
-    SeedWhere([] { return Rand(1, 100) >= 0 && Rand(1, 4) == 1; });
+    Seed_Where([] { return Rand(1, 100) >= 0 && Rand(1, 4) == 1; });
     g->Trauma(5, DAMAGE_FIRE, 0, 0);
     EXPECT_EQ(g->Effect[EFFECT_SCARED], 20);
-    EXPECT_EQ(Last(), "Wolf is frightened by the fire and flees!");
+    EXPECT_EQ(Last_Line(), "Wolf is frightened by the fire and flees!");
 
     auto d = Creature("Wolf", 5);
     d->FleeCond = 3;
-    SeedWhere([] { return Rand(1, 100) >= 0 && Rand(1, 4) == 1; });
+    Seed_Where([] { return Rand(1, 100) >= 0 && Rand(1, 4) == 1; });
     d->Trauma(5, DAMAGE_FIRE, 0, 0);
     EXPECT_EQ(d->Effect[EFFECT_SCARED], 0);
     EXPECT_EQ(d->Action, ACTION_DYING);
@@ -428,17 +387,17 @@ TEST_F(DamageTest, KillingBlowStartsDyingAndCreditsThePlayer) {
     EXPECT_EQ(g->Target_Entity, nullptr);
     EXPECT_EQ(Player->Target_Entity, nullptr);
     EXPECT_EQ(Player->Current_XP, control.Current_XP);
-    EXPECT_EQ(Log().front(), "Goblin suffers 12 points of physical injury and dies!");
+    EXPECT_EQ(Log_Lines().front(), "Goblin suffers 12 points of physical injury and dies!");
     EXPECT_EQ(Sys.GameStats[1], 12);
     EXPECT_EQ(Sys.GameStats[2], 1);
     EXPECT_TRUE(Entity_List.Contains(g));  // removed only when the dying action has run
 
     // A dying creature takes nothing more: no line, no number, no draw.
-    const auto lines = Log();
+    const auto lines = Log_Lines();
     const int32_t state = RndSeed();
     g->Trauma(50, DAMAGE_CLEAVE, 1, 0);
     EXPECT_EQ(g->Current_HP, -2);
-    EXPECT_EQ(Log(), lines);
+    EXPECT_EQ(Log_Lines(), lines);
     EXPECT_EQ(RndSeed(), state);
     EXPECT_EQ(Sys.GameStats[2], 1);
 
@@ -576,7 +535,7 @@ TEST_F(DamageTest, CrushedCreatureIsRemovedCountedAndMarkedDead) {
     for (const auto& e : Entity_List) e->Crushed();
 
     EXPECT_TRUE(Entity_List.IsEmpty());
-    const std::vector<std::string> lines = Log();
+    const std::vector<std::string> lines = Log_Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "You've crushed a Giant Rat under a portcullis!"),
               lines.end());

@@ -9,6 +9,7 @@
 #include "items/inventory.h"
 #include "items/item.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 
 namespace {
@@ -19,10 +20,7 @@ constexpr size_t STR = 1, DEX = 2, END = 3, SPD = 4;
 class DerivedValuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_System_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
+        Reset_Game_State();
         Player = std::make_shared<TEntity>();
         PInv = std::make_shared<TInventory>();
         p = Player.get();
@@ -30,10 +28,7 @@ protected:
         p->ATTRIBUTE[STR] = 50;
     }
     void TearDown() override {
-        Reset_Inventory_Globals();
-        Reset_Entity_Globals();
-        Reset_Message_Log_Globals();
-        Reset_System_Globals();
+        Reset_Game_State();
     }
 
     static std::shared_ptr<TItem> Put(size_t slot, const std::string& name, int32_t skill_req = 0) {

@@ -11,6 +11,7 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "world/map_cells.h"
 
 namespace {
@@ -19,14 +20,10 @@ class EntityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::UseVirtualClock(5000);
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Entity_Globals();
+        Reset_Game_State();
     }
     void TearDown() override {
-        Reset_Entity_Globals();
-        Reset_Map_Cells();
-        Reset_System_Globals();
+        Reset_Game_State();
         plat::UseRealClock();
     }
 

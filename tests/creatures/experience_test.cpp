@@ -7,6 +7,7 @@
 #include "core/startup.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 
 namespace {
@@ -16,16 +17,8 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
-        Reset_System_Globals();
-        Reset_Message_Log_Globals();
+        Reset_Game_State();
         MenuFlare.fill(0.0f);
-    }
-
-    // The log lines, oldest first.
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;
-        for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
-        return lines;
     }
 
     // A level-1 player with the given experience.
@@ -45,7 +38,7 @@ TEST_F(ExperienceTest, GainAddsLogsAndSetsTheTiers) {
     EXPECT_EQ(e.Current_XP, 950);
     EXPECT_EQ(e.Current_XP_Tier, 0);
     EXPECT_EQ(e.Next_XP_Tier, 1000);
-    EXPECT_EQ(Log(), std::vector<std::string>{"+50 experience points."});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+50 experience points."});
     EXPECT_EQ(Message_List.First()->mB, 260);  // colour 3
     EXPECT_EQ(Sys.Level_Notify, 0);
 }
@@ -72,7 +65,7 @@ TEST_F(ExperienceTest, AllFourRulesAddFivePercentInSinglePrecision) {
         TEntity e = Hero(c.start);
         e.Gain_Experience(c.amount);
         EXPECT_EQ(e.Current_XP, c.xp) << c.rules << " " << c.start;
-        EXPECT_EQ(Log().front(), c.line) << c.rules << " " << c.start;
+        EXPECT_EQ(Log_Lines().front(), c.line) << c.rules << " " << c.start;
     }
 }
 
@@ -80,7 +73,7 @@ TEST_F(ExperienceTest, SmallZeroNegativeAndCappedAmounts) {
     TEntity e = Hero(10);
     e.Gain_Experience(0.5f);  // logged as 0, adds nothing
     EXPECT_EQ(e.Current_XP, 10);
-    EXPECT_EQ(Log(), std::vector<std::string>{"+0 experience points."});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+0 experience points."});
 
     Reset();
     e.Gain_Experience(0.0f);
@@ -88,21 +81,21 @@ TEST_F(ExperienceTest, SmallZeroNegativeAndCappedAmounts) {
     EXPECT_EQ(e.Current_XP, -15);
     EXPECT_EQ(e.Current_XP_Tier, 0);
     EXPECT_EQ(e.Next_XP_Tier, 1000);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Lines().empty());
 
     // The cap keeps 699999, the line still shows the whole amount.
     TEntity top = Hero(699999);
     top.Current_Level = 30;
     top.Gain_Experience(100.0f);
     EXPECT_EQ(top.Current_XP, 699999);
-    EXPECT_EQ(Log().back(), "+100 experience points.");
+    EXPECT_EQ(Log_Lines().back(), "+100 experience points.");
 
     // Amounts far outside the range of the experience stay defined.
     TEntity wild = Hero(0);
     wild.Current_Level = 30;
     wild.Gain_Experience(3e10f);
     EXPECT_EQ(wild.Current_XP, 699999);
-    EXPECT_EQ(Log().back(), "+2147483647 experience points.");
+    EXPECT_EQ(Log_Lines().back(), "+2147483647 experience points.");
     wild.Gain_Experience(-3e10f);
     EXPECT_EQ(wild.Current_XP, INT32_MIN);
 }
@@ -138,31 +131,31 @@ TEST_F(ExperienceTest, OneAnnouncementForEveryLevelWaiting) {
     EXPECT_EQ(e.Current_Level, 1);  // the level is taken in the editor
     EXPECT_EQ(Sys.Level_Notify, 1);
     EXPECT_EQ(MenuFlare[11], 1.0f);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"+2700 experience points.", LEVEL_UP}));
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"+2700 experience points.", LEVEL_UP}));
     EXPECT_EQ(Message_List.First()->mR, 222);  // colour 5
     EXPECT_EQ(e.Current_XP_Tier, 3500);
     EXPECT_EQ(e.Next_XP_Tier, 5000);
 
     MenuFlare[11] = 0.0f;
     e.Gain_Experience(2000.0f);  // another level while one waits: no second announcement
-    EXPECT_EQ(Log().back(), "+2000 experience points.");
+    EXPECT_EQ(Log_Lines().back(), "+2000 experience points.");
     EXPECT_EQ(MenuFlare[11], 0.0f);
 
     // The editor grants them and clears the notice; the next level is announced again.
     e.Current_Level = e.Virtual_Level();
     Sys.Level_Notify = 0;
     e.Gain_Experience(1500.0f);
-    EXPECT_EQ(Log().back(), LEVEL_UP);
+    EXPECT_EQ(Log_Lines().back(), LEVEL_UP);
 }
 
 TEST_F(ExperienceTest, ZeroAnnouncesAWaitingLevelOnlyWhenNotYetAnnounced) {
     TEntity e = Hero(1500);
     Sys.Level_Notify = 1;  // set silently by a load
     e.Gain_Experience(0.0f);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Lines().empty());
     Sys.Level_Notify = 0;
     e.Gain_Experience(0.0f);
-    EXPECT_EQ(Log(), std::vector<std::string>{LEVEL_UP});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{LEVEL_UP});
     EXPECT_EQ(Sys.Level_Notify, 1);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
@@ -59,10 +60,7 @@ protected:
         GFXpath = saved_gfx_;
     }
     static void Reset() {
-        Reset_Entity_Globals();
-        Reset_Map_Cells();
-        Reset_System_Globals();
-        Reset_Random();
+        Reset_Game_State();
         for (auto& sheet : Entity_Sprite) sheet.reset();
     }
     void Table(const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 #include "creatures/entity.h"
 #include "platform/audio.h"
 #include "sound/sound_engine.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class HealingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        Reset_Game_State();
         plat::SetAudioClock([this] { return now_ms_; });
         ASSERT_TRUE(plat::SetAudioDriver("Null"));
         std::string error;
@@ -28,21 +29,9 @@ protected:
         Sound.Heartbeat_Channel = plat::CueSound(heart);
     }
     void TearDown() override {
-        Reset();
+        Reset_Game_State();
         plat::ShutdownAudio();
         plat::SetAudioClock(nullptr);
-    }
-    static void Reset() {
-        Reset_System_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Entity_Globals();
-        Reset_Sound_Engine_Globals();
-    }
-
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;
-        for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
-        return lines;
     }
 
     static TEntity Hurt(int32_t hp, int32_t max_hp) {
@@ -63,14 +52,14 @@ TEST_F(HealingTest, HealFillsUpToTheMaximumAndLogs) {
     TEntity e = Hurt(40, 60);
     EXPECT_EQ(e.Heal(50, 0), 0);
     EXPECT_EQ(e.Current_HP, 60);
-    EXPECT_EQ(Log(), std::vector<std::string>{"+20 Hit Points (60/60)"});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+20 Hit Points (60/60)"});
     EXPECT_EQ(Message_List.First()->mG, 250);  // colour 4
 
     Reset_Message_Log_Globals();
     TEntity part = Hurt(10, 60);
     part.Heal(7, 0);
     EXPECT_EQ(part.Current_HP, 17);
-    EXPECT_EQ(Log(), std::vector<std::string>{"+7 Hit Points (17/60)"});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+7 Hit Points (17/60)"});
 
     // A script may pass any number.
     part.Heal(INT32_MAX, 1);
@@ -81,7 +70,7 @@ TEST_F(HealingTest, QuietHealUpdatesTheHeartbeatButFullHealthDoesNothing) {
     TEntity e = Hurt(10, 60);
     e.Heal(1, 1);  // regeneration
     EXPECT_EQ(e.Current_HP, 11);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Lines().empty());
     EXPECT_TRUE(Beat().Playing());
     EXPECT_FLOAT_EQ(Beat().Volume(), 0.25f + 5 * (0.6f / 15));
 
@@ -90,7 +79,7 @@ TEST_F(HealingTest, QuietHealUpdatesTheHeartbeatButFullHealthDoesNothing) {
     full.Heal(5, 1);
     full.Heal(5, 0);
     EXPECT_EQ(full.Current_HP, 60);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Lines().empty());
     EXPECT_TRUE(Beat().Playing());
 }
 
@@ -100,9 +89,9 @@ TEST_F(HealingTest, RestoreFillsManaAndLogs) {
     e.MAX_MP = 20;
     e.Restore(1000);
     EXPECT_EQ(e.Current_MP, 20);
-    EXPECT_EQ(Log(), std::vector<std::string>{"+17 Mana Points (20/20)"});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+17 Mana Points (20/20)"});
     e.Restore(5);  // already full: nothing
-    EXPECT_EQ(Log().size(), 1u);
+    EXPECT_EQ(Log_Lines().size(), 1u);
 }
 
 TEST_F(HealingTest, DrinkingQuenchesThePlayerWhateverTheRecord) {
@@ -119,11 +108,11 @@ TEST_F(HealingTest, DrinkingQuenchesThePlayerWhateverTheRecord) {
     Player->Thirst = 1000;
     Player->Drink_Water(250);  // already quenched: still drinks
     EXPECT_EQ(Player->Thirst, 1000);
-    EXPECT_EQ(Log(), std::vector<std::string>(3, "You drink some water..."));
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>(3, "You drink some water..."));
 
     Reset_Entity_Globals();  // no player: only the words
     other.Drink_Water(250);
-    EXPECT_EQ(Log().size(), 4u);
+    EXPECT_EQ(Log_Lines().size(), 4u);
 }
 
 TEST_F(HealingTest, HeartbeatVolumeAndRateByHitPoints) {

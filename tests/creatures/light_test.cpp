@@ -8,6 +8,7 @@
 #include "creatures/entity.h"
 #include "platform/input.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
 
@@ -19,11 +20,7 @@ class LightTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::ResetInput();
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Entity_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Random();
+        Reset_Game_State();
         Player = std::make_shared<TEntity>();
         Player->Tile = TILE;
         Player->X = TILE % 100;
@@ -31,11 +28,7 @@ protected:
         Player->UpdateZones();
     }
     void TearDown() override {
-        Reset_Entity_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Map_Cells();
-        Reset_System_Globals();
-        Reset_Random();
+        Reset_Game_State();
         plat::ResetInput();
     }
 };

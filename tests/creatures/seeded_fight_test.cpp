@@ -28,6 +28,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
+#include "support/game_state.h"
 #include "turn/stage.h"
 #include "ui/message_log.h"
 #include "world/geometry.h"
@@ -103,18 +104,12 @@ struct ActionDriver {
 
 class SeededFightTest : public ::testing::Test {
 protected:
-    std::string saved_dat_, saved_gfx_;
+    TSampleWorldPaths paths_;
 
     void SetUp() override {
-        ResetAll();
+        Reset_Game_State();
         plat::UseVirtualClock(10000);
-        saved_dat_ = DATpath;
-        saved_gfx_ = GFXpath;
-        DATpath = QUENDRITH_FILES_DIR "/data/";
-        GFXpath = QUENDRITH_FILES_DIR "/gfx/";
-        std::string error;
-        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-        ASSERT_NE(MouseMap, nullptr) << error;
+        Load_Mouse_Map();
 
         // An open, fully lit floor.
         for (int32_t t = 0; t < MAP_TILES; ++t) {
@@ -156,20 +151,8 @@ protected:
         for (const auto& e : Entity_List)
             if (e) e->Target_Entity.reset();
         if (Player) Player->Target_Entity.reset();
-        ResetAll();
-        DATpath = saved_dat_;
-        GFXpath = saved_gfx_;
+        Reset_Game_State();
         plat::UseRealClock();
-    }
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
-        Reset_Message_Log_Globals();
-        Reset_System_Globals();
-        Reset_Sound_Engine_Globals();
-        Reset_Map_Cells();
-        Reset_Geometry();
-        Reset_Random();
     }
 
     // A creature of the sample table on tile t, listed in the zone.
@@ -247,13 +230,6 @@ protected:
         }
         return trace;
     }
-
-    // The log, oldest line first.
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;
-        for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
-        return lines;
-    }
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string all;
         for (const auto& l : lines) all += l + "\n";
@@ -326,7 +302,7 @@ TEST_F(SeededFightTest, PlayerKillsWolfInAlternatingBlows) {
         "+25 experience points.",
         "LEVEL UP! Click the flashing Level-Up icon to advance your level.",
     };
-    EXPECT_EQ(Joined(Log()), Joined(expected));
+    EXPECT_EQ(Joined(Log_Lines()), Joined(expected));
     EXPECT_EQ(p.Current_HP, p.MAX_HP - 5);
     EXPECT_EQ(p.Current_XP, 25);
     EXPECT_EQ(p.Target_Entity, nullptr);
@@ -398,7 +374,7 @@ TEST_F(SeededFightTest, WolfHuntsIsParriedAndFleesWhenCriticallyInjured) {
         "Wolf suffers 9 points of physical injury.",
         "Wolf is critically injured and attempts to flee!",
     };
-    EXPECT_EQ(Joined(Log()), Joined(expected));
+    EXPECT_EQ(Joined(Log_Lines()), Joined(expected));
     EXPECT_EQ(wolf->Current_HP, 2);
     EXPECT_EQ(wolf->Action, ACTION_IDLE);
     EXPECT_EQ(wolf->Target_Entity, Player);

@@ -16,6 +16,7 @@
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "ui/message_log.h"
 #include "world/cell_queries.h"
@@ -38,7 +39,7 @@ protected:
     std::string saved_dat_ = DATpath;
 
     void SetUp() override {
-        ResetAll();
+        Reset_Game_State();
         Sys.GameOption[1] = 0;  // silent: a played positioned sound would draw a random pitch
         SeedRnd(1234);
         Player = Make("Hero", 0, kPlayerTile);
@@ -52,16 +53,8 @@ protected:
     void TearDown() override {
         c.reset();
         other.reset();
-        ResetAll();
+        Reset_Game_State();
         DATpath = saved_dat_;
-    }
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Geometry();
-        Reset_Random();
-        Reset_Message_Log_Globals();
     }
     static std::shared_ptr<TEntity> Make(const std::string& name, int32_t id, int32_t tile) {
         auto e = std::make_shared<TEntity>();
@@ -76,11 +69,6 @@ protected:
         e->MAX_HP = 1000;
         e->Current_HP = 1000;
         return e;
-    }
-    static bool Logged(const std::string& text) {
-        for (const auto& line : Message_List)
-            if (line->TextLine == text) return true;
-        return false;
     }
     // The next draw of the generator, leaving its state as if it were not drawn.
     static std::vector<int32_t> Peek(int32_t seed, const std::vector<std::pair<int32_t, int32_t>>& r) {
@@ -138,7 +126,7 @@ TEST_F(SpecialAbilitiesTest, ReachLimits) {
             c->Target_Range = range;
             Creature_Special_Ability(c);
             const bool in_reach = range < k.reach;
-            EXPECT_EQ(Logged(k.line), in_reach);
+            EXPECT_EQ(Log_Has_Line(k.line), in_reach);
             if (!in_reach) {
                 EXPECT_EQ(Message_List.Count(), 0);
                 SeedRnd(77);
@@ -207,8 +195,8 @@ TEST_F(SpecialAbilitiesTest, SavesAgainstMagickAlike) {
                 if (resist <= 0) {
                     EXPECT_FALSE(saves);
                 }
-                EXPECT_EQ(Logged(a.pass), saves);
-                EXPECT_EQ(Logged(a.fail), !saves);
+                EXPECT_EQ(Log_Has_Line(a.pass), saves);
+                EXPECT_EQ(Log_Has_Line(a.fail), !saves);
                 if (a.id == 25) {
                     EXPECT_EQ(Player->Effect[EFFECT_STUNNED], saves ? 0 : 5);
                 } else {
@@ -226,7 +214,7 @@ TEST_F(SpecialAbilitiesTest, SonicBlastStunsPlayerThroughTheEffect) {
     c->Target_Range = 339;
     Creature_Special_Ability(c);
     EXPECT_EQ(Player->Effect[EFFECT_STUNNED], 5);
-    EXPECT_TRUE(Logged("You are stunned and cannot perform any actions. Press [SPACE] to pass this round."));
+    EXPECT_TRUE(Log_Has_Line("You are stunned and cannot perform any actions. Press [SPACE] to pass this round."));
 }
 
 TEST_F(SpecialAbilitiesTest, SonicBlastOnACreatureOnlySetsTheCounter) {
@@ -238,7 +226,7 @@ TEST_F(SpecialAbilitiesTest, SonicBlastOnACreatureOnlySetsTheCounter) {
     EXPECT_EQ(other->Effect[EFFECT_STUNNED], 5);
     EXPECT_EQ(other->Effect_Level[EFFECT_STUNNED], 0);
     EXPECT_EQ(other->Action, ACTION_WALK);
-    EXPECT_TRUE(Logged("[Save vs. Magick: FAIL] Rat has been stunned by a Phoenix sonic blast!"));
+    EXPECT_TRUE(Log_Has_Line("[Save vs. Magick: FAIL] Rat has been stunned by a Phoenix sonic blast!"));
 
     // Still stunned: a second blast does nothing at all.
     other->Effect[EFFECT_STUNNED] = 2;
@@ -285,7 +273,7 @@ TEST_F(SpecialAbilitiesTest, BattleCryClearsTheTenCellsAndHurtsThePlayer) {
     c->Target_Range = 5000;
     const int32_t hurt = Peek(9, {{5, 8}})[0];
     Creature_Special_Ability(c);
-    EXPECT_TRUE(Logged("Phoenix has issued a powerful and fearsom battlecry!"));
+    EXPECT_TRUE(Log_Has_Line("Phoenix has issued a powerful and fearsom battlecry!"));
     for (const int32_t t : cells) {
         SCOPED_TRACE(t);
         EXPECT_EQ(Map_Tile[size_t(t)].Obj, 0);
@@ -316,9 +304,9 @@ TEST_F(SpecialAbilitiesTest, DeathGazePetrifiesAPlayerWhoFails) {
     Player->NET_MAG_RESIST = 0;
     Player->Axiom = 3;
     Creature_Special_Ability(c);
-    EXPECT_TRUE(Logged("Phoenix gazes!"));
-    EXPECT_TRUE(Logged("[Save vs Magick FAILED!] "));
-    EXPECT_TRUE(Logged("You have been turned to stone!"));
+    EXPECT_TRUE(Log_Has_Line("Phoenix gazes!"));
+    EXPECT_TRUE(Log_Has_Line("[Save vs Magick FAILED!] "));
+    EXPECT_TRUE(Log_Has_Line("You have been turned to stone!"));
     EXPECT_EQ(Player->Axiom, 6);
     EXPECT_EQ(Player->Current_HP, 500);
     EXPECT_EQ(Turned_to_Stone, 1);
@@ -339,7 +327,7 @@ TEST_F(SpecialAbilitiesTest, DeathGazeAtACreature) {
         other->Axiom = 0;
         c->Target_Entity = other;
         Creature_Special_Ability(c);
-        EXPECT_TRUE(Logged("Rat has been stuck with a deathly gaze!"));
+        EXPECT_TRUE(Log_Has_Line("Rat has been stuck with a deathly gaze!"));
         EXPECT_EQ(other->Current_HP, 500);
         EXPECT_EQ(other->Axiom, 0);
         EXPECT_EQ(Turned_to_Stone, 0);
@@ -363,7 +351,7 @@ TEST_F(SpecialAbilitiesTest, SummonsASkeletonOnTheFirstFreeCell) {
     const int32_t spot = Get_Drop_Space(kCreatureTile);
     ASSERT_NE(spot, kCreatureTile);
     Creature_Special_Ability(c);
-    EXPECT_TRUE(Logged("Phoenix has summoned a skeleton!"));
+    EXPECT_TRUE(Log_Has_Line("Phoenix has summoned a skeleton!"));
     ASSERT_EQ(Entity_List.Count(), 3);
     const auto skeleton = Entity_List.Last();
     EXPECT_EQ(skeleton->ID, 18);
@@ -389,7 +377,7 @@ TEST_F(SpecialAbilitiesTest, SummoningAKindTheTableLacksMakesNothing) {
     Floor();
     c->Ability = 29;
     Creature_Special_Ability(c);
-    EXPECT_TRUE(Logged("Phoenix has summoned a skeleton!"));
+    EXPECT_TRUE(Log_Has_Line("Phoenix has summoned a skeleton!"));
     EXPECT_EQ(Entity_List.Count(), 2);
 }
 
@@ -415,13 +403,13 @@ TEST_F(SpecialAbilitiesTest, ToxicSprayBlindsThePlayerWhoFails) {
     c->Ability = 17;
     Player->NET_TOX_RESIST = 100;
     Creature_Special_Ability(c);
-    EXPECT_TRUE(Logged("[Save vs Toxins SUCCESS!]"));
+    EXPECT_TRUE(Log_Has_Line("[Save vs Toxins SUCCESS!]"));
     EXPECT_EQ(Player->Effect[28], 0);
 
     Player->NET_TOX_RESIST = 0;
     const auto draws = Peek(8, {{1, 100}, {2, 5}});
     Creature_Special_Ability(c);
-    EXPECT_TRUE(Logged("[Save vs Toxins FAILED!] "));
+    EXPECT_TRUE(Log_Has_Line("[Save vs Toxins FAILED!] "));
     EXPECT_EQ(Player->Effect[28], draws[1]);
 }
 

@@ -16,6 +16,7 @@
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -57,10 +58,8 @@ protected:
     std::string box_text;
 
     void SetUp() override {
-        ResetAll();
-        std::string error;
-        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-        ASSERT_NE(MouseMap, nullptr) << error;
+        Reset_Game_State();
+        Load_Mouse_Map();
         Map_Tile[0].Barrier = BARRIER_SOLID;
         Global_Map_HandleX = 12;
         Global_Map_HandleY = 40;
@@ -92,22 +91,7 @@ protected:
         Player->NET_ATT[1] = 30;
         Player->UpdateZones();
     }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_Inventory_Globals();
-        Reset_Pointer_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Message_Box_Globals();
-        Reset_System_Globals();
-        Reset_Geometry();
-        Reset_Map_Cells();
-        Reset_Spell_Globals();
-        Reset_Random();
-        HL_Entity.reset();
-        HL_Tile = 0;
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     static std::shared_ptr<TEntity> Creature(int32_t tile, int32_t alignment = 0) {
         auto e = std::make_shared<TEntity>();
@@ -120,12 +104,6 @@ protected:
         e->Action = ACTION_IDLE;
         Entity_List.AddLast(e);
         return e;
-    }
-
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;
-        for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
-        return lines;
     }
 };
 
@@ -158,12 +136,25 @@ TEST_F(SpellCastingTest, FetchSkillAndManaCost) {
         for (int32_t level = 1; level <= 6; ++level) EXPECT_EQ(s.Skill_Req(level), row[level]) << row[0];
     }
 
-    s.Difficulty = 5;
-    EXPECT_EQ(s.Mana_Cost(3), 30);
-    Player->Effect[25] = 1;
-    EXPECT_EQ(s.Mana_Cost(3), 15);
+    // The cost of each level by difficulty, then under fortified mana (the half cut).
+    const int32_t costs[][7] = {{1, 2, 4, 6, 7, 8, 9},     {3, 6, 11, 16, 21, 25, 29},
+                                {5, 10, 19, 27, 35, 42, 49}, {0, 0, 0, 0, 0, 0, 0}};
+    const int32_t fortified[][7] = {
+        {1, 1, 2, 3, 3, 4, 4}, {3, 3, 5, 8, 10, 12, 14}, {5, 5, 9, 13, 17, 21, 24}};
+    for (const auto& row : costs) {
+        s.Difficulty = row[0];
+        for (int32_t level = 1; level <= 6; ++level) EXPECT_EQ(s.Mana_Cost(level), row[level]) << row[0];
+    }
     s.Difficulty = 1;
-    EXPECT_EQ(s.Mana_Cost(3), 3);  // 6 halved
+    EXPECT_EQ(s.Mana_Cost(8), 16);  // beyond level 6 no reduction
+    Player->Effect[25] = 1;
+    for (const auto& row : fortified) {
+        s.Difficulty = row[0];
+        for (int32_t level = 1; level <= 6; ++level) EXPECT_EQ(s.Mana_Cost(level), row[level]) << row[0];
+    }
+    Player->Effect[25] = -1;  // any value but 0 fortifies
+    s.Difficulty = 3;
+    EXPECT_EQ(s.Mana_Cost(6), 14);
 }
 
 TEST_F(SpellCastingTest, NothingHappensWhileBusyOrOverTheSpellBook) {
@@ -203,7 +194,7 @@ TEST_F(SpellCastingTest, ParryRefusesBeforeEverythingElse) {
     Sys.CombatMode = 3;
     Player->Current_MP = 0;
     Player->Cast_Spell("Spark", 6, 0);
-    EXPECT_EQ(Log(), std::vector<std::string>{"You cannot cast a spell while in Parry Combat Mode."});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You cannot cast a spell while in Parry Combat Mode."});
     EXPECT_EQ(Message_List.First()->mG, 180);  // colour 1
     EXPECT_EQ(Player->Casting_Spell, held);
 }
@@ -278,7 +269,7 @@ TEST_F(SpellCastingTest, RecordedRefusalsReportTheLastOne) {
         Player->Cast_Spell(row.spell, row.level, slot);
         EXPECT_EQ(Player->Casting_Spell, nullptr);
         EXPECT_EQ(Player->Action, ACTION_IDLE);
-        EXPECT_EQ(Log(), row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
+        EXPECT_EQ(Log_Lines(), row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
         if (!row.message.empty()) {
             EXPECT_EQ(Message_List.First()->mG, 180);
         }
@@ -298,13 +289,13 @@ TEST_F(SpellCastingTest, RecordedRefusalsReportTheLastOne) {
 TEST_F(SpellCastingTest, LackOfManaOverridesRecordedRefusals) {
     HL_Tile = kFar;  // out of reach for a touch spell
     Player->NET_SKILL[SKILL_ARCANE_ELEMENTAL] = 0;
-    Player->Current_MP = 11;  // Shock at level 6 costs 12
+    Player->Current_MP = 8;  // Shock at level 6 costs 9
     Player->Cast_Spell("Shock", 6, 0);
-    EXPECT_EQ(Log(), std::vector<std::string>{"Unable to cast! The power of the spell exceeds your available Mana Points."});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Unable to cast! The power of the spell exceeds your available Mana Points."});
     EXPECT_EQ(Player->Casting_Spell, nullptr);
 
     SetUp();
-    Player->Current_MP = 12;  // exactly the cost is enough
+    Player->Current_MP = 9;  // exactly the cost is enough
     Player->Cast_Spell("Shock", 6, 0);
     EXPECT_EQ(Player->Action, ACTION_CAST);
 }
@@ -337,7 +328,7 @@ TEST_F(SpellCastingTest, CreatureTargetAndNeutralNeedsShift) {
     rat = Creature(kFar, 1);
     HL_Entity = rat;
     Player->Cast_Spell("Spark", 1, 0);
-    EXPECT_EQ(Log(), std::vector<std::string>{"You must hold down Left Shift to cast a spell on a non-hostile target."});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You must hold down Left Shift to cast a spell on a non-hostile target."});
     EXPECT_EQ(Player->Casting_Spell, nullptr);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
 
@@ -352,7 +343,7 @@ TEST_F(SpellCastingTest, CreatureTargetAndNeutralNeedsShift) {
     HL_Entity = Creature(kFar, 1);
     Map_Tile[kNear].Barrier = BARRIER_SOLID;
     Player->Cast_Spell("Spark", 1, 0);
-    EXPECT_EQ(Log(), std::vector<std::string>{"This target is obscured!"});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"This target is obscured!"});
 }
 
 TEST_F(SpellCastingTest, RealmSkillBoundsAndBless) {
@@ -557,7 +548,7 @@ TEST_F(SpellCastingTest, CreatureSpellChoice) {
         EXPECT_EQ(mage->Casting_Spell->Failure, 0);
         EXPECT_EQ(mage->Casting_Spell->Target_Tile, Cell(20, 60));
         EXPECT_EQ(mage->Action, ACTION_CAST);
-        EXPECT_EQ(Log(), std::vector<std::string>{std::string("Goblin Shaman has cast '") + row.spell + "'."});
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{std::string("Goblin Shaman has cast '") + row.spell + "'."});
         EXPECT_EQ(Message_List.First()->mG, 180);
     }
 }

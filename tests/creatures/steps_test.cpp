@@ -9,6 +9,7 @@
 #include "creatures/entity.h"
 #include "platform/timers.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "world/map_cells.h"
 
 namespace {
@@ -33,17 +34,12 @@ class StepsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::UseVirtualClock(5000);
-        Reset_System_Globals();
-        Reset_Map_Cells();
-        Reset_Entity_Globals();
-        Reset_Random();
+        Reset_Game_State();
         // The whole map is open floor.
         for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
     }
     void TearDown() override {
-        Reset_Entity_Globals();
-        Reset_Map_Cells();
-        Reset_System_Globals();
+        Reset_Game_State();
         plat::UseRealClock();
     }
 

@@ -10,6 +10,7 @@
 
 #include "creatures/entity.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
 #include "world/map_cells.h"
@@ -26,10 +27,8 @@ protected:
     std::shared_ptr<TEntity> searcher;
 
     void SetUp() override {
-        ResetAll();
-        std::string error;
-        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-        ASSERT_NE(MouseMap, nullptr) << error;
+        Reset_Game_State();
+        Load_Mouse_Map();
 
         Player = std::make_shared<TEntity>();
         PlacePlayer(kSearcherX, kSearcherY + 4);  // two straight steps south: 128 pixels
@@ -42,13 +41,7 @@ protected:
         // Creatures that target each other form a cycle; break it as a zone change would.
         for (const auto& e : Entity_List) e->Target_Entity.reset();
         if (searcher) searcher->Target_Entity.reset();
-        ResetAll();
-    }
-
-    static void ResetAll() {
-        Reset_Entity_Globals();
-        Reset_Geometry();
-        Reset_Map_Cells();
+        Reset_Game_State();
     }
 
     static void Place(TEntity& e, int32_t x, int32_t y) {

@@ -13,6 +13,7 @@
 #include "magic/spell.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int32_t UNTOUCHED = -777;
 class TimedEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        Reset_Game_State();
         Player = std::make_shared<TEntity>();
         p = Player.get();
         p->Name = "Aldric";
@@ -33,19 +34,7 @@ protected:
         p->Tile = 5050;
         p->NET_ATT[STR] = UNTOUCHED;
     }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Reset_System_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Entity_Globals();
-    }
-
-    // The log, oldest line first.
-    static std::vector<std::string> Log() {
-        std::vector<std::string> lines;
-        for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
-        return lines;
-    }
+    void TearDown() override { Reset_Game_State(); }
     // The colour code of the newest line, from its red and green.
     static int32_t NewestColour() {
         const auto line = Message_List.First();
@@ -110,7 +99,7 @@ TEST_F(TimedEffectsTest, EachEffectStartsWithItsSlotsAndMessage) {
         EXPECT_EQ(p->Apply_Effect(c.id, c.level, c.duration), 0);
         EXPECT_EQ(p->Effect[size_t(c.id)], c.turns);
         EXPECT_EQ(p->Effect_Level[size_t(c.id)], c.stored_level);
-        EXPECT_EQ(Log(), std::vector<std::string>{c.text});
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.text});
         EXPECT_EQ(NewestColour(), c.colour);
         EXPECT_TRUE(StatsPassRan());
         for (int32_t other = 1; other < ENTITY_EFFECT_SLOTS; ++other)
@@ -131,14 +120,14 @@ TEST_F(TimedEffectsTest, RestartReplacesDurationAndLevelEitherWay) {
     EXPECT_EQ(p->Effect[EFFECT_OGRE], 40);
     EXPECT_EQ(p->Effect_Level[EFFECT_OGRE], 2);
     // The message plays again at every start; the stats pass sees the running strength.
-    EXPECT_EQ(Log().size(), 3u);
+    EXPECT_EQ(Log_Lines().size(), 3u);
     EXPECT_EQ(p->NET_ATT[STR], 40 + 4 * 2);
 }
 
 TEST_F(TimedEffectsTest, BlessSpeaksToTheNefariousOfTheUnderworld) {
     p->Axiom = 4;
     p->Apply_Effect(EFFECT_BLESS, 2, 10);
-    EXPECT_EQ(Log(), std::vector<std::string>{
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{
                          "The gods of the underworld have temporarily granted you heightened combat skills."});
     EXPECT_EQ(p->Effect[EFFECT_BLESS], 100);
 }
@@ -163,7 +152,7 @@ TEST_F(TimedEffectsTest, ParalysisAndStunEndParryAndTheWalkLock) {
             EXPECT_EQ(Sys.CombatMode, after);
             EXPECT_EQ(Sys.ConstWalk, 0);
             EXPECT_TRUE(StatsPassRan());
-            EXPECT_EQ(Log(), std::vector<std::string>{c.text});
+            EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.text});
             EXPECT_EQ(NewestColour(), 5);
         }
     }
@@ -177,7 +166,7 @@ TEST_F(TimedEffectsTest, OffBalanceLastsOneRoundAndNamesTheCreature) {
         goblin->Apply_Effect(EFFECT_TRIPPED, 0, duration);
         EXPECT_EQ(goblin->Effect[EFFECT_TRIPPED], 1) << duration;
     }
-    EXPECT_EQ(Log().back(), "Goblin is off-balance for one round.");
+    EXPECT_EQ(Log_Lines().back(), "Goblin is off-balance for one round.");
     EXPECT_EQ(NewestColour(), 3);
     // A creature's derived values are its own table's: no stats pass.
     EXPECT_EQ(goblin->NET_ATT[STR], UNTOUCHED);
@@ -204,14 +193,14 @@ TEST_F(TimedEffectsTest, IdsWithoutStepsChangeNothingButTheStatsPass) {
             EXPECT_EQ(p->Effect_Level[size_t(slot)], 0);
         }
     }
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Lines().empty());
 }
 
 TEST_F(TimedEffectsTest, HasteDoublesTheRoundsUntilItIsRemoved) {
     p->Apply_Effect(EFFECT_HASTE, 1, 6);
     EXPECT_EQ(p->Effect[EFFECT_HASTE], 6);
     EXPECT_EQ(p->RoundsPerTurn, 2);
-    EXPECT_EQ(Log(), std::vector<std::string>{"You feel as if you are moving twice as fast as the world around you."});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You feel as if you are moving twice as fast as the world around you."});
 
     Reset_Message_Log_Globals();
     p->NET_ATT[STR] = UNTOUCHED;
@@ -219,7 +208,7 @@ TEST_F(TimedEffectsTest, HasteDoublesTheRoundsUntilItIsRemoved) {
     EXPECT_EQ(p->RoundsPerTurn, 1);
     EXPECT_EQ(p->Effect[EFFECT_HASTE], 0);  // the one slot the ending zeroes itself
     EXPECT_TRUE(StatsPassRan());
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Lines().empty());
 }
 
 TEST_F(TimedEffectsTest, LightEffectsSetAndClearTheirBits) {
@@ -239,13 +228,13 @@ TEST_F(TimedEffectsTest, LightEffectsSetAndClearTheirBits) {
         p->Apply_Effect(c.id, 1, 20);
         EXPECT_EQ(p->Effect[size_t(c.id)], 20);
         EXPECT_EQ(p->Light, 2 | (1 << c.bit));
-        EXPECT_EQ(Log(), std::vector<std::string>{c.text});
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.text});
 
         Reset_Message_Log_Globals();
         p->Effect[size_t(c.id)] = 0;
         p->Remove_Effect(c.id);
         EXPECT_EQ(p->Light, 2);
-        EXPECT_TRUE(Log().empty());
+        EXPECT_TRUE(Log_Lines().empty());
     }
 }
 
@@ -265,7 +254,7 @@ TEST_F(TimedEffectsTest, LeatherskinAndStoneskinNeutralizeEachOther) {
     p->Apply_Effect(EFFECT_LEATHERSKIN, 4, 30);
     EXPECT_EQ(p->Effect[EFFECT_LEATHERSKIN], 30);
     EXPECT_EQ(p->Effect_Level[EFFECT_LEATHERSKIN], 5);  // whatever the level
-    EXPECT_EQ(Log(), std::vector<std::string>{
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{
                          "Your flesh becomes tough and thickened like leather (+5 Armor Rating, +5 Damage Reduction)."});
 
     Reset_Message_Log_Globals();
@@ -274,7 +263,7 @@ TEST_F(TimedEffectsTest, LeatherskinAndStoneskinNeutralizeEachOther) {
     EXPECT_EQ(p->Effect_Level[EFFECT_LEATHERSKIN], 0);
     EXPECT_EQ(p->Effect[EFFECT_STONESKIN], 25);
     EXPECT_EQ(p->Effect_Level[EFFECT_STONESKIN], 15);
-    EXPECT_EQ(Log(), (std::vector<std::string>{
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{
                          "Your Leatherskin effect has been neutralized.",
                          "Your flesh becomes hard like stone, yet you still feel light and nimble (+10 Armor Rating, +15 Damage Reduction)"}));
     EXPECT_EQ(Message_List.Last()->mG, 100);  // colour 2
@@ -283,12 +272,12 @@ TEST_F(TimedEffectsTest, LeatherskinAndStoneskinNeutralizeEachOther) {
     p->Apply_Effect(EFFECT_LEATHERSKIN, 1, 10);
     EXPECT_EQ(p->Effect[EFFECT_STONESKIN], 0);
     EXPECT_EQ(p->Effect_Level[EFFECT_STONESKIN], 0);
-    EXPECT_EQ(Log().front(), "Your Stoneskin effect has been neutralized.");
+    EXPECT_EQ(Log_Lines().front(), "Your Stoneskin effect has been neutralized.");
 
     // Nothing to neutralize: no such line.
     Reset_Message_Log_Globals();
     p->Apply_Effect(EFFECT_LEATHERSKIN, 1, 10);
-    EXPECT_EQ(Log().size(), 1u);
+    EXPECT_EQ(Log_Lines().size(), 1u);
 }
 
 TEST_F(TimedEffectsTest, InvisibilityMakesEveryCreatureLoseThePlayer) {
@@ -318,7 +307,7 @@ TEST_F(TimedEffectsTest, RevealMapStartedByAScriptHasNoSpellAndStillWorks) {
     p->Effect[EFFECT_REVEAL_MAP] = 3;
     p->Effect_Level[EFFECT_REVEAL_MAP] = 4;
     p->Apply_Effect(EFFECT_REVEAL_MAP, 1, 0);
-    EXPECT_EQ(Log(), std::vector<std::string>{"A sonic wave maps your surroundings."});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"A sonic wave maps your surroundings."});
     EXPECT_EQ(p->Effect[EFFECT_REVEAL_MAP], 3);  // keeps no running time
     EXPECT_EQ(p->Effect_Level[EFFECT_REVEAL_MAP], 4);
 
@@ -326,7 +315,7 @@ TEST_F(TimedEffectsTest, RevealMapStartedByAScriptHasNoSpellAndStillWorks) {
     p->Casting_Spell->Name = "Reveal Map";
     p->Casting_Spell->Level = 5;
     p->Apply_Effect(EFFECT_REVEAL_MAP, 5, 0);
-    EXPECT_EQ(Log().size(), 2u);
+    EXPECT_EQ(Log_Lines().size(), 2u);
     EXPECT_EQ(p->Effect[EFFECT_REVEAL_MAP], 3);
 }
 
@@ -342,7 +331,7 @@ TEST_F(TimedEffectsTest, PoisonSaveTakesTheResistanceInclusive) {
             SeedRnd(seed);
             p->Apply_Effect(EFFECT_POISONED, 0, 20);
             EXPECT_EQ(p->Effect[EFFECT_POISONED], resisted ? 0 : 20);
-            EXPECT_EQ(Log().front(), resisted ? "[Save vs Toxins: SUCCESS!] Aldric has resisted the effects of the toxin!"
+            EXPECT_EQ(Log_Lines().front(), resisted ? "[Save vs Toxins: SUCCESS!] Aldric has resisted the effects of the toxin!"
                                               : "[Save vs Toxins: FAILED!] Aldric has been poisoned!");
         }
     }
@@ -384,7 +373,7 @@ TEST_F(TimedEffectsTest, PoisonDosesStackTheirTurnsAndMayBeMortal) {
             "[Save vs Toxins: FAILED!] Cave Spider has been further poisoned! [Poison x2]",
         };
         if (mortal) expected.push_back("Cave Spider is mortally poisoned...");
-        EXPECT_EQ(Log(), expected);
+        EXPECT_EQ(Log_Lines(), expected);
         EXPECT_EQ(NewestColour(), 2);
     }
 }
@@ -399,7 +388,7 @@ TEST_F(TimedEffectsTest, PoisonThatRanOutStartsAgainAtOneDose) {
     snake->Apply_Effect(EFFECT_POISONED, 1, 6);
     EXPECT_EQ(snake->Effect[EFFECT_POISONED], 6);
     EXPECT_EQ(snake->Effect_Level[EFFECT_POISONED], 1);
-    EXPECT_EQ(Log(), std::vector<std::string>{"[Save vs Toxins: FAILED!] Adder has been poisoned!"});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"[Save vs Toxins: FAILED!] Adder has been poisoned!"});
 }
 
 TEST_F(TimedEffectsTest, EndingPoisonSpeaksAndChangesNothing) {
@@ -408,7 +397,7 @@ TEST_F(TimedEffectsTest, EndingPoisonSpeaksAndChangesNothing) {
     p->Remove_Effect(EFFECT_POISONED);
     EXPECT_EQ(p->Effect[EFFECT_POISONED], 3);
     EXPECT_EQ(p->Effect_Level[EFFECT_POISONED], 2);
-    EXPECT_EQ(Log(), std::vector<std::string>{"Your body has successfully neutralized the poisons in your bloodstream."});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Your body has successfully neutralized the poisons in your bloodstream."});
     EXPECT_EQ(NewestColour(), 4);
     EXPECT_FALSE(StatsPassRan());
 }
@@ -423,7 +412,7 @@ TEST_F(TimedEffectsTest, EndingAnyOtherEffectOnlyRecomputes) {
         EXPECT_TRUE(StatsPassRan());
         EXPECT_EQ(p->Effect_Level[size_t(id)], 3);
     }
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Lines().empty());
 }
 
 }  // namespace

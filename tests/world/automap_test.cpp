@@ -7,6 +7,7 @@
 #include "core/startup_assets.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
+#include "support/game_state.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
@@ -30,11 +31,7 @@ protected:
     void TearDown() override { Reset(); }
 
     static void Reset() {
-        Reset_Map_Cells();
-        Reset_Geometry();
-        Reset_Entity_Globals();
-        Reset_Zone_Header();
-        Reset_Automap();
+        Reset_Game_State();
         AutoMap_Pixmap.reset();
     }
 

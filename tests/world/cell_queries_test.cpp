@@ -4,6 +4,7 @@
 
 #include "render/weather.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 
@@ -12,17 +13,13 @@ namespace {
 class CellQueriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_Map_Cells();
-        Reset_Zone_Header();
-        Reset_Weather();
+        Reset_Game_State();
         // A plain floor everywhere but cell 0, as a zone load leaves it.
         for (TTile& cell : Map_Tile) cell.Base = 1;
         Map_Tile[0].Barrier = 1;
     }
     void TearDown() override {
-        Reset_Map_Cells();
-        Reset_Zone_Header();
-        Reset_Weather();
+        Reset_Game_State();
     }
 };
 

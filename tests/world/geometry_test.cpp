@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/game_state.h"
+
 namespace {
 
 constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
@@ -16,9 +18,7 @@ class Geometry : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Geometry();
-        std::string error;
-        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-        ASSERT_NE(MouseMap, nullptr) << error;
+        Load_Mouse_Map();
     }
     void TearDown() override { Reset_Geometry(); }
 

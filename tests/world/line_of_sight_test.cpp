@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/game_state.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -19,17 +20,13 @@ constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 class LineOfSightTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_Geometry();
-        Reset_Map_Cells();
-        std::string error;
-        MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-        ASSERT_NE(MouseMap, nullptr) << error;
+        Reset_Game_State();
+        Load_Mouse_Map();
         Map_Tile[0].Barrier = BARRIER_SOLID;  // as every zone load leaves it
         SetHandle(12, 40);
     }
     void TearDown() override {
-        Reset_Geometry();
-        Reset_Map_Cells();
+        Reset_Game_State();
     }
 
     static void SetHandle(int32_t hx, int32_t hy) {

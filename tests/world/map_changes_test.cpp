@@ -13,6 +13,7 @@
 #include "items/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "turn/blast.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
@@ -40,11 +41,7 @@ int32_t Record_Blast(int32_t tile, int32_t power) {
 }
 
 void Reset_All() {
-    Reset_Map_Cells();
-    Reset_Entity_Globals();
-    Reset_Message_Log_Globals();
-    Reset_System_Globals();
-    Reset_Random();
+    Reset_Game_State();
     blasts.clear();
     Blast_Probe = Record_Blast;
 }

@@ -12,6 +12,7 @@
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/game_state.h"
 #include "turn/blast.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"
@@ -28,11 +29,7 @@ int32_t Count_Blast(int32_t, int32_t) {
 }
 
 void Reset_All() {
-    Reset_Map_Cells();
-    Reset_Entity_Globals();
-    Reset_Message_Log_Globals();
-    Reset_System_Globals();
-    Reset_Random();
+    Reset_Game_State();
     Tile_Shake.fill(0);
     blast_count = 0;
     Blast_Probe = Count_Blast;
@@ -62,12 +59,6 @@ protected:
         rec->State = 1;
         Ext_Tile_List.AddLast(rec);
         return rec;
-    }
-
-    static bool Logged(const std::string& text) {
-        for (const auto& line : Message_List)
-            if (line->TextLine == text) return true;
-        return false;
     }
 };
 
@@ -176,7 +167,7 @@ TEST_F(ObjectDamageTest, DestroyedObjectsBreakByTheirTileCode) {
         EXPECT_EQ(rec->HP, 0) << c.name;  // clamped
         EXPECT_EQ(rec->Trap, 0) << c.name;
         EXPECT_EQ(Map_Tile[T].Flag, 0) << c.name;
-        EXPECT_FALSE(Logged("Damage to this object has caused a trap to be sprung!")) << c.name;
+        EXPECT_FALSE(Log_Has_Line("Damage to this object has caused a trap to be sprung!")) << c.name;
     }
 }
 
@@ -203,7 +194,7 @@ TEST_F(ObjectDamageTest, SmashingALockedObjectFailsTheThiefChallenge) {
             TileTrauma(rec, 100.0f, DAMAGE_BLUDGEON);
             EXPECT_EQ(CheckBit(Sys.Challenges, 1) != 0, lock == 0) << code << " " << lock;
             EXPECT_TRUE(CheckBit(Sys.Challenges, 2));
-            EXPECT_EQ(Logged("Challenge Failed: The True Thief (A locked object was forced open, or you "
+            EXPECT_EQ(Log_Has_Line("Challenge Failed: The True Thief (A locked object was forced open, or you "
                              "have been caught by a trap, or someone saw you commit a crime)"),
                       lock != 0);
         }
@@ -217,7 +208,7 @@ TEST_F(ObjectDamageTest, AHitThatLeavesATrappedObjectStandingSpringsItOneTimeInF
         auto rec = Object(2, 100, 17);
         rec->Trap = 3;
         TileTrauma(rec, 1.0f, DAMAGE_BLUDGEON);
-        const bool said = Logged("Damage to this object has caused a trap to be sprung!");
+        const bool said = Log_Has_Line("Damage to this object has caused a trap to be sprung!");
         EXPECT_EQ(rec->Trap == 0, said);  // a sprung trap is gone
         sprung += said;
     }
@@ -243,7 +234,7 @@ TEST_F(ObjectDamageTest, SpecialObjectReleasesItsCreatureOnlyOnHitsItSurvives) {
     }
     EXPECT_GT(released, 20);
     EXPECT_LT(released, 80);
-    EXPECT_TRUE(Logged("A  has emerged!"));
+    EXPECT_TRUE(Log_Has_Line("A  has emerged!"));
 
     Entity_List.Clear();
     for (int i = 0; i < 100; ++i) {

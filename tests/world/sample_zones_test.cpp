@@ -12,6 +12,7 @@
 #include "render/game_screen.h"
 #include "render/weather.h"
 #include "sound/sound_engine.h"
+#include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "ui/message_log.h"
 #include "world/automap.h"
@@ -27,7 +28,7 @@ namespace {
 class SampleZones : public testing::Test {
 protected:
     void SetUp() override {
-        Reset();
+        Reset_Game_State();
         Sys.SavePath = work_.string() + "/";
         fs::create_directories(work_.path() / "tmp");
         const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
@@ -39,24 +40,12 @@ protected:
         Player = std::make_shared<TEntity>();
     }
     void TearDown() override {
-        Reset();
+        Reset_Game_State();
         MAPpath = saved_[0];
         GFXpath = saved_[1];
         SNDpath = saved_[2];
         MODpath = saved_[3];
         DATpath = saved_[4];
-    }
-    static void Reset() {
-        Reset_Map_Cells();
-        Reset_Zone_Header();
-        Reset_Entity_Globals();
-        Reset_System_Globals();
-        Reset_Sound_Engine_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Zone_Loading_Globals();
-        Reset_Weather();
-        Reset_Automap();
-        HL_Entity.reset();
     }
     // Every line the loading wrote: a missing file or a damaged zone shows here.
     static std::string Log() {

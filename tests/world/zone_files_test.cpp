@@ -18,6 +18,7 @@
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "sound/sound_engine.h"
+#include "support/game_state.h"
 
 namespace fs = std::filesystem;
 
@@ -92,20 +93,13 @@ void Expect_Same_Item(const TItem& a, const TItem& b) {
 
 class ZoneFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_All(); }
+    void SetUp() override { Reset_Game_State(); }
     void TearDown() override {
-        Reset_All();
+        Reset_Game_State();
         MAPpath = saved_map_;
         MODpath = saved_mod_;
         AutoMap_Pixmap = saved_automap_;
         plat::ForgetPathIndex();
-    }
-    static void Reset_All() {
-        Reset_Map_Cells();
-        Reset_Zone_Header();
-        Reset_Entity_Globals();
-        Reset_System_Globals();
-        Reset_Sound_Engine_Globals();
     }
 
     // A zone in memory with something of every kind: header, cells, records with eight items,

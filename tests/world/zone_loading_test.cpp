@@ -19,6 +19,7 @@
 #include "render/weather.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
+#include "support/game_state.h"
 #include "ui/message_log.h"
 #include "world/automap.h"
 #include "world/geometry.h"
@@ -101,18 +102,8 @@ protected:
         plat::ForgetPathIndex();
     }
     static void Reset_All() {
-        Reset_Map_Cells();
-        Reset_Zone_Header();
-        Reset_Entity_Globals();
-        Reset_System_Globals();
-        Reset_Sound_Engine_Globals();
-        Reset_Message_Log_Globals();
-        Reset_Zone_Loading_Globals();
-        Reset_Weather();
-        Reset_Automap();
-        HL_Entity.reset();
+        Reset_Game_State();
         MapSlideX = MapSlideY = 0;
-        Global_Map_HandleX = Global_Map_HandleY = 0;
     }
 
     std::string Maps() const { return MAPpath; }

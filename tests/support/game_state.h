@@ -1,0 +1,148 @@
+// What the game-rule tests share: one reset of every game global, the message log read back,
+// a plain creature, the mouse map and the sample world's folders. Header-only; for test programs
+// that link the game library (never test_platform).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/random.h"
+#include "core/skill_names.h"
+#include "core/startup.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "items/container.h"
+#include "items/inventory.h"
+#include "magic/spell.h"
+#include "platform/pixmap.h"
+#include "render/game_screen.h"
+#include "render/weather.h"
+#include "sound/sound_engine.h"
+#include "ui/message_box.h"
+#include "ui/message_log.h"
+#include "ui/pointer.h"
+#include "world/automap.h"
+#include "world/geometry.h"
+#include "world/map_cells.h"
+#include "world/zone_files.h"
+#include "world/zone_loading.h"
+
+// Every game global back to its starting state: the system record, the map cells, the view
+// (and `MouseMap`), the creatures, the message log, the inventory, the open container, the
+// pointer, the message box, the spells, the sound engine, the skill names, the weather, the
+// zone's header and images, the automap, the highlight under the pointer and the random
+// generator's seed. The creatures go first: they may hold each other and the map's objects.
+inline void Reset_Game_State() {
+    HL_Entity.reset();
+    HL_Tile = 0;
+    Reset_Entity_Globals();
+    Reset_Inventory_Globals();
+    Reset_Container_Globals();
+    Reset_Pointer_Globals();
+    Reset_Message_Log_Globals();
+    Reset_Message_Box_Globals();
+    Reset_Spell_Globals();
+    Reset_Sound_Engine_Globals();
+    Reset_System_Globals();
+    Reset_Skill_Names();
+    Reset_Geometry();
+    Reset_Map_Cells();
+    Reset_Weather();
+    Reset_Zone_Header();
+    Reset_Zone_Loading_Globals();
+    Reset_Automap();
+    Reset_Random();
+}
+
+// Seeds the generator with the first seed (from 1 up) whose next draws satisfy `pred`, so that
+// the code under test makes those very draws, and returns it. No such seed fails the test.
+inline int32_t Seed_Where(const std::function<bool()>& pred) {
+    for (int32_t s = 1; s < 200000; ++s) {
+        SeedRnd(s);
+        if (pred()) {
+            SeedRnd(s);
+            return s;
+        }
+    }
+    ADD_FAILURE() << "no seed found";
+    return 0;
+}
+
+// The message log's lines, oldest first (the log keeps the newest first).
+inline std::vector<std::string> Log_Lines() {
+    std::vector<std::string> lines;
+    for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
+    return lines;
+}
+
+// Whether any line of the log is exactly `text`.
+inline bool Log_Has_Line(const std::string& text) {
+    for (const auto& line : Message_List)
+        if (line->TextLine == text) return true;
+    return false;
+}
+
+// The newest line of the log, "" when it is empty.
+inline std::string Last_Line() { return Message_List.IsEmpty() ? "" : Message_List.First()->TextLine; }
+
+// The green of the newest line's colour, -1 when the log is empty.
+inline int32_t Last_Line_Green() { return Message_List.IsEmpty() ? -1 : Message_List.First()->mG; }
+
+// A creature standing idle on `tile` with `hp` of `hp` hit points, that bleeds, walks, and never
+// flees on its own (no stray draws of the generator). It is not put on `Entity_List`.
+inline std::shared_ptr<TEntity> Test_Creature(const std::string& name, int32_t tile, int32_t hp) {
+    auto e = std::make_shared<TEntity>();
+    e->ID = 7;
+    e->Name = name;
+    e->Tile = tile;
+    e->Action = ACTION_IDLE;
+    e->Current_HP = hp;
+    e->MAX_HP = hp;
+    e->FleeCond = 1;
+    e->BloodType = 1;
+    e->Mobility = 2;
+    return e;
+}
+
+// A fresh `Player` standing idle on `tile` with `hp` of `hp` hit points.
+inline TEntity& Test_Player(const std::string& name, int32_t tile, int32_t hp) {
+    Player = std::make_shared<TEntity>();
+    Player->Name = name;
+    Player->Tile = tile;
+    Player->Action = ACTION_IDLE;
+    Player->Current_HP = hp;
+    Player->MAX_HP = hp;
+    return *Player;
+}
+
+// Loads the sample world's "iso_mousemap.png" into `MouseMap`, which the tile conversions read.
+// Call it after Reset_Game_State (that drops the mouse map). A failure fails the test.
+inline void Load_Mouse_Map() {
+    std::string error;
+    MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
+    ASSERT_NE(MouseMap, nullptr) << error;
+}
+
+// Points DATpath and GFXpath at the built sample world for its lifetime, then puts them back.
+class TSampleWorldPaths {
+public:
+    TSampleWorldPaths() {
+        DATpath = QUENDRITH_FILES_DIR "/data/";
+        GFXpath = QUENDRITH_FILES_DIR "/gfx/";
+    }
+    ~TSampleWorldPaths() {
+        DATpath = saved_dat_;
+        GFXpath = saved_gfx_;
+    }
+    TSampleWorldPaths(const TSampleWorldPaths&) = delete;
+    TSampleWorldPaths& operator=(const TSampleWorldPaths&) = delete;
+
+private:
+    std::string saved_dat_ = DATpath;
+    std::string saved_gfx_ = GFXpath;
+};
