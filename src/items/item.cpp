@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/master_items.h"
+#include "core/random.h"
 #include "platform/stream.h"
 #include "world/zone_files.h"
 #include "resources/qx_consts.h"
@@ -110,15 +111,19 @@ int32_t TItem::Get_Thrown_Damage_Type() const {
 int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
     if (Item_Category == IC_WAND || Description.empty() || Combinable != 0 || CondMax == 0) return 0;
     int32_t base = 0;
-    if (kind == 1) {
+    if (kind == 1 || kind == 2) {
+        // A bash strains a thrusting or slashing blade far more than a strike does.
+        const bool bash = kind == 2;
         switch (Skill_Req) {
-            case SKILL_WEAPON_BLUDGEONING: base = 5; break;
-            case SKILL_WEAPON_CLEAVING: base = 7; break;
+            case SKILL_WEAPON_BLUDGEONING: base = bash ? 4 : 5; break;
+            case SKILL_WEAPON_CLEAVING: base = bash ? 8 : 7; break;
             case SKILL_WEAPON_BOW: base = 5; break;
-            case SKILL_WEAPON_PIERCING: base = 8; break;
-            case SKILL_WEAPON_SWORD: base = 7; break;
+            case SKILL_WEAPON_PIERCING: base = bash ? 50 : 8; break;
+            case SKILL_WEAPON_SWORD: base = bash ? 35 : 7; break;
             default: break;
         }
+    } else if (kind == 3) {
+        base = 150 + Rand(1, 100);  // the vessel of a mix that blew up
     } else if (kind == 4) {
         // A feat strains a weapon by a share of its full condition, smaller for finer materials.
         // The ladders run from the shorter words to the longer ones that contain them, so the
@@ -142,7 +147,8 @@ int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
                 if (Description.find(word) != std::string::npos) share = s.share;
             }
         }
-        base = static_cast<int32_t>(static_cast<float>(CondMax) * share);
+        // The single-precision share times CondMax, exactly: 100 x 0.03f is 2.99999993, so 2.
+        base = static_cast<int32_t>(static_cast<double>(CondMax) * static_cast<double>(share));
     }
     const int32_t wear = Wear_Points(base, skill);
     // Kept inside the 32-bit range even for a condition already far below 0.

@@ -60,8 +60,9 @@ public:
     // Aura" poison, "Flask of Incinerator Fuel" fire, a name holding "Stone" bludgeon and one
     // holding "Axe" cleave. Named items are compared with the whole Description.
     int32_t Get_Thrown_Damage_Type() const;
-    // Wears this weapon by one use: kind 1 an attack (base wear by the weapon skill), kind 4 a
-    // combat feat (CondMax times the share of the wood or metal word in the name). The wear is
+    // Wears this weapon by one use: kind 1 an attack and kind 2 a bash (base wear by the weapon
+    // skill), kind 3 a mixing blast on the vessel (150 + 1d100), kind 4 a combat feat (CondMax
+    // times the share of the wood or metal word in the name). The wear is
     // Wear_Points(base, skill), taken off CondCurrent; a feat wear above a tenth of CondMax is
     // reported in the log. Wands, blank and stackable items and items with CondMax 0 never wear.
     // Returns 0.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/master_items.h"
+#include "core/random.h"
 #include "resources/qx_consts.h"
 
 namespace {
@@ -172,6 +173,78 @@ TEST_F(CopyMaster, SlotsWithoutAnItemGiveABlankItem) {
         EXPECT_EQ(item->Item_Category, 0) << index;
         EXPECT_EQ(item->Quantity, 0) << index;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One use of a weapon at a skill: the condition it loses.
+int32_t Wear_Of(int32_t kind, int32_t skill_req, int32_t skill, const std::string& name = "Blade",
+                int32_t material = 2, int32_t cond_max = 1000) {
+    TItem w;
+    w.Description = name;
+    w.Skill_Req = skill_req;
+    w.MaterialType = material;
+    w.CondMax = w.CondCurrent = cond_max;
+    w.Wear_Weapon(kind, skill);
+    return cond_max - w.CondCurrent;
+}
+
+TEST(TItem, WeaponWearByKindSkillAndMaterial) {
+    struct Row {
+        const char* what;
+        int32_t kind, skill_req, skill;
+        const char* name;
+        int32_t material, cond_max, wear;
+    } rows[] = {
+        {"strike, sword, unskilled", 1, SKILL_WEAPON_SWORD, 0, "Blade", 2, 1000, 14},
+        {"strike, sword, skill 10", 1, SKILL_WEAPON_SWORD, 10, "Blade", 2, 1000, 4},
+        {"strike, sword, skill 30", 1, SKILL_WEAPON_SWORD, 30, "Blade", 2, 1000, 1},
+        {"strike, sword, skill 45", 1, SKILL_WEAPON_SWORD, 45, "Blade", 2, 1000, 1},
+        {"bash, spear, unskilled", 2, SKILL_WEAPON_PIERCING, 0, "Spear", 2, 1000, 100},
+        {"bash, spear, skill 19", 2, SKILL_WEAPON_PIERCING, 19, "Spear", 2, 1000, 26},
+        {"bash, spear, skill 20", 2, SKILL_WEAPON_PIERCING, 20, "Spear", 2, 1000, 20},
+        {"bash, club", 2, SKILL_WEAPON_BLUDGEONING, 1, "Club", 1, 1000, 4},
+        {"bash, no weapon skill", 2, 0, 1, "Rock", 0, 1000, 1},
+        {"feat, pine", 4, SKILL_WEAPON_BLUDGEONING, 10, "Pine Club", 1, 100, 28},
+        {"feat, adamantium", 4, SKILL_WEAPON_SWORD, 1, "Adamantium Sword", 2, 100, 2},
+        {"feat, epic ore", 4, SKILL_WEAPON_SWORD, 1, "Epic Ore Sword", 2, 1000, 19},
+        {"feat, leather", 4, SKILL_WEAPON_BLUDGEONING, 1, "Leather Sap", 3, 100, 1},
+        {"unknown kind", 7, SKILL_WEAPON_SWORD, 1, "Blade", 2, 100, 1},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(Wear_Of(r.kind, r.skill_req, r.skill, r.name, r.material, r.cond_max), r.wear)
+            << r.what;
+}
+
+TEST(TItem, MixingBlastWearsTheVesselByOneDraw) {
+    for (int32_t seed = 1; seed <= 20; ++seed) {
+        SeedRnd(seed);
+        const int32_t roll = Rand(1, 100);
+        SeedRnd(seed);
+        EXPECT_EQ(Wear_Of(3, 0, 30, "Flask", 0, 1000), Wear_Points(150 + roll, 30));
+        const int32_t after = Rand(1, 100);
+        SeedRnd(seed);
+        Rand(1, 100);
+        EXPECT_EQ(after, Rand(1, 100)) << "one draw only";
+    }
+}
+
+TEST(TItem, ItemsThatNeverWear) {
+    TItem wand;
+    wand.Description = "Wand of Sparks";
+    wand.Item_Category = IC_WAND;
+    wand.CondMax = wand.CondCurrent = 10;
+    wand.Wear_Weapon(1, 0);
+    EXPECT_EQ(wand.CondCurrent, 10);
+    TItem stack;
+    stack.Description = "Throwing Stones";
+    stack.Combinable = 1;
+    stack.Skill_Req = SKILL_WEAPON_THROWN;
+    stack.CondMax = stack.CondCurrent = 10;
+    stack.Wear_Weapon(1, 0);
+    EXPECT_EQ(stack.CondCurrent, 10);
 }
 
 }  // namespace
