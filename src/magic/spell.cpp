@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "creatures/entity.h"
+#include "resources/tw_framework.h"
 
 std::array<std::shared_ptr<TSpell>, MASTER_SPELL_SIZE> Master_Spell;
 
@@ -48,8 +49,21 @@ int32_t TSpell::Skill_Req(int32_t level) const {
 }
 
 int32_t TSpell::Mana_Cost(int32_t level) const {
-    int32_t cost = 2 * Difficulty * level;
-    if (Player && Player->Effect[EFFECT_MANA_HALVED] > 0) cost /= 2;
+    const int32_t base = 2 * Difficulty * level;
+    int32_t cost = base;
+    if (Difficulty == 1) {
+        if (level == 4) cost = base - 1;
+        if (level == 5) cost = base - 2;
+        if (level == 6) cost = base - 3;
+    } else {
+        // 3 % of level x base, held in single precision and rounded half up: 0.03f x 150 is
+        // 4.5 once held as a float, so it rounds to 5 as the decimal product does.
+        const float reduction = 0.03f * float(level * base);
+        cost = base - FloatRound(reduction);
+        if (level == 6 && Difficulty == 3) cost -= 1;
+    }
+    // Read from the player whoever casts: the effect is the player's.
+    if (Player && Player->Effect[EFFECT_MANA_HALVED] != 0) cost /= 2;
     return cost;
 }
 

@@ -40,8 +40,9 @@ public:
     // the row of difficulty 1.
     int32_t Skill_Req(int32_t level) const;
 
-    // The mana a cast at `level` costs: 2 x Difficulty x level, halved (rounded down) while the
-    // player's effect 25 runs.
+    // The mana a cast at `level` costs: 2 x Difficulty x level, less 1, 2 or 3 at levels 4 to 6
+    // for difficulty 1, else less 3 % of it rounded half up (and 1 more at level 6 of difficulty
+    // 3); halved (rounded down) while the player's fortified mana (effect 25) runs.
     int32_t Mana_Cost(int32_t level) const;
 };
 
