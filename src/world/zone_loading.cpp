@@ -333,7 +333,13 @@ int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode) {
         FlushAll();
         return 0;
     }
-    if (!Player) Player = std::make_shared<TEntity>();
+    if (!Player) {
+        // A zone entered with no game loaded: a player record as play keeps it (peaceful and
+        // able to move), so creatures do not drop it as a dead target.
+        Player = std::make_shared<TEntity>();
+        Player->Alignment = 1;
+        Player->Mobility = 1;
+    }
 
     plat::SetColor(255, 255, 255);
     WaitBar();
