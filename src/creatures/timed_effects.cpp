@@ -2,6 +2,7 @@
 // particles) and undoing its side changes when it ends. The upkeep and the creatures' turn
 // count the slots down; the Parts of the game that read a slot apply its rule while it runs.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,7 +59,8 @@ void Apply_Poison(TEntity& self, int32_t duration) {
                         std::to_string(doses) + "]",
                     2);
     }
-    turns += duration;
+    // A script can name any number of turns: the sum is kept within the 32-bit range.
+    turns = int32_t(std::clamp<int64_t>(int64_t(turns) + duration, INT32_MIN, INT32_MAX));
     // For the player this product is all the damage the poison still has to deal.
     if (int64_t(turns) * int64_t(doses) > int64_t(self.MAX_HP))
         Add_Message(self.Name + " is mortally poisoned...", 2);

@@ -391,6 +391,14 @@ TEST_F(TimedEffectsTest, PoisonThatRanOutStartsAgainAtOneDose) {
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"[Save vs Toxins: FAILED!] Adder has been poisoned!"});
 }
 
+TEST_F(TimedEffectsTest, HugePoisonDosesStopAtTheLargestCount) {
+    auto snake = Creature("Adder");
+    snake->Apply_Effect(EFFECT_POISONED, 1, 2147483000);
+    snake->Apply_Effect(EFFECT_POISONED, 1, 2147483000);
+    EXPECT_EQ(snake->Effect[EFFECT_POISONED], 2147483647);
+    EXPECT_EQ(snake->Effect_Level[EFFECT_POISONED], 2);
+}
+
 TEST_F(TimedEffectsTest, EndingPoisonSpeaksAndChangesNothing) {
     p->Effect[EFFECT_POISONED] = 3;
     p->Effect_Level[EFFECT_POISONED] = 2;
