@@ -33,9 +33,9 @@ int32_t MouseMapCode(int32_t mx, int32_t my) {
             for (int32_t x = 0; x < TILE_WIDTH; ++x)
                 codes.code[size_t(y * TILE_WIDTH + x)] = uint8_t(map->ReadPixel(x, y) >> 16 & 0xFF);
     }
-    if (mx < 0 || my < 0 || mx >= TILE_WIDTH || my >= TILE_HEIGHT)
-        return int32_t(map->ReadPixel(mx, my) >> 16 & 0xFF);
-    return codes.code[size_t(my * TILE_WIDTH + mx)];
+    // GetTileFromPixel passes offsets inside the cell rectangle; the masks keep any other
+    // caller inside the table.
+    return codes.code[size_t((my & (TILE_HEIGHT - 1)) * TILE_WIDTH + (mx & (TILE_WIDTH - 1)))];
 }
 
 // Centre of a cell in distance units (vertical not yet doubled).

@@ -4,7 +4,8 @@
 // positions and back (the latter through the mouse-map picture) and measures distances; the
 // neighbours in the eight directions are Direction_Offset and Adjacent_Tile of core/checks.h.
 //
-// Nothing here keeps state: the conversions read the view handle and `MouseMap` at each call.
+// The conversions read the view handle at each call. The mouse map's codes are read once per
+// picture (a new `MouseMap` is read again); the picture is never changed in place once loaded.
 #pragma once
 
 #include <cstdint>
