@@ -139,7 +139,9 @@ public:
 
     // Orders records by Tile only: 0 when other is null or has the same Tile, -1 when this Tile is
     // smaller, 1 when larger. Nothing removes or finds records by it: Ext_Tile_List removes and
-    // finds a record by identity, so two records of one tile stay apart.
+    // finds a record by identity, so two records of one tile stay apart. Matching by tile would
+    // remove the cell's older record when the newer one is named, losing the older one's
+    // contents and leaving the named one in place.
     int32_t Compare(const TTInfo* other) const;
     int32_t Compare(const std::shared_ptr<TTInfo>& other) const { return Compare(other.get()); }
 
