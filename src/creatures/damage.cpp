@@ -162,6 +162,9 @@ int32_t TEntity::Trauma(int32_t amount, int32_t type, int32_t credit, int32_t ma
                         const std::string& /*text*/) {
     if (Sys.GodMode != 0 && credit != 0) amount = GOD_MODE_DAMAGE;
     if (Action == ACTION_DYING) return 0;
+    // A creature whose death has run stays readable for whoever still holds it (a missile in
+    // flight): hitting it again must not kill it, credit its experience and count it twice.
+    if (this != Player.get() && Action == ACTION_DEATH && Mobility == 0 && Current_HP < 1) return 0;
 
     const int32_t tile = Tile;
     const bool is_player = ID == 0;

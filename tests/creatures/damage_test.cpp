@@ -508,6 +508,15 @@ TEST_F(DamageTest, DeathDuringAWalkLeavesTheWalkAndTheRecordIntact) {
     EXPECT_FALSE(CheckBit(Map_Tile[size_t(ahead)].Flag, TFLAG_RESERVED));
     EXPECT_EQ(Map_Tile[TILE + 1].Base_Decal, 120);  // the corpse's pool of blood
     EXPECT_EQ(Sys.GameStats[2], 1);  // the kill was counted once, by the killing blow
+
+    // A missile still in flight lands on the dead record: nothing happens.
+    const int32_t experience = Player->Current_XP;
+    const int32_t lines = Message_List.Count();
+    b->Trauma(20, DAMAGE_ARROW, 1, 0);
+    EXPECT_EQ(Sys.GameStats[2], 1);
+    EXPECT_EQ(Player->Current_XP, experience);
+    EXPECT_EQ(Message_List.Count(), lines);
+    EXPECT_EQ(b->Action, ACTION_DEATH);
 }
 
 TEST_F(DamageTest, DeathOfTheOnlyCreatureDuringAWalkEndsTheWalk) {
