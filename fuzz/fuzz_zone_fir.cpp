@@ -1,5 +1,5 @@
-// The zone fire file reader over arbitrary bytes: every fire it accepts is on the map, a
-// cut-short record is refused with a message.
+// The zone fire file reader over arbitrary bytes: every fire it keeps is on the map (others are
+// dropped), a cut-short record is refused with a message.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     const bool ok = Read_Zone_Fires(*s, fires, error);
     if (ok != error.empty()) std::abort();
-    if (ok && fires.size() != size / 8) std::abort();
+    if (ok && fires.size() > size / 8) std::abort();  // records off the map are dropped
     for (const auto& f : fires)
         if (!Valid_Tile(f.Tile)) std::abort();
     return 0;

@@ -475,6 +475,39 @@ bool DeleteFile(const std::string& path) {
     return !Exists(real);
 }
 
+namespace {
+
+// fsync on an open descriptor, retried when interrupted; closes it.
+bool SyncDescriptor(int fd, bool tolerate_unsupported) {
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    const int reason = errno;
+    ::close(fd);
+    if (result == 0) return true;
+    return tolerate_unsupported && (reason == EINVAL || reason == ENOTSUP);
+}
+
+}  // namespace
+
+bool SyncFile(const std::string& path) {
+    if (path.empty() || IsResourcePath(path)) return false;
+    const std::string real = ResolvePath(path);
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    return SyncDescriptor(fd, false);
+}
+
+bool SyncDir(const std::string& path) {
+    if (IsResourcePath(path)) return false;
+    const std::string real =
+        path.empty() ? std::string(".") : StripTrailingSlashes(ResolvePath(path));
+    const int fd = ::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    return SyncDescriptor(fd, true);
+}
+
 bool SwapDir(const std::string& fresh, const std::string& target, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what;

@@ -44,6 +44,13 @@ bool CopyDir(const std::string& from, const std::string& to, std::string* error 
 // is not deleted: false).
 bool DeleteFile(const std::string& path);
 
+// Asks the system to put a file's written bytes on the disk (fsync), so that a crash after it
+// cannot leave the file empty or cut short. False when the file cannot be opened or synced.
+bool SyncFile(const std::string& path);
+// The same for a folder's entries, so that renames and deletions inside it survive a crash.
+// A file system that cannot sync folders counts as done (true).
+bool SyncDir(const std::string& path);
+
 // Puts the folder `fresh` in the place of the folder `target` so that the previous contents are
 // never lost: `target` is renamed aside, `fresh` renamed into its place, then the old one is
 // deleted. When `target` does not exist, `fresh` is simply renamed. Both must be on one file

@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/random.h"
 #include "core/startup.h"
@@ -184,23 +187,47 @@ bool Read_Tiles(plat::Stream& s, int32_t layout, int32_t record_version, std::ve
     return true;
 }
 
-// After a record's tile was read: the file must not have ended, and the tile must be on the map.
-bool Record_Tile_Read(const plat::Stream& s, int32_t tile, const std::string& what, std::string& error) {
+// After a record's tile was read: the file must not have ended. A tile off the map is not an
+// error here: the game has written such records itself, so the record is read whole and dropped.
+bool Record_Tile_Read(const plat::Stream& s, const std::string& what, std::string& error) {
     if (s.Failed()) {
         error = "the file ends inside " + what;
-        return false;
-    }
-    if (!Valid_Tile(tile)) {
-        error = what + " names tile " + std::to_string(tile) + ", which is not on the map";
         return false;
     }
     return true;
 }
 
+// Counts records dropped for naming a tile off the map, and says so once per file.
+class Off_Map_Records {
+public:
+    explicit Off_Map_Records(const char* kind) : kind_(kind) {}
+    ~Off_Map_Records() {
+        if (count_ == 0) return;
+        std::fprintf(stderr,
+                     "Zone file: %d %s record(s) naming a tile off the map dropped (first: "
+                     "tile %d)\n",
+                     int(count_), kind_, int(first_));
+    }
+    Off_Map_Records(const Off_Map_Records&) = delete;
+    Off_Map_Records& operator=(const Off_Map_Records&) = delete;
+
+    // True when the record is to be kept.
+    bool Keep(int32_t tile) {
+        if (Valid_Tile(tile)) return true;
+        if (count_++ == 0) first_ = tile;
+        return false;
+    }
+
+private:
+    const char* kind_;
+    int32_t count_ = 0;
+    int32_t first_ = 0;
+};
+
 bool Read_Ext_Tile(plat::Stream& s, Line_Reader& lines, int32_t layout, TTInfo& rec,
                    const std::string& what, std::string& error) {
     rec.Tile = s.ReadInt();
-    if (!Record_Tile_Read(s, rec.Tile, what, error)) return false;
+    if (!Record_Tile_Read(s, what, error)) return false;
     if (!lines.Line(rec.Description, "the description of " + what, error)) return false;
     // A misspelt name in the shipped zones.
     if (rec.Description == "a leaked, rotted barrel.") rec.Description = "a leaking, rotted barrel.";
@@ -257,8 +284,8 @@ namespace {
 
 bool Read_Ext_Records(plat::Stream& s, Line_Reader& lines, int32_t layout,
                       std::vector<std::shared_ptr<TTInfo>>& out, std::string& error) {
-    while (!s.Eof()) {
-        const size_t n = out.size();
+    Off_Map_Records off_map("extended tile");
+    for (size_t n = 0; !s.Eof(); ++n) {  // n counts the dropped records too
         if (n >= size_t(ZONE_RECORDS_MAX)) {
             error = "more than " + std::to_string(ZONE_RECORDS_MAX) +
                     " extended tile records: too large for a zone";
@@ -268,7 +295,7 @@ bool Read_Ext_Records(plat::Stream& s, Line_Reader& lines, int32_t layout,
         if (!Read_Ext_Tile(s, lines, layout, *rec, "extended tile record " + std::to_string(n + 1),
                            error))
             return false;
-        out.push_back(std::move(rec));
+        if (off_map.Keep(rec->Tile)) out.push_back(std::move(rec));
     }
     if (s.Failed()) {
         error = "the file could not be read to its end";
@@ -313,9 +340,14 @@ bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Crea
         const std::string what = "creature record " + std::to_string(out.size() + 1);
         TZone_Creature c;
         c.ID = s.ReadByte();
+        if (c.ID == 0) {
+            // The end record. Its other two bytes do not matter and may be missing: a file cut
+            // after the id still ends here, and nothing is read past its end.
+            for (int i = 0; i < 2 && !s.Eof(); ++i) s.ReadByte();
+            return true;
+        }
         c.X = s.ReadByte();
         c.Y = s.ReadByte();
-        if (c.ID == 0) return true;  // the end record; its other two bytes do not matter
         c.Facing = s.ReadByte();
         if (s.Failed()) {
             error = "the file ends inside " + what;
@@ -341,8 +373,9 @@ bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Crea
 
 bool Read_Zone_Fires(plat::Stream& s, std::vector<TFire_Tile>& out, std::string& error) {
     out.clear();
-    while (!s.Eof()) {
-        if (out.size() >= size_t(ZONE_RECORDS_MAX)) {
+    Off_Map_Records off_map("fire");
+    for (size_t n = 0; !s.Eof(); ++n) {  // n counts the dropped records too
+        if (n >= size_t(ZONE_RECORDS_MAX)) {
             error = "more than " + std::to_string(ZONE_RECORDS_MAX) +
                     " fire records: too large for a zone";
             return false;
@@ -350,9 +383,8 @@ bool Read_Zone_Fires(plat::Stream& s, std::vector<TFire_Tile>& out, std::string&
         TFire_Tile f;
         f.Duration = s.ReadInt();
         f.Tile = s.ReadInt();
-        const std::string what = "fire record " + std::to_string(out.size() + 1);
-        if (!Record_Tile_Read(s, f.Tile, what, error)) return false;
-        out.push_back(f);
+        if (!Record_Tile_Read(s, "fire record " + std::to_string(n + 1), error)) return false;
+        if (off_map.Keep(f.Tile)) out.push_back(f);
     }
     return true;
 }
@@ -593,48 +625,103 @@ bool Read_File(const std::string& path, bool missing_is_empty,
     return true;
 }
 
-// Writes a file beside its old version and puts it in the old one's place once complete, so a
-// failed writing never leaves a cut-short zone file.
-bool Write_File(const std::string& path, const std::function<bool(const std::string&)>& body,
+// A zone file written in full beside its target, on disk, waiting to be put in place.
+struct TPart_File {
+    std::string Path;    // the target as named
+    std::string Target;  // the target in the spelling it has on disk
+    std::string Part;    // "<target>.part"
+};
+
+// The place a zone file is written to. The readers find files without regard to case, so a name
+// spelt differently from the file already there (or a folder spelt differently) must land on
+// that file: writing the name as spelt would leave a second, stale file that a later look-up may
+// read instead.
+TPart_File Part_Of(const std::string& path) {
+    TPart_File p;
+    p.Path = path;
+    p.Target = plat::ResolvePath(path);
+    p.Part = plat::ResolvePath(p.Target + ".part");
+    return p;
+}
+
+// The folder that holds a file, for syncing it after renames.
+std::string Folder_Of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes the part through `body` and puts its bytes on the disk, so that once renamed it can never
+// be found empty after a crash. On failure the part is deleted and the reason is in `error`.
+bool Write_Part(const TPart_File& p, const std::function<bool(const std::string&)>& body,
                 std::string& error) {
-    const std::string part = path + ".part";
-    if (!body(part)) {
-        plat::DeleteFile(part);
-        if (error.empty()) error = "Cannot write the zone file " + path;
+    if (!body(p.Part)) {
+        plat::DeleteFile(p.Part);
+        if (error.empty()) error = "Cannot write the zone file " + p.Path;
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(part, path, ec);
-    plat::ForgetPathIndex(path);
-    if (ec) {
-        plat::DeleteFile(part);
-        error = "Cannot replace the zone file " + path + ": " + ec.message();
+    if (!plat::SyncFile(p.Part)) {
+        plat::DeleteFile(p.Part);
+        error = "Cannot write the zone file " + p.Path + " to the disk";
         return false;
     }
     return true;
 }
 
-bool Write_Stream_File(const std::string& path, const std::function<bool(plat::Stream&)>& body,
-                       std::string& error) {
-    return Write_File(
-        path,
-        [&](const std::string& part) {
-            auto s = plat::WriteFile(part);
-            if (!s) {
-                error = "Cannot create the zone file " + path;
-                return false;
-            }
-            const bool written = body(*s);
-            const bool closed = s->Close();
-            if (!written || !closed) {
-                error = "Cannot write the zone file " + path;
-                return false;
-            }
-            return true;
-        },
-        error);
+// Puts written parts in their targets' places, in order. A part that cannot be renamed is
+// deleted together with those not yet renamed.
+bool Commit_Parts(const std::vector<TPart_File>& parts, std::string& error) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::error_code ec;
+        std::filesystem::rename(parts[i].Part, parts[i].Target, ec);
+        plat::ForgetPathIndex(parts[i].Target);
+        if (ec) {
+            for (size_t j = i; j < parts.size(); ++j) plat::DeleteFile(parts[j].Part);
+            error = "Cannot replace the zone file " + parts[i].Path + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
 }
 
+// Makes the renames and deletions in a folder survive a crash.
+bool Sync_Folder(const std::string& file, std::string& error) {
+    if (plat::SyncDir(Folder_Of(file))) return true;
+    error = "Cannot write the folder of the zone file " + file + " to the disk";
+    return false;
+}
+
+// The body that writes a part through a stream.
+std::function<bool(const std::string&)> Stream_Body(const std::string& path,
+                                                    std::function<bool(plat::Stream&)> body,
+                                                    std::string& error) {
+    return [path, body = std::move(body), &error](const std::string& part) {
+        auto s = plat::WriteFile(part);
+        if (!s) {
+            error = "Cannot create the zone file " + path;
+            return false;
+        }
+        const bool written = body(*s);
+        const bool closed = s->Close();
+        if (!written || !closed) {
+            error = "Cannot write the zone file " + path;
+            return false;
+        }
+        return true;
+    };
+}
+
+// The body that writes an automap picture as PNG.
+std::function<bool(const std::string&)> Automap_Body(const plat::Pixmap& pixmap,
+                                                     const std::string& path,
+                                                     std::string& error) {
+    return [&pixmap, path, &error](const std::string& part) {
+        std::string why;
+        if (plat::SavePixmapPNG(pixmap, part, 5, &why)) return true;
+        error = "Cannot write the automap picture " + path + (why.empty() ? "" : ": " + why);
+        return false;
+    };
+}
 }  // namespace
 
 bool Read_Zone_Map_File(const std::string& path, int32_t layout, TZone_Map& out,
@@ -682,23 +769,30 @@ std::shared_ptr<plat::Pixmap> Load_Zone_Automap(const std::string& path, std::st
 }
 
 bool Save_Zone_Automap(const plat::Pixmap& pixmap, const std::string& path, std::string& error) {
-    return Write_File(
-        path,
-        [&](const std::string& part) {
-            std::string why;
-            if (plat::SavePixmapPNG(pixmap, part, 5, &why)) return true;
-            error = "Cannot write the automap picture " + path + (why.empty() ? "" : ": " + why);
-            return false;
-        },
-        error);
+    const TPart_File part = Part_Of(path);
+    return Write_Part(part, Automap_Body(pixmap, path, error), error) &&
+           Commit_Parts({part}, error) && Sync_Folder(part.Target, error);
 }
 
 int32_t Save_World(std::string* error_out) {
     std::string error;
+    std::vector<TPart_File> parts;
     auto fail = [&]() {
         if (error_out) *error_out = error;
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    };
+    // A failed writing takes back every part written so far: the old files stay as they were,
+    // all of one moment.
+    auto abandon = [&]() {
+        for (const TPart_File& p : parts) plat::DeleteFile(p.Part);
+        return fail();
+    };
+    auto write = [&](const std::string& path, const std::function<bool(const std::string&)>& body) {
+        const TPart_File part = Part_Of(path);
+        if (!Write_Part(part, body, error)) return false;
+        parts.push_back(part);
+        return true;
     };
     if (!Safe_File_Name(Map_Filename, "the zone being written")) {
         error = "Cannot write the zone \"" + Map_Filename + "\": not a plain file name";
@@ -706,51 +800,56 @@ int32_t Save_World(std::string* error_out) {
     }
     const std::string base = Zone_Work_Folder() + Map_Filename;
 
+    // Every file is written beside its old version first; only when all are complete do they
+    // take the old ones' places, so a zone on disk never mixes two moments.
+
     // 1. The automap picture.
-    if (AutoMap_Pixmap) {
-        if (!Save_Zone_Automap(*AutoMap_Pixmap, base + ".opq", error)) return fail();
-    } else {
-        const plat::Pixmap blank(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
-        if (!Save_Zone_Automap(blank, base + ".opq", error)) return fail();
-    }
+    std::unique_ptr<plat::Pixmap> blank;
+    if (!AutoMap_Pixmap)
+        blank = std::make_unique<plat::Pixmap>(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
+    const plat::Pixmap& automap = AutoMap_Pixmap ? *AutoMap_Pixmap : *blank;
+    if (!write(base + ".opq", Automap_Body(automap, base + ".opq", error))) return abandon();
 
     // 2. The creatures, in list order.
     std::vector<TZone_Creature> creatures;
     for (const auto& e : Entity_List)
         if (e) creatures.push_back(Zone_Creature_Of(*e));
-    if (!Write_Stream_File(
-            base + ".ent",
-            [&](plat::Stream& s) { return Write_Zone_Creatures(s, creatures, ZONE_VISITED); },
-            error))
-        return fail();
+    auto write_creatures = [&](plat::Stream& s) {
+        return Write_Zone_Creatures(s, creatures, ZONE_VISITED);
+    };
+    if (!write(base + ".ent", Stream_Body(base + ".ent", write_creatures, error)))
+        return abandon();
 
     // 3. The zone map file.
     const TZone_Header header = Current_Zone_Header();
-    if (!Write_Stream_File(
-            base + ".map",
-            [&](plat::Stream& s) {
-                if (!Write_Zone_Header(s, header)) return false;
-                if (!Write_Tile_Records(s, Map_Tile.data(), ZONE_VISITED)) return false;
-                for (const auto& rec : Ext_Tile_List)
-                    if (rec && !Write_Ext_Tile(s, *rec, ZONE_VISITED)) return false;
-                return true;
-            },
-            error))
-        return fail();
+    auto write_map = [&](plat::Stream& s) {
+        if (!Write_Zone_Header(s, header)) return false;
+        if (!Write_Tile_Records(s, Map_Tile.data(), ZONE_VISITED)) return false;
+        for (const auto& rec : Ext_Tile_List)
+            if (rec && !Write_Ext_Tile(s, *rec, ZONE_VISITED)) return false;
+        return true;
+    };
+    if (!write(base + ".map", Stream_Body(base + ".map", write_map, error))) return abandon();
 
-    // 4. The burning tiles; without any, an older fire file must not bring old fires back.
+    // 4. The burning tiles; without any, an older fire file must not bring old fires back. It is
+    // deleted before anything is replaced, so that a failure there still changes nothing. The
+    // delete looks the name up as the reader does, so it removes the file the reader would read.
     if (Fire_List.IsEmpty()) {
         if (!plat::DeleteFile(base + ".fir")) {
             error = "Cannot delete the old fire file " + base + ".fir";
-            return fail();
+            return abandon();
         }
     } else {
         std::vector<TFire_Tile> fires;
         for (const auto& f : Fire_List)
             if (f) fires.push_back(*f);
-        if (!Write_Stream_File(
-                base + ".fir", [&](plat::Stream& s) { return Write_Zone_Fires(s, fires); }, error))
-            return fail();
+        auto write_fires = [&](plat::Stream& s) { return Write_Zone_Fires(s, fires); };
+        if (!write(base + ".fir", Stream_Body(base + ".fir", write_fires, error)))
+            return abandon();
     }
+
+    // 5. All written: into place, then the folder to the disk.
+    if (!Commit_Parts(parts, error)) return fail();
+    if (!Sync_Folder(parts.front().Target, error)) return fail();
     return 0;
 }

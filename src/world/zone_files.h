@@ -152,7 +152,9 @@ bool Read_Ext_Tiles(plat::Stream& s, int32_t layout, std::vector<std::shared_ptr
 // missing); what follows an end record is ignored.
 bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Creature>& out,
                          std::string& error);
-// Fire records (Duration, Tile) up to the end; a tile off the map is refused.
+// Fire records (Duration, Tile) up to the end. Fire and extended tile records that name a tile off
+// the map are dropped (one line on standard error) rather than refusing the zone: the game itself
+// may have written them.
 bool Read_Zone_Fires(plat::Stream& s, std::vector<TFire_Tile>& out, std::string& error);
 
 // Writers; each returns false when the stream refused a write.
@@ -210,13 +212,17 @@ bool Read_Zone_Fire_File(const std::string& path, std::vector<TFire_Tile>& out,
                          std::string& error);
 // The automap picture: nullptr with a message when missing, unreadable or not 200 x 200.
 std::shared_ptr<plat::Pixmap> Load_Zone_Automap(const std::string& path, std::string& error);
-// Saves the automap picture as PNG (compression level 5) in place of the file; the previous
-// file stays when the writing fails.
+// Saves the automap picture as PNG (compression level 5) in place of the file (in the existing
+// file's spelling of the name), synced to the disk; the previous file stays when the writing
+// fails.
 bool Save_Zone_Automap(const plat::Pixmap& pixmap, const std::string& path, std::string& error);
 
 // Writes the zone in memory into the working folder under Map_Filename: ".opq" (AutoMap_Pixmap),
 // ".ent" (Entity_List), ".map" (header, Map_Tile, Ext_Tile_List) and ".fir" (Fire_List; with no
-// fire an older ".fir" is deleted). Each file is written beside its old version and put in its
-// place only once complete, so a failed writing leaves the previous file. Returns 0, or 1 when a
-// file could not be written (the first failure stops it, its reason in `error`).
+// fire an older ".fir" is deleted). All files are first written beside their old versions
+// ("<file>.part", each synced to the disk); only when every one is complete are they renamed into
+// place and the folder synced, so a failed writing leaves all the previous files as they were.
+// A file that exists under another case of the name (file or folder) is replaced in its own
+// spelling, never doubled. Returns 0, or 1 when a file could not be written (the first failure
+// stops it, its reason in `error`).
 int32_t Save_World(std::string* error = nullptr);

@@ -276,6 +276,18 @@ struct TextCase {
     std::string text;
 };
 
+TEST_F(FilesTest, SyncFileAndSyncDir) {
+    Put("Sub/data.bin", "bytes");
+    EXPECT_TRUE(plat::SyncFile(root_ + "sub/DATA.bin"));  // found case-insensitively
+    EXPECT_EQ(Get("Sub/data.bin"), "bytes");
+    EXPECT_FALSE(plat::SyncFile(root_ + "sub/none.bin"));
+    EXPECT_FALSE(plat::SyncFile(""));
+    EXPECT_TRUE(plat::SyncDir(root_ + "sub/"));
+    EXPECT_TRUE(plat::SyncDir(root_));
+    EXPECT_FALSE(plat::SyncDir(root_ + "none"));
+    EXPECT_FALSE(plat::SyncDir(root_ + "Sub/data.bin"));  // a file is not a folder
+}
+
 TEST(FilesText, DecodeTextHonoursTheByteOrderMark) {
     const std::vector<TextCase> cases = {
         {"empty", "", ""},

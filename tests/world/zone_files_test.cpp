@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -414,6 +415,94 @@ TEST_F(ZoneFilesTest, AFailedWriteIsReportedAndKeepsTheFilesBefore) {
     }
 }
 
+// Every file is written before any old one is replaced: a writing that fails half-way leaves the
+// zone on disk as it was, all of one moment.
+TEST_F(ZoneFilesTest, AFailedWriteLeavesEveryOldFileAsItWas) {
+    TempFolder dir("zone_all_or_nothing");
+    Make_Zone(dir);
+    ASSERT_EQ(Save_World(), 0);
+    const std::vector<std::string> exts = {".opq", ".ent", ".map", ".fir"};
+    auto bytes_of = [&](const std::string& ext) {
+        std::string bytes;
+        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + ext)).string(), bytes)) << ext;
+        return bytes;
+    };
+    std::vector<std::string> before;
+    for (const auto& ext : exts) before.push_back(bytes_of(ext));
+
+    // The zone changes everywhere, but its map file cannot be written (a folder stands where
+    // its part would go).
+    AutoMap_Pixmap->WritePixel(0, 0, 0xFF010203u);
+    Entity_List.Clear();
+    Fire_List.Clear();
+    Map_Name = "Later";
+    fs::create_directory(dir / "tmp/5051.map.part");
+    plat::ForgetPathIndex();
+    std::string error;
+    EXPECT_EQ(Save_World(&error), 1);
+    EXPECT_NE(error.find("5051.map"), std::string::npos) << error;
+    for (size_t i = 0; i < exts.size(); ++i) EXPECT_EQ(bytes_of(exts[i]), before[i]) << exts[i];
+    EXPECT_FALSE(fs::exists(dir / "tmp/5051.opq.part"));
+    EXPECT_FALSE(fs::exists(dir / "tmp/5051.ent.part"));
+
+    // Once the way is clear, all of them move on together.
+    fs::remove(dir / "tmp/5051.map.part");
+    plat::ForgetPathIndex();
+    ASSERT_EQ(Save_World(&error), 0) << error;
+    EXPECT_NE(bytes_of(".opq"), before[0]);
+    EXPECT_EQ(fs::file_size(dir / "tmp/5051.ent"), 0u);
+    EXPECT_NE(bytes_of(".map"), before[2]);
+    EXPECT_FALSE(fs::exists(dir / "tmp/5051.fir"));
+}
+
+// The look-ups ignore case, so a zone entered under another spelling of its name (or of the
+// working folder) must be written over the files already there, never beside them.
+TEST_F(ZoneFilesTest, WritingUnderAnotherCaseReplacesTheFilesThere) {
+    TempFolder dir("zone_case");
+    Make_Zone(dir);
+    Map_Filename = "weeping_mountain";
+    ASSERT_EQ(Save_World(), 0);
+    fs::rename(dir / "tmp", dir / "Tmp");
+    plat::ForgetPathIndex();
+
+    Map_Filename = "Weeping_Mountain";
+    Map_Name = "Changed";
+    Entity_List.Clear();
+    Fire_List.Clear();
+    std::string error;
+    ASSERT_EQ(Save_World(&error), 0) << error;
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir / "Tmp"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"weeping_mountain.ent", "weeping_mountain.map",
+                                               "weeping_mountain.opq"}));
+    EXPECT_FALSE(fs::exists(dir / "tmp"));
+
+    for (const char* name : {"weeping_mountain", "WEEPING_MOUNTAIN"}) {
+        SCOPED_TRACE(name);
+        const TZone_Location loc = Find_Zone(name);
+        ASSERT_TRUE(loc.Found);
+        TZone_Map map;
+        ASSERT_TRUE(Read_Zone_Map_File(loc.Map_File, loc.Layout, map, error)) << error;
+        EXPECT_EQ(map.Header.Map_Name, "Changed");
+        std::vector<TZone_Creature> creatures;
+        ASSERT_TRUE(Read_Zone_Creature_File(loc.Creature_File, loc.Layout, creatures, error));
+        EXPECT_TRUE(creatures.empty());
+        std::vector<TFire_Tile> fires;
+        ASSERT_TRUE(Read_Zone_Fire_File(loc.Fire_File, fires, error));
+        EXPECT_TRUE(fires.empty());
+    }
+
+    // The automap picture on its own keeps the spelling too.
+    ASSERT_TRUE(Save_Zone_Automap(*AutoMap_Pixmap, dir.string() + "/TMP/WEEPING_MOUNTAIN.opq",
+                                  error))
+        << error;
+    EXPECT_TRUE(fs::exists(dir / "Tmp/weeping_mountain.opq"));
+    EXPECT_FALSE(fs::exists(dir / "Tmp/WEEPING_MOUNTAIN.opq"));
+}
+
 // ---- Fresh zones and the record version ----------------------------------------------------
 
 TEST_F(ZoneFilesTest, FreshLayoutStoresShortTileRecordsAndSlotNames) {
@@ -521,11 +610,25 @@ TEST_F(ZoneFilesTest, FreshCreatureFileStopsAtItsEndRecord) {
     EXPECT_EQ(back[1].Script, "");
     EXPECT_EQ(back[1].Current_HP, 0);
 
-    // An end record cut to its first byte still ends the list.
-    const std::string short_end = bytes.substr(0, bytes.size() - 18 - 2);
-    auto s2 = View(short_end, short_end.size());
-    EXPECT_TRUE(Read_Zone_Creatures(*s2, ZONE_FRESH, back, error)) << error;
-    EXPECT_EQ(back.size(), 2u);
+    // An end record cut to its first byte (or its first two) still ends the list, read from a
+    // file as well as from a stream.
+    for (size_t cut : {2u, 1u}) {
+        SCOPED_TRACE(cut);
+        const std::string short_end = bytes.substr(0, bytes.size() - 18 - cut);
+        auto s2 = View(short_end, short_end.size());
+        EXPECT_TRUE(Read_Zone_Creatures(*s2, ZONE_FRESH, back, error)) << error;
+        EXPECT_EQ(back.size(), 2u);
+
+        const std::string path = (dir / "short.ent").string();
+        auto out = plat::WriteFile(path);
+        ASSERT_TRUE(out);
+        out->WriteBytes(short_end.data(), short_end.size());
+        ASSERT_TRUE(out->Close());
+        back.clear();
+        error.clear();
+        EXPECT_TRUE(Read_Zone_Creature_File(path, ZONE_FRESH, back, error)) << error;
+        EXPECT_EQ(back.size(), 2u);
+    }
 }
 
 // ---- Damaged files -------------------------------------------------------------------------
@@ -590,7 +693,7 @@ TEST_F(ZoneFilesTest, TruncatedFilesAreRefusedNeverReadPast) {
     }
 }
 
-TEST_F(ZoneFilesTest, OversizedAndOffMapContentIsRefused) {
+TEST_F(ZoneFilesTest, OversizedContentIsRefusedOffMapRecordsDropped) {
     std::string error;
     {   // A header line longer than any zone line.
         const std::string bytes = std::string(ZONE_LINE_MAX + 1, 'x') + "\r\n";
@@ -615,26 +718,58 @@ TEST_F(ZoneFilesTest, OversizedAndOffMapContentIsRefused) {
         EXPECT_FALSE(Read_Zone_Creatures(*s, ZONE_FRESH, c, error));
         EXPECT_NE(error.find("too large"), std::string::npos) << error;
     }
-    {   // A fire off the map.
-        const std::string bytes("\x05\0\0\0\x20\x4E\0\0", 8);  // tile 20000
+    // Records naming a tile off the map are written by the game itself: they are dropped, and
+    // the records around them kept, rather than making the zone impossible to enter.
+    {   // Fires: off the map (20000), on it (7), off it (-1).
+        const std::string bytes("\x05\0\0\0\x20\x4E\0\0"
+                                "\x06\0\0\0\x07\0\0\0"
+                                "\x07\0\0\0\xFF\xFF\xFF\xFF",
+                                24);
         auto s = View(bytes, bytes.size());
         std::vector<TFire_Tile> f;
-        EXPECT_FALSE(Read_Zone_Fires(*s, f, error));
-        EXPECT_NE(error.find("20000"), std::string::npos) << error;
+        error.clear();
+        ASSERT_TRUE(Read_Zone_Fires(*s, f, error)) << error;
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f[0].Tile, 7);
+        EXPECT_EQ(f[0].Duration, 6);
     }
-    {   // An extended record off the map.
+    for (int32_t layout : {ZONE_FRESH, ZONE_VISITED}) {  // Extended records, in both layouts.
+        SCOPED_TRACE(layout);
         TempFolder dir("zone_offmap");
         TZone_Map map;
         map.Tiles.assign(MAP_TILES, TTile());
-        auto rec = std::make_shared<TTInfo>();
-        rec->Tile = -4;
-        map.Ext_Tiles.push_back(rec);
+        for (int32_t tile : {-4, 321, MAP_TILES}) {
+            auto rec = std::make_shared<TTInfo>();
+            rec->Tile = tile;
+            rec->Description = "at " + std::to_string(tile);
+            rec->Item[0] = Sample_Item(1);
+            map.Ext_Tiles.push_back(rec);
+        }
         const std::string bytes =
-            Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, ZONE_FRESH); });
+            Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, layout); });
         auto s = View(bytes, bytes.size());
         TZone_Map back;
-        EXPECT_FALSE(Read_Zone_Map(*s, ZONE_FRESH, back, error));
-        EXPECT_NE(error.find("-4"), std::string::npos) << error;
+        error.clear();
+        ASSERT_TRUE(Read_Zone_Map(*s, layout, back, error)) << error;
+        ASSERT_EQ(back.Ext_Tiles.size(), 1u);
+        EXPECT_EQ(back.Ext_Tiles[0]->Tile, 321);
+        EXPECT_EQ(back.Ext_Tiles[0]->Description, "at 321");
+        ASSERT_TRUE(back.Ext_Tiles[0]->Item[0]);
+        EXPECT_EQ(back.Ext_Tiles[0]->Item[0]->Description, "Iron Helm 1");
+    }
+    {   // A zone the game saved with such records reads back whole.
+        TempFolder dir("zone_offmap_saved");
+        Make_Zone(dir);
+        Ext_Tile_List.First()->Tile = MAP_TILES + 5;
+        Fire_List.First()->Tile = -2;
+        ASSERT_EQ(Save_World(), 0);
+        const TZone_Location loc = Find_Zone("5051");
+        TZone_Map map;
+        ASSERT_TRUE(Read_Zone_Map_File(loc.Map_File, loc.Layout, map, error)) << error;
+        EXPECT_EQ(map.Ext_Tiles.size(), 2u);
+        std::vector<TFire_Tile> fires{TFire_Tile()};
+        ASSERT_TRUE(Read_Zone_Fire_File(loc.Fire_File, fires, error)) << error;
+        EXPECT_TRUE(fires.empty());
     }
 }
 

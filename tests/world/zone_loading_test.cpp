@@ -456,6 +456,28 @@ TEST_F(ZoneLoadingTest, DamagedZoneIsReportedAndChangesNothing) {
     EXPECT_NE(Last_Message().find("broken.map"), std::string::npos) << Last_Message();
 }
 
+// What the game's own files may hold is read, not refused: a creature file whose end record
+// lost the two bytes after its id, records naming a tile off the map.
+TEST_F(ZoneLoadingTest, ZoneWithAShortEndRecordOrOffMapRecordsCanBeEntered) {
+    Fixture_Zone z("Home");
+    z.Creatures = {Creature_At(40, 10, 20)};
+    for (int32_t tile : {MAP_TILES, 4321}) {
+        auto rec = std::make_shared<TTInfo>();
+        rec->Tile = tile;
+        rec->Description = "a barrel";
+        z.Map.Ext_Tiles.push_back(rec);
+    }
+    z.Write(Maps(), "home");
+    fs::resize_file(dir_ / "maps" / "home.ent", fs::file_size(dir_ / "maps" / "home.ent") - 2);
+    plat::ForgetPathIndex();
+
+    Load_Zone("home", 0, ZONE_IN_PLACE);
+    EXPECT_EQ(Map_Filename, "home") << Last_Message();
+    EXPECT_EQ(Entity_List.Count(), 1);
+    ASSERT_EQ(Ext_Tile_List.Count(), 1);
+    EXPECT_EQ(Ext_Tile_List.First()->Tile, 4321);
+}
+
 TEST_F(ZoneLoadingTest, ArrivalTilesStayOnTheMap) {
     Fixture_Zone("Home", 5050).Write(Maps(), "home");
     Fixture_Zone("Away", 5050).Write(Maps(), "away");
