@@ -89,19 +89,27 @@ std::shared_ptr<Image> BuildImage(const Pixmap& pixmap, int cell_w, int cell_h, 
                 const uint8_t* in = src + (size_t(sy + y) * size_t(pixmap.Width()) + size_t(sx)) * 4;
                 uint32_t* out = &page.argb[size_t(cell.y + y) * size_t(page.w) + size_t(cell.x)];
                 uint64_t* mask = &data->masks[cell.mask + size_t(y) * size_t(data->mask_words)];
+                // The row's first and last solid pixel, folded into the box once per row.
+                int first_solid = cell_w, last_solid = -1;
+                uint32_t alpha_and = 255;
                 for (int x = 0; x < cell_w; ++x, in += 4) {
                     uint32_t a = in[3];
                     const uint32_t rgb = (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
                     if (mask_black && rgb == 0) a = 0;
                     out[x] = (a << 24) | rgb;
-                    if (a != 255) all_opaque = false;
+                    alpha_and &= a;
                     if (a >= kOpaqueAlpha) {
                         mask[x >> 6] |= uint64_t{1} << (x & 63);
-                        x0 = std::min(x0, x);
-                        x1 = std::max(x1, x + 1);
-                        y0 = std::min(y0, y);
-                        y1 = std::max(y1, y + 1);
+                        if (first_solid == cell_w) first_solid = x;
+                        last_solid = x;
                     }
+                }
+                if (alpha_and != 255) all_opaque = false;
+                if (last_solid >= 0) {
+                    x0 = std::min(x0, first_solid);
+                    x1 = std::max(x1, last_solid + 1);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y + 1);
                 }
             }
             cell.all_opaque = all_opaque;

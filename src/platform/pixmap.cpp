@@ -122,6 +122,10 @@ bool WriteImage(png_structp png, png_infop info, png_uint_32 width, png_uint_32 
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, level);
+    // No row filter: the game's pictures are flat-shaded and the automap flat colour, which
+    // deflate packs as well unfiltered, and unfiltered rows decode several times faster (a
+    // zone's creature sheets are read on every entry).
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, info);
@@ -164,6 +168,11 @@ std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::s
         return nullptr;
     }
     png_set_read_fn(s.png, &ctx, ReadFromMemory);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC already guards the compressed bytes; the stream's own checksum as well
+    // was a third of the decoding time of a creature sheet.
+    png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
 
     png_uint_32 width = 0, height = 0;
     bool has_alpha = false;
