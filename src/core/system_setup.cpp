@@ -152,7 +152,8 @@ void Set_Default_Keys(TSystem& sys) {
 }
 
 std::string Config_Save_Folder(const std::string& value) {
-    if (value.empty() || value == "default" || !Folder_Opens(value)) return {};
+    // "default" in any case keeps the default folder, as every other value is read lower-case.
+    if (value.empty() || Lower(value) == "default" || !Folder_Opens(value)) return {};
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::canonical(plat::ResolvePath(value), ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) return {};

@@ -335,4 +335,35 @@ TEST(TmpCache, EmptiesOnlyTmpBelowTheSavedGamesFolder) {
     Reset_System_Globals();
 }
 
+TEST(TmpCache, EmptiesOnlyAWorkingFolderThatIsTheGames) {
+    TempFolder folder("tmp_cache_own");
+    Reset_System_Globals();
+    // A folder of the player's chosen as the saved-games folder, with a "tmp" of their own.
+    const fs::path mine = folder.path() / "documents";
+    fs::create_directories(mine / "tmp");
+    std::ofstream(mine / "tmp" / "letter.txt") << "dear";
+    Sys.SavePath = mine.string() + "/";
+    const std::string fatal = FatalOf([] { Clear_TMP_Cache(); });
+    EXPECT_NE(fatal.find("ERROR 101"), std::string::npos);
+    EXPECT_NE(fatal.find("holds files the game did not make"), std::string::npos) << fatal;
+    EXPECT_TRUE(fs::exists(mine / "tmp" / "letter.txt"));
+
+    // A working folder left by an earlier run holds only zone files: it is emptied, and the
+    // saved-games folder is marked as the game's from then on.
+    const fs::path saves = folder.path() / "saves";
+    fs::create_directories(saves / "tmp");
+    for (const char* name : {"5050.map", "5050.ent", "5050.fir", "5050.opq", "5049.map.part"})
+        std::ofstream(saves / "tmp" / name) << "x";
+    Sys.SavePath = saves.string() + "/";
+    EXPECT_EQ(Clear_TMP_Cache(), 0);
+    EXPECT_TRUE(fs::is_empty(saves / "tmp"));
+    EXPECT_TRUE(fs::exists(saves / ".quendrith-saves"));
+
+    // Once marked, whatever the game left in its working folder goes.
+    std::ofstream(saves / "tmp" / "player.dat") << "x";
+    EXPECT_EQ(Clear_TMP_Cache(), 0);
+    EXPECT_TRUE(fs::is_empty(saves / "tmp"));
+    Reset_System_Globals();
+}
+
 }  // namespace

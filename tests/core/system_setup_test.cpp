@@ -312,6 +312,7 @@ TEST_F(SystemSetupTest, SavedGamePathTakesAnExistingFolderInItsSafeForm) {
         {"savedgamepath=../MY SAVES/deep/", (real / "My Saves" / "Deep").string() + "/"},
         {"savedgamepath=default", ""},
         {"savedgamepath=DEFAULT", ""},
+        {"savedgamepath=Default", ""},
         {"savedgamepath=", ""},
         {"savedgamepath=" + (real / "nowhere").string() + "/", ""},
         {"savedgamepath= " + (real / "My Saves").string(), ""},
@@ -325,6 +326,8 @@ TEST_F(SystemSetupTest, SavedGamePathTakesAnExistingFolderInItsSafeForm) {
         {"savedgamepath=../home", ""},
     };
     WriteText("general.cfg", "x\n");
+    // A folder named like the keyword must not be taken for it in any case.
+    fs::create_directories(fs::current_path() / "Default");
     for (const PathCase& c : cases) {
         TSystem sys = WithDefaults();
         Apply_Config_Line(sys, c.line);
