@@ -26,12 +26,15 @@ std::string Printable(const std::string& name) {
 
 }  // namespace
 
+bool Plain_File_Name(const std::string& name) {
+    if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name)
+        if (!Plain_Name_Char(c)) return false;
+    return true;
+}
+
 bool Safe_File_Name(const std::string& name, const char* where) {
-    bool ok = !name.empty() && name != "." && name.find("..") == std::string::npos;
-    for (unsigned char c : name) {
-        if (!ok) break;
-        ok = Plain_Name_Char(c);
-    }
+    const bool ok = Plain_File_Name(name);
     if (!ok) {
         std::fprintf(stderr, "Refused file name \"%s\" in %s\n", Printable(name).c_str(),
                      where && *where ? where : "(unknown)");

@@ -47,3 +47,6 @@ constexpr int32_t Adjacent_Tile(int32_t t, int32_t dir) {
 // standard error in one line naming the name and `where` (the file or command that gave it); the
 // caller then treats the file as missing.
 bool Safe_File_Name(const std::string& name, const char* where);
+// The same test without the report, for a caller that only looks ahead (the report comes once,
+// from the load itself).
+bool Plain_File_Name(const std::string& name);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/tlist.h"
 
@@ -412,6 +413,11 @@ extern TList<TEntity> Entity_List;
 // or without a row is reported on standard error and gives nullptr. No table, or a sheet that
 // cannot be loaded, is fatal (TFatalError).
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
+// Decodes ahead, on worker threads, the sheets that Generate_Entity of these ids would load (ids
+// whose Entity_Sprite slot is empty and whose row names a usable sheet), reading the creature
+// table once. Changes nothing the game sees: the sheets are only decoded, and each Generate_Entity
+// still loads and checks its own (plat::PrefetchPNGs). Reports nothing; the loads do.
+void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
 
 // For tests: no player, no creatures.
 void Reset_Entity_Globals();

@@ -1,10 +1,12 @@
 // Creature generation: one creature of the zone from its row of the creature table
 // "entities.csv", placed on a tile, with its kind's animation sheet in Entity_Sprite.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/checks.h"
 #include "core/fatal.h"
@@ -15,6 +17,7 @@
 #include "creatures/entity.h"
 #include "platform/files.h"
 #include "platform/image.h"
+#include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -129,6 +132,34 @@ void Load_Entity_Sheet(const TEntity& e) {
 }
 
 }  // namespace
+
+void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
+    std::vector<std::string> keys;  // decimal ids still looked for, each once
+    for (int32_t id : ids) {
+        if (id < 0 || id >= ENTITY_ID_LIMIT || size_t(id) >= Entity_Sprite.size()) continue;
+        if (Entity_Sprite[size_t(id)]) continue;
+        std::string key = std::to_string(id);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+    }
+    if (keys.empty()) return;
+    // A missing table is reported by Generate_Entity, exactly as without the prefetch.
+    auto s = plat::ReadFile(DATpath + kEntityTable);
+    if (!s) return;
+    std::vector<std::string> paths;
+    TEntityFields f;
+    while (!keys.empty() && !s->Eof()) {
+        Split_Entity_Line(ConvertLine(s->ReadLine()), f);
+        // The first row of an id is the one Find_Entity_Row gives.
+        auto it = std::find(keys.begin(), keys.end(), f[2]);
+        if (it == keys.end()) continue;
+        keys.erase(it);
+        TEntity e;
+        Fill_From_Row(e, f);
+        if (e.Sprite.empty() || !Plain_File_Name(e.Sprite + ".png")) continue;
+        paths.push_back(GFXpath + e.Sprite + ".png");
+    }
+    plat::PrefetchPNGs(paths);
+}
 
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
     if (id < 0 || id >= ENTITY_ID_LIMIT) {

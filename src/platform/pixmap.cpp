@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/files.h"
 
@@ -195,7 +199,105 @@ std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::s
     return pixmap;
 }
 
+namespace {
+
+// Pictures decoded ahead by PrefetchPNGs, keyed by resolved path. The mutex guards the map; the
+// workers never touch it (the map is filled after they are joined).
+struct PrefetchCache {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<Pixmap>> pictures;
+};
+
+PrefetchCache& Prefetched() {
+    static PrefetchCache cache;
+    return cache;
+}
+
+// The cached picture of `path`, removed from the cache; nullptr when there is none.
+std::shared_ptr<Pixmap> TakePrefetched(const std::string& path) {
+    PrefetchCache& cache = Prefetched();
+    {
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        if (cache.pictures.empty()) return nullptr;  // the usual case: no look-up of the path
+    }
+    const std::string key = ResolvePath(path);
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    auto it = cache.pictures.find(key);
+    if (it == cache.pictures.end()) return nullptr;
+    std::shared_ptr<Pixmap> pixmap = std::move(it->second);
+    cache.pictures.erase(it);
+    return pixmap;
+}
+
+// One picture decoded on a worker from bytes already read; nullptr on any failure (the normal
+// load then reports it).
+std::shared_ptr<Pixmap> DecodeBytes(const std::string& bytes) {
+    if (bytes.empty()) return nullptr;
+    try {
+        return DecodePixmapPNG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    } catch (...) {
+        return nullptr;  // out of memory: the picture is simply not prefetched
+    }
+}
+
+}  // namespace
+
+void PrefetchPNGs(const std::vector<std::string>& paths) {
+    ForgetPrefetchedPNGs();
+    std::vector<std::string> keys;
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        std::string key = ResolvePath(path);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+    }
+    if (keys.empty()) return;
+
+    // The files are read here, on the calling thread: the files layer's name look-up keeps a
+    // cache that is not to be shared between threads. Only the decoding runs on the workers.
+    std::vector<std::string> bytes(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!LoadBytes(keys[i], bytes[i])) bytes[i].clear();
+    std::vector<std::shared_ptr<Pixmap>> decoded(keys.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < keys.size(); i = next++) decoded[i] = DecodeBytes(bytes[i]);
+    };
+    const size_t hardware = std::max<size_t>(1, std::thread::hardware_concurrency());
+    const size_t helpers = std::min(hardware, keys.size()) - 1;  // the caller is one worker
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (size_t t = 0; t < helpers; ++t) {
+        try {
+            threads.emplace_back(work);
+        } catch (...) {
+            break;  // no thread to be had: the others (and the caller) share the work
+        }
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+
+    PrefetchCache& cache = Prefetched();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (decoded[i]) cache.pictures[keys[i]] = std::move(decoded[i]);
+    }
+}
+
+void ForgetPrefetchedPNGs() {
+    PrefetchCache& cache = Prefetched();
+    std::map<std::string, std::shared_ptr<Pixmap>> dropped;
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    dropped.swap(cache.pictures);
+}
+
+size_t PrefetchedPNGCount() {
+    PrefetchCache& cache = Prefetched();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    return cache.pictures.size();
+}
+
 std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error) {
+    if (auto pixmap = TakePrefetched(path)) return pixmap;
     std::string bytes;
     if (!LoadBytes(path, bytes)) {
         SetError(error, path + ": cannot read the file (missing or unreadable)");

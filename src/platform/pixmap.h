@@ -49,6 +49,19 @@ private:
 // path goes through the files layer's case-insensitive look-up. Returns nullptr when the file is
 // missing or is not a readable PNG; `error`, when given, receives the reason (with the path).
 std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error = nullptr);
+// Decodes the named PNG files on worker threads (at most the machine's hardware threads, at
+// least one) and returns when all are done, keeping the decoded pictures in a cache keyed by the
+// path as it exists on disk (ResolvePath). LoadPixmapPNG of such a path then takes the picture out
+// of the cache instead of decoding it again. Whatever an earlier call left untaken is dropped
+// first, so the cache never holds more than one call's pictures. A file that is missing or does
+// not decode is not cached: its LoadPixmapPNG fails and reports exactly as without the prefetch.
+// Call it from one thread (the game's), not while another thread loads pictures.
+void PrefetchPNGs(const std::vector<std::string>& paths);
+// Drops every prefetched picture not yet taken.
+void ForgetPrefetchedPNGs();
+// How many prefetched pictures wait to be taken (tests).
+size_t PrefetchedPNGCount();
+
 // Decodes a PNG held in memory; nullptr when the bytes are not a readable PNG (not a PNG at all,
 // damaged, cut short, or larger than kMaxPixmapPixels).
 std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::string* error = nullptr);

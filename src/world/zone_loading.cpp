@@ -266,6 +266,16 @@ void Load_Special_Images() {
 void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layout, int32_t mode,
                      int32_t saved_turn) {
     const bool gone_home = saved_turn < Sys.TGTurns - ZONE_GO_HOME_TURNS;
+    // The kinds' sheets are decoded together on worker threads first (a zone holds several kinds
+    // and decoding is most of a zone's load); the creatures are then made one by one as always,
+    // each taking its sheet ready-made. What no creature took is dropped, also on a fatal error.
+    std::vector<int32_t> ids;
+    ids.reserve(creatures.size());
+    for (const TZone_Creature& c : creatures) ids.push_back(c.ID);
+    struct DropUntaken {
+        ~DropUntaken() { plat::ForgetPrefetchedPNGs(); }
+    } drop_untaken;
+    Prefetch_Entity_Sheets(ids);
     for (const TZone_Creature& c : creatures) {
         auto e = Generate_Entity(c.ID, c.X + MAP_COLUMNS * c.Y);
         if (!e) continue;
