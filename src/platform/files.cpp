@@ -496,7 +496,8 @@ bool SyncFile(const std::string& path) {
     const std::string real = ResolvePath(path);
     const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    return SyncDescriptor(fd, false);
+    // A file system that cannot sync (some network and virtual ones) holds the file all the same.
+    return SyncDescriptor(fd, true);
 }
 
 bool SyncDir(const std::string& path) {

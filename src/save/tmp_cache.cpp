@@ -1,9 +1,8 @@
 #include "save/tmp_cache.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "core/config_file.h"
 #include "core/fatal.h"
 #include "core/system.h"
 #include "platform/files.h"
@@ -17,25 +16,10 @@ namespace {
 // when it is known to be the game's.
 constexpr const char* kOwnMark = ".quendrith-saves";
 
-bool Zone_File_Name(const std::string& name) {
-    for (const char* ext : {".map", ".ent", ".fir", ".opq", ".part"}) {
-        const std::string e(ext);
-        if (name.size() > e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0)
-            return true;
-    }
-    return false;
-}
-
-// True when everything below `folder` is a folder or a file of the game's zones: a working
-// folder left by a run of the game before the saved-games folder carried the mark.
-bool Holds_Only_Zone_Files(const std::string& folder) {
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_directory(ec)) continue;
-        if (!it->is_regular_file(ec) || !Zone_File_Name(it->path().filename().string())) return false;
-    }
-    return !ec;
+bool Empty_Folder(const std::string& path) {
+    bool ok = false;
+    const bool empty = plat::ReadDir(path, &ok).empty();
+    return ok && empty;
 }
 
 }  // namespace
@@ -47,8 +31,10 @@ int32_t Clear_TMP_Cache() {
         Fatal("ERROR 101: couldn't initialize cache directory.");
     const std::string tmp = base + "tmp";
     const std::string mark = base + kOwnMark;
-    const bool ours = plat::FileType(mark) == plat::FILETYPE_FILE ||
-                      plat::FileType(tmp) == plat::FILETYPE_NONE || Holds_Only_Zone_Files(tmp);
+    // The game's own default folder is always its own; any other is the game's once marked, or
+    // while its "tmp" is still empty (the game has just made it).
+    const bool ours = plat::FileType(mark) == plat::FILETYPE_FILE || base == Default_Save_Path() ||
+                      plat::FileType(tmp) == plat::FILETYPE_NONE || Empty_Folder(tmp);
     if (!ours)
         Fatal("ERROR 101: couldn't initialize cache directory.\n" + tmp +
               " holds files the game did not make; choose another saved-games folder "

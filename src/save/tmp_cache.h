@@ -10,7 +10,7 @@
 // ever deleted: a saved-games folder that is empty or not a folder path ending in "/" is refused
 // with ERROR 101 before anything is touched. The saved-games folder can be any folder of the
 // player's (general.cfg), so its "tmp" is emptied only when it is the game's: the folder carries
-// the game's mark ".quendrith-saves" (left there by the first clearing), or "tmp" is missing or
-// holds nothing but zone files; any other "tmp" is left alone and the start ends with ERROR 101
-// and the reason. Returns 0.
+// the game's mark ".quendrith-saves" (left there by the first clearing), it is the game's default
+// saved-games folder, or "tmp" is missing or empty; any other "tmp" is left alone and the start
+// ends with ERROR 101 and the reason. Returns 0.
 int32_t Clear_TMP_Cache();

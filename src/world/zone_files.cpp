@@ -684,11 +684,14 @@ bool Commit_Parts(const std::vector<TPart_File>& parts, std::string& error) {
     return true;
 }
 
-// Makes the renames and deletions in a folder survive a crash.
-bool Sync_Folder(const std::string& file, std::string& error) {
-    if (plat::SyncDir(Folder_Of(file))) return true;
-    error = "Cannot write the folder of the zone file " + file + " to the disk";
-    return false;
+// Makes the renames and deletions in a folder survive a crash. The files are in place whatever
+// happens here, so a folder that cannot be synced is reported on standard error only: failing the
+// write would keep the player in a zone already written.
+bool Sync_Folder(const std::string& file, std::string&) {
+    if (!plat::SyncDir(Folder_Of(file)))
+        std::fprintf(stderr, "Could not sync the folder of the zone file %s to the disk\n",
+                     file.c_str());
+    return true;
 }
 
 // The body that writes a part through a stream.
@@ -832,8 +835,10 @@ int32_t Save_World(std::string* error_out) {
     if (!write(base + ".map", Stream_Body(base + ".map", write_map, error))) return abandon();
 
     // 4. The burning tiles; without any, an older fire file must not bring old fires back. It is
-    // deleted before anything is replaced, so that a failure there still changes nothing. The
-    // delete looks the name up as the reader does, so it removes the file the reader would read.
+    // deleted before anything is replaced, so that a failed delete still changes nothing (only a
+    // rename failing after it, which a folder of the game's never sees, would leave the old zone
+    // without its fires). The delete looks the name up as the reader does, so it removes the file
+    // the reader would read.
     if (Fire_List.IsEmpty()) {
         if (!plat::DeleteFile(base + ".fir")) {
             error = "Cannot delete the old fire file " + base + ".fir";

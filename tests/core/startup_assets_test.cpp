@@ -319,6 +319,7 @@ TEST(TmpCache, EmptiesOnlyTmpBelowTheSavedGamesFolder) {
     fs::create_directories(save / "slot1");
     std::ofstream(save / "tmp" / "deep" / "zone.map") << "x";
     std::ofstream(save / "slot1" / "savename") << "x";
+    std::ofstream(save / ".quendrith-saves") << "x";  // a folder the game has used
     Reset_System_Globals();
     Sys.SavePath = save.string() + "/";
     EXPECT_EQ(Clear_TMP_Cache(), 0);
@@ -348,12 +349,10 @@ TEST(TmpCache, EmptiesOnlyAWorkingFolderThatIsTheGames) {
     EXPECT_NE(fatal.find("holds files the game did not make"), std::string::npos) << fatal;
     EXPECT_TRUE(fs::exists(mine / "tmp" / "letter.txt"));
 
-    // A working folder left by an earlier run holds only zone files: it is emptied, and the
-    // saved-games folder is marked as the game's from then on.
+    // An empty working folder (the game has just made it) is the game's: the saved-games folder
+    // is marked as the game's from then on.
     const fs::path saves = folder.path() / "saves";
     fs::create_directories(saves / "tmp");
-    for (const char* name : {"5050.map", "5050.ent", "5050.fir", "5050.opq", "5049.map.part"})
-        std::ofstream(saves / "tmp" / name) << "x";
     Sys.SavePath = saves.string() + "/";
     EXPECT_EQ(Clear_TMP_Cache(), 0);
     EXPECT_TRUE(fs::is_empty(saves / "tmp"));
