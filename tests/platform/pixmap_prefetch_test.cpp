@@ -8,21 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/pixmap.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFileBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A picture that differs from every other seed and size, with partly transparent pixels.
 plat::Pixmap Pattern(int w, int h, uint32_t seed) {
@@ -46,6 +38,7 @@ protected:
                ("pixmap_prefetch_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        plat::ForgetPathIndex(dir_.string());  // made behind the files layer's back
         plat::ForgetPrefetchedPNGs();
     }
     void TearDown() override {
@@ -55,6 +48,8 @@ protected:
     std::string Save(const std::string& name, const plat::Pixmap& p) {
         const std::string path = (dir_ / name).string();
         EXPECT_TRUE(plat::SavePixmapPNG(p, path, 6));
+        // Written behind the files layer's back: its name index learns of the file now.
+        plat::ForgetPathIndex(path);
         return path;
     }
     fs::path dir_;

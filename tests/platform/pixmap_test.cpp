@@ -1,4 +1,5 @@
 #include "platform/pixmap.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -15,16 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFileBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::shared_ptr<plat::Pixmap> Decode(const std::string& bytes, std::string* error) {
     return plat::DecodePixmapPNG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), error);
