@@ -153,10 +153,9 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
         auto it = std::find(keys.begin(), keys.end(), f[2]);
         if (it == keys.end()) continue;
         keys.erase(it);
-        TEntity e;
-        Fill_From_Row(e, f);
-        if (e.Sprite.empty() || !Plain_File_Name(e.Sprite + ".png")) continue;
-        paths.push_back(GFXpath + e.Sprite + ".png");
+        const std::string& sprite = f[9];  // the Sprite column
+        if (sprite.empty() || !Plain_File_Name(sprite + ".png")) continue;
+        paths.push_back(GFXpath + sprite + ".png");
     }
     plat::PrefetchPNGs(paths);
 }
