@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -119,12 +118,9 @@ int32_t Character_Code(const std::string& value) {
 }
 
 // The home folder as the system names it, made canonical; empty when unknown.
-std::filesystem::path Home_Folder() {
+std::string Home_Folder() {
     const std::string home = plat::HomeDir();
-    if (home.empty()) return {};
-    std::error_code ec;
-    std::filesystem::path canonical = std::filesystem::canonical(home, ec);
-    return ec ? std::filesystem::path() : canonical;
+    return home.empty() ? std::string() : plat::CanonicalPath(home);
 }
 
 bool Folder_Opens(const std::string& path) {
@@ -154,19 +150,18 @@ void Set_Default_Keys(TSystem& sys) {
 std::string Config_Save_Folder(const std::string& value) {
     // "default" in any case keeps the default folder, as every other value is read lower-case.
     if (value.empty() || Lower(value) == "default" || !Folder_Opens(value)) return {};
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::canonical(plat::ResolvePath(value), ec);
-    if (ec || !std::filesystem::is_directory(folder, ec)) return {};
+    const std::string folder = plat::CanonicalPath(plat::ResolvePath(value));
+    if (folder.empty() || plat::FileType(folder) != plat::FILETYPE_DIR) return {};
     // The game empties folders below the saved-games folder; never let that be the whole disk
     // or the player's home.
-    if (folder == folder.root_path() || folder == Home_Folder()) {
+    if (folder == "/" || folder == Home_Folder()) {
         std::fprintf(stderr,
                      "Refused saved-games folder \"%s\" in general.cfg (the root or home folder "
                      "itself); using the default folder\n",
                      value.c_str());
         return {};
     }
-    std::string path = folder.string();
+    std::string path = folder;
     if (path.back() != '/') path += '/';
     return path;
 }

@@ -6,7 +6,6 @@
 #include "core/fatal.h"
 #include "core/system.h"
 #include "platform/files.h"
-#include "platform/stream.h"
 #include "platform/timers.h"
 
 namespace {
@@ -15,6 +14,9 @@ namespace {
 // chosen in general.cfg and may be any folder of the player's: "tmp" inside it is emptied only
 // when it is known to be the game's.
 constexpr const char* kOwnMark = ".quendrith-saves";
+// What the mark says, for a player who finds it.
+constexpr const char* kOwnMarkText =
+    "The saved games of Orvelian Quendrith; the game empties \"tmp\" here.\r\n";
 
 bool Empty_Folder(const std::string& path) {
     bool ok = false;
@@ -42,12 +44,10 @@ int32_t Clear_TMP_Cache() {
     if (!plat::DeleteDir(tmp, true)) Fatal("ERROR 101: couldn't initialize cache directory.");
     plat::Delay(100);
     if (!plat::CreateDir(tmp)) Fatal("ERROR 102: couldn't initialize cache directory.");
-    if (plat::FileType(mark) == plat::FILETYPE_NONE) {
-        if (auto s = plat::WriteFile(mark)) {
-            s->WriteLine("The saved games of Orvelian Quendrith; the game empties \"tmp\" here.");
-            s->Close();
-        }
-    }
+    // Written whole or not at all: an empty mark would tell nothing of whose folder this is. A
+    // mark that cannot be written only means the next start asks again.
+    if (plat::FileType(mark) == plat::FILETYPE_NONE)
+        plat::WriteFileWhole(mark, kOwnMarkText);
     plat::Delay(100);
     return 0;
 }
