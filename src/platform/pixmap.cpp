@@ -308,19 +308,18 @@ std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* erro
     return pixmap;
 }
 
-bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression, std::string* error) {
+bool EncodePixmapPNG(const Pixmap& pixmap, int compression, std::string& out, std::string* error) {
     const auto width = static_cast<png_uint_32>(pixmap.Width());
     const auto height = static_cast<png_uint_32>(pixmap.Height());
     // libpng takes non-const row pointers but only reads through them when writing. The rows and
-    // the output are made before encoding: nothing below can throw across libpng.
+    // the output's room are made before encoding: nothing below throws across libpng.
     auto* pixels = const_cast<uint8_t*>(pixmap.Pixels());
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels + static_cast<size_t>(y) * width * 4;
-    std::string encoded;
-    encoded.reserve(static_cast<size_t>(width) * height + 1024);
+    out.clear();
+    out.reserve(static_cast<size_t>(width) * height + 1024);
 
-    // Encoded in memory, then written whole: a failed write never leaves a partial picture.
-    PngContext ctx{nullptr, 0, 0, &encoded, {}};
+    PngContext ctx{nullptr, 0, 0, &out, {}};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &ctx, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool ok = info != nullptr;
@@ -331,8 +330,16 @@ bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compressio
         ok = WriteImage(png, info, width, height, std::clamp(compression, 0, 9), rows.data());
     }
     png_destroy_write_struct(&png, &info);
-    if (!ok) {
-        SetError(error, path + ": cannot write the PNG (" + ctx.message + ")");
+    if (!ok) SetError(error, std::string("cannot encode the PNG (") + ctx.message + ")");
+    return ok;
+}
+
+bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression, std::string* error) {
+    // Encoded in memory, then written whole: a failed write never leaves a partial picture.
+    std::string encoded;
+    std::string why;
+    if (!EncodePixmapPNG(pixmap, compression, encoded, &why)) {
+        SetError(error, path + ": " + why);
         return false;
     }
     return WriteFileWhole(path, encoded, error);

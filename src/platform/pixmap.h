@@ -78,5 +78,9 @@ inline constexpr int64_t kMaxPixmapPixels = int64_t{1} << 26;
 // failure `error`, when given, receives the reason.
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6,
                    std::string* error = nullptr);
+// The bytes SavePixmapPNG writes, into `out` (replaced); for writers that put them in a file of
+// their own. False, with the reason in `error` when given, when the encoder fails.
+bool EncodePixmapPNG(const Pixmap& pixmap, int compression, std::string& out,
+                     std::string* error = nullptr);
 
 }  // namespace plat

@@ -715,11 +715,19 @@ std::function<bool(const std::string&)> Stream_Body(const std::string& path,
 std::function<bool(const std::string&)> Automap_Body(const plat::Pixmap& pixmap,
                                                      const std::string& path,
                                                      std::string& error) {
+    // Written through a stream like the zone's other parts (which are synced and renamed
+    // together), not as a whole file of its own.
     return [&pixmap, path, &error](const std::string& part) {
-        std::string why;
-        if (plat::SavePixmapPNG(pixmap, part, 5, &why)) return true;
-        error = "Cannot write the automap picture " + path + (why.empty() ? "" : ": " + why);
-        return false;
+        std::string bytes, why;
+        bool ok = plat::EncodePixmapPNG(pixmap, 5, bytes, &why);
+        if (ok) {
+            auto out = plat::WriteFile(part);
+            if (out) out->WriteBytes(bytes.data(), bytes.size());
+            ok = out && out->Close();
+            if (!ok) why = "the file cannot be written";
+        }
+        if (!ok) error = "Cannot write the automap picture " + path + ": " + why;
+        return ok;
     };
 }
 }  // namespace
