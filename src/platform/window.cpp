@@ -39,7 +39,7 @@ bool FellBackToNothing(const char* driver) {
 std::string NoDisplay(const std::string& why) {
     return "no display: " + why +
            "; to run without one, give the program a script to play with QUENDRITH_SCRIPT=<file> "
-           "(see the README, \"Scripted runs\")";
+           "and without QUENDRITH_WINDOW=1 (see the README, \"Scripted runs\")";
 }
 
 int RenderDriverIndex(const char* name) {
