@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/source_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -19,18 +19,8 @@ namespace {
 const std::regex kFileCall(
     R"((<filesystem>|<fstream>|<dirent\.h>|<sys/stat\.h>|std::filesystem|[io]?fstream\b|\b(fopen|freopen|opendir|readdir|mkdir|rmdir|unlink|realpath|getcwd|chdir)\s*\(|(^|[^\w:])::(stat|lstat|rename|remove|open)\s*\(|std::(rename|remove)\s*\(\s*[^)]*\.c_str))");
 
-// "file:line: match" for each file-system call in the code of a source (comments are not code).
 std::vector<std::string> File_Calls(const std::string& file, const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::string code = line.substr(0, line.find("//"));
-        std::smatch m;
-        if (std::regex_search(code, m, kFileCall))
-            out.push_back(file + ":" + std::to_string(number) + ": " + m.str());
-    }
-    return out;
+    return Code_Matches(file, text, kFileCall);
 }
 
 TEST(FileCalls, CheckerFindsFileSystemCallsInCodeOnly) {
@@ -56,19 +46,9 @@ TEST(FileCalls, CheckerFindsFileSystemCallsInCodeOnly) {
 TEST(FileCalls, GameCodeGoesThroughTheFilesLayer) {
     const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
-    std::vector<std::string> found;
     int files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string rel = entry.path().lexically_relative(src).generic_string();
-        if (rel.starts_with("platform/")) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto calls = File_Calls(rel, text.str());
-        found.insert(found.end(), calls.begin(), calls.end());
-        ++files;
-    }
+    const auto found = Scan_Sources(
+        src, [](const std::string& rel) { return !rel.starts_with("platform/"); }, kFileCall, files);
     EXPECT_GT(files, 50);
     for (const std::string& f : found) ADD_FAILURE() << f;
 }

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/source_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -18,17 +18,8 @@ namespace {
 // types (ALuint, ALCdevice, ...).
 const std::regex kLibraryName(R"(\b(SDL_\w+|png_\w+|FT_\w+|OggVorbis\w*|vorbis_\w+|ALC?[a-z]\w*)\b)");
 
-// "file:line: name" for each library name in the code of a header (comments are not code).
 std::vector<std::string> Library_Names(const std::string& file, const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const std::string code = line.substr(0, line.find("//"));
-        for (std::sregex_iterator m(code.begin(), code.end(), kLibraryName), end; m != end; ++m)
-            out.push_back(file + ":" + std::to_string(number) + ": " + m->str());
-    }
-    return out;
+    return Code_Matches(file, text, kLibraryName);
 }
 
 TEST(PlatformHeaders, CheckerFindsLibraryNamesInCodeOnly) {
@@ -49,18 +40,10 @@ TEST(PlatformHeaders, CheckerFindsLibraryNamesInCodeOnly) {
 TEST(PlatformHeaders, PublicHeadersNameNoLibraryType) {
     const fs::path folder = fs::path(QUENDRITH_SOURCE_DIR) / "src" / "platform";
     ASSERT_TRUE(fs::is_directory(folder)) << folder;
-    std::vector<std::string> found;
     int headers = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".h" || name.ends_with("_sdl.h")) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto names = Library_Names(name, text.str());
-        found.insert(found.end(), names.begin(), names.end());
-        ++headers;
-    }
+    const auto found = Scan_Sources(
+        folder, [](const std::string& name) { return name.ends_with(".h") && !name.ends_with("_sdl.h"); },
+        kLibraryName, headers);
     EXPECT_GT(headers, 10);
     for (const std::string& f : found) ADD_FAILURE() << f;
 }
