@@ -71,5 +71,7 @@ int32_t Distance_Tile(int32_t a, int32_t b);
 
 // ---- Test support -------------------------------------------------------------------------
 
+// Sets the view handle to 0, 0.
+void Reset_Map_Handle();
 // Sets the view handle to 0, 0 and drops the mouse map.
 void Reset_Geometry();
