@@ -97,7 +97,8 @@ void Expect_Game_At_Start() {
 // The start-up state the cases read: the saved-games folder, whether spell 1 is loaded, skill
 // name 1, the graphics folder, the language, the refresh rate, whether the probe is set and the
 // generator's state.
-using TStartUp = std::tuple<std::string, bool, std::string, std::string, std::string, int32_t, bool, int32_t>;
+using TStartUp =
+    std::tuple<std::string, bool, std::string, std::string, std::string, int32_t, bool, int32_t>;
 
 TStartUp Start_Up_Now() {
     return {Sys.SavePath, Master_Spell[1] != nullptr, Skill_Name[1], GFXpath, Language,
