@@ -306,6 +306,48 @@ void Shatter_Vessel(TTInfo& r) {
     Add_Effect("Flare", r.Tile, 0);
 }
 
+// A closed door (state 1) opens: passable, its next picture, state 2.
+void Door_Open(TTInfo& rec, TTile& cell) {
+    if (rec.State != 1) return;
+    cell.Barrier = 0;
+    cell.Obj += 1;
+    rec.State = 2;
+    SFX("SFX_Door_Open");
+}
+
+// An open door (state 2) closes: a barrier again, its former picture, state 1.
+void Door_Close(TTInfo& rec, TTile& cell) {
+    if (rec.State != 2) return;
+    cell.Barrier = 1;
+    cell.Obj -= 1;
+    rec.State = 1;
+    SFX("SFX_Door_Close");
+}
+
+// The trap of the record named, else of the record at the tile, is disarmed and its marker
+// forgotten.
+void Remove_Trap(const std::shared_ptr<TTInfo>& rec, TTile* cell, int32_t tile) {
+    const auto trapped = rec ? rec : TTInfo::Get(tile);
+    if (trapped) trapped->Trap = 0;
+    if (cell) ClearBit(cell->Flag, TFLAG_TRAP_KNOWN);
+}
+
+// The player takes a keg: the cell is cleared and the keg's record goes.
+void Take_Keg(const std::shared_ptr<TTInfo>& rec, TTile& cell) {
+    ADVANCED_SFX("2_keg", rec->Tile);
+    cell.Barrier = 0;
+    cell.Obj = 0;
+    cell.Tile_Code = 0;
+    Remove_Record(rec);
+}
+
+// A zapper switched on (tile code 19, light bit 2) or off (tile code 20).
+void Switch_Zapper(TTile& cell, bool on) {
+    cell.Tile_Code = on ? 19 : 20;
+    if (on) SetBit(cell.Light, 2);
+    else ClearBit(cell.Light, 2);
+}
+
 }  // namespace
 
 int32_t Alter_Map(int32_t code, int32_t tile, const std::shared_ptr<TTInfo>& record) {
@@ -338,20 +380,10 @@ int32_t Alter_Map(int32_t code, int32_t tile, const std::shared_ptr<TTInfo>& rec
         if (cell) Port_Down(*cell, tile);
         break;
     case MAP_DOOR_OPEN:
-        if (rec_cell && rec->State == 1) {
-            rec_cell->Barrier = 0;
-            rec_cell->Obj += 1;
-            rec->State = 2;
-            SFX("SFX_Door_Open");
-        }
+        if (rec_cell) Door_Open(*rec, *rec_cell);
         break;
     case MAP_DOOR_CLOSE:
-        if (rec_cell && rec->State == 2) {
-            rec_cell->Barrier = 1;
-            rec_cell->Obj -= 1;
-            rec->State = 1;
-            SFX("SFX_Door_Close");
-        }
+        if (rec_cell) Door_Close(*rec, *rec_cell);
         break;
     case MAP_UNLOCK:
         if (rec) {
@@ -359,12 +391,9 @@ int32_t Alter_Map(int32_t code, int32_t tile, const std::shared_ptr<TTInfo>& rec
             ADVANCED_SFX("SFX_Lock_Open", rec->Tile);
         }
         break;
-    case MAP_REMOVE_TRAP: {
-        const auto trapped = rec ? rec : TTInfo::Get(tile);
-        if (trapped) trapped->Trap = 0;
-        if (cell) ClearBit(cell->Flag, TFLAG_TRAP_KNOWN);
+    case MAP_REMOVE_TRAP:
+        Remove_Trap(rec, cell, tile);
         break;
-    }
     case MAP_LEVER_4:
         if (rec_cell) {
             rec->State = 4;
@@ -402,13 +431,7 @@ int32_t Alter_Map(int32_t code, int32_t tile, const std::shared_ptr<TTInfo>& rec
         if (cell) Drop_Keg(*cell, tile, false);
         break;
     case MAP_KEG_TAKE:
-        if (rec && cell) {
-            ADVANCED_SFX("2_keg", rec->Tile);
-            cell->Barrier = 0;
-            cell->Obj = 0;
-            cell->Tile_Code = 0;
-            Remove_Record(rec);
-        }
+        if (rec && cell) Take_Keg(rec, *cell);
         break;
     case MAP_DESTROY_SPECIAL:
         if (rec && cell) Destroy_Special(rec, *cell, tile);
@@ -418,16 +441,10 @@ int32_t Alter_Map(int32_t code, int32_t tile, const std::shared_ptr<TTInfo>& rec
         if (cell && cell->Tile_Code == 15) Blow_Keg(TTInfo::Get(tile), *cell, tile, 100);
         break;
     case MAP_ZAPPER_ON:
-        if (cell) {
-            cell->Tile_Code = 19;
-            SetBit(cell->Light, 2);
-        }
+        if (cell) Switch_Zapper(*cell, true);
         break;
     case MAP_ZAPPER_OFF:
-        if (cell) {
-            cell->Tile_Code = 20;
-            ClearBit(cell->Light, 2);
-        }
+        if (cell) Switch_Zapper(*cell, false);
         break;
     case MAP_COLLAPSE:
         if (rec) Collapse(rec, tile);
