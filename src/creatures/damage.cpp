@@ -167,8 +167,8 @@ bool Stops_Hit(TEntity& self, int32_t type, int32_t& amount) {
     switch (type) {
         case DAMAGE_FLESH:
             if (Saves(self.NET_MAG_RESIST)) {
-                Add_Message("[Save vs. Magick: SUCCESS!] " + self.Name + " incurred no flesh damage.",
-                            5);
+                Add_Message(
+                    "[Save vs. Magick: SUCCESS!] " + self.Name + " incurred no flesh damage.", 5);
                 return true;
             }
             return false;

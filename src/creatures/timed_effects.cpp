@@ -175,133 +175,148 @@ void Light_Up(TEntity& self, int32_t id, int32_t bit, int32_t duration, const st
     Show_New_Light(self);
 }
 
+// The afflictions a creature suffers: paralysis, poison, stun, a trip and blindness. False when
+// id is none of them.
+bool Start_Affliction(TEntity& self, int32_t id, int32_t duration) {
+    auto set = [&self](int32_t slot, int32_t turns) { self.Effect[size_t(slot)] = turns; };
+    const int32_t T = self.Tile;
+    switch (id) {
+    case EFFECT_PARALYZED:
+        Incapacitate(self, id, duration,
+                     "You are paralyzed and cannot perform any actions. Press [SPACE] to pass "
+                     "this round.");
+        Sys.ConstWalk = 0;
+        self.Update_Stats();
+        return true;
+    case EFFECT_POISONED:
+        Apply_Poison(self, duration);
+        return true;
+    case EFFECT_STUNNED:
+        Incapacitate(self, id, duration,
+                     "You are stunned and cannot perform any actions. Press [SPACE] to pass "
+                     "this round.");
+        self.Update_Stats();
+        Sys.ConstWalk = 0;
+        return true;
+    case EFFECT_TRIPPED:
+        set(id, 1);
+        Add_Message(self.Name + " is off-balance for one round.", 3);
+        Add_Effect("Stunned", T, 0);
+        ADVANCED_SFX("sfx_slip", T);
+        return true;
+    case EFFECT_BLIND:
+        Add_Message("You have been temporarily blinded by a toxic spray!", 3);
+        set(id, duration);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The spell effects that are more than a plain start: lights, protections that name their level,
+// the skins, invisibility, haste, Bless and the map's sonic wave.
+void Start_Spell_Effect(TEntity& self, int32_t id, int32_t level, int32_t duration) {
+    const int32_t T = self.Tile;
+    TEntity& hero = The_Player(self);
+    auto set = [&self](int32_t slot, int32_t turns) { self.Effect[size_t(slot)] = turns; };
+    auto set_level = [&self](int32_t slot, int32_t value) {
+        self.Effect_Level[size_t(slot)] = value;
+    };
+    switch (id) {
+    case EFFECT_DENSENIM:
+        set(id, duration);
+        set_level(id, level);
+        Add_Message("A bubble of dense air surrounds you, protecting you from " +
+                        std::to_string(int64_t(level) * 10 + 30) + "% of all physical projectiles.",
+                    3);
+        Add_Effect("Bubble", hero.Tile, 0);
+        SFX("SFX_Deflect");
+        break;
+    case EFFECT_CATEYES:
+        set(id, duration);
+        SetBit(hero.Light, LIGHT_BIT_CATEYES);
+        self.Adjust_Light();
+        Add_Message("Your eyesight has become hyper-sensitive to the dark.", 3);
+        Add_Effect("Flare", T, 3);
+        SFX("2_pos1");
+        break;
+    case EFFECT_GRAVEFLAME:
+        Light_Up(self, id, LIGHT_BIT_GRAVEFLAME, duration,
+                 "A magickal red flame hovers above your head, illuminating your surroundings.",
+                 "SFX_TorchOn");
+        break;
+    case EFFECT_GUIDING_LIGHT:
+        Light_Up(self, id, LIGHT_BIT_GUIDING_LIGHT, duration,
+                 "A magickal blue orb hovers above your head, illuminating your surroundings.",
+                 "sfx_cure");
+        break;
+    case EFFECT_BLESS:
+        Add_Message(self.Axiom == 4 ? "The gods of the underworld have temporarily granted you "
+                                      "heightened combat skills."
+                                    : "You have been blessed by divinity and temporarily possess "
+                                      "heightened combat skills.",
+                    3);
+        Add_Effect("Flare", T, 4);
+        Add_Effect("Divine Light", hero.Tile, 0);
+        SFX("SFX_Bless");
+        set_level(id, level);
+        set(id, 100);
+        break;
+    case EFFECT_HASTE:
+        set(id, duration);
+        hero.RoundsPerTurn = 2;
+        Add_Message("You feel as if you are moving twice as fast as the world around you.", 3);
+        Add_Effect("Flare Burst", T, 4);
+        SFX("SFX_Haste");
+        break;
+    case EFFECT_INVISIBLE:
+        set(id, duration);
+        Add_Message("You are now invisible!", 3);
+        Add_Effect("Flare", T, 4);
+        SFX("SFX_Compress");
+        for (const auto& creature : Entity_List)
+            if (creature && creature->Target_Entity.get() == &self)
+                creature->Target_Entity = nullptr;
+        break;
+    case EFFECT_LEATHERSKIN:
+        Harden_Skin(self, id, EFFECT_STONESKIN, "Stoneskin", 5,
+                    "Your flesh becomes tough and thickened like leather (+5 Armor Rating, +5 "
+                    "Damage Reduction).",
+                    duration);
+        break;
+    case EFFECT_STONESKIN:
+        Harden_Skin(self, id, EFFECT_LEATHERSKIN, "Leatherskin", 15,
+                    "Your flesh becomes hard like stone, yet you still feel light and nimble "
+                    "(+10 Armor Rating, +15 Damage Reduction)",
+                    duration);
+        break;
+    case EFFECT_REVEAL_MAP:
+        // The mapping itself is the spell's; the slot keeps no running time. A script may start
+        // the effect with no spell being cast: the wave then shows at level 1.
+        Add_Message("A sonic wave maps your surroundings.", 3);
+        SFX("SFX_Ping");
+        Add_Effect("Sonic", hero.Tile, self.Casting_Spell ? self.Casting_Spell->Level : 1);
+        break;
+    case EFFECT_ENKINDLE:
+        set(id, duration);
+        set_level(id, level);
+        Add_Message("Weapons held in your hand now produce an additional " +
+                        std::to_string(int64_t(level) * 2) + " points of fire damage.",
+                    5);
+        SFX("SFX_Chimes");
+        Add_Effect("Shower", T, 2);
+        break;
+    default:
+        // 3, 6, 29, 30 and ids outside the table start nothing.
+        break;
+    }
+}
+
 }  // namespace
 
 int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
-    const int32_t T = Tile;
-    TEntity& hero = The_Player(*this);
-    auto set = [this](int32_t slot, int32_t turns) { Effect[size_t(slot)] = turns; };
-    auto set_level = [this](int32_t slot, int32_t value) { Effect_Level[size_t(slot)] = value; };
-
-    if (!Start_Plain_Effect(*this, id, level, duration)) {
-        switch (id) {
-        case EFFECT_PARALYZED:
-            Incapacitate(*this, id, duration,
-                         "You are paralyzed and cannot perform any actions. Press [SPACE] to pass "
-                         "this round.");
-            Sys.ConstWalk = 0;
-            Update_Stats();
-            break;
-        case EFFECT_POISONED:
-            Apply_Poison(*this, duration);
-            break;
-        case EFFECT_STUNNED:
-            Incapacitate(*this, id, duration,
-                         "You are stunned and cannot perform any actions. Press [SPACE] to pass "
-                         "this round.");
-            Update_Stats();
-            Sys.ConstWalk = 0;
-            break;
-        case EFFECT_TRIPPED:
-            set(id, 1);
-            Add_Message(Name + " is off-balance for one round.", 3);
-            Add_Effect("Stunned", T, 0);
-            ADVANCED_SFX("sfx_slip", T);
-            break;
-        case EFFECT_DENSENIM:
-            set(id, duration);
-            set_level(id, level);
-            Add_Message("A bubble of dense air surrounds you, protecting you from " +
-                            std::to_string(int64_t(level) * 10 + 30) +
-                            "% of all physical projectiles.",
-                        3);
-            Add_Effect("Bubble", hero.Tile, 0);
-            SFX("SFX_Deflect");
-            break;
-        case EFFECT_CATEYES:
-            set(id, duration);
-            SetBit(hero.Light, LIGHT_BIT_CATEYES);
-            Adjust_Light();
-            Add_Message("Your eyesight has become hyper-sensitive to the dark.", 3);
-            Add_Effect("Flare", T, 3);
-            SFX("2_pos1");
-            break;
-        case EFFECT_GRAVEFLAME:
-            Light_Up(*this, id, LIGHT_BIT_GRAVEFLAME, duration,
-                     "A magickal red flame hovers above your head, illuminating your "
-                     "surroundings.",
-                     "SFX_TorchOn");
-            break;
-        case EFFECT_GUIDING_LIGHT:
-            Light_Up(*this, id, LIGHT_BIT_GUIDING_LIGHT, duration,
-                     "A magickal blue orb hovers above your head, illuminating your surroundings.",
-                     "sfx_cure");
-            break;
-        case EFFECT_BLESS:
-            Add_Message(Axiom == 4 ? "The gods of the underworld have temporarily granted you "
-                                     "heightened combat skills."
-                                   : "You have been blessed by divinity and temporarily possess "
-                                     "heightened combat skills.",
-                        3);
-            Add_Effect("Flare", T, 4);
-            Add_Effect("Divine Light", hero.Tile, 0);
-            SFX("SFX_Bless");
-            set_level(id, level);
-            set(id, 100);
-            break;
-        case EFFECT_HASTE:
-            set(id, duration);
-            hero.RoundsPerTurn = 2;
-            Add_Message("You feel as if you are moving twice as fast as the world around you.", 3);
-            Add_Effect("Flare Burst", T, 4);
-            SFX("SFX_Haste");
-            break;
-        case EFFECT_INVISIBLE:
-            set(id, duration);
-            Add_Message("You are now invisible!", 3);
-            Add_Effect("Flare", T, 4);
-            SFX("SFX_Compress");
-            for (const auto& creature : Entity_List)
-                if (creature && creature->Target_Entity.get() == this)
-                    creature->Target_Entity = nullptr;
-            break;
-        case EFFECT_LEATHERSKIN:
-            Harden_Skin(*this, id, EFFECT_STONESKIN, "Stoneskin", 5,
-                        "Your flesh becomes tough and thickened like leather (+5 Armor Rating, +5 "
-                        "Damage Reduction).",
-                        duration);
-            break;
-        case EFFECT_STONESKIN:
-            Harden_Skin(*this, id, EFFECT_LEATHERSKIN, "Leatherskin", 15,
-                        "Your flesh becomes hard like stone, yet you still feel light and nimble "
-                        "(+10 Armor Rating, +15 Damage Reduction)",
-                        duration);
-            break;
-        case EFFECT_REVEAL_MAP:
-            // The mapping itself is the spell's; the slot keeps no running time. A script may
-            // start the effect with no spell being cast: the wave then shows at level 1.
-            Add_Message("A sonic wave maps your surroundings.", 3);
-            SFX("SFX_Ping");
-            Add_Effect("Sonic", hero.Tile, Casting_Spell ? Casting_Spell->Level : 1);
-            break;
-        case EFFECT_ENKINDLE:
-            set(id, duration);
-            set_level(id, level);
-            Add_Message("Weapons held in your hand now produce an additional " +
-                            std::to_string(int64_t(level) * 2) + " points of fire damage.",
-                        5);
-            SFX("SFX_Chimes");
-            Add_Effect("Shower", T, 2);
-            break;
-        case EFFECT_BLIND:
-            Add_Message("You have been temporarily blinded by a toxic spray!", 3);
-            set(id, duration);
-            break;
-        default:
-            // 3, 6, 29, 30 and ids outside the table start nothing.
-            break;
-        }
-    }
+    if (!Start_Plain_Effect(*this, id, level, duration) && !Start_Affliction(*this, id, duration))
+        Start_Spell_Effect(*this, id, level, duration);
 
     // A negative level comes from inside the recomputation of the derived values itself.
     if (level >= 0 && ID == 0) Update_Stats();
