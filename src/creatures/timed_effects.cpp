@@ -1,6 +1,6 @@
 // Timed effects: starting an effect (its save, stacking, side changes, message, sound and
 // particles) and undoing its side changes when it ends. The upkeep and the creatures' turn
-// count the slots down; the Parts of the game that read a slot apply its rule while it runs.
+// count the slots down; the code that reads a slot applies its rule while it runs.
 
 #include <algorithm>
 #include <cstdint>
