@@ -17,6 +17,10 @@ enum class TResetScope {
     // inventory, the zone's cells, header, images and lists, the message log, the sound cache,
     // the weather, the drawing marks, the open editor and scene). What the program loaded or
     // set once at start-up stays, so the running program can start or load another game.
+    // The system record and the sound engine stay too: each holds start-up state (the options,
+    // key bindings, view bounds, saved-games folder and timers; the loops the start-up loaded)
+    // beside the running game's, so clearing a game clears their game fields itself. The random
+    // generator, seeded once from the clock at start-up, goes on.
     Game,
     // The game as above, then everything the start-up loads or sets: the system record, the
     // sound engine, the pointer, the tables and texts, the images, fonts and sounds, the data
