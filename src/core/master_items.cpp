@@ -178,8 +178,9 @@ void Read_Master_Items(plat::Stream& in, const std::string& file_name) {
 
 void Load_Master_Items() {
     const std::string path = DATpath + kItemTable;
-    auto in = plat::ReadFile(path);
-    if (!in) Fatal("The item table \"" + path + "\" could not be opened.");
+    std::string why;
+    auto in = plat::ReadFile(path, plat::DataKind::Table, &why);
+    if (!in) Fatal("The item table \"" + path + "\" could not be opened: " + why + ".");
     Read_Master_Items(*in, path);
     in->Close();
 }

@@ -77,11 +77,13 @@ void Load_Quest_Texts(const std::string& language, const std::string& app_folder
     // application folder itself.
     if (language != "english" && (language.empty() || Safe_File_Name(language, "general.cfg"))) {
         path = app_folder + "/" + language + "/quests.txt";
-        read = plat::LoadText(path, text);
+        read = plat::LoadText(path, text, plat::DataKind::Text);
     }
     if (!read) {
         path = DATpath + "quests.txt";
-        if (!plat::LoadText(path, text)) Fatal("Cannot read the quest texts \"" + path + "\".");
+        std::string why;
+        if (!plat::LoadText(path, text, plat::DataKind::Text, &why))
+            Fatal("Cannot read the quest texts \"" + path + "\": " + why + ".");
     }
     std::string error;
     if (!Parse_Quest_Texts(text, error)) Fatal("Damaged quest texts \"" + path + "\", " + error + ".");

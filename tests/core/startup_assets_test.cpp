@@ -301,7 +301,7 @@ TEST_F(QuestTexts, TheFileIsFoundByLanguage) {
 
 TEST_F(QuestTexts, TheSampleWorldsFileReads) {
     std::string text, error;
-    ASSERT_TRUE(plat::LoadText(kFiles + "data/quests.txt", text));
+    ASSERT_TRUE(plat::LoadText(kFiles + "data/quests.txt", text, plat::DataKind::Text));
     ASSERT_TRUE(Parse_Quest_Texts(text, error)) << error;
     for (int q = 1; q <= 5; ++q) {
         EXPECT_FALSE(Quest_NA[size_t(q)].empty()) << q;

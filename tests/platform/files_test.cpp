@@ -155,9 +155,9 @@ TEST_F(FilesTest, CaseInsensitiveLookUp) {
     EXPECT_EQ(plat::FileType(root_ + "GFX/Floor.PNG"), plat::FILETYPE_FILE);
     EXPECT_EQ(plat::FileType(root_ + "DATA"), plat::FILETYPE_DIR);
     std::string text;
-    ASSERT_TRUE(plat::LoadText(root_ + "data/items.txt", text));
+    ASSERT_TRUE(plat::LoadText(root_ + "data/items.txt", text, plat::DataKind::Text));
     EXPECT_EQ(text, "items");
-    auto s = plat::ReadFile(root_ + "gFx/FLOOR.png");
+    auto s = plat::ReadFile(root_ + "gFx/FLOOR.png", plat::DataKind::Picture);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->ReadLine(), "png");
     EXPECT_EQ(plat::ReadDir(root_ + "GFX"), std::vector<std::string>{"floor.png"});
@@ -181,11 +181,11 @@ TEST_F(FilesTest, LookUpPrefersExactNamesThenByteOrder) {
     Put("abc/x", "lower");
     Put("\xC3\x84rger.txt", "umlaut");  // "Ärger"
     std::string text;
-    ASSERT_TRUE(plat::LoadBytes(root_ + "abc/X", text));
+    ASSERT_TRUE(plat::LoadBytes(root_ + "abc/X", text, plat::DataKind::Text));
     EXPECT_EQ(text, "lower");
-    ASSERT_TRUE(plat::LoadBytes(root_ + "ABC/X", text));
+    ASSERT_TRUE(plat::LoadBytes(root_ + "ABC/X", text, plat::DataKind::Text));
     EXPECT_EQ(text, "upper");  // "Abc" sorts before "abc"
-    ASSERT_TRUE(plat::LoadBytes(root_ + "\xC3\xA4RGER.TXT", text));  // "äRGER.TXT"
+    ASSERT_TRUE(plat::LoadBytes(root_ + "\xC3\xA4RGER.TXT", text, plat::DataKind::Text));  // "äRGER.TXT"
     EXPECT_EQ(text, "umlaut");
 }
 
@@ -318,13 +318,13 @@ TEST(FilesText, DecodeTextHonoursTheByteOrderMark) {
 TEST_F(FilesTest, LoadTextAndLoadBytes) {
     Put("u16.txt", std::string("\xFF\xFEo\0k\0", 6));
     std::string out = "stale";
-    ASSERT_TRUE(plat::LoadText(root_ + "U16.TXT", out));
+    ASSERT_TRUE(plat::LoadText(root_ + "U16.TXT", out, plat::DataKind::Text));
     EXPECT_EQ(out, "ok");
-    ASSERT_TRUE(plat::LoadBytes(root_ + "u16.txt", out));
+    ASSERT_TRUE(plat::LoadBytes(root_ + "u16.txt", out, plat::DataKind::Text));
     EXPECT_EQ(out, std::string("\xFF\xFEo\0k\0", 6));
-    EXPECT_FALSE(plat::LoadText(root_ + "missing.txt", out));
+    EXPECT_FALSE(plat::LoadText(root_ + "missing.txt", out, plat::DataKind::Text));
     EXPECT_TRUE(out.empty());
-    EXPECT_FALSE(plat::LoadBytes(root_, out));  // a folder
+    EXPECT_FALSE(plat::LoadBytes(root_, out, plat::DataKind::Text));  // a folder
 }
 
 class EnvVar {
