@@ -49,6 +49,17 @@ bool Parse_Quest_Texts(const std::string& text, std::string& error) {
     const std::vector<std::string> lines = TextBlockToLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
+        const std::string at = "line " + std::to_string(i + 1) + ": ";
+        std::string why;
+        if (Damaged_Text_At(line, &why) >= 0) {
+            error = at + why;
+            return false;
+        }
+        for (std::string_view key : {kNum, kExp})
+            if (Starts(line, key) && !TextToInt_Fits(Without(line, key))) {
+                error = at + "the number \"" + Without(line, key) + "\" is too large";
+                return false;
+            }
         if (Starts(line, kNum)) {
             const int32_t n = TextToInt(Without(line, kNum));
             if (n < 0 || n >= QUEST_TABLE_SIZE) {
