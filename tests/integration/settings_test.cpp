@@ -94,14 +94,62 @@ TEST_F(SettingsRunTest, AFolderOthersMayWriteToGetsNothingAndTheDefaultIsUsed) {
 }
 
 TEST_F(SettingsRunTest, ASettingsFileThatCannotBeReadIsNamedAndTheDefaultsStand) {
-    fs::create_directories(Bin() / "general.cfg");
-    const RunResult r = Run();
+    const std::string cfg = (Bin() / "general.cfg").string();
+    fs::create_directories(cfg);
+    RunResult r = Run();
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("Cannot read the settings file " + (Bin() / "general.cfg").string() +
-                         ": a folder, not a file; using the default settings\n"),
+    EXPECT_NE(r.err.find("Cannot read the settings file " + cfg + ": a folder, not a file; using the default settings\n"),
               std::string::npos)
         << r.err;
     EXPECT_TRUE(fs::is_directory(Saves() + "slot1"));
+
+    // A device that never ends is refused, not read for ever.
+    fs::remove(cfg);
+    fs::create_symlink("/dev/zero", cfg);
+    r = Run();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Cannot read the settings file " + cfg +
+                         ": not a regular file (a device, a pipe or a socket); using the default settings\n"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(SettingsRunTest, ADamagedTableEndsTheStartNamingFileAndLine) {
+    // A files folder of links to the build's, with a data folder of its own.
+    const fs::path built = QUENDRITH_BINARY_DIR "/orvelian-quendrith.app/Contents/Files";
+    const fs::path files = Bin() / "orvelian-quendrith.app" / "Contents" / "Files";
+    fs::remove(Bin() / "orvelian-quendrith.app");
+    fs::create_directories(files);
+    for (const char* folder : {"gfx", "sound", "music", "maps"}) fs::create_directory_symlink(built / folder, files / folder);
+    fs::copy(built / "data", files / "data", fs::copy_options::recursive);
+    const std::string items = (files / "data" / "general_items.csv").string();
+    const std::string quests = (files / "data" / "quests.txt").string();
+    const std::string good_items = [&] {
+        std::ifstream in(items, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+
+    struct Case {
+        std::string file;
+        std::string bytes;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {items, "1,0,Dagger\n1,0,Bad\x01name\n",
+         "The item table \"" + items + "\" is damaged at line 2: it holds the byte \\x01, which is not text.\n"},
+        {items, "1,0,Dagger,1.0,0,0,0,0,0,99999999999\n",
+         "The item table \"" + items + "\" cannot be used at line 1: field 10 (Value) \"99999999999\" is too large a number.\n"},
+        {quests, "quest_num = 1\nquest_exp = 4294967296\n",
+         "Damaged quest texts \"" + quests + "\", line 2: the number \"4294967296\" is too large.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Write(items, good_items);
+        Write(c.file, c.bytes);
+        const RunResult r = Run();
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.notice), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(SettingsRunTest, AMissingFilesFolderIsNamed) {
