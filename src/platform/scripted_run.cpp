@@ -158,7 +158,7 @@ std::string RecordFileRefusal(const std::string& path, const std::string& script
     if (kind != FILETYPE_FILE) return "it is not a file";
     std::string first;
     {
-        std::unique_ptr<Stream> in = ReadFile(path);
+        std::unique_ptr<Stream> in = ReadFile(path, DataKind::Script);
         if (!in) return "it cannot be read to see whether it is a recording";
         first = in->ReadLine();
     }
@@ -249,8 +249,9 @@ bool StartScriptedRun(std::string& error) {
     const char* script = std::getenv("QUENDRITH_SCRIPT");
     const bool scripted = script && *script;
     std::string text;
-    if (scripted && !LoadBytes(script, text)) {
-        error = std::string("cannot read the script \"") + script + "\"";
+    std::string why;
+    if (scripted && !LoadBytes(script, text, DataKind::Script, &why)) {
+        error = std::string("cannot read the script \"") + script + "\": " + why;
         return false;
     }
     if (const char* record = std::getenv("QUENDRITH_RECORD"); record && *record) {
