@@ -6,7 +6,7 @@
 #include "core/fatal.h"
 #include "core/frame.h"
 #include "core/startup.h"
-#include "frontend/state_dump.h"
+#include "game/state_dump.h"
 #include "platform/audio.h"
 #include "platform/notice.h"
 #include "platform/scripted_run.h"

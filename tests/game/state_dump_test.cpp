@@ -1,5 +1,5 @@
 // The game's lines of the scripted-run state dump.
-#include "frontend/state_dump.h"
+#include "game/state_dump.h"
 
 #include <gtest/gtest.h>
 

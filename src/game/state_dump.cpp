@@ -1,4 +1,4 @@
-#include "frontend/state_dump.h"
+#include "game/state_dump.h"
 
 #include <initializer_list>
 
