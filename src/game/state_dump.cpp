@@ -17,9 +17,14 @@ std::string One_Line(std::string text) {
     return text;
 }
 
+// Appends "<name><rest>\n".
+void Line(std::string& out, const char* name, const std::string& rest) {
+    out.append(name).append(rest).push_back('\n');
+}
+
 std::string Values(std::initializer_list<int32_t> values) {
     std::string out;
-    for (int32_t v : values) out += " " + std::to_string(v);
+    for (int32_t v : values) out.append(" ").append(std::to_string(v));
     return out;
 }
 
@@ -27,21 +32,21 @@ std::string Values(std::initializer_list<int32_t> values) {
 
 std::string Game_State_Dump() {
     std::string out;
-    out += std::string("screen ") + (InGame ? "game" : "title") + "\n";
-    out += "zone " + (Map_Filename.empty() ? std::string("-") : One_Line(Map_Filename)) + "\n";
+    Line(out, "screen ", InGame ? "game" : "title");
+    Line(out, "zone ", Map_Filename.empty() ? std::string("-") : One_Line(Map_Filename));
     if (Player) {
-        out += "player" + Values({Player->Tile, Player->X, Player->Y}) + "\n";
-        out += "hp" + Values({Player->Current_HP, Player->MAX_HP}) + "\n";
-        out += "mp" + Values({Player->Current_MP, Player->MAX_MP}) + "\n";
+        Line(out, "player", Values({Player->Tile, Player->X, Player->Y}));
+        Line(out, "hp", Values({Player->Current_HP, Player->MAX_HP}));
+        Line(out, "mp", Values({Player->Current_MP, Player->MAX_MP}));
     } else {
-        out += "player -\n";
+        Line(out, "player -", "");
     }
-    out += "game_clock" + Values({Sys.TGDays, Sys.Cycle, Sys.TGTurns}) + "\n";
-    out += "stage" + Values({Sys.STAGE}) + "\n";
+    Line(out, "game_clock", Values({Sys.TGDays, Sys.Cycle, Sys.TGTurns}));
+    Line(out, "stage", Values({Sys.STAGE}));
     int32_t lines = 0;
     for (const auto& line : Message_List) {
         if (lines++ == STATE_DUMP_LOG_LINES) break;
-        out += "log " + One_Line(line->TextLine) + "\n";
+        Line(out, "log ", One_Line(line->TextLine));
     }
     return out;
 }
