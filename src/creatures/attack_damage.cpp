@@ -10,7 +10,9 @@
 #include <limits>
 #include <string>
 
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/entity.h"
@@ -20,8 +22,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/challenges.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <string>
 
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/armour_wear.h"
 #include "creatures/entity.h"
@@ -15,7 +17,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
-#include "ui/message_log.h"
 
 namespace {
 

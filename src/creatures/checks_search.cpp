@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
@@ -14,9 +15,8 @@
 #include "resources/tw_framework.h"
 #include "script/challenges.h"
 #include "script/parse_script.h"
-#include "turn/traps.h"
-#include "ui/message_log.h"
 #include "world/map_cells.h"
+#include "world/traps.h"
 
 namespace {
 

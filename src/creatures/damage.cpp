@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "render/effects.h"
@@ -11,8 +13,6 @@
 #include "resources/tw_framework.h"
 #include "script/challenges.h"
 #include "script/parse_script.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/message_log.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
@@ -16,8 +18,6 @@
 #include "script/challenges.h"
 #include "script/parse_script.h"
 #include "script/story_events.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
 #include "render/effects.h"
 #include "resources/qx_consts.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 #include "world/cell_queries.h"
 #include "world/map_cells.h"
 

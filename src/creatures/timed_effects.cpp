@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "magic/spell.h"
@@ -15,8 +17,6 @@
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 
 namespace {
 

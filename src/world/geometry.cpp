@@ -7,7 +7,6 @@
 
 int32_t Global_Map_HandleX = 0;
 int32_t Global_Map_HandleY = 0;
-std::shared_ptr<plat::Pixmap> MouseMap;
 
 namespace {
 

@@ -44,7 +44,7 @@ bool Library_Header(const std::string& h) {
 }
 
 bool Game_Header(const std::string& h) {
-    for (const char* p : {"core/", "world/", "creatures/", "turn/", "render/", "ui/", "items/",
+    for (const char* p : {"game/", "core/", "world/", "creatures/", "turn/", "render/", "ui/", "items/",
                           "script/", "magic/", "sound/", "save/", "frontend/", "resources/"}) {
         if (Starts_With(h, p)) return true;
     }

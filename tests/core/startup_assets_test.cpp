@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/fatal.h"
+#include "core/program_state.h"
 #include "core/quest_texts.h"
-#include "core/startup.h"
 #include "core/system.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/system.h"
@@ -14,7 +15,6 @@
 #include "render/effects.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 
 namespace {
 

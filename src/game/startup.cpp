@@ -1,20 +1,22 @@
-#include "core/startup.h"
+#include "game/startup.h"
 
+#include "core/config_file.h"
 #include "core/effect_texts.h"
 #include "core/fatal.h"
-#include "core/config_file.h"
 #include "core/game_images.h"
-#include "core/master_items.h"
+#include "core/message_log.h"
 #include "core/quest_texts.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
+#include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
-#include "core/system.h"
 #include "creatures/entity.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/main_loop.h"
+#include "items/master_items.h"
 #include "magic/spell.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
@@ -26,20 +28,8 @@
 #include "save/tmp_cache.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
-#include "turn/main_loop.h"
 #include "ui/pointer.h"
-#include "ui/message_log.h"
 #include "world/map_cells.h"
-
-std::string VersionString = "1.021";
-std::string GFXpath = "gfx/";
-std::string SNDpath = "sound/";
-std::string MUSpath = "music/";
-std::string DATpath = "data/";
-std::string MAPpath = "maps/";
-std::string MODpath = "mods/";
-std::array<int32_t, TILE_SHAKE_SIZE> Tile_Shake{};
-std::array<float, MENU_FLARE_COUNT> MenuFlare{};
 
 namespace {
 
@@ -55,14 +45,6 @@ void Load_Sound_Engine_Loops() {
 }
 
 }  // namespace
-
-std::string Application_Folder(const std::string& executable_path) {
-    std::string path = executable_path;
-    const size_t bundle = path.find(".app/Contents/MacOS/");
-    if (bundle != std::string::npos) path.resize(bundle);
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 void Startup_First_Stage(const std::string& app_folder) {
     // The fonts stay where they lie inside the program; only their names are registered.

@@ -1,9 +1,10 @@
 // The end of every frame: TSystem::Xflip.
-#include "core/frame.h"
+#include "game/frame.h"
 
 #include <cmath>
 #include <numbers>
 
+#include "core/message_log.h"
 #include "core/system.h"
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
@@ -18,7 +19,6 @@
 #include "script/story_scene.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
 
 namespace {

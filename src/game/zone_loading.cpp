@@ -1,4 +1,4 @@
-#include "world/zone_loading.h"
+#include "game/zone_loading.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,9 @@
 #include "core/checks.h"
 #include "core/fatal.h"
 #include "core/game_images.h"
-#include "core/startup.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
+#include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -21,7 +23,6 @@
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "sound/sound_engine.h"
-#include "ui/message_log.h"
 #include "ui/wait_bar.h"
 #include "world/automap.h"
 #include "world/geometry.h"

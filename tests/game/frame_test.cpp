@@ -1,6 +1,6 @@
 // The end of every frame (TSystem::Xflip) on a headless frame: typed keys, the pointer, the quit
 // rules and the screen capture.
-#include "core/frame.h"
+#include "game/frame.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/system.h"
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
@@ -25,7 +26,6 @@
 #include "sound/sound_engine.h"
 #include "support/temp_folder.h"
 #include "ui/message_box.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
 
 namespace {

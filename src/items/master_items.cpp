@@ -1,4 +1,4 @@
-#include "core/master_items.h"
+#include "items/master_items.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/fatal.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
