@@ -1,7 +1,8 @@
 // The sound engine: music, ambience, local map sounds and sound effects.
 //
 // For now these are entry points that play nothing: the frame present calls them every frame,
-// and the music, ambience and effects fill them in.
+// and the music, ambience and effects fill them in. The rules ask for sound effects through
+// core/sound_requests.h.
 #pragma once
 
 #include <cstdint>
