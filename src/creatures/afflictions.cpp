@@ -12,9 +12,9 @@
 #include "core/startup_assets.h"
 #include "creatures/entity.h"
 #include "platform/audio.h"
-#include "render/effects.h"
 #include "resources/tw_framework.h"
 #include "script/challenges.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/challenges.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
+#include "world/effects.h"
 
 namespace {
 

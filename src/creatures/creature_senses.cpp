@@ -7,10 +7,10 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/challenges.h"
+#include "world/effects.h"
 #include "world/line_of_sight.h"
 #include "world/map_cells.h"
 

@@ -6,10 +6,10 @@
 #include "core/message_log.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/stage.h"
+#include "world/effects.h"
 #include "world/geometry.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/challenges.h"
 #include "script/parse_script.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
 

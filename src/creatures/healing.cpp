@@ -7,8 +7,8 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "sound/sound_engine.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "render/equipment_overlay.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "world/cell_queries.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 
 int32_t Turned_to_Stone = 0;

@@ -13,10 +13,10 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "magic/spell.h"
-#include "render/effects.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "world/effects.h"
 
 namespace {
 

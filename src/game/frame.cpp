@@ -14,12 +14,12 @@
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
-#include "render/effects.h"
 #include "resources/tw_framework.h"
 #include "script/story_scene.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -22,13 +22,13 @@
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/input.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "save/tmp_cache.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "ui/pointer.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 
 namespace {

@@ -17,16 +17,16 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
-#include "render/effects.h"
 #include "render/game_screen.h"
-#include "render/weather.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "sound/sound_engine.h"
 #include "ui/wait_bar.h"
 #include "world/automap.h"
+#include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
 
 std::shared_ptr<plat::Image> Parallax_Image;

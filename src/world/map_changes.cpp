@@ -7,10 +7,10 @@
 #include "core/sound_requests.h"
 #include "creatures/entity.h"
 #include "items/item.h"
-#include "render/effects.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "world/blast.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 
 namespace {

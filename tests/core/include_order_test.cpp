@@ -64,22 +64,11 @@ const std::vector<TUpward> kAllowedUpward = {
     {"creatures/attack_start.cpp", "ui"},
     {"creatures/spell_casting.cpp", "ui"},
     // creatures -> render
-    {"creatures/afflictions.cpp", "render"},
     {"creatures/armour_wear.cpp", "render"},
-    {"creatures/attack_afflictions.cpp", "render"},
-    {"creatures/attack_damage.cpp", "render"},
-    {"creatures/attack_misses.cpp", "render"},
-    {"creatures/attack_resolution.cpp", "render"},
     {"creatures/attack_start.cpp", "render"},
-    {"creatures/creature_senses.cpp", "render"},
-    {"creatures/creature_turn.cpp", "render"},
-    {"creatures/damage.cpp", "render"},
     {"creatures/derived_values.cpp", "render"},
-    {"creatures/healing.cpp", "render"},
     {"creatures/light.cpp", "render"},
-    {"creatures/special_abilities.cpp", "render"},
     {"creatures/spell_casting.cpp", "render"},
-    {"creatures/steps.cpp", "render"},
     {"creatures/timed_effects.cpp", "render"},
     // creatures -> turn
     {"creatures/creature_turn.cpp", "turn"},
@@ -92,10 +81,6 @@ const std::vector<TUpward> kAllowedUpward = {
     {"world/map_cells.cpp", "items"},
     {"world/map_changes.cpp", "items"},
     {"world/zone_files.cpp", "items"},
-    // world -> render
-    {"world/cell_queries.cpp", "render"},
-    {"world/map_changes.cpp", "render"},
-    {"world/object_damage.cpp", "render"},
     // world -> creatures
     {"world/automap.cpp", "creatures"},
     {"world/map_changes.cpp", "creatures"},

@@ -12,9 +12,9 @@
 #include "core/skill_names.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "world/effects.h"
 
 namespace {
 

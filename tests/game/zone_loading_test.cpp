@@ -17,13 +17,13 @@
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "render/game_screen.h"
-#include "render/weather.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
 #include "world/automap.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
 
 namespace fs = std::filesystem;

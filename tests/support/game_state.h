@@ -23,13 +23,13 @@
 #include "magic/spell.h"
 #include "platform/pixmap.h"
 #include "render/game_screen.h"
-#include "render/weather.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "world/automap.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
 
 // Every game global back to its starting state: the system record, the map cells, the view

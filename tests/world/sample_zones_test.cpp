@@ -12,12 +12,12 @@
 #include "creatures/entity.h"
 #include "game/zone_loading.h"
 #include "render/game_screen.h"
-#include "render/weather.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/automap.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
 
 namespace fs = std::filesystem;
