@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/challenges.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/skill_names.h"
@@ -13,7 +14,6 @@
 #include "creatures/entity.h"
 #include "platform/audio.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "world/effects.h"
 
 namespace {

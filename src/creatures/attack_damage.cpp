@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "core/challenges.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -20,7 +21,6 @@
 #include "items/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "world/effects.h"
 
 namespace {

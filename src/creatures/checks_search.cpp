@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/challenges.h"
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
@@ -13,7 +14,6 @@
 #include "creatures/entity.h"
 #include "platform/audio.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "script/parse_script.h"
 #include "world/map_cells.h"
 #include "world/traps.h"

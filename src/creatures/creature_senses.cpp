@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/challenges.h"
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
@@ -9,7 +10,6 @@
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "world/effects.h"
 #include "world/line_of_sight.h"
 #include "world/map_cells.h"

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "core/challenges.h"
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
@@ -10,7 +11,6 @@
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "script/parse_script.h"
 #include "world/effects.h"
 #include "world/map_cells.h"

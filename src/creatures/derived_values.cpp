@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/challenges.h"
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
@@ -15,7 +16,6 @@
 #include "render/equipment_overlay.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "script/parse_script.h"
 #include "script/story_events.h"
 

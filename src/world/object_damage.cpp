@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/challenges.h"
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
@@ -11,7 +12,6 @@
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "script/parse_script.h"
 #include "world/cell_queries.h"
 #include "world/effects.h"

@@ -44,10 +44,7 @@ const std::vector<TUpward> kAllowedUpward = {
     {"creatures/spell_casting.cpp", "magic"},
     {"creatures/timed_effects.cpp", "magic"},
     // creatures -> script
-    {"creatures/afflictions.cpp", "script"},
-    {"creatures/attack_damage.cpp", "script"},
     {"creatures/checks_search.cpp", "script"},
-    {"creatures/creature_senses.cpp", "script"},
     {"creatures/damage.cpp", "script"},
     {"creatures/derived_values.cpp", "script"},
     // creatures -> items

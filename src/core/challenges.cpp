@@ -1,4 +1,4 @@
-#include "script/challenges.h"
+#include "core/challenges.h"
 
 #include <string>
 
