@@ -9,11 +9,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "core/checks.h"
-#include "core/startup_assets.h"
-#include "platform/pixmap.h"
 
 // ---- The view handle ----------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/skill_names.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "game/zone_loading.h"
