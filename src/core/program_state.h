@@ -32,3 +32,8 @@ extern std::array<float, MENU_FLARE_COUNT> MenuFlare;
 // The folder that holds the application: the executable's path cut where ".app/Contents/MacOS/"
 // first occurs (when it does), then at its last "/"; no trailing "/".
 std::string Application_Folder(const std::string& executable_path);
+
+// Tile_Shake and MenuFlare back to 0: no object jolted, no button flaring.
+void Reset_Shake_And_Flare();
+// The version text and the data folders back to their values before the start-up's first stage.
+void Reset_Version_And_Folders();

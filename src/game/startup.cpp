@@ -69,7 +69,9 @@ void Startup_First_Stage(const std::string& app_folder) {
 
     // Only the graphics folder is tested: nothing can be shown without it. The game's own
     // answer was to end with status 0; a start that fails must not report success.
-    if (plat::FileType(GFXpath) == plat::FILETYPE_NONE) Fatal("[MacOS] ERROR 003: Missing core files.");
+    if (plat::FileType(GFXpath) == plat::FILETYPE_NONE)
+        Fatal("[MacOS] ERROR 003: Missing core files.",
+              "The graphics folder " + GFXpath + " does not exist: the game's files belong in " + files);
 
     Ext_Tile_List.Clear();
     Entity_List.Clear();
@@ -139,4 +141,9 @@ int32_t Program_Body() {
     Startup_First_Stage(app);
     Startup_Second_Stage();
     return 0;
+}
+
+void Reset_Startup_Globals() {
+    Reset_Version_And_Folders();
+    g_body_entered = 0;
 }

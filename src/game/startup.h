@@ -22,3 +22,7 @@ void Startup_First_Stage(const std::string& app_folder);
 // launcher skipped it), the title screen and the main loop. Until the main loop exists it returns
 // to the caller when the main loop does.
 void Startup_Second_Stage();
+
+// The version text and the data folders back to their values before the first stage, and the
+// program body runnable again.
+void Reset_Startup_Globals();

@@ -51,5 +51,5 @@ public:
 // The one sound engine; lives for the whole run.
 extern TSoundEngine Sound;
 
-// Makes Sound a freshly constructed engine again. For tests.
+// Makes Sound a freshly constructed engine again.
 void Reset_Sound_Engine_Globals();

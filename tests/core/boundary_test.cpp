@@ -27,8 +27,8 @@ bool Library_Header(const std::string& h) {
 }
 
 bool Game_Header(const std::string& h) {
-    for (const char* p : {"game/", "core/", "world/", "creatures/", "turn/", "render/", "ui/", "items/",
-                          "script/", "magic/", "sound/", "save/", "frontend/", "resources/"}) {
+    for (const char* p : {"core/", "world/", "creatures/", "turn/", "render/", "ui/", "items/",
+                          "script/", "magic/", "sound/", "save/", "frontend/", "resources/", "game/"}) {
         if (Starts_With(h, p)) return true;
     }
     return false;
