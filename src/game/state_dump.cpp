@@ -5,7 +5,7 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "frontend/title.h"
-#include "ui/message_log.h"
+#include "core/message_log.h"
 #include "world/zone_files.h"
 
 namespace {
