@@ -38,6 +38,28 @@ inline constexpr int32_t RULE_EQUIPMENT_DEGRADES = 2;
 inline constexpr int32_t RULE_LIMITED_SAVES = 3;
 inline constexpr int32_t RULE_NOT_RANDOM = 4;
 
+// Values of TSystem::CombatMode.
+inline constexpr int32_t COMBAT_NORMAL = 0;
+inline constexpr int32_t COMBAT_POWER_STRIKE = 1;
+inline constexpr int32_t COMBAT_FINESSE_STRIKE = 2;
+inline constexpr int32_t COMBAT_PARRY = 3;
+
+// Bits of TSystem::Challenges.
+inline constexpr int32_t CHALLENGE_TRUE_THIEF = 1;
+inline constexpr int32_t CHALLENGE_TRUE_WARRIOR = 3;
+inline constexpr int32_t CHALLENGE_TRUE_RANGER = 4;
+inline constexpr int32_t CHALLENGE_TRUE_HEALER = 5;
+inline constexpr int32_t CHALLENGE_UNTOUCHABLE = 7;
+inline constexpr int32_t CHALLENGE_IMMACULATE = 9;
+inline constexpr int32_t CHALLENGE_WEALTHY_LORD = 10;
+inline constexpr int32_t CHALLENGE_HELLBRINGER = 11;
+inline constexpr int32_t CHALLENGE_PACIFIST = 12;
+inline constexpr int32_t CHALLENGE_JACK_OF_ALL_TRADES = 13;
+
+// Story flags kept in TSystem::Quest beside the quest states.
+inline constexpr int32_t QUEST_FLAG_CRUX_LIFTED = 125;       // the Crux of Terra was picked up
+inline constexpr int32_t QUEST_FLAG_AKADAI_HEAD_HINT = 126;  // the withered head's hint was given
+
 class TSystem {
 public:
     // The construction values; WalkMS takes the millisecond clock.

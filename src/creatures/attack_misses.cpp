@@ -21,21 +21,15 @@
 
 namespace {
 
-// Inventory slot of the player's weapon.
-constexpr int32_t WEAPON_SLOT = 86;
 // Reach at which an attacker stands on a neighbouring tile; a larger one shoots or throws.
 constexpr int32_t MELEE_REACH = 70;
-// The skill feat code of the Masterful Riposte stance.
-constexpr int32_t FEAT_MASTERFUL_RIPOSTE = -3;
-// BloodType of an ethereal being.
-constexpr int32_t BLOOD_ETHEREAL = 4;
 
 // The item in the player's weapon slot. The slot always holds an item (a blank one when empty);
 // with no game running there is no inventory, and a blank item stands in for it.
 const TItem& Weapon_Slot() {
     static const TItem blank;
     if (!PInv) return blank;
-    const auto& item = PInv->Item[WEAPON_SLOT];
+    const auto& item = PInv->Item[SLOT_WEAPON];
     return item ? *item : blank;
 }
 
@@ -75,7 +69,7 @@ bool Attack_Miss(TAttack& a) {
     const TItem& weapon = Weapon_Slot();
 
     a.MissKind = a.HitRoll < a.ToHit + 5 ? 2 : 1;
-    if (Player && a.Defender == Player && Sys.CombatMode == 3) a.MissKind = 3;
+    if (Player && a.Defender == Player && Sys.CombatMode == COMBAT_PARRY) a.MissKind = 3;
     if (Thrown_Container(weapon)) a.MissKind = 1;
 
     switch (a.MissKind) {

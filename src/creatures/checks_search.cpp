@@ -11,6 +11,7 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "platform/audio.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/challenges.h"
 #include "script/parse_script.h"
@@ -20,18 +21,6 @@
 
 namespace {
 
-constexpr size_t SKILL_LORE = 11;
-constexpr size_t SKILL_HIDE_SHADOWS = 10;
-constexpr size_t SKILL_PICK_LOCKS = 16;
-constexpr size_t SKILL_SKULLDUGGERY = 18;
-constexpr size_t SKILL_SPOT_HIDDEN = 19;
-constexpr size_t ATT_DEXTERITY = 2;
-constexpr size_t ATT_INTELLIGENCE = 5;
-constexpr size_t ATT_PERCEPTION = 7;
-constexpr size_t ATT_CONCENTRATION = 8;
-
-// The floor decal that marks a known trap.
-constexpr int32_t DECAL_TRAP_MARKER = 166;
 // Objects numbered this or higher (big objects, walls) give cover to hide behind.
 constexpr int32_t COVER_OBJECT = 250;
 constexpr int32_t COVER_PER_NEIGHBOUR = 9;
@@ -159,7 +148,8 @@ int32_t TEntity::Check_HideInShadow() {
     if (skill == 0) return 0;
     // A torch, the red flame, the blue orb or a lit lantern gives the player away; the light of a
     // radiant item does not.
-    if (CheckBit(Light, 1) || CheckBit(Light, 2) || CheckBit(Light, 6) || CheckBit(Light, 4))
+    if (CheckBit(Light, LIGHT_TORCH) || CheckBit(Light, LIGHT_GRAVEFLAME) ||
+        CheckBit(Light, LIGHT_GUIDING_LIGHT) || CheckBit(Light, LIGHT_LANTERN))
         return 0;
     if (!Valid_Tile(Tile)) return 0;
     if (Map_Tile[size_t(Tile)].LUM < 5 * skill + cover && IsTargeted == 0)

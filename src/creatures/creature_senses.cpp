@@ -4,6 +4,7 @@
 
 #include "core/checks.h"
 #include "core/random.h"
+#include "core/system.h"
 #include "creatures/entity.h"
 #include "render/effects.h"
 #include "resources/qx_consts.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int32_t BASE_LAVA = 109;
 constexpr int32_t TILE_CODE_ZAPPER_ACTIVE = 19;
-constexpr int32_t CHALLENGE_TRUE_THIEF = 1;
 
 // Creatures at home in lava: they make its sound and steam but take no harm.
 bool Lava_Dweller(const TEntity& c) { return c.Name == "Brimstone Spider" || c.Name == "Lava Slag"; }

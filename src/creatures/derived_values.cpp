@@ -21,48 +21,6 @@
 
 namespace {
 
-// Attribute ids.
-constexpr size_t STRENGTH = 1;
-constexpr size_t DEXTERITY = 2;
-constexpr size_t ENDURANCE = 3;
-constexpr size_t SPEED = 4;
-constexpr size_t INTELLIGENCE = 5;
-constexpr size_t WISDOM = 6;
-constexpr size_t PERCEPTION = 7;
-constexpr size_t CONCENTRATION = 8;
-
-// Skill ids read here beyond the weapon skills.
-constexpr size_t LIGHT_ARMOR = 4;
-constexpr size_t HEAVY_ARMOR = 5;
-constexpr size_t SHIELDS = 6;
-constexpr size_t CARTOGRAPHY = 7;
-
-// Equipment slots.
-constexpr size_t SLOT_QUIVER = 81;
-constexpr size_t SLOT_HELM = 82;
-constexpr size_t SLOT_CLOAK = 83;
-constexpr size_t SLOT_AMULET = 84;
-constexpr size_t SLOT_TORSO = 85;
-constexpr size_t SLOT_WEAPON = 86;
-constexpr size_t SLOT_BELT = 87;
-constexpr size_t SLOT_GAUNTLETS = 88;
-constexpr size_t SLOT_LEGS = 89;
-constexpr size_t SLOT_RING_1 = 90;
-constexpr size_t SLOT_RING_2 = 91;
-constexpr size_t SLOT_SHIELD = 92;
-constexpr size_t SLOT_BOOTS = 93;
-constexpr size_t SLOT_LAST = 103;
-
-// Bits of the player's Light.
-constexpr int32_t LIGHT_LANTERN = 4;
-constexpr int32_t LIGHT_RADIANT = 5;
-
-// Challenge bits.
-constexpr int32_t CHALLENGE_TRUE_WARRIOR = 3;
-constexpr int32_t CHALLENGE_UNTOUCHABLE = 7;
-constexpr int32_t CHALLENGE_WEALTHY_LORD = 10;
-constexpr int32_t CHALLENGE_JACK_OF_ALL_TRADES = 13;
-
 const TItem& Blank() {
     static const TItem blank;
     return blank;
@@ -119,13 +77,14 @@ int32_t BaseResist(int32_t a, int32_t b) {
 }
 
 // The armour-skill test for one armour kind over the worn armour pieces.
-int32_t ArmourAboveSkill(int32_t kind, size_t skill) {
+int32_t ArmourAboveSkill(int32_t skill) {
     static constexpr size_t slots[] = {SLOT_HELM,      SLOT_TORSO, SLOT_LEGS, SLOT_BOOTS,
                                        SLOT_GAUNTLETS, SLOT_CLOAK, SLOT_BELT};
     if (!Player) return 0;
     for (size_t s : slots) {
         const TItem& item = Slot(s);
-        if (item.Skill_Req == kind && item.Skill_Level_Req() > Player->NET_SKILL[skill]) return 1;
+        if (item.Skill_Req == skill && item.Skill_Level_Req() > Player->NET_SKILL[size_t(skill)])
+            return 1;
     }
     return 0;
 }
@@ -138,16 +97,17 @@ bool CannotParry(const TItem& weapon) {
 }  // namespace
 
 int32_t Check_For_LA_Skill() {
-    return ArmourAboveSkill(4, LIGHT_ARMOR);
+    return ArmourAboveSkill(SKILL_ARMOR_LIGHT);
 }
 
 int32_t Check_For_HA_Skill() {
-    return ArmourAboveSkill(5, HEAVY_ARMOR);
+    return ArmourAboveSkill(SKILL_ARMOR_HEAVY);
 }
 
 int32_t Check_For_SH_Skill() {
     if (!Player) return 0;
-    return Slot(SLOT_SHIELD).Skill_Req == 6 && Player->NET_SKILL[SHIELDS] == 0 ? 1 : 0;
+    const bool untrained = Player->NET_SKILL[SKILL_ARMOR_SHIELDS] == 0;
+    return Slot(SLOT_SHIELD).Skill_Req == SKILL_ARMOR_SHIELDS && untrained ? 1 : 0;
 }
 
 int32_t TEntity::Update_Stats() {
@@ -186,16 +146,17 @@ int32_t TEntity::Update_Stats() {
     NET_DAMAGE = BONUS_DAMAGE = NET_TOHIT = NET_AR = 0;
 
     // 5. Attribute effects.
-    if (Effect[EFFECT_NIMBLE] > 0) att[DEXTERITY] += 4 * Effect_Level[EFFECT_NIMBLE];
-    if (Effect[EFFECT_OGRE] > 0) att[STRENGTH] += 4 * Effect_Level[EFFECT_OGRE];
+    if (Effect[EFFECT_NIMBLE] > 0) att[ATT_DEXTERITY] += 4 * Effect_Level[EFFECT_NIMBLE];
+    if (Effect[EFFECT_OGRE] > 0) att[ATT_STRENGTH] += 4 * Effect_Level[EFFECT_OGRE];
 
     // 6. Conditions, before the item bonuses, which they never reduce.
     if (CheckBit(FLAG, EFLAG_BLOODBOIL))
-        for (size_t a : {STRENGTH, ENDURANCE}) att[a] = Times(att[a], 0.5f);
+        for (size_t a : {ATT_STRENGTH, ATT_ENDURANCE}) att[a] = Times(att[a], 0.5f);
     if (CheckBit(FLAG, EFLAG_BRAIN_MOLD))
-        for (size_t a : {INTELLIGENCE, WISDOM, PERCEPTION}) att[a] = Times(att[a], 0.5f);
+        for (size_t a : {ATT_INTELLIGENCE, ATT_WISDOM, ATT_PERCEPTION})
+            att[a] = Times(att[a], 0.5f);
     if (CheckBit(FLAG, EFLAG_SHAMBLES))
-        for (size_t a : {DEXTERITY, SPEED, CONCENTRATION}) att[a] = Times(att[a], 0.5f);
+        for (size_t a : {ATT_DEXTERITY, ATT_SPEED, ATT_CONCENTRATION}) att[a] = Times(att[a], 0.5f);
     if (CheckBit(FLAG, EFLAG_CURSED))
         for (size_t a = 1; a < ENTITY_ATTRIBUTE_SLOTS; ++a) att[a] = Times(att[a], 0.6f);
 
@@ -223,22 +184,22 @@ int32_t TEntity::Update_Stats() {
     const int32_t tiers = armed ? Tiers(skill[weapon_skill]) : 0;
     Range = 70;
     if (!armed) {
-        BASE_DAMAGE = (att[STRENGTH] + att[SPEED]) / 5 + skill[SKILL_UNARMED_COMBAT] / 2;
+        BASE_DAMAGE = (att[ATT_STRENGTH] + att[ATT_SPEED]) / 5 + skill[SKILL_UNARMED_COMBAT] / 2;
     } else {
         switch (weapon.Skill_Req) {
         case SKILL_WEAPON_BOW:
-            BASE_DAMAGE = (att[CONCENTRATION] + att[DEXTERITY]) / 5 + tiers;
+            BASE_DAMAGE = (att[ATT_CONCENTRATION] + att[ATT_DEXTERITY]) / 5 + tiers;
             Range = 600;
             break;
         case SKILL_WEAPON_THROWN:
-            BASE_DAMAGE = (att[SPEED] + att[DEXTERITY]) / 5 + tiers;
-            Range = att[SPEED] * 32;
+            BASE_DAMAGE = (att[ATT_SPEED] + att[ATT_DEXTERITY]) / 5 + tiers;
+            Range = att[ATT_SPEED] * 32;
             break;
         case SKILL_WEAPON_PIERCING:
-            BASE_DAMAGE = (att[DEXTERITY] + att[SPEED]) / 5 + tiers;
+            BASE_DAMAGE = (att[ATT_DEXTERITY] + att[ATT_SPEED]) / 5 + tiers;
             break;
         default:
-            BASE_DAMAGE = (att[STRENGTH] + att[SPEED]) / 5 + tiers;
+            BASE_DAMAGE = (att[ATT_STRENGTH] + att[ATT_SPEED]) / 5 + tiers;
             break;
         }
         if (weapon.Item_Category == IC_WAND) Range = 600;
@@ -263,15 +224,17 @@ int32_t TEntity::Update_Stats() {
     // 9. Maxima and bases.
     MAX_HP = GROSS_HP;
     MAX_MP = GROSS_MP;
-    BASE_AR = (att[DEXTERITY] + att[SPEED]) / 5;
-    BASE_TOHIT = (att[DEXTERITY] + att[CONCENTRATION]) / 5 +
+    BASE_AR = (att[ATT_DEXTERITY] + att[ATT_SPEED]) / 5;
+    BASE_TOHIT = (att[ATT_DEXTERITY] + att[ATT_CONCENTRATION]) / 5 +
                  (armed ? tiers : skill[SKILL_UNARMED_COMBAT] / 2);
 
     // 10. Resistances, from the skills as pass A left them.
-    NET_ELM_RESIST = BaseResist(att[CONCENTRATION], att[INTELLIGENCE]) + skill[SKILL_MEDITATION];
-    NET_TOX_RESIST = BaseResist(att[ENDURANCE], att[STRENGTH]) + skill[SKILL_MEDICINE];
-    NET_MAG_RESIST = BaseResist(att[CONCENTRATION], att[PERCEPTION]) + skill[SKILL_MEDITATION];
-    NET_DIS_RESIST = BaseResist(att[ENDURANCE], att[WISDOM]) + skill[SKILL_MEDICINE];
+    NET_ELM_RESIST =
+        BaseResist(att[ATT_CONCENTRATION], att[ATT_INTELLIGENCE]) + skill[SKILL_MEDITATION];
+    NET_TOX_RESIST = BaseResist(att[ATT_ENDURANCE], att[ATT_STRENGTH]) + skill[SKILL_MEDICINE];
+    NET_MAG_RESIST =
+        BaseResist(att[ATT_CONCENTRATION], att[ATT_PERCEPTION]) + skill[SKILL_MEDITATION];
+    NET_DIS_RESIST = BaseResist(att[ATT_ENDURANCE], att[ATT_WISDOM]) + skill[SKILL_MEDICINE];
 
     // 11.
     NET_DAMAGE = BASE_DAMAGE;
@@ -323,16 +286,16 @@ int32_t TEntity::Update_Stats() {
         *r = std::min(*r, 99);
 
     // 14. Combat mode.
-    if (Sys.CombatMode == 1) {
+    if (Sys.CombatMode == COMBAT_POWER_STRIKE) {
         NET_DAMAGE = RoundedTimes(NET_DAMAGE, 1.3f);
         NET_TOHIT = RoundedTimes(NET_TOHIT, 0.7f);
-    } else if (Sys.CombatMode == 2) {
+    } else if (Sys.CombatMode == COMBAT_FINESSE_STRIKE) {
         NET_DAMAGE = RoundedTimes(NET_DAMAGE, 0.7f);
         NET_TOHIT = RoundedTimes(NET_TOHIT, 1.3f);
     }
 
     // 15. Parry notices, each said once until a weapon can parry again.
-    if (Sys.CombatMode == 3 && armed) {
+    if (Sys.CombatMode == COMBAT_PARRY && armed) {
         if (CannotParry(weapon)) {
             if (Sys.Message[1] == 0) {
                 Add_Message("You are in Parry Mode, but you cannot parry with this weapon. You "
@@ -386,7 +349,8 @@ int32_t TEntity::Update_Stats() {
         FLAG_BONUS_R1 = 1;
     }
     if (Effect[EFFECT_KEENSIGHT] > 0) NET_TOHIT += 8;
-    if (Effect[EFFECT_REVEAL_MAP] > 0) skill[CARTOGRAPHY] += 3 * Effect_Level[EFFECT_REVEAL_MAP];
+    if (Effect[EFFECT_REVEAL_MAP] > 0)
+        skill[SKILL_CARTOGRAPHY] += 3 * Effect_Level[EFFECT_REVEAL_MAP];
     if (Effect[EFFECT_LEATHERSKIN] > 0) {
         BASE_AR += 5;
         DamageRed += 5;
@@ -433,7 +397,7 @@ int32_t TEntity::Update_Stats() {
     // 24. Load, wealth and the story items.
     float load = 0.0f;
     int64_t wealth = 0;  // wide enough for any damaged stack
-    for (size_t s = 1; s <= SLOT_LAST; ++s) {
+    for (size_t s = 1; s <= SLOT_LAST_BELT; ++s) {
         // Held here: a script run below may replace the slot's item.
         const std::shared_ptr<TItem> item = PInv ? PInv->Item[s] : nullptr;
         if (!item) continue;
@@ -444,17 +408,18 @@ int32_t TEntity::Update_Stats() {
             wealth += item->Combinable == 1 && item->Quantity > 1
                           ? int64_t(item->Value) * item->Quantity
                           : int64_t(item->Value);
-        if (item->Description == "Crux of Terra" && Sys.Quest[125] == 0) {
+        if (item->Description == "Crux of Terra" && Sys.Quest[QUEST_FLAG_CRUX_LIFTED] == 0) {
             Special_Event(5, 0);
             Parse_Script("quest 19 9", 0, 0, 1);
         }
-        if (item->Description == "Akadai Withered Head" && Sys.Quest[126] == 0 &&
+        if (item->Description == "Akadai Withered Head" &&
+            Sys.Quest[QUEST_FLAG_AKADAI_HEAD_HINT] == 0 &&
             (Sys.Quest[21] == 1 || Sys.Quest[13] == -2)) {
             Add_Message("Perhaps this Withered Akadai Head would be a suitable gift for Alundar? "
                         "How would he know what the current Kingspawn looks like?",
                         5);
             Parse_Script("quest 21 9", 0, 0, 1);
-            Sys.Quest[126] = 1;
+            Sys.Quest[QUEST_FLAG_AKADAI_HEAD_HINT] = 1;
         }
         // A script run above may have replaced the inventory.
         if (!PInv) break;
@@ -465,7 +430,7 @@ int32_t TEntity::Update_Stats() {
         SetBit(Sys.Challenges, CHALLENGE_WEALTHY_LORD);
     else
         ClearBit(Sys.Challenges, CHALLENGE_WEALTHY_LORD);
-    Maximum_Weight = (float(att[STRENGTH]) + 0.5f * float(att[CONCENTRATION])) * 4.0f;
+    Maximum_Weight = (float(att[ATT_STRENGTH]) + 0.5f * float(att[ATT_CONCENTRATION])) * 4.0f;
     // Load over maximum above 0.89, compared exactly without dividing: a maximum of 0 (no
     // strength nor concentration left) only makes the player overburdened below.
     const double limit = double(0.89f) * double(Maximum_Weight);
@@ -483,10 +448,10 @@ int32_t TEntity::Update_Stats() {
     for (size_t s : {SLOT_HELM, SLOT_TORSO, SLOT_LEGS}) {
         const TItem& item = Slot(s);
         const bool legs = s == SLOT_LEGS;
-        if (item.Skill_Req == 4 && skill[LIGHT_ARMOR] != 0)
-            DamageRed = AddTimes(DamageRed, skill[LIGHT_ARMOR], legs ? 0.2f : 0.3f);
-        if (item.Skill_Req == 5 && skill[HEAVY_ARMOR] != 0)
-            DamageRed = AddTimes(DamageRed, skill[HEAVY_ARMOR], legs ? 0.3f : 0.5f);
+        if (item.Skill_Req == SKILL_ARMOR_LIGHT && skill[SKILL_ARMOR_LIGHT] != 0)
+            DamageRed = AddTimes(DamageRed, skill[SKILL_ARMOR_LIGHT], legs ? 0.2f : 0.3f);
+        if (item.Skill_Req == SKILL_ARMOR_HEAVY && skill[SKILL_ARMOR_HEAVY] != 0)
+            DamageRed = AddTimes(DamageRed, skill[SKILL_ARMOR_HEAVY], legs ? 0.3f : 0.5f);
     }
 
     // 26. Damage type of the player's blows.
@@ -514,7 +479,7 @@ int32_t TEntity::Update_Stats() {
     }
     if (cond_current > 0 && cond_max > 0) Mean_Armor_Wear = float(cond_current) / float(cond_max);
     NET_AR = BASE_AR + FloatRound(float(double(armour_sum) * double(Mean_Armor_Wear)));
-    if (Sys.CombatMode == 3 && armed && !CannotParry(weapon) && skill[weapon_skill] >= 1)
+    if (Sys.CombatMode == COMBAT_PARRY && armed && !CannotParry(weapon) && skill[weapon_skill] >= 1)
         NET_AR += skill[weapon_skill];
 
     // 28. Burden.

@@ -92,6 +92,74 @@ inline constexpr int32_t EFLAG_BASH = 29;         // the current attack strikes 
 inline constexpr int32_t EFLAG_CRIME = 30;        // a crime was committed this turn
 inline constexpr int32_t EFLAG_NO_CRIME = 31;     // next take from an owned container is allowed
 
+// Attribute ids: indexes of TEntity::ATTRIBUTE and NET_ATT.
+inline constexpr int32_t ATT_STRENGTH = 1;
+inline constexpr int32_t ATT_DEXTERITY = 2;
+inline constexpr int32_t ATT_ENDURANCE = 3;
+inline constexpr int32_t ATT_SPEED = 4;
+inline constexpr int32_t ATT_INTELLIGENCE = 5;
+inline constexpr int32_t ATT_WISDOM = 6;
+inline constexpr int32_t ATT_PERCEPTION = 7;
+inline constexpr int32_t ATT_CONCENTRATION = 8;
+
+// Bit numbers of TEntity::Light, the player's light sources.
+inline constexpr int32_t LIGHT_TORCH = 1;
+inline constexpr int32_t LIGHT_GRAVEFLAME = 2;      // red flame above the head
+inline constexpr int32_t LIGHT_CATEYES = 3;         // dark sight
+inline constexpr int32_t LIGHT_LANTERN = 4;         // a lit lantern in the shield hand
+inline constexpr int32_t LIGHT_RADIANT = 5;         // a radiant equipped item
+inline constexpr int32_t LIGHT_GUIDING_LIGHT = 6;   // blue orb above the head
+
+// Values of TEntity::Axiom that the rules test.
+inline constexpr int32_t AXIOM_ATHEISTIC = 1;
+inline constexpr int32_t AXIOM_VIRTUOUS = 3;
+inline constexpr int32_t AXIOM_STONE = 6;  // turned to stone: picks the stone death text
+
+// Values of TEntity::BloodType that the rules test.
+inline constexpr int32_t BLOOD_ETHEREAL = 4;
+
+// Values of TEntity::Ability, a creature's special ability. Abilities 6 to 10 carry diseases 7 to
+// 11 in order; ability 9 also regenerates.
+inline constexpr int32_t ABILITY_POISON_WEAK = 1;
+inline constexpr int32_t ABILITY_POISON = 2;
+inline constexpr int32_t ABILITY_POISON_STRONG = 3;
+inline constexpr int32_t ABILITY_PARALYSE = 4;
+inline constexpr int32_t ABILITY_PARALYSE_HEAVY = 5;
+inline constexpr int32_t ABILITY_DISEASE_FIRST = 6;
+inline constexpr int32_t ABILITY_REGENERATION = 9;
+inline constexpr int32_t ABILITY_DISEASE_LAST = 10;
+inline constexpr int32_t ABILITY_CURSE = 11;
+inline constexpr int32_t ABILITY_CONCUSS = 12;
+inline constexpr int32_t ABILITY_BOMB = 13;
+inline constexpr int32_t ABILITY_RANGED_ATTACK = 16;
+inline constexpr int32_t ABILITY_TOXIC_SPRAY = 17;
+inline constexpr int32_t ABILITY_FREEZING_BOLT = 23;
+inline constexpr int32_t ABILITY_SONIC_BLAST = 25;
+inline constexpr int32_t ABILITY_SCREECH = 26;
+inline constexpr int32_t ABILITY_BATTLE_CRY = 27;
+inline constexpr int32_t ABILITY_DEATH_GAZE = 28;
+inline constexpr int32_t ABILITY_SUMMON_SKELETON = 29;
+
+// Damage classes of TEntity::NPC_Immunity and NPC_Resistance.
+inline constexpr int32_t CLASS_FIRE = 1;
+inline constexpr int32_t CLASS_COLD = 2;
+inline constexpr int32_t CLASS_ELECTRIC = 4;
+inline constexpr int32_t CLASS_MAGICK = 5;
+inline constexpr int32_t CLASS_POISON = 6;
+inline constexpr int32_t CLASS_PIERCE = 8;  // arrows too
+inline constexpr int32_t CLASS_SLASH = 9;
+inline constexpr int32_t CLASS_BLUDGEON = 11;
+inline constexpr int32_t CLASS_PROJECTILE = 12;
+
+// The player's combat feats, the negative values of TEntity::SkillFeat (a double strike counts
+// its strikes with 1 and 2 instead).
+inline constexpr int32_t FEAT_DEVASTATING_BLOW = -1;
+inline constexpr int32_t FEAT_FURY_STRIKE = -2;
+inline constexpr int32_t FEAT_MASTERFUL_RIPOSTE = -3;
+inline constexpr int32_t FEAT_INTENSE_FOCUS = -4;
+inline constexpr int32_t FEAT_GREAT_CLEAVE = -5;
+inline constexpr int32_t FEAT_VOLLEY = -6;
+
 // One creature or the player. Shared by reference (Player, Entity_List, HL_Entity, other
 // creatures' Target_Entity): a creature taken out of Entity_List stays a valid record for whoever
 // still holds it, and its Action (DEATH or DYING) and Mobility 0 tell them it is gone.

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int32_t PARRY_MODE = 3;
 constexpr int32_t FOCUS_WORLD = 1;
 constexpr int32_t FOCUS_SPELL_BOOK = 4;
 constexpr int32_t FOCUS_INVENTORY = 7;
@@ -34,15 +33,9 @@ constexpr int32_t FOCUS_LAST_BELT = 103;
 constexpr int32_t ALIGNMENT_NEUTRAL = 1;
 constexpr int32_t REALM_ELEMENTAL = 1;
 constexpr int32_t REALM_DIVINATION = 2;
-constexpr int32_t AXIOM_VIRTUOUS = 3;
-constexpr size_t ATT_STRENGTH = 1;
-constexpr size_t ATT_CONCENTRATION = 8;
 constexpr int32_t TILE_OCCUPIED_BIT = 7;
 constexpr double TOUCH_REACH = 70.0;
 constexpr int32_t INVENTORY_CELL = 50;
-constexpr size_t SLOT_WEAPON = 86;
-constexpr size_t SLOT_GAUNTLETS = 88;
-constexpr size_t SLOT_SHIELD = 92;
 
 // Refusals recorded on the way; only the last one recorded is reported.
 enum class Refusal {
@@ -178,7 +171,7 @@ void Lore_Item_Centre(TSpell& spell) {
 int32_t TEntity::Cast_Spell(const std::string& name, int32_t level, int32_t slot) {
     if (Action != ACTION_DEATH && Action != ACTION_IDLE) return 0;
     if (Pointer_Focus() == FOCUS_SPELL_BOOK) return 0;
-    if (Sys.CombatMode == PARRY_MODE) {
+    if (Sys.CombatMode == COMBAT_PARRY) {
         Add_Message("You cannot cast a spell while in Parry Combat Mode.", 1);
         Play_Notice();
         return 0;

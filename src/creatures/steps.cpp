@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "creatures/entity.h"
 #include "render/effects.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
 #include "world/cell_queries.h"
@@ -34,7 +35,6 @@ constexpr float FINDPATH_BACK_WEIGHT = 1.44f;
 constexpr int32_t DOOR_TILE_CODE = 5;
 constexpr int32_t FLOOR_LAVA = 109;
 constexpr int32_t FLOOR_SWAMP = 110;
-constexpr int32_t DECAL_TRAP_MARKER = 166;
 constexpr int32_t SPLASH_WATER = 0;
 constexpr int32_t SPLASH_MUD = 1;
 constexpr int32_t SPLASH_LAVA = 2;
@@ -51,7 +51,7 @@ TTile& Cell(int32_t t) {
 // does not step now. An entangled creature is held; FindPath only counts a running entanglement.
 bool May_Step(TEntity& e, bool only_running_entanglement) {
     if (e.Action == ACTION_DYING) return false;
-    const int32_t tangle = e.Effect[3];
+    const int32_t tangle = e.Effect[EFFECT_ENTANGLED];
     if (only_running_entanglement ? tangle > 0 : tangle != 0) {
         e.Action = ACTION_HELD;
         return false;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "creatures/entity.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
@@ -20,12 +21,10 @@ constexpr double kCreatureReach = 600.0;
 // A creature must be nearer than this when the player was not taken.
 constexpr int32_t kFirstBound = 500;
 
-constexpr int32_t kEffectCharmed = 2;
-constexpr int32_t kEffectInvisible = 16;
-
 // The player's light bits that others can see: torch, red flame, lantern, equipment light, blue
-// orb. Bit 3 (night sight) lights nobody's way but his own.
-constexpr int32_t kVisibleLights[] = {1, 6, 2, 4, 5};
+// orb. Dark sight lights nobody's way but his own.
+constexpr int32_t kVisibleLights[] = {LIGHT_TORCH, LIGHT_GUIDING_LIGHT, LIGHT_GRAVEFLAME,
+                                      LIGHT_LANTERN, LIGHT_RADIANT};
 
 bool PlayerInView(const TEntity& searcher, const TEntity& player) {
     const bool north = player.Y <= searcher.Y;
@@ -51,7 +50,7 @@ bool PlayerSeen(const TEntity& searcher, const TEntity& player) {
     if (CheckBit(player.FLAG, EFLAG_HIDDEN)) unseen = true;
     if (CheckBit(searcher.FLAG, EFLAG_HEARD)) unseen = false;
     if (searcher.SightAbility == 1) unseen = false;
-    if (player.Effect[kEffectInvisible] != 0) unseen = true;
+    if (player.Effect[EFFECT_INVISIBLE] != 0) unseen = true;
     if (searcher.SightAbility == 2) unseen = false;
     for (int32_t bit : kVisibleLights)
         if (CheckBit(player.Light, bit)) unseen = false;
@@ -79,7 +78,7 @@ int32_t TEntity::Find_Target() {
         }
     }
 
-    const bool charmed = Effect[kEffectCharmed] != 0;
+    const bool charmed = Effect[EFFECT_CHARMED] != 0;
     for (const std::shared_ptr<TEntity>& c : Entity_List) {
         if (!c || c.get() == this) continue;
         if (c->Action == ACTION_DYING) continue;

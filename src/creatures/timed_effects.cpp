@@ -20,14 +20,6 @@
 
 namespace {
 
-// Light bits of TEntity::Light that the magical lights own.
-constexpr int32_t LIGHT_BIT_GRAVEFLAME = 2;
-constexpr int32_t LIGHT_BIT_CATEYES = 3;
-constexpr int32_t LIGHT_BIT_GUIDING_LIGHT = 6;
-
-constexpr int32_t EFFECT_GUIDING_LIGHT = 27;
-constexpr int32_t EFFECT_BLIND = 28;
-
 // Light, rounds and some particles belong to the player; with no game running the record at
 // hand is the only one there is.
 TEntity& The_Player(TEntity& self) {
@@ -100,7 +92,7 @@ int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
         break;
     case EFFECT_PARALYZED:
         set(id, duration);
-        if (Sys.CombatMode == 3) Sys.CombatMode = 0;
+        if (Sys.CombatMode == COMBAT_PARRY) Sys.CombatMode = COMBAT_NORMAL;
         Add_Message("You are paralyzed and cannot perform any actions. Press [SPACE] to pass this round.", 5);
         Sys.ConstWalk = 0;
         Update_Stats();
@@ -110,7 +102,7 @@ int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
         break;
     case EFFECT_STUNNED:
         set(id, duration);
-        if (Sys.CombatMode == 3) Sys.CombatMode = 0;
+        if (Sys.CombatMode == COMBAT_PARRY) Sys.CombatMode = COMBAT_NORMAL;
         Add_Message("You are stunned and cannot perform any actions. Press [SPACE] to pass this round.", 5);
         Update_Stats();
         Sys.ConstWalk = 0;
@@ -138,14 +130,14 @@ int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
         break;
     case EFFECT_CATEYES:
         set(id, duration);
-        SetBit(hero.Light, LIGHT_BIT_CATEYES);
+        SetBit(hero.Light, LIGHT_CATEYES);
         Adjust_Light();
         Add_Message("Your eyesight has become hyper-sensitive to the dark.", 3);
         Add_Effect("Flare", T, 3);
         SFX("2_pos1");
         break;
     case EFFECT_GRAVEFLAME:
-        SetBit(hero.Light, LIGHT_BIT_GRAVEFLAME);
+        SetBit(hero.Light, LIGHT_GRAVEFLAME);
         Adjust_Light();
         set(id, duration);
         Add_Message("A magickal red flame hovers above your head, illuminating your surroundings.", 3);
@@ -260,7 +252,7 @@ int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
         Add_Effect("Flare Burst", T, 2);
         break;
     case EFFECT_GUIDING_LIGHT:
-        SetBit(hero.Light, LIGHT_BIT_GUIDING_LIGHT);
+        SetBit(hero.Light, LIGHT_GUIDING_LIGHT);
         Adjust_Light();
         set(id, duration);
         Add_Message("A magickal blue orb hovers above your head, illuminating your surroundings.", 3);
@@ -285,16 +277,16 @@ int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
 int32_t TEntity::Remove_Effect(int32_t id) {
     switch (id) {
     case EFFECT_CATEYES:
-        ClearBit(The_Player(*this).Light, LIGHT_BIT_CATEYES);
+        ClearBit(The_Player(*this).Light, LIGHT_CATEYES);
         Adjust_Light();
         break;
     case EFFECT_GRAVEFLAME:
-        ClearBit(Light, LIGHT_BIT_GRAVEFLAME);
+        ClearBit(Light, LIGHT_GRAVEFLAME);
         Adjust_Light();
         Show_New_Light(*this);
         break;
     case EFFECT_GUIDING_LIGHT:
-        ClearBit(Light, LIGHT_BIT_GUIDING_LIGHT);
+        ClearBit(Light, LIGHT_GUIDING_LIGHT);
         Adjust_Light();
         Show_New_Light(*this);
         break;

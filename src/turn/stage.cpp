@@ -11,11 +11,6 @@
 
 namespace {
 
-// Equipment slots whose armour makes the wearer louder.
-constexpr int32_t SLOT_TORSO = 85;
-constexpr int32_t SLOT_LEGS = 89;
-constexpr int32_t SLOT_BOOTS = 93;
-
 struct NoiseFactors {
     int32_t base;
     int32_t k_silent;  // per point of net Move Silently

@@ -72,6 +72,9 @@ inline constexpr int32_t TFLAG_FLAME = 10;
 inline constexpr int32_t TFLAG_NO_DISEASE = 11;
 inline constexpr int32_t TFLAG_BLAST_RING = 14;
 
+// Base_Decal of a cell whose trap the player has found.
+inline constexpr int32_t DECAL_TRAP_MARKER = 166;
+
 // Passability codes of TTile::ClearToMove.
 inline constexpr int32_t MOVE_FREE = 0;
 inline constexpr int32_t MOVE_DOORWAY = 1;

@@ -21,9 +21,6 @@
 
 namespace {
 
-// The damage type the plasma wand deals: it breaks anything it hits.
-constexpr int32_t DAMAGE_PLASMA = 20;
-
 // Tile codes that decide how an object takes damage.
 constexpr int32_t TC_REMAINS = 1;
 constexpr int32_t TC_CONTAINER = 2;

@@ -18,6 +18,7 @@
 #include "render/effects.h"
 #include "render/game_screen.h"
 #include "render/weather.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "sound/sound_engine.h"
@@ -56,7 +57,6 @@ constexpr int32_t ZONE_SPRITE_IDS_END = 110;
 // A weather event this old winds down a few turns after the player arrives.
 constexpr int32_t WEATHER_WIND_DOWN_AGE = 515;
 
-constexpr int32_t EFFECT_HASTE = 14;
 constexpr int32_t PLAYER_ARRIVAL_FRAME = 11;
 
 // The local ambient sound of tile codes 30 to 48 (slot = code - 29).
