@@ -46,6 +46,7 @@ inline constexpr int32_t COMBAT_PARRY = 3;
 
 // Bits of TSystem::Challenges.
 inline constexpr int32_t CHALLENGE_TRUE_THIEF = 1;
+inline constexpr int32_t CHALLENGE_PURE_MAGE = 2;
 inline constexpr int32_t CHALLENGE_TRUE_WARRIOR = 3;
 inline constexpr int32_t CHALLENGE_TRUE_RANGER = 4;
 inline constexpr int32_t CHALLENGE_TRUE_HEALER = 5;
@@ -89,7 +90,7 @@ public:
     // Interface modes: 1 trade, 2 options requested, 3 main menu, 4 quick-travel list, 5 quest
     // journal, 6 camping, 7 game statistics, 8 bash-target panel.
     int32_t GUI_Mode = 0;
-    int32_t CombatMode = 0;   // 0 normal, 1 power strike, 2 finesse strike, 3 parry
+    int32_t CombatMode = 0;   // COMBAT_*
     // Game rules: 1 "Food Required", 2 "Equipment degrades", 3 "Limited Saves", 4 "Not-random".
     int32_t Rules = 0;
     int32_t Challenges = 0;   // end-game challenges still standing, bits 1 to 13

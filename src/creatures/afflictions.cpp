@@ -171,7 +171,7 @@ int32_t TEntity::Charm(int32_t level, int32_t duration) {
     }
     Add_Effect("Shower", Tile, 7);
     SFX("sfx_chimes");
-    Alignment = 1;
+    Alignment = ALIGNMENT_NEUTRAL;
     Target_Entity = nullptr;
     Effect[EFFECT_CHARMED] = duration;
     Add_Message("[Save vs Magick: FAILED!] " + Name +

@@ -17,13 +17,11 @@
 
 namespace {
 
-constexpr int32_t kMetal = 2;
-
 bool Spared(const TItem& item, int32_t slot, int32_t type) {
     if (item.CondMax == 0 || item.Description.empty() || slot == SLOT_WEAPON) return true;
     if (type == DAMAGE_POISON || type == DAMAGE_HUNGER || type == DAMAGE_DEHYDRATE) return true;
     const bool cold_or_fire = type == DAMAGE_FIRE || type == DAMAGE_FREEZE;
-    if (item.MaterialType == kMetal && cold_or_fire) return true;
+    if (item.MaterialType == MATERIAL_METAL && cold_or_fire) return true;
     const bool proof = item.Description.find("Fireproof") != std::string::npos ||
                        item.Description.find("Dragon") != std::string::npos;
     return proof && (cold_or_fire || type == DAMAGE_LAVA_HEAT);

@@ -9,6 +9,10 @@
 
 class TEntity;
 
+// An attacker standing at this distance or nearer strikes from a neighbouring tile (a step is 64,
+// a diagonal step about 45); farther away it shoots or throws.
+inline constexpr int32_t MELEE_REACH = 70;
+
 // The state of one attack: made by AI_Attack, shared by its steps, dropped when it returns.
 struct TAttack {
     std::shared_ptr<TEntity> Attacker;  // never null

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "core/skill_names.h"
 #include "creatures/attack.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
@@ -19,18 +20,6 @@
 #include "ui/message_log.h"
 
 namespace {
-
-// Creature ability codes that act here.
-
-// Disease id carried by ability ABILITY_DISEASE_FIRST; the others follow in order.
-constexpr int32_t DISEASE_OF_FIRST_CARRIER = 7;
-
-// Bonus ids of worn items that act on every blow of the player's.
-constexpr int32_t BONUS_FIRE = 49;
-constexpr int32_t BONUS_FREEZE = 50;
-constexpr int32_t BONUS_MAGICK = 51;
-constexpr int32_t BONUS_POISON = 52;  // the amount is the poisoning's duration in turns
-constexpr int32_t BONUS_ELECTRIC = 53;
 
 // One chance of 1 in n: a single draw that must come out 1.
 bool One_In(int32_t n) {
@@ -132,7 +121,7 @@ void Special_Attack(TEntity& attacker, TEntity& defender) {
             break;
         default:
             if (ability >= ABILITY_DISEASE_FIRST && ability <= ABILITY_DISEASE_LAST && One_In(15))
-                defender.Catch_Disease(DISEASE_OF_FIRST_CARRIER + ability - ABILITY_DISEASE_FIRST);
+                defender.Catch_Disease(DISEASE_FIRST_BIT + ability - ABILITY_DISEASE_FIRST);
             break;
     }
 }

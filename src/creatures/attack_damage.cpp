@@ -101,7 +101,7 @@ void Attack_Hit(TAttack& a) {
     }
 
     // Any hit of the player's breaks the challenge of the pure mage.
-    if (a.ByPlayer == 1) FailChallenge(2);
+    if (a.ByPlayer == 1) FailChallenge(CHALLENGE_PURE_MAGE);
 
     const int32_t net = attacker.NET_DAMAGE;
     const int32_t roll = std::max(1, Rand(Truncate(double(net) * 0.5), net));

@@ -21,8 +21,6 @@
 
 namespace {
 
-// Reach at which an attacker stands on a neighbouring tile; a larger one shoots or throws.
-constexpr int32_t MELEE_REACH = 70;
 
 // The item in the player's weapon slot. The slot always holds an item (a blank one when empty);
 // with no game running there is no inventory, and a blank item stands in for it.
@@ -46,7 +44,7 @@ bool Attack_Dodge(TAttack& a) {
     const int32_t dodge = def.NET_SKILL[SKILL_DODGE];
     if (def.Effect[EFFECT_PARALYZED] != 0 || def.Effect[EFFECT_STUNNED] != 0 || dodge <= 0) return false;
     // Out of 110, not 100: a quick, skilled defender still cannot count on it.
-    if (Rand(1, 110) > dodge + def.NET_ATT[4] / 2) return false;
+    if (Rand(1, 110) > dodge + def.NET_ATT[ATT_SPEED] / 2) return false;
 
     Add_Message(def.Name + " has successfully dodged the attack!", a.MsgColor);
     // A melee attacker lunging into empty air is left off balance; an archer at range is not.
@@ -112,7 +110,7 @@ bool Attack_Miss(TAttack& a) {
     // Swinging at a creature that meant no harm is a crime even when the blow misses.
     if (a.ByPlayer != 0 && def.Alignment > 0) {
         if (Player) SetBit(Player->FLAG, EFLAG_CRIME);
-        def.Alignment = 2;
+        def.Alignment = ALIGNMENT_ANGERED;
         if (def.Mobility == 2) def.Mobility = 1;
     }
     return true;

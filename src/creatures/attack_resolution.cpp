@@ -19,8 +19,6 @@
 
 namespace {
 
-// Beyond this the attacker counts as shooting: a step is 64, a diagonal step about 45.
-constexpr int32_t PROJECTILE_RANGE = 70;
 // The shield turns anything not struck from a diagonal neighbour or closer.
 constexpr int32_t SHIELD_RANGE = 60;
 // Two creatures fighting this far from the player do it quietly.
@@ -74,7 +72,7 @@ bool Entry_Stops(TAttack& a) {
     a.FarFight = (att.ID != 0 && def.ID != 0 && def.Dist_To_Player > FAR_FIGHT_DISTANCE) ? 1 : 0;
     a.MsgColor = a.ByPlayer == 1 ? 5 : 1;
 
-    const bool shot = att.Target_Range > PROJECTILE_RANGE;
+    const bool shot = att.Target_Range > MELEE_REACH;
     if (def.Effect[EFFECT_DENSENIM] != 0 && shot) {
         const int32_t r = Rand(1, 100);
         if (r < 10 * def.Effect_Level[EFFECT_DENSENIM] + 30) {

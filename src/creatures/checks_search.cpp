@@ -26,9 +26,8 @@ constexpr int32_t COVER_OBJECT = 250;
 constexpr int32_t COVER_PER_NEIGHBOUR = 9;
 constexpr int32_t SPOT_DIE = 40;
 
-constexpr int32_t CODE_PROXIMITY_TRIGGER = 13;
-constexpr int32_t CODE_FLOOR_TRIGGER = 14;
-constexpr int32_t CODE_LAST_SEARCHED = 18;
+// Tile codes above this are not searched.
+constexpr int32_t CODE_LAST_SEARCHED = TC_SPECIAL;
 
 std::string Attribute_Name(int32_t attribute) {
     static const std::array<const char*, 9> names = {
@@ -110,13 +109,13 @@ int32_t TEntity::AreaCheck() {
             if (x->Trap > 0) {
                 if (Valid_Tile(x->Tile)) Map_Tile[size_t(x->Tile)].Base_Decal = DECAL_TRAP_MARKER;
                 Deploy_Trap(x, Player);
-                FailChallenge(1);
+                FailChallenge(CHALLENGE_TRUE_THIEF);
             }
             if (Player.get() != this) break;
-            if (Map_Tile[size_t(t)].Tile_Code == CODE_FLOOR_TRIGGER && !x->Script.empty())
+            if (Map_Tile[size_t(t)].Tile_Code == TC_FLOOR_TRIGGER && !x->Script.empty())
                 Parse_Script(x->Script, x->Tile, 0, 1);
         } else {
-            if (code == CODE_PROXIMITY_TRIGGER && !x->Script.empty()) {
+            if (code == TC_PROXIMITY_TRIGGER && !x->Script.empty()) {
                 Parse_Script(x->Script, x->Tile, 0, 1);
                 if (Player.get() != this) break;
             }

@@ -260,8 +260,8 @@ int32_t TEntity::Trauma(int32_t amount, int32_t type, int32_t credit, int32_t ma
         }
         if (credit != 0) {
             if (Alignment > 0 && Player) SetBit(Player->FLAG, EFLAG_CRIME);
-            if (Alignment == 1) {
-                Alignment = 2;
+            if (Alignment == ALIGNMENT_NEUTRAL) {
+                Alignment = ALIGNMENT_ANGERED;
                 if (Mobility == 2 && FrameCount > 16) Mobility = 1;
             }
         }
@@ -296,7 +296,7 @@ int32_t TEntity::Trauma(int32_t amount, int32_t type, int32_t credit, int32_t ma
             Add_Effect("Gibs", tile, BloodType);
         }
         // A few people die by the story's own course; their deaths are nobody's failure.
-        if ((Alignment == 1 || Alignment == 2) && Name != "An injured man" &&
+        if ((Alignment == ALIGNMENT_NEUTRAL || Alignment == ALIGNMENT_ANGERED) && Name != "An injured man" &&
             Name != "Crazy Bernard" && Name != "Baizel")
             FailChallenge(CHALLENGE_TRUE_HEALER);
         if (credit != 0) {

@@ -456,13 +456,13 @@ int32_t TEntity::Update_Stats() {
 
     // 26. Damage type of the player's blows.
     switch (weapon.Skill_Req) {
-    case SKILL_WEAPON_SWORD: Attack_Damage_Type = 5; break;
-    case SKILL_WEAPON_CLEAVING: Attack_Damage_Type = 3; break;
-    case SKILL_WEAPON_PIERCING: Attack_Damage_Type = 4; break;
+    case SKILL_WEAPON_SWORD: Attack_Damage_Type = DAMAGE_SLASH; break;
+    case SKILL_WEAPON_CLEAVING: Attack_Damage_Type = DAMAGE_CLEAVE; break;
+    case SKILL_WEAPON_PIERCING: Attack_Damage_Type = DAMAGE_PIERCE; break;
     case SKILL_WEAPON_BLUDGEONING:
     case SKILL_WEAPON_THROWN:
-    case 0: Attack_Damage_Type = 2; break;
-    case SKILL_WEAPON_BOW: Attack_Damage_Type = 1; break;
+    case 0: Attack_Damage_Type = DAMAGE_BLUDGEON; break;
+    case SKILL_WEAPON_BOW: Attack_Damage_Type = DAMAGE_ARROW; break;
     default: break;
     }
 

@@ -26,6 +26,9 @@ inline constexpr int32_t ENTITY_QUICK_SPELL_SLOTS = 11;
 inline constexpr int32_t ENTITY_ID_LIMIT = 200;
 // Ids below this are beasts and monsters, the others people.
 inline constexpr int32_t ENTITY_FIRST_PERSON_ID = 50;
+// A creature drawn with fewer cells per facing (FrameCount) than this has only its standing
+// cells: no walk and no attack animation, so it never steps and never fights.
+inline constexpr int32_t ENTITY_FULL_ANIMATION_FRAMES = 15;
 
 // Action codes of TEntity::Action. ACTION_MELEE (3), ACTION_RANGED (4), ACTION_BOW (5) and
 // ACTION_CAST (7) are the data's symbolic constants (resources/qx_consts.h).
@@ -110,6 +113,11 @@ inline constexpr int32_t LIGHT_LANTERN = 4;         // a lit lantern in the shie
 inline constexpr int32_t LIGHT_RADIANT = 5;         // a radiant equipped item
 inline constexpr int32_t LIGHT_GUIDING_LIGHT = 6;   // blue orb above the head
 
+// Values of TEntity::Alignment.
+inline constexpr int32_t ALIGNMENT_HOSTILE = 0;
+inline constexpr int32_t ALIGNMENT_NEUTRAL = 1;
+inline constexpr int32_t ALIGNMENT_ANGERED = 2;  // a neutral turned hostile
+
 // Values of TEntity::Axiom that the rules test.
 inline constexpr int32_t AXIOM_ATHEISTIC = 1;
 inline constexpr int32_t AXIOM_VIRTUOUS = 3;
@@ -172,7 +180,7 @@ public:
     int32_t Origin = 0;  // 1 to 5
     int32_t Axiom = 0;   // 1 Atheistic ... 5 Agnostic; 6 turned to stone
     int32_t Class = 0;   // 1 Fighter, 2 Rogue, 3 Magick User, 4 Healer, 5 Ranger
-    int32_t Alignment = 0;  // 0 hostile, 1 neutral, 2 angered
+    int32_t Alignment = 0;  // ALIGNMENT_*
     int32_t Species = 0;
     std::array<int32_t, ENTITY_ATTRIBUTE_SLOTS> ATTRIBUTE{};
     std::array<int32_t, ENTITY_NET_SKILL_SLOTS> SKILL{};

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Fewer sprite frames per facing than this: the creature has no walk cells and never steps.
-constexpr int32_t STEP_MIN_FRAMES = 15;
 // A cell wider than 64 + this many pixels makes the creature wide.
 constexpr int32_t WIDE_XOFF = 32;
 constexpr int32_t RANDOM_TRIES = 10;
@@ -32,9 +30,6 @@ constexpr int32_t FINDPATH_LAST_TILE = 19998;
 // How strongly FindPath avoids the tile it came from.
 constexpr float FINDPATH_BACK_WEIGHT = 1.44f;
 
-constexpr int32_t DOOR_TILE_CODE = 5;
-constexpr int32_t FLOOR_LAVA = 109;
-constexpr int32_t FLOOR_SWAMP = 110;
 constexpr int32_t SPLASH_WATER = 0;
 constexpr int32_t SPLASH_MUD = 1;
 constexpr int32_t SPLASH_LAVA = 2;
@@ -56,7 +51,7 @@ bool May_Step(TEntity& e, bool only_running_entanglement) {
         e.Action = ACTION_HELD;
         return false;
     }
-    if (e.FrameCount < STEP_MIN_FRAMES) return false;
+    if (e.FrameCount < ENTITY_FULL_ANIMATION_FRAMES) return false;
     return e.Mobility == 1;
 }
 
@@ -134,11 +129,11 @@ void Commit(TEntity& e, int32_t dir) {
 bool Departure_Splash(int32_t t) {
     const int32_t base = Cell(t).Base;
     int32_t variant;
-    if (base == FLOOR_LAVA)
+    if (base == BASE_LAVA)
         variant = SPLASH_LAVA;
-    else if (base == FLOOR_SWAMP)
+    else if (base == BASE_SWAMP)
         variant = SPLASH_MUD;
-    else if (base > FLOOR_SWAMP)
+    else if (base > BASE_SWAMP)
         variant = SPLASH_WATER;
     else
         return false;
@@ -213,7 +208,7 @@ int32_t TEntity::FindPath(int32_t t) {
                              Wall_Refuses(*this, dir);
         if (blocked) {
             // Opening takes this turn's look at the door; walking through it waits for the next.
-            if (opens_doors && Cell(n).Tile_Code == DOOR_TILE_CODE) {
+            if (opens_doors && Cell(n).Tile_Code == TC_DOOR) {
                 const auto record = TTile::GetExtTile(n);
                 if (record && record->Lock == 0) Alter_Map(MAP_DOOR_OPEN, n, record);
             }

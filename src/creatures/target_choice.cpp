@@ -12,8 +12,6 @@
 
 namespace {
 
-// A creature drawn with fewer cells per facing than this has no attack animation: it never fights.
-constexpr int32_t kFewestFrames = 15;
 // Beyond this the player is never seen.
 constexpr int32_t kPlayerSightLimit = 700;
 // Other creatures this far away or farther are ignored before the line of sight is walked.
@@ -62,12 +60,12 @@ bool PlayerSeen(const TEntity& searcher, const TEntity& player) {
 }  // namespace
 
 int32_t TEntity::Find_Target() {
-    if (Action == ACTION_HELD || FrameCount < kFewestFrames) return 0;
+    if (Action == ACTION_HELD || FrameCount < ENTITY_FULL_ANIMATION_FRAMES) return 0;
 
     int32_t bound = kFirstBound;
 
     // Hostile and angered creatures hunt the player; neutral ones (the charmed too) never do.
-    if ((Alignment == 0 || Alignment == 2) && Player) {
+    if ((Alignment == ALIGNMENT_HOSTILE || Alignment == ALIGNMENT_ANGERED) && Player) {
         const TEntity& player = *Player;
         if (PlayerSeen(*this, player) &&
             (CheckBit(FLAG, EFLAG_HEARD) || PlayerInView(*this, player))) {
@@ -83,8 +81,8 @@ int32_t TEntity::Find_Target() {
         if (!c || c.get() == this) continue;
         if (c->Action == ACTION_DYING) continue;
         if (c->Mobility == 0) continue;
-        if (Alignment == 2 && c->Alignment == 1) continue;
-        if (Alignment == 1 && c->Alignment == 1) continue;
+        if (Alignment == ALIGNMENT_ANGERED && c->Alignment == ALIGNMENT_NEUTRAL) continue;
+        if (Alignment == ALIGNMENT_NEUTRAL && c->Alignment == ALIGNMENT_NEUTRAL) continue;
         if (c->Species == Species && !charmed) continue;
         const double real = Distance(Tile, c->Tile);
         if (real >= kCreatureReach) continue;

@@ -54,7 +54,7 @@ void Set_Noise_Range(TEntity& p) {
     // which truncates to 91.
     const double m = double(Armour_Noise_Factor());
     const double noise = double(f.base) * m - double(f.k_silent) * p.NET_SKILL[SKILL_MOVE_SILENT] -
-                         double(f.k_dex) * p.NET_ATT[2];
+                         double(f.k_dex) * p.NET_ATT[ATT_DEXTERITY];
     p.NoiseRange = int32_t(noise);
 }
 

@@ -43,13 +43,13 @@ const char* const KEG_REMAINS_DESCRIPTION = "the remains of a blasted powder keg
 void Torch_Out(TTile& c) {
     if (c.Obj_Decal == 3 || c.Obj_Decal == 5) return;
     c.Obj_Decal += 1;
-    ClearBit(c.Light, 1);
+    ClearBit(c.Light, CLIGHT_FIRE);
 }
 
 void Torch_In(TTile& c) {
     if (c.Obj_Decal == 2 || c.Obj_Decal == 4) return;
     c.Obj_Decal -= 1;
-    SetBit(c.Light, 1);
+    SetBit(c.Light, CLIGHT_FIRE);
 }
 
 bool Takes_Blood(const TTile& c) {
