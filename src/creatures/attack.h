@@ -33,7 +33,7 @@ struct TAttack {
 };
 
 // Resolves one attack of `attacker` on `defender` (which may be null) with a damage type
-// (DAMAGE_*, 20 the plasma bolt, 0 a plain wand bolt). Returns 0.
+// (DAMAGE_*, 0 a plain wand bolt). Returns 0.
 int32_t AI_Attack(const std::shared_ptr<TEntity>& attacker, const std::shared_ptr<TEntity>& defender,
                   int32_t damage_type);
 

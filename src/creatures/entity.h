@@ -322,8 +322,9 @@ public:
 
     // A creature's single step (directions 1 to 8 clockwise from north; one tile per call, no
     // route planned). The choosers move only a creature whose Mobility is 1; MoveTowards,
-    // MoveAway, FindPath and MoveRandom also need 15 or more sprite frames and do nothing for a
-    // dying creature, and an entangled one (effect 3) is set HELD instead. All return 0.
+    // MoveAway, FindPath and MoveRandom also need ENTITY_FULL_ANIMATION_FRAMES and do nothing
+    // for a dying creature, and an entangled one (EFFECT_ENTANGLED) is set HELD instead. All
+    // return 0.
     // Straight towards tile t by the screen angle, else the acceptable neighbour nearest to t
     // (under 600 away) that is not the way back.
     int32_t MoveTowards(int32_t t);
@@ -367,7 +368,7 @@ public:
     // Cures disease bits 7 up to level + 7 (at most 11), then recomputes the derived values.
     // Returns 0.
     int32_t Cure_Disease(int32_t level);
-    // Shortens or ends poison (effect 5) by a cure level 1 to 6. Returns 0.
+    // Shortens or ends poison (EFFECT_POISONED) by a cure level 1 to 6. Returns 0.
     int32_t Cure_Poison(int32_t level);
     // Charms a creature for `duration` turns unless it is too strong or saves. Returns 0.
     int32_t Charm(int32_t level, int32_t duration);

@@ -93,9 +93,9 @@ inline constexpr int32_t DAMAGE_DEHYDRATE = 16;
 // Damage types the tables do not name: the program's own sources of harm.
 inline constexpr int32_t DAMAGE_TRAVEL = 17;     // armour worn out by travel
 inline constexpr int32_t DAMAGE_LAVA_HEAT = 18;  // armour heated by lava
-inline constexpr int32_t DAMAGE_PLASMA = 20;   // the plasma wand's bolt: never misses, breaks what it hits
-inline constexpr int32_t DAMAGE_PETRIFY = 21;
-inline constexpr int32_t DAMAGE_FLESH = 22;
+inline constexpr int32_t DAMAGE_PLASMA = 20;     // the plasma wand: never misses, breaks anything
+inline constexpr int32_t DAMAGE_PETRIFY = 21;    // internal organs turned to stone
+inline constexpr int32_t DAMAGE_FLESH = 22;      // torn flesh
 
 // Effect ids: indexes of TEntity.Effect and TEntity.Effect_Level. Ids 27 to 30 have no name in
 // the tables.
