@@ -80,15 +80,19 @@ inline constexpr int32_t BASE_SWAMP = 110;
 inline constexpr int32_t DECAL_TRAP_MARKER = 166;
 
 // Tile codes that the rules name (the whole list is above).
+inline constexpr int32_t TC_NONE = 0;
 inline constexpr int32_t TC_REMAINS = 1;            // searchable object or pile
 inline constexpr int32_t TC_CONTAINER = 2;
+inline constexpr int32_t TC_PILE = 3;               // pile without object: its floor decal shows it
 inline constexpr int32_t TC_DOOR = 5;
 inline constexpr int32_t TC_HIT_TRIGGER = 7;        // damage-triggered object
+inline constexpr int32_t TC_READABLE = 10;
 inline constexpr int32_t TC_BARREL = 11;            // breakable barrel or urn
 inline constexpr int32_t TC_SCONCE = 12;
 inline constexpr int32_t TC_PROXIMITY_TRIGGER = 13;
 inline constexpr int32_t TC_FLOOR_TRIGGER = 14;     // floor trigger or trap plate
 inline constexpr int32_t TC_KEG = 15;
+inline constexpr int32_t TC_WELL = 16;
 inline constexpr int32_t TC_SPECIAL = 18;           // special breakable
 inline constexpr int32_t TC_ZAPPER_ON = 19;
 inline constexpr int32_t TC_ZAPPER_OFF = 20;
