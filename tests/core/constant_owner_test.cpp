@@ -9,7 +9,8 @@
 //   declared `const` or `constexpr` and given a value there: `constexpr int32_t SLOT_WEAPON = 86;`,
 //   `inline constexpr T TABLE[] = {...};`, `const Guard GUARD_FIRE{...};`. A const object with no
 //   value written (`const std::string kNoText;`) names no value and is not counted, nor is an
-//   `extern` declaration;
+//   `extern` declaration or a changeable pointer to constant text (`const char* p = "...";`, while
+//   `const char* const P = "...";` counts);
 // - an enumerator of an unscoped enum at namespace scope (an `enum class` keeps its names inside
 //   its type).
 // Names inside a function, a class or an initialiser are not constants of the program: the local
@@ -87,7 +88,9 @@ std::string Code_Only(const std::string& text) {
             // A raw string R"delim( ... )delim".
             const size_t open = text.find('(', i);
             if (open == std::string::npos) return out;
-            const std::string close = ")" + text.substr(i + 1, open - i - 1) + "\"";
+            // ")delim\"", built piece by piece (")" + a string trips g++ 12's -Wrestrict).
+            std::string close(1, ')');
+            close.append(text, i + 1, open - i - 1).push_back('"');
             size_t end = text.find(close, open);
             end = end == std::string::npos ? n : end + close.size();
             blank(i, end);
@@ -378,8 +381,8 @@ TEST(ConstantOwner, CheckerReportsOnlySharedDefinitions) {
         "#include \"items/inventory.h\"\n"
         "// constexpr int SLOT_WEAPON = 86; said in a comment\n"
         "/* enum { SLOT_WEAPON };\n#define SLOT_WEAPON 86 */\n"
-        "const char* text = \"constexpr int SLOT_WEAPON = 86;\";\n"
-        "const char* raw = R\"x(#define SLOT_WEAPON 86\n)x\";\n"
+        "const char* const TEXT = \"constexpr int SLOT_WEAPON = 86;\";\n"
+        "const char* const RAW = R\"x(\n#define SLOT_WEAPON 86\nenum { SLOT_WEAPON };\n)x\";\n"
         "int32_t Held() { const int32_t tile = 3; return PInv->Item[SLOT_WEAPON] ? tile : 0; }\n";
     const std::string other_user = "int32_t Weight() { const int32_t tile = 9; return tile; }\n";
 
@@ -395,7 +398,8 @@ TEST(ConstantOwner, CheckerReportsOnlySharedDefinitions) {
                                   {"creatures/user.cpp", user},
                                   {"turn/other.cpp", other_user}})
                     .empty());
-    EXPECT_TRUE(Names(user).empty()) << ::testing::PrintToString(Names(user));
+    const std::vector<std::string> user_names = {"TEXT@5", "RAW@6"};
+    EXPECT_EQ(Names(user), user_names);
 
     // Names in different named namespaces are different names.
     EXPECT_TRUE(Shared_Constants({{"a.cpp", "namespace a {\nconstexpr int X = 1;\n}\n"},
