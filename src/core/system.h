@@ -27,10 +27,10 @@ inline constexpr int32_t SYS_NUMBER_OF_OPTIONS = 11;
 inline constexpr int32_t SYS_GAMESTATS_SIZE = 10;       // 1 to 9
 inline constexpr int32_t SYS_MESSAGE_SIZE = 4;          // 1 and 2
 inline constexpr int32_t SYS_NARRATIVE_SIZE = 256;      // 0 to 255
-inline constexpr int32_t SYS_QUEST_SIZE = 301;          // 1 to 300
+inline constexpr int32_t SYS_QUEST_SIZE = 301;          // quest numbers 0 to 300
 inline constexpr int32_t SYS_NPCHISTORY_SIZE = 100;     // character id - 100: 0 to 99
-inline constexpr int32_t SYS_SPELL_SIZE = 49;           // 1 to 48
-inline constexpr int32_t SYS_RECIPE_SIZE = 40;          // 1 to 39
+inline constexpr int32_t SYS_SPELL_SIZE = 49;           // spell numbers 1 to 48, 0 blank
+inline constexpr int32_t SYS_RECIPE_SIZE = 40;          // recipe numbers 1 to 39
 
 // Bits of TSystem::Rules.
 inline constexpr int32_t RULE_FOOD_REQUIRED = 1;

@@ -6,7 +6,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 
-std::array<std::shared_ptr<TSpell>, MASTER_SPELL_SIZE> Master_Spell;
+std::array<std::shared_ptr<TSpell>, SYS_SPELL_SIZE> Master_Spell;
 
 int32_t TSpell::Initialize() {
     Master_Spell[0] = std::make_shared<TSpell>();
@@ -15,7 +15,7 @@ int32_t TSpell::Initialize() {
 
 std::shared_ptr<TSpell> TSpell::Fetch_Spell(const std::string& name, int32_t level) {
     const std::string wanted = (name == "Portal Set" || name == "Portal Recall") ? "Portal" : name;
-    for (int32_t i = 1; i < MASTER_SPELL_SIZE; ++i) {
+    for (int32_t i = 1; i < SYS_SPELL_SIZE; ++i) {
         const auto& master = Master_Spell[i];
         if (!master || master->Name != wanted) continue;
         auto copy = std::make_shared<TSpell>();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "core/system.h"
+
 // Values of TSpell::Realm.
 inline constexpr int32_t REALM_ELEMENTAL = 1;
 inline constexpr int32_t REALM_DIVINATION = 2;
@@ -50,9 +52,8 @@ public:
     int32_t Mana_Cost(int32_t level) const;
 };
 
-// Slots 0 to 48; slot 0 is the blank spell.
-inline constexpr int32_t MASTER_SPELL_SIZE = 49;
-extern std::array<std::shared_ptr<TSpell>, MASTER_SPELL_SIZE> Master_Spell;
+// Slots 0 to 48 (SYS_SPELL_SIZE), by spell number as in Sys.Spell; slot 0 is the blank spell.
+extern std::array<std::shared_ptr<TSpell>, SYS_SPELL_SIZE> Master_Spell;
 
 // Empties every slot. For tests.
 void Reset_Spell_Globals();
