@@ -55,5 +55,5 @@ public:
 // Slots 0 to 48 (SYS_SPELL_SIZE), by spell number as in Sys.Spell; slot 0 is the blank spell.
 extern std::array<std::shared_ptr<TSpell>, SYS_SPELL_SIZE> Master_Spell;
 
-// Empties every slot. For tests.
+// Empties every slot.
 void Reset_Spell_Globals();
