@@ -4,7 +4,7 @@
 
 #include "core/checks.h"
 #include "core/fatal.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "platform/files.h"
 #include "resources/tw_framework.h"
 

@@ -10,11 +10,11 @@
 
 #include "core/checks.h"
 #include "core/fatal.h"
-#include "core/master_items.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
 #include "core/startup_assets.h"
 #include "creatures/entity.h"
+#include "items/master_items.h"
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"

@@ -1,4 +1,4 @@
-#include "world/zone_loading.h"
+#include "game/zone_loading.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,25 +8,26 @@
 #include "core/checks.h"
 #include "core/fatal.h"
 #include "core/game_images.h"
-#include "core/startup.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
+#include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
-#include "render/effects.h"
 #include "render/game_screen.h"
-#include "render/weather.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "sound/sound_engine.h"
-#include "ui/message_log.h"
 #include "ui/wait_bar.h"
 #include "world/automap.h"
+#include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
 
 std::shared_ptr<plat::Image> Parallax_Image;

@@ -1,10 +1,9 @@
-// The world's tint by the hour, the flicker of glowing lamps and the reseeding that makes an
-// outcome tied to a map tile repeatable under the rule "Not-random".
+// The world's tint by the hour: it reaches the map's cells, the map changes and the ambience, so
+// it lives with the glue of the game.
 
 #include <cstdint>
 
 #include "core/checks.h"
-#include "core/random.h"
 #include "core/system.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
@@ -79,34 +78,6 @@ int32_t TSystem::Update_Map_Color() {
     if (c >= DAWN_START && c < DAY_LENGTH) {
         Map_Coloration = Blend_Colour(NIGHT_COLOUR, Map_Color, c - DAWN_START);
         if (c == DAWN_AMBIENCE) Sound.Update_Atmosphere_Sound();
-    }
-    return 0;
-}
-
-float TSystem::FlickerAlpha(int32_t offset) {
-    TorchFlicker = 1.0f;
-    const int64_t ticks = _10hz ? _10hz->Ticks() : 0;
-    // The remainder takes the sign of the dividend, so a negative sum never flickers.
-    const int64_t phase = (ticks + offset) % 10;
-    if (phase == 3) {
-        TorchFlicker = float(Rnd(0.7, 1.0));
-    } else if (phase == 6) {
-        TorchFlicker = float(Rnd(0.6, 1.0));
-    }
-    return TorchFlicker;
-}
-
-int32_t TSystem::SetSeed(int32_t tile) {
-    if (CheckBit(Rules, RULE_NOT_RANDOM) == 0) return 0;
-    // Seeds add with 32-bit wrap-around.
-    if (tile != OldTileSeed) {
-        SeedAttempt = 0;
-        SeedRnd(int32_t(uint32_t(Seed) + uint32_t(tile)));
-        OldTileSeed = tile;
-        Rand(4, 1);
-    } else {
-        SeedAttempt = int32_t(uint32_t(SeedAttempt) + 1u);
-        SeedRnd(int32_t(uint32_t(Seed) + uint32_t(tile) + uint32_t(SeedAttempt)));
     }
     return 0;
 }
