@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <numbers>
 
@@ -34,6 +35,16 @@ constexpr uint32_t kOpaqueAlpha = 128;
 // Converts a row of RGBA bytes to ARGB; returns the AND of its alphas.
 uint32_t ConvertRow(const uint8_t* in, uint32_t* out, int n) {
     uint32_t alpha_and = 255;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Read as a word, R G B A is 0xAABBGGRR: swapping the R and B bytes gives ARGB.
+        for (int x = 0; x < n; ++x) {
+            uint32_t v;
+            std::memcpy(&v, in + size_t(x) * 4, 4);
+            out[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+            alpha_and &= v >> 24;
+        }
+        return alpha_and;
+    }
     for (int x = 0; x < n; ++x, in += 4) {
         const uint32_t a = in[3];
         out[x] = (a << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | uint32_t{in[2]};
