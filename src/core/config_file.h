@@ -17,7 +17,7 @@ class Stream;
 // that name beside the application, tried first by the readers of text files.
 extern std::string Language;
 
-// Empties Language. For tests.
+// Empties Language.
 void Reset_Config_Globals();
 
 // The saved-games folder used when "general.cfg" names none: the per-user data folder followed by

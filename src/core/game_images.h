@@ -85,7 +85,7 @@ public:
 // Sets the flame's handle to (9, 30), as every later drawing of the flame expects.
 void Set_Torch_Flame_Handle();
 
-// Test helper: every image of this set back to absent.
+// Every image of this set back to absent.
 void Reset_Game_Images();
 
 // True when the image exists and holds cell `cell`.

@@ -66,5 +66,5 @@ void Load_Master_Items();
 // The same from an open stream; `file_name` names it in the messages.
 void Read_Master_Items(plat::Stream& in, const std::string& file_name);
 
-// Empties the master item table (all slots nullptr, TOTAL_ITEMS 0): tests, and before a read.
+// Empties the master item table (all slots nullptr, TOTAL_ITEMS 0), as before start-up and before a read.
 void Clear_Master_Items();

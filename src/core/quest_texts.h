@@ -29,5 +29,5 @@ bool Parse_Quest_Texts(const std::string& text, std::string& error);
 // A file that cannot be read, or a refused line, is fatal with a message naming the file.
 void Load_Quest_Texts(const std::string& language, const std::string& app_folder);
 
-// Empties the three tables. For tests.
+// Empties the three tables.
 void Reset_Quest_Texts();

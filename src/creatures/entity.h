@@ -428,7 +428,7 @@ void Release_Entity_Sheets(int32_t first_id, int32_t end_id);
 // Drops every kept sheet (Reset_Entity_Globals does it too).
 void Forget_Kept_Entity_Sheets();
 
-// For tests: no player, no creatures, no kept sheets.
+// No player, no creatures, no kept sheets.
 void Reset_Entity_Globals();
 
 // The armour-skill tests on the player's equipment in PInv. 1 when a worn light-armour (heavy-

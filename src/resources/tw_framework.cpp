@@ -54,6 +54,10 @@ bool TW_Framework_Started() {
     return g_started;
 }
 
+void Reset_TW_Framework() {
+    g_started = false;
+}
+
 // ---- Bit flags --------------------------------------------------------------------------------
 
 int32_t CheckBit(int32_t value, int32_t n) {

@@ -47,6 +47,8 @@ struct OSVersionInfoEx {
 int32_t Init_TW_Framework();
 // Whether Init_TW_Framework has run.
 bool TW_Framework_Started();
+// Back to not started.
+void Reset_TW_Framework();
 
 // ---- Bit flags ------------------------------------------------------------------------------
 // Bit n (0 to 31) is worth 2^n; bit 31 is the sign bit. A bit number outside 0 to 31 reads 0 and
