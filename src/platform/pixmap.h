@@ -62,8 +62,9 @@ private:
 std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error = nullptr);
 // Decodes the named PNG files on worker threads (at most the machine's hardware threads, at
 // least one) and returns when all are done, keeping the decoded pictures in a cache keyed by the
-// path as it exists on disk (ResolvePath). LoadPixmapPNG of such a path then takes the picture out
-// of the cache instead of decoding it again. Whatever an earlier call left untaken is dropped
+// path as it exists on disk (ResolvePath). LoadPixmapPNG of such a path (or LoadImage and
+// LoadAnimImage, which cut it) then takes the picture out of the cache instead of decoding it
+// again. Whatever an earlier call left untaken is dropped
 // first, so the cache never holds more than one call's pictures. A file that is missing or does
 // not decode is not cached: its LoadPixmapPNG fails and reports exactly as without the prefetch.
 // Call it from one thread (the game's), not while another thread loads pictures.
