@@ -16,22 +16,23 @@
 #include <unistd.h>
 
 #include "core/checks.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
+#include "game/zone_loading.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "ui/message_log.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
-#include "world/zone_loading.h"
 
 namespace {
 

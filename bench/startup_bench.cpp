@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/game_images.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "platform/embedded_fonts.h"
 

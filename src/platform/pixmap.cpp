@@ -340,7 +340,7 @@ std::vector<std::string> ReadFilesForDecoding(size_t count,
                                               const std::function<std::string(size_t)>& path_of) {
     std::vector<std::string> bytes(count);
     for (size_t i = 0; i < count; ++i)
-        if (!LoadBytes(path_of(i), bytes[i])) bytes[i].clear();
+        if (!LoadBytes(path_of(i), bytes[i], DataKind::Picture)) bytes[i].clear();
     return bytes;
 }
 
@@ -379,13 +379,22 @@ size_t PrefetchedPNGCount() {
     return cache.pictures.size();
 }
 
+namespace {
+
+// The bytes of a picture file; false, with the reason (naming the path) in `error`.
+bool ReadPictureFile(const std::string& path, std::string& bytes, std::string* error) {
+    std::string why;
+    if (LoadBytes(path, bytes, DataKind::Picture, &why)) return true;
+    SetError(error, path + ": cannot read the file: " + why);
+    return false;
+}
+
+}  // namespace
+
 std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error) {
     if (auto pixmap = TakePrefetched(path)) return pixmap;
     std::string bytes;
-    if (!LoadBytes(path, bytes)) {
-        SetError(error, path + ": cannot read the file (missing or unreadable)");
-        return nullptr;
-    }
+    if (!ReadPictureFile(path, bytes, error)) return nullptr;
     std::string reason;
     auto pixmap = DecodePixmapPNG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &reason);
     if (!pixmap) SetError(error, path + ": " + reason);
@@ -398,10 +407,7 @@ bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error) 
         return true;
     }
     std::string bytes;
-    if (!LoadBytes(path, bytes)) {
-        SetError(error, path + ": cannot read the file (missing or unreadable)");
-        return false;
-    }
+    if (!ReadPictureFile(path, bytes, error)) return false;
     std::string reason;
     const bool ok = DecodePNGRows(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), sink, &reason);
     if (!ok) SetError(error, path + ": " + reason);

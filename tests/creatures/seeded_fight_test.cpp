@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "core/checks.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
@@ -28,10 +30,8 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
 #include "support/game_state.h"
 #include "turn/stage.h"
-#include "ui/message_log.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
