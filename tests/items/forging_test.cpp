@@ -475,3 +475,33 @@ TEST_F(Forging, MiscAndMagickFinishing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample world's table serves every maker at every level, and names every item it holds.
+TEST_F(Forging, SampleTableServesEveryMaker) {
+    TSampleWorldPaths paths;
+    Load_Master_Items();
+    SeedRnd(1234);
+    ::testing::internal::CaptureStderr();
+    for (int32_t level = 0; level <= 12; ++level) {
+        for (int32_t stock : {0, 1}) {
+            const int32_t rules = level % 2 == 0 ? 0x1E : DEGRADES;
+            for (const auto& item :
+                 {TItem::Forge_Weapon(level, stock, rules), TItem::Forge_Armor(level, rules),
+                  TItem::Forge_Alchemy(level, stock), TItem::Forge_Book(level, stock, rules),
+                  TItem::Forge_Food(level, stock, rules), TItem::Forge_Misc(level, stock, rules),
+                  TItem::Forge_Magick(level, rules)})
+                EXPECT_FALSE(item->Description.empty()) << "level " << level;
+        }
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    for (int32_t i = 1; i <= TOTAL_ITEMS; ++i) {
+        const std::string& name = Master_Item[i]->Description;
+        if (name.empty()) continue;
+        auto made = TItem::Forge_Specific(name, DEGRADES, 3);
+        EXPECT_EQ(made->Description.find("Widget ("), std::string::npos) << name;
+    }
+}
+
+}  // namespace
