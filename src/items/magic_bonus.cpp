@@ -1,5 +1,6 @@
 // Magic bonuses: the outcomes a forged weapon or armour piece may get, by its level and a random
 // variant, from one table for weapons and one for everything else.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -140,7 +141,12 @@ void Apply_Outcome(TItem& item, const TOutcome& o) {
     }
     switch (o.factor) {
         case TFactor::CondMax_1_4: item.CondMax = Scaled(item.CondMax, FACTOR_1_4); break;
-        case TFactor::CondMax_0_6: item.CondMax = Scaled(item.CondMax, FACTOR_0_6); break;
+        case TFactor::CondMax_0_6:
+            // A flimsy item is no better than whole: its condition shrinks with its maximum, so
+            // it is never worth or priced above its full value.
+            item.CondMax = Scaled(item.CondMax, FACTOR_0_6);
+            item.CondCurrent = std::min(item.CondCurrent, item.CondMax);
+            break;
         case TFactor::Value_1_3: item.Value = Scaled(item.Value, FACTOR_1_3); break;
         case TFactor::CondMax_1_5: item.CondMax = Scaled(item.CondMax, FACTOR_1_5); break;
         case TFactor::None: break;

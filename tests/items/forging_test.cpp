@@ -187,6 +187,13 @@ TEST(ApplyBonus, FactorsOnConditionAndValue) {
     shield.ApplyBonus(2);
     EXPECT_EQ(shield.Description, "Flimsy Shield");
     EXPECT_EQ(shield.CondMax, 199);
+    EXPECT_EQ(shield.CondCurrent, 100);  // was below the new maximum
+    Seed_Other_Variant(2);
+    TItem whole = Enchantable(IC_SHIELD, "Buckler");
+    whole.ApplyBonus(2);
+    EXPECT_EQ(whole.CondMax, 60);
+    EXPECT_EQ(whole.CondCurrent, 60);  // never above the maximum
+    EXPECT_EQ(whole.NET_VALUE(), 100);
 
     Seed_Other_Variant(3);
     TItem boots = Enchantable(IC_BOOTS, "Boots");
