@@ -54,8 +54,10 @@ void Deflect(const TEntity& attacker, const TEntity& defender, const std::string
     SFX("sfx_deflect");
 }
 
-// Steps 3 to 9: true when the attack ends before it is rolled. HitRoll is drawn here, before
-// any other roll of the entry checks.
+// The checks before an attack is rolled: an ethereal defender untouched, a bomb's own blast,
+// then (once the base to-hit is set) a shot turned aside by a dense nimbus, an immunity or
+// resistance to projectiles, or the player's shield. True when the attack ends here. HitRoll is
+// drawn here, before any other roll of these checks.
 bool Entry_Stops(TAttack& a) {
     TEntity& att = *a.Attacker;
     TEntity& def = *a.Defender;
@@ -132,7 +134,9 @@ bool Is_Rolled(const TAttack& a) {
              (a.Attacker->ID == 0 && Sys.GodMode != 0));
 }
 
-// Steps 20 to 24, for every attack that has landed (also one that killed the defender).
+// What follows every attack that has landed (also one that killed the defender): the defender's
+// new target, the wear of the player's weapon or armour, the end of a one-blow feat and the
+// player's derived values.
 void Close_Attack(TAttack& a) {
     TEntity& att = *a.Attacker;
     TEntity& def = *a.Defender;

@@ -158,6 +158,154 @@ std::shared_ptr<TEntity> Listed(const TEntity* e) {
 
 }  // namespace
 
+namespace {
+
+// The victim's save, immunity or resistance against the damage type, with the sparks and sounds
+// some types show first. True when the hit is stopped; a resistance halves amount.
+bool Stops_Hit(TEntity& self, int32_t type, int32_t& amount) {
+    const int32_t tile = self.Tile;
+    switch (type) {
+        case DAMAGE_FLESH:
+            if (Saves(self.NET_MAG_RESIST)) {
+                Add_Message(
+                    "[Save vs. Magick: SUCCESS!] " + self.Name + " incurred no flesh damage.", 5);
+                return true;
+            }
+            return false;
+        case DAMAGE_FIRE:
+            if (Saves(self.NET_ELM_RESIST)) {
+                Add_Message(
+                    "[Save vs. Element: SUCCESS!] " + self.Name + " incurred no fire damage.", 5);
+                return true;
+            }
+            Add_Effect("FireDamage", tile, 1);
+            return Immune_Or_Resist(self, GUARD_FIRE, amount);
+        case DAMAGE_FREEZE:
+            // The player saves against the cold; a creature is immune or resists it.
+            if (self.ID != 0) return Immune_Or_Resist(self, GUARD_COLD, amount);
+            if (Saves(self.NET_ELM_RESIST)) {
+                Add_Message(
+                    "[Save vs. Element: SUCCESS!] " + self.Name + " incurred no freezing damage.",
+                    5);
+                return true;
+            }
+            Add_Effect("FreezeDamage", tile, 1);
+            return false;
+        case DAMAGE_ELECTRIC:
+            Add_Effect("Electric", tile, 1);
+            SFX("2_shock");
+            if (Saves(self.NET_ELM_RESIST)) {
+                Add_Message(
+                    "[Save vs. Element: SUCCESS!] " + self.Name + " incurred no electric damage.",
+                    5);
+                return true;
+            }
+            return Immune_Or_Resist(self, GUARD_ELECTRIC, amount);
+        case DAMAGE_MAGICK:
+            Add_Effect("MagSparks", tile, 1);
+            ADVANCED_SFX("energy", tile);
+            if (Saves(self.NET_MAG_RESIST)) {
+                Add_Message(
+                    "[Save vs. Magick: SUCCESS!] " + self.Name + " incurred no magick damage.", 5);
+                return true;
+            }
+            return Immune_Or_Resist(self, GUARD_MAGICK, amount);
+        case DAMAGE_POISON: return Immune_Or_Resist(self, GUARD_POISON, amount);
+        case DAMAGE_ARROW: return Immune_Or_Resist(self, GUARD_ARROW, amount);
+        case DAMAGE_BLUDGEON: return Immune_Or_Resist(self, GUARD_BLUDGEON, amount);
+        case DAMAGE_PIERCE: return Immune_Or_Resist(self, GUARD_PIERCE, amount);
+        case DAMAGE_SLASH: return Immune_Or_Resist(self, GUARD_SLASH, amount);
+        case DAMAGE_PLASMA:
+            Add_Effect("MagSparks", tile, 1);
+            ADVANCED_SFX("energy", tile);
+            return false;
+        default: return false;
+    }
+}
+
+// The player's side of a hit that landed: the message, blood, a cry of pain (not for the
+// quiet hurts of poison, hunger and thirst) and the heartbeat. God mode keeps one point.
+void Player_Hurt(TEntity& self, int32_t tile, int32_t type, const std::string& line, bool bleeds) {
+    Add_Message(line + ".", 2);
+    if (bleeds) {
+        Add_Effect("Blood", tile, 1);
+        Alter_Map(MAP_BLOOD_SPLATTER, tile, nullptr);
+        if (self.Current_HP < -5) Add_Effect("Gibs", tile, 1);
+    }
+    const bool quiet = type == DAMAGE_POISON || type == DAMAGE_HUNGER || type == DAMAGE_DEHYDRATE;
+    if (self.Current_HP > 0 && !quiet) {
+        if (self.Sex == 1) SFX(Rand(1, 2) == 1 ? "SFX_Hurt1" : "SFX_Hurt2");
+        else SFX(Rand(1, 2) == 1 ? "SFX_Hurt4" : "SFX_Hurt5");
+        if (self.Action == ACTION_IDLE) {
+            self.Action = ACTION_HIT;
+            self.Event_Point = Now_Tick();
+        }
+    }
+    self.AdjHeartBeat();
+    if (Sys.GodMode != 0 && self.Current_HP <= 0) self.Current_HP = 1;
+}
+
+// A creature that lives through a hit: it may flee when critically hurt or frightened by fire,
+// and a friendly or neutral one hurt by the player turns hostile and marks the player's crime.
+void Creature_Survives_Hit(TEntity& self, int32_t tile, int32_t type, int32_t credit,
+                           const std::string& line) {
+    Add_Message(line + ".", 4);
+    if (self.FleeCond == 0 && 5 * self.Current_HP <= self.MAX_HP && Rand(1, 10) == 1) {
+        Add_Message(self.Name + " is critically injured and attempts to flee!", 5);
+        self.Effect[EFFECT_SCARED] = 50;
+        Add_Effect("Sparkles", tile, 1);
+    }
+    if (credit != 0) {
+        if (self.Alignment > 0 && Player) SetBit(Player->FLAG, EFLAG_CRIME);
+        if (self.Alignment == 1) {
+            self.Alignment = 2;
+            if (self.Mobility == 2 && self.FrameCount > 16) self.Mobility = 1;
+        }
+    }
+    if (type == DAMAGE_FIRE && self.FleeCond == 3 && Rand(1, 4) == 1) {
+        Add_Message(self.Name + " is frightened by the fire and flees!", 5);
+        self.Effect[EFFECT_SCARED] = 20;
+        Add_Effect("Sparkles", tile, 1);
+    }
+}
+
+// The player's kills count towards experience, the game's statistics and the challenges.
+void Credit_Kill(const TEntity& victim, int32_t type, int32_t magick) {
+    if (Player) {
+        Player->Gain_Experience(float(victim.Award_XP));
+        Player->Target_Entity = nullptr;
+    }
+    auto& stats = Sys.GameStats;
+    stats[2] += 1;
+    if (stats[2] > 20) FailChallenge(CHALLENGE_PACIFIST);
+    if (stats[2] >= 400) SetBit(Sys.Challenges, CHALLENGE_HELLBRINGER);
+    if (type == DAMAGE_ARROW) stats[3] += 1;
+    if (type == DAMAGE_PORTCULIS) stats[5] += 1;
+    if (magick != 0) stats[4] += 1;
+    if (5 * stats[3] < 4 * stats[2]) FailChallenge(CHALLENGE_TRUE_RANGER);
+}
+
+// A creature brought to no hit points starts dying: its cry, vaporized by plasma or torn apart,
+// the healer's challenge for a friendly death, and the player's credit for the kill.
+void Creature_Killed(TEntity& self, int32_t tile, int32_t type, int32_t credit, int32_t magick) {
+    if (!self.SND_DIE.empty()) ADVANCED_SFX(self.SND_DIE, tile);
+    self.SetAction(ACTION_DYING);
+    self.Target_Entity = nullptr;
+    if (type == DAMAGE_PLASMA) {
+        Add_Effect("Vaporize", tile, 0);
+        ADVANCED_SFX("vaporize", tile);
+    } else if (self.BloodType > 0) {
+        Add_Effect("Gibs", tile, self.BloodType);
+    }
+    // A few people die by the story's own course; their deaths are nobody's failure.
+    if ((self.Alignment == 1 || self.Alignment == 2) && self.Name != "An injured man" &&
+        self.Name != "Crazy Bernard" && self.Name != "Baizel")
+        FailChallenge(CHALLENGE_TRUE_HEALER);
+    if (credit != 0) Credit_Kill(self, type, magick);
+}
+
+}  // namespace
+
 int32_t TEntity::Trauma(int32_t amount, int32_t type, int32_t credit, int32_t magick,
                         const std::string& /*text*/) {
     if (Sys.GodMode != 0 && credit != 0) amount = GOD_MODE_DAMAGE;
@@ -167,79 +315,8 @@ int32_t TEntity::Trauma(int32_t amount, int32_t type, int32_t credit, int32_t ma
     if (this != Player.get() && Action == ACTION_DEATH && Mobility == 0 && Current_HP < 1) return 0;
 
     const int32_t tile = Tile;
-    const bool is_player = ID == 0;
     const std::string kind = Kind_Word(type);
-
-    switch (type) {
-        case DAMAGE_FLESH:
-            if (Saves(NET_MAG_RESIST)) {
-                Add_Message("[Save vs. Magick: SUCCESS!] " + Name + " incurred no flesh damage.", 5);
-                return 0;
-            }
-            break;
-        case DAMAGE_FIRE:
-            if (Saves(NET_ELM_RESIST)) {
-                Add_Message("[Save vs. Element: SUCCESS!] " + Name + " incurred no fire damage.",
-                            5);
-                return 0;
-            }
-            Add_Effect("FireDamage", tile, 1);
-            if (Immune_Or_Resist(*this, GUARD_FIRE, amount)) return 0;
-            break;
-        case DAMAGE_FREEZE:
-            if (is_player) {
-                if (Saves(NET_ELM_RESIST)) {
-                    Add_Message(
-                        "[Save vs. Element: SUCCESS!] " + Name + " incurred no freezing damage.", 5);
-                    return 0;
-                }
-                Add_Effect("FreezeDamage", tile, 1);
-            } else if (Immune_Or_Resist(*this, GUARD_COLD, amount)) {
-                return 0;
-            }
-            break;
-        case DAMAGE_ELECTRIC:
-            Add_Effect("Electric", tile, 1);
-            SFX("2_shock");
-            if (Saves(NET_ELM_RESIST)) {
-                Add_Message(
-                    "[Save vs. Element: SUCCESS!] " + Name + " incurred no electric damage.", 5);
-                return 0;
-            }
-            if (Immune_Or_Resist(*this, GUARD_ELECTRIC, amount)) return 0;
-            break;
-        case DAMAGE_MAGICK:
-            Add_Effect("MagSparks", tile, 1);
-            ADVANCED_SFX("energy", tile);
-            if (Saves(NET_MAG_RESIST)) {
-                Add_Message("[Save vs. Magick: SUCCESS!] " + Name + " incurred no magick damage.",
-                            5);
-                return 0;
-            }
-            if (Immune_Or_Resist(*this, GUARD_MAGICK, amount)) return 0;
-            break;
-        case DAMAGE_POISON:
-            if (Immune_Or_Resist(*this, GUARD_POISON, amount)) return 0;
-            break;
-        case DAMAGE_ARROW:
-            if (Immune_Or_Resist(*this, GUARD_ARROW, amount)) return 0;
-            break;
-        case DAMAGE_BLUDGEON:
-            if (Immune_Or_Resist(*this, GUARD_BLUDGEON, amount)) return 0;
-            break;
-        case DAMAGE_PIERCE:
-            if (Immune_Or_Resist(*this, GUARD_PIERCE, amount)) return 0;
-            break;
-        case DAMAGE_SLASH:
-            if (Immune_Or_Resist(*this, GUARD_SLASH, amount)) return 0;
-            break;
-        case DAMAGE_PLASMA:
-            Add_Effect("MagSparks", tile, 1);
-            ADVANCED_SFX("energy", tile);
-            break;
-        default:
-            break;
-    }
+    if (Stops_Hit(*this, type, amount)) return 0;
 
     const std::string line = Name + " suffers " + std::to_string(amount) +
                              (amount == 1 ? " point of " : " points of ") + kind;
@@ -248,51 +325,15 @@ int32_t TEntity::Trauma(int32_t amount, int32_t type, int32_t credit, int32_t ma
     Add_Effect("Floatie", tile, amount);
     const bool bleeds = Bleeds(type);
 
-    if (is_player) {
-        Add_Message(line + ".", 2);
-        if (bleeds) {
-            Add_Effect("Blood", tile, 1);
-            Alter_Map(MAP_BLOOD_SPLATTER, tile, nullptr);
-            if (Current_HP < -5) Add_Effect("Gibs", tile, 1);
-        }
-        const bool quiet =
-            type == DAMAGE_POISON || type == DAMAGE_HUNGER || type == DAMAGE_DEHYDRATE;
-        if (Current_HP > 0 && !quiet) {
-            if (Sex == 1) SFX(Rand(1, 2) == 1 ? "SFX_Hurt1" : "SFX_Hurt2");
-            else SFX(Rand(1, 2) == 1 ? "SFX_Hurt4" : "SFX_Hurt5");
-            if (Action == ACTION_IDLE) {
-                Action = ACTION_HIT;
-                Event_Point = Now_Tick();
-            }
-        }
-        AdjHeartBeat();
-        if (Sys.GodMode != 0 && Current_HP <= 0) Current_HP = 1;
+    if (ID == 0) {
+        Player_Hurt(*this, tile, type, line, bleeds);
         return 0;
     }
 
-    if (Current_HP <= 0) {
-        Add_Message(line + " and dies!", 4);
-    } else {
-        Add_Message(line + ".", 4);
-        if (FleeCond == 0 && 5 * Current_HP <= MAX_HP && Rand(1, 10) == 1) {
-            Add_Message(Name + " is critically injured and attempts to flee!", 5);
-            Effect[EFFECT_SCARED] = 50;
-            Add_Effect("Sparkles", tile, 1);
-        }
-        if (credit != 0) {
-            if (Alignment > 0 && Player) SetBit(Player->FLAG, EFLAG_CRIME);
-            if (Alignment == 1) {
-                Alignment = 2;
-                if (Mobility == 2 && FrameCount > 16) Mobility = 1;
-            }
-        }
-        if (type == DAMAGE_FIRE && FleeCond == 3 && Rand(1, 4) == 1) {
-            Add_Message(Name + " is frightened by the fire and flees!", 5);
-            Effect[EFFECT_SCARED] = 20;
-            Add_Effect("Sparkles", tile, 1);
-        }
-    }
+    if (Current_HP <= 0) Add_Message(line + " and dies!", 4);
+    else Creature_Survives_Hit(*this, tile, type, credit, line);
 
+    // The game's statistics keep the hardest blow the player dealt without magick.
     if (type < 6 && credit != 0 && magick == 0 && amount > Sys.GameStats[1])
         Sys.GameStats[1] = amount;
 
@@ -306,35 +347,7 @@ int32_t TEntity::Trauma(int32_t amount, int32_t type, int32_t credit, int32_t ma
         if (BloodType == 1) Alter_Map(MAP_BLOOD_SPLATTER, tile, nullptr);
     }
 
-    if (Current_HP <= 0) {
-        if (!SND_DIE.empty()) ADVANCED_SFX(SND_DIE, tile);
-        SetAction(ACTION_DYING);
-        Target_Entity = nullptr;
-        if (type == DAMAGE_PLASMA) {
-            Add_Effect("Vaporize", tile, 0);
-            ADVANCED_SFX("vaporize", tile);
-        } else if (BloodType > 0) {
-            Add_Effect("Gibs", tile, BloodType);
-        }
-        // A few people die by the story's own course; their deaths are nobody's failure.
-        if ((Alignment == 1 || Alignment == 2) && Name != "An injured man" &&
-            Name != "Crazy Bernard" && Name != "Baizel")
-            FailChallenge(CHALLENGE_TRUE_HEALER);
-        if (credit != 0) {
-            if (Player) {
-                Player->Gain_Experience(float(Award_XP));
-                Player->Target_Entity = nullptr;
-            }
-            auto& stats = Sys.GameStats;
-            stats[2] += 1;
-            if (stats[2] > 20) FailChallenge(CHALLENGE_PACIFIST);
-            if (stats[2] >= 400) SetBit(Sys.Challenges, CHALLENGE_HELLBRINGER);
-            if (type == DAMAGE_ARROW) stats[3] += 1;
-            if (type == DAMAGE_PORTCULIS) stats[5] += 1;
-            if (magick != 0) stats[4] += 1;
-            if (5 * stats[3] < 4 * stats[2]) FailChallenge(CHALLENGE_TRUE_RANGER);
-        }
-    }
+    if (Current_HP <= 0) Creature_Killed(*this, tile, type, credit, magick);
     return 0;
 }
 

@@ -150,135 +150,168 @@ int32_t Check_For_SH_Skill() {
     return Slot(SLOT_SHIELD).Skill_Req == 6 && Player->NET_SKILL[SHIELDS] == 0 ? 1 : 0;
 }
 
-int32_t TEntity::Update_Stats() {
-    auto& att = NET_ATT;
-    auto& skill = NET_SKILL;
+namespace {
 
-    // 1. A weapon worn to nothing falls apart.
-    {
-        const TItem& w = Slot(SLOT_WEAPON);
-        if (CheckBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES) && Holds(w) && w.Skill_Req != 0 &&
-            w.CondMax != 0 && w.CondCurrent < 1) {
-            Add_Message("Your " + w.Description + " just fell apart!!", 1);
-            SFX("SFX_Break");
-            Action = ACTION_IDLE;
-            if (PInv) PInv->Item[SLOT_WEAPON] = std::make_shared<TItem>();
-            Overlay_Update();
-        }
+// The weapon in hand as the later steps read it: a copy, since scripts run while the load is
+// weighed may change the inventory.
+struct WieldedWeapon {
+    TItem item;
+    bool armed = false;
+    size_t skill = 0;  // index of NET_SKILL
+    bool bow = false;
+    int32_t tiers = 0;  // grades of weapon skill reached
+};
+
+WieldedWeapon Wielded(const TEntity& p) {
+    WieldedWeapon w;
+    w.item = Slot(SLOT_WEAPON);
+    w.armed = Holds(w.item);
+    w.skill = SkillIndex(w.item);
+    w.bow = w.armed && w.item.Skill_Req == SKILL_WEAPON_BOW;
+    w.tiers = w.armed ? Tiers(p.NET_SKILL[w.skill]) : 0;
+    return w;
+}
+
+void SetAllBonusResistFlags(TEntity& p) {
+    p.FLAG_BONUS_R1 = p.FLAG_BONUS_R2 = p.FLAG_BONUS_R3 = p.FLAG_BONUS_R4 = 1;
+}
+
+// A weapon worn to nothing falls apart, when equipment degrades under the game's rules.
+void DropBrokenWeapon(TEntity& p) {
+    const TItem& w = Slot(SLOT_WEAPON);
+    if (CheckBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES) && Holds(w) && w.Skill_Req != 0 &&
+        w.CondMax != 0 && w.CondCurrent < 1) {
+        Add_Message("Your " + w.Description + " just fell apart!!", 1);
+        SFX("SFX_Break");
+        p.Action = ACTION_IDLE;
+        if (PInv) PInv->Item[SLOT_WEAPON] = std::make_shared<TItem>();
+        Overlay_Update();
     }
+}
 
-    // 2. Reset what this pass owns.
+// Clears what this pass recomputes and copies the base attributes and skills to the net ones;
+// a concussion halves every skill.
+void StartFromBaseValues(TEntity& p) {
     for (int32_t bit : {EFLAG_HEAVY_ARMOR_PENALTY, EFLAG_LIGHT_ARMOR_PENALTY, EFLAG_WEAPON_PENALTY,
                         EFLAG_SHIELD_PENALTY, EFLAG_ENCUMBERED, EFLAG_OVERBURDENED})
-        ClearBit(FLAG, bit);
-    FLAG_BONUS_R1 = FLAG_BONUS_R2 = FLAG_BONUS_R3 = FLAG_BONUS_R4 = 0;
-    Mean_Weapon_Wear = 1.0f;
-    Mean_Armor_Wear = 1.0f;
+        ClearBit(p.FLAG, bit);
+    p.FLAG_BONUS_R1 = p.FLAG_BONUS_R2 = p.FLAG_BONUS_R3 = p.FLAG_BONUS_R4 = 0;
+    p.Mean_Weapon_Wear = 1.0f;
+    p.Mean_Armor_Wear = 1.0f;
 
-    // 3. Base copies; a concussion halves every skill.
-    for (size_t i = 1; i < ENTITY_ATTRIBUTE_SLOTS; ++i) att[i] = ATTRIBUTE[i];
-    const bool concussed = CheckBit(FLAG, EFLAG_CONCUSSION) != 0;
+    for (size_t i = 1; i < ENTITY_ATTRIBUTE_SLOTS; ++i) p.NET_ATT[i] = p.ATTRIBUTE[i];
+    const bool concussed = CheckBit(p.FLAG, EFLAG_CONCUSSION) != 0;
     for (size_t i = 1; i < ENTITY_NET_SKILL_SLOTS; ++i)
-        skill[i] = concussed ? Times(SKILL[i], 0.5f) : SKILL[i];
+        p.NET_SKILL[i] = concussed ? Times(p.SKILL[i], 0.5f) : p.SKILL[i];
 
-    // 4.
-    BASE_DAMAGE = BASE_TOHIT = BASE_AR = DamageRed = 0;
-    NET_DAMAGE = BONUS_DAMAGE = NET_TOHIT = NET_AR = 0;
+    p.BASE_DAMAGE = p.BASE_TOHIT = p.BASE_AR = p.DamageRed = 0;
+    p.NET_DAMAGE = p.BONUS_DAMAGE = p.NET_TOHIT = p.NET_AR = 0;
+}
 
-    // 5. Attribute effects.
-    if (Effect[EFFECT_NIMBLE] > 0) att[DEXTERITY] += 4 * Effect_Level[EFFECT_NIMBLE];
-    if (Effect[EFFECT_OGRE] > 0) att[STRENGTH] += 4 * Effect_Level[EFFECT_OGRE];
+// Attribute effects, then the conditions, which come before the item bonuses and so never
+// reduce them.
+void ApplyAttributeEffectsAndConditions(TEntity& p) {
+    auto& att = p.NET_ATT;
+    if (p.Effect[EFFECT_NIMBLE] > 0) att[DEXTERITY] += 4 * p.Effect_Level[EFFECT_NIMBLE];
+    if (p.Effect[EFFECT_OGRE] > 0) att[STRENGTH] += 4 * p.Effect_Level[EFFECT_OGRE];
 
-    // 6. Conditions, before the item bonuses, which they never reduce.
-    if (CheckBit(FLAG, EFLAG_BLOODBOIL))
+    if (CheckBit(p.FLAG, EFLAG_BLOODBOIL))
         for (size_t a : {STRENGTH, ENDURANCE}) att[a] = Times(att[a], 0.5f);
-    if (CheckBit(FLAG, EFLAG_BRAIN_MOLD))
+    if (CheckBit(p.FLAG, EFLAG_BRAIN_MOLD))
         for (size_t a : {INTELLIGENCE, WISDOM, PERCEPTION}) att[a] = Times(att[a], 0.5f);
-    if (CheckBit(FLAG, EFLAG_SHAMBLES))
+    if (CheckBit(p.FLAG, EFLAG_SHAMBLES))
         for (size_t a : {DEXTERITY, SPEED, CONCENTRATION}) att[a] = Times(att[a], 0.5f);
-    if (CheckBit(FLAG, EFLAG_CURSED))
+    if (CheckBit(p.FLAG, EFLAG_CURSED))
         for (size_t a = 1; a < ENTITY_ATTRIBUTE_SLOTS; ++a) att[a] = Times(att[a], 0.6f);
+}
 
-    // 7. Equipment pass A: attributes, weapon skills and radiant light, quiver included.
-    ClearBit(Light, LIGHT_RADIANT);
+// The first equipment pass, quiver included: attribute and weapon-skill bonuses and radiant
+// light. Resistances and the weapon's grade are read from what it leaves.
+void AddAttributeAndWeaponSkillBonuses(TEntity& p) {
+    ClearBit(p.Light, LIGHT_RADIANT);
     for (size_t s = SLOT_QUIVER; s <= SLOT_BOOTS; ++s) {
         const TItem& item = Slot(s);
         for (size_t k = 0; k < 3; ++k) {
             const int32_t id = item.Bonus[k];
             const int32_t v = item.BonusVal[k];
-            if (id >= 1 && id <= 8) att[size_t(id)] += v;
-            else if (id == 28) skill[SKILL_UNARMED_COMBAT] += v;
-            else if (id >= 29 && id <= 32) skill[size_t(id - 8)] += v;
-            else if (id == 34 || id == 35) skill[size_t(id - 9)] += v;
-            else if (id == 57) SetBit(Light, LIGHT_RADIANT);
+            if (id >= 1 && id <= 8) p.NET_ATT[size_t(id)] += v;
+            else if (id == 28) p.NET_SKILL[SKILL_UNARMED_COMBAT] += v;
+            else if (id >= 29 && id <= 32) p.NET_SKILL[size_t(id - 8)] += v;
+            else if (id == 34 || id == 35) p.NET_SKILL[size_t(id - 9)] += v;
+            else if (id == 57) SetBit(p.Light, LIGHT_RADIANT);
         }
     }
+}
 
-    // 8. Reach and base damage.
-    // A copy: scripts run further down may change the inventory.
-    const TItem weapon = Slot(SLOT_WEAPON);
-    const bool armed = Holds(weapon);
-    const size_t weapon_skill = SkillIndex(weapon);
-    const bool bow = armed && weapon.Skill_Req == SKILL_WEAPON_BOW;
-    const int32_t tiers = armed ? Tiers(skill[weapon_skill]) : 0;
-    Range = 70;
-    if (!armed) {
-        BASE_DAMAGE = (att[STRENGTH] + att[SPEED]) / 5 + skill[SKILL_UNARMED_COMBAT] / 2;
-    } else {
-        switch (weapon.Skill_Req) {
-        case SKILL_WEAPON_BOW:
-            BASE_DAMAGE = (att[CONCENTRATION] + att[DEXTERITY]) / 5 + tiers;
-            Range = 600;
-            break;
-        case SKILL_WEAPON_THROWN:
-            BASE_DAMAGE = (att[SPEED] + att[DEXTERITY]) / 5 + tiers;
-            Range = att[SPEED] * 32;
-            break;
-        case SKILL_WEAPON_PIERCING:
-            BASE_DAMAGE = (att[DEXTERITY] + att[SPEED]) / 5 + tiers;
-            break;
-        default:
-            BASE_DAMAGE = (att[STRENGTH] + att[SPEED]) / 5 + tiers;
-            break;
-        }
-        if (weapon.Item_Category == IC_WAND) Range = 600;
+// Reach and base damage: bare hands, or the weapon's kind plus its worn share of damage (with a
+// notice once when it is nearly worn out) and a bow's arrows.
+void SetReachAndBaseDamage(TEntity& p, const WieldedWeapon& w) {
+    const auto& att = p.NET_ATT;
+    p.Range = 70;
+    if (!w.armed) {
+        p.BASE_DAMAGE = (att[STRENGTH] + att[SPEED]) / 5 + p.NET_SKILL[SKILL_UNARMED_COMBAT] / 2;
+        return;
+    }
+    switch (w.item.Skill_Req) {
+    case SKILL_WEAPON_BOW:
+        p.BASE_DAMAGE = (att[CONCENTRATION] + att[DEXTERITY]) / 5 + w.tiers;
+        p.Range = 600;
+        break;
+    case SKILL_WEAPON_THROWN:
+        p.BASE_DAMAGE = (att[SPEED] + att[DEXTERITY]) / 5 + w.tiers;
+        p.Range = att[SPEED] * 32;
+        break;
+    case SKILL_WEAPON_PIERCING:
+        p.BASE_DAMAGE = (att[DEXTERITY] + att[SPEED]) / 5 + w.tiers;
+        break;
+    default:
+        p.BASE_DAMAGE = (att[STRENGTH] + att[SPEED]) / 5 + w.tiers;
+        break;
+    }
+    if (w.item.Item_Category == IC_WAND) p.Range = 600;
 
-        int32_t share = weapon.Base_Damage;
-        if (weapon.CondCurrent > 0 && weapon.CondMax > 0) {
-            Mean_Weapon_Wear = float(weapon.CondCurrent) / float(weapon.CondMax);
-            share = FloatRound(float(double(weapon.Base_Damage) * double(Mean_Weapon_Wear)));
-            if (Mean_Weapon_Wear < 0.1f) {
-                if (Sys.Message[2] == 0) {
-                    Sys.Message[2] = 1;
-                    Add_Message("Your weapon is nearly worn out!", 2);
-                }
-            } else {
-                Sys.Message[2] = 0;
+    int32_t share = w.item.Base_Damage;
+    if (w.item.CondCurrent > 0 && w.item.CondMax > 0) {
+        p.Mean_Weapon_Wear = float(w.item.CondCurrent) / float(w.item.CondMax);
+        share = FloatRound(float(double(w.item.Base_Damage) * double(p.Mean_Weapon_Wear)));
+        if (p.Mean_Weapon_Wear < 0.1f) {
+            if (Sys.Message[2] == 0) {
+                Sys.Message[2] = 1;
+                Add_Message("Your weapon is nearly worn out!", 2);
             }
+        } else {
+            Sys.Message[2] = 0;
         }
-        BASE_DAMAGE += share;
-        if (bow && Holds(Slot(SLOT_QUIVER))) BASE_DAMAGE += Slot(SLOT_QUIVER).Base_Damage;
     }
+    p.BASE_DAMAGE += share;
+    if (w.bow && Holds(Slot(SLOT_QUIVER))) p.BASE_DAMAGE += Slot(SLOT_QUIVER).Base_Damage;
+}
 
-    // 9. Maxima and bases.
-    MAX_HP = GROSS_HP;
-    MAX_MP = GROSS_MP;
-    BASE_AR = (att[DEXTERITY] + att[SPEED]) / 5;
-    BASE_TOHIT = (att[DEXTERITY] + att[CONCENTRATION]) / 5 +
-                 (armed ? tiers : skill[SKILL_UNARMED_COMBAT] / 2);
+// Maxima, the bases of armour and to-hit, and the resistances from the skills as the first
+// equipment pass left them; the net damage and to-hit start from their bases.
+void SetMaximaBasesAndResistances(TEntity& p, const WieldedWeapon& w) {
+    const auto& att = p.NET_ATT;
+    const auto& skill = p.NET_SKILL;
+    p.MAX_HP = p.GROSS_HP;
+    p.MAX_MP = p.GROSS_MP;
+    p.BASE_AR = (att[DEXTERITY] + att[SPEED]) / 5;
+    p.BASE_TOHIT = (att[DEXTERITY] + att[CONCENTRATION]) / 5 +
+                   (w.armed ? w.tiers : skill[SKILL_UNARMED_COMBAT] / 2);
 
-    // 10. Resistances, from the skills as pass A left them.
-    NET_ELM_RESIST = BaseResist(att[CONCENTRATION], att[INTELLIGENCE]) + skill[SKILL_MEDITATION];
-    NET_TOX_RESIST = BaseResist(att[ENDURANCE], att[STRENGTH]) + skill[SKILL_MEDICINE];
-    NET_MAG_RESIST = BaseResist(att[CONCENTRATION], att[PERCEPTION]) + skill[SKILL_MEDITATION];
-    NET_DIS_RESIST = BaseResist(att[ENDURANCE], att[WISDOM]) + skill[SKILL_MEDICINE];
+    p.NET_ELM_RESIST = BaseResist(att[CONCENTRATION], att[INTELLIGENCE]) + skill[SKILL_MEDITATION];
+    p.NET_TOX_RESIST = BaseResist(att[ENDURANCE], att[STRENGTH]) + skill[SKILL_MEDICINE];
+    p.NET_MAG_RESIST = BaseResist(att[CONCENTRATION], att[PERCEPTION]) + skill[SKILL_MEDITATION];
+    p.NET_DIS_RESIST = BaseResist(att[ENDURANCE], att[WISDOM]) + skill[SKILL_MEDICINE];
 
-    // 11.
-    NET_DAMAGE = BASE_DAMAGE;
-    NET_TOHIT = BASE_TOHIT;
+    p.NET_DAMAGE = p.BASE_DAMAGE;
+    p.NET_TOHIT = p.BASE_TOHIT;
+}
+
+// The second equipment pass over the worn pieces: armour, the other skills, combat values,
+// resistances and maxima. Equipment carries no resistance past 99 (effects later may). Returns
+// the armour points summed over the pieces and their bonuses.
+int32_t AddArmourAndOtherBonuses(TEntity& p) {
     int32_t armour_sum = 0;
-
-    // 12. Equipment pass B: armour, other skills, combat values, resistances and maxima.
     for (size_t s = SLOT_HELM; s <= SLOT_BOOTS; ++s) {
         const TItem& item = Slot(s);
         if (item.Base_AR != 0) {
@@ -288,149 +321,180 @@ int32_t TEntity::Update_Stats() {
         for (size_t k = 0; k < 3; ++k) {
             const int32_t id = item.Bonus[k];
             const int32_t v = item.BonusVal[k];
-            if (id >= 9 && id <= 19) skill[size_t(id - 8)] += v;
-            else if (id == 20) skill[SKILL_MEDITATION] += v;
-            else if (id >= 21 && id <= 26) skill[size_t(id - 7)] += v;
-            else if (id == 27) skill[SKILL_MEDICINE] += v;
-            else if (id == 36) NET_TOHIT += v;
-            else if (id == 37) BONUS_DAMAGE += v;
+            if (id >= 9 && id <= 19) p.NET_SKILL[size_t(id - 8)] += v;
+            else if (id == 20) p.NET_SKILL[SKILL_MEDITATION] += v;
+            else if (id >= 21 && id <= 26) p.NET_SKILL[size_t(id - 7)] += v;
+            else if (id == 27) p.NET_SKILL[SKILL_MEDICINE] += v;
+            else if (id == 36) p.NET_TOHIT += v;
+            else if (id == 37) p.BONUS_DAMAGE += v;
             else if (id == 38) armour_sum += v;
             else if (id == 40) {
-                NET_ELM_RESIST += v;
-                FLAG_BONUS_R1 = 1;
+                p.NET_ELM_RESIST += v;
+                p.FLAG_BONUS_R1 = 1;
             } else if (id == 41) {
-                NET_TOX_RESIST += v;
-                FLAG_BONUS_R2 = 1;
+                p.NET_TOX_RESIST += v;
+                p.FLAG_BONUS_R2 = 1;
             } else if (id == 42) {
-                NET_MAG_RESIST += v;
-                FLAG_BONUS_R3 = 1;
+                p.NET_MAG_RESIST += v;
+                p.FLAG_BONUS_R3 = 1;
             } else if (id == 43) {
-                NET_DIS_RESIST += v;
-                FLAG_BONUS_R4 = 1;
+                p.NET_DIS_RESIST += v;
+                p.FLAG_BONUS_R4 = 1;
             } else if (id == 44) {
-                NET_ELM_RESIST += v;
-                NET_TOX_RESIST += v;
-                NET_MAG_RESIST += v;
-                NET_DIS_RESIST += v;
-                FLAG_BONUS_R1 = FLAG_BONUS_R2 = FLAG_BONUS_R3 = FLAG_BONUS_R4 = 1;
-            } else if (id == 45) MAX_HP += v;
-            else if (id == 46) MAX_MP += v;
+                p.NET_ELM_RESIST += v;
+                p.NET_TOX_RESIST += v;
+                p.NET_MAG_RESIST += v;
+                p.NET_DIS_RESIST += v;
+                SetAllBonusResistFlags(p);
+            } else if (id == 45) p.MAX_HP += v;
+            else if (id == 46) p.MAX_MP += v;
         }
     }
-
-    // 13. Equipment carries no resistance past 99; effects later may.
-    for (int32_t* r : {&NET_ELM_RESIST, &NET_TOX_RESIST, &NET_MAG_RESIST, &NET_DIS_RESIST})
+    for (int32_t* r : {&p.NET_ELM_RESIST, &p.NET_TOX_RESIST, &p.NET_MAG_RESIST, &p.NET_DIS_RESIST})
         *r = std::min(*r, 99);
+    return armour_sum;
+}
 
-    // 14. Combat mode.
-    if (Sys.CombatMode == 1) {
-        NET_DAMAGE = RoundedTimes(NET_DAMAGE, 1.3f);
-        NET_TOHIT = RoundedTimes(NET_TOHIT, 0.7f);
-    } else if (Sys.CombatMode == 2) {
-        NET_DAMAGE = RoundedTimes(NET_DAMAGE, 0.7f);
-        NET_TOHIT = RoundedTimes(NET_TOHIT, 1.3f);
-    }
-
-    // 15. Parry notices, each said once until a weapon can parry again.
-    if (Sys.CombatMode == 3 && armed) {
-        if (CannotParry(weapon)) {
-            if (Sys.Message[1] == 0) {
-                Add_Message("You are in Parry Mode, but you cannot parry with this weapon. You "
-                            "will receive no defense bonus from it.",
-                            2);
-                Sys.Message[1] = 1;
-            }
-        } else if (skill[weapon_skill] < 1) {
-            if (Sys.Message[1] == 0) {
-                Add_Message("You are in Parry Mode, but you are not skilled with this weapon. You "
-                            "will receive no defense bonus from it.",
-                            2);
-                Sys.Message[1] = 1;
-            }
-        } else {
-            Sys.Message[1] = 0;
+// The parry mode's notices, each said once until a weapon can parry again.
+void NoteWhyParryGivesNothing(const TEntity& p, const WieldedWeapon& w) {
+    if (Sys.CombatMode != 3 || !w.armed) return;
+    if (CannotParry(w.item)) {
+        if (Sys.Message[1] == 0) {
+            Add_Message("You are in Parry Mode, but you cannot parry with this weapon. You "
+                        "will receive no defense bonus from it.",
+                        2);
+            Sys.Message[1] = 1;
         }
+    } else if (p.NET_SKILL[w.skill] < 1) {
+        if (Sys.Message[1] == 0) {
+            Add_Message("You are in Parry Mode, but you are not skilled with this weapon. You "
+                        "will receive no defense bonus from it.",
+                        2);
+            Sys.Message[1] = 1;
+        }
+    } else {
+        Sys.Message[1] = 0;
+    }
+}
+
+// The combat mode trades damage against to-hit; the parry notices; a weapon above the player's
+// grade in its skill is marked; hit and mana points are held within the new maxima; a quiver's
+// to-hit and damage bonuses serve only a bow.
+void ApplyCombatModeAndWeaponGrade(TEntity& p, const WieldedWeapon& w) {
+    if (Sys.CombatMode == 1) {
+        p.NET_DAMAGE = RoundedTimes(p.NET_DAMAGE, 1.3f);
+        p.NET_TOHIT = RoundedTimes(p.NET_TOHIT, 0.7f);
+    } else if (Sys.CombatMode == 2) {
+        p.NET_DAMAGE = RoundedTimes(p.NET_DAMAGE, 0.7f);
+        p.NET_TOHIT = RoundedTimes(p.NET_TOHIT, 1.3f);
     }
 
-    // 16. A weapon above the player's grade in its skill.
-    if (armed && weapon.Item_Category != IC_WAND && skill[weapon_skill] < weapon.Skill_Level_Req())
-        SetBit(FLAG, EFLAG_WEAPON_PENALTY);
+    NoteWhyParryGivesNothing(p, w);
 
-    // 17.
-    Current_HP = std::min(Current_HP, MAX_HP);
-    Current_MP = std::min(Current_MP, MAX_MP);
+    if (w.armed && w.item.Item_Category != IC_WAND &&
+        p.NET_SKILL[w.skill] < w.item.Skill_Level_Req())
+        SetBit(p.FLAG, EFLAG_WEAPON_PENALTY);
 
-    // 18. The quiver's to-hit and damage bonuses serve only a bow.
-    if (bow) {
+    p.Current_HP = std::min(p.Current_HP, p.MAX_HP);
+    p.Current_MP = std::min(p.Current_MP, p.MAX_MP);
+
+    if (w.bow) {
         const TItem& quiver = Slot(SLOT_QUIVER);
         for (size_t k = 0; k < 3; ++k) {
-            if (quiver.Bonus[k] == 36) NET_TOHIT += quiver.BonusVal[k];
-            else if (quiver.Bonus[k] == 37) BONUS_DAMAGE += quiver.BonusVal[k];
+            if (quiver.Bonus[k] == 36) p.NET_TOHIT += quiver.BonusVal[k];
+            else if (quiver.Bonus[k] == 37) p.BONUS_DAMAGE += quiver.BonusVal[k];
         }
     }
+}
 
-    // 19. Effects on the combat values.
-    if (Effect[EFFECT_ENCHANT] != 0 && armed) NET_DAMAGE += 2 * Effect_Level[EFFECT_ENCHANT];
-    if (Effect[EFFECT_GREAT_PROT] != 0) {
-        for (int32_t* r : {&NET_ELM_RESIST, &NET_TOX_RESIST, &NET_MAG_RESIST, &NET_DIS_RESIST})
+// The timed effects on the combat values, resistances and cartography.
+void ApplyEffectsOnCombatValues(TEntity& p, const WieldedWeapon& w) {
+    const auto& effect = p.Effect;
+    const auto& level = p.Effect_Level;
+    if (effect[EFFECT_ENCHANT] != 0 && w.armed) p.NET_DAMAGE += 2 * level[EFFECT_ENCHANT];
+    if (effect[EFFECT_GREAT_PROT] != 0) {
+        for (int32_t* r :
+             {&p.NET_ELM_RESIST, &p.NET_TOX_RESIST, &p.NET_MAG_RESIST, &p.NET_DIS_RESIST})
             *r += 20;
-        FLAG_BONUS_R1 = FLAG_BONUS_R2 = FLAG_BONUS_R3 = FLAG_BONUS_R4 = 1;
+        SetAllBonusResistFlags(p);
     }
-    if (Effect[EFFECT_ENCHANT] > 0) BONUS_DAMAGE += 2;
-    if (Effect[EFFECT_BLESS] > 0) {
-        NET_DAMAGE += Effect_Level[EFFECT_BLESS];
-        NET_TOHIT += Effect_Level[EFFECT_BLESS];
+    if (effect[EFFECT_ENCHANT] > 0) p.BONUS_DAMAGE += 2;
+    if (effect[EFFECT_BLESS] > 0) {
+        p.NET_DAMAGE += level[EFFECT_BLESS];
+        p.NET_TOHIT += level[EFFECT_BLESS];
     }
-    if (Effect[EFFECT_EARMOR] > 0) {
-        NET_ELM_RESIST += 10 * Effect_Level[EFFECT_EARMOR];
-        FLAG_BONUS_R1 = 1;
+    if (effect[EFFECT_EARMOR] > 0) {
+        p.NET_ELM_RESIST += 10 * level[EFFECT_EARMOR];
+        p.FLAG_BONUS_R1 = 1;
     }
-    if (Effect[EFFECT_KEENSIGHT] > 0) NET_TOHIT += 8;
-    if (Effect[EFFECT_REVEAL_MAP] > 0) skill[CARTOGRAPHY] += 3 * Effect_Level[EFFECT_REVEAL_MAP];
-    if (Effect[EFFECT_LEATHERSKIN] > 0) {
-        BASE_AR += 5;
-        DamageRed += 5;
+    if (effect[EFFECT_KEENSIGHT] > 0) p.NET_TOHIT += 8;
+    if (effect[EFFECT_REVEAL_MAP] > 0) p.NET_SKILL[CARTOGRAPHY] += 3 * level[EFFECT_REVEAL_MAP];
+    if (effect[EFFECT_LEATHERSKIN] > 0) {
+        p.BASE_AR += 5;
+        p.DamageRed += 5;
     }
-    if (Effect[EFFECT_STONESKIN] > 0) {
-        BASE_AR += 10;
-        DamageRed += 15;
+    if (effect[EFFECT_STONESKIN] > 0) {
+        p.BASE_AR += 10;
+        p.DamageRed += 15;
     }
+}
 
-    // 20.
-    if (CheckBit(FLAG, EFLAG_WEAPON_PENALTY)) {
-        NET_TOHIT = Times(NET_TOHIT, 0.75f);
-        NET_DAMAGE = Times(NET_DAMAGE, 0.75f);
+// The penalties of a weapon above the player's grade, and of armour and shields above the
+// player's skill.
+void ApplyEquipmentSkillPenalties(TEntity& p) {
+    if (CheckBit(p.FLAG, EFLAG_WEAPON_PENALTY)) {
+        p.NET_TOHIT = Times(p.NET_TOHIT, 0.75f);
+        p.NET_DAMAGE = Times(p.NET_DAMAGE, 0.75f);
     }
-
-    // 21. Armour and shields above the player's skill.
     if (Check_For_LA_Skill() != 0) {
-        SetBit(FLAG, EFLAG_LIGHT_ARMOR_PENALTY);
-        BASE_AR = Times(BASE_AR, 0.7f);
+        SetBit(p.FLAG, EFLAG_LIGHT_ARMOR_PENALTY);
+        p.BASE_AR = Times(p.BASE_AR, 0.7f);
     }
     if (Check_For_HA_Skill() != 0) {
-        SetBit(FLAG, EFLAG_HEAVY_ARMOR_PENALTY);
-        BASE_AR = Times(BASE_AR, 0.4f);
+        SetBit(p.FLAG, EFLAG_HEAVY_ARMOR_PENALTY);
+        p.BASE_AR = Times(p.BASE_AR, 0.4f);
     }
     if (Check_For_SH_Skill() != 0) {
-        SetBit(FLAG, EFLAG_SHIELD_PENALTY);
-        NET_TOHIT = Times(NET_TOHIT, 0.7f);
+        SetBit(p.FLAG, EFLAG_SHIELD_PENALTY);
+        p.NET_TOHIT = Times(p.NET_TOHIT, 0.7f);
     }
+}
 
-    // 22. The Gravedigger's Amulet keeps a lasting flame; a flame from the spell is not ours.
+// The Gravedigger's Amulet keeps a lasting flame (a flame from the spell is not ours to take);
+// a lit lantern in the shield hand gives light.
+void UpdateAmuletFlameAndLantern(TEntity& p) {
     const bool amulet = Slot(SLOT_AMULET).Description == "Gravedigger's Amulet";
-    if (amulet && Effect[EFFECT_GRAVEFLAME] == 0) {
-        Apply_Effect(EFFECT_GRAVEFLAME, -1, -1);
-    } else if (!amulet && Effect[EFFECT_GRAVEFLAME] < 0) {
-        Remove_Effect(EFFECT_GRAVEFLAME);
-        Effect[EFFECT_GRAVEFLAME] = 0;
+    if (amulet && p.Effect[EFFECT_GRAVEFLAME] == 0) {
+        p.Apply_Effect(EFFECT_GRAVEFLAME, -1, -1);
+    } else if (!amulet && p.Effect[EFFECT_GRAVEFLAME] < 0) {
+        p.Remove_Effect(EFFECT_GRAVEFLAME);
+        p.Effect[EFFECT_GRAVEFLAME] = 0;
     }
 
-    // 23. Lantern.
     const TItem& lantern = Slot(SLOT_SHIELD);
-    if (lantern.Description == "Lantern" && lantern.CondCurrent > 0) SetBit(Light, LIGHT_LANTERN);
-    else ClearBit(Light, LIGHT_LANTERN);
+    if (lantern.Description == "Lantern" && lantern.CondCurrent > 0) SetBit(p.Light, LIGHT_LANTERN);
+    else ClearBit(p.Light, LIGHT_LANTERN);
+}
 
-    // 24. Load, wealth and the story items.
+// The story items carried: the first sight of each starts its quest step.
+void NoticeStoryItem(const TItem& item) {
+    if (item.Description == "Crux of Terra" && Sys.Quest[125] == 0) {
+        Special_Event(5, 0);
+        Parse_Script("quest 19 9", 0, 0, 1);
+    }
+    if (item.Description == "Akadai Withered Head" && Sys.Quest[126] == 0 &&
+        (Sys.Quest[21] == 1 || Sys.Quest[13] == -2)) {
+        Add_Message("Perhaps this Withered Akadai Head would be a suitable gift for Alundar? "
+                    "How would he know what the current Kingspawn looks like?",
+                    5);
+        Parse_Script("quest 21 9", 0, 0, 1);
+        Sys.Quest[126] = 1;
+    }
+}
+
+// Load and wealth over every slot (the story items noticed on the way), the Wealthy Lord
+// challenge, the maximum load and the encumbered and overburdened flags.
+void WeighLoadAndWealth(TEntity& p) {
     float load = 0.0f;
     int64_t wealth = 0;  // wide enough for any damaged stack
     for (size_t s = 1; s <= SLOT_LAST; ++s) {
@@ -444,64 +508,58 @@ int32_t TEntity::Update_Stats() {
             wealth += item->Combinable == 1 && item->Quantity > 1
                           ? int64_t(item->Value) * item->Quantity
                           : int64_t(item->Value);
-        if (item->Description == "Crux of Terra" && Sys.Quest[125] == 0) {
-            Special_Event(5, 0);
-            Parse_Script("quest 19 9", 0, 0, 1);
-        }
-        if (item->Description == "Akadai Withered Head" && Sys.Quest[126] == 0 &&
-            (Sys.Quest[21] == 1 || Sys.Quest[13] == -2)) {
-            Add_Message("Perhaps this Withered Akadai Head would be a suitable gift for Alundar? "
-                        "How would he know what the current Kingspawn looks like?",
-                        5);
-            Parse_Script("quest 21 9", 0, 0, 1);
-            Sys.Quest[126] = 1;
-        }
+        NoticeStoryItem(*item);
         // A script run above may have replaced the inventory.
         if (!PInv) break;
     }
     if (Held_Item) load += Held_Item->Weight * float(Held_Item->Quantity);
-    Current_Weight = load + float(PInv ? PInv->Torches : 0) * 0.2f;
+    p.Current_Weight = load + float(PInv ? PInv->Torches : 0) * 0.2f;
     if (wealth + (PInv ? PInv->Gold : 0) > 79999)
         SetBit(Sys.Challenges, CHALLENGE_WEALTHY_LORD);
     else
         ClearBit(Sys.Challenges, CHALLENGE_WEALTHY_LORD);
-    Maximum_Weight = (float(att[STRENGTH]) + 0.5f * float(att[CONCENTRATION])) * 4.0f;
+    p.Maximum_Weight = (float(p.NET_ATT[STRENGTH]) + 0.5f * float(p.NET_ATT[CONCENTRATION])) * 4.0f;
     // Load over maximum above 0.89, compared exactly without dividing: a maximum of 0 (no
     // strength nor concentration left) only makes the player overburdened below.
-    const double limit = double(0.89f) * double(Maximum_Weight);
-    const double carried = double(Current_Weight);
-    const bool encumbered = Maximum_Weight > 0.0f   ? carried > limit
-                            : Maximum_Weight < 0.0f ? carried < limit
-                                                    : carried > 0.0;
-    if (encumbered) SetBit(FLAG, EFLAG_ENCUMBERED);
-    if (Current_Weight >= Maximum_Weight) {
-        SetBit(FLAG, EFLAG_OVERBURDENED);
-        ClearBit(FLAG, EFLAG_ENCUMBERED);
+    const double limit = double(0.89f) * double(p.Maximum_Weight);
+    const double carried = double(p.Current_Weight);
+    const bool encumbered = p.Maximum_Weight > 0.0f   ? carried > limit
+                            : p.Maximum_Weight < 0.0f ? carried < limit
+                                                      : carried > 0.0;
+    if (encumbered) SetBit(p.FLAG, EFLAG_ENCUMBERED);
+    if (p.Current_Weight >= p.Maximum_Weight) {
+        SetBit(p.FLAG, EFLAG_OVERBURDENED);
+        ClearBit(p.FLAG, EFLAG_ENCUMBERED);
     }
+}
 
-    // 25. Damage reduction from the armour skills, helm, torso and legs.
+// Damage reduction from the armour skills for the helm, torso and legs, and the damage kind of
+// the player's blows from the weapon's skill.
+void SetDamageReductionAndKind(TEntity& p, const WieldedWeapon& w) {
     for (size_t s : {SLOT_HELM, SLOT_TORSO, SLOT_LEGS}) {
         const TItem& item = Slot(s);
         const bool legs = s == SLOT_LEGS;
-        if (item.Skill_Req == 4 && skill[LIGHT_ARMOR] != 0)
-            DamageRed = AddTimes(DamageRed, skill[LIGHT_ARMOR], legs ? 0.2f : 0.3f);
-        if (item.Skill_Req == 5 && skill[HEAVY_ARMOR] != 0)
-            DamageRed = AddTimes(DamageRed, skill[HEAVY_ARMOR], legs ? 0.3f : 0.5f);
+        if (item.Skill_Req == 4 && p.NET_SKILL[LIGHT_ARMOR] != 0)
+            p.DamageRed = AddTimes(p.DamageRed, p.NET_SKILL[LIGHT_ARMOR], legs ? 0.2f : 0.3f);
+        if (item.Skill_Req == 5 && p.NET_SKILL[HEAVY_ARMOR] != 0)
+            p.DamageRed = AddTimes(p.DamageRed, p.NET_SKILL[HEAVY_ARMOR], legs ? 0.3f : 0.5f);
     }
 
-    // 26. Damage type of the player's blows.
-    switch (weapon.Skill_Req) {
-    case SKILL_WEAPON_SWORD: Attack_Damage_Type = 5; break;
-    case SKILL_WEAPON_CLEAVING: Attack_Damage_Type = 3; break;
-    case SKILL_WEAPON_PIERCING: Attack_Damage_Type = 4; break;
+    switch (w.item.Skill_Req) {
+    case SKILL_WEAPON_SWORD: p.Attack_Damage_Type = 5; break;
+    case SKILL_WEAPON_CLEAVING: p.Attack_Damage_Type = 3; break;
+    case SKILL_WEAPON_PIERCING: p.Attack_Damage_Type = 4; break;
     case SKILL_WEAPON_BLUDGEONING:
     case SKILL_WEAPON_THROWN:
-    case 0: Attack_Damage_Type = 2; break;
-    case SKILL_WEAPON_BOW: Attack_Damage_Type = 1; break;
+    case 0: p.Attack_Damage_Type = 2; break;
+    case SKILL_WEAPON_BOW: p.Attack_Damage_Type = 1; break;
     default: break;
     }
+}
 
-    // 27. Armour rating, scaled by the armour's mean wear, plus the parry bonus.
+// The armour rating: the base plus the armour points scaled by the armour's mean wear, plus
+// the weapon skill while parrying with a weapon that can parry.
+void SetArmourRating(TEntity& p, const WieldedWeapon& w, int32_t armour_sum) {
     int32_t cond_current = 0;
     int32_t cond_max = 0;
     for (size_t s : {SLOT_HELM, SLOT_CLOAK, SLOT_TORSO, SLOT_GAUNTLETS, SLOT_BELT, SLOT_LEGS,
@@ -512,33 +570,61 @@ int32_t TEntity::Update_Stats() {
             cond_max += item.CondMax;
         }
     }
-    if (cond_current > 0 && cond_max > 0) Mean_Armor_Wear = float(cond_current) / float(cond_max);
-    NET_AR = BASE_AR + FloatRound(float(double(armour_sum) * double(Mean_Armor_Wear)));
-    if (Sys.CombatMode == 3 && armed && !CannotParry(weapon) && skill[weapon_skill] >= 1)
-        NET_AR += skill[weapon_skill];
+    if (cond_current > 0 && cond_max > 0)
+        p.Mean_Armor_Wear = float(cond_current) / float(cond_max);
+    p.NET_AR = p.BASE_AR + FloatRound(float(double(armour_sum) * double(p.Mean_Armor_Wear)));
+    if (Sys.CombatMode == 3 && w.armed && !CannotParry(w.item) && p.NET_SKILL[w.skill] >= 1)
+        p.NET_AR += p.NET_SKILL[w.skill];
+}
 
-    // 28. Burden.
-    if (CheckBit(FLAG, EFLAG_ENCUMBERED)) {
-        NET_TOHIT = Times(NET_TOHIT, 0.8f);
-        NET_DAMAGE = Times(NET_DAMAGE, 0.8f);
+// Carrying too much costs to-hit and damage.
+void ApplyBurden(TEntity& p) {
+    if (CheckBit(p.FLAG, EFLAG_ENCUMBERED)) {
+        p.NET_TOHIT = Times(p.NET_TOHIT, 0.8f);
+        p.NET_DAMAGE = Times(p.NET_DAMAGE, 0.8f);
     }
-    if (CheckBit(FLAG, EFLAG_OVERBURDENED)) {
-        NET_TOHIT = Times(NET_TOHIT, 0.6f);
-        NET_DAMAGE = Times(NET_DAMAGE, 0.6f);
+    if (CheckBit(p.FLAG, EFLAG_OVERBURDENED)) {
+        p.NET_TOHIT = Times(p.NET_TOHIT, 0.6f);
+        p.NET_DAMAGE = Times(p.NET_DAMAGE, 0.6f);
     }
+}
 
-    // 29. Jack Of All Trades: twenty base skills above 4.
+// Jack Of All Trades holds with twenty base skills above 4; True Warrior fails with a ring or
+// an amulet worn.
+void UpdateEquipmentChallenges(const TEntity& p) {
     ClearBit(Sys.Challenges, CHALLENGE_JACK_OF_ALL_TRADES);
     int32_t trained = 0;
     for (size_t i = 1; i < ENTITY_NET_SKILL_SLOTS; ++i)
-        if (SKILL[i] > 4) ++trained;
+        if (p.SKILL[i] > 4) ++trained;
     if (trained >= 20) SetBit(Sys.Challenges, CHALLENGE_JACK_OF_ALL_TRADES);
 
-    // 30. True Warrior: no rings nor amulet.
     for (size_t s : {SLOT_RING_1, SLOT_RING_2, SLOT_AMULET})
         if (Holds(Slot(s))) FailChallenge(CHALLENGE_TRUE_WARRIOR);
+}
 
-    // 31.
+}  // namespace
+
+// Recomputes the player's derived values in a fixed order: each step reads what the earlier
+// ones left (the resistances read the skills after the first equipment pass only, the
+// penalties apply after the effects), and scripts run while the load is weighed.
+int32_t TEntity::Update_Stats() {
+    DropBrokenWeapon(*this);
+    StartFromBaseValues(*this);
+    ApplyAttributeEffectsAndConditions(*this);
+    AddAttributeAndWeaponSkillBonuses(*this);
+    const WieldedWeapon weapon = Wielded(*this);
+    SetReachAndBaseDamage(*this, weapon);
+    SetMaximaBasesAndResistances(*this, weapon);
+    const int32_t armour_sum = AddArmourAndOtherBonuses(*this);
+    ApplyCombatModeAndWeaponGrade(*this, weapon);
+    ApplyEffectsOnCombatValues(*this, weapon);
+    ApplyEquipmentSkillPenalties(*this);
+    UpdateAmuletFlameAndLantern(*this);
+    WeighLoadAndWealth(*this);
+    SetDamageReductionAndKind(*this, weapon);
+    SetArmourRating(*this, weapon, armour_sum);
+    ApplyBurden(*this);
+    UpdateEquipmentChallenges(*this);
     ResetSkillFeat();
     Adjust_Light();
     return 0;

@@ -173,6 +173,84 @@ void Lore_Item_Centre(TSpell& spell) {
     }
 }
 
+// The target the spell's condition asks for, taken from what the pointer highlights: nothing
+// (condition 0 clears every target), an item of the player's (1), an object (2), a creature (3),
+// or an object and a creature alike (4). Returns the refusal when the highlight does not fit,
+// else the refusal given.
+Refusal Take_Spell_Target(TEntity& caster, TSpell& spell, int32_t slot, Refusal refusal) {
+    auto take_object = [&] {
+        caster.Target_Object = TTInfo::Get(HL_Tile);
+        spell.Target_Tile = HL_Tile;
+        caster.Face(spell.Target_Tile);
+        caster.Target_Entity = nullptr;
+    };
+    auto take_creature = [&] {
+        caster.Target_Entity = HL_Entity;
+        spell.Target_Tile = HL_Entity->Tile;
+        caster.Face(spell.Target_Tile);
+        caster.Target_Object = nullptr;
+    };
+    switch (spell.Condition) {
+    case 0:
+        caster.Target_Entity = nullptr;
+        caster.Target_Object = nullptr;
+        HL_Entity = nullptr;
+        HL_Tile = 0;
+        break;
+    case 1:
+        if (!Holds_Item(slot)) refusal = Refusal::NOT_AN_ITEM;
+        else spell.Target_Item = slot;
+        break;
+    case 2:
+        if (HL_Tile == 0) refusal = Refusal::NEEDS_AN_OBJECT;
+        else take_object();
+        break;
+    case 3:
+        if (HL_Tile != 0) refusal = Refusal::NOT_A_CREATURE;
+        else if (!HL_Entity) refusal = Refusal::NO_TARGET;
+        else take_creature();
+        break;
+    case 4:
+        if (HL_Tile == 0 && !HL_Entity) {
+            refusal = Refusal::NEEDS_ENEMY_OR_OBJECT;
+        } else {
+            if (HL_Tile != 0) take_object();
+            else caster.Target_Object = nullptr;
+            if (HL_Entity) take_creature();
+            else caster.Target_Entity = nullptr;
+        }
+        break;
+    default: break;
+    }
+    return refusal;
+}
+
+// The caster's skill in the spell's realm against the level's requirement; a level-1 Bless of
+// a virtuous caster needs no skill.
+Refusal Check_Realm_Skill(const TEntity& caster, const TSpell& spell, int32_t level,
+                          int32_t required, Refusal refusal) {
+    if (spell.Realm == REALM_ELEMENTAL) {
+        if (caster.NET_SKILL[SKILL_ARCANE_ELEMENTAL] < required) refusal = Refusal::SKILL;
+    } else if (spell.Realm == REALM_DIVINATION) {
+        const bool blessed = spell.Name == "Bless" && level == 1 && caster.Axiom == AXIOM_VIRTUOUS;
+        if (caster.NET_SKILL[SKILL_ARCANE_DIVINATION] < required && !blessed)
+            refusal = Refusal::SKILL;
+    }
+    return refusal;
+}
+
+// Casting with hostile creatures at one's elbow may be spoiled; the roll is made even when the
+// cast is already refused.
+void Roll_Spoiling(const TEntity& caster, TSpell& spell) {
+    const int32_t pressure = Neighbour_Pressure(caster);
+    if (pressure <= 0) return;
+    const int32_t realm_skill = spell.Realm == REALM_DIVINATION
+                                    ? caster.NET_SKILL[SKILL_ARCANE_DIVINATION]
+                                    : caster.NET_SKILL[SKILL_ARCANE_ELEMENTAL];
+    const int32_t skill = realm_skill + caster.NET_ATT[ATT_CONCENTRATION] / 5;
+    if (Rand(1, 20) < pressure + 10 - skill) spell.Failure = 1;
+}
+
 }  // namespace
 
 int32_t TEntity::Cast_Spell(const std::string& name, int32_t level, int32_t slot) {
@@ -196,50 +274,7 @@ int32_t TEntity::Cast_Spell(const std::string& name, int32_t level, int32_t slot
         if (HL_Entity && Distance(Tile, HL_Entity->Tile) > TOUCH_REACH) refusal = Refusal::OUT_OF_REACH;
     }
 
-    auto take_object = [&] {
-        Target_Object = TTInfo::Get(HL_Tile);
-        spell.Target_Tile = HL_Tile;
-        Face(spell.Target_Tile);
-        Target_Entity = nullptr;
-    };
-    auto take_creature = [&] {
-        Target_Entity = HL_Entity;
-        spell.Target_Tile = HL_Entity->Tile;
-        Face(spell.Target_Tile);
-        Target_Object = nullptr;
-    };
-    switch (spell.Condition) {
-    case 0:
-        Target_Entity = nullptr;
-        Target_Object = nullptr;
-        HL_Entity = nullptr;
-        HL_Tile = 0;
-        break;
-    case 1:
-        if (!Holds_Item(slot)) refusal = Refusal::NOT_AN_ITEM;
-        else spell.Target_Item = slot;
-        break;
-    case 2:
-        if (HL_Tile == 0) refusal = Refusal::NEEDS_AN_OBJECT;
-        else take_object();
-        break;
-    case 3:
-        if (HL_Tile != 0) refusal = Refusal::NOT_A_CREATURE;
-        else if (!HL_Entity) refusal = Refusal::NO_TARGET;
-        else take_creature();
-        break;
-    case 4:
-        if (HL_Tile == 0 && !HL_Entity) {
-            refusal = Refusal::NEEDS_ENEMY_OR_OBJECT;
-        } else {
-            if (HL_Tile != 0) take_object();
-            else Target_Object = nullptr;
-            if (HL_Entity) take_creature();
-            else Target_Entity = nullptr;
-        }
-        break;
-    default: break;
-    }
+    refusal = Take_Spell_Target(*this, spell, slot, refusal);
 
     if (Target_Entity) {
         if (LineOfSight(Tile, Target_Entity->Tile, LOS_SIGHT) != 0) {
@@ -255,22 +290,8 @@ int32_t TEntity::Cast_Spell(const std::string& name, int32_t level, int32_t slot
     if (Target_Object && LineOfSight(Tile, Target_Object->Tile, LOS_SIGHT) != 0) refusal = Refusal::OBSCURED;
 
     const int32_t required = spell.Skill_Req(level);
-    if (spell.Realm == REALM_ELEMENTAL) {
-        if (NET_SKILL[SKILL_ARCANE_ELEMENTAL] < required) refusal = Refusal::SKILL;
-    } else if (spell.Realm == REALM_DIVINATION) {
-        const bool blessed = spell.Name == "Bless" && level == 1 && Axiom == AXIOM_VIRTUOUS;
-        if (NET_SKILL[SKILL_ARCANE_DIVINATION] < required && !blessed) refusal = Refusal::SKILL;
-    }
-
-    // Casting with hostile creatures at one's elbow may be spoiled; the roll is made even when the
-    // cast is already refused.
-    const int32_t pressure = Neighbour_Pressure(*this);
-    if (pressure > 0) {
-        const int32_t realm_skill =
-            spell.Realm == REALM_DIVINATION ? NET_SKILL[SKILL_ARCANE_DIVINATION] : NET_SKILL[SKILL_ARCANE_ELEMENTAL];
-        const int32_t skill = realm_skill + NET_ATT[ATT_CONCENTRATION] / 5;
-        if (Rand(1, 20) < pressure + 10 - skill) spell.Failure = 1;
-    }
+    refusal = Check_Realm_Skill(*this, spell, level, required, refusal);
+    Roll_Spoiling(*this, spell);
 
     if (slot != 0) {
         const auto item = Slot_Item(slot);

@@ -1,6 +1,6 @@
 // Timed effects: starting an effect (its save, stacking, side changes, message, sound and
 // particles) and undoing its side changes when it ends. The upkeep and the creatures' turn
-// count the slots down; the Parts of the game that read a slot apply its rule while it runs.
+// count the slots down; the code that reads a slot applies its rule while it runs.
 
 #include <algorithm>
 #include <cstdint>
@@ -75,52 +75,154 @@ void Neutralize(TEntity& self, int32_t other, const std::string& name) {
     self.Effect_Level[size_t(other)] = 0;
 }
 
-}  // namespace
+// One sound or particle effect that shows an effect starting, played at the creature's tile.
+struct Show {
+    const char* name;
+    int32_t particle_level;  // kNoParticle: a sound
+};
+constexpr int32_t kNoParticle = -1;
+constexpr int32_t kGivenTurns = -1;  // Plain_Effect::turns: the duration the caller gives
 
-int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
-    const int32_t T = Tile;
-    TEntity& hero = The_Player(*this);
-    auto set = [this](int32_t slot, int32_t turns) { Effect[size_t(slot)] = turns; };
-    auto set_level = [this](int32_t slot, int32_t value) { Effect_Level[size_t(slot)] = value; };
+// An effect whose start is only: its turns (and level), one message, then sounds and particles
+// in the order given.
+struct Plain_Effect {
+    int32_t id;
+    int32_t turns;  // kGivenTurns, or a fixed count
+    bool keeps_level;
+    const char* message;
+    int32_t colour;
+    Show shows[4];
+};
 
+constexpr Plain_Effect kPlainEffects[] = {
+    {EFFECT_CHAMELEON, kGivenTurns, false,
+     "You blend in with your surroundings, making it harder for your enemies to target you.", 3,
+     {{"SFX_Compress", kNoParticle}, {"Flare", 2}}},
+    {EFFECT_CHARMED, kGivenTurns, false,
+     "An aura of enlightenment surrounds you, You are temporarily immune from curses!", 3,
+     {{"SFX_Compress", kNoParticle}, {"2_pos1", kNoParticle}, {"Flare", 2}, {"Flare", 1}}},
+    {EFFECT_ENCHANT, kGivenTurns, false,
+     "Weapons held in your hand now produce an additional 2 points of damage.", 5,
+     {{"SFX_Chimes", kNoParticle}, {"Shower", 2}}},
+    {EFFECT_OGRE, kGivenTurns, true, "You feel a surge of strength and power.", 3,
+     {{"Flare Burst", 1}, {"SFX_Compress", kNoParticle}}},
+    {EFFECT_NIMBLE, kGivenTurns, true, "You feel much more nimble and swift.", 3,
+     {{"Flare Burst", 4}, {"SFX_Haste", kNoParticle}}},
+    {EFFECT_KEENSIGHT, 100, true, "You feel as if you have a heightened sense of accuracy.", 3,
+     {{"Flare", 1}, {"2_pos1", kNoParticle}}},
+    {EFFECT_EARMOR, kGivenTurns, true,
+     "You have increased your tolerance to elements such as fire, cold and electricity.", 3,
+     {{"Flare", 1}, {"Swirl", 0}, {"SFX_Compress", kNoParticle}}},
+    {EFFECT_PREDATOR, kGivenTurns, false,
+     "You can now see the electromagnetic aura that all living creatures produce.", 3,
+     {{"Flare", 3}, {"2_pos1", kNoParticle}}},
+    {EFFECT_FORT_MANA, 10, false,
+     "For the next 10 rounds, all spells can be cast using half the mana as normal.", 3,
+     {{"2_pos1", kNoParticle}, {"Flare", 2}}},
+    {EFFECT_GREAT_PROT, 120, false,
+     "You have an overall increased level of protection again poisons, disease, elements and "
+     "magick.",
+     3, {{"SFX_Compress", kNoParticle}, {"Flare Burst", 2}}},
+};
+
+// Starts id when it is a plain effect; false when it is not one.
+bool Start_Plain_Effect(TEntity& self, int32_t id, int32_t level, int32_t duration) {
+    for (const Plain_Effect& row : kPlainEffects) {
+        if (row.id != id) continue;
+        self.Effect[size_t(id)] = row.turns == kGivenTurns ? duration : row.turns;
+        if (row.keeps_level) self.Effect_Level[size_t(id)] = level;
+        Add_Message(row.message, row.colour);
+        for (const Show& show : row.shows) {
+            if (!show.name) break;
+            if (show.particle_level == kNoParticle) SFX(show.name);
+            else Add_Effect(show.name, self.Tile, show.particle_level);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Paralysis and stun: the effect runs and the player leaves parry mode. The caller then stops
+// the walking on and recomputes the derived values.
+void Incapacitate(TEntity& self, int32_t id, int32_t duration, const std::string& message) {
+    self.Effect[size_t(id)] = duration;
+    if (Sys.CombatMode == 3) Sys.CombatMode = 0;
+    Add_Message(message, 5);
+}
+
+// Leatherskin and Stoneskin: the other one ends, the flesh hardens by the given level.
+void Harden_Skin(TEntity& self, int32_t id, int32_t other, const std::string& other_name,
+                 int32_t level, const std::string& message, int32_t duration) {
+    Neutralize(self, other, other_name);
+    self.Effect[size_t(id)] = duration;
+    self.Effect_Level[size_t(id)] = level;
+    Add_Message(message, 3);
+    Add_Effect("Flare", self.Tile, 1);
+    Add_Effect("Swirl", self.Tile, 0);
+    SFX("sfx_entangle");
+}
+
+// A magical light over the player's head: its light bit, then the running time; the new light
+// shows at once.
+void Light_Up(TEntity& self, int32_t id, int32_t bit, int32_t duration, const std::string& message,
+              const char* sound) {
+    SetBit(The_Player(self).Light, bit);
+    self.Adjust_Light();
+    self.Effect[size_t(id)] = duration;
+    Add_Message(message, 3);
+    Add_Effect("Flare", self.Tile, 3);
+    SFX(sound);
+    Show_New_Light(self);
+}
+
+// The afflictions a creature suffers: paralysis, poison, stun, a trip and blindness. False when
+// id is none of them.
+bool Start_Affliction(TEntity& self, int32_t id, int32_t duration) {
+    auto set = [&self](int32_t slot, int32_t turns) { self.Effect[size_t(slot)] = turns; };
+    const int32_t T = self.Tile;
     switch (id) {
-    case EFFECT_CHAMELEON:
-        set(id, duration);
-        Add_Message("You blend in with your surroundings, making it harder for your enemies to target you.", 3);
-        SFX("SFX_Compress");
-        Add_Effect("Flare", T, 2);
-        break;
-    case EFFECT_CHARMED:
-        set(id, duration);
-        Add_Message("An aura of enlightenment surrounds you, You are temporarily immune from curses!", 3);
-        SFX("SFX_Compress");
-        SFX("2_pos1");
-        Add_Effect("Flare", T, 2);
-        Add_Effect("Flare", T, 1);
-        break;
     case EFFECT_PARALYZED:
-        set(id, duration);
-        if (Sys.CombatMode == 3) Sys.CombatMode = 0;
-        Add_Message("You are paralyzed and cannot perform any actions. Press [SPACE] to pass this round.", 5);
+        Incapacitate(self, id, duration,
+                     "You are paralyzed and cannot perform any actions. Press [SPACE] to pass "
+                     "this round.");
         Sys.ConstWalk = 0;
-        Update_Stats();
-        break;
+        self.Update_Stats();
+        return true;
     case EFFECT_POISONED:
-        Apply_Poison(*this, duration);
-        break;
+        Apply_Poison(self, duration);
+        return true;
     case EFFECT_STUNNED:
-        set(id, duration);
-        if (Sys.CombatMode == 3) Sys.CombatMode = 0;
-        Add_Message("You are stunned and cannot perform any actions. Press [SPACE] to pass this round.", 5);
-        Update_Stats();
+        Incapacitate(self, id, duration,
+                     "You are stunned and cannot perform any actions. Press [SPACE] to pass "
+                     "this round.");
+        self.Update_Stats();
         Sys.ConstWalk = 0;
-        break;
+        return true;
     case EFFECT_TRIPPED:
         set(id, 1);
-        Add_Message(Name + " is off-balance for one round.", 3);
+        Add_Message(self.Name + " is off-balance for one round.", 3);
         Add_Effect("Stunned", T, 0);
         ADVANCED_SFX("sfx_slip", T);
-        break;
+        return true;
+    case EFFECT_BLIND:
+        Add_Message("You have been temporarily blinded by a toxic spray!", 3);
+        set(id, duration);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The spell effects that are more than a plain start: lights, protections that name their level,
+// the skins, invisibility, haste, Bless and the map's sonic wave.
+void Start_Spell_Effect(TEntity& self, int32_t id, int32_t level, int32_t duration) {
+    const int32_t T = self.Tile;
+    TEntity& hero = The_Player(self);
+    auto set = [&self](int32_t slot, int32_t turns) { self.Effect[size_t(slot)] = turns; };
+    auto set_level = [&self](int32_t slot, int32_t value) {
+        self.Effect_Level[size_t(slot)] = value;
+    };
+    switch (id) {
     case EFFECT_DENSENIM:
         set(id, duration);
         set_level(id, level);
@@ -130,32 +232,29 @@ int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
         Add_Effect("Bubble", hero.Tile, 0);
         SFX("SFX_Deflect");
         break;
-    case EFFECT_ENCHANT:
-        set(id, duration);
-        Add_Message("Weapons held in your hand now produce an additional 2 points of damage.", 5);
-        SFX("SFX_Chimes");
-        Add_Effect("Shower", T, 2);
-        break;
     case EFFECT_CATEYES:
         set(id, duration);
         SetBit(hero.Light, LIGHT_BIT_CATEYES);
-        Adjust_Light();
+        self.Adjust_Light();
         Add_Message("Your eyesight has become hyper-sensitive to the dark.", 3);
         Add_Effect("Flare", T, 3);
         SFX("2_pos1");
         break;
     case EFFECT_GRAVEFLAME:
-        SetBit(hero.Light, LIGHT_BIT_GRAVEFLAME);
-        Adjust_Light();
-        set(id, duration);
-        Add_Message("A magickal red flame hovers above your head, illuminating your surroundings.", 3);
-        Add_Effect("Flare", T, 3);
-        SFX("SFX_TorchOn");
-        Show_New_Light(*this);
+        Light_Up(self, id, LIGHT_BIT_GRAVEFLAME, duration,
+                 "A magickal red flame hovers above your head, illuminating your surroundings.",
+                 "SFX_TorchOn");
+        break;
+    case EFFECT_GUIDING_LIGHT:
+        Light_Up(self, id, LIGHT_BIT_GUIDING_LIGHT, duration,
+                 "A magickal blue orb hovers above your head, illuminating your surroundings.",
+                 "sfx_cure");
         break;
     case EFFECT_BLESS:
-        Add_Message(Axiom == 4 ? "The gods of the underworld have temporarily granted you heightened combat skills."
-                               : "You have been blessed by divinity and temporarily possess heightened combat skills.",
+        Add_Message(self.Axiom == 4 ? "The gods of the underworld have temporarily granted you "
+                                      "heightened combat skills."
+                                    : "You have been blessed by divinity and temporarily possess "
+                                      "heightened combat skills.",
                     3);
         Add_Effect("Flare", T, 4);
         Add_Effect("Divine Light", hero.Tile, 0);
@@ -170,59 +269,33 @@ int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
         Add_Effect("Flare Burst", T, 4);
         SFX("SFX_Haste");
         break;
-    case EFFECT_OGRE:
-        set(id, duration);
-        set_level(id, level);
-        Add_Message("You feel a surge of strength and power.", 3);
-        Add_Effect("Flare Burst", T, 1);
-        SFX("SFX_Compress");
-        break;
     case EFFECT_INVISIBLE:
         set(id, duration);
         Add_Message("You are now invisible!", 3);
         Add_Effect("Flare", T, 4);
         SFX("SFX_Compress");
         for (const auto& creature : Entity_List)
-            if (creature && creature->Target_Entity.get() == this) creature->Target_Entity = nullptr;
+            if (creature && creature->Target_Entity.get() == &self)
+                creature->Target_Entity = nullptr;
         break;
     case EFFECT_LEATHERSKIN:
-        Neutralize(*this, EFFECT_STONESKIN, "Stoneskin");
-        set(id, duration);
-        set_level(id, 5);
-        Add_Message("Your flesh becomes tough and thickened like leather (+5 Armor Rating, +5 Damage Reduction).", 3);
-        Add_Effect("Flare", T, 1);
-        Add_Effect("Swirl", T, 0);
-        SFX("sfx_entangle");
+        Harden_Skin(self, id, EFFECT_STONESKIN, "Stoneskin", 5,
+                    "Your flesh becomes tough and thickened like leather (+5 Armor Rating, +5 "
+                    "Damage Reduction).",
+                    duration);
         break;
-    case EFFECT_NIMBLE:
-        set(id, duration);
-        set_level(id, level);
-        Add_Message("You feel much more nimble and swift.", 3);
-        Add_Effect("Flare Burst", T, 4);
-        SFX("SFX_Haste");
+    case EFFECT_STONESKIN:
+        Harden_Skin(self, id, EFFECT_LEATHERSKIN, "Leatherskin", 15,
+                    "Your flesh becomes hard like stone, yet you still feel light and nimble "
+                    "(+10 Armor Rating, +15 Damage Reduction)",
+                    duration);
         break;
     case EFFECT_REVEAL_MAP:
         // The mapping itself is the spell's; the slot keeps no running time. A script may start
         // the effect with no spell being cast: the wave then shows at level 1.
         Add_Message("A sonic wave maps your surroundings.", 3);
         SFX("SFX_Ping");
-        Add_Effect("Sonic", hero.Tile, Casting_Spell ? Casting_Spell->Level : 1);
-        break;
-    case EFFECT_STONESKIN:
-        Neutralize(*this, EFFECT_LEATHERSKIN, "Leatherskin");
-        set(id, duration);
-        set_level(id, 15);
-        Add_Message("Your flesh becomes hard like stone, yet you still feel light and nimble (+10 Armor Rating, +15 Damage Reduction)", 3);
-        Add_Effect("Flare", T, 1);
-        Add_Effect("Swirl", T, 0);
-        SFX("sfx_entangle");
-        break;
-    case EFFECT_KEENSIGHT:
-        set(id, 100);
-        set_level(id, level);
-        Add_Message("You feel as if you have a heightened sense of accuracy.", 3);
-        Add_Effect("Flare", T, 1);
-        SFX("2_pos1");
+        Add_Effect("Sonic", hero.Tile, self.Casting_Spell ? self.Casting_Spell->Level : 1);
         break;
     case EFFECT_ENKINDLE:
         set(id, duration);
@@ -233,49 +306,17 @@ int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
         SFX("SFX_Chimes");
         Add_Effect("Shower", T, 2);
         break;
-    case EFFECT_EARMOR:
-        Add_Message("You have increased your tolerance to elements such as fire, cold and electricity.", 3);
-        set(id, duration);
-        set_level(id, level);
-        Add_Effect("Flare", T, 1);
-        Add_Effect("Swirl", T, 0);
-        SFX("SFX_Compress");
-        break;
-    case EFFECT_PREDATOR:
-        set(id, duration);
-        Add_Message("You can now see the electromagnetic aura that all living creatures produce.", 3);
-        Add_Effect("Flare", T, 3);
-        SFX("2_pos1");
-        break;
-    case EFFECT_FORT_MANA:
-        set(id, 10);
-        Add_Message("For the next 10 rounds, all spells can be cast using half the mana as normal.", 3);
-        SFX("2_pos1");
-        Add_Effect("Flare", T, 2);
-        break;
-    case EFFECT_GREAT_PROT:
-        set(id, 120);
-        Add_Message("You have an overall increased level of protection again poisons, disease, elements and magick.", 3);
-        SFX("SFX_Compress");
-        Add_Effect("Flare Burst", T, 2);
-        break;
-    case EFFECT_GUIDING_LIGHT:
-        SetBit(hero.Light, LIGHT_BIT_GUIDING_LIGHT);
-        Adjust_Light();
-        set(id, duration);
-        Add_Message("A magickal blue orb hovers above your head, illuminating your surroundings.", 3);
-        Add_Effect("Flare", T, 3);
-        SFX("sfx_cure");
-        Show_New_Light(*this);
-        break;
-    case EFFECT_BLIND:
-        Add_Message("You have been temporarily blinded by a toxic spray!", 3);
-        set(id, duration);
-        break;
     default:
-        // 3, 6, 29, 30 and ids outside the table have no steps.
+        // 3, 6, 29, 30 and ids outside the table start nothing.
         break;
     }
+}
+
+}  // namespace
+
+int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
+    if (!Start_Plain_Effect(*this, id, level, duration) && !Start_Affliction(*this, id, duration))
+        Start_Spell_Effect(*this, id, level, duration);
 
     // A negative level comes from inside the recomputation of the derived values itself.
     if (level >= 0 && ID == 0) Update_Stats();

@@ -306,140 +306,135 @@ void Shatter_Vessel(TTInfo& r) {
     Add_Effect("Flare", r.Tile, 0);
 }
 
+// A closed door (state 1) opens: passable, its next picture, state 2.
+void Door_Open(TTInfo& rec, TTile& cell) {
+    if (rec.State != 1) return;
+    cell.Barrier = 0;
+    cell.Obj += 1;
+    rec.State = 2;
+    SFX("SFX_Door_Open");
+}
+
+// An open door (state 2) closes: a barrier again, its former picture, state 1.
+void Door_Close(TTInfo& rec, TTile& cell) {
+    if (rec.State != 2) return;
+    cell.Barrier = 1;
+    cell.Obj -= 1;
+    rec.State = 1;
+    SFX("SFX_Door_Close");
+}
+
+// The trap of the record named, else of the record at the tile, is disarmed and its marker
+// forgotten.
+void Remove_Trap(const std::shared_ptr<TTInfo>& rec, TTile* cell, int32_t tile) {
+    const auto trapped = rec ? rec : TTInfo::Get(tile);
+    if (trapped) trapped->Trap = 0;
+    if (cell) ClearBit(cell->Flag, TFLAG_TRAP_KNOWN);
+}
+
+// The player takes a keg: the cell is cleared and the keg's record goes.
+void Take_Keg(const std::shared_ptr<TTInfo>& rec, TTile& cell) {
+    ADVANCED_SFX("2_keg", rec->Tile);
+    cell.Barrier = 0;
+    cell.Obj = 0;
+    cell.Tile_Code = 0;
+    Remove_Record(rec);
+}
+
+// A zapper switched on (tile code 19, light bit 2) or off (tile code 20).
+void Switch_Zapper(TTile& cell, bool on) {
+    cell.Tile_Code = on ? 19 : 20;
+    if (on) SetBit(cell.Light, 2);
+    else ClearBit(cell.Light, 2);
+}
+
+// What one map change works on: the tile named, the record named (held for the whole change)
+// and the cells of both; a cell is nullptr off the map, rec_cell also without a record.
+struct TChange {
+    int32_t tile;
+    const std::shared_ptr<TTInfo>& rec;
+    TTile* cell;
+    TTile* rec_cell;
+};
+
+// One row per map change code; a change whose cell or record is missing does nothing.
+struct TChange_Row {
+    int32_t code;
+    void (*apply)(const TChange& c);
+};
+
+constexpr TChange_Row kChanges[] = {
+    {MAP_TORCH_OUT, [](const TChange& c) { if (c.cell) Torch_Out(*c.cell); }},
+    {MAP_TORCH_IN, [](const TChange& c) { if (c.cell) Torch_In(*c.cell); }},
+    {MAP_BLOOD_SPLATTER, [](const TChange& c) { if (c.cell) Blood_Splatter(*c.cell); }},
+    {MAP_BLOOD_POOL, [](const TChange& c) { if (c.cell) Blood_Pool(*c.cell); }},
+    {MAP_REMOVE_BARRIER, [](const TChange& c) { if (c.cell) c.cell->Barrier = 0; }},
+    {MAP_PORT_UP, [](const TChange& c) { if (c.cell) Port_Up(*c.cell, c.tile); }},
+    {MAP_PORT_DOWN, [](const TChange& c) { if (c.cell) Port_Down(*c.cell, c.tile); }},
+    {MAP_DOOR_OPEN, [](const TChange& c) { if (c.rec_cell) Door_Open(*c.rec, *c.rec_cell); }},
+    {MAP_DOOR_CLOSE, [](const TChange& c) { if (c.rec_cell) Door_Close(*c.rec, *c.rec_cell); }},
+    {MAP_UNLOCK,
+     [](const TChange& c) {
+         if (!c.rec) return;
+         c.rec->Lock = 0;
+         ADVANCED_SFX("SFX_Lock_Open", c.rec->Tile);
+     }},
+    {MAP_REMOVE_TRAP, [](const TChange& c) { Remove_Trap(c.rec, c.cell, c.tile); }},
+    {MAP_LEVER_4,
+     [](const TChange& c) {
+         if (!c.rec_cell) return;
+         c.rec->State = 4;
+         c.rec_cell->Obj -= 1;
+     }},
+    {MAP_LEVER_5,
+     [](const TChange& c) {
+         if (!c.rec_cell) return;
+         c.rec->State = 5;
+         c.rec_cell->Obj += 1;
+     }},
+    {MAP_CONTAINER_OPEN,
+     [](const TChange& c) { if (c.rec_cell) Container_Open(*c.rec, *c.rec_cell); }},
+    {MAP_CONTAINER_CLOSE,
+     [](const TChange& c) { if (c.rec_cell) Container_Close(*c.rec, *c.rec_cell); }},
+    {MAP_SMASH_DOOR, [](const TChange& c) { if (c.rec) Smash_Door(c.rec, c.tile); }},
+    {MAP_SMASH_CONTAINER,
+     [](const TChange& c) { if (c.rec && c.cell) Smash_Container(*c.rec, *c.cell, c.tile); }},
+    {MAP_SMASH_BARREL,
+     [](const TChange& c) { if (c.rec && c.cell) Smash_Barrel(*c.rec, *c.cell, c.tile); }},
+    {MAP_KEG_BLOW,
+     [](const TChange& c) {
+         if (!c.rec || !c.cell) return;
+         ADVANCED_SFX("SFX_Bash_Break", c.rec->Tile);
+         Blow_Keg(c.rec, *c.cell, c.tile, 200);
+     }},
+    {MAP_KEG_DROP, [](const TChange& c) { if (c.cell) Drop_Keg(*c.cell, c.tile, false); }},
+    {MAP_KEG_TAKE, [](const TChange& c) { if (c.rec && c.cell) Take_Keg(c.rec, *c.cell); }},
+    {MAP_DESTROY_SPECIAL,
+     [](const TChange& c) { if (c.rec && c.cell) Destroy_Special(c.rec, *c.cell, c.tile); }},
+    // Only a keg still standing: one already blown has left tile code 15 behind.
+    {MAP_KEG_BLOW_PORT,
+     [](const TChange& c) {
+         if (c.cell && c.cell->Tile_Code == 15) Blow_Keg(TTInfo::Get(c.tile), *c.cell, c.tile, 100);
+     }},
+    {MAP_ZAPPER_ON, [](const TChange& c) { if (c.cell) Switch_Zapper(*c.cell, true); }},
+    {MAP_ZAPPER_OFF, [](const TChange& c) { if (c.cell) Switch_Zapper(*c.cell, false); }},
+    {MAP_COLLAPSE, [](const TChange& c) { if (c.rec) Collapse(c.rec, c.tile); }},
+    {MAP_SHATTER_VESSEL, [](const TChange& c) { if (c.rec) Shatter_Vessel(*c.rec); }},
+    {MAP_FUSED_KEG_DROP, [](const TChange& c) { if (c.cell) Drop_Keg(*c.cell, c.tile, true); }},
+};
+
 }  // namespace
 
 int32_t Alter_Map(int32_t code, int32_t tile, const std::shared_ptr<TTInfo>& record) {
     // Hold the record for the whole change: removing it from the list must not free it while a
     // nested explosion still works with it.
     const std::shared_ptr<TTInfo> rec = record;
-    TTile* cell = Cell(tile);
-    TTile* rec_cell = rec ? Cell(rec->Tile) : nullptr;
-
-    switch (code) {
-    case MAP_TORCH_OUT:
-        if (cell) Torch_Out(*cell);
+    const TChange change{tile, rec, Cell(tile), rec ? Cell(rec->Tile) : nullptr};
+    // Codes without a row (0, 22 to 25 and anything outside 1 to 32) change nothing.
+    for (const TChange_Row& row : kChanges) {
+        if (row.code != code) continue;
+        row.apply(change);
         break;
-    case MAP_TORCH_IN:
-        if (cell) Torch_In(*cell);
-        break;
-    case MAP_BLOOD_SPLATTER:
-        if (cell) Blood_Splatter(*cell);
-        break;
-    case MAP_BLOOD_POOL:
-        if (cell) Blood_Pool(*cell);
-        break;
-    case MAP_REMOVE_BARRIER:
-        if (cell) cell->Barrier = 0;
-        break;
-    case MAP_PORT_UP:
-        if (cell) Port_Up(*cell, tile);
-        break;
-    case MAP_PORT_DOWN:
-        if (cell) Port_Down(*cell, tile);
-        break;
-    case MAP_DOOR_OPEN:
-        if (rec_cell && rec->State == 1) {
-            rec_cell->Barrier = 0;
-            rec_cell->Obj += 1;
-            rec->State = 2;
-            SFX("SFX_Door_Open");
-        }
-        break;
-    case MAP_DOOR_CLOSE:
-        if (rec_cell && rec->State == 2) {
-            rec_cell->Barrier = 1;
-            rec_cell->Obj -= 1;
-            rec->State = 1;
-            SFX("SFX_Door_Close");
-        }
-        break;
-    case MAP_UNLOCK:
-        if (rec) {
-            rec->Lock = 0;
-            ADVANCED_SFX("SFX_Lock_Open", rec->Tile);
-        }
-        break;
-    case MAP_REMOVE_TRAP: {
-        const auto trapped = rec ? rec : TTInfo::Get(tile);
-        if (trapped) trapped->Trap = 0;
-        if (cell) ClearBit(cell->Flag, TFLAG_TRAP_KNOWN);
-        break;
-    }
-    case MAP_LEVER_4:
-        if (rec_cell) {
-            rec->State = 4;
-            rec_cell->Obj -= 1;
-        }
-        break;
-    case MAP_LEVER_5:
-        if (rec_cell) {
-            rec->State = 5;
-            rec_cell->Obj += 1;
-        }
-        break;
-    case MAP_CONTAINER_OPEN:
-        if (rec_cell) Container_Open(*rec, *rec_cell);
-        break;
-    case MAP_CONTAINER_CLOSE:
-        if (rec_cell) Container_Close(*rec, *rec_cell);
-        break;
-    case MAP_SMASH_DOOR:
-        if (rec) Smash_Door(rec, tile);
-        break;
-    case MAP_SMASH_CONTAINER:
-        if (rec && cell) Smash_Container(*rec, *cell, tile);
-        break;
-    case MAP_SMASH_BARREL:
-        if (rec && cell) Smash_Barrel(*rec, *cell, tile);
-        break;
-    case MAP_KEG_BLOW:
-        if (rec && cell) {
-            ADVANCED_SFX("SFX_Bash_Break", rec->Tile);
-            Blow_Keg(rec, *cell, tile, 200);
-        }
-        break;
-    case MAP_KEG_DROP:
-        if (cell) Drop_Keg(*cell, tile, false);
-        break;
-    case MAP_KEG_TAKE:
-        if (rec && cell) {
-            ADVANCED_SFX("2_keg", rec->Tile);
-            cell->Barrier = 0;
-            cell->Obj = 0;
-            cell->Tile_Code = 0;
-            Remove_Record(rec);
-        }
-        break;
-    case MAP_DESTROY_SPECIAL:
-        if (rec && cell) Destroy_Special(rec, *cell, tile);
-        break;
-    case MAP_KEG_BLOW_PORT:
-        // Only a keg still standing: one already blown has left tile code 15 behind.
-        if (cell && cell->Tile_Code == 15) Blow_Keg(TTInfo::Get(tile), *cell, tile, 100);
-        break;
-    case MAP_ZAPPER_ON:
-        if (cell) {
-            cell->Tile_Code = 19;
-            SetBit(cell->Light, 2);
-        }
-        break;
-    case MAP_ZAPPER_OFF:
-        if (cell) {
-            cell->Tile_Code = 20;
-            ClearBit(cell->Light, 2);
-        }
-        break;
-    case MAP_COLLAPSE:
-        if (rec) Collapse(rec, tile);
-        break;
-    case MAP_SHATTER_VESSEL:
-        if (rec) Shatter_Vessel(*rec);
-        break;
-    case MAP_FUSED_KEG_DROP:
-        if (cell) Drop_Keg(*cell, tile, true);
-        break;
-    default:
-        break;  // 0, 22 to 25 and anything outside 1 to 32 change nothing
     }
     return 0;
 }

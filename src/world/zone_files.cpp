@@ -806,14 +806,14 @@ int32_t Save_World(std::string* error_out) {
     // Every file is written beside its old version first; only when all are complete do they
     // take the old ones' places, so a zone on disk never mixes two moments.
 
-    // 1. The automap picture.
+    // The automap picture (a blank one when the zone has none yet).
     std::unique_ptr<plat::Pixmap> blank;
     if (!AutoMap_Pixmap)
         blank = std::make_unique<plat::Pixmap>(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
     const plat::Pixmap& automap = AutoMap_Pixmap ? *AutoMap_Pixmap : *blank;
     if (!write(base + ".opq", Automap_Body(automap, base + ".opq", error))) return abandon();
 
-    // 2. The creatures, in list order.
+    // The creatures, in list order.
     std::vector<TZone_Creature> creatures;
     for (const auto& e : Entity_List)
         if (e) creatures.push_back(Zone_Creature_Of(*e));
@@ -823,7 +823,7 @@ int32_t Save_World(std::string* error_out) {
     if (!write(base + ".ent", Stream_Body(base + ".ent", write_creatures, error)))
         return abandon();
 
-    // 3. The zone map file.
+    // The zone map file: header, cells and extended records.
     const TZone_Header header = Current_Zone_Header();
     auto write_map = [&](plat::Stream& s) {
         if (!Write_Zone_Header(s, header)) return false;
@@ -834,7 +834,7 @@ int32_t Save_World(std::string* error_out) {
     };
     if (!write(base + ".map", Stream_Body(base + ".map", write_map, error))) return abandon();
 
-    // 4. The burning tiles; without any, an older fire file must not bring old fires back. It is
+    // The burning tiles; without any, an older fire file must not bring old fires back. It is
     // deleted before anything is replaced, so that a failed delete still changes nothing (only a
     // rename failing after it, which a folder of the game's never sees, would leave the old zone
     // without its fires). The delete looks the name up as the reader does, so it removes the file
@@ -853,7 +853,7 @@ int32_t Save_World(std::string* error_out) {
             return abandon();
     }
 
-    // 5. All written: into place, then the folder to the disk.
+    // All written: into place, then the folder to the disk.
     if (!Commit_Parts(parts, error)) return fail();
     if (!Sync_Folder(parts.front().Target, error)) return fail();
     return 0;

@@ -126,7 +126,8 @@ int32_t Onto_Map(int32_t tile) {
     return tile < 0 ? 0 : MAP_TILES - 1;
 }
 
-// Step 5: what the zone left behind goes.
+// Everything the zone being left owns goes: its creatures, effects, fires, extended records,
+// pictures and local sounds, and the player's target and walking on.
 void Reset_Zone_State() {
     Player->Target_Entity.reset();
     Global_Map_HandleX = 0;
@@ -165,7 +166,8 @@ void Reset_Zone_State() {
     Sys.ConstWalk = 0;
 }
 
-// Step 11: where the player stands in the new zone.
+// Where the player stands in the new zone: the arrival tile, the start tile or across the edge
+// walked over; the map's scroll follows.
 void Place_Player(int32_t entry, int32_t mode, int32_t start_tile) {
     TEntity& p = *Player;
     start_tile = Onto_Map(start_tile);
@@ -206,7 +208,7 @@ void Place_Player(int32_t entry, int32_t mode, int32_t start_tile) {
     PALX_Y = float(PALX_OFFY - 8 * Global_Map_HandleY);
 }
 
-// Step 12: the cells, with their light sources and local sounds rebuilt.
+// The cells, with their light sources and local sounds rebuilt.
 void Place_Cells(const TZone_Map& map, int32_t layout) {
     bool tried[TSoundEngine::LOCAL_SOUND_SLOTS] = {};
     for (int32_t t = 0; t < MAP_TILES; ++t) {
@@ -242,7 +244,7 @@ void Place_Cells(const TZone_Map& map, int32_t layout) {
     }
 }
 
-// Step 16: the pictures of map objects 1000 to 1003, named by their records.
+// The pictures of the special map objects 1000 to 1003, named by their records.
 void Load_Special_Images() {
     for (int32_t t = 0; t < MAP_TILES; ++t) {
         const TTile& cell = Map_Tile[size_t(t)];
@@ -262,7 +264,8 @@ void Load_Special_Images() {
     }
 }
 
-// Step 17: the creatures of the creature file.
+// The creatures of the creature file; a visited zone gives back their state, and on a return
+// after long enough they are found at home again.
 void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layout, int32_t mode,
                      int32_t saved_turn) {
     const bool gone_home = saved_turn < Sys.TGTurns - ZONE_GO_HOME_TURNS;
@@ -316,7 +319,7 @@ void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layou
     }
 }
 
-// Step 18: the automap picture of the zone.
+// The automap picture of the zone: the saved one of a visited zone, else a blank one.
 void Load_Automap(const TZone_Location& where) {
     FlushAutomap();
     if (where.Layout == ZONE_VISITED) {
@@ -329,6 +332,99 @@ void Load_Automap(const TZone_Location& where) {
     AutoMap_Image = plat::LoadImage(*AutoMap_Pixmap, 0);
 }
 
+// The zone being left runs its exit script and is written with what the script changed. Before
+// the first zone of a game there is nothing to leave. False when the zone could not be written:
+// leaving would lose everything that happened in it, so the player stays.
+bool Leave_Current_Zone(int32_t mode) {
+    if (mode != ZONE_TRAVEL || Map_Filename.empty()) return true;
+    if (!Exit_Script.empty()) Parse_Script(Exit_Script, 0, 0, 1);
+    std::string error;
+    if (Save_World(&error) != 0) {
+        Add_Message(error, 2);
+        return false;
+    }
+    return true;
+}
+
+// The zone's tree sheet; the combat music stops; the backdrop, fog and cloud pictures the
+// header names. A backdrop named but missing ends the program.
+void Load_Scenery() {
+    Iso_Trees = plat::LoadAnimImage(GFXpath + "iso_trees" + std::to_string(Map_Treegroup) + ".png",
+                                    TREE_CELL_W, TREE_CELL_H, 0, TREE_CELLS);
+
+    if (Sound.Combat_Channel) {
+        Sound.Combat_Channel->Stop();
+        Sound.Combat_Channel.reset();
+    }
+
+    if (!Parallax_Map_Name.empty() && Parallax_Map_Name != "EMPTY") {
+        if (Safe_File_Name(Parallax_Map_Name, "zone backdrop"))
+            Parallax_Image = plat::LoadImage(GFXpath + Parallax_Map_Name);
+        if (!Parallax_Image) Fatal("No parallax image: " + GFXpath + Parallax_Map_Name);
+    }
+
+    if (CheckBit(Map_Flags, ZONE_FLAG_FOG)) Fog_Map = plat::LoadImage(GFXpath + "atmo_fog.png");
+    if (CheckBit(Map_Flags, ZONE_FLAG_CLOUDS))
+        Cloud_Map = plat::LoadImage(GFXpath + "cloud_a.png");
+}
+
+// The zone's two music tracks; a name shorter than four characters is none.
+void Start_Zone_Music(const TZone_Header& header) {
+    std::string track1 = header.Music_Track[0];
+    std::string track2 = header.Music_Track[1];
+    if (track1.size() < 4) track1.clear();
+    if (track2.size() < 4) track2.clear();
+    WaitBar();
+    Sound.MUSIC_INIT(track1, track2);
+}
+
+// The player's light and the zone's tint, the weather, the fog's fade, the ambience, the
+// arrival frame and the level-up notice.
+void Settle_Arrival(int32_t mode) {
+    Player->UpdateZones();
+    Player->Adjust_Light();
+    Sys.Update_Map_Color();
+
+    // A weather event in progress winds down in an outdoor zone without weather of its own.
+    if (Weather.EventDuration >= 1 && Weather.EventDuration <= WEATHER_WIND_DOWN_AGE - 1 &&
+        CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS) && !CheckBit(Map_Flags, ZONE_FLAG_RAIN) &&
+        !CheckBit(Map_Flags, ZONE_FLAG_SNOW))
+        Weather.EventStart = Sys.TGTurns - WEATHER_WIND_DOWN_AGE;
+
+    // A zone entered in place shows at once, without the fog fading in.
+    if (mode == ZONE_IN_PLACE) Sys.FogFade = 1.0f;
+    Sound.Update_Atmosphere_Sound();
+
+    Player->Frame = PLAYER_ARRIVAL_FRAME;
+    MapSlideX = 0;
+    MapSlideY = 0;
+
+    if (Player->Current_Level < Player->Virtual_Level()) Sys.Level_Notify = 1;
+}
+
+// The zone's name in the log, the player's cell occupied, the first picture drawn; then the
+// player's surroundings are checked (areas, hiding in shadows) and a haste that ran out leaves
+// one round per turn.
+void Show_Arrival() {
+    Add_Message("Entering '" + Map_Name + "'", 4);
+    SetBit(Map_Tile[size_t(Player->Tile)].Flag, TFLAG_OCCUPIED);
+
+    Draw_Game_Screen();
+    Player->AreaCheck();
+    Player->Check_HideInShadow();
+
+    if (Player->Effect[EFFECT_HASTE] < 1) Player->RoundsPerTurn = 1;
+}
+
+// A fresh zone runs its entrance script, a visited one its return script.
+void Run_Arrival_Script(int32_t layout) {
+    if (layout == ZONE_FRESH) {
+        if (!Entrance_Script.empty()) Parse_Script(Entrance_Script, 0, 0, 1);
+    } else {
+        if (!Return_Script.empty()) Parse_Script(Return_Script, Player->Tile, 0, 1);
+    }
+}
+
 }  // namespace
 
 int32_t Returning_HP(int32_t current, int32_t max) {
@@ -337,7 +433,7 @@ int32_t Returning_HP(int32_t current, int32_t max) {
 }
 
 int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode) {
-    // 1. Look-up: without a zone map file nothing changes.
+    // Without a zone map file nothing changes.
     if (!Find_Zone(name).Found) {
         Add_Message(NO_ZONE_MESSAGE, 2);
         FlushAll();
@@ -354,17 +450,7 @@ int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode) {
     plat::SetColor(255, 255, 255);
     WaitBar();
 
-    // 3. The zone being left runs its exit script and is written with what the script changed.
-    // Before the first zone of a game there is nothing to leave.
-    if (mode == ZONE_TRAVEL && !Map_Filename.empty()) {
-        if (!Exit_Script.empty()) Parse_Script(Exit_Script, 0, 0, 1);
-        std::string error;
-        if (Save_World(&error) != 0) {
-            // Leaving would lose everything that happened in the zone: stay.
-            Add_Message(error, 2);
-            return 0;
-        }
-    }
+    if (!Leave_Current_Zone(mode)) return 0;
 
     // Every file is read before anything changes, so a damaged zone leaves the zone in memory.
     // The look-up is made again: the zone just written may be the one being loaded.
@@ -379,108 +465,31 @@ int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode) {
 
     WaitBar();
 
-    // 5. Reset.
     Reset_Zone_State();
-
-    // 6. The header.
     Apply_Zone_Header(header);
     Map_Filename = name;
-
-    // 7. The tree sheet of the zone.
-    Iso_Trees = plat::LoadAnimImage(GFXpath + "iso_trees" + std::to_string(Map_Treegroup) + ".png",
-                                    TREE_CELL_W, TREE_CELL_H, 0, TREE_CELLS);
-
-    // 8. The combat music stops.
-    if (Sound.Combat_Channel) {
-        Sound.Combat_Channel->Stop();
-        Sound.Combat_Channel.reset();
-    }
-
-    // 9. The backdrop.
-    if (!Parallax_Map_Name.empty() && Parallax_Map_Name != "EMPTY") {
-        if (Safe_File_Name(Parallax_Map_Name, "zone backdrop"))
-            Parallax_Image = plat::LoadImage(GFXpath + Parallax_Map_Name);
-        if (!Parallax_Image) Fatal("No parallax image: " + GFXpath + Parallax_Map_Name);
-    }
-
-    // 10. Fog and cloud layers.
-    if (CheckBit(Map_Flags, ZONE_FLAG_FOG)) Fog_Map = plat::LoadImage(GFXpath + "atmo_fog.png");
-    if (CheckBit(Map_Flags, ZONE_FLAG_CLOUDS))
-        Cloud_Map = plat::LoadImage(GFXpath + "cloud_a.png");
-
-    // 11. The player.
+    Load_Scenery();
     Place_Player(entry, mode, header.Start_Tile);
 
-    // 12 to 14. Cells, extended records (file order), burning tiles.
+    // The cells, the extended records in file order, the burning tiles.
     Place_Cells(files.Map, layout);
     for (const auto& rec : files.Map.Ext_Tiles) Ext_Tile_List.AddLast(rec);
     for (const TFire_Tile& f : files.Fires) Fire_List.AddLast(std::make_shared<TFire_Tile>(f));
 
     WaitBar();
-
-    // 16. Special object images.
     Load_Special_Images();
-
-    // 17. Creatures.
     Place_Creatures(files.Creatures, layout, mode, header.Saved_Turn);
 
-    // 18. Automap.
     WaitBar();
     Load_Automap(files.Where);
-
-    // 19. Music.
-    std::string track1 = header.Music_Track[0];
-    std::string track2 = header.Music_Track[1];
-    if (track1.size() < 4) track1.clear();
-    if (track2.size() < 4) track2.clear();
-    WaitBar();
-    Sound.MUSIC_INIT(track1, track2);
-
-    // 20. Light and tint.
-    Player->UpdateZones();
-    Player->Adjust_Light();
-    Sys.Update_Map_Color();
-
-    // 21. A weather event in progress winds down in an outdoor zone without weather of its own.
-    if (Weather.EventDuration >= 1 && Weather.EventDuration <= WEATHER_WIND_DOWN_AGE - 1 &&
-        CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS) && !CheckBit(Map_Flags, ZONE_FLAG_RAIN) &&
-        !CheckBit(Map_Flags, ZONE_FLAG_SNOW))
-        Weather.EventStart = Sys.TGTurns - WEATHER_WIND_DOWN_AGE;
-
-    // 22.
-    if (mode == ZONE_IN_PLACE) Sys.FogFade = 1.0f;
-
-    // 23.
-    Sound.Update_Atmosphere_Sound();
-
-    // 24.
-    Player->Frame = PLAYER_ARRIVAL_FRAME;
-    MapSlideX = 0;
-    MapSlideY = 0;
-
-    // 25.
-    if (Player->Current_Level < Player->Virtual_Level()) Sys.Level_Notify = 1;
+    Start_Zone_Music(header);
+    Settle_Arrival(mode);
 
     WaitBar();
+    Show_Arrival();
 
-    // 27, 28.
-    Add_Message("Entering '" + Map_Name + "'", 4);
-    SetBit(Map_Tile[size_t(Player->Tile)].Flag, TFLAG_OCCUPIED);
-
-    // 29, 30.
-    Draw_Game_Screen();
-    Player->AreaCheck();
-    Player->Check_HideInShadow();
-
-    // 31.
-    if (Player->Effect[EFFECT_HASTE] < 1) Player->RoundsPerTurn = 1;
-
-    // 32. Scripts (they may load another zone: nothing after them reads the zone).
-    if (layout == ZONE_FRESH) {
-        if (!Entrance_Script.empty()) Parse_Script(Entrance_Script, 0, 0, 1);
-    } else {
-        if (!Return_Script.empty()) Parse_Script(Return_Script, Player->Tile, 0, 1);
-    }
+    // Scripts come last: they may load another zone, so nothing after them reads this one.
+    Run_Arrival_Script(layout);
     return 0;
 }
 

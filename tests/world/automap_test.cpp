@@ -70,7 +70,7 @@ TEST_F(AutomapTest, ColourTableLastMatchingRuleWins) {
         {120, 0, 0, 0, 11, Opaque(146, 179, 220)},
         {110, 0, 0, 0, 3, Opaque(70, 110, 63)},
         {41, 0, 0, 0, 3, Opaque(160, 160, 160)},
-        {41, 0, 0, 0, 7, Opaque(100, 100, 100)},          // rule 10 after rule 4
+        {41, 0, 0, 0, 7, Opaque(100, 100, 100)},          // 41's own later grey beats 41..80
         {20, 0, 0, 0, 7, Opaque(204, 185, 156)},
         {109, 0, 0, 0, 9, Opaque(255, 128, 0)},
         {82, 0, 0, 0, 9, Opaque(245, 245, 245)},
