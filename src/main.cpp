@@ -1,4 +1,5 @@
 // The program's entry: the platform's start-up, then the program body.
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -43,6 +44,7 @@ int main() {
         status = 0;
     } catch (const TFatalError& e) {
         plat::Notify(e.what(), true);
+        if (!e.Detail().empty()) std::fprintf(stderr, "%s\n", e.Detail().c_str());
         status = 1;
     } catch (const std::exception& e) {
         plat::Notify(std::string("Unexpected error: ") + e.what(), true);

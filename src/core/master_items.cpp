@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "core/checks.h"
 #include "core/fatal.h"
 #include "core/startup.h"
 #include "platform/stream.h"
@@ -115,11 +117,23 @@ float Field_To_Float(const std::string& field) {
     return static_cast<float>(strtod_l(number.c_str(), nullptr, c_locale));
 }
 
-int32_t Item_From_Line(const std::string& line, TItem& item) {
+std::string Item_Field_Fault(const TItemFields& f) {
+    for (int32_t k = 1; k < MAX_ITEM_FIELDS; ++k) {
+        const char* what = ITEM_FIELD_NAMES[k];
+        if (k == 3 || k == 20) continue;  // texts
+        const bool fits = k == 4 ? std::isfinite(Field_To_Float(f[k])) : TextToInt_Fits(f[k]);
+        if (!fits)
+            return "field " + std::to_string(k) + " (" + what + ") \"" + f[k] + "\" is too large a number";
+    }
+    return {};
+}
+
+int32_t Item_From_Line(const std::string& line, TItem& item, std::string* fault) {
     std::string text = ConvertLine(line);
     text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
     TItemFields f;
     const int32_t count = Split_Item_Line(text, f);
+    if (fault) *fault = Item_Field_Fault(f);
 
     item = TItem();
     item.Item_Category = Field_To_Int(f[1]);
@@ -165,8 +179,14 @@ void Read_Master_Items(plat::Stream& in, const std::string& file_name) {
         }
         ++TOTAL_ITEMS;
         const std::string line = in.Eof() ? std::string() : in.ReadLine();
+        const std::string where = "The item table \"" + file_name + "\" ";
+        const std::string at = " at line " + std::to_string(TOTAL_ITEMS) + ": ";
+        std::string fault;
+        if (Damaged_Text_At(line, &fault) >= 0) Fatal(where + "is damaged" + at + fault + ".");
         auto item = std::make_shared<TItem>();
-        if (Item_From_Line(line, *item) > MAX_ITEM_FIELDS) {
+        const int32_t fields = Item_From_Line(line, *item, &fault);
+        if (!fault.empty()) Fatal(where + "cannot be used" + at + fault + ".");
+        if (fields > MAX_ITEM_FIELDS) {
             Fatal("The item table \"" + file_name + "\" has more than " +
                   std::to_string(MAX_ITEM_FIELDS) + " fields in line " + std::to_string(TOTAL_ITEMS) +
                   ".");
@@ -178,8 +198,9 @@ void Read_Master_Items(plat::Stream& in, const std::string& file_name) {
 
 void Load_Master_Items() {
     const std::string path = DATpath + kItemTable;
-    auto in = plat::ReadFile(path);
-    if (!in) Fatal("The item table \"" + path + "\" could not be opened.");
+    std::string why;
+    auto in = plat::ReadFile(path, plat::DataKind::Table, &why);
+    if (!in) Fatal("The item table \"" + path + "\" could not be opened: " + why + ".");
     Read_Master_Items(*in, path);
     in->Close();
 }

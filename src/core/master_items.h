@@ -39,6 +39,12 @@ int32_t Wear_Points(int32_t base, int32_t rating);
 // The fields of one table line: element 0 unused, 1 to 21 the fields in order.
 inline constexpr int32_t MAX_ITEM_FIELDS = 21;
 using TItemFields = std::array<std::string, MAX_ITEM_FIELDS + 1>;
+// The item field each column sets, for messages; element 0 unused, the 21st column sets none.
+inline constexpr const char* ITEM_FIELD_NAMES[MAX_ITEM_FIELDS + 1] = {
+    "",           "Item_Category", "Quest",      "Description", "Weight",     "Skill_Req",
+    "CondMax",    "MaterialType",  "Rarity",     "Icon",        "Value",      "Combinable",
+    "Base_Damage", "Base_AR",      "Bonus 1",    "BonusVal 1",  "Bonus 2",    "BonusVal 2",
+    "Bonus 3",    "BonusVal 3",    "Script",     "(unused)"};
 
 // Splits a line at the commas outside parentheses into fields 1, 2, ... of `fields`, which start
 // empty. "(" turns the protection on and the first ")" turns it off again (no nesting); nothing
@@ -56,15 +62,22 @@ float Field_To_Float(const std::string& field);
 // One line of the table as an item: symbolic constants replaced by their numbers, double quotes
 // removed, split, converted, the script rule applied (a script sorting before "3" is dropped),
 // Quantity 1. Returns the number of fields the line holds (more than MAX_ITEM_FIELDS means the
-// line is damaged; the item holds the first ones).
-int32_t Item_From_Line(const std::string& line, TItem& item);
+// line is damaged; the item holds the first ones). `fault`, when given, names a number column
+// whose number is too large to be read (Item_Field_Fault), or is empty.
+int32_t Item_From_Line(const std::string& line, TItem& item, std::string* fault = nullptr);
+// The first number column (fields 1, 2 and 4 to 19) whose number does not fit: an integer that
+// TextToInt_Fits refuses, a weight too large for a float; empty when all fit. Short lines, empty
+// fields and fields without a number are the table's own and fit (they read as 0).
+std::string Item_Field_Fault(const TItemFields& fields);
 
 // Reads DATpath + "general_items.csv" into Master_Item and TOTAL_ITEMS. A file that cannot be
-// opened or read, more lines than the table holds (449) or a line of more than 21 fields is
-// fatal, with a message naming the file.
+// opened or read, a line that is not text (Damaged_Text_At: "is damaged at line N"), a number
+// too large (Item_Field_Fault: "cannot be used at line N"), more lines than the table holds (449)
+// or a line of more than 21 fields is fatal, with a message naming the file, checked line by line
+// so the first bad line is the one named. Empty and short lines are items, as the table allows.
 void Load_Master_Items();
 // The same from an open stream; `file_name` names it in the messages.
 void Read_Master_Items(plat::Stream& in, const std::string& file_name);
 
-// Empties the master item table (all slots nullptr, TOTAL_ITEMS 0): tests, and before a read.
+// Empties the master item table (all slots nullptr, TOTAL_ITEMS 0), as before start-up and before a read.
 void Clear_Master_Items();

@@ -31,13 +31,26 @@
 #include "ui/message_log.h"
 #include "world/map_cells.h"
 
-std::string VersionString = "1.021";
-std::string GFXpath = "gfx/";
-std::string SNDpath = "sound/";
-std::string MUSpath = "music/";
-std::string DATpath = "data/";
-std::string MAPpath = "maps/";
-std::string MODpath = "mods/";
+namespace {
+
+// The version text and the data folders relative to the working folder, as the program starts.
+const char* const kVersion = "1.021";
+const char* const kGFXFolder = "gfx/";
+const char* const kSNDFolder = "sound/";
+const char* const kMUSFolder = "music/";
+const char* const kDATFolder = "data/";
+const char* const kMAPFolder = "maps/";
+const char* const kMODFolder = "mods/";
+
+}  // namespace
+
+std::string VersionString = kVersion;
+std::string GFXpath = kGFXFolder;
+std::string SNDpath = kSNDFolder;
+std::string MUSpath = kMUSFolder;
+std::string DATpath = kDATFolder;
+std::string MAPpath = kMAPFolder;
+std::string MODpath = kMODFolder;
 std::array<int32_t, TILE_SHAKE_SIZE> Tile_Shake{};
 std::array<float, MENU_FLARE_COUNT> MenuFlare{};
 
@@ -87,7 +100,9 @@ void Startup_First_Stage(const std::string& app_folder) {
 
     // Only the graphics folder is tested: nothing can be shown without it. The game's own
     // answer was to end with status 0; a start that fails must not report success.
-    if (plat::FileType(GFXpath) == plat::FILETYPE_NONE) Fatal("[MacOS] ERROR 003: Missing core files.");
+    if (plat::FileType(GFXpath) == plat::FILETYPE_NONE)
+        Fatal("[MacOS] ERROR 003: Missing core files.",
+              "The graphics folder " + GFXpath + " does not exist: the game's files belong in " + files);
 
     Ext_Tile_List.Clear();
     Entity_List.Clear();
@@ -157,4 +172,20 @@ int32_t Program_Body() {
     Startup_First_Stage(app);
     Startup_Second_Stage();
     return 0;
+}
+
+void Reset_Shake_And_Flare() {
+    Tile_Shake.fill(0);
+    MenuFlare.fill(0.0f);
+}
+
+void Reset_Startup_Globals() {
+    VersionString = kVersion;
+    GFXpath = kGFXFolder;
+    SNDpath = kSNDFolder;
+    MUSpath = kMUSFolder;
+    DATpath = kDATFolder;
+    MAPpath = kMAPFolder;
+    MODpath = kMODFolder;
+    g_body_entered = 0;
 }

@@ -47,3 +47,9 @@ void Startup_First_Stage(const std::string& app_folder);
 // launcher skipped it), the title screen and the main loop. Until the main loop exists it returns
 // to the caller when the main loop does.
 void Startup_Second_Stage();
+
+// Tile_Shake and MenuFlare back to 0: no object jolted, no button flaring.
+void Reset_Shake_And_Flare();
+// The version text and the data folders back to their values before the first stage, and the
+// program body runnable again.
+void Reset_Startup_Globals();

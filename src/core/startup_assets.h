@@ -107,5 +107,7 @@ std::shared_ptr<plat::Sound> Load_Core_Sound(const std::string& folder, const st
 // `SFX_Mouse_Hover`, none looping, from the sound folder.
 void Load_Startup_Sounds();
 
-// Test helper: every asset of this file back to absent (`MouseMap` too).
+// Empties the Entity_Sprite table: creature generation fills it again as creatures appear.
+void Reset_Entity_Sprites();
+// Every asset of this file back to absent (`MouseMap` too).
 void Reset_Startup_Assets();

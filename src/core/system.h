@@ -182,5 +182,5 @@ public:
 extern TSystem Sys;
 
 // Makes Sys a freshly constructed object again (timers dropped, everything at its construction
-// value). For tests.
+// value).
 void Reset_System_Globals();

@@ -28,7 +28,7 @@ namespace {
 // The row of creature id `id`: the first line whose second field is exactly its decimal text.
 // False at the end of the table. A table that cannot be opened ends the program.
 bool Find_Table_Row(int32_t id, TEntity_Row& f) {
-    auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE);
+    auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE, plat::DataKind::Table);
     if (!s) Fatal("Error: No entity file found!");
     return Find_Entity_Row(*s, id, f);
 }
@@ -69,7 +69,7 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
     }
     if (keys.empty()) return;
     // A missing table is reported by Generate_Entity, exactly as without the prefetch.
-    auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE);
+    auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE, plat::DataKind::Table);
     if (!s) return;
     std::vector<std::string> paths;
     TEntity_Row f;

@@ -15,6 +15,10 @@
 
 int32_t InGame = 0;
 
+void Reset_Title_Globals() {
+    InGame = 0;
+}
+
 int32_t Intro() { return 0; }
 
 namespace {

@@ -6,6 +6,17 @@ TList<Tfx> FX_List;
 TList<TLinePlot> Projectile_List;
 TList<TSmoke> smoke_list;
 
+void Reset_Effect_Lists() {
+    FX_List.Clear();
+    Projectile_List.Clear();
+    smoke_list.Clear();
+    TSparkElement::SparkList.Clear();
+}
+
+void Reset_Screen_Effects() {
+    TScreenFX::List.Clear();
+}
+
 int32_t TScreenFX::Draw() {
     // The particles' motion, fading and drawing come with the particles themselves.
     return 0;

@@ -33,6 +33,12 @@ extern TList<Tfx> FX_List;
 extern TList<TLinePlot> Projectile_List;
 extern TList<TSmoke> smoke_list;
 
+// Empties the lists of the running game: the map particles, the projectiles, the smoke and the
+// sparks.
+void Reset_Effect_Lists();
+// Empties TScreenFX::List, which lives for the whole run: a game's end leaves it as it is.
+void Reset_Screen_Effects();
+
 // Creates the particles of the named map effect on the tile; the variant picks colour, size or,
 // for "Floatie", the number shown. Returns 0.
 int32_t Add_Effect(const std::string& name, int32_t tile, int32_t variant);

@@ -15,5 +15,8 @@ extern int32_t HL_Tile;
 extern int32_t MapSlideX;
 extern int32_t MapSlideY;
 
+// No creature or object under the pointer, the view at rest.
+void Reset_Game_Screen_Globals();
+
 // Draws one complete in-play frame without presenting it. Returns 0.
 int32_t Draw_Game_Screen();

@@ -24,5 +24,5 @@ public:
 // The running game's weather; no event outside a game.
 extern TWeather Weather;
 
-// For tests: no weather event.
+// No weather event.
 void Reset_Weather();

@@ -58,5 +58,5 @@ int32_t ADVANCED_SFX(const std::string& name, int32_t tile);
 // Loads the named sound effect into the sound cache without playing it. Returns 0.
 int32_t PREPSFX(const std::string& name);
 
-// Makes Sound a freshly constructed engine again. For tests.
+// Makes Sound a freshly constructed engine again.
 void Reset_Sound_Engine_Globals();

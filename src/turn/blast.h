@@ -9,3 +9,6 @@ int32_t Blast(int32_t tile, int32_t power);
 
 // For tests: when set, every Blast call is handed to it. Null in play.
 extern int32_t (*Blast_Probe)(int32_t tile, int32_t power);
+
+// Blast_Probe back to null.
+void Reset_Blast_Probe();

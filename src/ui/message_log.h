@@ -18,5 +18,5 @@ extern TList<TTextLine> Message_List;
 // the log's drawing.
 int32_t Add_Message(const std::string& text, int32_t colour);
 
-// Empties the message log. For tests.
+// Empties the message log.
 void Reset_Message_Log_Globals();

@@ -69,7 +69,9 @@ double Distance(int32_t a, int32_t b);
 // row. Kept for completeness; the game measures with Distance.
 int32_t Distance_Tile(int32_t a, int32_t b);
 
-// ---- Test support -------------------------------------------------------------------------
+// ---- Resets -------------------------------------------------------------------------------
 
+// Sets the view handle to 0, 0.
+void Reset_Map_Handle();
 // Sets the view handle to 0, 0 and drops the mouse map.
 void Reset_Geometry();

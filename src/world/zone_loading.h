@@ -66,5 +66,5 @@ std::string Neighbour_Zone_Name(const std::string& name, int32_t direction, int3
 // was missing is regained.
 int32_t Returning_HP(int32_t current, int32_t max);
 
-// For tests: no backdrop, fog, cloud or special images.
+// No backdrop, fog, cloud or special images.
 void Reset_Zone_Loading_Globals();

@@ -45,7 +45,7 @@ bool Library_Header(const std::string& h) {
 
 bool Game_Header(const std::string& h) {
     for (const char* p : {"core/", "world/", "creatures/", "turn/", "render/", "ui/", "items/",
-                          "script/", "magic/", "sound/", "save/", "frontend/", "resources/"}) {
+                          "script/", "magic/", "sound/", "save/", "frontend/", "resources/", "game/"}) {
         if (Starts_With(h, p)) return true;
     }
     return false;

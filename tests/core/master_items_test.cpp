@@ -352,6 +352,45 @@ TEST_F(MasterItemFile, MoreThanTwentyOneFieldsIsFatalNamingFileAndLine) {
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
+TEST_F(MasterItemFile, ALineThatIsNotTextOrANumberTooLargeIsFatalNamingFileAndLine) {
+    // Random bytes: damaged at the first line that is not text, long before the line count.
+    std::string noise;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise += char(seed >> 24);
+    }
+    Write(noise);
+    const std::string random_error = LoadError();
+    EXPECT_EQ(random_error.rfind("The item table \"" + Path() + "\" is damaged at line ", 0), 0u) << random_error;
+
+    const std::string rope = "19,0,Rope,2.0,0,0,0,1,20,6,0,0,0,0,0,0,0,0,0,";
+    struct Case {
+        std::string table;
+        std::string error;  // after the file's name; empty: read
+    };
+    const Case cases[] = {
+        {"1,0,Dagger\n1,0,Bad\x01name\n", "is damaged at line 2: it holds the byte \\x01, which is not text."},
+        {"1,0,A\n\n1,0,\x7f\n", "is damaged at line 3: it holds the byte \\x7F, which is not text."},
+        {"1,0,A,1.0,0,0,0,0,0,99999999999\n",
+         "cannot be used at line 1: field 10 (Value) \"99999999999\" is too large a number."},
+        {"1,0,A,1e39\n", "cannot be used at line 1: field 4 (Weight) \"1e39\" is too large a number."},
+        {"$100000000,0,A\n", "cannot be used at line 1: field 1 (Item_Category) \"$100000000\" is too large a number."},
+        {rope + "0\n" + "19,0,Rope,2.0,0,0,0,1,20,6,0,0,0,0,0,0,0,0,-2147483649\n",
+         "cannot be used at line 2: field 19 (BonusVal 3) \"-2147483649\" is too large a number."},
+        // What the table allows: tabs, empty and short lines, words in number columns, the
+        // largest numbers, a number too large in a text column or the unused 21st.
+        {"1,0,A\tB\n\n1\nIC_WEAPON,x,Sword,abc\n", ""},
+        {"2147483647,-2147483648,A,3.4e38,$FFFFFFFF\n", ""},
+        {"1,0,99999999999\n" + rope + "x,99999999999\n", ""},
+    };
+    for (const Case& c : cases) {
+        Write(c.table);
+        const std::string error = LoadError();
+        EXPECT_EQ(error, c.error.empty() ? "" : "The item table \"" + Path() + "\" " + c.error) << c.table;
+    }
+}
+
 // ---- The sample world's table ----
 
 class SampleItemTable : public MasterItemFile {

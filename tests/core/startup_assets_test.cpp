@@ -267,6 +267,26 @@ TEST_F(QuestTexts, QuestNumbersOutsideTheTableAreRefusedNamingTheLine) {
     }
 }
 
+TEST_F(QuestTexts, LinesThatAreNotTextOrNumbersTooLargeAreRefusedNamingTheLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"quest_num = 2\nquest_nam = a\x02" "b\n", "line 2: it holds the byte \\x02, which is not text"},
+        {"\n\x1b[31m\n", "line 2: it holds the byte \\x1B, which is not text"},
+        {"quest_num = 2\n\nquest_exp = 2147483648\n", "line 3: the number \"2147483648\" is too large"},
+        {"quest_num = 99999999999999\n", "line 1: the number \"99999999999999\" is too large"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse_Quest_Texts(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+    // Tabs, blank lines and the largest rewards are the file's own.
+    std::string error;
+    EXPECT_TRUE(Parse_Quest_Texts("quest_num = 1\n\n\tnote\nquest_exp = 2147483647\nquest_exp = \n", error)) << error;
+}
+
 TEST_F(QuestTexts, TheFileIsFoundByLanguage) {
     const fs::path app = folder_.path() / "app";
     const fs::path data = folder_.path() / "data";
@@ -301,7 +321,7 @@ TEST_F(QuestTexts, TheFileIsFoundByLanguage) {
 
 TEST_F(QuestTexts, TheSampleWorldsFileReads) {
     std::string text, error;
-    ASSERT_TRUE(plat::LoadText(kFiles + "data/quests.txt", text));
+    ASSERT_TRUE(plat::LoadText(kFiles + "data/quests.txt", text, plat::DataKind::Text));
     ASSERT_TRUE(Parse_Quest_Texts(text, error)) << error;
     for (int q = 1; q <= 5; ++q) {
         EXPECT_FALSE(Quest_NA[size_t(q)].empty()) << q;

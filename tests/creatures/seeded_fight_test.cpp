@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,10 +105,11 @@ struct ActionDriver {
 
 class SeededFightTest : public ::testing::Test {
 protected:
-    TSampleWorldPaths paths_;
+    std::optional<TSampleWorldPaths> paths_;
 
     void SetUp() override {
         Reset_Game_State();
+        paths_.emplace();
         plat::UseVirtualClock(10000);
         Load_Mouse_Map();
 

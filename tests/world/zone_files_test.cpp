@@ -35,7 +35,7 @@ std::string Written(const TempFolder& dir, const std::function<bool(plat::Stream
     EXPECT_TRUE(body(*s));
     EXPECT_TRUE(s->Close());
     std::string bytes;
-    EXPECT_TRUE(plat::LoadBytes(path, bytes));
+    EXPECT_TRUE(plat::LoadBytes(path, bytes, plat::DataKind::Zone));
     return bytes;
 }
 
@@ -425,7 +425,7 @@ TEST_F(ZoneFilesTest, AFailedWriteLeavesEveryOldFileAsItWas) {
     const std::vector<std::string> exts = {".opq", ".ent", ".map", ".fir"};
     auto bytes_of = [&](const std::string& ext) {
         std::string bytes;
-        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + ext)).string(), bytes)) << ext;
+        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + ext)).string(), bytes, plat::DataKind::Zone)) << ext;
         return bytes;
     };
     std::vector<std::string> before;
@@ -669,7 +669,8 @@ TEST_F(ZoneFilesTest, TruncatedFilesAreRefusedNeverReadPast) {
     ASSERT_EQ(Save_World(), 0);
     const auto bytes_of = [&](const char* ext) {
         std::string bytes;
-        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + std::string(ext))).string(), bytes));
+        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + std::string(ext))).string(), bytes,
+                                    plat::DataKind::Zone));
         return bytes;
     };
 
