@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/fatal.h"
-#include "core/frame.h"
-#include "core/startup.h"
+#include "game/frame.h"
+#include "game/startup.h"
 #include "platform/audio.h"
 #include "platform/notice.h"
 #include "platform/scripted_run.h"

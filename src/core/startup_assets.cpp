@@ -2,14 +2,14 @@
 
 #include "core/fatal.h"
 #include "core/game_images.h"
-#include "core/startup.h"
-#include "world/geometry.h"
+#include "core/program_state.h"
 
 std::shared_ptr<plat::Image> menu_active;
 std::shared_ptr<plat::Image> menu_combatmode;
 std::shared_ptr<plat::Image> LevelUp;
 std::shared_ptr<plat::Image> gui;
 std::shared_ptr<plat::Image> Compass;
+std::shared_ptr<plat::Pixmap> MouseMap;
 std::shared_ptr<plat::Image> Color_Bar;
 std::shared_ptr<plat::Image> MiniNumbers;
 std::shared_ptr<plat::Image> StatusIcons;

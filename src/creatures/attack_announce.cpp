@@ -4,19 +4,13 @@
 
 #include <string>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
-#include "ui/message_log.h"
 
 namespace {
-
-// The bolt of the "Plasma Wand": it never misses.
-constexpr int32_t DAMAGE_PLASMA = 20;
-
-// The Masterful Riposte stance of the player.
-constexpr int32_t FEAT_MASTERFUL_RIPOSTE = -3;
 
 // An attack that cannot miss: it is neither announced nor rolled.
 bool Is_Auto_Hit(const TAttack& a) {

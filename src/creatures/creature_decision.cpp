@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
 
@@ -103,7 +103,7 @@ void Without_Target(TEntity& c) {
         if (c.Tile == c.HomeTile) ClearBit(c.FLAG, EFLAG_RETURNING);
         return;
     }
-    if (c.Alignment == 1) {
+    if (c.Alignment == ALIGNMENT_NEUTRAL) {
         // A neutral creature never follows the player it hears.
         if (c.Mobility == 1 && Rand(1, 3) == 1) c.MoveRandom();
         return;

@@ -9,8 +9,8 @@
 
 #include "core/checks.h"
 #include "core/fatal.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
 #include "core/startup_assets.h"
 #include "creatures/entity.h"
 #include "creatures/entity_table.h"

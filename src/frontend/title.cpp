@@ -5,7 +5,7 @@
 
 #include "core/fatal.h"
 #include "core/game_images.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "core/system.h"
 #include "platform/audio.h"
 #include "platform/font.h"

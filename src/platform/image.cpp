@@ -19,7 +19,7 @@ constexpr int kMaxPageSide = 4096;
 
 // Positions further out than this cannot touch anything drawn; they are refused before any
 // conversion to integers.
-constexpr double kMaxPosition = 1e9;
+constexpr double kMaxOverlapPosition = 1e9;
 
 constexpr uint32_t kOpaqueAlpha = 128;
 
@@ -126,7 +126,7 @@ std::shared_ptr<Image> BuildImage(const Pixmap& pixmap, int cell_w, int cell_h, 
     return std::make_shared<Image>(std::move(data));
 }
 
-bool Finite(double v) { return std::isfinite(v) && std::fabs(v) < kMaxPosition; }
+bool Finite(double v) { return std::isfinite(v) && std::fabs(v) < kMaxOverlapPosition; }
 
 bool MaskBit(const ImageData& d, const ImageCell& cell, int x, int y) {
     const uint64_t word = d.masks[cell.mask + size_t(y) * size_t(d.mask_words) + size_t(x >> 6)];

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/startup_assets.h"
+
 int32_t Global_Map_HandleX = 0;
 int32_t Global_Map_HandleY = 0;
-std::shared_ptr<plat::Pixmap> MouseMap;
 
 namespace {
 

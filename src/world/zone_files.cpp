@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
-#include "support/game_state.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "ui/message_log.h"
+#include "support/game_state.h"
 #include "world/map_cells.h"
 
 namespace {
@@ -288,7 +288,7 @@ TEST_F(AttackDamageTest, CreaturesGetNoPlayerRowsButMayGetTheEnchantedRow) {
     for (int32_t stage = 0; stage < 3; ++stage) {
         SCOPED_TRACE(stage);
         if (stage == 1) PInv = std::make_shared<TInventory>();
-        if (stage == 2) PInv->Item[86]->Description = "Short Sword";
+        if (stage == 2) PInv->Item[SLOT_WEAPON]->Description = "Short Sword";
         TAttack a = Hit(orc);
         SeedRollAndCrit(10, false);
         Attack_Hit(a);

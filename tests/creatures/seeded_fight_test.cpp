@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "core/checks.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
@@ -28,10 +30,8 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
 #include "support/game_state.h"
 #include "turn/stage.h"
-#include "ui/message_log.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -39,7 +39,6 @@ namespace {
 
 constexpr int32_t kWolf = 3;        // the sample table's Wolf
 constexpr int32_t kPlayerTile = 6050;
-constexpr size_t kWeaponSlot = 86;
 
 TTile& Cell(int32_t t) {
     return Map_Tile[size_t(t)];
@@ -144,7 +143,7 @@ protected:
         sword->Description = "Short Sword";
         sword->Skill_Req = SKILL_WEAPON_SWORD;
         sword->Base_Damage = 3;
-        PInv->Item[kWeaponSlot] = sword;
+        PInv->Item[SLOT_WEAPON] = sword;
         p.Update_Stats();
         p.Current_HP = p.MAX_HP;
     }

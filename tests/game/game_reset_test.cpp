@@ -6,17 +6,17 @@
 #include <string>
 #include <tuple>
 
-#include "support/game_state.h"
 #include "core/config_file.h"
-#include "core/startup.h"
 #include "core/startup_assets.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "game/game_reset.h"
+#include "game/startup.h"
 #include "items/item.h"
 #include "platform/image.h"
 #include "sound/sound_cache.h"
-#include "turn/blast.h"
+#include "support/game_state.h"
+#include "world/blast.h"
 
 namespace {
 

@@ -11,27 +11,28 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
 #include "core/skill_names.h"
-#include "core/startup.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "game/game_reset.h"
+#include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory.h"
 #include "magic/spell.h"
 #include "platform/pixmap.h"
 #include "render/game_screen.h"
-#include "render/weather.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world/automap.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
-#include "world/zone_loading.h"
 
 // Every game global back to its starting state, the program's start-up state included: the one
 // reset of the game in its widest scope (game/game_reset.h).

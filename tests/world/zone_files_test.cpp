@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../support/temp_folder.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"

@@ -1,4 +1,6 @@
 // Visual effects: particles bound to map tiles, projectiles, smoke, sparks and screen effects.
+// The rules of every layer start them, so their lists live with the map; drawing them is the
+// renderer's work (render/).
 #pragma once
 
 #include <cstdint>

@@ -1,58 +1,35 @@
-#include "core/startup.h"
+#include "game/startup.h"
 
+#include "core/config_file.h"
 #include "core/effect_texts.h"
 #include "core/fatal.h"
-#include "core/config_file.h"
 #include "core/game_images.h"
-#include "core/master_items.h"
+#include "core/message_log.h"
 #include "core/quest_texts.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
+#include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
-#include "core/system.h"
 #include "creatures/entity.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/main_loop.h"
+#include "items/master_items.h"
 #include "magic/spell.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/input.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "save/tmp_cache.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
-#include "turn/main_loop.h"
 #include "ui/pointer.h"
-#include "ui/message_log.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
-
-namespace {
-
-// The version text and the data folders relative to the working folder, as the program starts.
-const char* const kVersion = "1.021";
-const char* const kGFXFolder = "gfx/";
-const char* const kSNDFolder = "sound/";
-const char* const kMUSFolder = "music/";
-const char* const kDATFolder = "data/";
-const char* const kMAPFolder = "maps/";
-const char* const kMODFolder = "mods/";
-
-}  // namespace
-
-std::string VersionString = kVersion;
-std::string GFXpath = kGFXFolder;
-std::string SNDpath = kSNDFolder;
-std::string MUSpath = kMUSFolder;
-std::string DATpath = kDATFolder;
-std::string MAPpath = kMAPFolder;
-std::string MODpath = kMODFolder;
-std::array<int32_t, TILE_SHAKE_SIZE> Tile_Shake{};
-std::array<float, MENU_FLARE_COUNT> MenuFlare{};
 
 namespace {
 
@@ -68,14 +45,6 @@ void Load_Sound_Engine_Loops() {
 }
 
 }  // namespace
-
-std::string Application_Folder(const std::string& executable_path) {
-    std::string path = executable_path;
-    const size_t bundle = path.find(".app/Contents/MacOS/");
-    if (bundle != std::string::npos) path.resize(bundle);
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 
 void Startup_First_Stage(const std::string& app_folder) {
     // The fonts stay where they lie inside the program; only their names are registered.
@@ -174,18 +143,7 @@ int32_t Program_Body() {
     return 0;
 }
 
-void Reset_Shake_And_Flare() {
-    Tile_Shake.fill(0);
-    MenuFlare.fill(0.0f);
-}
-
 void Reset_Startup_Globals() {
-    VersionString = kVersion;
-    GFXpath = kGFXFolder;
-    SNDpath = kSNDFolder;
-    MUSpath = kMUSFolder;
-    DATpath = kDATFolder;
-    MAPpath = kMAPFolder;
-    MODpath = kMODFolder;
+    Reset_Version_And_Folders();
     g_body_entered = 0;
 }

@@ -1,9 +1,10 @@
 // The end of every frame: TSystem::Xflip.
-#include "core/frame.h"
+#include "game/frame.h"
 
 #include <cmath>
 #include <numbers>
 
+#include "core/message_log.h"
 #include "core/system.h"
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
@@ -13,13 +14,12 @@
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
-#include "render/effects.h"
 #include "resources/tw_framework.h"
 #include "script/story_scene.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
+#include "world/effects.h"
 
 namespace {
 

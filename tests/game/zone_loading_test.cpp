@@ -1,4 +1,4 @@
-#include "world/zone_loading.h"
+#include "game/zone_loading.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "../support/temp_folder.h"
-#include "core/startup.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -16,14 +17,13 @@
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "render/game_screen.h"
-#include "render/weather.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 #include "world/automap.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
 
 namespace fs = std::filesystem;

@@ -1,11 +1,11 @@
-#include "script/challenges.h"
+#include "core/challenges.h"
 
 #include <string>
 
+#include "core/message_log.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The first stage of the program body: the application folder, the data folders and the test of
 // the graphics folder, and the lists it sets up.
-#include "core/startup.h"
+#include "game/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include "core/effect_texts.h"
 #include "core/fatal.h"
 #include "core/game_images.h"
-#include "core/master_items.h"
+#include "core/message_log.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
+#include "items/master_items.h"
 #include "support/temp_folder.h"
-#include "ui/message_log.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "render/weather.h"
+#include "world/weather.h"
 
 TWeather Weather;
 

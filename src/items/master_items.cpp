@@ -1,4 +1,4 @@
-#include "core/master_items.h"
+#include "items/master_items.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 
 #include "core/checks.h"
 #include "core/fatal.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

@@ -1,4 +1,4 @@
-#include "ui/message_log.h"
+#include "core/message_log.h"
 
 #include <memory>
 #include <utility>

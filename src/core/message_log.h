@@ -1,4 +1,5 @@
-// The message log: the lines the game writes for the player, newest first.
+// The message log's record: the lines the game writes for the player, newest first. Rules in
+// every layer write to it, so it lives in core/; drawing it is the interface's work (ui/).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "turn/main_loop.h"
+#include "game/main_loop.h"
 
 #include "core/system.h"
 #include "platform/draw.h"

@@ -1,5 +1,6 @@
 // The running game's weather: rain, thunderstorms, snow and winter storms, with their falling
-// elements and the darkening of the sky.
+// elements and the darkening of the sky. The map's rules read it, so it lives with the map;
+// drawing it is the renderer's work (render/).
 #pragma once
 
 #include <cstdint>

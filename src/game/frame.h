@@ -1,5 +1,5 @@
 // Ending the program on the player's wish: the quit question of the frame present
-// (TSystem::Xflip, core/frame.cpp) and the launcher's close box.
+// (TSystem::Xflip, game/frame.cpp) and the launcher's close box.
 //
 // The program ends by throwing TQuitProgram, which main.cpp catches and turns into exit status
 // 0 after closing the window and the sound. Unwinding runs every destructor on the way, and

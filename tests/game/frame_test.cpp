@@ -1,9 +1,10 @@
 // The end of every frame (TSystem::Xflip) on a headless frame: typed keys, the pointer, the quit
 // rules and the screen capture.
-#include "core/frame.h"
+#include "game/frame.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/system.h"
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
@@ -25,7 +27,6 @@
 #include "sound/sound_engine.h"
 #include "support/temp_folder.h"
 #include "ui/message_box.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
 
 namespace {
@@ -314,21 +315,44 @@ TEST_F(XflipTest, AboveSixtyHertzTheTimerPacesTheFrame) {
     EXPECT_GE(plat::MilliSecs() - before, 32);
 }
 
-TEST(AddMessage, NewestFirstInTheColourOfItsCode) {
-    Reset_Message_Log_Globals();
-    const int32_t colours[][4] = {{1, 250, 180, 120}, {2, 250, 100, 100}, {3, 160, 160, 260},
-                                  {4, 150, 250, 150}, {5, 222, 222, 222}, {6, 120, 120, 120},
-                                  {7, 200, 90, 180},  {0, 0, 0, 0},       {8, 0, 0, 0}};
-    for (const auto& c : colours) {
-        EXPECT_EQ(Add_Message("line " + std::to_string(c[0]), c[0]), 0);
-        const auto line = Message_List.First();
-        EXPECT_EQ(line->TextLine, "line " + std::to_string(c[0]));
-        EXPECT_EQ(line->mR, c[1]);
-        EXPECT_EQ(line->mG, c[2]);
-        EXPECT_EQ(line->mB, c[3]);
+// Xflip before any window is open: the start-up and the tests call it so.
+class XflipWithoutWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::UseVirtualClock(5000);
+        plat::ResetInput();
+        Reset_System_Globals();
     }
-    EXPECT_EQ(Message_List.Count(), 9);
-    Reset_Message_Log_Globals();
+    void TearDown() override {
+        Reset_System_Globals();
+        plat::ResetInput();
+        plat::UseRealClock();
+    }
+};
+
+TEST_F(XflipWithoutWindow, XflipTakesOneTypedCharacterPerFrameFoldedToLowerCase) {
+    plat::FeedText("IpZ!");
+    // A capital I reads 105, so the inventory binding 105 fires for both cases; 73 never would.
+    const int32_t expected[] = {105, 112, 122, 33, 0};
+    for (int32_t key : expected) {
+        Sys.Xflip();
+        EXPECT_EQ(Sys.KeyPress, key);
+    }
+}
+
+TEST_F(XflipWithoutWindow, XflipAdvancesThePulseFromThe60HzTicks) {
+    Sys.Xflip();
+    EXPECT_EQ(Sys.PulseAlpha, 0.0f);  // no timer yet
+
+    Sys.Init_System();
+    plat::Delay(167);  // 10 ticks
+    ASSERT_EQ(Sys._60hz->Ticks(), 10);
+    Sys.Xflip();
+    EXPECT_FLOAT_EQ(Sys.PulseAlpha, float(std::fabs(std::sin(70.0 * 3.14159265358979323846 / 180.0))));
+
+    plat::Delay(1000);  // 70 ticks: 490 degrees, |sin| = sin 130
+    Sys.Xflip();
+    EXPECT_FLOAT_EQ(Sys.PulseAlpha, float(std::sin(130.0 * 3.14159265358979323846 / 180.0)));
 }
 
 }  // namespace

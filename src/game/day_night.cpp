@@ -1,10 +1,9 @@
-// The world's tint by the hour, the flicker of glowing lamps and the reseeding that makes an
-// outcome tied to a map tile repeatable under the rule "Not-random".
+// The world's tint by the hour: it reaches the map's cells, the map changes and the ambience, so
+// it lives with the glue of the game.
 
 #include <cstdint>
 
 #include "core/checks.h"
-#include "core/random.h"
 #include "core/system.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
@@ -30,8 +29,6 @@ constexpr int32_t NIGHT_GREEN = 40;
 constexpr int32_t NIGHT_BLUE = 65;
 constexpr int32_t NIGHT_COLOUR = NIGHT_RED * 65536 + NIGHT_GREEN * 256 + NIGHT_BLUE;
 
-constexpr int32_t TILE_CODE_SCONCE = 12;
-
 // One channel of a blend that moves 1 % of the way per minute: from + (to - from) x 0.01 x steps,
 // with the single-precision 0.01, formed in double precision and truncated toward zero.
 int32_t Blend_Channel(int32_t from, int32_t to, int32_t steps) {
@@ -52,7 +49,7 @@ void Relight_Sconces() {
     for (auto it = Ext_Tile_List.begin(); it != Ext_Tile_List.end(); ++it) {
         const std::shared_ptr<TTInfo> record = *it;
         if (!record || !Valid_Tile(record->Tile)) continue;
-        if (Map_Tile[record->Tile].Tile_Code != TILE_CODE_SCONCE || record->Value != 1) continue;
+        if (Map_Tile[record->Tile].Tile_Code != TC_SCONCE || record->Value != 1) continue;
         Alter_Map(MAP_TORCH_IN, record->Tile, record);
     }
 }
@@ -60,7 +57,7 @@ void Relight_Sconces() {
 }  // namespace
 
 int32_t TSystem::Update_Map_Color() {
-    if (CheckBit(Map_Flags, 3) == 0) {
+    if (CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS) == 0) {
         Map_Coloration = Map_Color;
         return 0;
     }
@@ -81,34 +78,6 @@ int32_t TSystem::Update_Map_Color() {
     if (c >= DAWN_START && c < DAY_LENGTH) {
         Map_Coloration = Blend_Colour(NIGHT_COLOUR, Map_Color, c - DAWN_START);
         if (c == DAWN_AMBIENCE) Sound.Update_Atmosphere_Sound();
-    }
-    return 0;
-}
-
-float TSystem::FlickerAlpha(int32_t offset) {
-    TorchFlicker = 1.0f;
-    const int64_t ticks = _10hz ? _10hz->Ticks() : 0;
-    // The remainder takes the sign of the dividend, so a negative sum never flickers.
-    const int64_t phase = (ticks + offset) % 10;
-    if (phase == 3) {
-        TorchFlicker = float(Rnd(0.7, 1.0));
-    } else if (phase == 6) {
-        TorchFlicker = float(Rnd(0.6, 1.0));
-    }
-    return TorchFlicker;
-}
-
-int32_t TSystem::SetSeed(int32_t tile) {
-    if (CheckBit(Rules, RULE_NOT_RANDOM) == 0) return 0;
-    // Seeds add with 32-bit wrap-around.
-    if (tile != OldTileSeed) {
-        SeedAttempt = 0;
-        SeedRnd(int32_t(uint32_t(Seed) + uint32_t(tile)));
-        OldTileSeed = tile;
-        Rand(4, 1);
-    } else {
-        SeedAttempt = int32_t(uint32_t(SeedAttempt) + 1u);
-        SeedRnd(int32_t(uint32_t(Seed) + uint32_t(tile) + uint32_t(SeedAttempt)));
     }
     return 0;
 }

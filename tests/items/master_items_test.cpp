@@ -1,4 +1,4 @@
-#include "core/master_items.h"
+#include "items/master_items.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/fatal.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "resources/qx_consts.h"
 #include "support/temp_folder.h"
 

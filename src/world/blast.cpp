@@ -1,4 +1,4 @@
-#include "turn/blast.h"
+#include "world/blast.h"
 
 int32_t (*Blast_Probe)(int32_t tile, int32_t power) = nullptr;
 

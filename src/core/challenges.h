@@ -1,4 +1,5 @@
-// The end-game challenges the player may keep intact through a whole game.
+// The end-game challenges the player may keep intact through a whole game. They are bits of the
+// system record that rules in every layer clear, so they live in core/.
 #pragma once
 
 #include <cstdint>
