@@ -84,7 +84,11 @@ private:
 };
 
 std::string Fixture(const std::string& name) {
-    return std::string(QUENDRITH_FIXTURES) + "/audio/" + name;
+    // Appended piece by piece: g++ 12 at -O2 takes the chained + of a literal for an overflow.
+    std::string path = QUENDRITH_FIXTURES;
+    path += "/audio/";
+    path += name;
+    return path;
 }
 
 std::string ReadFile(const std::string& path) {
