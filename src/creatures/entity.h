@@ -490,13 +490,22 @@ extern TList<TEntity> Entity_List;
 // or without a row is reported on standard error and gives nullptr. No table, or a sheet that
 // cannot be loaded, is fatal (TFatalError).
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
-// Decodes ahead, on worker threads, the sheets that Generate_Entity of these ids would load (ids
-// whose Entity_Sprite slot is empty and whose row names a usable sheet), reading the creature
-// table once. Changes nothing the game sees: the sheets are only decoded, and each Generate_Entity
-// still loads and checks its own (plat::PrefetchPNGs). Reports nothing; the loads do.
+// Decodes and cuts ahead, on worker threads, the sheets that Generate_Entity of these ids would
+// load (ids whose Entity_Sprite slot is empty, whose row names a usable sheet and whose sheet is
+// not kept), reading the creature table once. Changes nothing the game sees: each
+// Generate_Entity still loads and checks its own, taking the image made ahead
+// (plat::PrefetchImages). Reports nothing; the loads do.
 void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
+// Empties the Entity_Sprite slots of ids first_id to end_id - 1 (a zone's kinds going with it),
+// keeping their sheets aside, the most recent up to a bound, so that Generate_Entity of a kind
+// whose sheet is the same file, unchanged, and cut the same way takes it back instead of reading
+// the file again. What is drawn does not change: a kept sheet is the very picture a read would
+// make.
+void Release_Entity_Sheets(int32_t first_id, int32_t end_id);
+// Drops every kept sheet (Reset_Entity_Globals does it too).
+void Forget_Kept_Entity_Sheets();
 
-// No player, no creatures.
+// No player, no creatures, no kept sheets.
 void Reset_Entity_Globals();
 
 // The armour-skill tests on the player's equipment in PInv. 1 when a worn light-armour (heavy-

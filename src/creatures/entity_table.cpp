@@ -40,14 +40,24 @@ bool Find_Entity_Row(plat::Stream& s, int32_t id, TEntity_Row& row) {
     return false;
 }
 
+TEntity_Sheet_Layout Entity_Row_Sheet_Layout(const TEntity_Row& f) {
+    TEntity_Sheet_Layout layout;
+    layout.Directions = Field_To_Int(f[4]);
+    layout.FrameCount = Field_To_Int(f[5]);
+    layout.XoFF = Field_To_Int(f[6]);
+    layout.YoFF = Field_To_Int(f[7]);
+    return layout;
+}
+
 void Fill_Entity_From_Row(TEntity& e, const TEntity_Row& f) {
     e.Name = f[1];
     e.ID = Field_To_Int(f[ENTITY_COLUMN_ID]);
     e.Species = Field_To_Int(f[3]);
-    e.Directions = Field_To_Int(f[4]);
-    e.FrameCount = Field_To_Int(f[5]);
-    e.XoFF = Field_To_Int(f[6]);
-    e.YoFF = Field_To_Int(f[7]);
+    const TEntity_Sheet_Layout layout = Entity_Row_Sheet_Layout(f);
+    e.Directions = layout.Directions;
+    e.FrameCount = layout.FrameCount;
+    e.XoFF = layout.XoFF;
+    e.YoFF = layout.YoFF;
     e.Portrait = Field_To_Int(f[8]);
     e.Sprite = f[ENTITY_COLUMN_SPRITE];
     e.Alignment = Field_To_Int(f[10]);

@@ -29,6 +29,14 @@ void Read_Entity_Row(plat::Stream& s, TEntity_Row& row);
 // Reads on to the first row whose id column is exactly the decimal text of `id`. False at the
 // end of the table.
 bool Find_Entity_Row(plat::Stream& s, int32_t id, TEntity_Row& row);
+// How a kind's sheet is cut, as its row gives it (the columns of the same names).
+struct TEntity_Sheet_Layout {
+    int32_t Directions = 0;
+    int32_t FrameCount = 0;
+    int32_t XoFF = 0;
+    int32_t YoFF = 0;
+};
+TEntity_Sheet_Layout Entity_Row_Sheet_Layout(const TEntity_Row& row);
 // The creature's table values from its row: name, kind, sheet layout, stats, flags, sounds and
 // script (columns 34 to 39: "*" means none and leaves the field as it was).
 void Fill_Entity_From_Row(TEntity& e, const TEntity_Row& row);

@@ -144,7 +144,7 @@ void Reset_Zone_State() {
     Projectile_List.Clear();
     Fire_List.Clear();
 
-    for (int32_t id = 1; id < ZONE_SPRITE_IDS_END; ++id) Entity_Sprite[size_t(id)].reset();
+    Release_Entity_Sheets(1, ZONE_SPRITE_IDS_END);
 
     for (int32_t slot = 1; slot < TSoundEngine::LOCAL_SOUND_SLOTS; ++slot) {
         auto& channel = Sound.LocalSound_Channel[slot];
@@ -267,7 +267,7 @@ void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layou
     ids.reserve(creatures.size());
     for (const TZone_Creature& c : creatures) ids.push_back(c.ID);
     struct DropUntaken {
-        ~DropUntaken() { plat::ForgetPrefetchedPNGs(); }
+        ~DropUntaken() { plat::ForgetPrefetchedImages(); }
     } drop_untaken;
     Prefetch_Entity_Sheets(ids);
     for (const TZone_Creature& c : creatures) {
