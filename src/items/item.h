@@ -110,8 +110,8 @@ public:
     int32_t Apply_Material(int32_t level, int32_t rules);
     // Makes a freshly forged item of a material magic by its level and a random variant: a word
     // in its name, bonus entries, and for some outcomes a factor on CondMax or Value; then a
-    // level above 1 multiplies Value by level / 2. An item without material is left alone,
-    // drawing nothing. Returns 0.
+    // level above 1 multiplies Value by level / 2. "Flimsy " lowers CondCurrent with CondMax.
+    // An item without material is left alone, drawing nothing. Returns 0.
     int32_t ApplyBonus(int32_t level);
 
     // The random item makers: each draws master entries until it finds one of its group at a
