@@ -1,16 +1,21 @@
 // The spell table: reading "spells.csv" line by line into Master_Spell, what is ignored and
-// reported, what ends the start, the copies made for casts, and the sample world's own table.
+// reported, what ends the start, the copies made for casts, and the sample world's own table
+// with its spell descriptions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/program_state.h"
+#include "items/master_items.h"
 #include "magic/spell.h"
 #include "platform/stream.h"
+#include "resources/qx_consts.h"
 #include "support/fatal_of.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
@@ -240,6 +245,31 @@ TEST_F(SpellTableTest, TheSampleWorldsTable) {
     EXPECT_EQ(names, expected);
     // What the creatures cast.
     for (const char* name : {"Fleshboil", "Spark", "Fireball", "Sunder Flesh"}) EXPECT_NE(TSpell::Fetch_Spell(name, 3), nullptr) << name;
+}
+
+TEST_F(SpellTableTest, TheSampleWorldDescribesEverySpellAndPotion) {
+    TSampleWorldPaths paths;
+    TSpell::Initialize();
+    Load_Master_Items();
+    // Tags stand on the odd lines, each followed by its text.
+    std::ifstream in(DATpath + "magick_descriptions.txt", std::ios::binary);
+    ASSERT_TRUE(in.is_open());
+    std::set<std::string> tags;
+    std::string tag, text;
+    while (std::getline(in, tag)) {
+        ASSERT_TRUE(std::getline(in, text)) << tag << " has no text";
+        EXPECT_TRUE(tag.size() > 2 && tag.front() == '<' && tag.back() == '>') << tag;
+        EXPECT_FALSE(text.empty() || text.front() == '<') << tag;
+        EXPECT_TRUE(tags.insert(tag).second) << tag << " twice";
+    }
+    for (int32_t k = 1; k <= SPELL_TABLE_SPELLS; ++k) {
+        EXPECT_TRUE(tags.count("<" + Master_Spell[static_cast<size_t>(k)]->Name + ">")) << Master_Spell[static_cast<size_t>(k)]->Name;
+    }
+    for (int32_t k = 1; k <= TOTAL_ITEMS; ++k) {
+        if (Master_Item[k]->Item_Category == IC_POTION) {
+            EXPECT_TRUE(tags.count("<" + Master_Item[k]->Description + ">")) << Master_Item[k]->Description;
+        }
+    }
 }
 
 }  // namespace
