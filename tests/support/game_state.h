@@ -21,6 +21,7 @@
 #include "magic/spell.h"
 #include "platform/pixmap.h"
 #include "render/game_screen.h"
+#include "render/player_figure.h"
 #include "render/weather.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
@@ -38,9 +39,9 @@
 // zone's header and images, the automap, the highlight under the pointer and the random
 // generator's seed. The creatures go first: they may hold each other and the map's objects.
 inline void Reset_Game_State() {
-    HL_Entity.reset();
-    HL_Tile = 0;
     Reset_Entity_Globals();
+    Reset_Game_Screen_Globals();
+    Reset_Player_Figure_Globals();
     Reset_Inventory_Globals();
     Reset_Container_Globals();
     Reset_Pointer_Globals();
