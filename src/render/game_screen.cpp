@@ -322,8 +322,8 @@ void Floor_Pass(TFrame& f) {
         }
     }
     if (Player->Action != ACTION_CAMPING) {
-        Draw_Strip_Cell(Iso_BaseDecal, SHADOW_DECAL_CELL - 1, static_cast<float>(Sys.RendXOffset + PLAYER_LIGHT_X + 1),
-                        PLAYER_LIGHT_Y - 1);
+        Draw_Strip_Cell(Iso_BaseDecal, SHADOW_DECAL_CELL, static_cast<float>(Sys.RendXOffset + PLAYER_FIGURE_X),
+                        PLAYER_FIGURE_Y);
     }
 }
 

@@ -82,6 +82,7 @@ protected:
         }
         return out;
     }
+public:
     // The tile index and screen position of view cell (c, r) at rest without the view shift.
     static int32_t Tile_At(int32_t c, int32_t r) { return Global_Map_HandleX + c + (Global_Map_HandleY + r) * 100; }
     static int32_t X_At(int32_t c, int32_t r) {
