@@ -7,6 +7,7 @@
 #include "core/game_images.h"
 #include "core/startup.h"
 #include "core/system.h"
+#include "frontend/least_new_game.h"
 #include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
@@ -14,6 +15,13 @@
 #include "platform/timers.h"
 
 int32_t InGame = 0;
+
+namespace {
+
+// Enter on the title starts a new game.
+constexpr int KEY_ENTER = 13;
+
+}  // namespace
 
 int32_t Intro() { return 0; }
 
@@ -30,9 +38,9 @@ std::shared_ptr<plat::Font> NeedFont(const std::string& name, int size) {
 int32_t Main_Menu() {
     InGame = 0;
     // Until the title screen exists, the title shows what the platform layer draws: pictures of
-    // the sample world, a line in each embedded font and the frame counter. The frame present
-    // answers a quit request on the title screen by ending the program, so this loop never
-    // ends otherwise.
+    // the sample world, a line in each embedded font and the frame counter. Enter starts the
+    // least new game; the frame present answers a quit request on the title screen by ending the
+    // program.
     auto mousemap = plat::LoadImage(GFXpath + "iso_mousemap.png", 0);
     struct Line {
         std::shared_ptr<plat::Font> font;
@@ -50,6 +58,13 @@ int32_t Main_Menu() {
     auto click = plat::LoadSound(SNDpath + "mouseclick.wav", false);
 
     for (;;) {
+        if (plat::KeyHit(KEY_ENTER) > 0) {
+            Start_Least_New_Game();
+            InGame = 1;
+            plat::SetClsColor(0, 0, 0);
+            plat::ResetDrawState();
+            return 0;
+        }
         plat::SetClsColor(18, 20, 28);
         plat::Cls();
         plat::ResetDrawState();
