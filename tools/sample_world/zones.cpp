@@ -371,6 +371,11 @@ SampleZone WeepingMountain() {
     z.Obj(59, 89, 16);
 
     z.Creature(7, 72, 112, 4);  // a deer by the pond
+    // Within sight of the start: a wolf prowling, a deer grazing and a cave bear come down from
+    // the rocks, south of the yard.
+    z.Creature(3, 59, 127, 2);
+    z.Creature(7, 63, 128, 7);
+    z.Creature(10, 57, 123, 3);
     return z.Done();
 }
 
