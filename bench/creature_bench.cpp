@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "core/checks.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
@@ -24,7 +26,6 @@
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "ui/message_log.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 

@@ -22,11 +22,11 @@
 #include <unistd.h>
 
 #include "core/game_images.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "frontend/least_new_game.h"
+#include "game/least_new_game.h"
 #include "platform/draw.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"

@@ -13,13 +13,13 @@
 
 #include <unistd.h>
 
-#include "core/startup.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "ui/message_log.h"
+#include "game/zone_loading.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
-#include "world/zone_loading.h"
 
 namespace fs = std::filesystem;
 

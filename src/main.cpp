@@ -1,10 +1,11 @@
 // The program's entry: the platform's start-up, then the program body.
+#include <cstdio>
 #include <exception>
 #include <string>
 
 #include "core/fatal.h"
-#include "core/frame.h"
-#include "core/startup.h"
+#include "game/frame.h"
+#include "game/startup.h"
 #include "platform/audio.h"
 #include "platform/notice.h"
 #include "platform/scripted_run.h"
@@ -43,6 +44,7 @@ int main() {
         status = 0;
     } catch (const TFatalError& e) {
         plat::Notify(e.what(), true);
+        if (!e.Detail().empty()) std::fprintf(stderr, "%s\n", e.Detail().c_str());
         status = 1;
     } catch (const std::exception& e) {
         plat::Notify(std::string("Unexpected error: ") + e.what(), true);

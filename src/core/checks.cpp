@@ -33,6 +33,17 @@ bool Plain_File_Name(const std::string& name) {
     return true;
 }
 
+int32_t Damaged_Text_At(const std::string& line, std::string* why) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f) {
+            if (why) *why = "it holds the byte " + Printable(std::string(1, char(c))) + ", which is not text";
+            return int32_t(i);
+        }
+    }
+    return -1;
+}
+
 bool Safe_File_Name(const std::string& name, const char* where) {
     const bool ok = Plain_File_Name(name);
     if (!ok) {

@@ -1,5 +1,6 @@
-// The two checks applied to anything that comes from data, a script or arithmetic before it is
-// used: a tile index must lie on the zone map, and a file name must stay inside its folder.
+// The checks applied to anything that comes from data, a script or arithmetic before it is used:
+// a tile index must lie on the zone map, a file name must stay inside its folder, and a line of a
+// text table must be text.
 #pragma once
 
 #include <cstdint>
@@ -50,3 +51,8 @@ bool Safe_File_Name(const std::string& name, const char* where);
 // The same test without the report, for a caller that only looks ahead (the report comes once,
 // from the load itself).
 bool Plain_File_Name(const std::string& name);
+
+// Where a line of a text table holds a byte that no text holds, or -1: a control character
+// other than tab and carriage return (which text files carry), or DEL. A table with one is
+// damaged (a binary file, random bytes), not written by hand. `why` then names the byte.
+int32_t Damaged_Text_At(const std::string& line, std::string* why = nullptr);

@@ -19,7 +19,7 @@ extern std::array<std::string, 27> BitFlag_Description;
 // Fills both tables. Start-up calls it once, after the quick-travel destinations.
 void Init_Effect_Texts();
 
-// Test helper: makes every text of both tables empty again.
+// Makes every text of both tables empty again.
 void Reset_Effect_Texts();
 
 // One status slot: an active effect (Effect_Id 1 to 30, Flag_Bit 0) or a set condition bit

@@ -1,5 +1,5 @@
 #include "core/fatal.h"
 
-void Fatal(const std::string& message) {
-    throw TFatalError(message);
+void Fatal(const std::string& message, const std::string& detail) {
+    throw TFatalError(message, detail);
 }

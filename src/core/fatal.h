@@ -4,11 +4,19 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 class TFatalError : public std::runtime_error {
 public:
-    explicit TFatalError(const std::string& message) : std::runtime_error(message) {}
+    explicit TFatalError(const std::string& message, std::string detail = {})
+        : std::runtime_error(message), detail_(std::move(detail)) {}
+    // What the player needs to mend it (the full path, the system's reason), written to standard
+    // error after the message; the message itself keeps the game's own text.
+    const std::string& Detail() const { return detail_; }
+
+private:
+    std::string detail_;
 };
 
-// Throws TFatalError with the message.
-[[noreturn]] void Fatal(const std::string& message);
+// Throws TFatalError with the message and, optionally, its detail.
+[[noreturn]] void Fatal(const std::string& message, const std::string& detail = {});

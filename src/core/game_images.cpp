@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/fatal.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "platform/draw.h"
 
 std::shared_ptr<plat::Image> Iso_Base;

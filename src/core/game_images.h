@@ -70,7 +70,7 @@ std::shared_ptr<plat::Image> Load_Core_Image(const std::string& file, int32_t w,
 // Sets the flame's handle to (9, 30), as every later drawing of the flame expects.
 void Set_Torch_Flame_Handle();
 
-// Test helper: every image of this set back to absent.
+// Every image of this set back to absent.
 void Reset_Game_Images();
 
 // True when the image exists and holds cell `cell`.

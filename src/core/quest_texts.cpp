@@ -4,7 +4,7 @@
 
 #include "core/checks.h"
 #include "core/fatal.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "platform/files.h"
 #include "resources/tw_framework.h"
 
@@ -49,6 +49,17 @@ bool Parse_Quest_Texts(const std::string& text, std::string& error) {
     const std::vector<std::string> lines = TextBlockToLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
+        const std::string at = "line " + std::to_string(i + 1) + ": ";
+        std::string why;
+        if (Damaged_Text_At(line, &why) >= 0) {
+            error = at + why;
+            return false;
+        }
+        for (std::string_view key : {kNum, kExp})
+            if (Starts(line, key) && !TextToInt_Fits(Without(line, key))) {
+                error = at + "the number \"" + Without(line, key) + "\" is too large";
+                return false;
+            }
         if (Starts(line, kNum)) {
             const int32_t n = TextToInt(Without(line, kNum));
             if (n < 0 || n >= QUEST_TABLE_SIZE) {
@@ -77,11 +88,13 @@ void Load_Quest_Texts(const std::string& language, const std::string& app_folder
     // application folder itself.
     if (language != "english" && (language.empty() || Safe_File_Name(language, "general.cfg"))) {
         path = app_folder + "/" + language + "/quests.txt";
-        read = plat::LoadText(path, text);
+        read = plat::LoadText(path, text, plat::DataKind::Text);
     }
     if (!read) {
         path = DATpath + "quests.txt";
-        if (!plat::LoadText(path, text)) Fatal("Cannot read the quest texts \"" + path + "\".");
+        std::string why;
+        if (!plat::LoadText(path, text, plat::DataKind::Text, &why))
+            Fatal("Cannot read the quest texts \"" + path + "\": " + why + ".");
     }
     std::string error;
     if (!Parse_Quest_Texts(text, error)) Fatal("Damaged quest texts \"" + path + "\", " + error + ".");

@@ -20,8 +20,11 @@ extern std::array<std::string, QUEST_TABLE_SIZE> Quest_TX;  // journal texts
 extern std::array<int32_t, QUEST_TABLE_SIZE> Quest_XP;      // experience rewards
 
 // Fills the three tables from the text of a quest file (its byte-order mark already handled),
-// after emptying them. A quest number outside 0 to 300 would write past the tables: it is
-// refused with false and `error` naming the line; the tables then hold what came before it.
+// after emptying them. A quest number outside 0 to 300 would write past the tables, a number of
+// "quest_num = " or "quest_exp = " too large for 32 bits would be read wrapped, and a line that
+// is not text (Damaged_Text_At) is no quest file: each is refused with false and `error` naming
+// the line; the tables then hold what came before it. Lines that name no key, blank ones too,
+// are passed over as the file allows.
 bool Parse_Quest_Texts(const std::string& text, std::string& error);
 
 // Reads "quests.txt": for the language exactly "english" only the data folder's file; for any
@@ -29,5 +32,5 @@ bool Parse_Quest_Texts(const std::string& text, std::string& error);
 // A file that cannot be read, or a refused line, is fatal with a message naming the file.
 void Load_Quest_Texts(const std::string& language, const std::string& app_folder);
 
-// Empties the three tables. For tests.
+// Empties the three tables.
 void Reset_Quest_Texts();

@@ -34,5 +34,5 @@ double Rnd(double min, double max);
 // So swapped bounds give the same result, and Rand(a, a) is a; every call takes one real.
 int32_t Rand(int32_t min, int32_t max);
 
-// Back to the state the program starts in (seeded with RND_DEFAULT_SEED). For tests.
+// Back to the state the program starts in (seeded with RND_DEFAULT_SEED).
 void Reset_Random();

@@ -17,7 +17,7 @@ extern std::array<std::string, RECIPE_SLOTS> Recipe_Description;
 
 // Fills the list. Start-up calls it once; calling it again writes the same texts.
 void Init_Recipe_Descriptions();
-// Empties the list (for tests that need the state before start-up).
+// Empties the list, as before start-up.
 void Reset_Recipe_Descriptions();
 
 // The text of recipe n; the empty text for an index that is no recipe, inside the list or not.

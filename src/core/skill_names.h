@@ -23,7 +23,7 @@ extern std::array<std::string, SKILL_COUNT + 1> Skill_TechName;
 
 // Fills the three tables. Start-up calls it once; calling it again writes the same texts.
 void Init_Skill_Names();
-// Empties the three tables (for tests that need the state before start-up).
+// Empties the three tables, as before start-up.
 void Reset_Skill_Names();
 
 // True for the flag bits that are diseases (7 to 11).

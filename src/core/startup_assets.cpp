@@ -2,14 +2,14 @@
 
 #include "core/fatal.h"
 #include "core/game_images.h"
-#include "core/startup.h"
-#include "world/geometry.h"
+#include "core/program_state.h"
 
 std::shared_ptr<plat::Image> menu_active;
 std::shared_ptr<plat::Image> menu_combatmode;
 std::shared_ptr<plat::Image> LevelUp;
 std::shared_ptr<plat::Image> gui;
 std::shared_ptr<plat::Image> Compass;
+std::shared_ptr<plat::Pixmap> MouseMap;
 std::shared_ptr<plat::Image> Color_Bar;
 std::shared_ptr<plat::Image> MiniNumbers;
 std::shared_ptr<plat::Image> StatusIcons;
@@ -160,7 +160,7 @@ void Load_Startup_Images() {
     blast_fx = LoadWithHandle("blast_ring.png", 0, 0, 0, Handle::Centre, 0, 0);
     AutoMap_Pixmap = std::make_shared<plat::Pixmap>(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
     AutoMap_Back = LoadWithHandle("automap_window.png", 0, 0, 0, Handle::TopLeft, 0, 0);
-    for (auto& sprite : Entity_Sprite) sprite.reset();
+    Reset_Entity_Sprites();
     OL_CLOAK = LoadWithHandle("ol_cloak.png", 64, 64, OL_CLOAK_CELLS, Handle::Point, 0, 32);
 }
 
@@ -190,6 +190,10 @@ void Load_Startup_Sounds() {
     MouseClick = Load_Core_Sound(SNDpath, "mouseclick.wav", false);
     SFX_Notice = Load_Core_Sound(SNDpath, "sfx_notice.wav", false);
     SFX_Mouse_Hover = Load_Core_Sound(SNDpath, "sfx_mouse_hover.wav", false);
+}
+
+void Reset_Entity_Sprites() {
+    for (auto& sprite : Entity_Sprite) sprite.reset();
 }
 
 void Reset_Startup_Assets() {

@@ -24,8 +24,12 @@ extern std::shared_ptr<plat::Image> menu_combatmode;    // 4 of 45 x 45
 extern std::shared_ptr<plat::Image> LevelUp;            // single
 extern std::shared_ptr<plat::Image> gui;                // single: the interface frame
 extern std::shared_ptr<plat::Image> Compass;            // 8 of 32 x 32
-// `MouseMap` ("iso_mousemap.png") lives with the geometry (world/geometry.h); it is loaded here,
-// between `Compass` and `Color_Bar`.
+// "iso_mousemap.png", which the tile conversions of world/geometry.h read: one 64 x 32 cell
+// rectangle whose red channel tells which part of the rectangle a point lies in: 50 the top-left
+// corner triangle, 100 top-right, 150 bottom-right, 200 bottom-left, anything else the inscribed
+// diamond. Read, never drawn. While it is absent (or smaller than 64 x 32) the missing pixels read
+// as inside the diamond. Reset_Geometry empties it too.
+extern std::shared_ptr<plat::Pixmap> MouseMap;
 extern std::shared_ptr<plat::Image> Color_Bar;          // 8 of 100 x 15
 extern std::shared_ptr<plat::Image> MiniNumbers;        // 10 of 5 x 7
 extern std::shared_ptr<plat::Image> StatusIcons;        // 64 of 32 x 32
@@ -107,5 +111,7 @@ std::shared_ptr<plat::Sound> Load_Core_Sound(const std::string& folder, const st
 // `SFX_Mouse_Hover`, none looping, from the sound folder.
 void Load_Startup_Sounds();
 
-// Test helper: every asset of this file back to absent (`MouseMap` too).
+// Empties the Entity_Sprite table: creature generation fills it again as creatures appear.
+void Reset_Entity_Sprites();
+// Every asset of this file back to absent (`MouseMap` too).
 void Reset_Startup_Assets();

@@ -151,27 +151,28 @@ public:
 
     // ---- Methods -----------------------------------------------------------------------------
 
-    // End of every frame of every frame loop (core/frame.cpp): waits while the application is in
+    // End of every frame of every frame loop (game/frame.cpp): waits while the application is in
     // the background, reads the typed key, runs the sound upkeep, draws the screen effects and the
     // pointer, answers the quit requests, takes a screen capture on the capture key, presents the
     // frame at most 60 times a second and advances the pulse. Returns 0; does not return when the
-    // player quits (see core/frame.h).
+    // player quits (see game/frame.h).
     int32_t Xflip();
-    // The flicker factor of a glowing lamp for the current tenth of a second (core/day_night.cpp):
-    // 1.0, but a random 0.7 to 1.0 when (10 Hz ticks + offset) mod 10 is 3 and 0.6 to 1.0 when it
-    // is 6; the lamp's tile index as the offset staggers the lamps. Also stored in TorchFlicker.
+    // The flicker factor of a glowing lamp for the current tenth of a second
+    // (core/tile_randomness.cpp): 1.0, but a random 0.7 to 1.0 when (10 Hz ticks + offset) mod 10
+    // is 3 and 0.6 to 1.0 when it is 6; the lamp's tile index as the offset staggers the lamps.
+    // Also stored in TorchFlicker.
     float FlickerAlpha(int32_t offset);
     // One-time set-up after construction (core/system_setup.cpp): timers, the default
     // saved-games folder, view bounds, options and key bindings, then "general.cfg" from the
     // working folder, the saved-games folders, and the generator seeded from the clock. A folder
     // that cannot be made is fatal. Returns 0.
     int32_t Init_System();
-    // Repeatable per-tile randomness under the rule "Not-random" (core/day_night.cpp); nothing
-    // without the rule. A tile other than OldTileSeed reseeds the generator with Seed + tile and
-    // throws one draw away; the same tile again reseeds with Seed + tile + SeedAttempt, the count
-    // growing by one each time. Returns 0.
+    // Repeatable per-tile randomness under the rule "Not-random" (core/tile_randomness.cpp);
+    // nothing without the rule. A tile other than OldTileSeed reseeds the generator with Seed +
+    // tile and throws one draw away; the same tile again reseeds with Seed + tile + SeedAttempt,
+    // the count growing by one each time. Returns 0.
     int32_t SetSeed(int32_t tile);
-    // The day and night tint Map_Coloration (core/day_night.cpp): the zone's Map_Color indoors;
+    // The day and night tint Map_Coloration (game/day_night.cpp): the zone's Map_Color indoors;
     // outdoors by the minute Cycle: day, dusk (700 to 799), night (800 to 1339), dawn (1340 to
     // 1439). Relights the sconces asked for at minute 760 and switches the ambience at 751 and
     // 1391. Returns 0.
@@ -182,5 +183,5 @@ public:
 extern TSystem Sys;
 
 // Makes Sys a freshly constructed object again (timers dropped, everything at its construction
-// value). For tests.
+// value).
 void Reset_System_Globals();

@@ -151,23 +151,50 @@ void Set_Default_Keys(TSystem& sys) {
     for (const KeyBinding& b : KEY_BINDINGS) sys.*b.field = b.standard;
 }
 
-std::string Config_Save_Folder(const std::string& value) {
+std::string Save_Folder_Refusal(const plat::FolderAccess& access) {
+    if (!access.owned_by_user) return "belongs to another user";
+    if (access.others_may_write) return "can be written by every user";
+    if (access.group_may_write && !access.group_is_private)
+        return "can be written by the members of its group";
+    return {};
+}
+
+std::string Config_Save_Folder(const std::string& value, std::string* note) {
+    auto refuse = [&](const std::string& why) {
+        if (note) *note = why;
+        return std::string();
+    };
+    if (note) note->clear();
     // "default" in any case keeps the default folder, as every other value is read lower-case.
-    if (value.empty() || Lower(value) == "default" || !Folder_Opens(value)) return {};
+    if (Lower(value) == "default") return {};
+    if (value.empty()) return refuse("names no folder");
+    // The shell's short form of the home folder means nothing to the game.
+    if (value[0] == '~') return refuse("starts with \"~\", which only a shell understands (write the full path)");
+    const int32_t type = plat::FileType(value);
+    if (type == plat::FILETYPE_NONE) return refuse("names no folder that exists");
+    if (type == plat::FILETYPE_FILE) return refuse("is a file, not a folder");
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::canonical(plat::ResolvePath(value), ec);
-    if (ec || !std::filesystem::is_directory(folder, ec)) return {};
+    if (ec || !std::filesystem::is_directory(folder, ec)) return refuse("cannot be examined");
     // The game empties folders below the saved-games folder; never let that be the whole disk
     // or the player's home.
-    if (folder == folder.root_path() || folder == Home_Folder()) {
-        std::fprintf(stderr,
-                     "Refused saved-games folder \"%s\" in general.cfg (the root or home folder "
-                     "itself); using the default folder\n",
-                     value.c_str());
-        return {};
-    }
+    if (folder == folder.root_path() || folder == Home_Folder())
+        return refuse("is the root or home folder itself");
+    // Nor a folder that others could change under the game's feet.
+    plat::FolderAccess access;
+    std::string why;
+    if (!plat::GetFolderAccess(folder.string(), access, &why)) return refuse("cannot be examined: " + why);
+    if (const std::string refusal = Save_Folder_Refusal(access); !refusal.empty()) return refuse(refusal);
     std::string path = folder.string();
     if (path.back() != '/') path += '/';
+    // Its "tmp" is emptied at every start: only when the game made it (Clear_TMP_Cache).
+    bool listed = false;
+    const int32_t tmp_type = plat::FileType(path + "tmp");
+    if (plat::FileType(path + SAVE_FOLDER_MARK) != plat::FILETYPE_FILE &&
+        (tmp_type == plat::FILETYPE_FILE ||
+         (tmp_type == plat::FILETYPE_DIR && (!plat::ReadDir(path + "tmp", &listed).empty() || !listed))))
+        return refuse("holds a \"tmp\" the game did not make");
+    if (value[0] != '/' && note) *note = "is relative: taken from the program's folder";
     return path;
 }
 
@@ -189,16 +216,36 @@ void Apply_Config_Line(TSystem& sys, const std::string& line) {
 
     if (lower.find("savedgamepath=") != std::string::npos) {
         // The folder keeps the case it was written in: file systems here tell the two apart.
-        const std::string folder = Config_Save_Folder(Remove_Key(line, lower, "savedgamepath="));
+        const std::string value = Remove_Key(line, lower, "savedgamepath=");
+        std::string note;
+        const std::string folder = Config_Save_Folder(value, &note);
         if (!folder.empty()) sys.SavePath = folder;
+        if (!note.empty())
+            std::fprintf(stderr, "general.cfg: savedgamepath \"%s\" %s; using %s\n", value.c_str(),
+                         note.c_str(), sys.SavePath.c_str());
     }
 }
 
 bool Read_General_Config(TSystem& sys, const std::string& path) {
-    std::unique_ptr<plat::Stream> file = plat::ReadFile(path);
-    if (!file) return false;
+    // Named in full in every message: the file is looked for beside the program, which is not
+    // where the player may think.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(plat::ResolvePath(path), ec);
+    const std::string shown = ec ? path : absolute.string();
+    // Optional: a missing file leaves every setting at its default, silently.
+    if (plat::FileType(path) == plat::FILETYPE_NONE) return false;
+    std::string why;
+    std::unique_ptr<plat::Stream> file = plat::ReadFile(path, plat::DataKind::Config, &why);
+    if (!file) {
+        std::fprintf(stderr, "Cannot read the settings file %s: %s; using the default settings\n",
+                     shown.c_str(), why.c_str());
+        return false;
+    }
+    std::fprintf(stderr, "Settings read from %s\n", shown.c_str());
     Read_General_Config(sys, *file);
-    file->Close();
+    if (!file->Close())
+        std::fprintf(stderr, "Cannot read the settings file %s to its end; the rest keeps its defaults\n",
+                     shown.c_str());
     return true;
 }
 
@@ -207,19 +254,23 @@ void Read_General_Config(TSystem& sys, plat::Stream& in) {
 }
 
 void Make_Save_Folders(const std::string& save_path) {
-    if (!Folder_Opens(save_path) && !plat::CreateDir(save_path, true))
-        Fatal("Error 003: Unable to create Saved Games directory in " + save_path);
+    std::string why;
+    auto detail = [&](const std::string& folder) { return "Cannot make the folder " + folder + ": " + why; };
+    if (!Folder_Opens(save_path) && !plat::CreateDir(save_path, true, &why))
+        Fatal("Error 003: Unable to create Saved Games directory in " + save_path, detail(save_path));
 
     for (int32_t n = 1; n <= 20; ++n) {
         const std::string slot = save_path + "slot" + std::to_string(n);
-        if (!Folder_Opens(slot) && !plat::CreateDir(slot, true))
-            Fatal("Error 002: Unable to create Saved Games SLOT" + std::to_string(n) + " directory.");
+        if (!Folder_Opens(slot) && !plat::CreateDir(slot, true, &why))
+            Fatal("Error 002: Unable to create Saved Games SLOT" + std::to_string(n) + " directory.",
+                  detail(slot));
     }
 
     const std::string tmp = save_path + "tmp";
     if (!Folder_Opens(tmp) && !plat::CreateDir(tmp)) {
         plat::Delay(300);
-        if (!plat::CreateDir(tmp)) Fatal("Error 001: Cannot Create TMP directory in " + save_path);
+        if (!plat::CreateDir(tmp, false, &why))
+            Fatal("Error 001: Cannot Create TMP directory in " + save_path, detail(tmp));
     }
 }
 

@@ -20,7 +20,7 @@ extern std::array<std::string, LOCK_KINDS + 1> Lock_Name;
 
 // Fills the three tables. Start-up calls it once; calling it again writes the same texts.
 void Init_Trap_Lock_Texts();
-// Empties the three tables (for tests that need the state before start-up).
+// Empties the three tables, as before start-up.
 void Reset_Trap_Lock_Texts();
 
 // The texts of a kind; the empty text for 0 and for any kind the tables do not hold (a damaged

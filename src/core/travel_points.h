@@ -21,5 +21,5 @@ extern std::array<int32_t, QT_COUNT> QT_Tile;
 // after the zone lists and the sound cache are made.
 void Init_QuickTravel_Points();
 
-// Test helper: empties the three tables again (empty names, tile 0).
+// Empties the three tables again (empty names, tile 0).
 void Reset_QuickTravel_Points();

@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/challenges.h"
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/skill_names.h"
+#include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "creatures/entity.h"
 #include "platform/audio.h"
-#include "render/effects.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
+#include "world/effects.h"
 
 namespace {
 

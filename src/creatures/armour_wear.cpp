@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "core/master_items.h"
+#include "core/message_log.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "items/master_items.h"
 #include "render/equipment_overlay.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 
 namespace {
 

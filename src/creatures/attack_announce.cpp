@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
-#include "ui/message_log.h"
 
 namespace {
 

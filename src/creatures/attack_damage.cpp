@@ -10,18 +10,18 @@
 #include <limits>
 #include <string>
 
+#include "core/challenges.h"
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "core/message_log.h"
+#include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -14,8 +16,6 @@
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"

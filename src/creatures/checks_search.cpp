@@ -5,18 +5,18 @@
 #include <memory>
 #include <string>
 
+#include "core/challenges.h"
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "platform/audio.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "script/parse_script.h"
-#include "turn/traps.h"
-#include "ui/message_log.h"
 #include "world/map_cells.h"
+#include "world/traps.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
 

@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "core/challenges.h"
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
+#include "world/effects.h"
 #include "world/line_of_sight.h"
 #include "world/map_cells.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/message_log.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/stage.h"
-#include "ui/message_log.h"
+#include "world/effects.h"
 #include "world/geometry.h"
 
 namespace {

@@ -2,17 +2,17 @@
 #include <memory>
 #include <string>
 
+#include "core/challenges.h"
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "script/parse_script.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
 

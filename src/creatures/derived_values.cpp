@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/challenges.h"
+#include "core/message_log.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
@@ -13,11 +16,8 @@
 #include "render/equipment_overlay.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/challenges.h"
 #include "script/parse_script.h"
 #include "script/story_events.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/system.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "ui/message_log.h"
 #include "world/map_cells.h"
 
 std::shared_ptr<TEntity> Player;

@@ -419,7 +419,7 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
 // still loads and checks its own (plat::PrefetchPNGs). Reports nothing; the loads do.
 void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
 
-// For tests: no player, no creatures.
+// No player, no creatures.
 void Reset_Entity_Globals();
 
 // The armour-skill tests on the player's equipment in PInv. 1 when a worn light-armour (heavy-

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/startup.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 
 namespace {
 

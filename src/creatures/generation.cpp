@@ -10,11 +10,11 @@
 
 #include "core/checks.h"
 #include "core/fatal.h"
-#include "core/master_items.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
 #include "core/startup_assets.h"
 #include "creatures/entity.h"
+#include "items/master_items.h"
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -97,7 +97,7 @@ void Fill_From_Row(TEntity& e, const TEntityFields& f) {
 // The row of creature id `id`: the first line whose second field is exactly its decimal text.
 // False at the end of the table. A table that cannot be opened ends the program.
 bool Find_Entity_Row(int32_t id, TEntityFields& f) {
-    auto s = plat::ReadFile(DATpath + kEntityTable);
+    auto s = plat::ReadFile(DATpath + kEntityTable, plat::DataKind::Table);
     if (!s) Fatal("Error: No entity file found!");
     const std::string key = std::to_string(id);
     while (!s->Eof()) {
@@ -143,7 +143,7 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
     }
     if (keys.empty()) return;
     // A missing table is reported by Generate_Entity, exactly as without the prefetch.
-    auto s = plat::ReadFile(DATpath + kEntityTable);
+    auto s = plat::ReadFile(DATpath + kEntityTable, plat::DataKind::Table);
     if (!s) return;
     std::vector<std::string> paths;
     TEntityFields f;

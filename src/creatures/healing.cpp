@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/message_log.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "sound/sound_engine.h"
-#include "ui/message_log.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "render/equipment_overlay.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/qx_consts.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
 #include "world/cell_queries.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 
 int32_t Turned_to_Stone = 0;

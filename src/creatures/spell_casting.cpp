@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -15,9 +17,7 @@
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
 #include "ui/message_box.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"

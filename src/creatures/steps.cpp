@@ -6,11 +6,11 @@
 
 #include "core/checks.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
 #include "world/cell_queries.h"
+#include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "core/message_log.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "magic/spell.h"
-#include "render/effects.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
-#include "ui/message_log.h"
+#include "world/effects.h"
 
 namespace {
 

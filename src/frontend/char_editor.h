@@ -9,5 +9,5 @@ class TCharEd {};
 // The open character editor; null while it is closed.
 extern std::shared_ptr<TCharEd> CharEd;
 
-// Closes the editor. For tests.
+// Closes the editor.
 void Reset_Char_Editor_Globals();

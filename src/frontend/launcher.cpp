@@ -7,6 +7,11 @@
 int32_t RefreshRate = 0;
 int32_t SkipIntro = 0;
 
+void Reset_Launcher_Globals() {
+    RefreshRate = 0;
+    SkipIntro = 0;
+}
+
 int32_t Launcher(const std::string& /*folder*/) {
     if (!plat::OpenGraphics(1024, 768, false, 32, 60, "Orvelian Quendrith"))
         Fatal("Cannot open the game window: " + plat::GraphicsError());

@@ -10,6 +10,9 @@ extern int32_t RefreshRate;
 // 1 when the player asked the launcher to skip the intro; 0 at start, only the launcher sets it.
 extern int32_t SkipIntro;
 
+// RefreshRate and SkipIntro back to 0, as before the launcher ran.
+void Reset_Launcher_Globals();
+
 // Runs the launcher for the saved-games folder and opens the 1024 x 768 game window. For now it
 // only opens the window (windowed) and selects the silent audio driver "Null"; the launcher
 // window, "oqx.cfg" and the choice of driver come with the front end.

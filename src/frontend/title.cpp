@@ -5,9 +5,8 @@
 
 #include "core/fatal.h"
 #include "core/game_images.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "core/system.h"
-#include "frontend/least_new_game.h"
 #include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
@@ -15,6 +14,10 @@
 #include "platform/timers.h"
 
 int32_t InGame = 0;
+
+void Reset_Title_Globals() {
+    InGame = 0;
+}
 
 namespace {
 
@@ -38,9 +41,9 @@ std::shared_ptr<plat::Font> NeedFont(const std::string& name, int size) {
 int32_t Main_Menu() {
     InGame = 0;
     // Until the title screen exists, the title shows what the platform layer draws: pictures of
-    // the sample world, a line in each embedded font and the frame counter. Enter starts the
-    // least new game; the frame present answers a quit request on the title screen by ending the
-    // program.
+    // the sample world, a line in each embedded font and the frame counter. Enter returns (the
+    // start-up then begins the least new game); the frame present answers a quit request on the
+    // title screen by ending the program.
     auto mousemap = plat::LoadImage(GFXpath + "iso_mousemap.png", 0);
     struct Line {
         std::shared_ptr<plat::Font> font;
@@ -59,7 +62,6 @@ int32_t Main_Menu() {
 
     for (;;) {
         if (plat::KeyHit(KEY_ENTER) > 0) {
-            Start_Least_New_Game();
             InGame = 1;
             plat::SetClsColor(0, 0, 0);
             plat::ResetDrawState();

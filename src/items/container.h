@@ -13,5 +13,5 @@ public:
 // The open container window; null while none is open.
 extern std::shared_ptr<TContainer> GUI_Container;
 
-// No open container window. For tests.
+// No open container window.
 void Reset_Container_Globals();

@@ -34,5 +34,5 @@ extern std::shared_ptr<TInventory> PInv;
 // The item carried on the pointer between windows; null when none.
 extern std::shared_ptr<TItem> Held_Item;
 
-// Drops the inventory and the held item. For tests.
+// Drops the inventory and the held item.
 void Reset_Inventory_Globals();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/master_items.h"
+#include "core/message_log.h"
 #include "core/random.h"
+#include "items/master_items.h"
 #include "platform/stream.h"
-#include "world/zone_files.h"
 #include "resources/qx_consts.h"
-#include "ui/message_log.h"
+#include "world/zone_files.h"
 
 int32_t TItem::CanCombine(const TItem& a, const TItem& b) {
     if (a.Combinable == 0 || b.Combinable == 0) return 0;

@@ -50,5 +50,5 @@ public:
 inline constexpr int32_t MASTER_SPELL_SIZE = 49;
 extern std::array<std::shared_ptr<TSpell>, MASTER_SPELL_SIZE> Master_Spell;
 
-// Empties every slot. For tests.
+// Empties every slot.
 void Reset_Spell_Globals();

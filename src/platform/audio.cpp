@@ -562,7 +562,7 @@ std::shared_ptr<Sound> LoadSound(const std::string& path, bool loop, std::string
         return nullptr;
     };
     std::string bytes;
-    if (!LoadBytes(path, bytes)) return fail("cannot be read");
+    if (!LoadBytes(path, bytes, DataKind::Sound, &why)) return fail("cannot be read: " + why);
 
     auto sound = A::NewSound();
     Sound::Data& d = A::Data(*sound);

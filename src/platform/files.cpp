@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -378,8 +379,14 @@ std::vector<std::string> ReadDir(const std::string& path, bool* ok) {
     return names;
 }
 
-bool CreateDir(const std::string& path, bool recurse) {
-    if (path.empty() || IsResourcePath(path)) return false;
+bool CreateDir(const std::string& path, bool recurse, std::string* why) {
+    // `at` is the path that could not be made: a thing in the way is named as such.
+    auto fail = [&](int reason, const std::string& at = {}) {
+        if (why) *why = reason == EEXIST ? at + " is in the way (not a folder)" : std::strerror(reason);
+        errno = reason;
+        return false;
+    };
+    if (path.empty() || IsResourcePath(path)) return fail(EINVAL);
     std::string real = StripTrailingSlashes(ResolvePath(path));
     if (IsFolder(real)) return true;
     if (!recurse) {
@@ -389,8 +396,7 @@ bool CreateDir(const std::string& path, bool recurse) {
         }
         int reason = errno;
         if (IsFolder(real)) return true;
-        errno = reason;
-        return false;
+        return fail(reason, real);
     }
     size_t pos = real[0] == '/' ? 1 : 0;
     for (;;) {
@@ -401,39 +407,43 @@ bool CreateDir(const std::string& path, bool recurse) {
                 ForgetPathIndex(prefix);
             } else {
                 int reason = errno;
-                if (!IsFolder(prefix)) {
-                    errno = reason;
-                    return false;
-                }
+                if (!IsFolder(prefix)) return fail(reason, prefix);
             }
         }
         if (slash == std::string::npos) break;
         pos = slash + 1;
     }
-    return IsFolder(real);
+    return IsFolder(real) || fail(ENOTDIR);
 }
 
-bool DeleteDir(const std::string& path, bool recurse) {
-    if (path.empty() || IsResourcePath(path)) return false;
+bool DeleteDir(const std::string& path, bool recurse, std::string* why) {
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (path.empty() || IsResourcePath(path)) return fail(std::strerror(EINVAL));
     std::string real = StripTrailingSlashes(ResolvePath(path));
     struct stat st;
-    if (::lstat(real.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (::lstat(real.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR || fail(Reason());
     if (S_ISLNK(st.st_mode)) {
         // A link to a folder: the link goes, never what it points to.
-        if (!IsFolder(real)) return false;
+        if (!IsFolder(real)) return fail("a link to something other than a folder");
         bool gone = ::unlink(real.c_str()) == 0;
+        if (!gone) fail(Reason());
         ForgetPathIndex(real);
         return gone;
     }
-    if (!S_ISDIR(st.st_mode)) return false;
+    if (!S_ISDIR(st.st_mode)) return fail("a file, not a folder");
+    std::string reason;
     if (recurse) {
         std::error_code ec;
         std::filesystem::remove_all(real, ec);
-    } else {
-        ::rmdir(real.c_str());
+        if (ec) reason = ec.message();
+    } else if (::rmdir(real.c_str()) != 0) {
+        reason = Reason();
     }
     ForgetPathIndex(real);
-    return !Exists(real);
+    return !Exists(real) || fail(reason.empty() ? "it is still there" : reason);
 }
 
 bool CopyDir(const std::string& from, const std::string& to, std::string* error) {
@@ -561,36 +571,82 @@ bool SwapDir(const std::string& fresh, const std::string& target, std::string* e
 
 // ---- Whole files ---------------------------------------------------------------------------
 
-bool LoadBytes(const std::string& path, std::string& out) {
+const ReadLimit& ReadLimitOf(DataKind kind) {
+    for (const ReadLimit& limit : READ_LIMITS)
+        if (limit.kind == kind) return limit;
+    return READ_LIMITS[0];
+}
+
+std::string TooLarge(DataKind kind) {
+    const ReadLimit& limit = ReadLimitOf(kind);
+    return std::string("larger than ") + std::to_string(limit.max_bytes) + " bytes, the limit for a " +
+           limit.what;
+}
+
+int OpenDataFile(const std::string& real_path, DataKind kind, std::string* why) {
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason;
+        return -1;
+    };
+    if (real_path.empty()) return fail("no file named");
+    // Without waiting: opening a pipe that no one writes to would block.
+    const int fd = ::open(real_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(Reason());
+    struct stat st;
+    std::string reason;
+    if (::fstat(fd, &st) != 0) reason = Reason();
+    else if (S_ISDIR(st.st_mode)) reason = "a folder, not a file";
+    else if (!S_ISREG(st.st_mode)) reason = "not a regular file (a device, a pipe or a socket)";
+    else if (static_cast<uint64_t>(st.st_size) > ReadLimitOf(kind).max_bytes) reason = TooLarge(kind);
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) reason = Reason();
+    if (!reason.empty()) {
+        ::close(fd);
+        return fail(reason);
+    }
+    return fd;
+}
+
+bool LoadBytes(const std::string& path, std::string& out, DataKind kind, std::string* why) {
     out.clear();
+    auto fail = [&](const std::string& reason) {
+        out.clear();
+        if (why) *why = reason;
+        return false;
+    };
     if (IsResourcePath(path)) {
         const uint8_t* data = nullptr;
         size_t size = 0;
-        if (!FindResource(ResourceName(path), &data, &size)) return false;
+        if (!FindResource(ResourceName(path), &data, &size)) return fail("no such resource");
         if (size) out.assign(reinterpret_cast<const char*>(data), size);
         return true;
     }
-    if (path.empty()) return false;
-    std::FILE* file = std::fopen(ResolvePath(path).c_str(), "rb");
-    if (!file) return false;
+    const int fd = OpenDataFile(ResolvePath(path), kind, why);
+    if (fd < 0) return false;
     struct stat st;
-    if (::fstat(::fileno(file), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(file);
-        return false;
-    }
-    if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    const uint64_t max = ReadLimitOf(kind).max_bytes;
     char buffer[64 * 1024];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, got);
-    bool ok = !std::ferror(file);
-    std::fclose(file);
-    if (!ok) out.clear();
-    return ok;
+    std::string reason;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) reason = Reason();
+        if (got <= 0) break;
+        out.append(buffer, static_cast<size_t>(got));
+        // A file that grows while it is read stops at the limit all the same.
+        if (out.size() > max) {
+            reason = TooLarge(kind);
+            break;
+        }
+    }
+    ::close(fd);
+    if (!reason.empty()) return fail(reason);
+    return true;
 }
 
-bool LoadText(const std::string& path, std::string& out) {
+bool LoadText(const std::string& path, std::string& out, DataKind kind, std::string* why) {
     std::string bytes;
-    if (!LoadBytes(path, bytes)) {
+    if (!LoadBytes(path, bytes, kind, why)) {
         out.clear();
         return false;
     }
@@ -649,6 +705,38 @@ std::string HomeDir() {
         return found->pw_dir;
     }
     return std::string();
+}
+
+bool GetFolderAccess(const std::string& path, FolderAccess& out, std::string* why) {
+    out = FolderAccess();
+    struct stat st;
+    if (::stat(ResolvePath(path).c_str(), &st) != 0) {
+        if (why) *why = Reason();
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        if (why) *why = "not a folder";
+        return false;
+    }
+    const uid_t uid = ::getuid();
+    out.owned_by_user = st.st_uid == uid;
+    out.others_may_write = (st.st_mode & S_IWOTH) != 0;
+    out.group_may_write = (st.st_mode & S_IWGRP) != 0;
+
+    std::vector<char> buffer(16384);
+    struct passwd user;
+    struct passwd* user_found = nullptr;
+    struct group grp;
+    struct group* group_found = nullptr;
+    if (::getpwuid_r(uid, &user, buffer.data(), buffer.size() / 2, &user_found) == 0 &&
+        user_found && user.pw_gid == st.st_gid &&
+        ::getgrgid_r(st.st_gid, &grp, buffer.data() + buffer.size() / 2, buffer.size() / 2,
+                     &group_found) == 0 &&
+        group_found && grp.gr_name && user.pw_name &&
+        std::strcmp(grp.gr_name, user.pw_name) == 0) {
+        out.group_is_private = !grp.gr_mem || !grp.gr_mem[0];
+    }
+    return true;
 }
 
 std::string UserDataDir() {

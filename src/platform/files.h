@@ -31,11 +31,12 @@ void ForgetPathIndex(const std::string& changed);
 // `ok`, when given, tells whether the folder could be read.
 std::vector<std::string> ReadDir(const std::string& path, bool* ok = nullptr);
 
-// Creates a folder; with `recurse` also its missing parents. True when it exists afterwards.
-bool CreateDir(const std::string& path, bool recurse = false);
+// Creates a folder; with `recurse` also its missing parents. True when it exists afterwards;
+// otherwise the system's reason is in `why` (and errno).
+bool CreateDir(const std::string& path, bool recurse = false, std::string* why = nullptr);
 // Deletes a folder; with `recurse` its contents too. A missing folder counts as deleted (true);
-// a file at the path is not deleted (false).
-bool DeleteDir(const std::string& path, bool recurse = false);
+// a file at the path is not deleted (false). On false the reason is in `why`.
+bool DeleteDir(const std::string& path, bool recurse = false, std::string* why = nullptr);
 // Copies a folder with everything in it into `to` (created when missing; files there are
 // overwritten). Stops at the first failure and returns false with its reason in `error`.
 // Copying a folder into itself is refused.
@@ -59,13 +60,41 @@ bool SyncDir(const std::string& path);
 // fails, the swap stands: true is returned, with a note in `error` naming the leftover folder.
 bool SwapDir(const std::string& fresh, const std::string& target, std::string* error = nullptr);
 
-// Whole-file reading as bytes ("incbin::" resources included); false when the file cannot be
-// read.
-bool LoadBytes(const std::string& path, std::string& out);
+// What a file that is read holds. Each kind has one size limit, so that a damaged file or one
+// that never ends cannot be read for ever or fill the memory.
+enum class DataKind : int32_t { Config, Script, Table, Text, Zone, Picture, Sound, Font };
+struct ReadLimit {
+    DataKind kind;
+    const char* what;    // names the kind in messages
+    uint64_t max_bytes;  // the largest file of the kind that is read
+};
+// The limits: far above anything the game's data holds (the largest tables and zones are a few
+// hundred kilobytes, the largest picture or font a few megabytes).
+inline constexpr ReadLimit READ_LIMITS[] = {
+    {DataKind::Config, "settings file", 1ull << 20},
+    {DataKind::Script, "script", 256ull << 20},
+    {DataKind::Table, "table", 16ull << 20},
+    {DataKind::Text, "text file", 16ull << 20},
+    {DataKind::Zone, "zone file", 64ull << 20},
+    {DataKind::Picture, "picture", 64ull << 20},
+    {DataKind::Sound, "sound", 256ull << 20},
+    {DataKind::Font, "font", 64ull << 20},
+};
+const ReadLimit& ReadLimitOf(DataKind kind);
+// Opens a file of data for reading, found as written (no case-insensitive look-up): only a
+// regular file of at most the kind's limit is opened (a device, a pipe or a socket never ends
+// or may block, so none is read). Returns the open descriptor, or -1 with the reason in `why`.
+int OpenDataFile(const std::string& real_path, DataKind kind, std::string* why = nullptr);
+// The reason a file grown past its kind's limit while it was read is refused.
+std::string TooLarge(DataKind kind);
+
+// Whole-file reading as bytes ("incbin::" resources included) through OpenDataFile; false, with
+// the reason in `why`, when the file cannot be read.
+bool LoadBytes(const std::string& path, std::string& out, DataKind kind, std::string* why = nullptr);
 // Whole text with byte-order-mark detection: EF BB BF is UTF-8, FE FF UTF-16 big-endian, FF FE
 // UTF-16 little-endian (the mark is dropped); without a mark every byte is one character
-// (Latin-1). The result is UTF-8. False when the file cannot be read.
-bool LoadText(const std::string& path, std::string& out);
+// (Latin-1). The result is UTF-8. False, with the reason in `why`, when the file cannot be read.
+bool LoadText(const std::string& path, std::string& out, DataKind kind, std::string* why = nullptr);
 // Converts text bytes as LoadText does (exposed for the fuzzers and the resource loader).
 // In UTF-16 an unpaired surrogate becomes U+FFFD and an odd last byte is ignored; UTF-8 after
 // its mark is passed through as it is.
@@ -77,6 +106,20 @@ std::string AppDir();
 std::string ExecutablePath();
 // Makes the folder the working folder; false when it cannot.
 bool SetWorkingDir(const std::string& path);
+// Who may change the entries of a folder: what the game needs to know before it adopts a folder
+// it will later empty parts of.
+struct FolderAccess {
+    bool owned_by_user = false;     // its owner is the user running the program
+    bool others_may_write = false;  // every user may write to it (a sticky bit changes nothing)
+    bool group_may_write = false;   // the members of its group may write to it
+    // Its group is the user's own private group: the user's primary group, named as the user,
+    // with no listed members (the usual scheme of one group per user).
+    bool group_is_private = false;
+};
+// Fills `out` for the folder at `path` (links followed). False, with the system's reason in
+// `why`, when the path cannot be examined or is not a folder.
+bool GetFolderAccess(const std::string& path, FolderAccess& out, std::string* why = nullptr);
+
 // The user's home folder ($HOME, else the password file); empty when unknown.
 std::string HomeDir();
 // The per-user data folder: $XDG_DATA_HOME when set to an absolute path, else

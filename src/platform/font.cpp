@@ -248,7 +248,7 @@ std::shared_ptr<Font> LoadFont(const std::string& path, int pixel_size, bool smo
             if (auto font = it->second.lock()) return font;
         }
     } else {
-        if (!LoadBytes(path, impl->owned_bytes)) return nullptr;
+        if (!LoadBytes(path, impl->owned_bytes, DataKind::Font)) return nullptr;
         data = reinterpret_cast<const uint8_t*>(impl->owned_bytes.data());
         size = impl->owned_bytes.size();
     }

@@ -256,7 +256,7 @@ void PrefetchPNGs(const std::vector<std::string>& paths) {
     // cache that is not to be shared between threads. Only the decoding runs on the workers.
     std::vector<std::string> bytes(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
-        if (!LoadBytes(keys[i], bytes[i])) bytes[i].clear();
+        if (!LoadBytes(keys[i], bytes[i], DataKind::Picture)) bytes[i].clear();
     std::vector<std::shared_ptr<Pixmap>> decoded(keys.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
@@ -299,8 +299,9 @@ size_t PrefetchedPNGCount() {
 std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error) {
     if (auto pixmap = TakePrefetched(path)) return pixmap;
     std::string bytes;
-    if (!LoadBytes(path, bytes)) {
-        SetError(error, path + ": cannot read the file (missing or unreadable)");
+    std::string why;
+    if (!LoadBytes(path, bytes, DataKind::Picture, &why)) {
+        SetError(error, path + ": cannot read the file: " + why);
         return nullptr;
     }
     std::string reason;

@@ -181,8 +181,9 @@ bool StartScriptedRun(std::string& error) {
     const char* script = std::getenv("QUENDRITH_SCRIPT");
     if (!script || !*script) return true;
     std::string text;
-    if (!LoadBytes(script, text)) {
-        error = std::string("cannot read the script \"") + script + "\"";
+    std::string why;
+    if (!LoadBytes(script, text, DataKind::Script, &why)) {
+        error = std::string("cannot read the script \"") + script + "\": " + why;
         return false;
     }
     if (!StartScriptText(text, cwd, error)) {

@@ -1,6 +1,7 @@
 #include "platform/stream.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -67,7 +68,9 @@ private:
 // A file opened for reading or for writing (never both).
 class FileStream final : public Stream {
 public:
-    FileStream(std::FILE* file, bool writing) : file_(file), writing_(writing) {
+    // `max_bytes` bounds what a reading stream hands out: past it the stream fails.
+    FileStream(std::FILE* file, bool writing, uint64_t max_bytes = UINT64_MAX)
+        : file_(file), writing_(writing), left_(max_bytes) {
         if (!writing_) buffer_.resize(kBufferSize);
     }
     ~FileStream() override {
@@ -91,6 +94,11 @@ protected:
             if (std::ferror(file_)) failed_ = true;
             return false;
         }
+        if (got > left_) {
+            failed_ = true;
+            return false;
+        }
+        left_ -= got;
         rpos_ = buffer_.data();
         rend_ = rpos_ + got;
         return true;
@@ -104,6 +112,7 @@ private:
     static constexpr size_t kBufferSize = 64 * 1024;
     std::FILE* file_;
     bool writing_;
+    uint64_t left_;
     std::vector<uint8_t> buffer_;
 };
 
@@ -224,19 +233,25 @@ void Stream::WriteLine(const std::string& text) {
     WriteBytes(out.data(), out.size());
 }
 
-std::unique_ptr<Stream> ReadFile(const std::string& path) {
+std::unique_ptr<Stream> ReadFile(const std::string& path, DataKind kind, std::string* why) {
     if (IsResourcePath(path)) {
         const uint8_t* data = nullptr;
         size_t size = 0;
-        if (!FindResource(ResourceName(path), &data, &size)) return nullptr;
+        if (!FindResource(ResourceName(path), &data, &size)) {
+            if (why) *why = "no such resource";
+            return nullptr;
+        }
         return MemoryView(data, size);
     }
-    std::string real = ResolvePath(path);
-    struct stat st;
-    if (::stat(real.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
-    std::FILE* file = std::fopen(real.c_str(), "rb");
-    if (!file) return nullptr;
-    return std::make_unique<FileStream>(file, false);
+    const int fd = OpenDataFile(ResolvePath(path), kind, why);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        if (why) *why = std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<FileStream>(file, false, ReadLimitOf(kind).max_bytes);
 }
 
 std::unique_ptr<Stream> WriteFile(const std::string& path) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/files.h"
+
 namespace plat {
 
 class Stream {
@@ -61,9 +63,11 @@ private:
     bool Available() { return rpos_ < rend_ || Refill(); }
 };
 
-// Opens a file for reading (after the case-insensitive look-up); nullptr when it cannot be.
+// Opens a file of the kind for reading (after the case-insensitive look-up) through
+// OpenDataFile (files.h): a regular file within the kind's size limit; nullptr, with the reason in
+// `why`, when it cannot be. Reading past the limit (a file that grows meanwhile) fails.
 // "incbin::<name>" opens a resource registered in resources.h, read-only, without copying it.
-std::unique_ptr<Stream> ReadFile(const std::string& path);
+std::unique_ptr<Stream> ReadFile(const std::string& path, DataKind kind, std::string* why = nullptr);
 // Creates or truncates a file for writing; nullptr when it cannot be (incbin paths included).
 // The folders of the path are looked up case-insensitively; a missing file gets the name as
 // written.

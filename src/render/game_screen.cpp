@@ -3,25 +3,21 @@
 #include <cmath>
 
 #include "core/game_images.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "items/container.h"
-#include "items/inventory.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "render/player_figure.h"
-#include "render/weather.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
-#include "world/zone_loading.h"
 
 std::shared_ptr<TEntity> HL_Entity;
 int32_t HL_Tile = 0;
@@ -64,10 +60,9 @@ constexpr int32_t SPECIAL_IMAGE_LAST = 1003;
 // Creatures: the neutral alignment, and the blood type of the glowing ones drawn additively.
 constexpr int32_t ALIGN_NEUTRAL = 1;
 constexpr int32_t BLOOD_GLOWING = 4;
-// The reticle's cells, the entanglement picture of FX_Bitmap, the pointer's world focus.
+// The reticle's cells and the entanglement picture of FX_Bitmap.
 constexpr int32_t RETICLE_CELLS = 10;
 constexpr size_t FX_BITMAP_ENTANGLE = 11;
-constexpr int32_t POINTER_FOCUS_WORLD = 1;
 // The map's highest column and row, and the zone rows and columns at which its edges are noted.
 constexpr int32_t MAP_LAST_COLUMN = MAP_COLUMNS - 1;
 constexpr int32_t MAP_LAST_ROW = MAP_ROWS - 1;
@@ -98,6 +93,7 @@ struct TFrame {
     int32_t tick60 = 0, tick10 = 0;
     int32_t pointer_x = 0, pointer_y = 0, pointer_tile = 0;
     TViewCell player_cell;             // where in the object pass the player is drawn
+    const TFrameInputs* in = nullptr;  // what the layers above hand over
 };
 
 int32_t Ticks_Of(const std::shared_ptr<plat::Timer>& timer) {
@@ -153,14 +149,14 @@ void Open_Frame(TFrame& f) {
     HL_Entity.reset();
     f.tick60 = Ticks_Of(Sys._60hz);
     f.tick10 = Ticks_Of(Sys._10hz);
-    f.pointer_x = Pointer->X;
-    f.pointer_y = Pointer->Y;
-    f.pointer_tile = Pointer->Tile;
+    f.pointer_x = f.in->pointer_x;
+    f.pointer_y = f.in->pointer_y;
+    f.pointer_tile = f.in->pointer_tile;
     f.player_cell = Player_View_Cell(Player->Travel_Dir, MapSlideY);
 }
 
 // Panel mask, world viewport and the parallax backdrop.
-void Open_World_View() {
+void Open_World_View(const TFrame& f) {
     plat::SetColor(0, 0, 0);
     plat::DrawRect(PANEL_MASK_X, 0, PANEL_MASK_W, PANEL_MASK_H);
     if (Sys.GameOption[OPTION_DETAIL] == 0) {
@@ -169,22 +165,16 @@ void Open_World_View() {
         plat::SetViewport(LOW_DETAIL_BORDER, LOW_DETAIL_BORDER, WORLD_VIEW_W - 2 * LOW_DETAIL_BORDER,
                           WORLD_VIEW_H - 2 * LOW_DETAIL_BORDER);
     }
-    if (!Parallax_Image) return;
+    if (!f.in->backdrop) return;
     // Indoors the backdrop is drawn in the zone's colour as well, so that it shows.
     Set_Packed_Colour(Sys.Map_Coloration);
-    plat::DrawImage(Parallax_Image, PALX_X, PALX_Y, 0);
-}
-
-// Whether a window beside the inventory (statistics, equipment) holds the view shift. Neither
-// window exists yet.
-bool Side_Window_Open() {
-    return false;
+    plat::DrawImage(f.in->backdrop, PALX_X, PALX_Y, 0);
 }
 
 void Shift_View(TFrame& f) {
-    if (PInv->gui != 0) {
+    if (f.in->inventory_open != 0) {
         f.window.xmin -= VIEW_SHIFT_EXTRA_COLUMNS;
-        if (!Side_Window_Open()) {
+        if (!f.in->side_window_open) {
             Sys.RendXOffset = VIEW_SHIFT_MAX - Sys.Offset_Tick;
             Sys.Offset_Tick = View_Shift_Step(Sys.Offset_Tick);
         }
@@ -347,10 +337,10 @@ void Blast_Ring_Step(TTile& cell, int32_t x, int32_t y) {
 }
 
 // Objects, walls, special images and trees of the cell.
-void Object_Sprites(int32_t obj, int32_t x, int32_t y) {
+void Object_Sprites(const TFrame& f, int32_t obj, int32_t x, int32_t y) {
     if (obj > 0) Draw_Layer_Cell(Object_Cell(obj), static_cast<float>(x), static_cast<float>(y));
     if (obj >= SPECIAL_IMAGE_FIRST && obj <= SPECIAL_IMAGE_LAST) {
-        plat::DrawImage(SpGFX[static_cast<size_t>(obj - SPECIAL_IMAGE_FIRST + 1)], static_cast<float>(x),
+        plat::DrawImage(f.in->special[static_cast<size_t>(obj - SPECIAL_IMAGE_FIRST + 1)], static_cast<float>(x),
                         static_cast<float>(y - 32), 0);
     }
     Draw_Layer_Cell(Tree_Cell(obj), static_cast<float>(x), static_cast<float>(y));
@@ -418,7 +408,7 @@ void Creature_Step(TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t y
     }
     if (f.pick_count == 0 && f.pointer_tile == t) ++f.pick_count;
     if (f.pick_count == 1) {
-        if (PInv->gui == 0) {
+        if (f.in->inventory_open == 0) {
             if (e->Alignment == ALIGN_NEUTRAL) {
                 plat::SetColor(RETICLE_NEUTRAL_R, RETICLE_NEUTRAL_G, RETICLE_NEUTRAL_B);
             } else {
@@ -479,11 +469,11 @@ void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t x0, int32_t y) {
         } else {
             Set_Packed_Colour(cell.Shader);
         }
-        Object_Sprites(cell.Obj, x, y);
+        Object_Sprites(f, cell.Obj, x, y);
         Object_Pick(f, t, cell, x, y);
     }
     Creature_Step(f, t, cell, x, y);
-    if (c == f.player_cell.column && r == f.player_cell.row) Draw_Player_Figure();
+    if (c == f.player_cell.column && r == f.player_cell.row) Draw_Player_Figure(f.in->cloak_worn);
     Object_Decal_Step(f, t, cell, x, y);
     plat::SetBlend(plat::ALPHABLEND);
     Note_Edges(f, c, r, x0, y);
@@ -503,18 +493,6 @@ void Close_World_View() {
     plat::SetViewport(0, 0, SCREEN_W, SCREEN_H);
     plat::SetColor(255, 255, 255);
     plat::DrawImage(gui, 0, 0, 0);
-}
-
-void Clear_Hover() {
-    if (GUI_Container) {
-        HL_Tile = 0;
-        HL_Entity.reset();
-    }
-    if (Pointer->Focus != POINTER_FOCUS_WORLD) {
-        HL_Tile = 0;
-        HL_Entity.reset();
-    }
-    if (HL_Entity) HL_Tile = 0;
 }
 
 }  // namespace
@@ -565,12 +543,12 @@ int32_t Boosted_Channel(int32_t c, int32_t k) {
     return std::min(255, std::max(0, c + k) + k);
 }
 
-int32_t Draw_Game_Screen() {
-    if (!Player || !PInv || !Pointer || !plat::GraphicsOpen()) return 0;
+void Draw_World_View(const TFrameInputs& in) {
     TFrame f;
+    f.in = &in;
     Open_Frame(f);
     // The right panel (backdrop, quick-travel list or automap) is drawn here once built.
-    Open_World_View();
+    Open_World_View(f);
     Shift_View(f);
     Gather_Light_Sources(f);
     Floor_Pass(f);
@@ -578,7 +556,4 @@ int32_t Draw_Game_Screen() {
     // Weather, clouds, fog, edge fades, the day dial, the compass and the screen fade follow
     // here once built.
     Close_World_View();
-    // The interface bar, message log, trade screen and windows are drawn here once built.
-    Clear_Hover();
-    return 0;
 }

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/image.h"
+
 class TEntity;
 
 // The creature under the pointer, set by every frame drawing; none after a zone load.
@@ -27,8 +29,29 @@ extern int32_t MapSlideX;
 extern int32_t MapSlideY;
 
 // Draws one complete in-play frame without presenting it. Returns 0. Does nothing while no game
-// runs (no player, inventory or pointer) or no frame is open to draw into.
+// runs (no player, inventory or pointer) or no frame is open to draw into. It is the game's glue
+// (src/game/game_screen.cpp): it gathers what the frame reads of the layers above this one (the
+// pointer, the open windows, the worn cloak, the zone's pictures), draws the world view below
+// and then the interface, and clears what lies under the pointer by the open windows.
 int32_t Draw_Game_Screen();
+
+// What the world view reads of the layers above the game screen, gathered for each frame.
+struct TFrameInputs {
+    int32_t pointer_x = 0, pointer_y = 0;  // the pointer's screen position
+    int32_t pointer_tile = 0;              // the map tile under it
+    int32_t inventory_open = 0;            // the inventory window's flag (not 0 while open)
+    bool side_window_open = false;         // the statistics or equipment window is open
+    bool cloak_worn = false;               // the cloak slot holds an item
+    std::shared_ptr<plat::Image> backdrop;  // the zone's parallax backdrop, or none
+    // The zone's special images 1 to 4 (entry 0 unused); none when absent.
+    std::array<std::shared_ptr<plat::Image>, 5> special;
+};
+
+// The world view of one frame: the frame's opening, the viewport and backdrop, the view shift,
+// the lighting, the floor and object passes, and the viewport set back to the whole screen with
+// the interface frame drawn over it. Sets HL_Tile, HL_X, HL_Y, HL_Entity and
+// Sys.EntityNearPlayer. Needs Player.
+void Draw_World_View(const TFrameInputs& in);
 
 // Every global of this file back to its starting state.
 void Reset_Game_Screen_Globals();

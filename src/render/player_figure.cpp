@@ -4,8 +4,6 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
 #include "platform/draw.h"
 #include "resources/qx_consts.h"
 #include "world/map_cells.h"
@@ -56,13 +54,8 @@ void Draw_Layer(const std::shared_ptr<plat::Image>& sheet, int32_t cells_per_fac
     Draw_Strip_Cell(sheet, Player->Frame + (Player->Facing - 1) * cells_per_facing, Figure_X(), PLAYER_FIGURE_Y);
 }
 
-bool Cloak_Worn() {
-    const auto& item = PInv->Item[CLOAK_SLOT];
-    return item && !item->Description.empty();
-}
-
-void Draw_Cloak() {
-    if (Cloak_Worn()) Draw_Layer(OL_CLOAK, PLAYER_FACING_CELLS);
+void Draw_Cloak(bool worn) {
+    if (worn) Draw_Layer(OL_CLOAK, PLAYER_FACING_CELLS);
 }
 
 void Draw_Weapon() {
@@ -80,19 +73,19 @@ void Draw_Shield(int32_t shade, bool west) {
 }
 
 // Cloak, off-hand and weapon in the order of the facing, then the headgear.
-void Draw_Equipment_Layers(int32_t shade) {
+void Draw_Equipment_Layers(int32_t shade, bool cloak) {
     const int32_t facing = Player->Facing;
     if (facing == FACING_S) {
-        Draw_Cloak();
+        Draw_Cloak(cloak);
         Draw_Shield(shade, false);
         Draw_Weapon();
     } else if (facing > FACING_S) {
         Draw_Weapon();
-        Draw_Cloak();
+        Draw_Cloak(cloak);
         Draw_Shield(shade, true);
     } else {
         Draw_Shield(shade, false);
-        Draw_Cloak();
+        Draw_Cloak(cloak);
         Draw_Weapon();
     }
     if (COL_Helm > 0) Draw_Layer(OL_Helm, PLAYER_FACING_CELLS);
@@ -110,7 +103,7 @@ TViewCell Player_View_Cell(int32_t travel_dir, int32_t slide_y) {
     return cell;
 }
 
-void Draw_Player_Figure() {
+void Draw_Player_Figure(bool cloak_worn) {
     const int32_t t = Player->Tile >= 0 && Player->Tile < MAP_TILES ? Player->Tile : 0;
     const int32_t shade = Map_Tile[t].Shader;
     Set_Shade(shade);
@@ -123,7 +116,7 @@ void Draw_Player_Figure() {
         if (COL_Torso > 0) Draw_Layer(OL_Torso, PLAYER_FACING_CELLS);
         if (COL_Legs > 0) Draw_Layer(OL_Legs, PLAYER_FACING_CELLS);
         if (COL_Boots > 0) Draw_Layer(OL_Boots, PLAYER_FACING_CELLS);
-        Draw_Equipment_Layers(shade);
+        Draw_Equipment_Layers(shade, cloak_worn);
     }
     // The magic flame and the light orb start by setting the alpha back to 1.
     plat::SetAlpha(1);

@@ -40,8 +40,9 @@ struct TViewCell {
 };
 TViewCell Player_View_Cell(int32_t travel_dir, int32_t slide_y);
 
-// Draws the player's figure and its equipment layers, shaded by the player's tile.
-void Draw_Player_Figure();
+// Draws the player's figure and its equipment layers, shaded by the player's tile; the cloak
+// while `cloak_worn`.
+void Draw_Player_Figure(bool cloak_worn);
 
 // Every global of this file back to its starting state.
 void Reset_Player_Figure_Globals();

@@ -262,7 +262,7 @@ std::string ConvertLine(std::string_view line);
 // return 0 at once. It needs no platform service and sets up no data.
 int32_t Init_QX_Consts();
 
-// Test helper: forgets that the module was started.
+// Forgets that the module was started.
 void Reset_QX_Consts();
 
 // True once Init_QX_Consts has run.

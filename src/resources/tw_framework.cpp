@@ -54,6 +54,10 @@ bool TW_Framework_Started() {
     return g_started;
 }
 
+void Reset_TW_Framework() {
+    g_started = false;
+}
+
 // ---- Bit flags --------------------------------------------------------------------------------
 
 int32_t CheckBit(int32_t value, int32_t n) {
@@ -159,7 +163,16 @@ int32_t FloatRound(float value) {
     return (t - r) / 10;
 }
 
-int32_t TextToInt(std::string_view text) {
+namespace {
+
+// The number TextToInt reads, in 32 bits as it wraps, and whether it did not fit: decimal beyond
+// the signed range (2147483647, or 2147483648 after "-"), hexadecimal or binary beyond 32 bits.
+struct TScanned_Int {
+    uint32_t value = 0;
+    bool overflows = false;
+};
+
+TScanned_Int Scan_Int(std::string_view text) {
     size_t i = 0;
     auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (i < text.size() && blank(text[i])) ++i;
@@ -176,14 +189,30 @@ int32_t TextToInt(std::string_view text) {
         base = 2;
         ++i;
     }
-    uint32_t value = 0;
+    const uint64_t limit = base != 10 ? 0xFFFFFFFFull : negative ? 2147483648ull : 2147483647ull;
+    TScanned_Int out;
+    uint64_t exact = 0;
     for (; i < text.size(); ++i) {
         const int d = DigitValue(text[i]);
         if (d >= base) break;
-        value = value * uint32_t(base) + uint32_t(d);
+        out.value = out.value * uint32_t(base) + uint32_t(d);
+        if (!out.overflows) {
+            exact = exact * uint64_t(base) + uint64_t(d);
+            out.overflows = exact > limit;
+        }
     }
-    if (negative) value = 0u - value;
-    return int32_t(value);
+    if (negative) out.value = 0u - out.value;
+    return out;
+}
+
+}  // namespace
+
+int32_t TextToInt(std::string_view text) {
+    return int32_t(Scan_Int(text).value);
+}
+
+bool TextToInt_Fits(std::string_view text) {
+    return !Scan_Int(text).overflows;
 }
 
 // ---- Packed colours ---------------------------------------------------------------------------

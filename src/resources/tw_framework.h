@@ -47,6 +47,8 @@ struct OSVersionInfoEx {
 int32_t Init_TW_Framework();
 // Whether Init_TW_Framework has run.
 bool TW_Framework_Started();
+// Back to not started.
+void Reset_TW_Framework();
 
 // ---- Bit flags ------------------------------------------------------------------------------
 // Bit n (0 to 31) is worth 2^n; bit 31 is the sign bit. A bit number outside 0 to 31 reads 0 and
@@ -99,6 +101,9 @@ int32_t FloatRound(float value);
 // 16 after "$" (either case), base 2 after "%". No digits give 0. The value is built in 32 bits,
 // wrapping on overflow, and negated last.
 int32_t TextToInt(std::string_view text);
+// False when the number TextToInt reads does not fit, so that it wraps: decimal digits beyond the
+// signed 32-bit range (to 2147483647, to 2147483648 after "-"), "$" or "%" digits beyond 32 bits.
+bool TextToInt_Fits(std::string_view text);
 
 // ---- Packed colours (alpha in bits 24-31, red 16-23, green 8-15, blue 0-7) ---------------------
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-// Left in a saved-games folder once the game has made its working folder there. The folder is
-// chosen in general.cfg and may be any folder of the player's: "tmp" inside it is emptied only
-// when it is known to be the game's.
-constexpr const char* kOwnMark = ".quendrith-saves";
-
 bool Empty_Folder(const std::string& path) {
     bool ok = false;
     const bool empty = plat::ReadDir(path, &ok).empty();
@@ -28,9 +23,10 @@ int32_t Clear_TMP_Cache() {
     const std::string& base = Sys.SavePath;
     // An empty saved-games folder would make "tmp" a name relative to wherever the program runs.
     if (base.empty() || base.back() != '/' || plat::FileType(base) != plat::FILETYPE_DIR)
-        Fatal("ERROR 101: couldn't initialize cache directory.");
+        Fatal("ERROR 101: couldn't initialize cache directory.",
+              "The saved-games folder \"" + base + "\" is not a folder");
     const std::string tmp = base + "tmp";
-    const std::string mark = base + kOwnMark;
+    const std::string mark = base + SAVE_FOLDER_MARK;
     // The game's own default folder is always its own; any other is the game's once marked, or
     // while its "tmp" is still empty (the game has just made it).
     const bool ours = plat::FileType(mark) == plat::FILETYPE_FILE || base == Default_Save_Path() ||
@@ -39,9 +35,12 @@ int32_t Clear_TMP_Cache() {
         Fatal("ERROR 101: couldn't initialize cache directory.\n" + tmp +
               " holds files the game did not make; choose another saved-games folder "
               "(\"savedgamepath=\" in general.cfg).");
-    if (!plat::DeleteDir(tmp, true)) Fatal("ERROR 101: couldn't initialize cache directory.");
+    std::string why;
+    if (!plat::DeleteDir(tmp, true, &why))
+        Fatal("ERROR 101: couldn't initialize cache directory.", "Cannot empty the folder " + tmp + ": " + why);
     plat::Delay(100);
-    if (!plat::CreateDir(tmp)) Fatal("ERROR 102: couldn't initialize cache directory.");
+    if (!plat::CreateDir(tmp, false, &why))
+        Fatal("ERROR 102: couldn't initialize cache directory.", "Cannot make the folder " + tmp + ": " + why);
     if (plat::FileType(mark) == plat::FILETYPE_NONE) {
         if (auto s = plat::WriteFile(mark)) {
             s->WriteLine("The saved games of Orvelian Quendrith; the game empties \"tmp\" here.");

@@ -7,5 +7,5 @@
 // scene sets it, the scene itself, the main loop and the player's walking set it back to 0.
 extern int32_t ViewingGlassFX;
 
-// Back to 0. For tests.
+// Back to 0.
 void Reset_Story_Scene_Globals();

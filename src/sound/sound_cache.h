@@ -8,3 +8,6 @@
 class TSoundElement;
 
 extern std::map<std::string, std::shared_ptr<TSoundElement>> SoundCacheMap;
+
+// Empties the cache; the next use of a sound loads it again.
+void Reset_Sound_Cache();

@@ -31,18 +31,6 @@ int32_t TSoundEngine::Trigger_Combat_Music() {
     return 0;
 }
 
-int32_t SFX(const std::string& /*name*/) {
-    return 0;
-}
-
-int32_t ADVANCED_SFX(const std::string& /*name*/, int32_t /*tile*/) {
-    return 0;
-}
-
-int32_t PREPSFX(const std::string& /*name*/) {
-    return 0;
-}
-
 void Reset_Sound_Engine_Globals() {
     Sound = TSoundEngine();
 }

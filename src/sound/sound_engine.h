@@ -1,7 +1,8 @@
 // The sound engine: music, ambience, local map sounds and sound effects.
 //
 // For now these are entry points that play nothing: the frame present calls them every frame,
-// and the music, ambience and effects fill them in.
+// and the music, ambience and effects fill them in. The rules ask for sound effects through
+// core/sound_requests.h.
 #pragma once
 
 #include <cstdint>
@@ -50,13 +51,5 @@ public:
 // The one sound engine; lives for the whole run.
 extern TSoundEngine Sound;
 
-// Plays the named sound effect once at the effects volume, not positioned. Returns 0.
-int32_t SFX(const std::string& name);
-// Plays the named sound effect positioned at the tile: quieter with distance from the player,
-// panned by the column offset, at a slightly random rate. Returns 0.
-int32_t ADVANCED_SFX(const std::string& name, int32_t tile);
-// Loads the named sound effect into the sound cache without playing it. Returns 0.
-int32_t PREPSFX(const std::string& name);
-
-// Makes Sound a freshly constructed engine again. For tests.
+// Makes Sound a freshly constructed engine again.
 void Reset_Sound_Engine_Globals();

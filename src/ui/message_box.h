@@ -20,5 +20,5 @@ using MSGBoxAnswer =
     std::function<int32_t(const std::string& text, const std::string& button1, const std::string& button2)>;
 void Set_MSGBox_Answer(MSGBoxAnswer answer);
 
-// Back to the answer 1. For tests.
+// Back to the answer 1.
 void Reset_Message_Box_Globals();

@@ -36,5 +36,5 @@ public:
 // The one pointer; null until the start-up makes it with TPointer::Create.
 extern std::shared_ptr<TPointer> Pointer;
 
-// Drops the pointer. For tests.
+// Drops the pointer.
 void Reset_Pointer_Globals();

@@ -39,5 +39,5 @@ int32_t FlushAutomap();
 // nothing at that level.
 uint32_t Automap_Colour(const TTile& cell, int32_t level);
 
-// For tests: no drawable image.
+// No drawable image.
 void Reset_Automap();

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "core/checks.h"
-#include "render/weather.h"
 #include "resources/tw_framework.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
 
 namespace {

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/startup_assets.h"
+
 int32_t Global_Map_HandleX = 0;
 int32_t Global_Map_HandleY = 0;
-std::shared_ptr<plat::Pixmap> MouseMap;
 
 namespace {
 
@@ -96,8 +97,12 @@ int32_t Distance_Tile(int32_t a, int32_t b) {
     return int32_t(std::sqrt(double(dx * dx + 4 * dy * dy)));
 }
 
-void Reset_Geometry() {
+void Reset_Map_Handle() {
     Global_Map_HandleX = 0;
     Global_Map_HandleY = 0;
+}
+
+void Reset_Geometry() {
+    Reset_Map_Handle();
     MouseMap.reset();
 }

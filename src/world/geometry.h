@@ -9,10 +9,8 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "core/checks.h"
-#include "platform/pixmap.h"
 
 // ---- The view handle ----------------------------------------------------------------------
 
@@ -25,11 +23,7 @@ extern int32_t Global_Map_HandleY;
 
 // ---- The mouse map ------------------------------------------------------------------------
 
-// "iso_mousemap.png", loaded at start-up: one 64 x 32 cell rectangle whose red channel tells
-// which part of the rectangle a point lies in: 50 the top-left corner triangle, 100 top-right,
-// 150 bottom-right, 200 bottom-left, anything else the inscribed diamond. Read, never drawn.
-// While it is absent (or smaller than 64 x 32) the missing pixels read as inside the diamond.
-extern std::shared_ptr<plat::Pixmap> MouseMap;
+// The mouse map picture `MouseMap` is one of the start-up pictures (core/startup_assets.h).
 
 // The red values of the mouse map's four corner triangles.
 inline constexpr int32_t MOUSEMAP_TOP_LEFT = 50;
@@ -69,7 +63,9 @@ double Distance(int32_t a, int32_t b);
 // row. Kept for completeness; the game measures with Distance.
 int32_t Distance_Tile(int32_t a, int32_t b);
 
-// ---- Test support -------------------------------------------------------------------------
+// ---- Resets -------------------------------------------------------------------------------
 
+// Sets the view handle to 0, 0.
+void Reset_Map_Handle();
 // Sets the view handle to 0, 0 and drops the mouse map.
 void Reset_Geometry();

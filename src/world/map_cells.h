@@ -185,5 +185,5 @@ int32_t Set_Load_Light(TTile& cell);
 // bit in the order 1, 4, 3, 2, 5, 7, 6 decides; 0 when no light bit 1..7 is set.
 int32_t Light_Colour(int32_t light);
 
-// For tests: new cells, empty lists and a fresh selected record, as at start-up.
+// New cells, empty lists and a fresh selected record, as at start-up.
 void Reset_Map_Cells();

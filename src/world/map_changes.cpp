@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/message_log.h"
+#include "core/sound_requests.h"
 #include "creatures/entity.h"
 #include "items/item.h"
-#include "render/effects.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
-#include "sound/sound_engine.h"
-#include "turn/blast.h"
-#include "ui/message_log.h"
+#include "world/blast.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -607,13 +607,13 @@ std::string Layout_Name(int32_t layout) { return layout == ZONE_VISITED ? "visit
 // Runs a reader over an opened file and closes it; the message names the file.
 bool Read_File(const std::string& path, bool missing_is_empty,
                const std::function<bool(plat::Stream&, std::string&)>& body, std::string& error) {
-    auto s = plat::ReadFile(path);
+    std::string why;
+    auto s = plat::ReadFile(path, plat::DataKind::Zone, &why);
     if (!s) {
         if (missing_is_empty && plat::FileType(path) == plat::FILETYPE_NONE) return true;
-        error = "Cannot open the zone file " + path;
+        error = "Cannot open the zone file " + path + ": " + why;
         return false;
     }
-    std::string why;
     if (!body(*s, why)) {
         error = "Damaged zone file " + path + ": " + why;
         return false;

@@ -63,7 +63,7 @@ extern int32_t Map_Treegroup;  // number of the tree sheet "iso_trees<n>.png"
 extern float Cloud_Offset_X;   // scroll position of the cloud layer
 extern float Cloud_Offset_Y;
 
-// For tests: the header values of no zone.
+// The header values of no zone.
 void Reset_Zone_Header();
 
 // ---- Formats -------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/fatal.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "platform/draw.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"

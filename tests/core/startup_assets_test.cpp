@@ -1,5 +1,5 @@
 // The second set of start-up assets on the sample world (sizes, strips, handles, fonts, sounds),
-// a missing or too small file, the quest texts and the working folder.
+// a missing or too small file and the quest texts.
 #include "core/startup_assets.h"
 
 #include <gtest/gtest.h>
@@ -9,32 +9,20 @@
 #include <string>
 
 #include "core/fatal.h"
+#include "core/program_state.h"
 #include "core/quest_texts.h"
-#include "core/startup.h"
 #include "core/system.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
-#include "save/tmp_cache.h"
+#include "support/fatal_of.h"
 #include "support/temp_folder.h"
-#include "world/geometry.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kFiles = std::string(QUENDRITH_FILES_DIR) + "/";
-
-// The message of the fatal error that `f` ends with; empty when it returns.
-template <typename F>
-std::string FatalOf(F f) {
-    try {
-        f();
-    } catch (const TFatalError& e) {
-        return e.what();
-    }
-    return {};
-}
 
 class StartupAssets : public testing::Test {
 protected:
@@ -267,6 +255,26 @@ TEST_F(QuestTexts, QuestNumbersOutsideTheTableAreRefusedNamingTheLine) {
     }
 }
 
+TEST_F(QuestTexts, LinesThatAreNotTextOrNumbersTooLargeAreRefusedNamingTheLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"quest_num = 2\nquest_nam = a\x02" "b\n", "line 2: it holds the byte \\x02, which is not text"},
+        {"\n\x1b[31m\n", "line 2: it holds the byte \\x1B, which is not text"},
+        {"quest_num = 2\n\nquest_exp = 2147483648\n", "line 3: the number \"2147483648\" is too large"},
+        {"quest_num = 99999999999999\n", "line 1: the number \"99999999999999\" is too large"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse_Quest_Texts(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+    // Tabs, blank lines and the largest rewards are the file's own.
+    std::string error;
+    EXPECT_TRUE(Parse_Quest_Texts("quest_num = 1\n\n\tnote\nquest_exp = 2147483647\nquest_exp = \n", error)) << error;
+}
+
 TEST_F(QuestTexts, TheFileIsFoundByLanguage) {
     const fs::path app = folder_.path() / "app";
     const fs::path data = folder_.path() / "data";
@@ -301,68 +309,13 @@ TEST_F(QuestTexts, TheFileIsFoundByLanguage) {
 
 TEST_F(QuestTexts, TheSampleWorldsFileReads) {
     std::string text, error;
-    ASSERT_TRUE(plat::LoadText(kFiles + "data/quests.txt", text));
+    ASSERT_TRUE(plat::LoadText(kFiles + "data/quests.txt", text, plat::DataKind::Text));
     ASSERT_TRUE(Parse_Quest_Texts(text, error)) << error;
     for (int q = 1; q <= 5; ++q) {
         EXPECT_FALSE(Quest_NA[size_t(q)].empty()) << q;
         EXPECT_FALSE(Quest_TX[size_t(q)].empty()) << q;
         EXPECT_GT(Quest_XP[size_t(q)], 0) << q;
     }
-}
-
-// ---- The working folder -----------------------------------------------------------------------
-
-TEST(TmpCache, EmptiesOnlyTmpBelowTheSavedGamesFolder) {
-    TempFolder folder("tmp_cache");
-    const fs::path save = folder.path() / "saves";
-    fs::create_directories(save / "tmp" / "deep");
-    fs::create_directories(save / "slot1");
-    std::ofstream(save / "tmp" / "deep" / "zone.map") << "x";
-    std::ofstream(save / "slot1" / "savename") << "x";
-    std::ofstream(save / ".quendrith-saves") << "x";  // a folder the game has used
-    Reset_System_Globals();
-    Sys.SavePath = save.string() + "/";
-    EXPECT_EQ(Clear_TMP_Cache(), 0);
-    EXPECT_TRUE(fs::is_directory(save / "tmp"));
-    EXPECT_TRUE(fs::is_empty(save / "tmp"));
-    EXPECT_TRUE(fs::exists(save / "slot1" / "savename"));
-
-    // Without a saved-games folder nothing is touched: "tmp" would be relative to anywhere.
-    for (const std::string& bad : {std::string(), save.string(), (folder.path() / "none").string() + "/"}) {
-        Sys.SavePath = bad;
-        EXPECT_NE(FatalOf([] { Clear_TMP_Cache(); }).find("ERROR 101"), std::string::npos) << bad;
-    }
-    EXPECT_TRUE(fs::exists(save / "slot1" / "savename"));
-    Reset_System_Globals();
-}
-
-TEST(TmpCache, EmptiesOnlyAWorkingFolderThatIsTheGames) {
-    TempFolder folder("tmp_cache_own");
-    Reset_System_Globals();
-    // A folder of the player's chosen as the saved-games folder, with a "tmp" of their own.
-    const fs::path mine = folder.path() / "documents";
-    fs::create_directories(mine / "tmp");
-    std::ofstream(mine / "tmp" / "letter.txt") << "dear";
-    Sys.SavePath = mine.string() + "/";
-    const std::string fatal = FatalOf([] { Clear_TMP_Cache(); });
-    EXPECT_NE(fatal.find("ERROR 101"), std::string::npos);
-    EXPECT_NE(fatal.find("holds files the game did not make"), std::string::npos) << fatal;
-    EXPECT_TRUE(fs::exists(mine / "tmp" / "letter.txt"));
-
-    // An empty working folder (the game has just made it) is the game's: the saved-games folder
-    // is marked as the game's from then on.
-    const fs::path saves = folder.path() / "saves";
-    fs::create_directories(saves / "tmp");
-    Sys.SavePath = saves.string() + "/";
-    EXPECT_EQ(Clear_TMP_Cache(), 0);
-    EXPECT_TRUE(fs::is_empty(saves / "tmp"));
-    EXPECT_TRUE(fs::exists(saves / ".quendrith-saves"));
-
-    // Once marked, whatever the game left in its working folder goes.
-    std::ofstream(saves / "tmp" / "player.dat") << "x";
-    EXPECT_EQ(Clear_TMP_Cache(), 0);
-    EXPECT_TRUE(fs::is_empty(saves / "tmp"));
-    Reset_System_Globals();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -341,6 +342,165 @@ TEST_F(SystemSetupTest, SavedGamePathTakesAnExistingFolderInItsSafeForm) {
     EXPECT_EQ(sys.SavePath, (real / "home" / "games").string() + "/");
 }
 
+TEST_F(SystemSetupTest, SavedGamePathThatIsRefusedSaysWhyOnOneLine) {
+    const fs::path real = fs::canonical(folder_.path());
+    fs::create_directories(real / "open");
+    fs::permissions(real / "open", fs::perms::all);  // every user may write, as in "/tmp"
+    fs::create_directories(real / "shared");
+    fs::permissions(real / "shared", fs::perms::all | fs::perms::sticky_bit);
+    // Another user's folder: made for this test when it runs with the power to, else a folder of
+    // the system.
+    std::string foreign = "/usr";
+    if (::geteuid() == 0) {
+        fs::create_directories(real / "theirs");
+        ASSERT_EQ(::chown((real / "theirs").c_str(), 65534, 65534), 0);
+        foreign = (real / "theirs").string();
+    }
+    fs::create_directories(real / "used" / "tmp");
+    WriteText(real / "used" / "tmp" / "letter.txt", "mine");
+    fs::create_directories(real / "tmpfile");
+    WriteText(real / "tmpfile" / "tmp", "");
+    WriteText(real / "afile", "");
+
+    struct RefusedCase {
+        std::string value;
+        const char* reason;
+    };
+    const RefusedCase cases[] = {
+        {"", "names no folder"},
+        {"~/saves", "starts with \"~\", which only a shell understands (write the full path)"},
+        {"~", "starts with \"~\", which only a shell understands (write the full path)"},
+        {(real / "nowhere").string(), "names no folder that exists"},
+        {"../nowhere", "names no folder that exists"},
+        {(real / "afile").string(), "is a file, not a folder"},
+        {"/", "is the root or home folder itself"},
+        {(real / "home").string(), "is the root or home folder itself"},
+        {(real / "open").string(), "can be written by every user"},
+        {(real / "shared").string() + "/", "can be written by every user"},
+        {foreign, "belongs to another user"},
+        {(real / "used").string(), "holds a \"tmp\" the game did not make"},
+        {(real / "tmpfile").string(), "holds a \"tmp\" the game did not make"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        TSystem sys = WithDefaults();
+        testing::internal::CaptureStderr();
+        Apply_Config_Line(sys, "savedgamepath=" + c.value);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sys.SavePath, "/default/");
+        EXPECT_EQ(err, "general.cfg: savedgamepath \"" + c.value + "\" " + c.reason + "; using /default/\n");
+    }
+
+    // A relative folder is taken, and the line says from where.
+    fs::create_directories(real / "mine");
+    TSystem sys = WithDefaults();
+    testing::internal::CaptureStderr();
+    Apply_Config_Line(sys, "savedgamepath=../mine");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "general.cfg: savedgamepath \"../mine\" is relative: taken from the program's folder; using " +
+                  (real / "mine").string() + "/\n");
+    EXPECT_EQ(sys.SavePath, (real / "mine").string() + "/");
+
+    // The game's mark makes a folder with a full "tmp" its own; "default" is said without a word.
+    WriteText(real / "used" / SAVE_FOLDER_MARK, "");
+    for (const std::string value : {(real / "used").string(), std::string("Default")}) {
+        TSystem quiet = WithDefaults();
+        testing::internal::CaptureStderr();
+        Apply_Config_Line(quiet, "savedgamepath=" + value);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << value;
+    }
+}
+
+TEST_F(SystemSetupTest, OnlyThePlayersOwnFolderMayHoldTheSavedGames) {
+    struct AccessCase {
+        plat::FolderAccess access;
+        const char* refusal;
+    };
+    // owned, every user writes, its group writes, the group is the player's own
+    const AccessCase cases[] = {
+        {{true, false, false, false}, ""},
+        {{true, false, true, true}, ""},
+        {{true, false, false, true}, ""},
+        {{true, false, true, false}, "can be written by the members of its group"},
+        {{true, true, false, true}, "can be written by every user"},
+        {{true, true, true, true}, "can be written by every user"},
+        {{false, false, false, true}, "belongs to another user"},
+        {{false, true, true, false}, "belongs to another user"},
+    };
+    for (const AccessCase& c : cases)
+        EXPECT_EQ(Save_Folder_Refusal(c.access), c.refusal)
+            << c.access.owned_by_user << c.access.others_may_write << c.access.group_may_write
+            << c.access.group_is_private;
+
+    // The query on real folders.
+    const fs::path real = fs::canonical(folder_.path());
+    fs::create_directories(real / "open");
+    fs::permissions(real / "open", fs::perms::owner_all | fs::perms::others_all);
+    plat::FolderAccess access;
+    ASSERT_TRUE(plat::GetFolderAccess((real / "open").string(), access));
+    EXPECT_TRUE(access.owned_by_user);
+    EXPECT_TRUE(access.others_may_write);
+    EXPECT_FALSE(access.group_may_write);
+    fs::permissions(real / "open", fs::perms::owner_all | fs::perms::group_write);
+    ASSERT_TRUE(plat::GetFolderAccess((real / "open").string(), access));
+    EXPECT_FALSE(access.others_may_write);
+    EXPECT_TRUE(access.group_may_write);
+    std::string why;
+    EXPECT_FALSE(plat::GetFolderAccess((real / "nowhere").string(), access, &why));
+    EXPECT_FALSE(why.empty());
+    WriteText(real / "afile", "");
+    EXPECT_FALSE(plat::GetFolderAccess((real / "afile").string(), access, &why));
+    EXPECT_EQ(why, "not a folder");
+    if (::geteuid() == 0) {
+        // A group that is not the player's.
+        ASSERT_EQ(::chown((real / "open").c_str(), 0, 65534), 0);
+        ASSERT_TRUE(plat::GetFolderAccess((real / "open").string(), access));
+        EXPECT_FALSE(access.group_is_private);
+        ASSERT_EQ(::chown((real / "open").c_str(), 65534, 65534), 0);
+        ASSERT_TRUE(plat::GetFolderAccess((real / "open").string(), access));
+        EXPECT_FALSE(access.owned_by_user);
+    }
+}
+
+TEST_F(SystemSetupTest, TheSettingsFileReadIsNamedAndOneThatCannotBeReadIsReported) {
+    const std::string here = fs::current_path().string();
+    WriteText("general.cfg", "screencap=o\n");
+    TSystem sys = WithDefaults();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Read_General_Config(sys));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Settings read from " + here + "/general.cfg\n");
+    EXPECT_EQ(sys.Key_ScreenCap, 111);
+
+    // None at all: silence, as the file is optional.
+    fs::remove("general.cfg");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Read_General_Config(sys));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    struct Unreadable {
+        std::string path;  // as given; shown in full
+        std::string shown;
+        const char* reason;
+    };
+    fs::create_directories("folder.cfg");
+    ASSERT_EQ(::mkfifo("pipe.cfg", 0600), 0);  // opening it must not wait for a writer
+    WriteText("huge.cfg", std::string((1u << 20) + 1, '\n'));
+    const Unreadable cases[] = {
+        {"folder.cfg", here + "/folder.cfg", "a folder, not a file"},
+        {"pipe.cfg", here + "/pipe.cfg", "not a regular file (a device, a pipe or a socket)"},
+        {"/dev/zero", "/dev/zero", "not a regular file (a device, a pipe or a socket)"},
+        {"huge.cfg", here + "/huge.cfg", "larger than 1048576 bytes, the limit for a settings file"},
+    };
+    for (const Unreadable& c : cases) {
+        TSystem untouched = WithDefaults();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Read_General_Config(untouched, c.path));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Cannot read the settings file " + c.shown + ": " + c.reason + "; using the default settings\n");
+        EXPECT_EQ(untouched.Key_ScreenCap, 112);
+    }
+}
+
 TEST_F(SystemSetupTest, InitSystemUsesTheFileOfTheWorkingFolder) {
     const fs::path saves = fs::canonical(folder_.path()) / "saves";
     fs::create_directories(saves);
@@ -366,6 +526,22 @@ TEST_F(SystemSetupTest, RefusedFoldersFallBackToTheDefault) {
         // Nothing was made in the refused folder ("/tmp" is there anyway).
         EXPECT_FALSE(fs::exists(fs::path(value) / "slot1")) << value;
     }
+
+    // A folder every user may write to gets nothing at all, not even the slots.
+    const fs::path open = folder_ / "open";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::all | fs::perms::sticky_bit);
+    WriteText("general.cfg", "savedgamepath=" + open.string() + "\n");
+    Reset_System_Globals();
+    testing::internal::CaptureStderr();
+    Sys.Init_System();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("savedgamepath \"" + open.string() + "\" can be written by every user; using " +
+                       DefaultSavePath() + "\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(Sys.SavePath, DefaultSavePath());
+    EXPECT_TRUE(fs::is_empty(open));
 }
 
 TEST_F(SystemSetupTest, ExistingFoldersAreLeftAsTheyAre) {
@@ -398,6 +574,8 @@ TEST_F(SystemSetupTest, FoldersThatCannotBeMadeAreFatal) {
         FAIL() << "no error for the saved-games folder";
     } catch (const TFatalError& e) {
         EXPECT_EQ(std::string(e.what()), "Error 003: Unable to create Saved Games directory in " + under_file);
+        EXPECT_EQ(e.Detail(), "Cannot make the folder " + under_file + ": " + (folder_ / "blocked").string() +
+                                  " is in the way (not a folder)");
     }
 
     const std::string save = (folder_ / "saves").string() + "/";
@@ -408,6 +586,7 @@ TEST_F(SystemSetupTest, FoldersThatCannotBeMadeAreFatal) {
         FAIL() << "no error for slot 7";
     } catch (const TFatalError& e) {
         EXPECT_EQ(std::string(e.what()), "Error 002: Unable to create Saved Games SLOT7 directory.");
+        EXPECT_EQ(e.Detail(), "Cannot make the folder " + save + "slot7: " + save + "slot7 is in the way (not a folder)");
     }
 
     fs::remove(save + "slot7");
@@ -418,6 +597,7 @@ TEST_F(SystemSetupTest, FoldersThatCannotBeMadeAreFatal) {
         FAIL() << "no error for tmp";
     } catch (const TFatalError& e) {
         EXPECT_EQ(std::string(e.what()), "Error 001: Cannot Create TMP directory in " + save);
+        EXPECT_EQ(e.Detail(), "Cannot make the folder " + save + "tmp: " + save + "tmp is in the way (not a folder)");
     }
     EXPECT_EQ(plat::MilliSecs() - before, 300);  // the second try came after a pause
 

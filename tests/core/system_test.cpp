@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 
 #include "core/random.h"
@@ -103,31 +102,6 @@ TEST_F(SystemTest, InitSystemMakesBothTimersAndSeedsFromTheClock) {
     plat::Delay(1000);
     EXPECT_EQ(Sys._60hz->Ticks(), 60);
     EXPECT_EQ(Sys._10hz->Ticks(), 10);
-}
-
-TEST_F(SystemTest, XflipTakesOneTypedCharacterPerFrameFoldedToLowerCase) {
-    plat::FeedText("IpZ!");
-    // A capital I reads 105, so the inventory binding 105 fires for both cases; 73 never would.
-    const int32_t expected[] = {105, 112, 122, 33, 0};
-    for (int32_t key : expected) {
-        Sys.Xflip();
-        EXPECT_EQ(Sys.KeyPress, key);
-    }
-}
-
-TEST_F(SystemTest, XflipAdvancesThePulseFromThe60HzTicks) {
-    Sys.Xflip();
-    EXPECT_EQ(Sys.PulseAlpha, 0.0f);  // no timer yet
-
-    Sys.Init_System();
-    plat::Delay(167);  // 10 ticks
-    ASSERT_EQ(Sys._60hz->Ticks(), 10);
-    Sys.Xflip();
-    EXPECT_FLOAT_EQ(Sys.PulseAlpha, float(std::fabs(std::sin(70.0 * 3.14159265358979323846 / 180.0))));
-
-    plat::Delay(1000);  // 70 ticks: 490 degrees, |sin| = sin 130
-    Sys.Xflip();
-    EXPECT_FLOAT_EQ(Sys.PulseAlpha, float(std::sin(130.0 * 3.14159265358979323846 / 180.0)));
 }
 
 TEST_F(SystemTest, SetSeedWithoutTheRuleLeavesTheGeneratorAlone) {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "render/effects.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
+#include "world/effects.h"
 
 namespace {
 

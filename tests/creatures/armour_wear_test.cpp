@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/system.h"
 #include "creatures/armour_wear.h"
 #include "creatures/entity.h"
@@ -14,7 +15,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/system.h"
@@ -17,7 +18,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/entity.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 
 namespace {
 

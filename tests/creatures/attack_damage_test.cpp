@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
-#include "support/game_state.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "ui/message_log.h"
+#include "support/game_state.h"
 #include "world/map_cells.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/attack.h"
@@ -15,7 +16,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 #include "world/map_cells.h"
 
 namespace {

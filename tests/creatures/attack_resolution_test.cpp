@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/attack.h"
@@ -18,9 +19,7 @@
 #include "items/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "items/container.h"
@@ -17,7 +18,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"

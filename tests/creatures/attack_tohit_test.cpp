@@ -9,10 +9,10 @@
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/entity.h"
-#include "render/weather.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 #include "world/map_cells.h"
 
 namespace {

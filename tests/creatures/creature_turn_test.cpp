@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "platform/pixmap.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "turn/stage.h"
-#include "ui/message_log.h"
 #include "world/geometry.h"
-#include "platform/pixmap.h"
 #include "world/map_cells.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "core/message_log.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "core/checks.h"
 #include "core/fatal.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"

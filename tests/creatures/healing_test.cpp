@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "platform/audio.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 
 namespace {
 

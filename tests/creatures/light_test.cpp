@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <memory>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "platform/input.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 #include "world/map_cells.h"
 
 namespace {

@@ -11,12 +11,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/checks.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
@@ -27,10 +30,8 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
 #include "support/game_state.h"
 #include "turn/stage.h"
-#include "ui/message_log.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -104,10 +105,11 @@ struct ActionDriver {
 
 class SeededFightTest : public ::testing::Test {
 protected:
-    TSampleWorldPaths paths_;
+    std::optional<TSampleWorldPaths> paths_;
 
     void SetUp() override {
         Reset_Game_State();
+        paths_.emplace();
         plat::UseVirtualClock(10000);
         Load_Mouse_Map();
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
 #include "core/system.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
@@ -18,7 +19,6 @@
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
-#include "ui/message_log.h"
 #include "world/cell_queries.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"

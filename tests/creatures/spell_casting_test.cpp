@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -18,7 +19,6 @@
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "ui/message_box.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -14,7 +15,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_log.h"
 
 namespace {
 

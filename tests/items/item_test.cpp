@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/master_items.h"
 #include "core/random.h"
+#include "items/master_items.h"
 #include "resources/qx_consts.h"
 
 namespace {

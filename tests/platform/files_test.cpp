@@ -155,9 +155,9 @@ TEST_F(FilesTest, CaseInsensitiveLookUp) {
     EXPECT_EQ(plat::FileType(root_ + "GFX/Floor.PNG"), plat::FILETYPE_FILE);
     EXPECT_EQ(plat::FileType(root_ + "DATA"), plat::FILETYPE_DIR);
     std::string text;
-    ASSERT_TRUE(plat::LoadText(root_ + "data/items.txt", text));
+    ASSERT_TRUE(plat::LoadText(root_ + "data/items.txt", text, plat::DataKind::Text));
     EXPECT_EQ(text, "items");
-    auto s = plat::ReadFile(root_ + "gFx/FLOOR.png");
+    auto s = plat::ReadFile(root_ + "gFx/FLOOR.png", plat::DataKind::Picture);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->ReadLine(), "png");
     EXPECT_EQ(plat::ReadDir(root_ + "GFX"), std::vector<std::string>{"floor.png"});
@@ -181,11 +181,11 @@ TEST_F(FilesTest, LookUpPrefersExactNamesThenByteOrder) {
     Put("abc/x", "lower");
     Put("\xC3\x84rger.txt", "umlaut");  // "Ärger"
     std::string text;
-    ASSERT_TRUE(plat::LoadBytes(root_ + "abc/X", text));
+    ASSERT_TRUE(plat::LoadBytes(root_ + "abc/X", text, plat::DataKind::Text));
     EXPECT_EQ(text, "lower");
-    ASSERT_TRUE(plat::LoadBytes(root_ + "ABC/X", text));
+    ASSERT_TRUE(plat::LoadBytes(root_ + "ABC/X", text, plat::DataKind::Text));
     EXPECT_EQ(text, "upper");  // "Abc" sorts before "abc"
-    ASSERT_TRUE(plat::LoadBytes(root_ + "\xC3\xA4RGER.TXT", text));  // "äRGER.TXT"
+    ASSERT_TRUE(plat::LoadBytes(root_ + "\xC3\xA4RGER.TXT", text, plat::DataKind::Text));  // "äRGER.TXT"
     EXPECT_EQ(text, "umlaut");
 }
 
@@ -318,13 +318,64 @@ TEST(FilesText, DecodeTextHonoursTheByteOrderMark) {
 TEST_F(FilesTest, LoadTextAndLoadBytes) {
     Put("u16.txt", std::string("\xFF\xFEo\0k\0", 6));
     std::string out = "stale";
-    ASSERT_TRUE(plat::LoadText(root_ + "U16.TXT", out));
+    ASSERT_TRUE(plat::LoadText(root_ + "U16.TXT", out, plat::DataKind::Text));
     EXPECT_EQ(out, "ok");
-    ASSERT_TRUE(plat::LoadBytes(root_ + "u16.txt", out));
+    ASSERT_TRUE(plat::LoadBytes(root_ + "u16.txt", out, plat::DataKind::Text));
     EXPECT_EQ(out, std::string("\xFF\xFEo\0k\0", 6));
-    EXPECT_FALSE(plat::LoadText(root_ + "missing.txt", out));
+    EXPECT_FALSE(plat::LoadText(root_ + "missing.txt", out, plat::DataKind::Text));
     EXPECT_TRUE(out.empty());
-    EXPECT_FALSE(plat::LoadBytes(root_, out));  // a folder
+    EXPECT_FALSE(plat::LoadBytes(root_, out, plat::DataKind::Text));  // a folder
+}
+
+TEST_F(FilesTest, DataIsReadOnlyFromRegularFilesWithinTheLimitOfItsKind) {
+    // Every kind has one limit, and the largest file allowed is read whole.
+    for (const plat::ReadLimit& limit : plat::READ_LIMITS) {
+        EXPECT_EQ(&plat::ReadLimitOf(limit.kind), &limit);
+        EXPECT_GE(limit.max_bytes, 1u << 20) << limit.what;
+    }
+    const uint64_t max = plat::ReadLimitOf(plat::DataKind::Config).max_bytes;
+    Put("fits.cfg", std::string(max, 'x'));
+    Put("huge.cfg", std::string(max + 1, 'x'));
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.cfg").c_str(), 0600), 0);
+    std::string out;
+    ASSERT_TRUE(plat::LoadBytes(root_ + "fits.cfg", out, plat::DataKind::Config));
+    EXPECT_EQ(out.size(), max);
+    // The same file is small for a bigger kind.
+    EXPECT_TRUE(plat::LoadBytes(root_ + "huge.cfg", out, plat::DataKind::Table));
+
+    struct Refused {
+        std::string path;
+        std::string reason;
+    };
+    const Refused cases[] = {
+        {root_ + "huge.cfg", "larger than 1048576 bytes, the limit for a settings file"},
+        // Neither never-ending devices nor pipes are read, and a pipe without a writer does not
+        // hold up the opening.
+        {"/dev/zero", "not a regular file (a device, a pipe or a socket)"},
+        {root_ + "pipe.cfg", "not a regular file (a device, a pipe or a socket)"},
+        {root_, "a folder, not a file"},
+        {root_ + "missing.cfg", "No such file or directory"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string why;
+        out = "stale";
+        EXPECT_FALSE(plat::LoadBytes(c.path, out, plat::DataKind::Config, &why));
+        EXPECT_EQ(why, c.reason);
+        EXPECT_TRUE(out.empty());
+        why.clear();
+        EXPECT_EQ(plat::ReadFile(c.path, plat::DataKind::Config, &why), nullptr);
+        EXPECT_EQ(why, c.reason);
+    }
+
+    // A file that grows past the limit while it is read fails at the limit.
+    auto s = plat::ReadFile(root_ + "fits.cfg", plat::DataKind::Config);
+    ASSERT_TRUE(s);
+    std::ofstream(dir_ / "fits.cfg", std::ios::binary | std::ios::app) << std::string(100000, 'y');
+    std::string all;
+    while (!s->Eof()) all += s->ReadLine();
+    EXPECT_LE(all.size(), max);
+    EXPECT_FALSE(s->Close());
 }
 
 class EnvVar {

@@ -68,7 +68,7 @@ TEST_F(StreamTest, EveryTypeRoundTripsLittleEndian) {
     EXPECT_EQ(bytes.substr(0, 13), expected_head);
     EXPECT_EQ(bytes.substr(25), "line one\r\nxyz");
 
-    auto in = plat::ReadFile(Path("data.bin"));
+    auto in = plat::ReadFile(Path("data.bin"), plat::DataKind::Zone);
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(in->ReadByte(), 0xAB);
     EXPECT_EQ(in->ReadUShort(), 0xFFFE);
@@ -143,7 +143,7 @@ TEST_F(StreamTest, LinesCrossTheReadBuffer) {
         out->WriteBytes("end", 3);
         ASSERT_TRUE(out->Close());
     }
-    auto in = plat::ReadFile(Path("lines.txt"));
+    auto in = plat::ReadFile(Path("lines.txt"), plat::DataKind::Zone);
     ASSERT_NE(in, nullptr);
     std::vector<std::string> lines = AllLines(*in);
     ASSERT_EQ(lines.size(), 50003u);
@@ -180,9 +180,9 @@ TEST(StreamTruncated, ReadsPastTheEndGiveZeroAndFail) {
 }
 
 TEST_F(StreamTest, MissingAndUnopenableFiles) {
-    EXPECT_EQ(plat::ReadFile(Path("missing.bin")), nullptr);
-    EXPECT_EQ(plat::ReadFile(dir_.string()), nullptr);  // a folder
-    EXPECT_EQ(plat::ReadFile(""), nullptr);
+    EXPECT_EQ(plat::ReadFile(Path("missing.bin"), plat::DataKind::Zone), nullptr);
+    EXPECT_EQ(plat::ReadFile(dir_.string(), plat::DataKind::Zone), nullptr);  // a folder
+    EXPECT_EQ(plat::ReadFile("", plat::DataKind::Zone), nullptr);
     EXPECT_EQ(plat::WriteFile(Path("no/such/folder.bin")), nullptr);
     EXPECT_EQ(plat::WriteFile(dir_.string()), nullptr);
 }
@@ -201,7 +201,7 @@ TEST_F(StreamTest, WrongDirectionAndClosedStreamsFail) {
     EXPECT_TRUE(out->Failed());
     EXPECT_EQ(Bytes("w.bin"), "\x01");
 
-    auto reread = plat::ReadFile(Path("w.bin"));
+    auto reread = plat::ReadFile(Path("w.bin"), plat::DataKind::Zone);
     ASSERT_NE(reread, nullptr);
     EXPECT_TRUE(reread->Close());
     EXPECT_EQ(reread->ReadByte(), 0);
@@ -228,7 +228,7 @@ TEST(StreamResources, IncbinReadsRegisteredBytesInPlace) {
     for (const char* path : {"incbin::test/stream.bin", "Incbin::test/stream.bin",
                              "INCBIN::test/stream.bin"}) {
         SCOPED_TRACE(path);
-        auto s = plat::ReadFile(path);
+        auto s = plat::ReadFile(path, plat::DataKind::Zone);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->ReadLine(), "ho");
         EXPECT_EQ(s->ReadInt(), 7);
@@ -237,15 +237,15 @@ TEST(StreamResources, IncbinReadsRegisteredBytesInPlace) {
         EXPECT_EQ(plat::FileType(path), plat::FILETYPE_FILE);
     }
     std::string bytes;
-    ASSERT_TRUE(plat::LoadBytes("incBin::test/stream.bin", bytes));
+    ASSERT_TRUE(plat::LoadBytes("incBin::test/stream.bin", bytes, plat::DataKind::Zone));
     EXPECT_EQ(bytes, std::string(reinterpret_cast<const char*>(data), sizeof data));
 
     // The name after the scheme is matched exactly.
-    EXPECT_EQ(plat::ReadFile("incbin::TEST/stream.bin"), nullptr);
-    EXPECT_EQ(plat::ReadFile("incbin::test/missing.bin"), nullptr);
-    EXPECT_EQ(plat::ReadFile("incbin:test/stream.bin"), nullptr);
+    EXPECT_EQ(plat::ReadFile("incbin::TEST/stream.bin", plat::DataKind::Zone), nullptr);
+    EXPECT_EQ(plat::ReadFile("incbin::test/missing.bin", plat::DataKind::Zone), nullptr);
+    EXPECT_EQ(plat::ReadFile("incbin:test/stream.bin", plat::DataKind::Zone), nullptr);
     EXPECT_EQ(plat::FileType("incbin::test/missing.bin"), plat::FILETYPE_NONE);
-    EXPECT_FALSE(plat::LoadBytes("incbin::test/missing.bin", bytes));
+    EXPECT_FALSE(plat::LoadBytes("incbin::test/missing.bin", bytes, plat::DataKind::Zone));
     EXPECT_EQ(plat::WriteFile("incbin::test/stream.bin"), nullptr);
 
     const uint8_t* found = nullptr;

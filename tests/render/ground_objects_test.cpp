@@ -2,7 +2,7 @@
 // rings, tile shake, the sprites by object code) and the picking of map objects and decals.
 #include <gtest/gtest.h>
 
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "world_fixture.h"
 
 namespace {

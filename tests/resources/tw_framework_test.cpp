@@ -215,6 +215,21 @@ TEST(TextToIntTest, DecimalHexadecimalAndBinaryForms) {
     for (const Case& c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(TextToIntTest, FitsTellsANumberThatWouldWrap) {
+    struct Case {
+        const char* text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"", true},           {"abc", true},          {"2147483647", true},   {"2147483648", false},
+        {"-2147483648", true}, {"-2147483649", false}, {"+2147483648", false}, {"99999999999x", false},
+        {"0000000000012", true}, {"$FFFFFFFF", true},  {"$100000000", false},  {"-$FFFFFFFF", true},
+        {"%11111111111111111111111111111111", true},   {"%111111111111111111111111111111111", false},
+        {"12 99999999999", true},  // only the leading number is read
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextToInt_Fits(c.text), c.fits) << '"' << c.text << '"';
+}
+
 // ---- Packed colours -------------------------------------------------------------------------
 
 TEST(PackedColours, ComponentsAndCarry) {

@@ -11,53 +11,33 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
 #include "core/skill_names.h"
-#include "core/startup.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "game/game_reset.h"
+#include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory.h"
 #include "magic/spell.h"
 #include "platform/pixmap.h"
 #include "render/game_screen.h"
-#include "render/player_figure.h"
-#include "render/weather.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
-#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world/automap.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
-#include "world/zone_loading.h"
 
-// Every game global back to its starting state: the system record, the map cells, the view
-// (and `MouseMap`), the creatures, the message log, the inventory, the open container, the
-// pointer, the message box, the spells, the sound engine, the skill names, the weather, the
-// zone's header and images, the automap, the highlight under the pointer and the random
-// generator's seed. The creatures go first: they may hold each other and the map's objects.
+// Every game global back to its starting state, the program's start-up state included: the one
+// reset of the game in its widest scope (game/game_reset.h).
 inline void Reset_Game_State() {
-    Reset_Entity_Globals();
-    Reset_Game_Screen_Globals();
-    Reset_Player_Figure_Globals();
-    Reset_Inventory_Globals();
-    Reset_Container_Globals();
-    Reset_Pointer_Globals();
-    Reset_Message_Log_Globals();
-    Reset_Message_Box_Globals();
-    Reset_Spell_Globals();
-    Reset_Sound_Engine_Globals();
-    Reset_System_Globals();
-    Reset_Skill_Names();
-    Reset_Geometry();
-    Reset_Map_Cells();
-    Reset_Weather();
-    Reset_Zone_Header();
-    Reset_Zone_Loading_Globals();
-    Reset_Automap();
-    Reset_Random();
+    Reset_Game(TResetScope::Program);
 }
 
 // Seeds the generator with the first seed (from 1 up) whose next draws satisfy `pred`, so that
@@ -130,6 +110,7 @@ inline void Load_Mouse_Map() {
 }
 
 // Points DATpath and GFXpath at the built sample world for its lifetime, then puts them back.
+// Make it after Reset_Game_State, which puts the data folders back to their start values.
 class TSampleWorldPaths {
 public:
     TSampleWorldPaths() {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "render/weather.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -14,8 +15,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "turn/blast.h"
-#include "ui/message_log.h"
+#include "world/blast.h"
 #include "world/map_cells.h"
 #include "world/object_damage.h"
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "turn/blast.h"
-#include "ui/message_log.h"
+#include "world/blast.h"
 #include "world/map_cells.h"
 
 namespace {

@@ -6,20 +6,19 @@
 #include <string>
 
 #include "core/game_images.h"
-#include "core/startup.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "game/zone_loading.h"
 #include "render/game_screen.h"
-#include "render/weather.h"
-#include "sound/sound_engine.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
-#include "ui/message_log.h"
 #include "world/automap.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 #include "world/zone_files.h"
-#include "world/zone_loading.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../support/temp_folder.h"
-#include "core/startup.h"
+#include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -34,7 +34,7 @@ std::string Written(const TempFolder& dir, const std::function<bool(plat::Stream
     EXPECT_TRUE(body(*s));
     EXPECT_TRUE(s->Close());
     std::string bytes;
-    EXPECT_TRUE(plat::LoadBytes(path, bytes));
+    EXPECT_TRUE(plat::LoadBytes(path, bytes, plat::DataKind::Zone));
     return bytes;
 }
 
@@ -424,7 +424,7 @@ TEST_F(ZoneFilesTest, AFailedWriteLeavesEveryOldFileAsItWas) {
     const std::vector<std::string> exts = {".opq", ".ent", ".map", ".fir"};
     auto bytes_of = [&](const std::string& ext) {
         std::string bytes;
-        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + ext)).string(), bytes)) << ext;
+        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + ext)).string(), bytes, plat::DataKind::Zone)) << ext;
         return bytes;
     };
     std::vector<std::string> before;
@@ -668,7 +668,7 @@ TEST_F(ZoneFilesTest, TruncatedFilesAreRefusedNeverReadPast) {
     };
     for (const Case& c : cases) {
         std::string bytes;
-        ASSERT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + std::string(c.ext))).string(), bytes));
+        ASSERT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + std::string(c.ext))).string(), bytes, plat::DataKind::Zone));
         // Where each record ends: read the whole file once record by record is not possible from
         // outside, so find the boundaries as the lengths at which a read succeeds.
         std::vector<size_t> good;

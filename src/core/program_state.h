@@ -1,0 +1,39 @@
+// The program's own state that every layer reads: the version text, the data folders set at
+// start-up, and the screen-wide cues a rule sets and the drawing shows (the jolt of a struck map
+// object, the flare of an interface button). The start-up sequence (game/startup.h) fills them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The version text shown on the title and score screens and stored in saved games.
+extern std::string VersionString;
+// The data folders, each ending in "/": set by the first stage from the application folder.
+extern std::string GFXpath;
+extern std::string SNDpath;
+extern std::string MUSpath;
+extern std::string DATpath;
+extern std::string MAPpath;
+// Added zones, relative to the working folder.
+extern std::string MODpath;
+
+// The jolt of a struck map object: entry 0 the tile index of its cell (0 for none), entry 1 the
+// tick of the 60 Hz timer at which the jolt began. While entry 0 names a cell its object is drawn
+// one pixel to the right.
+inline constexpr int32_t TILE_SHAKE_SIZE = 2;
+extern std::array<int32_t, TILE_SHAKE_SIZE> Tile_Shake;
+// The flash strength of each of the first 13 interface-bar buttons (index 0 the leftmost): an
+// event that wants the player's eye on a button sets it to 1.0; the frame drawing shows the
+// flare and lowers it by 0.004 a frame.
+inline constexpr int32_t MENU_FLARE_COUNT = 13;
+extern std::array<float, MENU_FLARE_COUNT> MenuFlare;
+
+// The folder that holds the application: the executable's path cut where ".app/Contents/MacOS/"
+// first occurs (when it does), then at its last "/"; no trailing "/".
+std::string Application_Folder(const std::string& executable_path);
+
+// Tile_Shake and MenuFlare back to 0: no object jolted, no button flaring.
+void Reset_Shake_And_Flare();
+// The version text and the data folders back to their values before the start-up's first stage.
+void Reset_Version_And_Folders();

@@ -1,0 +1,106 @@
+#include "game/game_reset.h"
+
+#include "core/config_file.h"
+#include "core/effect_texts.h"
+#include "core/game_images.h"
+#include "core/message_log.h"
+#include "core/quest_texts.h"
+#include "core/random.h"
+#include "core/recipes.h"
+#include "core/skill_names.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "core/trap_lock_texts.h"
+#include "core/travel_points.h"
+#include "creatures/entity.h"
+#include "frontend/char_editor.h"
+#include "frontend/launcher.h"
+#include "frontend/title.h"
+#include "game/startup.h"
+#include "game/zone_loading.h"
+#include "items/container.h"
+#include "items/inventory.h"
+#include "items/master_items.h"
+#include "magic/spell.h"
+#include "render/game_screen.h"
+#include "render/player_figure.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "script/story_scene.h"
+#include "sound/sound_cache.h"
+#include "sound/sound_engine.h"
+#include "ui/message_box.h"
+#include "ui/pointer.h"
+#include "world/automap.h"
+#include "world/blast.h"
+#include "world/effects.h"
+#include "world/geometry.h"
+#include "world/map_cells.h"
+#include "world/weather.h"
+#include "world/zone_files.h"
+
+namespace {
+
+// The running game.
+void Reset_Running_Game() {
+    // The creatures and whatever holds them.
+    Reset_Game_Screen_Globals();
+    Reset_Player_Figure_Globals();
+    Reset_Shake_And_Flare();
+    Reset_Entity_Globals();
+    Reset_Effect_Lists();
+    Reset_Entity_Sprites();
+    // The player's things.
+    Reset_Inventory_Globals();
+    Reset_Container_Globals();
+    Reset_Char_Editor_Globals();
+    Reset_Story_Scene_Globals();
+    // The zone.
+    Reset_Map_Cells();
+    Reset_Zone_Header();
+    Reset_Zone_Loading_Globals();
+    Reset_Automap();
+    Reset_Map_Handle();
+    Reset_Weather();
+    // The record of play.
+    Reset_Message_Log_Globals();
+    Reset_Sound_Cache();
+    Reset_Title_Globals();
+}
+
+// What the start-up made, loaded and set.
+void Reset_Startup_State() {
+    // What the start-up made.
+    Reset_Pointer_Globals();
+    Reset_Message_Box_Globals();
+    Reset_System_Globals();
+    Reset_Sound_Engine_Globals();
+    // What it loaded.
+    Reset_Spell_Globals();
+    Clear_Master_Items();
+    Reset_Skill_Names();
+    Reset_Quest_Texts();
+    Reset_Effect_Texts();
+    Reset_Recipe_Descriptions();
+    Reset_Trap_Lock_Texts();
+    Reset_QuickTravel_Points();
+    Reset_Game_Images();
+    Reset_Startup_Assets();
+    Reset_Geometry();
+    Reset_Screen_Effects();
+    // What it set.
+    Reset_Config_Globals();
+    Reset_Launcher_Globals();
+    Reset_Startup_Globals();
+    Reset_QX_Consts();
+    Reset_TW_Framework();
+    Reset_Blast_Probe();
+    Reset_Random();
+}
+
+}  // namespace
+
+void Reset_Game(TResetScope scope) {
+    Reset_Running_Game();
+    if (scope == TResetScope::Program) Reset_Startup_State();
+}

@@ -1,7 +1,0 @@
-#include "render/weather.h"
-
-TWeather Weather;
-
-void Reset_Weather() {
-    Weather = TWeather();
-}

@@ -1,0 +1,10 @@
+#include "world/traps.h"
+
+#include "world/map_cells.h"
+#include "world/map_changes.h"
+
+int32_t Deploy_Trap(const std::shared_ptr<TTInfo>& record, const std::shared_ptr<TEntity>& /*victim*/) {
+    // A sprung trap never stays armed, whatever its effect on the victim.
+    if (record) Alter_Map(11, record->Tile, record);
+    return 0;
+}

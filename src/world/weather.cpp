@@ -1,0 +1,7 @@
+#include "world/weather.h"
+
+TWeather Weather;
+
+void Reset_Weather() {
+    Weather = TWeather();
+}

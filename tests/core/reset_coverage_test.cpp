@@ -1,0 +1,216 @@
+// The one reset covers every global: each header under src/ (the platform layer aside) that
+// declares a game global (an `extern` variable or a static data member of a class) declares a
+// reset for it, a free function named Reset_... or Clear_..., and src/game/game_reset.cpp calls
+// one of that header's resets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Starts_With(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+// The line without its "//" comment and surrounding blanks.
+std::string Code_Of(const std::string& line) {
+    std::string code = line.substr(0, line.find("//"));
+    const size_t first = code.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return code.substr(first, code.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The name a variable declaration declares: the name inside "(*" for a function pointer, else
+// the last identifier before its array bounds, initialiser or ";".
+std::string Declared_Name(const std::string& code) {
+    std::string head = code;
+    const size_t pointer = code.find("(*");
+    if (pointer != std::string::npos) head = code.substr(pointer + 2);
+    else head = code.substr(0, code.find_first_of("[={;"));
+    static const std::regex identifier("[A-Za-z_][A-Za-z0-9_]*");
+    std::string name;
+    for (std::sregex_iterator it(head.begin(), head.end(), identifier), end; it != end; ++it) {
+        name = it->str();
+        if (pointer != std::string::npos) break;  // the first after "(*"
+    }
+    return name;
+}
+
+// Whether a declaration names a constant rather than state: "extern const T x" (a pointer to
+// constant data, "const T* x", is still state) or a constant static member.
+bool Constant(const std::string& code) {
+    if (code.find("constexpr") != std::string::npos) return true;
+    const size_t after = code.find(' ') + 1;  // past "extern" or "static"
+    if (code.compare(after, 6, "const ") != 0) return false;
+    const size_t star = code.find('*');
+    return star == std::string::npos || code.find("const", star) != std::string::npos;
+}
+
+struct THeader {
+    std::vector<std::string> Globals;  // names of the globals it declares
+    std::vector<std::string> Resets;   // names of the resets it declares
+};
+
+// The globals and resets one header declares.
+THeader Read_Header(std::istream& in) {
+    static const std::regex reset_declaration("^[^ \t#/].*\\b((Reset|Clear)_[A-Za-z0-9_]*)\\s*\\(");
+    THeader h;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string code = Code_Of(line);
+        const bool external = Starts_With(code, "extern ") && !Starts_With(code, "extern \"");
+        const bool member = Starts_With(code, "static ") && code.find('(') == std::string::npos &&
+                            !code.empty() && code.back() == ';';
+        if ((external || member) && !Constant(code)) h.Globals.push_back(Declared_Name(code));
+        std::smatch m;
+        const std::string text = line.substr(0, line.find("//"));
+        if (std::regex_search(text, m, reset_declaration)) h.Resets.push_back(m[1].str());
+    }
+    return h;
+}
+
+// Every name that the reset's source calls (an identifier followed by "(").
+std::set<std::string> Called_Names(std::istream& in) {
+    static const std::regex call("([A-Za-z_][A-Za-z0-9_]*)\\s*\\(");
+    std::set<std::string> names;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string code = Code_Of(line);
+        for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it)
+            names.insert((*it)[1].str());
+    }
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// One line per header whose globals no called reset covers; `headers` maps a path relative to
+// src/ to the header's text.
+std::vector<std::string> Coverage_Gaps(const std::map<std::string, std::string>& headers,
+                                       const std::string& reset_source) {
+    std::istringstream reset_in(reset_source);
+    const std::set<std::string> called = Called_Names(reset_in);
+    std::vector<std::string> out;
+    for (const auto& [path, text] : headers) {
+        std::istringstream in(text);
+        const THeader h = Read_Header(in);
+        if (h.Globals.empty()) continue;
+        bool covered = false;
+        for (const auto& r : h.Resets) covered = covered || called.count(r) > 0;
+        if (covered) continue;
+        out.push_back("src/" + path + ": declares " + Joined(h.Globals) +
+                      (h.Resets.empty() ? " and no reset"
+                                        : "; none of its resets (" + Joined(h.Resets) +
+                                              ") is called by the one reset"));
+    }
+    return out;
+}
+
+TEST(ResetCoverage, CheckerFindsUncoveredGlobals) {
+    const std::map<std::string, std::string> headers = {
+        // A global whose reset the one reset calls: clean.
+        {"world/covered.h",
+         "#pragma once\n"
+         "extern int32_t Map_Flags;  // the zone's flags\n"
+         "extern std::array<float, 3> Shake;\n"
+         "// Back to 0.\n"
+         "void Reset_Covered();\n"},
+        // One called reset among several is enough, and Clear_ counts as a reset.
+        {"core/table.h",
+         "extern std::shared_ptr<TItem> Master_Item[450];\n"
+         "void Reset_Table_Part();\n"
+         "void Clear_Table();\n"},
+        // Globals without any reset.
+        {"render/screen.h",
+         "class TEntity;\n"
+         "extern std::shared_ptr<TEntity> HL_Entity;\n"
+         "extern int32_t (*Probe)(int32_t tile, int32_t power);\n"
+         "class TScreenFX {\n"
+         "public:\n"
+         "    static TList<TScreenFX> List;\n"
+         "    static int32_t Draw();\n"
+         "    void Reset_Member();\n"
+         "};\n"},
+        // A reset that the one reset never calls (only names in a comment).
+        {"ui/log.h",
+         "extern TList<TTextLine> Message_List;\n"
+         "void Reset_Log();\n"},
+        // Constants, functions and comments are no globals.
+        {"core/consts.h",
+         "extern const float WearRate[31];\n"
+         "extern const char* const Names[4];\n"
+         "inline constexpr int32_t SLOTS = 450;\n"
+         "// extern int32_t Commented_Out;\n"
+         "int32_t Blast(int32_t tile, int32_t power);\n"
+         "class T {\n"
+         "    static constexpr int32_t N = 20;\n"
+         "    static const int32_t M;\n"
+         "};\n"},
+        // A mutable pointer to constant data is state.
+        {"core/names.h", "extern const char* Current_Name;\n"},
+    };
+    const std::string reset_source =
+        "void Reset_Game(TResetScope scope) {\n"
+        "    Reset_Covered();\n"
+        "    Clear_Table ();\n"
+        "    // Reset_Log();\n"
+        "}\n";
+    const auto gaps = Coverage_Gaps(headers, reset_source);
+    ASSERT_EQ(gaps.size(), 3u);
+    EXPECT_EQ(gaps[0], "src/core/names.h: declares Current_Name and no reset");
+    EXPECT_EQ(gaps[1], "src/render/screen.h: declares HL_Entity, Probe, List and no reset");
+    EXPECT_EQ(gaps[2],
+              "src/ui/log.h: declares Message_List; none of its resets (Reset_Log) is called by the one "
+              "reset");
+}
+
+// The headers under src/ outside the platform layer, by path relative to src/.
+std::map<std::string, std::string> Game_Headers(const fs::path& src) {
+    std::map<std::string, std::string> headers;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+        const std::string rel = entry.path().lexically_relative(src).generic_string();
+        if (Starts_With(rel, "platform/")) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        headers[rel] = text.str();
+    }
+    return headers;
+}
+
+TEST(ResetCoverage, OneResetCoversEveryHeadersGlobals) {
+    const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
+    ASSERT_TRUE(fs::is_directory(src)) << src;
+    std::ifstream reset_in(src / "game" / "game_reset.cpp", std::ios::binary);
+    ASSERT_TRUE(reset_in) << "src/game/game_reset.cpp";
+    std::ostringstream reset_source;
+    reset_source << reset_in.rdbuf();
+
+    const auto headers = Game_Headers(src);
+    // The scan reads the tree it means to: the system record's header and its global are there.
+    ASSERT_TRUE(headers.count("core/system.h"));
+    std::istringstream system_h(headers.at("core/system.h"));
+    const THeader system = Read_Header(system_h);
+    EXPECT_EQ(system.Globals, std::vector<std::string>{"Sys"});
+
+    const auto gaps = Coverage_Gaps(headers, reset_source.str());
+    std::string report;
+    for (const auto& g : gaps) report += g + "\n";
+    EXPECT_TRUE(gaps.empty()) << report;
+}
+
+}  // namespace
