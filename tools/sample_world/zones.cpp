@@ -495,6 +495,20 @@ SampleZone Woods() {
     z.Creature(7, 70, 140, 7);
     z.Creature(9, 14, 118, 3);  // a giant spider in the thickets west of the road
     z.Creature(10, 78, 36, 6);  // a cave bear in the deep woods to the north-east
+    // West of the road: a swamp, a smouldering fissure of lava and a standing stone (the zone's
+    // special image).
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        if (c.Base >= 110 || c.Obj != 0) return;
+        if (Builder::Dist(x, y, 2300, 2700) < 260) {
+            z.Clear(x, y);
+            c.Base = 110;
+        } else if (Builder::Dist(x, y, 2750, 2950) < 70) {
+            z.Clear(x, y);
+            c.Base = 109;
+        }
+    });
+    z.Obj(46, 186, 1000);
+    z.Ext(46, 186, 21, "a standing stone carved with a spiral.").Description2 = "standing_stone.png";
     return z.Done();
 }
 
