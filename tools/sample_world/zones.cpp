@@ -509,6 +509,40 @@ SampleZone Woods() {
     });
     z.Obj(46, 186, 1000);
     z.Ext(46, 186, 21, "a standing stone carved with a spiral.").Description2 = "standing_stone.png";
+    // Behind the stone a crack in the ground leads down into the old mine.
+    z.Trigger(45, 187, "map_port old_mine " + std::to_string(Builder::T(50, 112)));
+    return z.Done();
+}
+
+// ---- old_mine: the cave under the woods -------------------------------------------------------
+// A dark cave (no daylight reaches it) lit only by its crystals of every colour (tile codes 25 to
+// 29) and a lit sconce; the way out climbs back to the standing stone in the woods.
+SampleZone OldMine() {
+    Builder z("old_mine");
+    TZone_Header& h = z.Header();
+    h.Map_Version.assign(1, '1');
+    h.Map_Name = "The Old Mine";
+    h.Parallax_Map_Name = "EMPTY";
+    h.Map_Color = 0x141418;
+    h.Map_Flags = 0;
+    h.Start_Tile = Builder::T(50, 110);
+    h.Map_Treegroup = 1;
+    z.Script("msg (Cold air and the drip of water in the dark.)", "");
+    const double cx = Builder::PX(50, 100), cy = Builder::PY(100);
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        const double d = Builder::Dist(x, y, cx, cy);
+        if (d < 620 + 60 * std::sin(Builder::PY(y) / 50.0)) {
+            c.Base = OneOf(kRock, x, y);
+            if (d > 420 && Pick(x, y, 30, 5) == 0) z.Obj(x, y, 54 + Pick(x, y, 31, 7));
+        }
+    });
+    // The crystals: fire, red, green, blue and yellow light (tile codes 25 to 29).
+    const int32_t crystals[][2] = {{46, 96}, {54, 98}, {44, 104}, {56, 106}, {50, 90}};
+    for (int i = 0; i < 5; ++i) {
+        z.Clear(crystals[i][0], crystals[i][1]);
+        z.At(crystals[i][0], crystals[i][1]).Tile_Code = 25 + i;
+    }
+    z.Trigger(50, 113, "map_port 5049 " + std::to_string(Builder::T(47, 188)));
     return z.Done();
 }
 
@@ -573,6 +607,7 @@ std::vector<SampleZone> BuildZones() {
     zones.push_back(Rockhammer());
     zones.push_back(Woods());
     zones.push_back(Coast());
+    zones.push_back(OldMine());
     return zones;
 }
 
