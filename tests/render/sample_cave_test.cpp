@@ -2,15 +2,11 @@
 // light sources of their colours, and the cells far from them keep the cave's own dark colour.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/game_images.h"
-#include "core/program_state.h"
 #include "game/zone_loading.h"
+#include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "world_fixture.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -18,25 +14,14 @@ class SampleCave : public WorldView {
 protected:
     void SetUp() override {
         WorldView::SetUp();
-        fs::create_directories(work_.path() / "tmp");
-        Sys.SavePath = work_.string() + "/";
-        const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
-        MAPpath = files + "maps/";
-        GFXpath = files + "gfx/";
-        SNDpath = files + "sound/";
-        DATpath = files + "data/";
-        MODpath = work_.string() + "/mods/";
+        folders_.Use(work_.path());
     }
     void TearDown() override {
         WorldView::TearDown();
-        MAPpath = saved_[0];
-        GFXpath = saved_[1];
-        SNDpath = saved_[2];
-        MODpath = saved_[3];
-        DATpath = saved_[4];
+        folders_.Restore();
     }
     TempFolder work_{"sample_cave"};
-    std::string saved_[5] = {MAPpath, GFXpath, SNDpath, MODpath, DATpath};
+    SampleWorldFolders folders_;
 };
 
 TEST_F(SampleCave, CrystalsLightTheDarkCaveInTheirColours) {
