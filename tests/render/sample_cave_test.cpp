@@ -2,8 +2,14 @@
 // light sources of their colours, and the cells far from them keep the cave's own dark colour.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "core/game_images.h"
 #include "game/zone_loading.h"
+#include "platform/pixmap.h"
+#include "platform/window.h"
+#include "world/zone_files.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "world_fixture.h"
@@ -40,6 +46,36 @@ TEST_F(SampleCave, CrystalsLightTheDarkCaveInTheirColours) {
     // The player's tile, far from every crystal, keeps the cave's dark colour.
     EXPECT_EQ(Map_Tile[Player->Tile].Shader, Sys.Map_Coloration);
     EXPECT_EQ(Sys.Map_Coloration, 0x141418);
+}
+
+}  // namespace
+
+namespace {
+
+// The coast's open sea: the backdrop shows where the cliffs drop away (no floor), tinted by the
+// day's colour, and scrolls with the view at half its speed.
+TEST_F(SampleCave, CoastShowsTheOpenSeaBeyondTheCliffs) {
+    Load_Zone("4950", 0, ZONE_IN_PLACE);
+    ASSERT_EQ(Map_Filename, "4950");
+    ASSERT_TRUE(Parallax_Image);
+    Load_First_Image_Set();
+    // The view over the western cliffs.
+    Global_Map_HandleX = 0;
+    Global_Map_HandleY = 80;
+    PALX_X = float(PALX_OFFX);
+    PALX_Y = float(PALX_OFFY - 8 * Global_Map_HandleY);
+    const auto calls = Frame();
+    const auto backdrop = Draws_Of(calls, Parallax_Image);
+    ASSERT_EQ(backdrop.size(), 1u);
+    EXPECT_EQ(backdrop[0].y, -640.0f);
+    EXPECT_EQ(backdrop[0].state.red, (Sys.Map_Coloration >> 16) & 255);
+    // A cell without floor on the left of the view shows the sea: blue above red and green.
+    ASSERT_EQ(Map_Tile[Tile_At(3, 20)].Base, 0);
+    auto frame = plat::GrabPixmap(0, 0, 1024, 768);
+    ASSERT_TRUE(frame);
+    const uint32_t c = frame->ReadPixel(X_At(3, 20) + 32, Y_At(20) + 16);
+    EXPECT_GT(int(c & 255), int((c >> 16) & 255));
+    if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS")) plat::SavePixmapPNG(*frame, std::string(keep) + "/coast.png");
 }
 
 }  // namespace

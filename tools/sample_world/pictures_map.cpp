@@ -929,7 +929,27 @@ void DrawStandingStone(plat::Pixmap& pm) {
     }
 }
 
+// The coast's backdrop: the open sea far below the cliffs, dark blue with rows of pale wave
+// crests, tall enough for every row of the zone (it scrolls at half the map's speed).
+void DrawOpenSea(plat::Pixmap& pm) {
+    for (int y = 0; y < pm.Height(); ++y) {
+        for (int x = 0; x < pm.Width(); ++x) {
+            const double n = Noise(x / 6, y / 3, 77);
+            pm.WritePixel(x, y, Argb(Scale(Rgb{22, 58, 96}, 0.9 + 0.15 * n)));
+        }
+    }
+    for (int k = 0; k < 900; ++k) {
+        const double x = 1100 * Noise(k, 1, 78), y = 2000 * Noise(k, 2, 78), w = 6 + 14 * Noise(k, 3, 78);
+        BlendLine(pm, Point{x, y}, Point{x + w, y - 1}, Rgb{170, 200, 220}, 0.55);
+    }
+}
+
 void MakeMapPictures(const std::string& gfx_dir) {
+    {
+        plat::Pixmap pm(1100, 2000);
+        DrawOpenSea(pm);
+        SavePicture(pm, gfx_dir + "backdrop_sea.png");
+    }
     {
         plat::Pixmap pm(80, 120);
         DrawStandingStone(pm);

@@ -551,11 +551,14 @@ SampleZone Coast() {
     Builder z("4950");
     Outdoors(z, "Seawarden's Guild", 6339, 6, 52);
     z.Script("msg (Salt wind and the cry of gulls.)", "");
+    // Beyond the deep water the cliffs drop to the open sea, the zone's backdrop.
+    z.Header().Parallax_Map_Name = "backdrop_sea.png";
 
     z.ForEach([&](int32_t x, int32_t y, TTile& c) {
         const double shore = 1500 + 200 * std::sin(Builder::PY(y) / 260.0);
         const double px = Builder::PX(x, y);
-        if (px < shore - 400) c.Base = kDeepWater;
+        if (px < shore - 900) c.Base = 0;  // the drop to the sea: nothing stands there
+        else if (px < shore - 400) c.Base = kDeepWater;
         else if (px < shore - 150) c.Base = kWater + Pick(x, y, 40, 3);
         else if (px < shore + 100) c.Base = OneOf(kBeach, x, y);
         else c.Base = OneOf(kGrass, x, y);
