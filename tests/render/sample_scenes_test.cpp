@@ -1,5 +1,5 @@
-// The sample world's dark cave drawn by its lights: the crystals of tile codes 25 to 29 become
-// light sources of their colours, and the cells far from them keep the cave's own dark colour.
+// Scenes of the sample world drawn: the dark cave by its crystals' lights, the coast's backdrop
+// where the floor ends, and the start zone at the "Low" detail level.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,7 +16,7 @@
 
 namespace {
 
-class SampleCave : public WorldView {
+class SampleScenes : public WorldView {
 protected:
     void SetUp() override {
         WorldView::SetUp();
@@ -26,11 +26,11 @@ protected:
         WorldView::TearDown();
         folders_.Restore();
     }
-    TempFolder work_{"sample_cave"};
+    TempFolder work_{"sample_scenes"};
     SampleWorldFolders folders_;
 };
 
-TEST_F(SampleCave, CrystalsLightTheDarkCaveInTheirColours) {
+TEST_F(SampleScenes, CrystalsLightTheDarkCaveInTheirColours) {
     Load_Zone("old_mine", 0, ZONE_IN_PLACE);
     ASSERT_EQ(Map_Filename, "old_mine");
     ASSERT_EQ(CheckBit(Map_Flags, 3), 0);  // indoors: no daylight
@@ -54,7 +54,7 @@ namespace {
 
 // The coast's open sea: the backdrop shows where the cliffs drop away (no floor), tinted by the
 // day's colour, and scrolls with the view at half its speed.
-TEST_F(SampleCave, CoastShowsTheOpenSeaBeyondTheCliffs) {
+TEST_F(SampleScenes, CoastShowsTheOpenSeaBeyondTheCliffs) {
     Load_Zone("4950", 0, ZONE_IN_PLACE);
     ASSERT_EQ(Map_Filename, "4950");
     ASSERT_TRUE(Parallax_Image);
@@ -76,6 +76,30 @@ TEST_F(SampleCave, CoastShowsTheOpenSeaBeyondTheCliffs) {
     const uint32_t c = frame->ReadPixel(X_At(3, 20) + 32, Y_At(20) + 16);
     EXPECT_GT(int(c & 255), int((c >> 16) & 255));
     if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS")) plat::SavePixmapPNG(*frame, std::string(keep) + "/coast.png");
+}
+
+}  // namespace
+
+namespace {
+
+// "Low" detail: the world view shrinks to 512 x 368 in the middle, a black border of 96 pixels
+// all round.
+TEST_F(SampleScenes, LowDetailLeavesABlackBorder) {
+    Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
+    Load_First_Image_Set();
+    Sys.GameOption[6] = 1;
+    Sys.RendXmin = 2;
+    Sys.RendXmax = 13;
+    Sys.RendYmin = 2;
+    Sys.RendYmax = 38;
+    Draw_Game_Screen();
+    auto frame = plat::GrabPixmap(0, 0, 1024, 768);
+    ASSERT_TRUE(frame);
+    for (const auto& p : {std::pair{10, 10}, {95, 300}, {300, 95}, {608, 300}, {300, 464}, {700, 555}}) {
+        EXPECT_EQ(frame->ReadPixel(p.first, p.second) & 0xFFFFFF, 0u) << p.first << ", " << p.second;
+    }
+    EXPECT_NE(frame->ReadPixel(352, 280) & 0xFFFFFF, 0u);
+    EXPECT_NE(frame->ReadPixel(97, 97) & 0xFFFFFF, 0u);
 }
 
 }  // namespace
