@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <numbers>
@@ -112,11 +113,14 @@ struct Audio {
     std::vector<int16_t> scratch;  // streaming decode space
 
     bool Real() const { return context != nullptr; }
+    // Only at program exit without ShutdownAudio: channels and sounds destroyed from here on
+    // must not reach OpenAL or these lists, so they find no driver generation of their own.
+    ~Audio() { gen = 0; }
 };
 
-// The driver in force; nullptr before the first use and after ShutdownAudio. A plain pointer so
-// that sounds and channels destroyed during program exit find no half-destroyed state.
-Audio* g = nullptr;
+// The driver in force; empty before the first use and after ShutdownAudio. Constant-initialised,
+// so it is destroyed after every object of the game made at start-up (which may hold channels).
+constinit std::unique_ptr<Audio> g;
 uint64_t g_last_gen = 0;
 
 }  // namespace
@@ -144,7 +148,7 @@ namespace {
 
 using A = AudioAccess;
 
-bool Live(const Channel::State& st) { return g && st.gen == g->gen; }
+bool Live(const Channel::State& st) { return g && st.gen != 0 && st.gen == g->gen; }
 
 double ClockPosition(const Channel::State& st, float rate) {
     if (st.mode != Mode::Playing) return st.position;
@@ -408,14 +412,13 @@ void EndDriver() {
         alcDestroyContext(g->context);
         alcCloseDevice(g->device);
     }
-    delete g;
-    g = nullptr;
+    g.reset();
 }
 
 // Starts a driver by its listed name. On failure "Null" is in force.
 bool StartDriver(const std::string& name) {
     EndDriver();
-    g = new Audio;
+    g = std::make_unique<Audio>();
     g->gen = ++g_last_gen;
     if (name == "Null") return true;
     std::string device = Config().device;
@@ -489,6 +492,19 @@ bool SetAudioDriver(const std::string& name) {
     return false;
 }
 
+std::string RunAudioDriver(bool scripted) { return scripted ? "Null" : "FreeAudio"; }
+
+std::string StartRunAudio(bool scripted) {
+    const std::string wanted = RunAudioDriver(scripted);
+    if (!SetAudioDriver(wanted)) {
+        const std::string& device = Config().device;
+        std::fprintf(stderr, "No sound: the sound device %s could not be opened; playing silently.\n",
+                     device.empty() ? "(the system's default)" : ("\"" + device + "\"").c_str());
+        std::fflush(stderr);
+    }
+    return AudioDriver();
+}
+
 std::string AudioDriver() {
     EnsureStarted();
     return g->driver;
@@ -547,7 +563,7 @@ AudioStats GetAudioStats() {
 Sound::Sound() : data_(std::make_unique<Data>()) {}
 
 Sound::~Sound() {
-    if (g && data_->buffer && data_->buffer_gen == g->gen) {
+    if (g && data_->buffer && data_->buffer_gen != 0 && data_->buffer_gen == g->gen) {
         alDeleteBuffers(1, &data_->buffer);
         g->buffered.erase(data_.get());
     }

@@ -4,8 +4,8 @@
 // Drivers. "FreeAudio" and "OpenAL" open the system's default OpenAL device, "OpenAL Default"
 // too, and "OpenAL <device>" (listed after EnableOpenALAudio) that device. The first use of
 // audio (a channel call, AudioDriver()) starts "FreeAudio" when no driver was chosen. A driver
-// that cannot open its device leaves "Null" in force, without any message: a machine without a
-// sound device simply plays silently.
+// that cannot open its device leaves "Null" in force, without any message here: a machine without
+// a sound device simply plays silently (StartRunAudio, for a run of the program, says so once).
 //
 // Null driver timing. Under "Null" (and for a channel that found no free OpenAL source) a channel
 // keeps a clock of its own: once played it reports playing until it is stopped or, for a sound
@@ -54,6 +54,12 @@ void EnableOpenALAudio();
 bool SetAudioDriver(const std::string& name);
 // The driver in force, spelled as in AudioDrivers(); starts the default driver first if none is.
 std::string AudioDriver();
+// The driver a run of the program starts with: "Null" for a scripted run (it needs no device and
+// must repeat to the bit), else "FreeAudio", the system's default sound device.
+std::string RunAudioDriver(bool scripted);
+// Starts RunAudioDriver(scripted) and returns the driver in force. When the device does not open,
+// "Null" is in force and one line on standard error says that the game plays silently.
+std::string StartRunAudio(bool scripted);
 // The OpenAL device that "FreeAudio", "OpenAL" and "OpenAL Default" open from their next start
 // on; empty (the default) is the system's default device. For diagnostics and tests (a device
 // name that does not exist makes those drivers fail).

@@ -52,6 +52,24 @@ bool SyncFile(const std::string& path);
 // A file system that cannot sync folders counts as done (true).
 bool SyncDir(const std::string& path);
 
+// Renames a file to `to`, replacing a file there (both on one file system). The path index learns
+// of both. False, with the system's reason in `error`, when the system refuses.
+bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+// Writes `bytes` as the whole of the file `path` so that no partial file is ever found under that
+// name: the bytes go to "<path>.part", are put on the disk, and only then is the part renamed over
+// `path`. On any failure (missing folder, full disk, `path` a folder or a device) the part is
+// deleted, `path` is as it was, and false is returned with the reason in `error`. The path is
+// used as written (no case-insensitive look-up).
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// The path made absolute from the working folder, links and ".." kept as written; empty when the
+// working folder is unknown.
+std::string AbsolutePath(const std::string& path);
+// The path with every symbolic link, "." and ".." resolved; empty when it does not exist.
+std::string CanonicalPath(const std::string& path);
+// True when the two paths name the same file on disk (through links too); false when either is
+// missing.
+bool SameFile(const std::string& a, const std::string& b);
+
 // Puts the folder `fresh` in the place of the folder `target` so that the previous contents are
 // never lost: `target` is renamed aside, `fresh` renamed into its place, then the old one is
 // deleted. When `target` does not exist, `fresh` is simply renamed. Both must be on one file
@@ -59,6 +77,17 @@ bool SyncDir(const std::string& path);
 // as it was, and false is returned with the reason in `error`. When only deleting the old folder
 // fails, the swap stands: true is returned, with a note in `error` naming the leftover folder.
 bool SwapDir(const std::string& fresh, const std::string& target, std::string* error = nullptr);
+
+// What tells one version of a file from another without reading it: its size and the time it
+// was last written (nanoseconds). A file that cannot be found has size -1.
+struct FileStamp {
+    int64_t size = -1;
+    int64_t modified_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a file (after the case-insensitive look-up); "incbin::" resources never change and
+// have their size and time 0.
+FileStamp StampOf(const std::string& path);
 
 // What a file that is read holds. Each kind has one size limit, so that a damaged file or one
 // that never ends cannot be read for ever or fill the memory.

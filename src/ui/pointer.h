@@ -13,6 +13,11 @@ class Image;
 // 15 the message-box cursor while an item is held; 17 the highest.
 inline constexpr int32_t POINTER_STYLES = 18;
 
+// Values of TPointer::Focus besides the inventory's slot numbers.
+inline constexpr int32_t FOCUS_WORLD = 1;       // the world view
+inline constexpr int32_t FOCUS_SPELL_BOOK = 4;
+inline constexpr int32_t FOCUS_INVENTORY = 7;   // the inventory grid
+
 class TPointer {
 public:
     int32_t X = 0;      // pointer position in pixels, set each frame
@@ -22,8 +27,8 @@ public:
     std::array<std::shared_ptr<plat::Image>, POINTER_STYLES> GFX{};
     int32_t Tile = 0;   // tile index under the pointer
     int32_t Angle = 0;  // direction 1 to 8, clockwise from north
-    // What the pointer is over: 1 the world view, 4 the spell book, 7 the inventory grid, 81 to
-    // 93 the equipment slots, 94 to 103 the belt slots.
+    // What the pointer is over: FOCUS_*, or over an equipment or belt slot that slot's number
+    // (81 to 103).
     int32_t Focus = 0;
 
     // Makes a new pointer and stores it in Pointer, replacing any earlier one. Returns 0. The

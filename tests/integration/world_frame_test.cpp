@@ -71,9 +71,9 @@ TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
 
     auto day = Dump("day.txt");
     EXPECT_EQ(day["zone"], "weeping_mountain");
-    EXPECT_EQ(day["player_tile"], "11960");
+    EXPECT_EQ(day["player"].rfind("11960 ", 0), 0u) << day["player"];
     EXPECT_EQ(day["HL_Tile"], "0");
-    EXPECT_EQ(day["HL_Entity"], "none");
+    EXPECT_EQ(day["HL_Entity"], "-");
     EXPECT_EQ(day["EntityNearPlayer"], "1");  // the wolf and the bear are in view
 
     auto bear = Dump("bear.txt");
@@ -82,10 +82,10 @@ TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
     EXPECT_EQ(Dump("wolf.txt")["HL_Entity"], "3");
     auto chest = Dump("chest.txt");
     EXPECT_EQ(chest["HL_Tile"], "11460");
-    EXPECT_EQ(chest["HL_Entity"], "none");
+    EXPECT_EQ(chest["HL_Entity"], "-");
     auto panel = Dump("panel.txt");
     EXPECT_EQ(panel["HL_Tile"], "0");
-    EXPECT_EQ(panel["HL_Entity"], "none");
+    EXPECT_EQ(panel["HL_Entity"], "-");
 
     // The picture: grass by day in the world view, the hero on the start tile, the panel mask
     // black and the interface frame over the right of the screen.

@@ -400,6 +400,43 @@ TEST_F(AudioTest, DeviceThatCannotOpenLeavesNullInForce) {
     EXPECT_TRUE(WaitUntil([&] { return !ch->Playing(); }));
 }
 
+// A run of the program: the device in a normal run, silence in a scripted one; a device that
+// does not open is said once on standard error and leaves silence.
+TEST_F(AudioTest, RunAudioUsesTheDeviceUnlessScriptedAndSaysWhenNoneOpens) {
+    EXPECT_EQ(plat::RunAudioDriver(false), "FreeAudio");
+    EXPECT_EQ(plat::RunAudioDriver(true), "Null");
+
+    struct Case {
+        const char* name;
+        bool scripted;
+        const char* device;
+        const char* driver;
+        bool said;
+    };
+    const Case cases[] = {
+        {"normal run", false, "", "FreeAudio", false},
+        {"scripted run", true, "", "Null", false},
+        {"no device", false, "no such device", "Null", true},
+        {"scripted, no device", true, "no such device", "Null", false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        plat::SetAudioDevice(c.device);
+        testing::internal::CaptureStderr();
+        const std::string driver = plat::StartRunAudio(c.scripted);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(driver, c.driver) << c.name;
+        EXPECT_EQ(plat::AudioDriver(), c.driver) << c.name;
+        if (c.said) {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
+            EXPECT_NE(said.find("playing silently"), std::string::npos) << said;
+            EXPECT_NE(said.find("no such device"), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "") << c.name;
+        }
+    }
+}
+
 TEST_F(AudioTest, SoundsOutliveDriverChangesChannelsDoNot) {
     auto loop = ShortSound(true);
     ASSERT_TRUE(plat::SetAudioDriver("OpenAL"));

@@ -191,7 +191,9 @@ TEST_F(PlayerFigure, ShieldBoundsByFacing) {
         const auto calls = Frame();
         const auto shield = Draws_Of(calls, OL_Shield);
         EXPECT_EQ(shield.size(), r.drawn ? 1u : 0u) << r.facing << " " << r.frame << " " << r.action;
-        if (r.drawn && !shield.empty()) EXPECT_EQ(shield[0].frame, r.frame + (r.facing - 1) * 20);
+        if (r.drawn && !shield.empty()) {
+            EXPECT_EQ(shield[0].frame, r.frame + (r.facing - 1) * 20);
+        }
     }
 }
 
