@@ -26,11 +26,6 @@
 namespace {
 
 constexpr int32_t PARRY_MODE = 3;
-constexpr int32_t FOCUS_WORLD = 1;
-constexpr int32_t FOCUS_SPELL_BOOK = 4;
-constexpr int32_t FOCUS_INVENTORY = 7;
-constexpr int32_t FOCUS_FIRST_BELT = 94;
-constexpr int32_t FOCUS_LAST_BELT = 103;
 constexpr int32_t ALIGNMENT_NEUTRAL = 1;
 constexpr int32_t REALM_ELEMENTAL = 1;
 constexpr int32_t REALM_DIVINATION = 2;
@@ -166,8 +161,8 @@ void Lore_Item_Centre(TSpell& spell) {
     if (focus == FOCUS_INVENTORY && PInv && Pointer) {
         spell.ItemX = PInv->x + INVENTORY_CELL * ((Pointer->X - PInv->x) / INVENTORY_CELL) + 25;
         spell.ItemY = PInv->y + INVENTORY_CELL * ((Pointer->Y - PInv->y) / INVENTORY_CELL) + 25;
-    } else if (focus >= FOCUS_FIRST_BELT && focus <= FOCUS_LAST_BELT) {
-        const int32_t i = focus - FOCUS_FIRST_BELT;
+    } else if (focus >= FOCUS_BELT_FIRST && focus <= FOCUS_BELT_LAST) {
+        const int32_t i = focus - FOCUS_BELT_FIRST;
         spell.ItemX = 741 + 61 * (i % 5);
         spell.ItemY = i < 5 ? 661 : 723;
     }

@@ -29,6 +29,7 @@
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
+#include "ui/message_panel.h"
 #include "ui/pointer.h"
 #include "world/automap.h"
 #include "world/blast.h"
@@ -71,6 +72,7 @@ void Reset_Startup_State() {
     // What the start-up made.
     Reset_Pointer_Globals();
     Reset_Message_Box_Globals();
+    Reset_Message_Panel_Globals();
     Reset_System_Globals();
     Reset_Sound_Engine_Globals();
     // What it loaded.

@@ -40,8 +40,8 @@ enum class TResetScope {
 //     the view handle, the weather;
 //   - the record of play: the message log, the sound cache, "no game started";
 //   then, in the program scope only:
-//   - what the start-up made: the pointer, the message box's answer, the system record, the
-//     sound engine;
+//   - what the start-up made: the pointer, the message box's answer, the log panel's
+//     offsets, the system record, the sound engine;
 //   - what it loaded: the spells, the master items, the names and texts, the quick-travel
 //     points, the images, the start-up pictures, fonts and sounds (the mouse map with them),
 //     the screen effects;

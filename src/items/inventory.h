@@ -19,6 +19,8 @@ public:
     int32_t gui = 0;      // not 0 while the inventory window is open
     int32_t x = 0;        // top left of the inventory window on screen
     int32_t y = 0;
+    int32_t WIDE = 0;     // the inventory window's size
+    int32_t HIGH = 0;
 
     // Fills every slot with a blank item.
     TInventory();
