@@ -1,5 +1,5 @@
 // The creatures' rules at the sizes of play: the creatures' stage of a zone with many creatures
-// (budget: 2 ms for 100), one attack, and the making of a creature from the table (a zone load
+// (budget: 2 ms for 100), on the sample village and on open floor, one attack, and the making of a creature from the table (a zone load
 // makes every creature of the zone this way).
 //
 // Run from the release build, after the sample world is built (the benchmarks read its creature
@@ -8,9 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/checks.h"
 #include "core/message_log.h"
@@ -21,6 +24,7 @@
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
+#include "game/zone_loading.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "platform/pixmap.h"
@@ -28,10 +32,13 @@
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/zone_files.h"
 
 namespace {
 
 constexpr int32_t kPlayerTile = 100 * MAP_COLUMNS + 50;
+// On the square of the sample village, between the inn, the shop and the healer's house.
+constexpr int32_t kVillageSquareTile = 100 * MAP_COLUMNS + 50;
 
 // An open, fully lit zone with the player in its middle and the sample world's paths set.
 bool Open_Zone(benchmark::State& state) {
@@ -73,18 +80,55 @@ bool Open_Zone(benchmark::State& state) {
     return true;
 }
 
-// `count` creatures of the sample kinds on a grid around the player, two cells apart: near ones
-// fight, farther ones hear, chase or wander.
+// The sample village "5050" (Rockhammer: houses with walls, furniture, trees, a well, a river),
+// entered from the data folder, its own creatures taken out, the player on its square, every
+// cell fully lit. False, with the benchmark skipped, when the sample world is not built.
+bool Village_Zone(benchmark::State& state) {
+    if (!Open_Zone(state)) return false;
+    MAPpath = QUENDRITH_FILES_DIR "/maps/";
+    SNDpath = QUENDRITH_FILES_DIR "/sound/";
+    Sys.SavePath = std::filesystem::temp_directory_path().string() + "/quendrith_creature_bench_" +
+                   std::to_string(::getpid()) + "/";
+    std::filesystem::create_directories(Sys.SavePath + "tmp");
+    Map_Filename.clear();
+    Load_Zone("5050", 0, ZONE_IN_PLACE);
+    std::filesystem::remove_all(Sys.SavePath);
+    if (Map_Filename != "5050") {
+        state.SkipWithError("the sample world is not built (no zone 5050)");
+        return false;
+    }
+    for (const auto& e : Entity_List) ClearBit(Map_Tile[size_t(e->Tile)].Flag, TFLAG_OCCUPIED);
+    Entity_List.Clear();
+    for (auto& cell : Map_Tile) cell.LUM = 255;
+    TEntity& p = *Player;
+    ClearBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
+    p.Tile = kVillageSquareTile;
+    p.X = p.Tile % MAP_COLUMNS;
+    p.Y = p.Tile / MAP_COLUMNS;
+    p.IsYOdd = p.Y & 1;
+    p.UpdateZones();
+    SetBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
+    Reset_Message_Log_Globals();
+    SeedRnd(20261214);
+    return true;
+}
+
+// `count` creatures of the sample kinds on a grid around the player, two columns and four rows
+// apart, on open cells only (walls, furniture and water are skipped): near ones fight, farther
+// ones hear, chase or wander.
 void Populate(int32_t count) {
     static constexpr int32_t kinds[] = {3, 6, 9, 10, 50, 52, 53, 54};
     int32_t placed = 0;
-    for (int32_t ring = 1; placed < count; ++ring)
+    for (int32_t ring = 1; placed < count && ring < MAP_ROWS; ++ring)
         for (int32_t dy = -ring; dy <= ring && placed < count; ++dy)
             for (int32_t dx = -ring; dx <= ring && placed < count; ++dx) {
                 if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
                 const int32_t x = Player->X + 2 * dx, y = Player->Y + 4 * dy;
-                if (!Valid_Tile(y * MAP_COLUMNS + x)) continue;
-                auto c = Generate_Entity(kinds[placed % 8], y * MAP_COLUMNS + x);
+                const int32_t tile = y * MAP_COLUMNS + x;
+                if (x < 1 || x > MAP_COLUMNS - 2 || !Valid_Tile(tile)) continue;
+                const TTile& cell = Map_Tile[size_t(tile)];
+                if (cell.Barrier != BARRIER_OPEN || CheckBit(cell.Flag, TFLAG_OCCUPIED)) continue;
+                auto c = Generate_Entity(kinds[placed % 8], tile);
                 if (!c) continue;
                 Entity_List.AddLast(c);
                 ++placed;
@@ -94,8 +138,7 @@ void Populate(int32_t count) {
 // The creatures' stage of a zone of N creatures. Every stage starts from the same zone: the
 // creatures, the map's flags, the player and the generator are put back between stages, outside
 // the timing, so each measured stage makes the same decisions.
-void BM_CreatureStage(benchmark::State& state) {
-    if (!Open_Zone(state)) return;
+void Run_Stages(benchmark::State& state) {
     Populate(int32_t(state.range(0)));
     std::vector<std::shared_ptr<TEntity>> list;
     std::vector<TEntity> saved;
@@ -124,10 +167,22 @@ void BM_CreatureStage(benchmark::State& state) {
         state.ResumeTiming();
         Entity_Turn();
     }
+    state.counters["creatures"] = double(list.size());
     for (const auto& e : list) e->Target_Entity.reset();
     Reset_Entity_Globals();
 }
+
+// On the sample village, among its walls and objects: the case the budget is about.
+void BM_CreatureStage(benchmark::State& state) {
+    if (Village_Zone(state)) Run_Stages(state);
+}
 BENCHMARK(BM_CreatureStage)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// On open floor, for comparison: every line of sight runs its full length.
+void BM_CreatureStageOpen(benchmark::State& state) {
+    if (Open_Zone(state)) Run_Stages(state);
+}
+BENCHMARK(BM_CreatureStageOpen)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // One melee attack of a bandit on the player, from the roll to the wear of the armour.
 void BM_Attack(benchmark::State& state) {

@@ -1,20 +1,23 @@
-// Zones: entering a sample zone from the data folder (budget: at most 30 ms) and writing the zone
-// in memory into the working folder, synced to the disk, as leaving it and every save do (part of
-// the 100 ms budget of a saved game).
+// Zones: entering a sample zone, on a first visit from the data folder and on a return from the
+// working folder (budget: at most 30 ms), and writing the zone in memory into the working folder,
+// synced to the disk, as leaving it and every save do (part of the 100 ms budget of a saved game).
 //
 // Run from the release build, after the sample world is built:
 //     cmake --build build --target zone_bench sample_world && build/bench/zone_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "core/message_log.h"
 #include "core/program_state.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "game/zone_loading.h"
@@ -53,9 +56,31 @@ void Use_Sample_World(const TWorkFolder& work) {
     if (!Player) Player = std::make_shared<TEntity>();
 }
 
-// Entering a zone of the sample world that has not been visited: its files come from the data
-// folder, its creatures from the creature table. 5049 holds the most creatures.
-void BM_LoadZone(benchmark::State& state) {
+// Each zone load is timed on its own and repeated, so the figures give the median and the best
+// of many loads (the first loads of a run pay for the process's first touch of its memory).
+constexpr int kLoadRepetitions = 40;
+
+double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void Repeat_Loads(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(kLoadRepetitions)
+        ->ComputeStatistics("best", Best)
+        ->ReportAggregatesOnly(true)
+        ->UseRealTime();
+}
+
+// Forgets every creature sheet of the zone kinds, as if the game had never shown them.
+void Forget_Zone_Sheets() {
+    for (int32_t id = 1; id < 110; ++id) Entity_Sprite[size_t(id)].reset();
+    Forget_Kept_Entity_Sheets();
+}
+
+// A first visit: entering "5049" (8 creatures of 6 kinds, the most of the sample world) with an
+// empty working folder, so its files come from the data folder, and no sheet of its kinds yet
+// decoded.
+void BM_LoadZone_FirstVisit(benchmark::State& state) {
     TWorkFolder work;
     Use_Sample_World(work);
     if (!fs::exists(MAPpath + "5049.map")) {
@@ -68,13 +93,49 @@ void BM_LoadZone(benchmark::State& state) {
         fs::create_directories(work.Path() + "tmp");
         Map_Filename.clear();
         Reset_Message_Log_Globals();
+        Forget_Zone_Sheets();
         state.ResumeTiming();
         Load_Zone("5049", 0, ZONE_IN_PLACE);
     }
     state.counters["creatures"] = double(Entity_List.Count());
     Reset_Entity_Globals();
+    Forget_Zone_Sheets();
 }
-BENCHMARK(BM_LoadZone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadZone_FirstVisit)->Apply(Repeat_Loads);
+
+// A return: "5049" and its neighbour "5050" have both been visited and written into the working
+// folder; every load walks from 5050 back into 5049, read from the working folder (its saved
+// creatures, flags and automap). Leaving 5050 (its exit script and writing it) is not timed.
+void BM_LoadZone_Return(benchmark::State& state) {
+    TWorkFolder work;
+    Use_Sample_World(work);
+    if (!fs::exists(MAPpath + "5049.map") || !fs::exists(MAPpath + "5050.map")) {
+        state.SkipWithError("the sample world is not built");
+        return;
+    }
+    Map_Filename.clear();
+    for (const char* zone : {"5049", "5050"}) {
+        Load_Zone(zone, 0, ZONE_IN_PLACE);
+        std::string error;
+        if (Save_World(&error) != 0) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Map_Filename.clear();
+        Load_Zone("5050", 0, ZONE_IN_PLACE);
+        Map_Filename.clear();
+        Reset_Message_Log_Globals();
+        state.ResumeTiming();
+        Load_Zone("5049", 0, ZONE_IN_PLACE);
+    }
+    state.counters["creatures"] = double(Entity_List.Count());
+    Reset_Entity_Globals();
+    Forget_Zone_Sheets();
+}
+BENCHMARK(BM_LoadZone_Return)->Apply(Repeat_Loads);
 
 // Writing the zone in memory (5049 with its creatures) into the working folder: four files
 // written beside the old ones, synced, renamed into place, the folder synced.

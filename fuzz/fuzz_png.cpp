@@ -1,21 +1,58 @@
 // PNG decoding over arbitrary bytes: a damaged picture gives no pixmap and a reason, never a
-// crash, and a decoded one has the size it says.
+// crash, and a decoded one has the size it says. Decoding row by row (as pictures cut into cells
+// are read) accepts and refuses exactly the same bytes and gives the very same rows.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/pixmap.h"
+#include "platform/png_rows.h"
+
+namespace {
+
+// Checks every row against the whole decode, in order and of the size announced (without a
+// whole decode, only that the rows come in order).
+class CompareRows final : public plat::PngRowSink {
+public:
+    explicit CompareRows(const plat::Pixmap* whole) : whole_(whole) {}
+    void Begin(int width, int height, bool has_alpha) override {
+        if (began_) std::abort();
+        began_ = true;
+        if (!whole_) return;
+        if (width != whole_->Width() || height != whole_->Height() || has_alpha != whole_->HasAlpha())
+            std::abort();
+    }
+    void Row(int y, const uint8_t* rgba) override {
+        if (!began_ || y != next_++) std::abort();
+        if (!whole_) return;
+        const size_t stride = size_t(whole_->Width()) * 4;
+        if (std::memcmp(rgba, whole_->Pixels() + size_t(y) * stride, stride) != 0) std::abort();
+    }
+    int Rows() const { return next_; }
+
+private:
+    const plat::Pixmap* whole_;
+    bool began_ = false;
+    int next_ = 0;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     auto pixmap = plat::DecodePixmapPNG(data, size, &error);
+    CompareRows rows(pixmap.get());
+    std::string row_error;
+    const bool rows_ok = plat::DecodePNGRows(data, size, rows, &row_error);
     if (!pixmap) {
-        if (error.empty()) std::abort();
+        if (error.empty() || rows_ok || row_error.empty()) std::abort();
         return 0;
     }
     const int w = pixmap->Width(), h = pixmap->Height();
     if (w < 1 || h < 1) std::abort();
+    if (!rows_ok || rows.Rows() != h) std::abort();
     // Touch the last pixel so a short buffer shows.
     volatile uint32_t last = pixmap->ReadPixel(w - 1, h - 1);
     (void)last;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool ok = Parse_Quest_Texts(text, error);
     if (ok != error.empty()) std::abort();
     // Every stored text is a piece of the input.
-    for (int32_t q = 0; q < QUEST_TABLE_SIZE; ++q)
+    for (int32_t q = 0; q < SYS_QUEST_SIZE; ++q)
         if (Quest_NA[size_t(q)].size() > text.size() || Quest_TX[size_t(q)].size() > text.size()) std::abort();
     return 0;
 }

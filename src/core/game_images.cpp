@@ -85,6 +85,17 @@ bool Odd(int32_t tile) {
 
 }  // namespace
 
+plat::ImageRequest Core_Image_Request(const std::string& file, int32_t w, int32_t h, int32_t count) {
+    if (count == 0) return plat::ImageRequest{GFXpath + file, 0, 0, 0, 1, plat::DEFAULT_IMAGE_FLAGS};
+    return plat::ImageRequest{GFXpath + file, w, h, 0, count, plat::DEFAULT_IMAGE_FLAGS};
+}
+
+TCore_Image_Prefetch::TCore_Image_Prefetch(const std::vector<plat::ImageRequest>& requests) {
+    plat::PrefetchImages(requests);
+}
+
+TCore_Image_Prefetch::~TCore_Image_Prefetch() { plat::ForgetPrefetchedImages(); }
+
 std::shared_ptr<plat::Image> Load_Core_Image(const std::string& file, int32_t w, int32_t h, int32_t count) {
     const std::string path = GFXpath + file;
     std::string error;
@@ -98,6 +109,9 @@ std::shared_ptr<plat::Image> Load_Core_Image(const std::string& file, int32_t w,
 }
 
 void Load_First_Image_Set() {
+    std::vector<plat::ImageRequest> requests;
+    for (const ImageRow& row : kImageSet) requests.push_back(Core_Image_Request(row.file, row.w, row.h, row.count));
+    const TCore_Image_Prefetch prefetch(requests);
     for (const ImageRow& row : kImageSet) {
         std::shared_ptr<plat::Image> image = Load_Core_Image(row.file, row.w, row.h, row.count);
         if (row.centre_handle) plat::MidHandleImage(image);

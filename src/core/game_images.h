@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -66,6 +67,20 @@ void Load_First_Image_Set();
 // is missing, unreadable or holds too few whole cells is fatal (TFatalError naming the file).
 // Every start-up image set loads through it.
 std::shared_ptr<plat::Image> Load_Core_Image(const std::string& file, int32_t w, int32_t h, int32_t count);
+
+// What Load_Core_Image(file, w, h, count) loads, as a request to make it ahead.
+plat::ImageRequest Core_Image_Request(const std::string& file, int32_t w, int32_t h, int32_t count);
+
+// While it lives, the pictures of a start-up set are decoded and cut ahead on worker threads
+// (plat::PrefetchImages), so that each Load_Core_Image of the set takes its image ready-made;
+// what was not taken is dropped with it (also when a load was fatal). Changes nothing else.
+class TCore_Image_Prefetch {
+public:
+    explicit TCore_Image_Prefetch(const std::vector<plat::ImageRequest>& requests);
+    ~TCore_Image_Prefetch();
+    TCore_Image_Prefetch(const TCore_Image_Prefetch&) = delete;
+    TCore_Image_Prefetch& operator=(const TCore_Image_Prefetch&) = delete;
+};
 
 // Sets the flame's handle to (9, 30), as every later drawing of the flame expects.
 void Set_Torch_Flame_Handle();

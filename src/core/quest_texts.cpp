@@ -8,9 +8,9 @@
 #include "platform/files.h"
 #include "resources/tw_framework.h"
 
-std::array<std::string, QUEST_TABLE_SIZE> Quest_NA;
-std::array<std::string, QUEST_TABLE_SIZE> Quest_TX;
-std::array<int32_t, QUEST_TABLE_SIZE> Quest_XP;
+std::array<std::string, SYS_QUEST_SIZE> Quest_NA;
+std::array<std::string, SYS_QUEST_SIZE> Quest_TX;
+std::array<int32_t, SYS_QUEST_SIZE> Quest_XP;
 
 namespace {
 
@@ -62,9 +62,9 @@ bool Parse_Quest_Texts(const std::string& text, std::string& error) {
             }
         if (Starts(line, kNum)) {
             const int32_t n = TextToInt(Without(line, kNum));
-            if (n < 0 || n >= QUEST_TABLE_SIZE) {
+            if (n < 0 || n >= SYS_QUEST_SIZE) {
                 error = "line " + std::to_string(i + 1) + ": quest number " + std::to_string(n) +
-                        " is outside 0 to " + std::to_string(QUEST_TABLE_SIZE - 1);
+                        " is outside 0 to " + std::to_string(SYS_QUEST_SIZE - 1);
                 return false;
             }
             quest = n;

@@ -12,12 +12,12 @@
 #include <cstdint>
 #include <string>
 
-// Quest numbers run from 0 to 300.
-inline constexpr int32_t QUEST_TABLE_SIZE = 301;
+#include "core/system.h"
 
-extern std::array<std::string, QUEST_TABLE_SIZE> Quest_NA;  // names
-extern std::array<std::string, QUEST_TABLE_SIZE> Quest_TX;  // journal texts
-extern std::array<int32_t, QUEST_TABLE_SIZE> Quest_XP;      // experience rewards
+// Quest numbers run from 0 to 300 (SYS_QUEST_SIZE entries), as in Sys.Quest.
+extern std::array<std::string, SYS_QUEST_SIZE> Quest_NA;  // names
+extern std::array<std::string, SYS_QUEST_SIZE> Quest_TX;  // journal texts
+extern std::array<int32_t, SYS_QUEST_SIZE> Quest_XP;      // experience rewards
 
 // Fills the three tables from the text of a quest file (its byte-order mark already handled),
 // after emptying them. A quest number outside 0 to 300 would write past the tables, a number of

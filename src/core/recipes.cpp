@@ -1,6 +1,6 @@
 #include "core/recipes.h"
 
-std::array<std::string, RECIPE_SLOTS> Recipe_Description;
+std::array<std::string, SYS_RECIPE_SIZE> Recipe_Description;
 
 namespace {
 
@@ -49,7 +49,7 @@ void Reset_Recipe_Descriptions() {
 }
 
 const std::string& Recipe_Text(int32_t n) {
-    if (n < 0 || n >= RECIPE_SLOTS) return kNoText;
+    if (n < 0 || n >= SYS_RECIPE_SIZE) return kNoText;
     return Recipe_Description[static_cast<size_t>(n)];
 }
 
@@ -59,7 +59,8 @@ bool Is_Recipe(int32_t n) {
 
 std::vector<int32_t> Known_Recipe_List(std::span<const int32_t> known) {
     std::vector<int32_t> list;
-    const size_t end = known.size() < static_cast<size_t>(RECIPE_SLOTS) ? known.size() : RECIPE_SLOTS;
+    const size_t slots = static_cast<size_t>(SYS_RECIPE_SIZE);
+    const size_t end = known.size() < slots ? known.size() : slots;
     for (size_t n = 1; n < end; ++n) {
         if (known[n] == 1 && Is_Recipe(static_cast<int32_t>(n))) list.push_back(static_cast<int32_t>(n));
     }

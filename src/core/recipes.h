@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/system.h"
+
 // Recipes 1 to 27 carry a text; entry 0 and 28 to 39 are empty and stand for no recipe. The
-// list has as many entries as the player's known-recipe flags.
+// list has as many entries (SYS_RECIPE_SIZE) as the player's known-recipe flags.
 inline constexpr int32_t RECIPE_COUNT = 27;
-inline constexpr int32_t RECIPE_SLOTS = 40;
-extern std::array<std::string, RECIPE_SLOTS> Recipe_Description;
+extern std::array<std::string, SYS_RECIPE_SIZE> Recipe_Description;
 
 // Fills the list. Start-up calls it once; calling it again writes the same texts.
 void Init_Recipe_Descriptions();

@@ -140,9 +140,22 @@ std::shared_ptr<plat::Font> Embedded_Font(const std::string& name, int size) {
     return font;
 }
 
+// Every picture Load_Startup_Images loads, to be made ahead.
+std::vector<plat::ImageRequest> Startup_Image_Requests() {
+    std::vector<plat::ImageRequest> requests;
+    for (const AssetRow& r : kBeforeMouseMap) requests.push_back(Core_Image_Request(r.file, r.w, r.h, r.count));
+    for (const AssetRow& r : kAfterMouseMap) requests.push_back(Core_Image_Request(r.file, r.w, r.h, r.count));
+    for (const char* file : kFX_Bitmap_File) requests.push_back(Core_Image_Request(file, 0, 0, 0));
+    requests.push_back(Core_Image_Request("blast_ring.png", 0, 0, 0));
+    requests.push_back(Core_Image_Request("automap_window.png", 0, 0, 0));
+    requests.push_back(Core_Image_Request("ol_cloak.png", 64, 64, OL_CLOAK_CELLS));
+    return requests;
+}
+
 }  // namespace
 
 void Load_Startup_Images() {
+    const TCore_Image_Prefetch prefetch(Startup_Image_Requests());
     LoadRows(kBeforeMouseMap, std::size(kBeforeMouseMap));
 
     // The geometry reads its pixels; it is never drawn.

@@ -27,16 +27,39 @@ inline constexpr int32_t SYS_NUMBER_OF_OPTIONS = 11;
 inline constexpr int32_t SYS_GAMESTATS_SIZE = 10;       // 1 to 9
 inline constexpr int32_t SYS_MESSAGE_SIZE = 4;          // 1 and 2
 inline constexpr int32_t SYS_NARRATIVE_SIZE = 256;      // 0 to 255
-inline constexpr int32_t SYS_QUEST_SIZE = 301;          // 1 to 300
+inline constexpr int32_t SYS_QUEST_SIZE = 301;          // quest numbers 0 to 300
 inline constexpr int32_t SYS_NPCHISTORY_SIZE = 100;     // character id - 100: 0 to 99
-inline constexpr int32_t SYS_SPELL_SIZE = 49;           // 1 to 48
-inline constexpr int32_t SYS_RECIPE_SIZE = 40;          // 1 to 39
+inline constexpr int32_t SYS_SPELL_SIZE = 49;           // spell numbers 1 to 48, 0 blank
+inline constexpr int32_t SYS_RECIPE_SIZE = 40;          // recipe numbers 1 to 39
 
 // Bits of TSystem::Rules.
 inline constexpr int32_t RULE_FOOD_REQUIRED = 1;
 inline constexpr int32_t RULE_EQUIPMENT_DEGRADES = 2;
 inline constexpr int32_t RULE_LIMITED_SAVES = 3;
 inline constexpr int32_t RULE_NOT_RANDOM = 4;
+
+// Values of TSystem::CombatMode.
+inline constexpr int32_t COMBAT_NORMAL = 0;
+inline constexpr int32_t COMBAT_POWER_STRIKE = 1;
+inline constexpr int32_t COMBAT_FINESSE_STRIKE = 2;
+inline constexpr int32_t COMBAT_PARRY = 3;
+
+// Bits of TSystem::Challenges.
+inline constexpr int32_t CHALLENGE_TRUE_THIEF = 1;
+inline constexpr int32_t CHALLENGE_PURE_MAGE = 2;
+inline constexpr int32_t CHALLENGE_TRUE_WARRIOR = 3;
+inline constexpr int32_t CHALLENGE_TRUE_RANGER = 4;
+inline constexpr int32_t CHALLENGE_TRUE_HEALER = 5;
+inline constexpr int32_t CHALLENGE_UNTOUCHABLE = 7;
+inline constexpr int32_t CHALLENGE_IMMACULATE = 9;
+inline constexpr int32_t CHALLENGE_WEALTHY_LORD = 10;
+inline constexpr int32_t CHALLENGE_HELLBRINGER = 11;
+inline constexpr int32_t CHALLENGE_PACIFIST = 12;
+inline constexpr int32_t CHALLENGE_JACK_OF_ALL_TRADES = 13;
+
+// Story flags kept in TSystem::Quest beside the quest states.
+inline constexpr int32_t QUEST_FLAG_CRUX_LIFTED = 125;       // the Crux of Terra was picked up
+inline constexpr int32_t QUEST_FLAG_AKADAI_HEAD_HINT = 126;  // the withered head's hint was given
 
 class TSystem {
 public:
@@ -67,7 +90,7 @@ public:
     // Interface modes: 1 trade, 2 options requested, 3 main menu, 4 quick-travel list, 5 quest
     // journal, 6 camping, 7 game statistics, 8 bash-target panel.
     int32_t GUI_Mode = 0;
-    int32_t CombatMode = 0;   // 0 normal, 1 power strike, 2 finesse strike, 3 parry
+    int32_t CombatMode = 0;   // COMBAT_*
     // Game rules: 1 "Food Required", 2 "Equipment degrades", 3 "Limited Saves", 4 "Not-random".
     int32_t Rules = 0;
     int32_t Challenges = 0;   // end-game challenges still standing, bits 1 to 13

@@ -11,20 +11,15 @@
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
+#include "core/system.h"
 #include "creatures/entity.h"
 #include "platform/audio.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/effects.h"
 
 namespace {
 
-constexpr int32_t AXIOM_ATHEISTIC = 1;
-constexpr int32_t AXIOM_VIRTUOUS = 3;
-constexpr int32_t WISDOM = 6;
-constexpr int32_t EFFECT_PROTECTION_FROM_CURSES = 2;  // on the player
-constexpr int32_t EFFECT_CHARM = 2;                   // on a creature
-constexpr int32_t EFFECT_POISON = 5;
-constexpr int32_t CHALLENGE_IMMACULATE = 9;
 constexpr int32_t FLEE_NEVER_CHARMED = 2;
 
 // Curse and disease saves read the player's values, whichever record they are called on; with no
@@ -60,7 +55,7 @@ int32_t TEntity::Curse() {
         Add_Message("A curse was placed upon you, but was rebuked by Protection From Curses!", 5);
         return 0;
     }
-    if (r > Player_Or(*this).NET_ATT[WISDOM]) {
+    if (r > Player_Or(*this).NET_ATT[ATT_WISDOM]) {
         SFX("Cursed");
         Add_Effect("Shower", Tile, 1);
         Add_Message("[Wisdom check: FAILED!] You have been cursed!!", 2);
@@ -129,7 +124,7 @@ int32_t TEntity::Cure_Disease(int32_t level) {
 }
 
 int32_t TEntity::Cure_Poison(int32_t level) {
-    if (Effect[EFFECT_POISON] == 0) {
+    if (Effect[EFFECT_POISONED] == 0) {
         Add_Message("You are not currently poisoned. This has no effect on you.", 1);
         if (SFX_Notice) plat::PlaySound(SFX_Notice);
         return 0;
@@ -143,16 +138,16 @@ int32_t TEntity::Cure_Poison(int32_t level) {
     }
     Add_Effect("Sparkles", Tile, 2);
     SFX("SFX_Bubble");
-    if (Effect[EFFECT_POISON] <= turns) {
+    if (Effect[EFFECT_POISONED] <= turns) {
         // Ended here without the poison's own ending message and without a stats pass.
         Add_Message("You have removed all toxins from your bloodstream.", 5);
-        Effect_Level[EFFECT_POISON] = 0;
-        Effect[EFFECT_POISON] = 0;
+        Effect_Level[EFFECT_POISONED] = 0;
+        Effect[EFFECT_POISONED] = 0;
         return 0;
     }
     Add_Message("The toxins in your bloodstream have been reduced, but you are still poisoned.", 1);
-    Effect[EFFECT_POISON] -= turns;
-    Effect_Level[EFFECT_POISON] = std::max(Effect_Level[EFFECT_POISON] - doses, 1);
+    Effect[EFFECT_POISONED] -= turns;
+    Effect_Level[EFFECT_POISONED] = std::max(Effect_Level[EFFECT_POISONED] - doses, 1);
     return 0;
 }
 
@@ -162,7 +157,7 @@ int32_t TEntity::Charm(int32_t level, int32_t duration) {
         Add_Message(Name + " is too powerful to be charmed at this casting level!", 5);
         return 0;
     }
-    if (Effect[EFFECT_CHARM] > 0) {
+    if (Effect[EFFECT_CHARMED] > 0) {
         Add_Message(Name + " is already charmed.", 5);  // the running charm keeps its turns
         return 0;
     }
@@ -176,9 +171,9 @@ int32_t TEntity::Charm(int32_t level, int32_t duration) {
     }
     Add_Effect("Shower", Tile, 7);
     SFX("sfx_chimes");
-    Alignment = 1;
+    Alignment = ALIGNMENT_NEUTRAL;
     Target_Entity = nullptr;
-    Effect[EFFECT_CHARM] = duration;
+    Effect[EFFECT_CHARMED] = duration;
     Add_Message("[Save vs Magick: FAILED!] " + Name +
                     " has been charmed and will temporarily defend you.",
                 5);

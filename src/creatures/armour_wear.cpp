@@ -17,19 +17,14 @@
 
 namespace {
 
-constexpr int32_t kWeaponSlot = 86;
-constexpr int32_t kTravelWear = 17;
-constexpr int32_t kLavaHeat = 18;
-constexpr int32_t kMetal = 2;
-
 bool Spared(const TItem& item, int32_t slot, int32_t type) {
-    if (item.CondMax == 0 || item.Description.empty() || slot == kWeaponSlot) return true;
+    if (item.CondMax == 0 || item.Description.empty() || slot == SLOT_WEAPON) return true;
     if (type == DAMAGE_POISON || type == DAMAGE_HUNGER || type == DAMAGE_DEHYDRATE) return true;
     const bool cold_or_fire = type == DAMAGE_FIRE || type == DAMAGE_FREEZE;
-    if (item.MaterialType == kMetal && cold_or_fire) return true;
+    if (item.MaterialType == MATERIAL_METAL && cold_or_fire) return true;
     const bool proof = item.Description.find("Fireproof") != std::string::npos ||
                        item.Description.find("Dragon") != std::string::npos;
-    return proof && (cold_or_fire || type == kLavaHeat);
+    return proof && (cold_or_fire || type == DAMAGE_LAVA_HEAT);
 }
 
 }  // namespace
@@ -46,7 +41,7 @@ int32_t Damage_Armor(int32_t slot, int32_t damage_type, int32_t amount) {
     const int32_t wear = Wear_Points(amount * 3, skill);
     item->CondCurrent -= wear;
 
-    if (damage_type == kTravelWear)
+    if (damage_type == DAMAGE_TRAVEL)
         Add_Message(">>>> " + item->Description + " has worn out " + std::to_string(wear) +
                         " points from your travels.",
                     7);

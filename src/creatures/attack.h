@@ -9,6 +9,10 @@
 
 class TEntity;
 
+// An attacker standing at this distance or nearer strikes from a neighbouring tile (a step is 64,
+// a diagonal step about 45); farther away it shoots or throws.
+inline constexpr int32_t MELEE_REACH = 70;
+
 // The state of one attack: made by AI_Attack, shared by its steps, dropped when it returns.
 struct TAttack {
     std::shared_ptr<TEntity> Attacker;  // never null
@@ -29,7 +33,7 @@ struct TAttack {
 };
 
 // Resolves one attack of `attacker` on `defender` (which may be null) with a damage type
-// (DAMAGE_*, 20 the plasma bolt, 0 a plain wand bolt). Returns 0.
+// (DAMAGE_*, 0 a plain wand bolt). Returns 0.
 int32_t AI_Attack(const std::shared_ptr<TEntity>& attacker, const std::shared_ptr<TEntity>& defender,
                   int32_t damage_type);
 

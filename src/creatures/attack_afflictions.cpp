@@ -9,6 +9,7 @@
 
 #include "core/message_log.h"
 #include "core/random.h"
+#include "core/skill_names.h"
 #include "core/sound_requests.h"
 #include "creatures/attack.h"
 #include "creatures/entity.h"
@@ -19,32 +20,6 @@
 #include "world/effects.h"
 
 namespace {
-
-// Creature ability codes that act here.
-constexpr int32_t ABILITY_POISON_WEAK = 1;
-constexpr int32_t ABILITY_POISON = 2;
-constexpr int32_t ABILITY_POISON_STRONG = 3;
-constexpr int32_t ABILITY_PARALYSE = 4;
-constexpr int32_t ABILITY_PARALYSE_HEAVY = 5;
-constexpr int32_t ABILITY_DISEASE_FIRST = 6;  // 6 to 10 carry diseases 7 to 11
-constexpr int32_t ABILITY_DISEASE_LAST = 10;
-constexpr int32_t ABILITY_CURSE = 11;
-constexpr int32_t ABILITY_CONCUSS = 12;
-
-// Disease id carried by ability ABILITY_DISEASE_FIRST; the others follow in order.
-constexpr int32_t DISEASE_OF_FIRST_CARRIER = 7;
-
-// Bonus ids of worn items that act on every blow of the player's.
-constexpr int32_t BONUS_FIRE = 49;
-constexpr int32_t BONUS_FREEZE = 50;
-constexpr int32_t BONUS_MAGICK = 51;
-constexpr int32_t BONUS_POISON = 52;  // the amount is the poisoning's duration in turns
-constexpr int32_t BONUS_ELECTRIC = 53;
-
-// The worn equipment whose bonuses act: helm (82) to boots (93). The quiver (81) does not count.
-constexpr int32_t FIRST_WORN_SLOT = 82;
-constexpr int32_t LAST_WORN_SLOT = 93;
-constexpr int32_t WEAPON_SLOT = 86;
 
 // One chance of 1 in n: a single draw that must come out 1.
 bool One_In(int32_t n) {
@@ -72,7 +47,7 @@ void Concussion(const TAttack& a, TEntity& attacker, TEntity& defender) {
 
 void Enkindled_Weapon(const TAttack& a, TEntity& attacker, TEntity& defender) {
     if (attacker.Effect[EFFECT_ENKINDLE] == 0) return;
-    const TItem* weapon = Slot_Item(WEAPON_SLOT);
+    const TItem* weapon = Slot_Item(SLOT_WEAPON);
     if (weapon == nullptr || weapon->Description.empty()) return;
     Add_Effect("Sparks", defender.Tile, 2);
     ADVANCED_SFX("enk", defender.Tile);
@@ -81,7 +56,7 @@ void Enkindled_Weapon(const TAttack& a, TEntity& attacker, TEntity& defender) {
 }
 
 void Equipment_Bonuses(TEntity& defender) {
-    for (int32_t slot = FIRST_WORN_SLOT; slot <= LAST_WORN_SLOT; ++slot) {
+    for (int32_t slot = SLOT_HELM; slot <= SLOT_BOOTS; ++slot) {
         const TItem* item = Slot_Item(slot);
         if (item == nullptr) continue;
         // Each bonus place acts alone: two rings of fire burn twice, each with its own save.
@@ -146,7 +121,7 @@ void Special_Attack(TEntity& attacker, TEntity& defender) {
             break;
         default:
             if (ability >= ABILITY_DISEASE_FIRST && ability <= ABILITY_DISEASE_LAST && One_In(15))
-                defender.Catch_Disease(DISEASE_OF_FIRST_CARRIER + ability - ABILITY_DISEASE_FIRST);
+                defender.Catch_Disease(DISEASE_FIRST_BIT + ability - ABILITY_DISEASE_FIRST);
             break;
     }
 }

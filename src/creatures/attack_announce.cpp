@@ -12,12 +12,6 @@
 
 namespace {
 
-// The bolt of the "Plasma Wand": it never misses.
-constexpr int32_t DAMAGE_PLASMA = 20;
-
-// The Masterful Riposte stance of the player.
-constexpr int32_t FEAT_MASTERFUL_RIPOSTE = -3;
-
 // An attack that cannot miss: it is neither announced nor rolled.
 bool Is_Auto_Hit(const TAttack& a) {
     return a.DamageType == DAMAGE_PLASMA || a.Attacker->SkillFeat != 0 ||

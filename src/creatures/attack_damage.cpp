@@ -41,7 +41,7 @@ int32_t Truncate(double value) {
 // True when the player holds anything in the weapon slot.
 bool Weapon_Held() {
     if (!PInv) return false;
-    const auto& weapon = PInv->Item[86];
+    const auto& weapon = PInv->Item[SLOT_WEAPON];
     return weapon && !weapon->Description.empty();
 }
 
@@ -62,21 +62,21 @@ void Apply_Feat(TAttack& a) {
     TEntity& attacker = *a.Attacker;
     TEntity& defender = *a.Defender;
     switch (attacker.SkillFeat) {
-        case -1:  // Devastating Blow: the armour counts half from the next attack on
+        case FEAT_DEVASTATING_BLOW:  // the armour counts half from the next attack on
             Apply(a, 2.0f, " x2 Damage Devastating Blow,");
             ClearBit(attacker.FLAG, EFLAG_BLOW_READY);
             defender.NET_AR = Truncate(double(defender.NET_AR) * 0.5);
             Add_Message(defender.Name + " armor halved because of your Devastating Blow!", 4);
             break;
-        case -2:  // Fury Strike
+        case FEAT_FURY_STRIKE:
             Apply(a, 4.0f, " x4 Damage Fury Strike,");
             ClearBit(attacker.FLAG, EFLAG_FURY_READY);
             break;
-        case -4:  // Intense Focus
+        case FEAT_INTENSE_FOCUS:
             Apply(a, 3.0f, " x3 Damage Intense Focus,");
             ClearBit(attacker.FLAG, EFLAG_FOCUS_READY);
             break;
-        case -5:  // Great Cleave: no factor, every creature cleaved uses up the bit again
+        case FEAT_GREAT_CLEAVE:  // no factor, every creature cleaved uses up the bit again
             ClearBit(attacker.FLAG, EFLAG_CLEAVE_READY);
             break;
         default:  // riposte, volley and double strike act elsewhere
@@ -101,7 +101,7 @@ void Attack_Hit(TAttack& a) {
     }
 
     // Any hit of the player's breaks the challenge of the pure mage.
-    if (a.ByPlayer == 1) FailChallenge(2);
+    if (a.ByPlayer == 1) FailChallenge(CHALLENGE_PURE_MAGE);
 
     const int32_t net = attacker.NET_DAMAGE;
     const int32_t roll = std::max(1, Rand(Truncate(double(net) * 0.5), net));
@@ -118,8 +118,8 @@ void Attack_Hit(TAttack& a) {
     }
 
     // The chain of multipliers, each tested by itself in this order.
-    if (a.ByPlayer == 1 && Sys.CombatMode == 1) Apply(a, POWER_FACTOR, " +30% Power Strike,");
-    if (a.ByPlayer == 1 && Sys.CombatMode == 2) Apply(a, FINESSE_FACTOR, " -30% Finesse Strike,");
+    if (a.ByPlayer == 1 && Sys.CombatMode == COMBAT_POWER_STRIKE) Apply(a, POWER_FACTOR, " +30% Power Strike,");
+    if (a.ByPlayer == 1 && Sys.CombatMode == COMBAT_FINESSE_STRIKE) Apply(a, FINESSE_FACTOR, " -30% Finesse Strike,");
     if (attacker.Effect[EFFECT_ENCHANT] != 0 && Weapon_Held()) {
         a.DamageMods += " Enchanted Weapon,";
         Add_Effect("Enchanted", tile, 0);

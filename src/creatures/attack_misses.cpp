@@ -21,21 +21,13 @@
 
 namespace {
 
-// Inventory slot of the player's weapon.
-constexpr int32_t WEAPON_SLOT = 86;
-// Reach at which an attacker stands on a neighbouring tile; a larger one shoots or throws.
-constexpr int32_t MELEE_REACH = 70;
-// The skill feat code of the Masterful Riposte stance.
-constexpr int32_t FEAT_MASTERFUL_RIPOSTE = -3;
-// BloodType of an ethereal being.
-constexpr int32_t BLOOD_ETHEREAL = 4;
 
 // The item in the player's weapon slot. The slot always holds an item (a blank one when empty);
 // with no game running there is no inventory, and a blank item stands in for it.
 const TItem& Weapon_Slot() {
     static const TItem blank;
     if (!PInv) return blank;
-    const auto& item = PInv->Item[WEAPON_SLOT];
+    const auto& item = PInv->Item[SLOT_WEAPON];
     return item ? *item : blank;
 }
 
@@ -52,7 +44,7 @@ bool Attack_Dodge(TAttack& a) {
     const int32_t dodge = def.NET_SKILL[SKILL_DODGE];
     if (def.Effect[EFFECT_PARALYZED] != 0 || def.Effect[EFFECT_STUNNED] != 0 || dodge <= 0) return false;
     // Out of 110, not 100: a quick, skilled defender still cannot count on it.
-    if (Rand(1, 110) > dodge + def.NET_ATT[4] / 2) return false;
+    if (Rand(1, 110) > dodge + def.NET_ATT[ATT_SPEED] / 2) return false;
 
     Add_Message(def.Name + " has successfully dodged the attack!", a.MsgColor);
     // A melee attacker lunging into empty air is left off balance; an archer at range is not.
@@ -75,7 +67,7 @@ bool Attack_Miss(TAttack& a) {
     const TItem& weapon = Weapon_Slot();
 
     a.MissKind = a.HitRoll < a.ToHit + 5 ? 2 : 1;
-    if (Player && a.Defender == Player && Sys.CombatMode == 3) a.MissKind = 3;
+    if (Player && a.Defender == Player && Sys.CombatMode == COMBAT_PARRY) a.MissKind = 3;
     if (Thrown_Container(weapon)) a.MissKind = 1;
 
     switch (a.MissKind) {
@@ -118,7 +110,7 @@ bool Attack_Miss(TAttack& a) {
     // Swinging at a creature that meant no harm is a crime even when the blow misses.
     if (a.ByPlayer != 0 && def.Alignment > 0) {
         if (Player) SetBit(Player->FLAG, EFLAG_CRIME);
-        def.Alignment = 2;
+        def.Alignment = ALIGNMENT_ANGERED;
         if (def.Mobility == 2) def.Mobility = 1;
     }
     return true;

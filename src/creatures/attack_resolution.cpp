@@ -20,25 +20,10 @@
 
 namespace {
 
-constexpr int32_t BLOOD_ETHEREAL = 4;
-constexpr int32_t ABILITY_BOMB = 13;
-constexpr int32_t DAMAGE_PLASMA = 20;
-constexpr int32_t CLASS_PROJECTILE = 12;  // NPC_Immunity / NPC_Resistance: projectiles
-// Beyond this the attacker counts as shooting: a step is 64, a diagonal step about 45.
-constexpr int32_t PROJECTILE_RANGE = 70;
 // The shield turns anything not struck from a diagonal neighbour or closer.
 constexpr int32_t SHIELD_RANGE = 60;
 // Two creatures fighting this far from the player do it quietly.
 constexpr int32_t FAR_FIGHT_DISTANCE = 600;
-constexpr size_t SLOT_HELM = 82;
-constexpr size_t SLOT_WEAPON = 86;
-constexpr size_t SLOT_LEGS = 89;
-constexpr size_t SLOT_SHIELD = 92;
-constexpr int32_t FEAT_DEVASTATING_BLOW = -1;
-constexpr int32_t FEAT_FURY_STRIKE = -2;
-constexpr int32_t FEAT_MASTERFUL_RIPOSTE = -3;
-constexpr int32_t FEAT_INTENSE_FOCUS = -4;
-constexpr int32_t FEAT_GREAT_CLEAVE = -5;
 constexpr int32_t WEAR_ATTACK = 1;
 constexpr int32_t WEAR_FEAT = 4;
 
@@ -90,7 +75,7 @@ bool Entry_Stops(TAttack& a) {
     a.FarFight = (att.ID != 0 && def.ID != 0 && def.Dist_To_Player > FAR_FIGHT_DISTANCE) ? 1 : 0;
     a.MsgColor = a.ByPlayer == 1 ? 5 : 1;
 
-    const bool shot = att.Target_Range > PROJECTILE_RANGE;
+    const bool shot = att.Target_Range > MELEE_REACH;
     if (def.Effect[EFFECT_DENSENIM] != 0 && shot) {
         const int32_t r = Rand(1, 100);
         if (r < 10 * def.Effect_Level[EFFECT_DENSENIM] + 30) {
@@ -155,7 +140,7 @@ void Close_Attack(TAttack& a) {
     }
 
     if (def.ID == 0) {
-        const int32_t slot = Rand(int32_t(SLOT_HELM), int32_t(SLOT_LEGS));
+        const int32_t slot = Rand(SLOT_HELM, SLOT_LEGS);
         Damage_Armor(slot, a.DamageType, a.HitDamage);
     }
 

@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr size_t SLOT_QUIVER = 81;
-constexpr size_t SLOT_WEAPON = 86;
-constexpr int32_t EFFECT_HASTE_ID = 14;
-constexpr int32_t PARRY_MODE = 3;
 
 // The item in an equipment slot; a blank item when there is no inventory or the slot is empty.
 const TItem& Equipped(size_t slot) {
@@ -65,30 +61,30 @@ void Arm_Feat(TEntity& player, const TItem& weapon) {
         if (CheckBit(player.FLAG, EFLAG_DSTRIKE_READY)) code = Contains(weapon.Description, "Spear") ? 2 : 1;
         break;
     case SKILL_WEAPON_CLEAVING:
-        if (CheckBit(player.FLAG, EFLAG_CLEAVE_READY)) code = -5;
+        if (CheckBit(player.FLAG, EFLAG_CLEAVE_READY)) code = FEAT_GREAT_CLEAVE;
         break;
     case SKILL_WEAPON_BLUDGEONING:
-        if (CheckBit(player.FLAG, EFLAG_BLOW_READY)) code = -1;
+        if (CheckBit(player.FLAG, EFLAG_BLOW_READY)) code = FEAT_DEVASTATING_BLOW;
         break;
     case SKILL_WEAPON_SWORD:
-        if (CheckBit(player.FLAG, EFLAG_RIPOSTE_READY)) code = -3;
+        if (CheckBit(player.FLAG, EFLAG_RIPOSTE_READY)) code = FEAT_MASTERFUL_RIPOSTE;
         break;
     case SKILL_WEAPON_BOW:
-        if (CheckBit(player.FLAG, EFLAG_FOCUS_READY)) code = -4;
+        if (CheckBit(player.FLAG, EFLAG_FOCUS_READY)) code = FEAT_INTENSE_FOCUS;
         break;
     case SKILL_WEAPON_THROWN:
-        if (CheckBit(player.FLAG, EFLAG_VOLLEY_READY)) code = -6;
+        if (CheckBit(player.FLAG, EFLAG_VOLLEY_READY)) code = FEAT_VOLLEY;
         break;
     default:
-        if (CheckBit(player.FLAG, EFLAG_FURY_READY)) code = -2;
+        if (CheckBit(player.FLAG, EFLAG_FURY_READY)) code = FEAT_FURY_STRIKE;
         break;
     }
     if (code == 0) return;
     player.SkillFeat = code;
     SFX(player.Sex == 1 ? "2_m_feat" : "2_f_feat");
     // A riposte and haste do not go together.
-    if (code == -3 && player.Effect[EFFECT_HASTE_ID] > 0) {
-        player.Remove_Effect(EFFECT_HASTE_ID);
+    if (code == FEAT_MASTERFUL_RIPOSTE && player.Effect[EFFECT_HASTE] > 0) {
+        player.Remove_Effect(EFFECT_HASTE);
         Add_Message("The Haste effect was negated by using the feat.", 1);
     }
 }
@@ -98,7 +94,7 @@ void Arm_Feat(TEntity& player, const TItem& weapon) {
 int32_t TEntity::Attack_INIT(const std::shared_ptr<TEntity>& target) {
     if (!target) return 0;
     const TItem& weapon = Equipped(SLOT_WEAPON);
-    if (Sys.CombatMode == PARRY_MODE) {
+    if (Sys.CombatMode == COMBAT_PARRY) {
         Refuse("You cannot attack in Parry Combat Mode!", 1);
         return 0;
     }
@@ -151,7 +147,7 @@ int32_t TEntity::Attack_INIT(const std::shared_ptr<TEntity>& target) {
             Refuse("You have no arrows in your quiver!", 2);
             return 0;
         }
-        if (CheckBit(Light, 1)) {
+        if (CheckBit(Light, LIGHT_TORCH)) {
             TorchOff();
             Add_Message("Cannot hold a torch while using a bow!", 2);
         }
@@ -179,7 +175,7 @@ int32_t TEntity::Attack_INIT(const std::shared_ptr<TEntity>& target) {
     Start_Blow(*this, weapon);
     if (Pointer) Pointer->ClearMouse();
     // A riposte still armed from an earlier blow lapses once a new attack starts.
-    if (SkillFeat == -3) SkillFeat = 0;
+    if (SkillFeat == FEAT_MASTERFUL_RIPOSTE) SkillFeat = 0;
     if (Sys.ForceAttack == 1) Arm_Feat(*this, weapon);
     return 0;
 }
@@ -194,7 +190,7 @@ int32_t TEntity::Bash_INIT() {
         Refuse("The " + weapon.Description + " you are holding is out of charges!", 1);
         return 0;
     }
-    if (Sys.CombatMode == PARRY_MODE) {
+    if (Sys.CombatMode == COMBAT_PARRY) {
         Refuse("You cannot bash an object while in Parry Mode!", 1);
         return 0;
     }
@@ -221,7 +217,7 @@ int32_t TEntity::Bash_INIT() {
             Refuse("You have no arrows in your quiver!", 2);
             return 0;
         }
-        if (CheckBit(Light, 1)) TorchOff();
+        if (CheckBit(Light, LIGHT_TORCH)) TorchOff();
     }
     if (d > Range) {
         Refuse("Target is out of range!", 2);

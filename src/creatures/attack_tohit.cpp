@@ -13,7 +13,6 @@
 namespace {
 
 // The blindness of a toxic spray; the effect has no symbolic name.
-constexpr int32_t EFFECT_TOXIC_BLINDNESS = 28;
 
 // Applies one factor the way the rules have always done it: the factor is held in single
 // precision, the product is formed in double precision and truncated toward zero. Since 1.3f and
@@ -56,7 +55,7 @@ void Attack_ToHit_Modifiers(TAttack& a) {
     if (bow && att.Target_Range > 475 && att.Target_Range < 600)
         Scale(a, 0.75f, " [-25%]Long range attack");
     if (bow && att.Target_Range > 600) Scale(a, 0.5f, " [-50%]Very long range attack");
-    if (att.Effect[EFFECT_TOXIC_BLINDNESS] != 0) Scale(a, 0.5f, " [-50%]Partial Blindness");
+    if (att.Effect[EFFECT_BLIND] != 0) Scale(a, 0.5f, " [-50%]Partial Blindness");
 
     // Darkness hides the defender only from an attacker without special sight.
     if (att.Effect[EFFECT_PREDATOR] == 0 && att.SightAbility == 0) {
@@ -72,8 +71,8 @@ void Attack_ToHit_Modifiers(TAttack& a) {
     // The combat mode already reached the chance through the player's NET_TOHIT; here it only
     // names itself in the modifier line.
     if (a.ByPlayer == 1) {
-        if (Sys.CombatMode == 1) a.ToHitMods += " [-30%]Power strike";
-        if (Sys.CombatMode == 2) a.ToHitMods += " [+30%] Finesse strike";
+        if (Sys.CombatMode == COMBAT_POWER_STRIKE) a.ToHitMods += " [-30%]Power strike";
+        if (Sys.CombatMode == COMBAT_FINESSE_STRIKE) a.ToHitMods += " [+30%] Finesse strike";
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "platform/audio.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "world/map_cells.h"
@@ -20,26 +21,13 @@
 
 namespace {
 
-constexpr size_t SKILL_LORE = 11;
-constexpr size_t SKILL_HIDE_SHADOWS = 10;
-constexpr size_t SKILL_PICK_LOCKS = 16;
-constexpr size_t SKILL_SKULLDUGGERY = 18;
-constexpr size_t SKILL_SPOT_HIDDEN = 19;
-constexpr size_t ATT_DEXTERITY = 2;
-constexpr size_t ATT_INTELLIGENCE = 5;
-constexpr size_t ATT_PERCEPTION = 7;
-constexpr size_t ATT_CONCENTRATION = 8;
-
-// The floor decal that marks a known trap.
-constexpr int32_t DECAL_TRAP_MARKER = 166;
 // Objects numbered this or higher (big objects, walls) give cover to hide behind.
 constexpr int32_t COVER_OBJECT = 250;
 constexpr int32_t COVER_PER_NEIGHBOUR = 9;
 constexpr int32_t SPOT_DIE = 40;
 
-constexpr int32_t CODE_PROXIMITY_TRIGGER = 13;
-constexpr int32_t CODE_FLOOR_TRIGGER = 14;
-constexpr int32_t CODE_LAST_SEARCHED = 18;
+// Tile codes above this are not searched.
+constexpr int32_t CODE_LAST_SEARCHED = TC_SPECIAL;
 
 std::string Attribute_Name(int32_t attribute) {
     static const std::array<const char*, 9> names = {
@@ -121,13 +109,13 @@ int32_t TEntity::AreaCheck() {
             if (x->Trap > 0) {
                 if (Valid_Tile(x->Tile)) Map_Tile[size_t(x->Tile)].Base_Decal = DECAL_TRAP_MARKER;
                 Deploy_Trap(x, Player);
-                FailChallenge(1);
+                FailChallenge(CHALLENGE_TRUE_THIEF);
             }
             if (Player.get() != this) break;
-            if (Map_Tile[size_t(t)].Tile_Code == CODE_FLOOR_TRIGGER && !x->Script.empty())
+            if (Map_Tile[size_t(t)].Tile_Code == TC_FLOOR_TRIGGER && !x->Script.empty())
                 Parse_Script(x->Script, x->Tile, 0, 1);
         } else {
-            if (code == CODE_PROXIMITY_TRIGGER && !x->Script.empty()) {
+            if (code == TC_PROXIMITY_TRIGGER && !x->Script.empty()) {
                 Parse_Script(x->Script, x->Tile, 0, 1);
                 if (Player.get() != this) break;
             }
@@ -159,7 +147,8 @@ int32_t TEntity::Check_HideInShadow() {
     if (skill == 0) return 0;
     // A torch, the red flame, the blue orb or a lit lantern gives the player away; the light of a
     // radiant item does not.
-    if (CheckBit(Light, 1) || CheckBit(Light, 2) || CheckBit(Light, 6) || CheckBit(Light, 4))
+    if (CheckBit(Light, LIGHT_TORCH) || CheckBit(Light, LIGHT_GRAVEFLAME) ||
+        CheckBit(Light, LIGHT_GUIDING_LIGHT) || CheckBit(Light, LIGHT_LANTERN))
         return 0;
     if (!Valid_Tile(Tile)) return 0;
     if (Map_Tile[size_t(Tile)].LUM < 5 * skill + cover && IsTargeted == 0)

@@ -103,7 +103,7 @@ void Without_Target(TEntity& c) {
         if (c.Tile == c.HomeTile) ClearBit(c.FLAG, EFLAG_RETURNING);
         return;
     }
-    if (c.Alignment == 1) {
+    if (c.Alignment == ALIGNMENT_NEUTRAL) {
         // A neutral creature never follows the player it hears.
         if (c.Mobility == 1 && Rand(1, 3) == 1) c.MoveRandom();
         return;

@@ -6,6 +6,7 @@
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
+#include "core/system.h"
 #include "core/sound_requests.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr int32_t BASE_LAVA = 109;
-constexpr int32_t TILE_CODE_ZAPPER_ACTIVE = 19;
-constexpr int32_t CHALLENGE_TRUE_THIEF = 1;
 
 // Creatures at home in lava: they make its sound and steam but take no harm.
 bool Lava_Dweller(const TEntity& c) { return c.Name == "Brimstone Spider" || c.Name == "Lava Slag"; }
@@ -43,8 +41,8 @@ bool Creature_Hazards(const std::shared_ptr<TEntity>& c) {
         if (CheckBit(floor.Flag, TFLAG_BURNING)) {
             c->Trauma(Rand(1, 6) + 4, DAMAGE_FIRE, 1, 0, "");
             // The damage may already have angered a neutral creature, with its own words.
-            if (c->Alignment == 1) {
-                c->Alignment = 2;
+            if (c->Alignment == ALIGNMENT_NEUTRAL) {
+                c->Alignment = ALIGNMENT_ANGERED;
                 Add_Message(c->Name + " is quite upset by your actions!", 1);
             }
             c->Move_From_Fire();
@@ -57,7 +55,7 @@ bool Creature_Hazards(const std::shared_ptr<TEntity>& c) {
             if (!Lava_Dweller(*c)) c->Trauma(Rand(15, 20), DAMAGE_FIRE, 0, 0, "");
         }
 
-        if (floor.Tile_Code == TILE_CODE_ZAPPER_ACTIVE) {
+        if (floor.Tile_Code == TC_ZAPPER_ON) {
             c->Trauma(Rand(1, 20) + 10, DAMAGE_ELECTRIC, 0, 0, "");
             c->MoveAway(c->Tile);
             return true;
@@ -72,14 +70,14 @@ bool Creature_Hazards(const std::shared_ptr<TEntity>& c) {
 }
 
 void Creature_Crime_Witness(const std::shared_ptr<TEntity>& c, int32_t line_blocked) {
-    if (c->Alignment != 1 || !Player || CheckBit(Player->FLAG, EFLAG_CRIME) == 0) return;
+    if (c->Alignment != ALIGNMENT_NEUTRAL || !Player || CheckBit(Player->FLAG, EFLAG_CRIME) == 0) return;
 
     const bool seen = Player->Effect[EFFECT_INVISIBLE] == 0 &&
                       CheckBit(Player->FLAG, EFLAG_HIDDEN) == 0 && line_blocked == 0;
     if (seen) {
         Add_Message(c->Name + " has witnessed you commit a crime!", 2);
         FailChallenge(CHALLENGE_TRUE_THIEF);
-        c->Alignment = 2;
+        c->Alignment = ALIGNMENT_ANGERED;
         if (c->Mobility == 2) c->Mobility = 1;
     } else if (CheckBit(c->FLAG, EFLAG_HEARD)) {
         Add_Message(c->Name + " has heard a crime being committed!", 2);

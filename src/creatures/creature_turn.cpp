@@ -20,7 +20,6 @@ struct StageMarks {
     bool targeted = false;  // a creature had the player as its target
 };
 
-constexpr int32_t REGENERATION_ABILITY = 9;
 constexpr int32_t REGENERATION_CYCLE = 24;  // turns; the home tile staggers the creatures
 constexpr int32_t POISON_INTERVAL = 5;      // turns between two bites of a poison
 
@@ -66,7 +65,7 @@ void Count_Down_Conditions(TEntity& c) {
 }
 
 void Regenerate(TEntity& c) {
-    if (c.Ability != REGENERATION_ABILITY || c.Current_HP >= c.MAX_HP) return;
+    if (c.Ability != ABILITY_REGENERATION || c.Current_HP >= c.MAX_HP) return;
     if ((c.HomeTile + Sys.TGTurns) % REGENERATION_CYCLE != 1) return;
     c.Current_HP += (c.MAX_HP - c.Current_HP) / 2;
     Add_Effect("Sparkles", c.Tile, 1);
@@ -110,7 +109,7 @@ void Close_Stage(TEntity& player, const StageMarks& marks) {
 
     // The riposte stance takes the ready mark in the first creatures' stage that finds it and
     // ends with the next one.
-    if (player.SkillFeat == -3) {
+    if (player.SkillFeat == FEAT_MASTERFUL_RIPOSTE) {
         if (CheckBit(player.FLAG, EFLAG_RIPOSTE_READY)) ClearBit(player.FLAG, EFLAG_RIPOSTE_READY);
         else player.SkillFeat = 0;
     }

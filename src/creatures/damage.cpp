@@ -18,27 +18,6 @@
 
 namespace {
 
-// Damage types without a symbolic name.
-constexpr int32_t DAMAGE_PLASMA = 20;
-constexpr int32_t DAMAGE_PETRIFY = 21;
-constexpr int32_t DAMAGE_FLESH = 22;
-
-// Immunity and resistance codes of NPC_Immunity and NPC_Resistance.
-constexpr int32_t CODE_FIRE = 1;
-constexpr int32_t CODE_COLD = 2;
-constexpr int32_t CODE_ELECTRIC = 4;
-constexpr int32_t CODE_MAGICK = 5;
-constexpr int32_t CODE_POISON = 6;
-constexpr int32_t CODE_PIERCE = 8;  // arrows too
-constexpr int32_t CODE_SLASH = 9;
-constexpr int32_t CODE_BLUDGEON = 11;
-
-// Challenges decided by deaths.
-constexpr int32_t CHALLENGE_TRUE_RANGER = 4;
-constexpr int32_t CHALLENGE_TRUE_HEALER = 5;
-constexpr int32_t CHALLENGE_HELLBRINGER = 11;
-constexpr int32_t CHALLENGE_PACIFIST = 12;
-
 constexpr int32_t GOD_MODE_DAMAGE = 500;
 
 // The word naming what a damage type does to its victim.
@@ -112,23 +91,23 @@ struct Guard {
     const char* resistant;  // after the name
 };
 
-constexpr Guard GUARD_FIRE{CODE_FIRE, " is immune to fire!", false,
+constexpr Guard GUARD_FIRE{CLASS_FIRE, " is immune to fire!", false,
                            " is resistant to fire! [50% damage reduction]"};
-constexpr Guard GUARD_COLD{CODE_COLD, " is immune to cold! No freezing damage!", false,
+constexpr Guard GUARD_COLD{CLASS_COLD, " is immune to cold! No freezing damage!", false,
                            " is resistant to cold! [50% freezing damage reduction]"};
-constexpr Guard GUARD_ELECTRIC{CODE_ELECTRIC, " is immune to electricity! No Damage!", false,
+constexpr Guard GUARD_ELECTRIC{CLASS_ELECTRIC, " is immune to electricity! No Damage!", false,
                                " is resistant to electricity! [50% damage reduction]"};
-constexpr Guard GUARD_MAGICK{CODE_MAGICK, " is immune to damage from magick!", true,
+constexpr Guard GUARD_MAGICK{CLASS_MAGICK, " is immune to damage from magick!", true,
                              " is resistant to damage from magick! [50% reduction of damage]"};
-constexpr Guard GUARD_POISON{CODE_POISON, " is immune to poison.", true,
+constexpr Guard GUARD_POISON{CLASS_POISON, " is immune to poison.", true,
                              " is resistant to poison weapons! [50% reduction of effect]"};
-constexpr Guard GUARD_PIERCE{CODE_PIERCE, " is immune to piercing weapons! No damage!", true,
+constexpr Guard GUARD_PIERCE{CLASS_PIERCE, " is immune to piercing weapons! No damage!", true,
                              " is resistant to piercing weapons! [50% damage reduction]"};
-constexpr Guard GUARD_ARROW{CODE_PIERCE, " is immune to arrows! No damage!", false,
+constexpr Guard GUARD_ARROW{CLASS_PIERCE, " is immune to arrows! No damage!", false,
                             " is resistant to arrows weapons! [50% damage reduction]"};
-constexpr Guard GUARD_SLASH{CODE_SLASH, " is immune to slashing weapons! No damage!", false,
+constexpr Guard GUARD_SLASH{CLASS_SLASH, " is immune to slashing weapons! No damage!", false,
                             " is resistant to slashing weapons! [50% damage reduction]"};
-constexpr Guard GUARD_BLUDGEON{CODE_BLUDGEON, " is immune to bludgeoning weapons! No damage!",
+constexpr Guard GUARD_BLUDGEON{CLASS_BLUDGEON, " is immune to bludgeoning weapons! No damage!",
                                false,
                                " is resistant to bludgeoning weapons! [50% damage reduction]"};
 
@@ -257,8 +236,8 @@ void Creature_Survives_Hit(TEntity& self, int32_t tile, int32_t type, int32_t cr
     }
     if (credit != 0) {
         if (self.Alignment > 0 && Player) SetBit(Player->FLAG, EFLAG_CRIME);
-        if (self.Alignment == 1) {
-            self.Alignment = 2;
+        if (self.Alignment == ALIGNMENT_NEUTRAL) {
+            self.Alignment = ALIGNMENT_ANGERED;
             if (self.Mobility == 2 && self.FrameCount > 16) self.Mobility = 1;
         }
     }
@@ -298,8 +277,8 @@ void Creature_Killed(TEntity& self, int32_t tile, int32_t type, int32_t credit, 
         Add_Effect("Gibs", tile, self.BloodType);
     }
     // A few people die by the story's own course; their deaths are nobody's failure.
-    if ((self.Alignment == 1 || self.Alignment == 2) && self.Name != "An injured man" &&
-        self.Name != "Crazy Bernard" && self.Name != "Baizel")
+    if ((self.Alignment == ALIGNMENT_NEUTRAL || self.Alignment == ALIGNMENT_ANGERED) &&
+        self.Name != "An injured man" && self.Name != "Crazy Bernard" && self.Name != "Baizel")
         FailChallenge(CHALLENGE_TRUE_HEALER);
     if (credit != 0) Credit_Kill(self, type, magick);
 }

@@ -21,48 +21,6 @@
 
 namespace {
 
-// Attribute ids.
-constexpr size_t STRENGTH = 1;
-constexpr size_t DEXTERITY = 2;
-constexpr size_t ENDURANCE = 3;
-constexpr size_t SPEED = 4;
-constexpr size_t INTELLIGENCE = 5;
-constexpr size_t WISDOM = 6;
-constexpr size_t PERCEPTION = 7;
-constexpr size_t CONCENTRATION = 8;
-
-// Skill ids read here beyond the weapon skills.
-constexpr size_t LIGHT_ARMOR = 4;
-constexpr size_t HEAVY_ARMOR = 5;
-constexpr size_t SHIELDS = 6;
-constexpr size_t CARTOGRAPHY = 7;
-
-// Equipment slots.
-constexpr size_t SLOT_QUIVER = 81;
-constexpr size_t SLOT_HELM = 82;
-constexpr size_t SLOT_CLOAK = 83;
-constexpr size_t SLOT_AMULET = 84;
-constexpr size_t SLOT_TORSO = 85;
-constexpr size_t SLOT_WEAPON = 86;
-constexpr size_t SLOT_BELT = 87;
-constexpr size_t SLOT_GAUNTLETS = 88;
-constexpr size_t SLOT_LEGS = 89;
-constexpr size_t SLOT_RING_1 = 90;
-constexpr size_t SLOT_RING_2 = 91;
-constexpr size_t SLOT_SHIELD = 92;
-constexpr size_t SLOT_BOOTS = 93;
-constexpr size_t SLOT_LAST = 103;
-
-// Bits of the player's Light.
-constexpr int32_t LIGHT_LANTERN = 4;
-constexpr int32_t LIGHT_RADIANT = 5;
-
-// Challenge bits.
-constexpr int32_t CHALLENGE_TRUE_WARRIOR = 3;
-constexpr int32_t CHALLENGE_UNTOUCHABLE = 7;
-constexpr int32_t CHALLENGE_WEALTHY_LORD = 10;
-constexpr int32_t CHALLENGE_JACK_OF_ALL_TRADES = 13;
-
 const TItem& Blank() {
     static const TItem blank;
     return blank;
@@ -119,13 +77,14 @@ int32_t BaseResist(int32_t a, int32_t b) {
 }
 
 // The armour-skill test for one armour kind over the worn armour pieces.
-int32_t ArmourAboveSkill(int32_t kind, size_t skill) {
+int32_t ArmourAboveSkill(int32_t skill) {
     static constexpr size_t slots[] = {SLOT_HELM,      SLOT_TORSO, SLOT_LEGS, SLOT_BOOTS,
                                        SLOT_GAUNTLETS, SLOT_CLOAK, SLOT_BELT};
     if (!Player) return 0;
     for (size_t s : slots) {
         const TItem& item = Slot(s);
-        if (item.Skill_Req == kind && item.Skill_Level_Req() > Player->NET_SKILL[skill]) return 1;
+        if (item.Skill_Req == skill && item.Skill_Level_Req() > Player->NET_SKILL[size_t(skill)])
+            return 1;
     }
     return 0;
 }
@@ -138,16 +97,17 @@ bool CannotParry(const TItem& weapon) {
 }  // namespace
 
 int32_t Check_For_LA_Skill() {
-    return ArmourAboveSkill(4, LIGHT_ARMOR);
+    return ArmourAboveSkill(SKILL_ARMOR_LIGHT);
 }
 
 int32_t Check_For_HA_Skill() {
-    return ArmourAboveSkill(5, HEAVY_ARMOR);
+    return ArmourAboveSkill(SKILL_ARMOR_HEAVY);
 }
 
 int32_t Check_For_SH_Skill() {
     if (!Player) return 0;
-    return Slot(SLOT_SHIELD).Skill_Req == 6 && Player->NET_SKILL[SHIELDS] == 0 ? 1 : 0;
+    const bool untrained = Player->NET_SKILL[SKILL_ARMOR_SHIELDS] == 0;
+    return Slot(SLOT_SHIELD).Skill_Req == SKILL_ARMOR_SHIELDS && untrained ? 1 : 0;
 }
 
 namespace {
@@ -212,15 +172,16 @@ void StartFromBaseValues(TEntity& p) {
 // reduce them.
 void ApplyAttributeEffectsAndConditions(TEntity& p) {
     auto& att = p.NET_ATT;
-    if (p.Effect[EFFECT_NIMBLE] > 0) att[DEXTERITY] += 4 * p.Effect_Level[EFFECT_NIMBLE];
-    if (p.Effect[EFFECT_OGRE] > 0) att[STRENGTH] += 4 * p.Effect_Level[EFFECT_OGRE];
+    if (p.Effect[EFFECT_NIMBLE] > 0) att[ATT_DEXTERITY] += 4 * p.Effect_Level[EFFECT_NIMBLE];
+    if (p.Effect[EFFECT_OGRE] > 0) att[ATT_STRENGTH] += 4 * p.Effect_Level[EFFECT_OGRE];
 
     if (CheckBit(p.FLAG, EFLAG_BLOODBOIL))
-        for (size_t a : {STRENGTH, ENDURANCE}) att[a] = Times(att[a], 0.5f);
+        for (size_t a : {ATT_STRENGTH, ATT_ENDURANCE}) att[a] = Times(att[a], 0.5f);
     if (CheckBit(p.FLAG, EFLAG_BRAIN_MOLD))
-        for (size_t a : {INTELLIGENCE, WISDOM, PERCEPTION}) att[a] = Times(att[a], 0.5f);
+        for (size_t a : {ATT_INTELLIGENCE, ATT_WISDOM, ATT_PERCEPTION})
+            att[a] = Times(att[a], 0.5f);
     if (CheckBit(p.FLAG, EFLAG_SHAMBLES))
-        for (size_t a : {DEXTERITY, SPEED, CONCENTRATION}) att[a] = Times(att[a], 0.5f);
+        for (size_t a : {ATT_DEXTERITY, ATT_SPEED, ATT_CONCENTRATION}) att[a] = Times(att[a], 0.5f);
     if (CheckBit(p.FLAG, EFLAG_CURSED))
         for (size_t a = 1; a < ENTITY_ATTRIBUTE_SLOTS; ++a) att[a] = Times(att[a], 0.6f);
 }
@@ -249,23 +210,24 @@ void SetReachAndBaseDamage(TEntity& p, const WieldedWeapon& w) {
     const auto& att = p.NET_ATT;
     p.Range = 70;
     if (!w.armed) {
-        p.BASE_DAMAGE = (att[STRENGTH] + att[SPEED]) / 5 + p.NET_SKILL[SKILL_UNARMED_COMBAT] / 2;
+        p.BASE_DAMAGE =
+            (att[ATT_STRENGTH] + att[ATT_SPEED]) / 5 + p.NET_SKILL[SKILL_UNARMED_COMBAT] / 2;
         return;
     }
     switch (w.item.Skill_Req) {
     case SKILL_WEAPON_BOW:
-        p.BASE_DAMAGE = (att[CONCENTRATION] + att[DEXTERITY]) / 5 + w.tiers;
+        p.BASE_DAMAGE = (att[ATT_CONCENTRATION] + att[ATT_DEXTERITY]) / 5 + w.tiers;
         p.Range = 600;
         break;
     case SKILL_WEAPON_THROWN:
-        p.BASE_DAMAGE = (att[SPEED] + att[DEXTERITY]) / 5 + w.tiers;
-        p.Range = att[SPEED] * 32;
+        p.BASE_DAMAGE = (att[ATT_SPEED] + att[ATT_DEXTERITY]) / 5 + w.tiers;
+        p.Range = att[ATT_SPEED] * 32;
         break;
     case SKILL_WEAPON_PIERCING:
-        p.BASE_DAMAGE = (att[DEXTERITY] + att[SPEED]) / 5 + w.tiers;
+        p.BASE_DAMAGE = (att[ATT_DEXTERITY] + att[ATT_SPEED]) / 5 + w.tiers;
         break;
     default:
-        p.BASE_DAMAGE = (att[STRENGTH] + att[SPEED]) / 5 + w.tiers;
+        p.BASE_DAMAGE = (att[ATT_STRENGTH] + att[ATT_SPEED]) / 5 + w.tiers;
         break;
     }
     if (w.item.Item_Category == IC_WAND) p.Range = 600;
@@ -294,14 +256,16 @@ void SetMaximaBasesAndResistances(TEntity& p, const WieldedWeapon& w) {
     const auto& skill = p.NET_SKILL;
     p.MAX_HP = p.GROSS_HP;
     p.MAX_MP = p.GROSS_MP;
-    p.BASE_AR = (att[DEXTERITY] + att[SPEED]) / 5;
-    p.BASE_TOHIT = (att[DEXTERITY] + att[CONCENTRATION]) / 5 +
+    p.BASE_AR = (att[ATT_DEXTERITY] + att[ATT_SPEED]) / 5;
+    p.BASE_TOHIT = (att[ATT_DEXTERITY] + att[ATT_CONCENTRATION]) / 5 +
                    (w.armed ? w.tiers : skill[SKILL_UNARMED_COMBAT] / 2);
 
-    p.NET_ELM_RESIST = BaseResist(att[CONCENTRATION], att[INTELLIGENCE]) + skill[SKILL_MEDITATION];
-    p.NET_TOX_RESIST = BaseResist(att[ENDURANCE], att[STRENGTH]) + skill[SKILL_MEDICINE];
-    p.NET_MAG_RESIST = BaseResist(att[CONCENTRATION], att[PERCEPTION]) + skill[SKILL_MEDITATION];
-    p.NET_DIS_RESIST = BaseResist(att[ENDURANCE], att[WISDOM]) + skill[SKILL_MEDICINE];
+    p.NET_ELM_RESIST =
+        BaseResist(att[ATT_CONCENTRATION], att[ATT_INTELLIGENCE]) + skill[SKILL_MEDITATION];
+    p.NET_TOX_RESIST = BaseResist(att[ATT_ENDURANCE], att[ATT_STRENGTH]) + skill[SKILL_MEDICINE];
+    p.NET_MAG_RESIST =
+        BaseResist(att[ATT_CONCENTRATION], att[ATT_PERCEPTION]) + skill[SKILL_MEDITATION];
+    p.NET_DIS_RESIST = BaseResist(att[ATT_ENDURANCE], att[ATT_WISDOM]) + skill[SKILL_MEDICINE];
 
     p.NET_DAMAGE = p.BASE_DAMAGE;
     p.NET_TOHIT = p.BASE_TOHIT;
@@ -357,7 +321,7 @@ int32_t AddArmourAndOtherBonuses(TEntity& p) {
 
 // The parry mode's notices, each said once until a weapon can parry again.
 void NoteWhyParryGivesNothing(const TEntity& p, const WieldedWeapon& w) {
-    if (Sys.CombatMode != 3 || !w.armed) return;
+    if (Sys.CombatMode != COMBAT_PARRY || !w.armed) return;
     if (CannotParry(w.item)) {
         if (Sys.Message[1] == 0) {
             Add_Message("You are in Parry Mode, but you cannot parry with this weapon. You "
@@ -381,10 +345,10 @@ void NoteWhyParryGivesNothing(const TEntity& p, const WieldedWeapon& w) {
 // grade in its skill is marked; hit and mana points are held within the new maxima; a quiver's
 // to-hit and damage bonuses serve only a bow.
 void ApplyCombatModeAndWeaponGrade(TEntity& p, const WieldedWeapon& w) {
-    if (Sys.CombatMode == 1) {
+    if (Sys.CombatMode == COMBAT_POWER_STRIKE) {
         p.NET_DAMAGE = RoundedTimes(p.NET_DAMAGE, 1.3f);
         p.NET_TOHIT = RoundedTimes(p.NET_TOHIT, 0.7f);
-    } else if (Sys.CombatMode == 2) {
+    } else if (Sys.CombatMode == COMBAT_FINESSE_STRIKE) {
         p.NET_DAMAGE = RoundedTimes(p.NET_DAMAGE, 0.7f);
         p.NET_TOHIT = RoundedTimes(p.NET_TOHIT, 1.3f);
     }
@@ -428,7 +392,8 @@ void ApplyEffectsOnCombatValues(TEntity& p, const WieldedWeapon& w) {
         p.FLAG_BONUS_R1 = 1;
     }
     if (effect[EFFECT_KEENSIGHT] > 0) p.NET_TOHIT += 8;
-    if (effect[EFFECT_REVEAL_MAP] > 0) p.NET_SKILL[CARTOGRAPHY] += 3 * level[EFFECT_REVEAL_MAP];
+    if (effect[EFFECT_REVEAL_MAP] > 0)
+        p.NET_SKILL[SKILL_CARTOGRAPHY] += 3 * level[EFFECT_REVEAL_MAP];
     if (effect[EFFECT_LEATHERSKIN] > 0) {
         p.BASE_AR += 5;
         p.DamageRed += 5;
@@ -478,17 +443,18 @@ void UpdateAmuletFlameAndLantern(TEntity& p) {
 
 // The story items carried: the first sight of each starts its quest step.
 void NoticeStoryItem(const TItem& item) {
-    if (item.Description == "Crux of Terra" && Sys.Quest[125] == 0) {
+    if (item.Description == "Crux of Terra" && Sys.Quest[QUEST_FLAG_CRUX_LIFTED] == 0) {
         Special_Event(5, 0);
         Parse_Script("quest 19 9", 0, 0, 1);
     }
-    if (item.Description == "Akadai Withered Head" && Sys.Quest[126] == 0 &&
+    if (item.Description == "Akadai Withered Head" &&
+        Sys.Quest[QUEST_FLAG_AKADAI_HEAD_HINT] == 0 &&
         (Sys.Quest[21] == 1 || Sys.Quest[13] == -2)) {
         Add_Message("Perhaps this Withered Akadai Head would be a suitable gift for Alundar? "
                     "How would he know what the current Kingspawn looks like?",
                     5);
         Parse_Script("quest 21 9", 0, 0, 1);
-        Sys.Quest[126] = 1;
+        Sys.Quest[QUEST_FLAG_AKADAI_HEAD_HINT] = 1;
     }
 }
 
@@ -497,7 +463,7 @@ void NoticeStoryItem(const TItem& item) {
 void WeighLoadAndWealth(TEntity& p) {
     float load = 0.0f;
     int64_t wealth = 0;  // wide enough for any damaged stack
-    for (size_t s = 1; s <= SLOT_LAST; ++s) {
+    for (size_t s = 1; s <= SLOT_LAST_BELT; ++s) {
         // Held here: a script run below may replace the slot's item.
         const std::shared_ptr<TItem> item = PInv ? PInv->Item[s] : nullptr;
         if (!item) continue;
@@ -518,7 +484,8 @@ void WeighLoadAndWealth(TEntity& p) {
         SetBit(Sys.Challenges, CHALLENGE_WEALTHY_LORD);
     else
         ClearBit(Sys.Challenges, CHALLENGE_WEALTHY_LORD);
-    p.Maximum_Weight = (float(p.NET_ATT[STRENGTH]) + 0.5f * float(p.NET_ATT[CONCENTRATION])) * 4.0f;
+    p.Maximum_Weight =
+        (float(p.NET_ATT[ATT_STRENGTH]) + 0.5f * float(p.NET_ATT[ATT_CONCENTRATION])) * 4.0f;
     // Load over maximum above 0.89, compared exactly without dividing: a maximum of 0 (no
     // strength nor concentration left) only makes the player overburdened below.
     const double limit = double(0.89f) * double(p.Maximum_Weight);
@@ -539,20 +506,20 @@ void SetDamageReductionAndKind(TEntity& p, const WieldedWeapon& w) {
     for (size_t s : {SLOT_HELM, SLOT_TORSO, SLOT_LEGS}) {
         const TItem& item = Slot(s);
         const bool legs = s == SLOT_LEGS;
-        if (item.Skill_Req == 4 && p.NET_SKILL[LIGHT_ARMOR] != 0)
-            p.DamageRed = AddTimes(p.DamageRed, p.NET_SKILL[LIGHT_ARMOR], legs ? 0.2f : 0.3f);
-        if (item.Skill_Req == 5 && p.NET_SKILL[HEAVY_ARMOR] != 0)
-            p.DamageRed = AddTimes(p.DamageRed, p.NET_SKILL[HEAVY_ARMOR], legs ? 0.3f : 0.5f);
+        if (item.Skill_Req == SKILL_ARMOR_LIGHT && p.NET_SKILL[SKILL_ARMOR_LIGHT] != 0)
+            p.DamageRed = AddTimes(p.DamageRed, p.NET_SKILL[SKILL_ARMOR_LIGHT], legs ? 0.2f : 0.3f);
+        if (item.Skill_Req == SKILL_ARMOR_HEAVY && p.NET_SKILL[SKILL_ARMOR_HEAVY] != 0)
+            p.DamageRed = AddTimes(p.DamageRed, p.NET_SKILL[SKILL_ARMOR_HEAVY], legs ? 0.3f : 0.5f);
     }
 
     switch (w.item.Skill_Req) {
-    case SKILL_WEAPON_SWORD: p.Attack_Damage_Type = 5; break;
-    case SKILL_WEAPON_CLEAVING: p.Attack_Damage_Type = 3; break;
-    case SKILL_WEAPON_PIERCING: p.Attack_Damage_Type = 4; break;
+    case SKILL_WEAPON_SWORD: p.Attack_Damage_Type = DAMAGE_SLASH; break;
+    case SKILL_WEAPON_CLEAVING: p.Attack_Damage_Type = DAMAGE_CLEAVE; break;
+    case SKILL_WEAPON_PIERCING: p.Attack_Damage_Type = DAMAGE_PIERCE; break;
     case SKILL_WEAPON_BLUDGEONING:
     case SKILL_WEAPON_THROWN:
-    case 0: p.Attack_Damage_Type = 2; break;
-    case SKILL_WEAPON_BOW: p.Attack_Damage_Type = 1; break;
+    case 0: p.Attack_Damage_Type = DAMAGE_BLUDGEON; break;
+    case SKILL_WEAPON_BOW: p.Attack_Damage_Type = DAMAGE_ARROW; break;
     default: break;
     }
 }
@@ -573,7 +540,8 @@ void SetArmourRating(TEntity& p, const WieldedWeapon& w, int32_t armour_sum) {
     if (cond_current > 0 && cond_max > 0)
         p.Mean_Armor_Wear = float(cond_current) / float(cond_max);
     p.NET_AR = p.BASE_AR + FloatRound(float(double(armour_sum) * double(p.Mean_Armor_Wear)));
-    if (Sys.CombatMode == 3 && w.armed && !CannotParry(w.item) && p.NET_SKILL[w.skill] >= 1)
+    if (Sys.CombatMode == COMBAT_PARRY && w.armed && !CannotParry(w.item) &&
+        p.NET_SKILL[w.skill] >= 1)
         p.NET_AR += p.NET_SKILL[w.skill];
 }
 

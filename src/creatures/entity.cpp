@@ -24,6 +24,7 @@ void Reset_Entity_Globals() {
     Player.reset();
     Entity_List.Clear();
     Turned_to_Stone = 0;
+    Forget_Kept_Entity_Sheets();
 }
 
 static_assert(ACTION_MELEE == 3 && ACTION_RANGED == 4 && ACTION_BOW == 5 && ACTION_CAST == 7);

@@ -26,6 +26,9 @@ inline constexpr int32_t ENTITY_QUICK_SPELL_SLOTS = 11;
 inline constexpr int32_t ENTITY_ID_LIMIT = 200;
 // Ids below this are beasts and monsters, the others people.
 inline constexpr int32_t ENTITY_FIRST_PERSON_ID = 50;
+// A creature drawn with fewer cells per facing (FrameCount) than this has only its standing
+// cells: no walk and no attack animation, so it never steps and never fights.
+inline constexpr int32_t ENTITY_FULL_ANIMATION_FRAMES = 15;
 
 // Action codes of TEntity::Action. ACTION_MELEE (3), ACTION_RANGED (4), ACTION_BOW (5) and
 // ACTION_CAST (7) are the data's symbolic constants (resources/qx_consts.h).
@@ -92,6 +95,79 @@ inline constexpr int32_t EFLAG_BASH = 29;         // the current attack strikes 
 inline constexpr int32_t EFLAG_CRIME = 30;        // a crime was committed this turn
 inline constexpr int32_t EFLAG_NO_CRIME = 31;     // next take from an owned container is allowed
 
+// Attribute ids: indexes of TEntity::ATTRIBUTE and NET_ATT.
+inline constexpr int32_t ATT_STRENGTH = 1;
+inline constexpr int32_t ATT_DEXTERITY = 2;
+inline constexpr int32_t ATT_ENDURANCE = 3;
+inline constexpr int32_t ATT_SPEED = 4;
+inline constexpr int32_t ATT_INTELLIGENCE = 5;
+inline constexpr int32_t ATT_WISDOM = 6;
+inline constexpr int32_t ATT_PERCEPTION = 7;
+inline constexpr int32_t ATT_CONCENTRATION = 8;
+
+// Bit numbers of TEntity::Light, the player's light sources.
+inline constexpr int32_t LIGHT_TORCH = 1;
+inline constexpr int32_t LIGHT_GRAVEFLAME = 2;      // red flame above the head
+inline constexpr int32_t LIGHT_CATEYES = 3;         // dark sight
+inline constexpr int32_t LIGHT_LANTERN = 4;         // a lit lantern in the shield hand
+inline constexpr int32_t LIGHT_RADIANT = 5;         // a radiant equipped item
+inline constexpr int32_t LIGHT_GUIDING_LIGHT = 6;   // blue orb above the head
+
+// Values of TEntity::Alignment.
+inline constexpr int32_t ALIGNMENT_HOSTILE = 0;
+inline constexpr int32_t ALIGNMENT_NEUTRAL = 1;
+inline constexpr int32_t ALIGNMENT_ANGERED = 2;  // a neutral turned hostile
+
+// Values of TEntity::Axiom that the rules test.
+inline constexpr int32_t AXIOM_ATHEISTIC = 1;
+inline constexpr int32_t AXIOM_VIRTUOUS = 3;
+inline constexpr int32_t AXIOM_STONE = 6;  // turned to stone: picks the stone death text
+
+// Values of TEntity::BloodType that the rules test.
+inline constexpr int32_t BLOOD_ETHEREAL = 4;
+
+// Values of TEntity::Ability, a creature's special ability. Abilities 6 to 10 carry diseases 7 to
+// 11 in order; ability 9 also regenerates.
+inline constexpr int32_t ABILITY_POISON_WEAK = 1;
+inline constexpr int32_t ABILITY_POISON = 2;
+inline constexpr int32_t ABILITY_POISON_STRONG = 3;
+inline constexpr int32_t ABILITY_PARALYSE = 4;
+inline constexpr int32_t ABILITY_PARALYSE_HEAVY = 5;
+inline constexpr int32_t ABILITY_DISEASE_FIRST = 6;
+inline constexpr int32_t ABILITY_REGENERATION = 9;
+inline constexpr int32_t ABILITY_DISEASE_LAST = 10;
+inline constexpr int32_t ABILITY_CURSE = 11;
+inline constexpr int32_t ABILITY_CONCUSS = 12;
+inline constexpr int32_t ABILITY_BOMB = 13;
+inline constexpr int32_t ABILITY_RANGED_ATTACK = 16;
+inline constexpr int32_t ABILITY_TOXIC_SPRAY = 17;
+inline constexpr int32_t ABILITY_FREEZING_BOLT = 23;
+inline constexpr int32_t ABILITY_SONIC_BLAST = 25;
+inline constexpr int32_t ABILITY_SCREECH = 26;
+inline constexpr int32_t ABILITY_BATTLE_CRY = 27;
+inline constexpr int32_t ABILITY_DEATH_GAZE = 28;
+inline constexpr int32_t ABILITY_SUMMON_SKELETON = 29;
+
+// Damage classes of TEntity::NPC_Immunity and NPC_Resistance.
+inline constexpr int32_t CLASS_FIRE = 1;
+inline constexpr int32_t CLASS_COLD = 2;
+inline constexpr int32_t CLASS_ELECTRIC = 4;
+inline constexpr int32_t CLASS_MAGICK = 5;
+inline constexpr int32_t CLASS_POISON = 6;
+inline constexpr int32_t CLASS_PIERCE = 8;  // arrows too
+inline constexpr int32_t CLASS_SLASH = 9;
+inline constexpr int32_t CLASS_BLUDGEON = 11;
+inline constexpr int32_t CLASS_PROJECTILE = 12;
+
+// The player's combat feats, the negative values of TEntity::SkillFeat (a double strike counts
+// its strikes with 1 and 2 instead).
+inline constexpr int32_t FEAT_DEVASTATING_BLOW = -1;
+inline constexpr int32_t FEAT_FURY_STRIKE = -2;
+inline constexpr int32_t FEAT_MASTERFUL_RIPOSTE = -3;
+inline constexpr int32_t FEAT_INTENSE_FOCUS = -4;
+inline constexpr int32_t FEAT_GREAT_CLEAVE = -5;
+inline constexpr int32_t FEAT_VOLLEY = -6;
+
 // One creature or the player. Shared by reference (Player, Entity_List, HL_Entity, other
 // creatures' Target_Entity): a creature taken out of Entity_List stays a valid record for whoever
 // still holds it, and its Action (DEATH or DYING) and Mobility 0 tell them it is gone.
@@ -104,7 +180,7 @@ public:
     int32_t Origin = 0;  // 1 to 5
     int32_t Axiom = 0;   // 1 Atheistic ... 5 Agnostic; 6 turned to stone
     int32_t Class = 0;   // 1 Fighter, 2 Rogue, 3 Magick User, 4 Healer, 5 Ranger
-    int32_t Alignment = 0;  // 0 hostile, 1 neutral, 2 angered
+    int32_t Alignment = 0;  // ALIGNMENT_*
     int32_t Species = 0;
     std::array<int32_t, ENTITY_ATTRIBUTE_SLOTS> ATTRIBUTE{};
     std::array<int32_t, ENTITY_NET_SKILL_SLOTS> SKILL{};
@@ -246,8 +322,9 @@ public:
 
     // A creature's single step (directions 1 to 8 clockwise from north; one tile per call, no
     // route planned). The choosers move only a creature whose Mobility is 1; MoveTowards,
-    // MoveAway, FindPath and MoveRandom also need 15 or more sprite frames and do nothing for a
-    // dying creature, and an entangled one (effect 3) is set HELD instead. All return 0.
+    // MoveAway, FindPath and MoveRandom also need ENTITY_FULL_ANIMATION_FRAMES and do nothing
+    // for a dying creature, and an entangled one (EFFECT_ENTANGLED) is set HELD instead. All
+    // return 0.
     // Straight towards tile t by the screen angle, else the acceptable neighbour nearest to t
     // (under 600 away) that is not the way back.
     int32_t MoveTowards(int32_t t);
@@ -291,7 +368,7 @@ public:
     // Cures disease bits 7 up to level + 7 (at most 11), then recomputes the derived values.
     // Returns 0.
     int32_t Cure_Disease(int32_t level);
-    // Shortens or ends poison (effect 5) by a cure level 1 to 6. Returns 0.
+    // Shortens or ends poison (EFFECT_POISONED) by a cure level 1 to 6. Returns 0.
     int32_t Cure_Poison(int32_t level);
     // Charms a creature for `duration` turns unless it is too strong or saves. Returns 0.
     int32_t Charm(int32_t level, int32_t duration);
@@ -413,13 +490,22 @@ extern TList<TEntity> Entity_List;
 // or without a row is reported on standard error and gives nullptr. No table, or a sheet that
 // cannot be loaded, is fatal (TFatalError).
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
-// Decodes ahead, on worker threads, the sheets that Generate_Entity of these ids would load (ids
-// whose Entity_Sprite slot is empty and whose row names a usable sheet), reading the creature
-// table once. Changes nothing the game sees: the sheets are only decoded, and each Generate_Entity
-// still loads and checks its own (plat::PrefetchPNGs). Reports nothing; the loads do.
+// Decodes and cuts ahead, on worker threads, the sheets that Generate_Entity of these ids would
+// load (ids whose Entity_Sprite slot is empty, whose row names a usable sheet and whose sheet is
+// not kept), reading the creature table once. Changes nothing the game sees: each
+// Generate_Entity still loads and checks its own, taking the image made ahead
+// (plat::PrefetchImages). Reports nothing; the loads do.
 void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
+// Empties the Entity_Sprite slots of ids first_id to end_id - 1 (a zone's kinds going with it),
+// keeping their sheets aside, the most recent up to a bound, so that Generate_Entity of a kind
+// whose sheet is the same file, unchanged, and cut the same way takes it back instead of reading
+// the file again. What is drawn does not change: a kept sheet is the very picture a read would
+// make.
+void Release_Entity_Sheets(int32_t first_id, int32_t end_id);
+// Drops every kept sheet (Reset_Entity_Globals does it too).
+void Forget_Kept_Entity_Sheets();
 
-// No player, no creatures.
+// No player, no creatures, no kept sheets.
 void Reset_Entity_Globals();
 
 // The armour-skill tests on the player's equipment in PInv. 1 when a worn light-armour (heavy-

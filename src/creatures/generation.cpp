@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,21 +108,80 @@ bool Find_Entity_Row(int32_t id, TEntityFields& f) {
     return false;
 }
 
-// The kind's sheet into its slot of Entity_Sprite, once per id. A sheet named but not loadable
-// ends the program: every creature of the kind would be invisible.
+// Where a sheet was cut from: its file, and the file's stamp when it was read.
+struct TSheet_Source {
+    std::string Path;
+    plat::FileStamp Stamp;
+};
+
+// The source of each loaded slot of Entity_Sprite, so that a sheet let go can be kept.
+std::array<TSheet_Source, ENTITY_SPRITE_COUNT> Sheet_Source;
+
+// Sheets let go by Release_Entity_Sheets, oldest first, at most kKeptSheetPixels pixels of them:
+// about a dozen sheets of the sample world's size, so a return to a zone or a neighbour with the
+// same kinds takes its sheets back instead of decoding them again.
+struct TKept_Sheet {
+    TSheet_Source Source;
+    std::shared_ptr<plat::Image> Image;
+};
+std::vector<TKept_Sheet> Kept_Sheets;
+constexpr int64_t kKeptSheetPixels = int64_t{8} << 20;
+
+int64_t Sheet_Pixels(const plat::Image& image) {
+    return int64_t(image.Width()) * image.Height() * image.Frames();
+}
+
+// The kept sheet cut from `path` into `cells` cells of w x h, taken out of the keeping; nullptr
+// when there is none or its file has changed since it was read.
+std::shared_ptr<plat::Image> Take_Kept_Sheet(const std::string& path, int w, int h, int cells) {
+    for (auto it = Kept_Sheets.rbegin(); it != Kept_Sheets.rend(); ++it) {
+        const plat::Image& image = *it->Image;
+        if (it->Source.Path != path || image.Width() != w || image.Height() != h ||
+            image.Frames() != cells)
+            continue;
+        std::shared_ptr<plat::Image> taken;
+        if (it->Source.Stamp == plat::StampOf(path)) taken = std::move(it->Image);
+        Kept_Sheets.erase(std::next(it).base());
+        return taken;
+    }
+    return nullptr;
+}
+
+bool Is_Kept(const std::string& path) {
+    return std::any_of(Kept_Sheets.begin(), Kept_Sheets.end(),
+                       [&](const TKept_Sheet& k) { return k.Source.Path == path; });
+}
+
+// The kind's sheet into its slot of Entity_Sprite, once per id: a kept sheet of the same file and
+// cut, else read from the file. A sheet named but not loadable ends the program: every creature
+// of the kind would be invisible.
+// The cut of a kind's sheet: cells of (64 + XoFF) x (64 + YoFF), Directions x FrameCount of
+// them from the first. False when the table's values make no cut the loader can take (the sizes
+// are formed wide, so no value of the table can overflow): the sheet then does not load.
+bool Sheet_Cut(const std::string& path, int32_t xoff, int32_t yoff, int32_t directions,
+               int32_t frames, plat::ImageRequest& cut) {
+    const int64_t w = 64 + int64_t(xoff);
+    const int64_t h = 64 + int64_t(yoff);
+    const int64_t cells = int64_t(directions) * int64_t(frames);
+    if (w < 1 || w > INT32_MAX || h < 1 || h > INT32_MAX || cells < 1 || cells > INT32_MAX)
+        return false;
+    cut = plat::ImageRequest{path, int(w), int(h), 0, int(cells), plat::DEFAULT_IMAGE_FLAGS};
+    return true;
+}
+
 void Load_Entity_Sheet(const TEntity& e) {
     auto& slot = Entity_Sprite[size_t(e.ID)];
     if (e.Sprite.empty() || slot) return;
     const std::string path = GFXpath + e.Sprite + ".png";
-    // Sizes from the table are formed wide, so no value of it can overflow; anything the loader
-    // cannot take counts as a sheet that does not load.
-    const int64_t w = 64 + int64_t(e.XoFF);
-    const int64_t h = 64 + int64_t(e.YoFF);
-    const int64_t cells = int64_t(e.Directions) * int64_t(e.FrameCount);
-    const bool sizes_ok = w >= 1 && w <= INT32_MAX && h >= 1 && h <= INT32_MAX && cells >= 1 &&
-                          cells <= INT32_MAX;
-    if (sizes_ok && Safe_File_Name(e.Sprite + ".png", kEntityTable))
-        slot = plat::LoadAnimImage(path, int(w), int(h), 0, int(cells));
+    plat::ImageRequest cut;
+    if (Sheet_Cut(path, e.XoFF, e.YoFF, e.Directions, e.FrameCount, cut) &&
+        Safe_File_Name(e.Sprite + ".png", kEntityTable)) {
+        // The stamp is taken before the read: a file changed meanwhile is read again next time.
+        TSheet_Source source{path, plat::StampOf(path)};
+        slot = Take_Kept_Sheet(path, cut.cell_w, cut.cell_h, cut.count);
+        if (!slot) slot = plat::LoadAnimImage(path, cut.cell_w, cut.cell_h, 0, cut.count);
+        if (slot) Sheet_Source[size_t(e.ID)] = std::move(source);
+    }
     if (slot) return;
     const std::string first = "Entity #" + std::to_string(e.ID) + " '" + e.Name +
                               "' - Tried to load " + path + " but failed.";
@@ -145,7 +205,7 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
     // A missing table is reported by Generate_Entity, exactly as without the prefetch.
     auto s = plat::ReadFile(DATpath + kEntityTable, plat::DataKind::Table);
     if (!s) return;
-    std::vector<std::string> paths;
+    std::vector<plat::ImageRequest> sheets;
     TEntityFields f;
     while (!keys.empty() && !s->Eof()) {
         Split_Entity_Line(ConvertLine(s->ReadLine()), f);
@@ -155,9 +215,36 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
         keys.erase(it);
         const std::string& sprite = f[9];  // the Sprite column
         if (sprite.empty() || !Plain_File_Name(sprite + ".png")) continue;
-        paths.push_back(GFXpath + sprite + ".png");
+        const std::string path = GFXpath + sprite + ".png";
+        plat::ImageRequest cut;
+        // The columns of Fill_From_Row: Directions, FrameCount, XoFF, YoFF.
+        if (!Is_Kept(path) && Sheet_Cut(path, Field_To_Int(f[6]), Field_To_Int(f[7]),
+                                        Field_To_Int(f[4]), Field_To_Int(f[5]), cut))
+            sheets.push_back(std::move(cut));
     }
-    plat::PrefetchPNGs(paths);
+    plat::PrefetchImages(sheets);
+}
+
+void Release_Entity_Sheets(int32_t first_id, int32_t end_id) {
+    first_id = std::max(first_id, 0);
+    end_id = std::min(end_id, int32_t(ENTITY_SPRITE_COUNT));
+    for (int32_t id = first_id; id < end_id; ++id) {
+        auto& slot = Entity_Sprite[size_t(id)];
+        if (!slot) continue;
+        Kept_Sheets.push_back({std::move(Sheet_Source[size_t(id)]), std::move(slot)});
+        slot.reset();
+    }
+    int64_t total = 0;
+    for (const TKept_Sheet& k : Kept_Sheets) total += Sheet_Pixels(*k.Image);
+    size_t oldest_kept = 0;
+    while (total > kKeptSheetPixels && oldest_kept < Kept_Sheets.size())
+        total -= Sheet_Pixels(*Kept_Sheets[oldest_kept++].Image);
+    Kept_Sheets.erase(Kept_Sheets.begin(), Kept_Sheets.begin() + std::ptrdiff_t(oldest_kept));
+}
+
+void Forget_Kept_Entity_Sheets() {
+    Kept_Sheets.clear();
+    for (TSheet_Source& source : Sheet_Source) source = {};
 }
 
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {

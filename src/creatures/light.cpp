@@ -24,15 +24,14 @@ struct Light_Source {
 // In the order they are applied: the last lit source's falloff wins, so dark sight beats all,
 // then the lantern, the radiant item, the blue orb, the red flame and the torch.
 constexpr std::array<Light_Source, 6> SOURCES = {{
-    {1, true, 200, 180, 160, 0.8f},   // torch
-    {2, true, 240, 120, 60, 0.92f},   // red flame above the head
-    {6, true, 50, 90, 230, 0.6f},     // blue orb above the head
-    {5, true, 15, 130, 80, 0.75f},    // radiant equipped item
-    {4, true, 230, 220, 210, 0.76f},  // lit lantern
-    {3, false, 0, 0, 0, 0.3f},        // dark sight
+    {LIGHT_TORCH, true, 200, 180, 160, 0.8f},
+    {LIGHT_GRAVEFLAME, true, 240, 120, 60, 0.92f},
+    {LIGHT_GUIDING_LIGHT, true, 50, 90, 230, 0.6f},
+    {LIGHT_RADIANT, true, 15, 130, 80, 0.75f},
+    {LIGHT_LANTERN, true, 230, 220, 210, 0.76f},
+    {LIGHT_CATEYES, false, 0, 0, 0, 0.3f},
 }};
 
-constexpr int32_t TORCH_BIT = 1;
 constexpr int32_t SCREEN_FX_TORCH = 8;
 
 // A frame drawn and presented at once, so that hiding is tested against the light the player
@@ -67,7 +66,7 @@ int32_t TEntity::TorchOn() {
     SFX("SFX_TorchOn");
     if (!Player) return 0;
     const std::shared_ptr<TEntity> keep = Player;  // alive even if the frame clears the game
-    SetBit(Player->Light, TORCH_BIT);
+    SetBit(Player->Light, LIGHT_TORCH);
     Player->Adjust_Light();
     TScreenFX::Create(SCREEN_FX_TORCH, 0, 0, 0);
     Overlay_Update();
@@ -79,7 +78,7 @@ int32_t TEntity::TorchOff() {
     SFX("SFX_TorchOff");
     if (!Player) return 0;
     const std::shared_ptr<TEntity> keep = Player;
-    ClearBit(Player->Light, TORCH_BIT);
+    ClearBit(Player->Light, LIGHT_TORCH);
     Player->Adjust_Light();
     Overlay_Update();
     Show_And_Test_Hiding();

@@ -23,24 +23,12 @@ int32_t Turned_to_Stone = 0;
 
 namespace {
 
-constexpr int32_t ABILITY_RANGED_ATTACK = 16;
-constexpr int32_t ABILITY_TOXIC_SPRAY = 17;
-constexpr int32_t ABILITY_FREEZING_BOLT = 23;
-constexpr int32_t ABILITY_SONIC_BLAST = 25;
-constexpr int32_t ABILITY_SCREECH = 26;
-constexpr int32_t ABILITY_BATTLE_CRY = 27;
-constexpr int32_t ABILITY_DEATH_GAZE = 28;
-constexpr int32_t ABILITY_SUMMON_SKELETON = 29;
-
 // Reaches: a target at exactly the reach is already out of it.
 constexpr int32_t SONIC_BLAST_REACH = 340;
 constexpr int32_t SCREECH_REACH = 330;
 constexpr int32_t DEATH_GAZE_REACH = 200;
 
-constexpr int32_t EFFECT_TOXIC_BLINDNESS = 28;
-constexpr int32_t DAMAGE_PETRIFY = 21;  // "trauma as your internal organs turn to stone"
 constexpr int32_t PETRIFY_DAMAGE = 500;
-constexpr int32_t AXIOM_STONE = 6;      // picks the stone death text
 constexpr int32_t SKELETON_ID = 18;
 
 // The fixed cells of the story's map whose objects the battle-cry shatters, in whatever zone it
@@ -172,7 +160,7 @@ void Ranged_Missile_Arrival(const std::shared_ptr<TEntity>& self) {
             if (Rand(1, 100) > Player->NET_TOX_RESIST) {
                 Add_Message("[Save vs Toxins FAILED!] ", 2);
                 const int32_t turns = Rand(2, 5);
-                Player->Apply_Effect(EFFECT_TOXIC_BLINDNESS, 0, turns);
+                Player->Apply_Effect(EFFECT_BLIND, 0, turns);
             } else {
                 Add_Message("[Save vs Toxins SUCCESS!]", 1);
             }

@@ -25,19 +25,8 @@
 
 namespace {
 
-constexpr int32_t PARRY_MODE = 3;
-constexpr int32_t ALIGNMENT_NEUTRAL = 1;
-constexpr int32_t REALM_ELEMENTAL = 1;
-constexpr int32_t REALM_DIVINATION = 2;
-constexpr int32_t AXIOM_VIRTUOUS = 3;
-constexpr size_t ATT_STRENGTH = 1;
-constexpr size_t ATT_CONCENTRATION = 8;
-constexpr int32_t TILE_OCCUPIED_BIT = 7;
 constexpr double TOUCH_REACH = 70.0;
 constexpr int32_t INVENTORY_CELL = 50;
-constexpr size_t SLOT_WEAPON = 86;
-constexpr size_t SLOT_GAUNTLETS = 88;
-constexpr size_t SLOT_SHIELD = 92;
 
 // Refusals recorded on the way; only the last one recorded is reported.
 enum class Refusal {
@@ -98,7 +87,7 @@ int32_t Neighbour_Pressure(const TEntity& caster) {
     int32_t count = 0;
     for (size_t i = 1; i <= 8; ++i) {
         const int32_t tile = caster.AreaTile[i];
-        if (!Valid_Tile(tile) || !CheckBit(Map_Tile[tile].Flag, TILE_OCCUPIED_BIT)) continue;
+        if (!Valid_Tile(tile) || !CheckBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED)) continue;
         for (const auto& e : Entity_List) {
             if (e->Tile == tile && e->Alignment != ALIGNMENT_NEUTRAL && e->Action == ACTION_IDLE) count += 2;
         }
@@ -161,8 +150,8 @@ void Lore_Item_Centre(TSpell& spell) {
     if (focus == FOCUS_INVENTORY && PInv && Pointer) {
         spell.ItemX = PInv->x + INVENTORY_CELL * ((Pointer->X - PInv->x) / INVENTORY_CELL) + 25;
         spell.ItemY = PInv->y + INVENTORY_CELL * ((Pointer->Y - PInv->y) / INVENTORY_CELL) + 25;
-    } else if (focus >= FOCUS_BELT_FIRST && focus <= FOCUS_BELT_LAST) {
-        const int32_t i = focus - FOCUS_BELT_FIRST;
+    } else if (focus >= SLOT_FIRST_BELT && focus <= SLOT_LAST_BELT) {
+        const int32_t i = focus - SLOT_FIRST_BELT;
         spell.ItemX = 741 + 61 * (i % 5);
         spell.ItemY = i < 5 ? 661 : 723;
     }
@@ -251,7 +240,7 @@ void Roll_Spoiling(const TEntity& caster, TSpell& spell) {
 int32_t TEntity::Cast_Spell(const std::string& name, int32_t level, int32_t slot) {
     if (Action != ACTION_DEATH && Action != ACTION_IDLE) return 0;
     if (Pointer_Focus() == FOCUS_SPELL_BOOK) return 0;
-    if (Sys.CombatMode == PARRY_MODE) {
+    if (Sys.CombatMode == COMBAT_PARRY) {
         Add_Message("You cannot cast a spell while in Parry Combat Mode.", 1);
         Play_Notice();
         return 0;

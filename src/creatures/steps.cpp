@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "creatures/entity.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/cell_queries.h"
 #include "world/effects.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-// Fewer sprite frames per facing than this: the creature has no walk cells and never steps.
-constexpr int32_t STEP_MIN_FRAMES = 15;
 // A cell wider than 64 + this many pixels makes the creature wide.
 constexpr int32_t WIDE_XOFF = 32;
 constexpr int32_t RANDOM_TRIES = 10;
@@ -31,10 +30,6 @@ constexpr int32_t FINDPATH_LAST_TILE = 19998;
 // How strongly FindPath avoids the tile it came from.
 constexpr float FINDPATH_BACK_WEIGHT = 1.44f;
 
-constexpr int32_t DOOR_TILE_CODE = 5;
-constexpr int32_t FLOOR_LAVA = 109;
-constexpr int32_t FLOOR_SWAMP = 110;
-constexpr int32_t DECAL_TRAP_MARKER = 166;
 constexpr int32_t SPLASH_WATER = 0;
 constexpr int32_t SPLASH_MUD = 1;
 constexpr int32_t SPLASH_LAVA = 2;
@@ -51,12 +46,12 @@ TTile& Cell(int32_t t) {
 // does not step now. An entangled creature is held; FindPath only counts a running entanglement.
 bool May_Step(TEntity& e, bool only_running_entanglement) {
     if (e.Action == ACTION_DYING) return false;
-    const int32_t tangle = e.Effect[3];
+    const int32_t tangle = e.Effect[EFFECT_ENTANGLED];
     if (only_running_entanglement ? tangle > 0 : tangle != 0) {
         e.Action = ACTION_HELD;
         return false;
     }
-    if (e.FrameCount < STEP_MIN_FRAMES) return false;
+    if (e.FrameCount < ENTITY_FULL_ANIMATION_FRAMES) return false;
     return e.Mobility == 1;
 }
 
@@ -134,11 +129,11 @@ void Commit(TEntity& e, int32_t dir) {
 bool Departure_Splash(int32_t t) {
     const int32_t base = Cell(t).Base;
     int32_t variant;
-    if (base == FLOOR_LAVA)
+    if (base == BASE_LAVA)
         variant = SPLASH_LAVA;
-    else if (base == FLOOR_SWAMP)
+    else if (base == BASE_SWAMP)
         variant = SPLASH_MUD;
-    else if (base > FLOOR_SWAMP)
+    else if (base > BASE_SWAMP)
         variant = SPLASH_WATER;
     else
         return false;
@@ -213,7 +208,7 @@ int32_t TEntity::FindPath(int32_t t) {
                              Wall_Refuses(*this, dir);
         if (blocked) {
             // Opening takes this turn's look at the door; walking through it waits for the next.
-            if (opens_doors && Cell(n).Tile_Code == DOOR_TILE_CODE) {
+            if (opens_doors && Cell(n).Tile_Code == TC_DOOR) {
                 const auto record = TTile::GetExtTile(n);
                 if (record && record->Lock == 0) Alter_Map(MAP_DOOR_OPEN, n, record);
             }

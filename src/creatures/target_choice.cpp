@@ -5,14 +5,13 @@
 #include <memory>
 
 #include "creatures/entity.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
 
 namespace {
 
-// A creature drawn with fewer cells per facing than this has no attack animation: it never fights.
-constexpr int32_t kFewestFrames = 15;
 // Beyond this the player is never seen.
 constexpr int32_t kPlayerSightLimit = 700;
 // Other creatures this far away or farther are ignored before the line of sight is walked.
@@ -20,12 +19,10 @@ constexpr double kCreatureReach = 600.0;
 // A creature must be nearer than this when the player was not taken.
 constexpr int32_t kFirstBound = 500;
 
-constexpr int32_t kEffectCharmed = 2;
-constexpr int32_t kEffectInvisible = 16;
-
 // The player's light bits that others can see: torch, red flame, lantern, equipment light, blue
-// orb. Bit 3 (night sight) lights nobody's way but his own.
-constexpr int32_t kVisibleLights[] = {1, 6, 2, 4, 5};
+// orb. Dark sight lights nobody's way but his own.
+constexpr int32_t kVisibleLights[] = {LIGHT_TORCH, LIGHT_GUIDING_LIGHT, LIGHT_GRAVEFLAME,
+                                      LIGHT_LANTERN, LIGHT_RADIANT};
 
 bool PlayerInView(const TEntity& searcher, const TEntity& player) {
     const bool north = player.Y <= searcher.Y;
@@ -51,7 +48,7 @@ bool PlayerSeen(const TEntity& searcher, const TEntity& player) {
     if (CheckBit(player.FLAG, EFLAG_HIDDEN)) unseen = true;
     if (CheckBit(searcher.FLAG, EFLAG_HEARD)) unseen = false;
     if (searcher.SightAbility == 1) unseen = false;
-    if (player.Effect[kEffectInvisible] != 0) unseen = true;
+    if (player.Effect[EFFECT_INVISIBLE] != 0) unseen = true;
     if (searcher.SightAbility == 2) unseen = false;
     for (int32_t bit : kVisibleLights)
         if (CheckBit(player.Light, bit)) unseen = false;
@@ -63,12 +60,12 @@ bool PlayerSeen(const TEntity& searcher, const TEntity& player) {
 }  // namespace
 
 int32_t TEntity::Find_Target() {
-    if (Action == ACTION_HELD || FrameCount < kFewestFrames) return 0;
+    if (Action == ACTION_HELD || FrameCount < ENTITY_FULL_ANIMATION_FRAMES) return 0;
 
     int32_t bound = kFirstBound;
 
     // Hostile and angered creatures hunt the player; neutral ones (the charmed too) never do.
-    if ((Alignment == 0 || Alignment == 2) && Player) {
+    if ((Alignment == ALIGNMENT_HOSTILE || Alignment == ALIGNMENT_ANGERED) && Player) {
         const TEntity& player = *Player;
         if (PlayerSeen(*this, player) &&
             (CheckBit(FLAG, EFLAG_HEARD) || PlayerInView(*this, player))) {
@@ -79,13 +76,13 @@ int32_t TEntity::Find_Target() {
         }
     }
 
-    const bool charmed = Effect[kEffectCharmed] != 0;
+    const bool charmed = Effect[EFFECT_CHARMED] != 0;
     for (const std::shared_ptr<TEntity>& c : Entity_List) {
         if (!c || c.get() == this) continue;
         if (c->Action == ACTION_DYING) continue;
         if (c->Mobility == 0) continue;
-        if (Alignment == 2 && c->Alignment == 1) continue;
-        if (Alignment == 1 && c->Alignment == 1) continue;
+        if (Alignment == ALIGNMENT_ANGERED && c->Alignment == ALIGNMENT_NEUTRAL) continue;
+        if (Alignment == ALIGNMENT_NEUTRAL && c->Alignment == ALIGNMENT_NEUTRAL) continue;
         if (c->Species == Species && !charmed) continue;
         const double real = Distance(Tile, c->Tile);
         if (real >= kCreatureReach) continue;

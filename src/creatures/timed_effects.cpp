@@ -20,14 +20,6 @@
 
 namespace {
 
-// Light bits of TEntity::Light that the magical lights own.
-constexpr int32_t LIGHT_BIT_GRAVEFLAME = 2;
-constexpr int32_t LIGHT_BIT_CATEYES = 3;
-constexpr int32_t LIGHT_BIT_GUIDING_LIGHT = 6;
-
-constexpr int32_t EFFECT_GUIDING_LIGHT = 27;
-constexpr int32_t EFFECT_BLIND = 28;
-
 // Light, rounds and some particles belong to the player; with no game running the record at
 // hand is the only one there is.
 TEntity& The_Player(TEntity& self) {
@@ -146,7 +138,7 @@ bool Start_Plain_Effect(TEntity& self, int32_t id, int32_t level, int32_t durati
 // the walking on and recomputes the derived values.
 void Incapacitate(TEntity& self, int32_t id, int32_t duration, const std::string& message) {
     self.Effect[size_t(id)] = duration;
-    if (Sys.CombatMode == 3) Sys.CombatMode = 0;
+    if (Sys.CombatMode == COMBAT_PARRY) Sys.CombatMode = COMBAT_NORMAL;
     Add_Message(message, 5);
 }
 
@@ -234,19 +226,19 @@ void Start_Spell_Effect(TEntity& self, int32_t id, int32_t level, int32_t durati
         break;
     case EFFECT_CATEYES:
         set(id, duration);
-        SetBit(hero.Light, LIGHT_BIT_CATEYES);
+        SetBit(hero.Light, LIGHT_CATEYES);
         self.Adjust_Light();
         Add_Message("Your eyesight has become hyper-sensitive to the dark.", 3);
         Add_Effect("Flare", T, 3);
         SFX("2_pos1");
         break;
     case EFFECT_GRAVEFLAME:
-        Light_Up(self, id, LIGHT_BIT_GRAVEFLAME, duration,
+        Light_Up(self, id, LIGHT_GRAVEFLAME, duration,
                  "A magickal red flame hovers above your head, illuminating your surroundings.",
                  "SFX_TorchOn");
         break;
     case EFFECT_GUIDING_LIGHT:
-        Light_Up(self, id, LIGHT_BIT_GUIDING_LIGHT, duration,
+        Light_Up(self, id, LIGHT_GUIDING_LIGHT, duration,
                  "A magickal blue orb hovers above your head, illuminating your surroundings.",
                  "sfx_cure");
         break;
@@ -326,16 +318,16 @@ int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
 int32_t TEntity::Remove_Effect(int32_t id) {
     switch (id) {
     case EFFECT_CATEYES:
-        ClearBit(The_Player(*this).Light, LIGHT_BIT_CATEYES);
+        ClearBit(The_Player(*this).Light, LIGHT_CATEYES);
         Adjust_Light();
         break;
     case EFFECT_GRAVEFLAME:
-        ClearBit(Light, LIGHT_BIT_GRAVEFLAME);
+        ClearBit(Light, LIGHT_GRAVEFLAME);
         Adjust_Light();
         Show_New_Light(*this);
         break;
     case EFFECT_GUIDING_LIGHT:
-        ClearBit(Light, LIGHT_BIT_GUIDING_LIGHT);
+        ClearBit(Light, LIGHT_GUIDING_LIGHT);
         Adjust_Light();
         Show_New_Light(*this);
         break;

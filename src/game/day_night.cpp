@@ -29,8 +29,6 @@ constexpr int32_t NIGHT_GREEN = 40;
 constexpr int32_t NIGHT_BLUE = 65;
 constexpr int32_t NIGHT_COLOUR = NIGHT_RED * 65536 + NIGHT_GREEN * 256 + NIGHT_BLUE;
 
-constexpr int32_t TILE_CODE_SCONCE = 12;
-
 // One channel of a blend that moves 1 % of the way per minute: from + (to - from) x 0.01 x steps,
 // with the single-precision 0.01, formed in double precision and truncated toward zero.
 int32_t Blend_Channel(int32_t from, int32_t to, int32_t steps) {
@@ -51,7 +49,7 @@ void Relight_Sconces() {
     for (auto it = Ext_Tile_List.begin(); it != Ext_Tile_List.end(); ++it) {
         const std::shared_ptr<TTInfo> record = *it;
         if (!record || !Valid_Tile(record->Tile)) continue;
-        if (Map_Tile[record->Tile].Tile_Code != TILE_CODE_SCONCE || record->Value != 1) continue;
+        if (Map_Tile[record->Tile].Tile_Code != TC_SCONCE || record->Value != 1) continue;
         Alter_Map(MAP_TORCH_IN, record->Tile, record);
     }
 }
@@ -59,7 +57,7 @@ void Relight_Sconces() {
 }  // namespace
 
 int32_t TSystem::Update_Map_Color() {
-    if (CheckBit(Map_Flags, 3) == 0) {
+    if (CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS) == 0) {
         Map_Coloration = Map_Color;
         return 0;
     }

@@ -18,6 +18,7 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "render/game_screen.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "sound/sound_engine.h"
@@ -43,13 +44,6 @@ void Reset_Zone_Loading_Globals() {
 
 namespace {
 
-// Zone flags.
-constexpr int32_t ZONE_FLAG_OUTDOORS = 3;
-constexpr int32_t ZONE_FLAG_FOG = 5;
-constexpr int32_t ZONE_FLAG_RAIN = 6;
-constexpr int32_t ZONE_FLAG_SNOW = 7;
-constexpr int32_t ZONE_FLAG_CLOUDS = 8;
-
 // Creature sprite sheets below this id belong to zone creatures and go with the zone; the sheets
 // from here up stay loaded.
 constexpr int32_t ZONE_SPRITE_IDS_END = 110;
@@ -57,12 +51,9 @@ constexpr int32_t ZONE_SPRITE_IDS_END = 110;
 // A weather event this old winds down a few turns after the player arrives.
 constexpr int32_t WEATHER_WIND_DOWN_AGE = 515;
 
-constexpr int32_t EFFECT_HASTE = 14;
 constexpr int32_t PLAYER_ARRIVAL_FRAME = 11;
 
 // The local ambient sound of tile codes 30 to 48 (slot = code - 29).
-constexpr int32_t LOCAL_SOUND_FIRST_CODE = 30;
-constexpr int32_t LOCAL_SOUND_LAST_CODE = 48;
 const char* const kLocalSoundFile[TSoundEngine::LOCAL_SOUND_SLOTS] = {
     "",
     "local_tavern.wav",
@@ -86,8 +77,7 @@ const char* const kLocalSoundFile[TSoundEngine::LOCAL_SOUND_SLOTS] = {
     "local_omentor.wav",
 };
 
-// Tile code and objects of the special object images.
-constexpr int32_t TILE_CODE_SPECIAL_IMAGE = 21;
+// Objects of the special object images.
 constexpr int32_t SPECIAL_OBJ_FIRST = 1000;
 constexpr int32_t SPECIAL_OBJ_LAST = 1003;
 
@@ -154,7 +144,7 @@ void Reset_Zone_State() {
     Projectile_List.Clear();
     Fire_List.Clear();
 
-    for (int32_t id = 1; id < ZONE_SPRITE_IDS_END; ++id) Entity_Sprite[size_t(id)].reset();
+    Release_Entity_Sheets(1, ZONE_SPRITE_IDS_END);
 
     for (int32_t slot = 1; slot < TSoundEngine::LOCAL_SOUND_SLOTS; ++slot) {
         auto& channel = Sound.LocalSound_Channel[slot];
@@ -233,8 +223,8 @@ void Place_Cells(const TZone_Map& map, int32_t layout) {
         if (t == 0) cell.Barrier = BARRIER_SOLID;
 
         const int32_t code = cell.Tile_Code;
-        if (code >= LOCAL_SOUND_FIRST_CODE && code <= LOCAL_SOUND_LAST_CODE) {
-            const int32_t slot = code - (LOCAL_SOUND_FIRST_CODE - 1);
+        if (code >= TC_FIRST_LOCAL_SOUND && code <= TC_LAST_LOCAL_SOUND) {
+            const int32_t slot = code - (TC_FIRST_LOCAL_SOUND - 1);
             if (!Sound.LocalSound[slot] && !tried[slot]) {
                 tried[slot] = true;
                 Sound.LocalSound[slot] = plat::LoadSound(SNDpath + kLocalSoundFile[slot], false);
@@ -249,7 +239,7 @@ void Place_Cells(const TZone_Map& map, int32_t layout) {
 void Load_Special_Images() {
     for (int32_t t = 0; t < MAP_TILES; ++t) {
         const TTile& cell = Map_Tile[size_t(t)];
-        if (cell.Tile_Code != TILE_CODE_SPECIAL_IMAGE) continue;
+        if (cell.Tile_Code != TC_SPECIAL_IMAGE) continue;
         if (cell.Obj < SPECIAL_OBJ_FIRST || cell.Obj > SPECIAL_OBJ_LAST) continue;
         const auto record = TTInfo::Get(t);
         if (!record) continue;  // no record: no picture name
@@ -277,7 +267,7 @@ void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layou
     ids.reserve(creatures.size());
     for (const TZone_Creature& c : creatures) ids.push_back(c.ID);
     struct DropUntaken {
-        ~DropUntaken() { plat::ForgetPrefetchedPNGs(); }
+        ~DropUntaken() { plat::ForgetPrefetchedImages(); }
     } drop_untaken;
     Prefetch_Entity_Sheets(ids);
     for (const TZone_Creature& c : creatures) {
@@ -298,7 +288,7 @@ void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layou
             e->Frame = c.Frame;
             e->HomeTile = c.HomeTile;
             for (size_t i = 1; i < e->Effect.size(); ++i) e->Effect[i] = c.Effect[i];
-            if (e->Current_HP == 0) e->Action = 0;
+            if (e->Current_HP == 0) e->Action = ACTION_DEATH;
             if (mode == ZONE_TRAVEL) {
                 e->Current_HP = Returning_HP(e->Current_HP, e->MAX_HP);
                 if (gone_home && Valid_Tile(e->HomeTile)) {
@@ -444,7 +434,7 @@ int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode) {
         // A zone entered with no game loaded: a player record as play keeps it (peaceful and
         // able to move), so creatures do not drop it as a dead target.
         Player = std::make_shared<TEntity>();
-        Player->Alignment = 1;
+        Player->Alignment = ALIGNMENT_NEUTRAL;
         Player->Mobility = 1;
     }
 

@@ -10,6 +10,25 @@ class TItem;
 // Slots of TInventory::Item: 1 to 80 the pack, 81 to 93 equipment, 94 to 103 belt; 0 unused.
 inline constexpr int32_t INVENTORY_SLOTS = 104;
 
+// The equipment slots of TInventory::Item. Worn equipment whose bonuses act runs from the helm to
+// the boots; the quiver holds arrows only.
+inline constexpr int32_t SLOT_QUIVER = 81;
+inline constexpr int32_t SLOT_HELM = 82;
+inline constexpr int32_t SLOT_CLOAK = 83;
+inline constexpr int32_t SLOT_AMULET = 84;
+inline constexpr int32_t SLOT_TORSO = 85;
+inline constexpr int32_t SLOT_WEAPON = 86;
+inline constexpr int32_t SLOT_BELT = 87;
+inline constexpr int32_t SLOT_GAUNTLETS = 88;
+inline constexpr int32_t SLOT_LEGS = 89;
+inline constexpr int32_t SLOT_RING_1 = 90;
+inline constexpr int32_t SLOT_RING_2 = 91;
+inline constexpr int32_t SLOT_SHIELD = 92;
+inline constexpr int32_t SLOT_BOOTS = 93;
+// The belt slots.
+inline constexpr int32_t SLOT_FIRST_BELT = 94;
+inline constexpr int32_t SLOT_LAST_BELT = 103;
+
 class TInventory {
 public:
     // Every slot holds an item record; an empty slot holds a blank item.

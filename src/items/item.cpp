@@ -39,9 +39,11 @@ int32_t TItem::Skill_Level_Req() const {
         {"Diamond Grained", "Epic Ore", "Ancient Dragon Skin", 8},
     };
     int32_t level = 0;
-    if (MaterialType >= 1 && MaterialType <= 3) {
+    if (MaterialType >= MATERIAL_WOOD && MaterialType <= MATERIAL_LEATHER) {
         for (const Word& w : ladder) {
-            const char* word = MaterialType == 1 ? w.wood : MaterialType == 2 ? w.metal : w.leather;
+            const char* word = MaterialType == MATERIAL_WOOD    ? w.wood
+                               : MaterialType == MATERIAL_METAL ? w.metal
+                                                                : w.leather;
             if (Description.find(word) != std::string::npos) level = w.level;
         }
         return level;
@@ -141,9 +143,9 @@ int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
             {"Petrified", "Adamantium", 0.03f}, {"Diamond Grained", "Epic Ore", 0.02f},
         };
         float share = 0.0f;
-        if (MaterialType == 1 || MaterialType == 2) {
+        if (MaterialType == MATERIAL_WOOD || MaterialType == MATERIAL_METAL) {
             for (const Share& s : shares) {
-                const char* word = MaterialType == 1 ? s.wood : s.metal;
+                const char* word = MaterialType == MATERIAL_WOOD ? s.wood : s.metal;
                 if (Description.find(word) != std::string::npos) share = s.share;
             }
         }

@@ -13,6 +13,18 @@ namespace plat {
 class Stream;
 }
 
+// Values of TItem::MaterialType.
+inline constexpr int32_t MATERIAL_WOOD = 1;
+inline constexpr int32_t MATERIAL_METAL = 2;
+inline constexpr int32_t MATERIAL_LEATHER = 3;
+
+// Bonus ids of TItem::Bonus that strike with every blow of the player's while worn.
+inline constexpr int32_t BONUS_FIRE = 49;
+inline constexpr int32_t BONUS_FREEZE = 50;
+inline constexpr int32_t BONUS_MAGICK = 51;
+inline constexpr int32_t BONUS_POISON = 52;  // the amount is the poisoning's duration in turns
+inline constexpr int32_t BONUS_ELECTRIC = 53;
+
 class TItem {
 public:
     int32_t Item_Category = 0;  // IC_ code 1-29; 0 on a blank item
@@ -22,7 +34,7 @@ public:
     int32_t Skill_Req = 0;  // the skill id the item is used with, 0 none
     int32_t CondMax = 0;    // full condition; 0: never wears
     int32_t CondCurrent = 0;  // condition, or the charge of wands, waterskins and the lantern
-    int32_t MaterialType = 0;  // 0 none, 1 wood, 2 metal, 3 leather
+    int32_t MaterialType = 0;  // MATERIAL_*, 0 none
     int32_t Rarity = 0;        // level 1-10
     int32_t Icon = 0;          // cell on the icon sheet of its category, from 0
     int32_t Value = 0;         // price in gold before wear and trade

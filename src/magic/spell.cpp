@@ -3,15 +3,10 @@
 #include <algorithm>
 
 #include "creatures/entity.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 
-std::array<std::shared_ptr<TSpell>, MASTER_SPELL_SIZE> Master_Spell;
-
-namespace {
-
-constexpr int32_t EFFECT_MANA_HALVED = 25;
-
-}  // namespace
+std::array<std::shared_ptr<TSpell>, SYS_SPELL_SIZE> Master_Spell;
 
 int32_t TSpell::Initialize() {
     Master_Spell[0] = std::make_shared<TSpell>();
@@ -20,7 +15,7 @@ int32_t TSpell::Initialize() {
 
 std::shared_ptr<TSpell> TSpell::Fetch_Spell(const std::string& name, int32_t level) {
     const std::string wanted = (name == "Portal Set" || name == "Portal Recall") ? "Portal" : name;
-    for (int32_t i = 1; i < MASTER_SPELL_SIZE; ++i) {
+    for (int32_t i = 1; i < SYS_SPELL_SIZE; ++i) {
         const auto& master = Master_Spell[i];
         if (!master || master->Name != wanted) continue;
         auto copy = std::make_shared<TSpell>();
@@ -63,7 +58,7 @@ int32_t TSpell::Mana_Cost(int32_t level) const {
         if (level == 6 && Difficulty == 3) cost -= 1;
     }
     // Read from the player whoever casts: the effect is the player's.
-    if (Player && Player->Effect[EFFECT_MANA_HALVED] != 0) cost /= 2;
+    if (Player && Player->Effect[EFFECT_FORT_MANA] != 0) cost /= 2;
     return cost;
 }
 

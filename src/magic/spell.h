@@ -7,10 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "core/system.h"
+
+// Values of TSpell::Realm.
+inline constexpr int32_t REALM_ELEMENTAL = 1;
+inline constexpr int32_t REALM_DIVINATION = 2;
+
 class TSpell {
 public:
     std::string Name;
-    int32_t Realm = 0;       // 1 Elemental, 2 Divination
+    int32_t Realm = 0;       // REALM_*
     int32_t Difficulty = 0;  // 1, 3 or 5
     int32_t Condition = 0;   // target kind: 0 the caster, 1 an item, 2 an object, 3 a creature, 4 either
     int32_t Range = 0;       // 1: a touch spell
@@ -42,13 +48,12 @@ public:
 
     // The mana a cast at `level` costs: 2 x Difficulty x level, less 1, 2 or 3 at levels 4 to 6
     // for difficulty 1, else less 3 % of it rounded half up (and 1 more at level 6 of difficulty
-    // 3); halved (rounded down) while the player's fortified mana (effect 25) runs.
+    // 3); halved (rounded down) while the player's fortified mana (EFFECT_FORT_MANA) runs.
     int32_t Mana_Cost(int32_t level) const;
 };
 
-// Slots 0 to 48; slot 0 is the blank spell.
-inline constexpr int32_t MASTER_SPELL_SIZE = 49;
-extern std::array<std::shared_ptr<TSpell>, MASTER_SPELL_SIZE> Master_Spell;
+// Slots 0 to 48 (SYS_SPELL_SIZE), by spell number as in Sys.Spell; slot 0 is the blank spell.
+extern std::array<std::shared_ptr<TSpell>, SYS_SPELL_SIZE> Master_Spell;
 
 // Empties every slot.
 void Reset_Spell_Globals();

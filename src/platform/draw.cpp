@@ -42,14 +42,14 @@ std::vector<DrawCall> g_calls;
 // Drawing positions further out than this are off any screen; they are dropped before being
 // turned into integers. Pictures drawn larger than kMaxDrawSide pixels a side are dropped too
 // (SDL's software renderer would make a picture of that size to rotate it).
-constexpr double kMaxPosition = 1e7;
+constexpr double kMaxDrawPosition = 1e7;
 constexpr double kMaxDrawSide = 32768;
 
 uint8_t Clamp255(int v) { return uint8_t(std::clamp(v, 0, 255)); }
 float Clean(float v) { return std::isfinite(v) ? v : 0.0f; }
 uint8_t Alpha8() { return uint8_t(std::lround(g_state.alpha * 255.0f)); }
 bool Plain() { return g_state.scale_x == 1 && g_state.scale_y == 1 && g_state.rotation == 0; }
-bool Usable(double v) { return std::isfinite(v) && std::fabs(v) < kMaxPosition; }
+bool Usable(double v) { return std::isfinite(v) && std::fabs(v) < kMaxDrawPosition; }
 
 SDL_Renderer* Target() {
     SDL_Renderer* r = Graphics().renderer;

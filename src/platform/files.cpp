@@ -359,6 +359,19 @@ void ForgetPathIndex(const std::string& changed) {
     cache.Forget(key);
 }
 
+FileStamp StampOf(const std::string& path) {
+    if (IsResourcePath(path))
+        return FindResource(ResourceName(path), nullptr, nullptr) ? FileStamp{0, 0} : FileStamp{};
+    struct stat st;
+    if (::stat(ResolvePath(path).c_str(), &st) != 0) return FileStamp{};
+#ifdef __APPLE__
+    const struct timespec& written = st.st_mtimespec;
+#else
+    const struct timespec& written = st.st_mtim;
+#endif
+    return FileStamp{int64_t(st.st_size), int64_t(written.tv_sec) * 1000000000 + int64_t(written.tv_nsec)};
+}
+
 int32_t FileType(const std::string& path) {
     if (IsResourcePath(path)) {
         return FindResource(ResourceName(path), nullptr, nullptr) ? FILETYPE_FILE : FILETYPE_NONE;

@@ -60,6 +60,17 @@ bool SyncDir(const std::string& path);
 // fails, the swap stands: true is returned, with a note in `error` naming the leftover folder.
 bool SwapDir(const std::string& fresh, const std::string& target, std::string* error = nullptr);
 
+// What tells one version of a file from another without reading it: its size and the time it
+// was last written (nanoseconds). A file that cannot be found has size -1.
+struct FileStamp {
+    int64_t size = -1;
+    int64_t modified_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a file (after the case-insensitive look-up); "incbin::" resources never change and
+// have their size and time 0.
+FileStamp StampOf(const std::string& path);
+
 // What a file that is read holds. Each kind has one size limit, so that a damaged file or one
 // that never ends cannot be read for ever or fill the memory.
 enum class DataKind : int32_t { Config, Script, Table, Text, Zone, Picture, Sound, Font };

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/image.h"
@@ -37,7 +38,8 @@ constexpr int kTextureVariants = 3;
 // One texture's worth of cells (a large strip is spread over several pages).
 struct ImagePage {
     int w = 0, h = 0;
-    std::vector<uint32_t> argb;  // 0xAARRGGBB, rows top to bottom
+    std::unique_ptr<uint32_t[]> argb;  // w x h of 0xAARRGGBB, rows top to bottom
+    size_t PixelCount() const { return size_t(w) * size_t(h); }
 };
 
 struct ImageCell {

@@ -1,13 +1,22 @@
 #include "platform/image.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/draw.h"
+#include "platform/files.h"
 #include "platform/graphics_sdl.h"
 #include "platform/pixmap.h"
+#include "platform/png_rows.h"
 
 namespace plat {
 
@@ -19,114 +28,240 @@ constexpr int kMaxPageSide = 4096;
 
 // Positions further out than this cannot touch anything drawn; they are refused before any
 // conversion to integers.
-constexpr double kMaxPosition = 1e9;
+constexpr double kMaxOverlapPosition = 1e9;
 
 constexpr uint32_t kOpaqueAlpha = 128;
 
-// Cuts the cells out of the picture, applies the mask colour and works out each cell's opacity.
-std::shared_ptr<Image> BuildImage(const Pixmap& pixmap, int cell_w, int cell_h, int first, int count,
-                                  int flags, std::string* error) {
-    auto fail = [&](const std::string& why) -> std::shared_ptr<Image> {
-        if (error) *error = why;
-        return nullptr;
-    };
-    if (cell_w < 1 || cell_h < 1) return fail("cell size is not positive");
-    if (first < 0 || count < 1) return fail("first cell or cell count out of range");
-    const int per_row = pixmap.Width() / cell_w;
-    const int rows = pixmap.Height() / cell_h;
-    const int64_t total = int64_t{per_row} * rows;
-    if (int64_t{first} + count > total)
-        return fail("picture of " + std::to_string(pixmap.Width()) + " x " +
-                    std::to_string(pixmap.Height()) + " holds " + std::to_string(total) +
-                    " cells of " + std::to_string(cell_w) + " x " + std::to_string(cell_h) +
-                    ", fewer than " + std::to_string(int64_t{first} + count));
-
-    const uint8_t* src = pixmap.Pixels();
-    const size_t src_pixels = size_t(pixmap.Width()) * size_t(pixmap.Height());
-    bool mask_black = false;
-    if (flags & MASKEDIMAGE) {
-        mask_black = true;
-        for (size_t i = 0; i < src_pixels; ++i) {
-            if (src[i * 4 + 3] != 255) {
-                mask_black = false;
-                break;
-            }
+// Converts a row of RGBA bytes to ARGB; returns the AND of its alphas.
+uint32_t ConvertRow(const uint8_t* in, uint32_t* out, int n) {
+    uint32_t alpha_and = 255;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Read as a word, R G B A is 0xAABBGGRR: swapping the R and B bytes gives ARGB.
+        for (int x = 0; x < n; ++x) {
+            uint32_t v;
+            std::memcpy(&v, in + size_t(x) * 4, 4);
+            out[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+            alpha_and &= v >> 24;
         }
+        return alpha_and;
     }
-
-    auto data = std::make_unique<ImageData>();
-    data->cell_w = cell_w;
-    data->cell_h = cell_h;
-    data->flags = flags;
-    data->mask_words = (cell_w + 63) / 64;
-    data->masks.assign(size_t(count) * size_t(cell_h) * size_t(data->mask_words), 0);
-    data->cells.resize(size_t(count));
-
-    // Pages: as many columns and rows of cells as fit in kMaxPageSide (at least one).
-    const int cols = std::max(1, std::min(count, kMaxPageSide / cell_w));
-    const int rows_per_page = std::max(1, kMaxPageSide / cell_h);
-    const int per_page = cols * rows_per_page;
-    for (int done = 0; done < count;) {
-        const int n = std::min(per_page, count - done);
-        ImagePage page;
-        page.w = std::min(cols, n) * cell_w;
-        page.h = ((n + cols - 1) / cols) * cell_h;
-        page.argb.assign(size_t(page.w) * size_t(page.h), 0);
-        const int page_index = int(data->pages.size());
-        for (int k = 0; k < n; ++k) {
-            const int index = done + k;
-            ImageCell& cell = data->cells[size_t(index)];
-            cell.page = page_index;
-            cell.x = (k % cols) * cell_w;
-            cell.y = (k / cols) * cell_h;
-            cell.mask = size_t(index) * size_t(cell_h) * size_t(data->mask_words);
-            const int source = first + index;
-            const int sx = (source % per_row) * cell_w;
-            const int sy = (source / per_row) * cell_h;
-            bool all_opaque = true;
-            int x0 = cell_w, y0 = cell_h, x1 = 0, y1 = 0;
-            for (int y = 0; y < cell_h; ++y) {
-                const uint8_t* in = src + (size_t(sy + y) * size_t(pixmap.Width()) + size_t(sx)) * 4;
-                uint32_t* out = &page.argb[size_t(cell.y + y) * size_t(page.w) + size_t(cell.x)];
-                uint64_t* mask = &data->masks[cell.mask + size_t(y) * size_t(data->mask_words)];
-                // The row's first and last solid pixel, folded into the box once per row.
-                int first_solid = cell_w, last_solid = -1;
-                uint32_t alpha_and = 255;
-                for (int x = 0; x < cell_w; ++x, in += 4) {
-                    uint32_t a = in[3];
-                    const uint32_t rgb = (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | in[2];
-                    if (mask_black && rgb == 0) a = 0;
-                    out[x] = (a << 24) | rgb;
-                    alpha_and &= a;
-                    if (a >= kOpaqueAlpha) {
-                        mask[x >> 6] |= uint64_t{1} << (x & 63);
-                        if (first_solid == cell_w) first_solid = x;
-                        last_solid = x;
-                    }
-                }
-                if (alpha_and != 255) all_opaque = false;
-                if (last_solid >= 0) {
-                    x0 = std::min(x0, first_solid);
-                    x1 = std::max(x1, last_solid + 1);
-                    y0 = std::min(y0, y);
-                    y1 = std::max(y1, y + 1);
-                }
-            }
-            cell.all_opaque = all_opaque;
-            if (x0 < x1) {
-                cell.x0 = x0;
-                cell.y0 = y0;
-                cell.x1 = x1;
-                cell.y1 = y1;
-            }
-        }
-        data->pages.push_back(std::move(page));
-        done += n;
+    for (int x = 0; x < n; ++x, in += 4) {
+        const uint32_t a = in[3];
+        out[x] = (a << 24) | (uint32_t{in[0]} << 16) | (uint32_t{in[1]} << 8) | uint32_t{in[2]};
+        alpha_and &= a;
     }
-    return std::make_shared<Image>(std::move(data));
+    return alpha_and;
 }
 
-bool Finite(double v) { return std::isfinite(v) && std::fabs(v) < kMaxPosition; }
+// Bits of n (at most 64) ARGB pixels that count as opaque (alpha 128 or more: the top bit),
+// pixel k in bit k.
+static_assert(kOpaqueAlpha == 128);
+uint64_t OpaqueBits(const uint32_t* px, int n) {
+    uint64_t bits = 0;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= n; x += 4) {
+        const __m128 four = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x)));
+        bits |= uint64_t(unsigned(_mm_movemask_ps(four))) << x;
+    }
+#endif
+    for (; x < n; ++x) bits |= uint64_t{px[x] >> 31} << x;
+    return bits;
+}
+
+// The AND of the alphas of a row of RGBA bytes.
+uint32_t RowAlphaAnd(const uint8_t* in, int n) {
+    uint32_t alpha_and = 255;
+    for (int x = 0; x < n; ++x) alpha_and &= in[size_t(x) * 4 + 3];
+    return alpha_and;
+}
+
+// Cuts a picture into the cells of an image as its rows arrive, top to bottom: each row is
+// converted straight into the cells it crosses, so a picture being decoded is never held whole.
+// With MASKEDIMAGE, a picture found fully opaque at its end gets its black pixels made
+// transparent then, and its cells' masks made again.
+class CellCutter final : public PngRowSink {
+public:
+    CellCutter(int cell_w, int cell_h, int first, int count, int flags)
+        : cell_w_(cell_w), cell_h_(cell_h), first_(first), count_(count), flags_(flags) {}
+    // The whole picture as the one cell.
+    static CellCutter Whole(int flags) {
+        CellCutter cutter(0, 0, 0, 1, flags);
+        cutter.whole_ = true;
+        return cutter;
+    }
+
+    void Begin(int width, int height, bool) override {
+        if (whole_) {
+            cell_w_ = width;
+            cell_h_ = height;
+        }
+        if (cell_w_ < 1 || cell_h_ < 1) return Fail("cell size is not positive");
+        if (first_ < 0 || count_ < 1) return Fail("first cell or cell count out of range");
+        width_ = width;
+        per_row_ = width / cell_w_;
+        rows_ = height / cell_h_;
+        const int64_t total = int64_t{per_row_} * rows_;
+        if (int64_t{first_} + count_ > total)
+            return Fail("picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                        " holds " + std::to_string(total) + " cells of " + std::to_string(cell_w_) +
+                        " x " + std::to_string(cell_h_) + ", fewer than " +
+                        std::to_string(int64_t{first_} + count_));
+        MakePages();
+    }
+
+    void Row(int y, const uint8_t* rgba) override {
+        if (!data_) return;
+        picture_alpha_and_ &= RowAlphaAnd(rgba, width_);
+        const int r = y / cell_h_;
+        if (r >= rows_) return;
+        const int row_in_cell = y % cell_h_;
+        const int from = std::max(0, first_ - r * per_row_);
+        const int to = std::min(per_row_, first_ + count_ - r * per_row_);
+        for (int c = from; c < to; ++c) {
+            const int index = r * per_row_ + c - first_;
+            uint32_t* out = PageRow(index, row_in_cell);
+            const uint32_t alpha_and = ConvertRow(rgba + size_t(c) * size_t(cell_w_) * 4, out, cell_w_);
+            FoldRow(index, row_in_cell, out, alpha_and);
+        }
+    }
+
+    // The image; nullptr, with the reason in `error`, when the cut cannot be made.
+    std::shared_ptr<Image> Finish(std::string* error) {
+        if (!data_) {
+            if (error) *error = error_.empty() ? "the picture was not decoded" : error_;
+            return nullptr;
+        }
+        if ((flags_ & MASKEDIMAGE) && picture_alpha_and_ == 255) MaskBlack();
+        for (size_t i = 0; i < data_->cells.size(); ++i) {
+            ImageCell& cell = data_->cells[i];
+            const Box& box = boxes_[i];
+            cell.all_opaque = box.alpha_and == 255;
+            if (box.x0 < box.x1) {
+                cell.x0 = box.x0;
+                cell.y0 = box.y0;
+                cell.x1 = box.x1;
+                cell.y1 = box.y1;
+            }
+        }
+        return std::make_shared<Image>(std::move(data_));
+    }
+
+private:
+    // What the rows of a cell so far add up to: the bounding box of its opaque pixels and the
+    // AND of its alphas.
+    struct Box {
+        int x0, y0, x1, y1;
+        uint32_t alpha_and = 255;
+    };
+
+    void Fail(std::string why) { error_ = std::move(why); }
+
+    // Pages: as many columns and rows of cells as fit in kMaxPageSide (at least one). Every
+    // cell's pixels are written as the rows come; only the places of a short last row of cells
+    // are cleared, so that a smoothed draw of a cell beside them blends with transparency.
+    void MakePages() {
+        data_ = std::make_unique<ImageData>();
+        data_->cell_w = cell_w_;
+        data_->cell_h = cell_h_;
+        data_->flags = flags_;
+        data_->mask_words = (cell_w_ + 63) / 64;
+        data_->masks.assign(size_t(count_) * size_t(cell_h_) * size_t(data_->mask_words), 0);
+        data_->cells.resize(size_t(count_));
+        boxes_.assign(size_t(count_), Box{cell_w_, cell_h_, 0, 0, 255});
+        const int cols = std::max(1, std::min(count_, kMaxPageSide / cell_w_));
+        const int per_page = cols * std::max(1, kMaxPageSide / cell_h_);
+        for (int done = 0; done < count_;) {
+            const int n = std::min(per_page, count_ - done);
+            ImagePage page;
+            page.w = std::min(cols, n) * cell_w_;
+            page.h = ((n + cols - 1) / cols) * cell_h_;
+            page.argb.reset(new uint32_t[page.PixelCount()]);
+            const int filled_w = (n - (page.h / cell_h_ - 1) * cols) * cell_w_;  // of the last row
+            if (filled_w < page.w) {
+                for (int y = page.h - cell_h_; y < page.h; ++y)
+                    std::fill_n(page.argb.get() + size_t(y) * size_t(page.w) + size_t(filled_w),
+                                size_t(page.w - filled_w), uint32_t{0});
+            }
+            for (int k = 0; k < n; ++k) {
+                const int index = done + k;
+                ImageCell& cell = data_->cells[size_t(index)];
+                cell.page = int(data_->pages.size());
+                cell.x = (k % cols) * cell_w_;
+                cell.y = (k / cols) * cell_h_;
+                cell.mask = size_t(index) * size_t(cell_h_) * size_t(data_->mask_words);
+            }
+            data_->pages.push_back(std::move(page));
+            done += n;
+        }
+    }
+
+    uint32_t* PageRow(int index, int row_in_cell) {
+        const ImageCell& cell = data_->cells[size_t(index)];
+        ImagePage& page = data_->pages[size_t(cell.page)];
+        return page.argb.get() + size_t(cell.y + row_in_cell) * size_t(page.w) + size_t(cell.x);
+    }
+
+    // A converted row of a cell: its mask bits (alpha 128 or more), folded into the cell's box.
+    void FoldRow(int index, int row_in_cell, const uint32_t* px, uint32_t alpha_and) {
+        const int words = data_->mask_words;
+        uint64_t* mask = &data_->masks[data_->cells[size_t(index)].mask + size_t(row_in_cell) * size_t(words)];
+        int first_solid = cell_w_, last_solid = -1;
+        for (int w = 0; w < words; ++w) {
+            const int begin = w * 64;
+            const uint64_t bits = OpaqueBits(px + begin, std::min(cell_w_ - begin, 64));
+            mask[w] = bits;
+            if (bits) {
+                if (first_solid == cell_w_) first_solid = begin + std::countr_zero(bits);
+                last_solid = begin + 63 - std::countl_zero(bits);
+            }
+        }
+        Box& box = boxes_[size_t(index)];
+        box.alpha_and &= alpha_and;
+        if (last_solid >= 0) {
+            box.x0 = std::min(box.x0, first_solid);
+            box.x1 = std::max(box.x1, last_solid + 1);
+            box.y0 = std::min(box.y0, row_in_cell);
+            box.y1 = std::max(box.y1, row_in_cell + 1);
+        }
+    }
+
+    // Pure black (0, 0, 0) becomes transparent in every cell, whose masks and boxes are made again.
+    void MaskBlack() {
+        boxes_.assign(boxes_.size(), Box{cell_w_, cell_h_, 0, 0, 255});
+        for (int index = 0; index < count_; ++index) {
+            for (int y = 0; y < cell_h_; ++y) {
+                uint32_t* px = PageRow(index, y);
+                uint32_t alpha_and = 255;
+                for (int x = 0; x < cell_w_; ++x) {
+                    if ((px[x] & 0xFFFFFFu) == 0) px[x] = 0;
+                    alpha_and &= px[x] >> 24;
+                }
+                FoldRow(index, y, px, alpha_and);
+            }
+        }
+    }
+
+    int cell_w_, cell_h_, first_, count_, flags_;
+    bool whole_ = false;
+    int width_ = 0, per_row_ = 0, rows_ = 0;
+    uint32_t picture_alpha_and_ = 255;  // of every pixel of the picture, inside cells or not
+    std::unique_ptr<ImageData> data_;
+    std::vector<Box> boxes_;
+    std::string error_;
+};
+
+// Cuts the cells out of a whole picture.
+std::shared_ptr<Image> BuildImage(const Pixmap& pixmap, int cell_w, int cell_h, int first, int count,
+                                  int flags, std::string* error) {
+    CellCutter cutter(cell_w, cell_h, first, count, flags);
+    cutter.Begin(pixmap.Width(), pixmap.Height(), pixmap.HasAlpha());
+    const size_t stride = size_t(pixmap.Width()) * 4;
+    for (int y = 0; y < pixmap.Height(); ++y) cutter.Row(y, pixmap.Pixels() + size_t(y) * stride);
+    return cutter.Finish(error);
+}
+
+bool Finite(double v) { return std::isfinite(v) && std::fabs(v) < kMaxOverlapPosition; }
 
 bool MaskBit(const ImageData& d, const ImageCell& cell, int x, int y) {
     const uint64_t word = d.masks[cell.mask + size_t(y) * size_t(d.mask_words) + size_t(x >> 6)];
@@ -294,14 +429,57 @@ ImageData::~ImageData() {
 
 // ---- Loading ---------------------------------------------------------------------------------
 
-std::shared_ptr<Image> LoadImage(const std::string& path, int flags, std::string* error) {
+namespace {
+
+// A request for the whole picture (LoadImage) rather than a strip (LoadAnimImage).
+bool Whole(const ImageRequest& r) { return r.cell_w == 0; }
+
+// The key of a picture and its cut in the prefetched images: the path as it exists on disk.
+std::string ImageKey(const std::string& resolved, const ImageRequest& r, bool whole) {
+    if (whole) return resolved + "\nwhole " + std::to_string(r.flags);
+    return resolved + "\nstrip " + std::to_string(r.cell_w) + ' ' + std::to_string(r.cell_h) + ' ' +
+           std::to_string(r.first) + ' ' + std::to_string(r.count) + ' ' + std::to_string(r.flags);
+}
+
+// Images made ahead by PrefetchImages, not yet taken (game thread only).
+std::map<std::string, std::shared_ptr<Image>>& PrefetchedImages() {
+    static std::map<std::string, std::shared_ptr<Image>> images;
+    return images;
+}
+
+std::shared_ptr<Image> TakePrefetchedImage(const ImageRequest& r, bool whole) {
+    auto& images = PrefetchedImages();
+    if (images.empty()) return nullptr;  // the usual case: no look-up of the path
+    auto it = images.find(ImageKey(ResolvePath(r.path), r, whole));
+    if (it == images.end()) return nullptr;
+    std::shared_ptr<Image> image = std::move(it->second);
+    images.erase(it);
+    return image;
+}
+
+CellCutter CutterFor(const ImageRequest& r, bool whole) {
+    return whole ? CellCutter::Whole(r.flags) : CellCutter(r.cell_w, r.cell_h, r.first, r.count, r.flags);
+}
+
+// Decoded and cut in one pass; nullptr with the reason in `error` (LoadImage's and
+// LoadAnimImage's messages).
+std::shared_ptr<Image> LoadCut(const ImageRequest& r, bool whole, std::string* error) {
+    if (auto image = TakePrefetchedImage(r, whole)) return image;
+    CellCutter cutter = CutterFor(r, whole);
     std::string why;
-    const std::shared_ptr<Pixmap> pixmap = LoadPixmapPNG(path, &why);
-    if (!pixmap) {
-        if (error) *error = "cannot load image \"" + path + "\": " + why;
+    if (!LoadPNGRows(r.path, cutter, &why)) {
+        if (error) *error = "cannot load image \"" + r.path + "\": " + why;
         return nullptr;
     }
-    return BuildImage(*pixmap, pixmap->Width(), pixmap->Height(), 0, 1, flags, error);
+    std::shared_ptr<Image> image = cutter.Finish(&why);
+    if (!image && error) *error = "cannot cut animation strip \"" + r.path + "\": " + why;
+    return image;
+}
+
+}  // namespace
+
+std::shared_ptr<Image> LoadImage(const std::string& path, int flags, std::string* error) {
+    return LoadCut(ImageRequest{path, 0, 0, 0, 1, flags}, true, error);
 }
 
 std::shared_ptr<Image> LoadImage(const Pixmap& pixmap, int flags) {
@@ -310,21 +488,45 @@ std::shared_ptr<Image> LoadImage(const Pixmap& pixmap, int flags) {
 
 std::shared_ptr<Image> LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first,
                                      int count, int flags, std::string* error) {
-    std::string why;
-    const std::shared_ptr<Pixmap> pixmap = LoadPixmapPNG(path, &why);
-    if (!pixmap) {
-        if (error) *error = "cannot load image \"" + path + "\": " + why;
-        return nullptr;
-    }
-    std::shared_ptr<Image> image = BuildImage(*pixmap, cell_w, cell_h, first, count, flags, &why);
-    if (!image && error) *error = "cannot cut animation strip \"" + path + "\": " + why;
-    return image;
+    return LoadCut(ImageRequest{path, cell_w, cell_h, first, count, flags}, false, error);
 }
 
 std::shared_ptr<Image> LoadAnimImage(const Pixmap& pixmap, int cell_w, int cell_h, int first,
                                      int count, int flags, std::string* error) {
     return BuildImage(pixmap, cell_w, cell_h, first, count, flags, error);
 }
+
+void PrefetchImages(const std::vector<ImageRequest>& requests) {
+    ForgetPrefetchedImages();
+    std::vector<std::string> keys;
+    std::vector<const ImageRequest*> wanted;
+    for (const ImageRequest& r : requests) {
+        if (r.path.empty()) continue;
+        std::string key = ImageKey(ResolvePath(r.path), r, Whole(r));
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+        keys.push_back(std::move(key));
+        wanted.push_back(&r);
+    }
+    if (wanted.empty()) return;
+    std::vector<std::string> bytes = ReadFilesForDecoding(wanted.size(), [&](size_t i) {
+        return wanted[i]->path;
+    });
+    std::vector<std::shared_ptr<Image>> made(wanted.size());
+    RunOnWorkers(wanted.size(), [&](size_t i) {
+        if (bytes[i].empty()) return;
+        CellCutter cutter = CutterFor(*wanted[i], Whole(*wanted[i]));
+        if (DecodePNGRows(reinterpret_cast<const uint8_t*>(bytes[i].data()), bytes[i].size(), cutter))
+            made[i] = cutter.Finish(nullptr);
+    });
+    auto& images = PrefetchedImages();
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (made[i]) images[keys[i]] = std::move(made[i]);
+    }
+}
+
+void ForgetPrefetchedImages() { PrefetchedImages().clear(); }
+
+size_t PrefetchedImageCount() { return PrefetchedImages().size(); }
 
 void SetImageHandle(const std::shared_ptr<Image>& image, float x, float y) {
     if (image) image->SetHandle(x, y);
@@ -367,11 +569,12 @@ SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, SDL
                               page.w, page.h);
     }
     if (t) {
-        const uint32_t* pixels = page.argb.data();
-        std::vector<uint32_t> converted;
+        const uint32_t* pixels = page.argb.get();
+        std::unique_ptr<uint32_t[]> converted;
         if (variant != TextureVariant::Normal) {
-            converted.resize(page.argb.size());
-            for (size_t i = 0; i < converted.size(); ++i) {
+            const size_t count = page.PixelCount();
+            converted.reset(new uint32_t[count]);  // every pixel is written: no clearing
+            for (size_t i = 0; i < count; ++i) {
                 const uint32_t p = page.argb[i];
                 const uint32_t a = p >> 24;
                 if (variant == TextureVariant::Mask) {
@@ -384,7 +587,7 @@ SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, SDL
                                    (pm((p >> 8) & 255) << 8) | pm(p & 255);
                 }
             }
-            pixels = converted.data();
+            pixels = converted.get();
         }
         if (SDL_UpdateTexture(t, nullptr, pixels, page.w * 4) != 0) {
             SDL_DestroyTexture(t);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -83,6 +84,24 @@ std::shared_ptr<Image> LoadAnimImage(const std::string& path, int cell_w, int ce
 std::shared_ptr<Image> LoadAnimImage(const Pixmap& pixmap, int cell_w, int cell_h, int first,
                                      int count, int flags = DEFAULT_IMAGE_FLAGS,
                                      std::string* error = nullptr);
+
+// A picture to make ahead: what LoadAnimImage(path, cell_w, cell_h, first, count, flags) makes,
+// or with cell_w 0 what LoadImage(path, flags) makes.
+struct ImageRequest {
+    std::string path;
+    int cell_w = 0, cell_h = 0, first = 0, count = 1;
+    int flags = DEFAULT_IMAGE_FLAGS;
+};
+// Decodes and cuts the pictures on worker threads (at most the machine's hardware threads) and
+// returns when all are done; LoadImage or LoadAnimImage of the same file (as the files layer
+// finds it) and the same cut then takes its image ready-made, once. Whatever an earlier call left
+// untaken is dropped first. A file that is missing or does not decode or cut is not kept: its
+// load fails and reports exactly as without the prefetch.
+void PrefetchImages(const std::vector<ImageRequest>& requests);
+// Drops every prefetched image not yet taken.
+void ForgetPrefetchedImages();
+// How many prefetched images wait to be taken (tests).
+size_t PrefetchedImageCount();
 
 // The handle (see Image::SetHandle); nothing for a null image.
 void SetImageHandle(const std::shared_ptr<Image>& image, float x, float y);

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/png_rows.h"
 
 // libpng reports errors by longjmp. Every function below that calls setjmp holds only plain
 // values (no object with a destructor) between its setjmp and the libpng calls that may jump
@@ -23,11 +24,25 @@
 
 namespace plat {
 
-Pixmap::Pixmap(int width, int height) : width_(width), height_(height) {
+Pixmap::Pixmap(int width, int height) : Pixmap(width, height, Uncleared{}) {
+    std::memset(pixels_.get(), 0, ByteCount());
+}
+
+Pixmap::Pixmap(int width, int height, Uncleared) : width_(width), height_(height) {
     if (width < 1 || height < 1)
         throw std::invalid_argument("pixmap size " + std::to_string(width) + " x " +
                                     std::to_string(height) + " is not positive");
-    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    pixels_.reset(new uint8_t[ByteCount()]);  // not value-initialised: no clearing
+}
+
+Pixmap::Pixmap(const Pixmap& other) : Pixmap(other.width_, other.height_, Uncleared{}) {
+    has_alpha_ = other.has_alpha_;
+    std::memcpy(pixels_.get(), other.pixels_.get(), ByteCount());
+}
+
+Pixmap& Pixmap::operator=(const Pixmap& other) {
+    if (this != &other) *this = Pixmap(other);
+    return *this;
 }
 
 uint32_t Pixmap::ReadPixel(int x, int y) const {
@@ -48,7 +63,8 @@ void Pixmap::WritePixel(int x, int y, uint32_t argb) {
 void Pixmap::Fill(uint32_t argb) {
     const uint8_t rgba[4] = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
                              static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], rgba, 4);
+    const size_t bytes = ByteCount();
+    for (size_t i = 0; i < bytes; i += 4) std::memcpy(&pixels_[i], rgba, 4);
 }
 
 namespace {
@@ -120,6 +136,18 @@ bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
+// Non-interlaced pictures only: one row at a time into `row`, each handed to the sink.
+bool ReadRowByRow(png_structp png, png_infop info, png_uint_32 height, png_bytep row,
+                  PngRowSink* sink) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, row, nullptr);
+        sink->Row(static_cast<int>(y), row);
+    }
+    png_read_end(png, info);
+    return true;
+}
+
 bool WriteImage(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height, int level,
                 png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
@@ -156,39 +184,66 @@ struct ReadStructs {
     }
 };
 
+// A decoder set up on bytes in memory, its header read and the conversion to RGBA set; `ok`
+// false (with the reason given to `error`) when the bytes cannot be decoded that far.
+struct OpenDecoder {
+    PngContext ctx{};
+    ReadStructs s;
+    png_uint_32 width = 0, height = 0;
+    bool has_alpha = false;
+    bool ok = false;
+
+    OpenDecoder(const uint8_t* data, size_t size, std::string* error) {
+        if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
+            SetError(error, "not a PNG file");
+            return;
+        }
+        ctx = PngContext{data, size, 0, nullptr, {}};
+        s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &ctx, OnPngError, OnPngWarning);
+        if (s.png) s.info = png_create_info_struct(s.png);
+        if (!s.info) {
+            SetError(error, "out of memory for the PNG decoder");
+            return;
+        }
+        png_set_read_fn(s.png, &ctx, ReadFromMemory);
+#ifdef PNG_IGNORE_ADLER32
+        // Every chunk's CRC already guards the compressed bytes; the stream's own checksum as
+        // well was a third of the decoding time of a creature sheet.
+        png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+        if (!ReadHeader(s.png, s.info, &width, &height, &has_alpha)) {
+            SetError(error, std::string("damaged PNG: ") + ctx.message);
+            return;
+        }
+        if (static_cast<int64_t>(width) * height > kMaxPixmapPixels) {
+            SetError(error, "PNG too large: " + std::to_string(width) + " x " + std::to_string(height));
+            return;
+        }
+        ok = true;
+    }
+    bool Interlaced() const { return png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE; }
+};
+
+// Hands a whole decoded picture to a sink, row by row.
+void FeedRows(const Pixmap& pixmap, PngRowSink& sink) {
+    sink.Begin(pixmap.Width(), pixmap.Height(), pixmap.HasAlpha());
+    const size_t stride = static_cast<size_t>(pixmap.Width()) * 4;
+    for (int y = 0; y < pixmap.Height(); ++y) sink.Row(y, pixmap.Pixels() + static_cast<size_t>(y) * stride);
+}
+
 }  // namespace
 
 std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::string* error) {
-    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
-        SetError(error, "not a PNG file");
-        return nullptr;
-    }
-    PngContext ctx{data, size, 0, nullptr, {}};
-    ReadStructs s;
-    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &ctx, OnPngError, OnPngWarning);
-    if (s.png) s.info = png_create_info_struct(s.png);
-    if (!s.info) {
-        SetError(error, "out of memory for the PNG decoder");
-        return nullptr;
-    }
-    png_set_read_fn(s.png, &ctx, ReadFromMemory);
-#ifdef PNG_IGNORE_ADLER32
-    // Every chunk's CRC already guards the compressed bytes; the stream's own checksum as well
-    // was a third of the decoding time of a creature sheet.
-    png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-#endif
-
-    png_uint_32 width = 0, height = 0;
-    bool has_alpha = false;
-    if (!ReadHeader(s.png, s.info, &width, &height, &has_alpha)) {
-        SetError(error, std::string("damaged PNG: ") + ctx.message);
-        return nullptr;
-    }
-    if (static_cast<int64_t>(width) * height > kMaxPixmapPixels) {
-        SetError(error, "PNG too large: " + std::to_string(width) + " x " + std::to_string(height));
-        return nullptr;
-    }
-    auto pixmap = std::make_shared<Pixmap>(static_cast<int>(width), static_cast<int>(height));
+    OpenDecoder d(data, size, error);
+    if (!d.ok) return nullptr;
+    ReadStructs& s = d.s;
+    PngContext& ctx = d.ctx;
+    const png_uint_32 width = d.width, height = d.height;
+    const bool has_alpha = d.has_alpha;
+    // png_read_image writes every row whole (interlaced pictures included), so the rows need no
+    // clearing first.
+    auto pixmap = std::make_shared<Pixmap>(static_cast<int>(width), static_cast<int>(height),
+                                           Pixmap::Uncleared{});
     pixmap->SetHasAlpha(has_alpha);
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixmap->Pixels() + static_cast<size_t>(y) * width * 4;
@@ -197,6 +252,25 @@ std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::s
         return nullptr;
     }
     return pixmap;
+}
+
+bool DecodePNGRows(const uint8_t* data, size_t size, PngRowSink& sink, std::string* error) {
+    OpenDecoder d(data, size, error);
+    if (!d.ok) return false;
+    if (d.Interlaced()) {
+        // The passes of an interlaced picture fill its rows in turn: decoded whole first.
+        auto pixmap = DecodePixmapPNG(data, size, error);
+        if (!pixmap) return false;
+        FeedRows(*pixmap, sink);
+        return true;
+    }
+    sink.Begin(static_cast<int>(d.width), static_cast<int>(d.height), d.has_alpha);
+    std::unique_ptr<uint8_t[]> row(new uint8_t[static_cast<size_t>(d.width) * 4]);
+    if (!ReadRowByRow(d.s.png, d.s.info, d.height, row.get(), &sink)) {
+        SetError(error, std::string("damaged PNG: ") + d.ctx.message);
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -242,28 +316,13 @@ std::shared_ptr<Pixmap> DecodeBytes(const std::string& bytes) {
 
 }  // namespace
 
-void PrefetchPNGs(const std::vector<std::string>& paths) {
-    ForgetPrefetchedPNGs();
-    std::vector<std::string> keys;
-    for (const std::string& path : paths) {
-        if (path.empty()) continue;
-        std::string key = ResolvePath(path);
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
-    }
-    if (keys.empty()) return;
-
-    // The files are read here, on the calling thread: the files layer's name look-up keeps a
-    // cache that is not to be shared between threads. Only the decoding runs on the workers.
-    std::vector<std::string> bytes(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (!LoadBytes(keys[i], bytes[i], DataKind::Picture)) bytes[i].clear();
-    std::vector<std::shared_ptr<Pixmap>> decoded(keys.size());
+void RunOnWorkers(size_t count, const std::function<void(size_t)>& task) {
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < keys.size(); i = next++) decoded[i] = DecodeBytes(bytes[i]);
+        for (size_t i = next++; i < count; i = next++) task(i);
     };
     const size_t hardware = std::max<size_t>(1, std::thread::hardware_concurrency());
-    const size_t helpers = std::min(hardware, keys.size()) - 1;  // the caller is one worker
+    const size_t helpers = std::min(hardware, count) - 1;  // the caller is one worker
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     for (size_t t = 0; t < helpers; ++t) {
@@ -275,6 +334,30 @@ void PrefetchPNGs(const std::vector<std::string>& paths) {
     }
     work();
     for (std::thread& t : threads) t.join();
+}
+
+std::vector<std::string> ReadFilesForDecoding(size_t count,
+                                              const std::function<std::string(size_t)>& path_of) {
+    std::vector<std::string> bytes(count);
+    for (size_t i = 0; i < count; ++i)
+        if (!LoadBytes(path_of(i), bytes[i], DataKind::Picture)) bytes[i].clear();
+    return bytes;
+}
+
+void PrefetchPNGs(const std::vector<std::string>& paths) {
+    ForgetPrefetchedPNGs();
+    std::vector<std::string> keys;
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        std::string key = ResolvePath(path);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+    }
+    if (keys.empty()) return;
+
+    const std::vector<std::string> bytes =
+        ReadFilesForDecoding(keys.size(), [&](size_t i) { return keys[i]; });
+    std::vector<std::shared_ptr<Pixmap>> decoded(keys.size());
+    RunOnWorkers(keys.size(), [&](size_t i) { decoded[i] = DecodeBytes(bytes[i]); });
 
     PrefetchCache& cache = Prefetched();
     std::lock_guard<std::mutex> lock(cache.mutex);
@@ -296,18 +379,39 @@ size_t PrefetchedPNGCount() {
     return cache.pictures.size();
 }
 
+namespace {
+
+// The bytes of a picture file; false, with the reason (naming the path) in `error`.
+bool ReadPictureFile(const std::string& path, std::string& bytes, std::string* error) {
+    std::string why;
+    if (LoadBytes(path, bytes, DataKind::Picture, &why)) return true;
+    SetError(error, path + ": cannot read the file: " + why);
+    return false;
+}
+
+}  // namespace
+
 std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error) {
     if (auto pixmap = TakePrefetched(path)) return pixmap;
     std::string bytes;
-    std::string why;
-    if (!LoadBytes(path, bytes, DataKind::Picture, &why)) {
-        SetError(error, path + ": cannot read the file: " + why);
-        return nullptr;
-    }
+    if (!ReadPictureFile(path, bytes, error)) return nullptr;
     std::string reason;
     auto pixmap = DecodePixmapPNG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &reason);
     if (!pixmap) SetError(error, path + ": " + reason);
     return pixmap;
+}
+
+bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error) {
+    if (auto pixmap = TakePrefetched(path)) {
+        FeedRows(*pixmap, sink);
+        return true;
+    }
+    std::string bytes;
+    if (!ReadPictureFile(path, bytes, error)) return false;
+    std::string reason;
+    const bool ok = DecodePNGRows(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), sink, &reason);
+    if (!ok) SetError(error, path + ": " + reason);
+    return ok;
 }
 
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression, std::string* error) {

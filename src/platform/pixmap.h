@@ -15,6 +15,15 @@ public:
     // A picture of width x height pixels, all 0 (transparent black). Sizes below 1 are refused
     // with std::invalid_argument.
     Pixmap(int width, int height);
+    // The same with the pixels left as fresh memory holds them, for a caller that writes every
+    // one of them at once (the PNG decoder): clearing first would cost as much as the decode.
+    struct Uncleared {};
+    Pixmap(int width, int height, Uncleared);
+    // Copies hold pixels of their own.
+    Pixmap(const Pixmap& other);
+    Pixmap& operator=(const Pixmap& other);
+    Pixmap(Pixmap&&) noexcept = default;
+    Pixmap& operator=(Pixmap&&) noexcept = default;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -34,14 +43,16 @@ public:
     void SetHasAlpha(bool has_alpha) { has_alpha_ = has_alpha; }
 
     // Raw RGBA bytes, Width() * Height() * 4 of them.
-    uint8_t* Pixels() { return pixels_.data(); }
-    const uint8_t* Pixels() const { return pixels_.data(); }
+    uint8_t* Pixels() { return pixels_.get(); }
+    const uint8_t* Pixels() const { return pixels_.get(); }
 
 private:
+    size_t ByteCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
+
     int width_;
     int height_;
     bool has_alpha_ = true;
-    std::vector<uint8_t> pixels_;
+    std::unique_ptr<uint8_t[]> pixels_;
 };
 
 // Loads a PNG file (any PNG colour type and depth, interlaced or not, is converted to 8-bit RGBA;
@@ -51,8 +62,9 @@ private:
 std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error = nullptr);
 // Decodes the named PNG files on worker threads (at most the machine's hardware threads, at
 // least one) and returns when all are done, keeping the decoded pictures in a cache keyed by the
-// path as it exists on disk (ResolvePath). LoadPixmapPNG of such a path then takes the picture out
-// of the cache instead of decoding it again. Whatever an earlier call left untaken is dropped
+// path as it exists on disk (ResolvePath). LoadPixmapPNG of such a path (or LoadImage and
+// LoadAnimImage, which cut it) then takes the picture out of the cache instead of decoding it
+// again. Whatever an earlier call left untaken is dropped
 // first, so the cache never holds more than one call's pictures. A file that is missing or does
 // not decode is not cached: its LoadPixmapPNG fails and reports exactly as without the prefetch.
 // Call it from one thread (the game's), not while another thread loads pictures.

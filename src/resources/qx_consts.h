@@ -90,8 +90,15 @@ inline constexpr int32_t DAMAGE_FREEZE = 13;
 inline constexpr int32_t DAMAGE_POISON = 14;
 inline constexpr int32_t DAMAGE_HUNGER = 15;
 inline constexpr int32_t DAMAGE_DEHYDRATE = 16;
+// Damage types the tables do not name: the program's own sources of harm.
+inline constexpr int32_t DAMAGE_TRAVEL = 17;     // armour worn out by travel
+inline constexpr int32_t DAMAGE_LAVA_HEAT = 18;  // armour heated by lava
+inline constexpr int32_t DAMAGE_PLASMA = 20;     // the plasma wand: never misses, breaks anything
+inline constexpr int32_t DAMAGE_PETRIFY = 21;    // internal organs turned to stone
+inline constexpr int32_t DAMAGE_FLESH = 22;      // torn flesh
 
-// Effect ids: indexes of TEntity.Effect and TEntity.Effect_Level. Ids 27 to 30 have no name.
+// Effect ids: indexes of TEntity.Effect and TEntity.Effect_Level. Ids 27 to 30 have no name in
+// the tables.
 inline constexpr int32_t EFFECT_CHAMELEON = 1;
 inline constexpr int32_t EFFECT_CHARMED = 2;
 inline constexpr int32_t EFFECT_ENTANGLED = 3;
@@ -118,6 +125,10 @@ inline constexpr int32_t EFFECT_EARMOR = 23;
 inline constexpr int32_t EFFECT_PREDATOR = 24;
 inline constexpr int32_t EFFECT_FORT_MANA = 25;
 inline constexpr int32_t EFFECT_GREAT_PROT = 26;
+// Effect ids the tables do not name.
+inline constexpr int32_t EFFECT_PROTECTION_FROM_CURSES = EFFECT_CHARMED;  // id 2 on the player
+inline constexpr int32_t EFFECT_GUIDING_LIGHT = 27;
+inline constexpr int32_t EFFECT_BLIND = 28;  // partial blindness of a toxic spray
 
 // Item groups: the values of TItem::Group. Groups 5 and 9 have no name.
 inline constexpr int32_t GROUP_WEAPONS = 1;

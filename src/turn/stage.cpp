@@ -11,11 +11,6 @@
 
 namespace {
 
-// Equipment slots whose armour makes the wearer louder.
-constexpr int32_t SLOT_TORSO = 85;
-constexpr int32_t SLOT_LEGS = 89;
-constexpr int32_t SLOT_BOOTS = 93;
-
 struct NoiseFactors {
     int32_t base;
     int32_t k_silent;  // per point of net Move Silently
@@ -59,7 +54,7 @@ void Set_Noise_Range(TEntity& p) {
     // which truncates to 91.
     const double m = double(Armour_Noise_Factor());
     const double noise = double(f.base) * m - double(f.k_silent) * p.NET_SKILL[SKILL_MOVE_SILENT] -
-                         double(f.k_dex) * p.NET_ATT[2];
+                         double(f.k_dex) * p.NET_ATT[ATT_DEXTERITY];
     p.NoiseRange = int32_t(noise);
 }
 

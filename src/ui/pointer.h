@@ -52,7 +52,6 @@ inline constexpr int32_t FOCUS_STATUS_FIRST = 43;  // status icons 43 to 58
 inline constexpr int32_t FOCUS_SKILL_LIST = 60;
 // 81 to 93 the equipment slots and 94 to 103 the belt slots: the inventory slot's number.
 inline constexpr int32_t FOCUS_BELT_FIRST = 94;
-inline constexpr int32_t FOCUS_BELT_LAST = 103;
 
 class TPointer {
 public:

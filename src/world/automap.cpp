@@ -57,8 +57,8 @@ uint32_t Automap_Colour(const TTile& cell, int32_t level) {
     // what stands on a floor shows over it once the level is high enough.
     uint32_t colour = 0;
     if (L > 1 && base > 0) colour = Opaque(84, 158, 113);
-    if (L > 1 && base > 110) colour = Opaque(47, 106, 185);
-    if (L > 2 && base == 110) colour = Opaque(70, 110, 63);
+    if (L > 1 && base > BASE_SWAMP) colour = Opaque(47, 106, 185);
+    if (L > 2 && base == BASE_SWAMP) colour = Opaque(70, 110, 63);
     if (L > 2 && In(base, 41, 80)) colour = Opaque(160, 160, 160);
     if (L > 3 && In(base, 17, 24)) colour = Opaque(145, 127, 102);
     if (L > 4 && In(base, 5, 8)) colour = Opaque(148, 192, 137);
@@ -67,22 +67,22 @@ uint32_t Automap_Colour(const TTile& cell, int32_t level) {
     if (L > 6 && (base == 20 || base == 28)) colour = Opaque(204, 185, 156);
     if (L > 6 && (base == 24 || base == 74 || base == 62 || base == 41)) colour = Opaque(100, 100, 100);
     if (L > 8 && In(base, 81, 84)) colour = Opaque(245, 245, 245);
-    if (L > 8 && base == 109) colour = Opaque(255, 128, 0);
+    if (L > 8 && base == BASE_LAVA) colour = Opaque(255, 128, 0);
     if (L > 10 && base > 113) colour = Opaque(146, 179, 220);
-    if (barrier == 1 || barrier == 2) colour = Opaque(145, 127, 102);
+    if (barrier == BARRIER_SOLID || barrier == BARRIER_WALL) colour = Opaque(145, 127, 102);
     if (L > 1 && In(obj, 251, 255)) colour = Opaque(70, 110, 63);
-    if (L > 2 && barrier == 5) colour = Opaque(204, 185, 156);
+    if (L > 2 && barrier == BARRIER_LOW) colour = Opaque(204, 185, 156);
     if (L > 3 && Is_Building_Wall(obj)) colour = Opaque(91, 64, 26);
-    if (L > 4 && (code == 1 || code == 11)) colour = Opaque(180, 0, 210);
-    if (L > 5 && code == 5) colour = Opaque(0, 255, 0);
-    if (L > 6 && code == 2) colour = Opaque(255, 240, 0);
-    if (L > 7 && code == 16) colour = Opaque(146, 179, 220);
+    if (L > 4 && (code == TC_REMAINS || code == TC_BARREL)) colour = Opaque(180, 0, 210);
+    if (L > 5 && code == TC_DOOR) colour = Opaque(0, 255, 0);
+    if (L > 6 && code == TC_CONTAINER) colour = Opaque(255, 240, 0);
+    if (L > 7 && code == TC_WELL) colour = Opaque(146, 179, 220);
     if (L > 7 && (In(obj, 378, 380) || In(obj, 394, 396))) colour = Opaque(100, 100, 100);
-    if (L > 9 && code == 12) colour = Opaque(255, 128, 0);
+    if (L > 9 && code == TC_SCONCE) colour = Opaque(255, 128, 0);
     if (L > 9 && In(obj, 347, 351)) colour = Opaque(255, 128, 0);
-    if (L > 9 && code == 7) colour = Opaque(0, 255, 0);
-    if (L > 10 && code == 10) colour = Opaque(241, 128, 204);
-    if (L > 11 && code == 15) colour = Opaque(255, 0, 0);
+    if (L > 9 && code == TC_HIT_TRIGGER) colour = Opaque(0, 255, 0);
+    if (L > 10 && code == TC_READABLE) colour = Opaque(241, 128, 204);
+    if (L > 11 && code == TC_KEG) colour = Opaque(255, 0, 0);
     return colour;
 }
 

@@ -69,7 +69,7 @@ int32_t LateralTilesClear(int32_t t) {
 }
 
 int32_t EffectedByWeather(int32_t t) {
-    if (!CheckBit(Map_Flags, 3)) return 0;
+    if (!CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS)) return 0;
     if (Weather.IsElementsActive == 0) return 0;
     if (Weather.EventType == WEATHER_SNOW) return 0;
     if (!Valid_Tile(t)) return 0;

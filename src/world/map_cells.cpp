@@ -75,8 +75,8 @@ int32_t TTile::ClearToMove(int32_t crossing) const {
     if (CheckBit(Flag, TFLAG_RESERVED)) return MOVE_BLOCKED;
     if (CheckBit(Flag, TFLAG_FLAME)) return MOVE_HAZARD;
     if (CheckBit(Flag, TFLAG_BURNING)) return MOVE_HAZARD;
-    if (Tile_Code == 19) return MOVE_HAZARD;
-    if (Tile_Code == 5) return MOVE_DOORWAY;
+    if (Tile_Code == TC_ZAPPER_ON) return MOVE_HAZARD;
+    if (Tile_Code == TC_DOOR) return MOVE_DOORWAY;
     return MOVE_FREE;
 }
 
@@ -130,11 +130,11 @@ void New_Map_Tiles() {
 
 int32_t Light_Bit_Of_Tile_Code(int32_t code) {
     switch (code) {
-        case 25: return 1;
-        case 26: return 3;
-        case 27: return 4;
-        case 28: return 2;
-        case 29: return 5;
+        case 25: return CLIGHT_FIRE;
+        case 26: return CLIGHT_RED;
+        case 27: return CLIGHT_GREEN;
+        case 28: return CLIGHT_BLUE;
+        case 29: return CLIGHT_YELLOW;
         default: return 0;
     }
 }
@@ -142,13 +142,13 @@ int32_t Light_Bit_Of_Tile_Code(int32_t code) {
 int32_t Set_Load_Light(TTile& cell) {
     const int32_t coloured = Light_Bit_Of_Tile_Code(cell.Tile_Code);
     if (coloured) SetBit(cell.Light, coloured);
-    if (cell.Obj_Decal == 2 || cell.Obj_Decal == 4) SetBit(cell.Light, 1);
-    if (cell.Obj == 349 || cell.Obj == 350) SetBit(cell.Light, 1);
+    if (cell.Obj_Decal == 2 || cell.Obj_Decal == 4) SetBit(cell.Light, CLIGHT_FIRE);
+    if (cell.Obj == 349 || cell.Obj == 350) SetBit(cell.Light, CLIGHT_FIRE);
     if (cell.Base_Decal == 101) {
-        SetBit(cell.Light, 1);
+        SetBit(cell.Light, CLIGHT_FIRE);
         SetBit(cell.Flag, TFLAG_FLAME);
     }
-    if (cell.Tile_Code == 19) SetBit(cell.Light, 2);
+    if (cell.Tile_Code == TC_ZAPPER_ON) SetBit(cell.Light, CLIGHT_BLUE);
     return 0;
 }
 
@@ -159,8 +159,9 @@ int32_t Light_Colour(int32_t light) {
         int32_t colour;
     };
     static constexpr Entry kOrder[] = {
-        {1, 0xAA9B82}, {4, 0x46B46E}, {3, 0xDC2814}, {2, 0x468CFA},
-        {5, 0xC8B414}, {7, 0xDC7814}, {6, 0xDC7805},
+        {CLIGHT_FIRE, 0xAA9B82},   {CLIGHT_GREEN, 0x46B46E}, {CLIGHT_RED, 0xDC2814},
+        {CLIGHT_BLUE, 0x468CFA},   {CLIGHT_YELLOW, 0xC8B414}, {CLIGHT_MAGICK, 0xDC7814},
+        {CLIGHT_FIREBALL, 0xDC7805},
     };
     int32_t colour = 0;
     for (const Entry& e : kOrder)

@@ -72,6 +72,44 @@ inline constexpr int32_t TFLAG_FLAME = 10;
 inline constexpr int32_t TFLAG_NO_DISEASE = 11;
 inline constexpr int32_t TFLAG_BLAST_RING = 14;
 
+// Floors (Base) that the rules name.
+inline constexpr int32_t BASE_LAVA = 109;
+inline constexpr int32_t BASE_SWAMP = 110;
+
+// Base_Decal of a cell whose trap the player has found.
+inline constexpr int32_t DECAL_TRAP_MARKER = 166;
+
+// Tile codes that the rules name (the whole list is above).
+inline constexpr int32_t TC_NONE = 0;
+inline constexpr int32_t TC_REMAINS = 1;            // searchable object or pile
+inline constexpr int32_t TC_CONTAINER = 2;
+inline constexpr int32_t TC_PILE = 3;               // pile without object: its floor decal shows it
+inline constexpr int32_t TC_DOOR = 5;
+inline constexpr int32_t TC_HIT_TRIGGER = 7;        // damage-triggered object
+inline constexpr int32_t TC_READABLE = 10;
+inline constexpr int32_t TC_BARREL = 11;            // breakable barrel or urn
+inline constexpr int32_t TC_SCONCE = 12;
+inline constexpr int32_t TC_PROXIMITY_TRIGGER = 13;
+inline constexpr int32_t TC_FLOOR_TRIGGER = 14;     // floor trigger or trap plate
+inline constexpr int32_t TC_KEG = 15;
+inline constexpr int32_t TC_WELL = 16;
+inline constexpr int32_t TC_SPECIAL = 18;           // special breakable
+inline constexpr int32_t TC_ZAPPER_ON = 19;
+inline constexpr int32_t TC_ZAPPER_OFF = 20;
+inline constexpr int32_t TC_SPECIAL_IMAGE = 21;
+inline constexpr int32_t TC_FUSED_KEG = 24;
+inline constexpr int32_t TC_FIRST_LOCAL_SOUND = 30;  // local ambient sounds 30 to 48
+inline constexpr int32_t TC_LAST_LOCAL_SOUND = 48;
+
+// Light bits (bit numbers) of a cell.
+inline constexpr int32_t CLIGHT_FIRE = 1;
+inline constexpr int32_t CLIGHT_BLUE = 2;
+inline constexpr int32_t CLIGHT_RED = 3;
+inline constexpr int32_t CLIGHT_GREEN = 4;
+inline constexpr int32_t CLIGHT_YELLOW = 5;
+inline constexpr int32_t CLIGHT_FIREBALL = 6;
+inline constexpr int32_t CLIGHT_MAGICK = 7;
+
 // Passability codes of TTile::ClearToMove.
 inline constexpr int32_t MOVE_FREE = 0;
 inline constexpr int32_t MOVE_DOORWAY = 1;

@@ -43,13 +43,13 @@ const char* const KEG_REMAINS_DESCRIPTION = "the remains of a blasted powder keg
 void Torch_Out(TTile& c) {
     if (c.Obj_Decal == 3 || c.Obj_Decal == 5) return;
     c.Obj_Decal += 1;
-    ClearBit(c.Light, 1);
+    ClearBit(c.Light, CLIGHT_FIRE);
 }
 
 void Torch_In(TTile& c) {
     if (c.Obj_Decal == 2 || c.Obj_Decal == 4) return;
     c.Obj_Decal -= 1;
-    SetBit(c.Light, 1);
+    SetBit(c.Light, CLIGHT_FIRE);
 }
 
 bool Takes_Blood(const TTile& c) {
@@ -124,7 +124,7 @@ void Smash_Door(const std::shared_ptr<TTInfo>& record, int32_t tile) {
     }
     cell->Obj = 0;
     cell->Barrier = 0;
-    cell->Tile_Code = 0;
+    cell->Tile_Code = TC_NONE;
     Add_Effect("Colored Smoke", tile, 4);
     Add_Effect("Big Wood Chips", tile, 0);
     Add_Effect("Chest Open", tile, 6);
@@ -149,7 +149,7 @@ void Smash_Container(TTInfo& r, TTile& c, int32_t tile) {
     else if (c.Obj >= 17 && c.Obj <= 24) broken_wood(50, "a broken chest.");
     else if (c.Obj >= 91 && c.Obj <= 94) broken_wood(50, "a broken chest.");
     else if (c.Obj == 75 || c.Obj == 76) {
-        c.Tile_Code = 3;
+        c.Tile_Code = TC_PILE;
         c.Obj = 0;
         c.Base_Decal = 61;
         r.Description = "a broken ceramic vase.";
@@ -165,7 +165,7 @@ void Smash_Barrel(TTInfo& r, TTile& c, int32_t tile) {
     if (c.Obj == 13 || c.Obj == 14) {
         c.Obj = 53;
         c.Barrier = 0;
-        c.Tile_Code = 1;
+        c.Tile_Code = TC_REMAINS;
         r.Description = "a broken barrel.";
         r.State = 3;
         Add_Effect("Colored Smoke", tile, 4);
@@ -177,7 +177,7 @@ void Smash_Barrel(TTInfo& r, TTile& c, int32_t tile) {
         c.Obj = 0;
         c.Barrier = 0;
         c.Base_Decal = 61;
-        c.Tile_Code = 3;
+        c.Tile_Code = TC_PILE;
         r.Description = "broken ceramics.";
         r.State = 3;
         Add_Effect("Colored Smoke", tile, 4);
@@ -187,14 +187,14 @@ void Smash_Barrel(TTInfo& r, TTile& c, int32_t tile) {
     }
 }
 
-// Codes 19 and 27. The keg leaves its cell (or turns into remains) and its script runs before the
-// blast starts, so the blast, which may set off further kegs and come back to this cell, finds no
-// keg here to set off again.
+// MAP_KEG_BLOW and MAP_KEG_BLOW_PORT. The keg leaves its cell (or turns into remains) and its
+// script runs before the blast starts, so the blast, which may set off further kegs and come back
+// to this cell, finds no keg here to set off again.
 void Blow_Keg(const std::shared_ptr<TTInfo>& record, TTile& c, int32_t tile, int32_t power) {
     const bool holds = record && Keg_Holds_Something(*record);
     if (record && !record->Script.empty()) Parse_Script(record->Script, record->Tile, 0, 0);
     if (!holds) {
-        c.Tile_Code = 0;
+        c.Tile_Code = TC_NONE;
         c.Obj = 0;
         if (power == 100) c.Obj_Decal = 0;
         c.Base_Decal = power == 100 ? 183 : 24;
@@ -202,7 +202,7 @@ void Blow_Keg(const std::shared_ptr<TTInfo>& record, TTile& c, int32_t tile, int
         if (record) Remove_Record(record);
     } else {
         Add_Message(KEG_REMAINS_MESSAGE, 5);
-        c.Tile_Code = 2;
+        c.Tile_Code = TC_CONTAINER;
         c.Obj = power == 100 ? 78 : 53;
         c.Barrier = 0;
         record->Description = KEG_REMAINS_DESCRIPTION;
@@ -211,7 +211,7 @@ void Blow_Keg(const std::shared_ptr<TTInfo>& record, TTile& c, int32_t tile, int
 }
 
 void Drop_Keg(TTile& c, int32_t tile, bool fused) {
-    if (c.Tile_Code == 14) {
+    if (c.Tile_Code == TC_FLOOR_TRIGGER) {
         // A keg set down on a trap plate sets the trap off; no keg stays there.
         const auto plate = TTInfo::Get(tile);
         if (plate && plate->Trap > 0) {
@@ -221,7 +221,7 @@ void Drop_Keg(TTile& c, int32_t tile, bool fused) {
             ClearBit(Map_Tile[tile].Flag, TFLAG_TRAP_KNOWN);
         }
     } else {
-        c.Tile_Code = fused ? 24 : 15;
+        c.Tile_Code = fused ? TC_FUSED_KEG : TC_KEG;
         c.Obj = 32;
         c.Barrier = BARRIER_LOW;
         auto keg = std::make_shared<TTInfo>();
@@ -249,8 +249,8 @@ void Machine_Breaks(TTile& c, int32_t tile, int32_t door_code_cell, int32_t door
     Add_Effect("Electric", tile, 0);
     ADVANCED_SFX("2_electric", tile);
     ADVANCED_SFX("computer_down", tile);
-    c.Tile_Code = 0;
-    Map_Tile[door_code_cell].Tile_Code = 0;
+    c.Tile_Code = TC_NONE;
+    Map_Tile[door_code_cell].Tile_Code = TC_NONE;
     Map_Tile[door_cell].Obj = 0;
     Map_Tile[door_cell].Barrier = 0;
 }
@@ -261,7 +261,7 @@ void Destroy_Special(const std::shared_ptr<TTInfo>& record, TTile& c, int32_t ti
         Add_Message("The egg sack is ruptured and collapses to the ground like a soggy leather bag.",
                     4);
         c.Obj = 0;
-        c.Tile_Code = 0;
+        c.Tile_Code = TC_NONE;
         c.Barrier = 0;
         c.Flag = 0;
         Add_Effect("Colored Smoke", tile, 2);
@@ -289,7 +289,7 @@ void Collapse(const std::shared_ptr<TTInfo>& record, int32_t tile) {
         c->Obj = 0;
         c->Obj_Decal = 0;
         c->Barrier = 0;
-        c->Tile_Code = 0;
+        c->Tile_Code = TC_NONE;
     }
     Add_Effect("Colored Smoke", tile, 4);
     ADVANCED_SFX("stone_collapse", record->Tile);
@@ -300,7 +300,7 @@ void Shatter_Vessel(TTInfo& r) {
     TTile* c = Cell(r.Tile);
     if (!c || c->Obj != 78) return;
     c->Obj = 79;
-    c->Tile_Code = 1;
+    c->Tile_Code = TC_REMAINS;
     r.Description = "a broken ceramic vessel.";
     ADVANCED_SFX("sfx_ceramicbreak", r.Tile);
     Add_Effect("Flare", r.Tile, 0);
@@ -337,15 +337,15 @@ void Take_Keg(const std::shared_ptr<TTInfo>& rec, TTile& cell) {
     ADVANCED_SFX("2_keg", rec->Tile);
     cell.Barrier = 0;
     cell.Obj = 0;
-    cell.Tile_Code = 0;
+    cell.Tile_Code = TC_NONE;
     Remove_Record(rec);
 }
 
-// A zapper switched on (tile code 19, light bit 2) or off (tile code 20).
+// A zapper switched on (its blue light lit) or off.
 void Switch_Zapper(TTile& cell, bool on) {
-    cell.Tile_Code = on ? 19 : 20;
-    if (on) SetBit(cell.Light, 2);
-    else ClearBit(cell.Light, 2);
+    cell.Tile_Code = on ? TC_ZAPPER_ON : TC_ZAPPER_OFF;
+    if (on) SetBit(cell.Light, CLIGHT_BLUE);
+    else ClearBit(cell.Light, CLIGHT_BLUE);
 }
 
 // What one map change works on: the tile named, the record named (held for the whole change)
@@ -411,10 +411,11 @@ constexpr TChange_Row kChanges[] = {
     {MAP_KEG_TAKE, [](const TChange& c) { if (c.rec && c.cell) Take_Keg(c.rec, *c.cell); }},
     {MAP_DESTROY_SPECIAL,
      [](const TChange& c) { if (c.rec && c.cell) Destroy_Special(c.rec, *c.cell, c.tile); }},
-    // Only a keg still standing: one already blown has left tile code 15 behind.
+    // Only a keg still standing: one already blown has left TC_KEG behind.
     {MAP_KEG_BLOW_PORT,
      [](const TChange& c) {
-         if (c.cell && c.cell->Tile_Code == 15) Blow_Keg(TTInfo::Get(c.tile), *c.cell, c.tile, 100);
+         if (c.cell && c.cell->Tile_Code == TC_KEG)
+             Blow_Keg(TTInfo::Get(c.tile), *c.cell, c.tile, 100);
      }},
     {MAP_ZAPPER_ON, [](const TChange& c) { if (c.cell) Switch_Zapper(*c.cell, true); }},
     {MAP_ZAPPER_OFF, [](const TChange& c) { if (c.cell) Switch_Zapper(*c.cell, false); }},

@@ -21,19 +21,6 @@
 
 namespace {
 
-// The damage type the plasma wand deals: it breaks anything it hits.
-constexpr int32_t DAMAGE_PLASMA = 20;
-
-// Tile codes that decide how an object takes damage.
-constexpr int32_t TC_REMAINS = 1;
-constexpr int32_t TC_CONTAINER = 2;
-constexpr int32_t TC_DOOR = 5;
-constexpr int32_t TC_HIT_TRIGGER = 7;
-constexpr int32_t TC_BARREL = 11;
-constexpr int32_t TC_KEG = 15;
-constexpr int32_t TC_SPECIAL = 18;
-constexpr int32_t TC_FUSED_KEG = 24;
-
 int32_t Now_60hz() {
     return Sys._60hz ? Sys._60hz->Ticks() : 0;
 }
@@ -117,11 +104,11 @@ int32_t TileTrauma(const std::shared_ptr<TTInfo>& record, float damage, int32_t 
             Alter_Map(MAP_SMASH_BARREL, t, rec);
             break;
         case TC_CONTAINER:
-            if (rec->Lock > 0) FailChallenge(1);
+            if (rec->Lock > 0) FailChallenge(CHALLENGE_TRUE_THIEF);
             Alter_Map(MAP_SMASH_CONTAINER, t, rec);
             break;
         case TC_DOOR:
-            if (rec->Lock > 0) FailChallenge(1);
+            if (rec->Lock > 0) FailChallenge(CHALLENGE_TRUE_THIEF);
             Alter_Map(MAP_SMASH_DOOR, t, rec);
             rec->State = 3;
             break;

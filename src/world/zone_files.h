@@ -30,10 +30,16 @@ class TEntity;
 
 // ---- The zone header globals (the zone in memory) ------------------------------------------
 
-// The zone's flags, bit n worth 2^n: 1 quick travel may start here, 2 the Portal spell works here,
-// 3 outdoors (day-and-night tint, weather, night ambience), 4 fireflies at night, 5 fog layer,
-// 6 rain weather, 7 snow weather, 8 cloud layer.
+// The zone's flags, bit n worth 2^n.
 extern int32_t Map_Flags;
+inline constexpr int32_t ZONE_FLAG_QUICK_TRAVEL = 1;  // quick travel may start here
+inline constexpr int32_t ZONE_FLAG_PORTAL = 2;        // the Portal spell works here
+inline constexpr int32_t ZONE_FLAG_OUTDOORS = 3;      // day-and-night tint, weather, night ambience
+inline constexpr int32_t ZONE_FLAG_FIREFLIES = 4;     // fireflies at night
+inline constexpr int32_t ZONE_FLAG_FOG = 5;           // fog layer
+inline constexpr int32_t ZONE_FLAG_RAIN = 6;          // rain weather
+inline constexpr int32_t ZONE_FLAG_SNOW = 7;          // snow weather
+inline constexpr int32_t ZONE_FLAG_CLOUDS = 8;        // cloud layer
 // The zone's day colour, 0xRRGGBB: the tint of an indoor zone at every hour, of an outdoor one by
 // day.
 extern int32_t Map_Color;

@@ -403,7 +403,7 @@ TEST_F(SystemSetupTest, SavedGamePathThatIsRefusedSaysWhyOnOneLine) {
 
     // The game's mark makes a folder with a full "tmp" its own; "default" is said without a word.
     WriteText(real / "used" / SAVE_FOLDER_MARK, "");
-    for (const std::string value : {(real / "used").string(), std::string("Default")}) {
+    for (const std::string& value : {(real / "used").string(), std::string("Default")}) {
         TSystem quiet = WithDefaults();
         testing::internal::CaptureStderr();
         Apply_Config_Line(quiet, "savedgamepath=" + value);

@@ -62,7 +62,7 @@ TEST_F(ArmourWearTest, WearFollowsTheSkillInSinglePrecision) {
         Player->NET_SKILL[4] = r.skill;
         Wear(85, "Leather Jerkin");
         Damage_Armor(85, DAMAGE_SLASH, r.amount);
-        EXPECT_EQ(PInv->Item[85]->CondCurrent, 100 - r.wear) << "skill " << r.skill;
+        EXPECT_EQ(PInv->Item[SLOT_TORSO]->CondCurrent, 100 - r.wear) << "skill " << r.skill;
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{">>>> Leather Jerkin has taken " +
                                                   std::to_string(r.wear) + " damage."});
         EXPECT_EQ(Message_List.First()->mG, 90);  // colour 7
@@ -73,7 +73,7 @@ TEST_F(ArmourWearTest, ItemsWithoutASkillWearAtTheUnskilledRate) {
     Player->NET_SKILL[0] = 25;  // never a skill: an item needing none reads rate 2.0
     Wear(82, "Cap", 0);
     Damage_Armor(82, DAMAGE_BLUDGEON, 2);
-    EXPECT_EQ(PInv->Item[82]->CondCurrent, 88);
+    EXPECT_EQ(PInv->Item[SLOT_HELM]->CondCurrent, 88);
 }
 
 TEST_F(ArmourWearTest, SparedCasesChangeNothing) {
@@ -113,7 +113,7 @@ TEST_F(ArmourWearTest, LavaWearsMetalBootsAndTravelHasItsOwnLine) {
     Player->NET_SKILL[4] = 10;
     Wear(93, "Iron Boots", 4, 100, 2);
     Damage_Armor(93, 18, 10);
-    EXPECT_EQ(PInv->Item[93]->CondCurrent, 79);
+    EXPECT_EQ(PInv->Item[SLOT_BOOTS]->CondCurrent, 79);
     Wear(89, "Leggings");
     Damage_Armor(89, 17, 1);
     EXPECT_EQ(Log_Lines().back(), ">>>> Leggings has worn out 2 points from your travels.");
@@ -123,7 +123,7 @@ TEST_F(ArmourWearTest, WornOutItemIsDestroyedAndTheSlotEmptied) {
     Player->NET_SKILL[4] = 30;
     Wear(82, "Old Cap", 4, 4);
     Damage_Armor(82, DAMAGE_SLASH, 1);  // 3 x 0.25 -> 1 point
-    EXPECT_EQ(PInv->Item[82]->CondCurrent, 3);
+    EXPECT_EQ(PInv->Item[SLOT_HELM]->CondCurrent, 3);
     EXPECT_EQ(Player->Action, ACTION_MELEE);
 
     Wear(82, "Old Cap", 4, 3);
@@ -132,8 +132,8 @@ TEST_F(ArmourWearTest, WornOutItemIsDestroyedAndTheSlotEmptied) {
     EXPECT_EQ(Log_Lines(), (std::vector<std::string>{">>>> Old Cap has taken 1 damage.",
                                                ">>>> Old Cap has taken 3 damage.",
                                                "Your Old Cap has been destroyed!!"}));
-    EXPECT_TRUE(PInv->Item[82]->Description.empty());
-    EXPECT_EQ(PInv->Item[82]->CondMax, 0);
+    EXPECT_TRUE(PInv->Item[SLOT_HELM]->Description.empty());
+    EXPECT_EQ(PInv->Item[SLOT_HELM]->CondMax, 0);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ArmourWearTest, DestructionMidStepLeavesTheStepToFinish) {
     Player->Travel_Dir = 3;
     Wear(85, "Rags", 4, 1);
     Damage_Armor(85, DAMAGE_SLASH, 5);
-    EXPECT_TRUE(PInv->Item[85]->Description.empty());
+    EXPECT_TRUE(PInv->Item[SLOT_TORSO]->Description.empty());
     EXPECT_EQ(Player->Action, ACTION_WALK);
 }
 

@@ -288,7 +288,7 @@ TEST_F(AttackDamageTest, CreaturesGetNoPlayerRowsButMayGetTheEnchantedRow) {
     for (int32_t stage = 0; stage < 3; ++stage) {
         SCOPED_TRACE(stage);
         if (stage == 1) PInv = std::make_shared<TInventory>();
-        if (stage == 2) PInv->Item[86]->Description = "Short Sword";
+        if (stage == 2) PInv->Item[SLOT_WEAPON]->Description = "Short Sword";
         TAttack a = Hit(orc);
         SeedRollAndCrit(10, false);
         Attack_Hit(a);

@@ -67,7 +67,7 @@ protected:
         w->Description = description;
         w->Skill_Req = skill;
         w->Base_Damage = damage;
-        PInv->Item[86] = w;
+        PInv->Item[SLOT_WEAPON] = w;
     }
 
 };

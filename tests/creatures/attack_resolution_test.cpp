@@ -225,7 +225,7 @@ TEST_F(AttackResolutionTest, ShieldBlocksByShieldSkillAndRange) {
         auto shield = std::make_shared<TItem>();
         shield->Description = "Oak Buckler";
         shield->Skill_Req = r.shield_skill_req;
-        PInv->Item[92] = shield;
+        PInv->Item[SLOT_SHIELD] = shield;
         attacker->Target_Range = r.range;
         SeedFor({{1, 100, 100 - r.roll + 1}, {1, 100, r.roll}});
         AI_Attack(attacker, defender, kPlasma);
@@ -345,7 +345,7 @@ TEST_F(AttackResolutionTest, PlayerHitsWearTheWeaponByFeatKind) {
         sword->Skill_Req = SKILL_WEAPON_SWORD;
         sword->MaterialType = 2;
         sword->CondMax = sword->CondCurrent = 100;
-        PInv->Item[86] = sword;
+        PInv->Item[SLOT_WEAPON] = sword;
         if (r.rule) SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
         if (r.by_player) attacker = Player;
         attacker->SkillFeat = r.feat;

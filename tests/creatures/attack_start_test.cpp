@@ -79,14 +79,14 @@ protected:
         w->Skill_Req = skill;
         w->Description = name;
         w->CondCurrent = charges;
-        PInv->Item[86] = w;
+        PInv->Item[SLOT_WEAPON] = w;
     }
     static void Arrows(int32_t n) {
         auto q = std::make_shared<TItem>();
         q->Item_Category = IC_QUIVER;
         q->Description = "Quiver";
         q->Quantity = n;
-        PInv->Item[81] = q;
+        PInv->Item[SLOT_QUIVER] = q;
     }
 };
 

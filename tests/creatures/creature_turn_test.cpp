@@ -386,9 +386,9 @@ TEST_F(CreatureTurnTest, NoiseRangeFromTheLastActionAndTheArmour) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.action * 1000 + k.expected);
-        PInv->Item[85]->Skill_Req = k.torso;
-        PInv->Item[89]->Skill_Req = k.legs;
-        PInv->Item[93]->Skill_Req = k.boots;
+        PInv->Item[SLOT_TORSO]->Skill_Req = k.torso;
+        PInv->Item[SLOT_LEGS]->Skill_Req = k.legs;
+        PInv->Item[SLOT_BOOTS]->Skill_Req = k.boots;
         Player->NET_SKILL[SKILL_MOVE_SILENT] = k.silent;
         Player->NET_ATT[2] = k.dex;
         Player->ActionLastTurn = k.action;

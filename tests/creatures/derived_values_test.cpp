@@ -297,7 +297,7 @@ TEST_F(DerivedValuesTest, WornWeaponFallsApartOnlyUnderDegradingEquipment) {
     SetBit(Sys.Rules, 2);
     p->Action = 5;
     p->Update_Stats();
-    EXPECT_TRUE(PInv->Item[86]->Description.empty());
+    EXPECT_TRUE(PInv->Item[SLOT_WEAPON]->Description.empty());
     EXPECT_EQ(Messages("Your Rusty Sword just fell apart!!"), 1);
     EXPECT_EQ(p->Action, ACTION_IDLE);
     EXPECT_EQ(p->BASE_DAMAGE, 10);
@@ -408,7 +408,7 @@ TEST_F(DerivedValuesTest, GravediggersAmuletKeepsAFlame) {
     p->Update_Stats();
     EXPECT_EQ(p->Effect[12], -1);
     EXPECT_EQ(CheckBit(p->Light, 2), 1);
-    PInv->Item[84] = std::make_shared<TItem>();
+    PInv->Item[SLOT_AMULET] = std::make_shared<TItem>();
     p->Update_Stats();
     EXPECT_EQ(p->Effect[12], 0);
     EXPECT_EQ(CheckBit(p->Light, 2), 0);

@@ -324,6 +324,40 @@ TEST_F(GenerationTest, SheetLoadsOncePerId) {
     EXPECT_NE(FatalOf(120), "");
 }
 
+TEST_F(GenerationTest, ReleasedSheetsAreTakenBackWhileTheirFileIsUnchanged) {
+    const std::map<int, std::string> cut = {{4, "2"}, {5, "3"}, {6, "16"}, {7, "8"}, {9, "ent_test"}};
+    std::map<int, std::string> other_cut = cut;
+    other_cut[5] = "2";
+    Table({Row("3", cut), Row("4", cut), Row("5", other_cut)});
+    Sheet("ent_test", 80, 72, 3, 2);
+    ASSERT_TRUE(Generate_Entity(3, 5050));
+    const auto sheet = Entity_Sprite[3];
+    ASSERT_TRUE(sheet);
+
+    Release_Entity_Sheets(1, 110);
+    EXPECT_FALSE(Entity_Sprite[3]);
+    // Any kind whose sheet is the same file cut the same way takes the kept one back.
+    ASSERT_TRUE(Generate_Entity(4, 5052));
+    EXPECT_EQ(Entity_Sprite[4], sheet);
+    // The same file cut otherwise is read again.
+    ASSERT_TRUE(Generate_Entity(5, 5054));
+    EXPECT_NE(Entity_Sprite[5], sheet);
+    EXPECT_EQ(Entity_Sprite[5]->Frames(), 4);
+
+    // A file changed since the sheet was read is read again.
+    Release_Entity_Sheets(1, 110);
+    Sheet("ent_test", 80, 72, 3, 3);
+    ASSERT_TRUE(Generate_Entity(3, 5056));
+    EXPECT_NE(Entity_Sprite[3], sheet);
+
+    // Forgetting drops the kept sheets: with the file gone the kind cannot load.
+    Release_Entity_Sheets(1, 110);
+    Forget_Kept_Entity_Sheets();
+    fs::remove(dir_.path() / "gfx" / "ent_test.png");
+    EXPECT_NE(FatalOf(3), "");
+    EXPECT_FALSE(Entity_Sprite[3]);
+}
+
 TEST_F(GenerationTest, ACreatureWithoutSheetNameLoadsNothing) {
     Table({Row("3")});
     ASSERT_TRUE(Generate_Entity(3, 5050));

@@ -39,7 +39,6 @@ namespace {
 
 constexpr int32_t kWolf = 3;        // the sample table's Wolf
 constexpr int32_t kPlayerTile = 6050;
-constexpr size_t kWeaponSlot = 86;
 
 TTile& Cell(int32_t t) {
     return Map_Tile[size_t(t)];
@@ -144,7 +143,7 @@ protected:
         sword->Description = "Short Sword";
         sword->Skill_Req = SKILL_WEAPON_SWORD;
         sword->Base_Damage = 3;
-        PInv->Item[kWeaponSlot] = sword;
+        PInv->Item[SLOT_WEAPON] = sword;
         p.Update_Stats();
         p.Current_HP = p.MAX_HP;
     }

@@ -257,8 +257,8 @@ TEST_F(SpellCastingTest, RecordedRefusalsReportTheLastOne) {
                 break;
             case HEAVY:
                 Player->NET_ATT[1] = 14;  // a limit of 4 pounds
-                PInv->Item[86] = Item("Mace", 3.0f);
-                PInv->Item[88] = Item("Gauntlets", 1.5f);
+                PInv->Item[SLOT_WEAPON] = Item("Mace", 3.0f);
+                PInv->Item[SLOT_GAUNTLETS] = Item("Gauntlets", 1.5f);
                 Sys.EntityNearPlayer = 1;
                 break;
             case OFF_MAP: Pointer->Focus = 81; break;
@@ -303,7 +303,7 @@ TEST_F(SpellCastingTest, LackOfManaOverridesRecordedRefusals) {
 TEST_F(SpellCastingTest, TouchReachAndWeightWithoutHostiles) {
     HL_Tile = kNear;  // 64 pixels: within reach
     Player->NET_ATT[1] = 14;
-    PInv->Item[86] = Item("Mace", 4.5f);  // too heavy, but no hostile creature is in view
+    PInv->Item[SLOT_WEAPON] = Item("Mace", 4.5f);  // too heavy, but no hostile creature is in view
     Player->Cast_Spell("Shock", 1, 0);
     EXPECT_EQ(Player->Action, ACTION_CAST);
     EXPECT_EQ(Message_List.Count(), 0);
