@@ -16,12 +16,16 @@
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/interface_wiring.h"
 #include "game/startup.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory.h"
+#include "items/paperdoll.h"
 #include "items/master_items.h"
+#include "magic/mixer.h"
 #include "magic/spell.h"
+#include "magic/spell_book.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -31,6 +35,7 @@
 #include "ui/message_box.h"
 #include "ui/message_panel.h"
 #include "ui/pointer.h"
+#include "ui/stats_window.h"
 #include "world/automap.h"
 #include "world/blast.h"
 #include "world/effects.h"
@@ -52,6 +57,10 @@ void Reset_Running_Game() {
     // The player's things.
     Reset_Inventory_Globals();
     Reset_Container_Globals();
+    Reset_Paperdoll_Globals();
+    Reset_Stats_Window_Globals();
+    Reset_Spell_Book_Globals();
+    Reset_Mixer_Globals();
     Reset_Char_Editor_Globals();
     Reset_Story_Scene_Globals();
     // The zone.
@@ -103,4 +112,7 @@ void Reset_Startup_State() {
 void Reset_Game(TResetScope scope) {
     Reset_Running_Game();
     if (scope == TResetScope::Program) Reset_Startup_State();
+    // No reset drops the interface's hooks; connecting them here too makes a program reset in
+    // tests behave as a started program, whatever ran before.
+    Connect_Interface();
 }

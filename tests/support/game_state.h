@@ -19,7 +19,6 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "game/game_reset.h"
-#include "game/interface_wiring.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory.h"
@@ -39,8 +38,6 @@
 // reset of the game in its widest scope (game/game_reset.h).
 inline void Reset_Game_State() {
     Reset_Game(TResetScope::Program);
-    // The interface's hooks, as the start-up sets them (no reset drops them).
-    Connect_Interface();
 }
 
 // Seeds the generator with the first seed (from 1 up) whose next draws satisfy `pred`, so that

@@ -9,9 +9,13 @@
 #include "core/system.h"
 #include "items/container.h"
 #include "items/inventory.h"
+#include "items/paperdoll.h"
+#include "magic/mixer.h"
+#include "magic/spell_book.h"
 #include "platform/input.h"
 #include "render/game_screen.h"
 #include "support/game_state.h"
+#include "ui/stats_window.h"
 #include "world/geometry.h"
 
 namespace {
@@ -184,6 +188,66 @@ TEST_F(PointerPoll, GatesAndWindows) {
     HL_Tile = 77;
     EXPECT_EQ(Focus_At(1020, 700), 0);
     EXPECT_EQ(HL_Tile, 0);
+}
+
+TEST_F(PointerPoll, EquipmentSlotsAndLayoutButtonsInsideTheirWindow) {
+    GUI_Paperdoll = std::make_shared<TPaperdoll>();
+    GUI_Paperdoll->x = 100.5f, GUI_Paperdoll->y = 20.5f, GUI_Paperdoll->WIDE = 280, GUI_Paperdoll->HIGH = 500;
+    const struct {
+        int32_t x, y, focus;
+    } cases[] = {
+        // Slot boxes start at the truncated corner plus the offset: the weapon slot at (126, 225).
+        {127, 226, 86}, {126, 226, 8},  {175, 274, 86}, {176, 274, 8},  {143, 58, 81},  {209, 456, 93},
+        // The layout buttons: 465.5 < Y < 508.5, 109.5 < X < 192.5 and 274.5 < X < 357.5.
+        {110, 466, 41}, {109, 466, 8},  {192, 508, 41}, {192, 509, 8},  {275, 470, 42}, {358, 470, 8},
+        // Outside the window nothing of it counts: the edge column 100 is not inside.
+        {100, 300, 1},  {101, 300, 8},  {381, 300, 1},  {380, 300, 8},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Focus_At(c.x, c.y), c.focus) << c.x << ", " << c.y;
+}
+
+TEST_F(PointerPoll, StatisticsWindowAndItsSkillList) {
+    GUI_Stats = std::make_shared<TStats>();
+    GUI_Stats->x = 100, GUI_Stats->y = 10, GUI_Stats->WIDTH = 230.5f, GUI_Stats->HEIGHT = 400;
+    const struct {
+        int32_t x, y, focus;
+    } cases[] = {
+        {101, 11, 11},  {330, 11, 11},  {331, 11, 1},   {299, 357, 9},  {311, 357, 9},  {312, 357, 11},
+        // The arrows and the list count even below the window's rectangle.
+        {299, 496, 10}, {200, 480, 60}, {126, 357, 60}, {125, 357, 11}, {295, 357, 60}, {296, 357, 11},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Focus_At(c.x, c.y), c.focus) << c.x << ", " << c.y;
+}
+
+TEST_F(PointerPoll, WindowsOverlapInAFixedOrder) {
+    PInv = std::make_shared<TInventory>();
+    PInv->gui = 1, PInv->x = 0, PInv->y = 0, PInv->WIDE = 700, PInv->HIGH = 550;
+    EXPECT_EQ(Focus_At(300, 300), 7);
+    GUI_Paperdoll = std::make_shared<TPaperdoll>();
+    GUI_Paperdoll->x = 250, GUI_Paperdoll->y = 250, GUI_Paperdoll->WIDE = 100, GUI_Paperdoll->HIGH = 100;
+    EXPECT_EQ(Focus_At(260, 345), 8);
+    GUI_Stats = std::make_shared<TStats>();
+    GUI_Stats->x = 250, GUI_Stats->y = 250, GUI_Stats->WIDTH = 100, GUI_Stats->HEIGHT = 30;
+    EXPECT_EQ(Focus_At(300, 260), 11);
+    GUI_Container = std::make_shared<TContainer>();
+    GUI_Container->x = 250, GUI_Container->y = 250, GUI_Container->WIDE = 100, GUI_Container->HIGH = 100;
+    EXPECT_EQ(Focus_At(300, 260), 5);
+    GUI_Spell = std::make_shared<TSpell_Selector>();
+    GUI_Spell->x = 250, GUI_Spell->y = 250, GUI_Spell->WIDE = 100, GUI_Spell->HIGH = 100;
+    EXPECT_EQ(Focus_At(300, 260), 4);
+    GUI_Mixer = std::make_shared<TMixer>();
+    GUI_Mixer->x = 250, GUI_Mixer->y = 250, GUI_Mixer->width = 100, GUI_Mixer->height = 100;
+    EXPECT_EQ(Focus_At(300, 260), 6);
+    // The container closed, the mixer still takes the highlight off the map anywhere.
+    GUI_Container.reset();
+    HL_Tile = 12;
+    EXPECT_EQ(Focus_At(900, 100), 29);
+    EXPECT_EQ(HL_Tile, 0);
+    // The spell book alone leaves it.
+    GUI_Mixer.reset();
+    HL_Tile = 12;
+    Focus_At(900, 100);
+    EXPECT_EQ(HL_Tile, 12);
 }
 
 TEST_F(PointerPoll, AngleSectorsAroundThePlayer) {
