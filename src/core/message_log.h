@@ -1,6 +1,6 @@
 // The message log's record: the lines the game writes for the player, newest first. Rules in
 // every layer write to it, so it lives in core/; its panel on the game screen, which slides new
-// lines in and scrolls back, is the interface's (ui/message_panel.h).
+// lines in and scrolls back, is the interface's (ui/message_log.h).
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,8 @@ extern TList<TTextLine> Message_List;
 int32_t Add_Message(const std::string& text, int32_t colour);
 
 // Called by Add_Message after each message with the number of lines it added, so that the log's
-// panel can slide them in. The panel sets it when it starts (ui/message_panel.h); null, the log
-// is kept without a panel. It is wiring, not game state: no reset drops it.
+// panel (ui/message_log.h) can slide them in; the game's wiring sets it. Null, the log is kept
+// without a panel. It is wiring, not game state: no reset drops it.
 using TMessageLinesAdded = void (*)(int32_t lines);
 void Set_Message_Lines_Added(TMessageLinesAdded hook);
 

@@ -33,7 +33,7 @@
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
-#include "ui/message_panel.h"
+#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
 #include "world/automap.h"

@@ -9,7 +9,7 @@
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "ui/message_box.h"
-#include "ui/message_panel.h"
+#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
 

@@ -1,5 +1,5 @@
 // The log's panel: how new lines slide in and how far the player can scroll back.
-#include "ui/message_panel.h"
+#include "ui/message_log.h"
 
 #include <gtest/gtest.h>
 

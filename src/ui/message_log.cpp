@@ -1,4 +1,4 @@
-#include "ui/message_panel.h"
+#include "ui/message_log.h"
 
 #include <algorithm>
 

@@ -1,8 +1,11 @@
 // The message log's panel on the game screen: the two offsets through which new lines slide in
-// and the player scrolls back. The log's lines themselves are core/message_log.h.
+// and the player scrolls back. The log's lines and Add_Message are the record below the rules
+// (core/message_log.h), included here so that the interface sees the whole log in one header.
 #pragma once
 
 #include <cstdint>
+
+#include "core/message_log.h"
 
 // One row of the panel, in pixels: each line a message adds pushes the panel down by one row.
 inline constexpr int32_t MESSAGE_ROW_HEIGHT = 16;
