@@ -7,20 +7,13 @@
 
 #include "core/startup_assets.h"
 #include "platform/draw.h"
+#include "resources/tw_framework.h"
 
 TList<TTextLine> Message_List;
 
 namespace {
 
 TMessageLinesAdded g_lines_added = nullptr;
-
-// The length of the UTF-8 character that starts with byte `lead` (1 for a stray byte).
-size_t Char_Length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 
 // Builds the lines of one message in the colour of its code and counts them.
 class TMessageLines {
@@ -54,8 +47,8 @@ public:
         while (plat::TextWidth(word) > MESSAGE_LINE_WIDTH) {
             // Character boundaries of the word; the widest fitting prefix is found by halving.
             std::vector<size_t> ends;
-            for (size_t i = 0; i < word.size(); i += Char_Length(static_cast<unsigned char>(word[i])))
-                ends.push_back(std::min(word.size(), i + Char_Length(static_cast<unsigned char>(word[i]))));
+            for (size_t i = 0; i < word.size(); i += Utf8_Char_Length(static_cast<unsigned char>(word[i])))
+                ends.push_back(std::min(word.size(), i + Utf8_Char_Length(static_cast<unsigned char>(word[i]))));
             size_t lo = 0, hi = ends.size() - 1;  // ends[lo] always taken; ends[hi] too wide
             while (hi - lo > 1) {
                 const size_t mid = (lo + hi) / 2;

@@ -48,26 +48,23 @@ constexpr TBoxButton SINGLE_BUTTON{1, 448, 512};
 constexpr TBoxButton LEFT_BUTTON{1, 369, 433};
 constexpr TBoxButton RIGHT_BUTTON{2, 527, 591};
 
-// The first character of a label, lower-cased (ASCII letters), as a typed character would come.
-int32_t Hot_Key(const std::string& label) {
-    if (label.empty()) return 0;
-    const unsigned char c = static_cast<unsigned char>(label[0]);
-    int32_t code = c;
-    size_t more = 0;
-    if (c >= 0xF0) code = c & 0x07, more = 3;
-    else if (c >= 0xE0) code = c & 0x0F, more = 2;
-    else if (c >= 0xC0) code = c & 0x1F, more = 1;
-    for (size_t i = 1; i <= more && i < label.size(); ++i) code = (code << 6) | (label[i] & 0x3F);
-    if (code >= 'A' && code <= 'Z') code += 32;
-    return code;
-}
-
 // The bytes of the label's first character.
 std::string First_Char(const std::string& label) {
     if (label.empty()) return {};
-    const unsigned char c = static_cast<unsigned char>(label[0]);
-    const size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    return label.substr(0, n);
+    return label.substr(0, Utf8_Char_Length(static_cast<unsigned char>(label[0])));
+}
+
+// The first character of a label as a typed character would come (ASCII letters lower-cased);
+// 0 for an empty label.
+int32_t Hot_Key(const std::string& label) {
+    const std::string first = First_Char(label);
+    if (first.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(first[0]);
+    // The lead byte's own bits, then six bits from each following byte.
+    int32_t code = first.size() == 1 ? lead : lead & (0x7F >> first.size());
+    for (size_t i = 1; i < first.size(); ++i) code = (code << 6) | (first[i] & 0x3F);
+    if (code >= 'A' && code <= 'Z') code += 32;
+    return code;
 }
 
 // One call's box: its pictures, layout and state.
