@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "support/game_state.h"
+#include "support/temp_folder.h"
 #include "ui/pointer.h"
 
 namespace {
@@ -188,12 +190,18 @@ TEST_F(MessageBox, TheQuitQuestionOpensOverTheBox) {
 }
 
 TEST_F(MessageBox, MissingPicturesAreFatalNamingTheFile) {
-    GFXpath = "/nonexistent/";
-    try {
-        MSGBox("Question", "Yes", "No");
-        FAIL() << "no error";
-    } catch (const TFatalError& e) {
-        EXPECT_NE(std::string(e.what()).find("msg_window.png"), std::string::npos) << e.what();
+    // A graphics folder with the window but not the buttons, then one without either.
+    TempFolder folder("message_box");
+    std::filesystem::copy_file(GFXpath + "msg_window.png", folder.path() / "msg_window.png");
+    for (const std::string& missing : std::vector<std::string>{"buttons.png", "msg_window.png"}) {
+        GFXpath = (folder.path() / "").string();
+        try {
+            MSGBox("Question", "Yes", "No");
+            ADD_FAILURE() << "no error without " << missing;
+        } catch (const TFatalError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + missing + "\""), std::string::npos) << e.what();
+        }
+        std::filesystem::remove(folder.path() / "msg_window.png");
     }
 }
 
