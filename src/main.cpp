@@ -6,6 +6,7 @@
 #include "core/fatal.h"
 #include "game/frame.h"
 #include "game/startup.h"
+#include "game/state_dump.h"
 #include "platform/audio.h"
 #include "platform/notice.h"
 #include "platform/scripted_run.h"
@@ -19,6 +20,7 @@ int Run() {
     // read before the program body moves into the application folder.
     std::string error;
     if (!plat::StartScriptedRun(error)) Fatal("Scripted run: " + error);
+    plat::SetDumpWriter(Game_State_Dump);
     if (plat::ScriptedRun()) {
         // No sound device, and sound timing on the run's own clock so runs repeat to the bit.
         plat::SetAudioClock([] { return int64_t(plat::MilliSecs()); });

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <system_error>
@@ -119,12 +118,9 @@ int32_t Character_Code(const std::string& value) {
 }
 
 // The home folder as the system names it, made canonical; empty when unknown.
-std::filesystem::path Home_Folder() {
+std::string Home_Folder() {
     const std::string home = plat::HomeDir();
-    if (home.empty()) return {};
-    std::error_code ec;
-    std::filesystem::path canonical = std::filesystem::canonical(home, ec);
-    return ec ? std::filesystem::path() : canonical;
+    return home.empty() ? std::string() : plat::CanonicalPath(home);
 }
 
 bool Folder_Opens(const std::string& path) {
@@ -173,19 +169,17 @@ std::string Config_Save_Folder(const std::string& value, std::string* note) {
     const int32_t type = plat::FileType(value);
     if (type == plat::FILETYPE_NONE) return refuse("names no folder that exists");
     if (type == plat::FILETYPE_FILE) return refuse("is a file, not a folder");
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::canonical(plat::ResolvePath(value), ec);
-    if (ec || !std::filesystem::is_directory(folder, ec)) return refuse("cannot be examined");
+    const std::string folder = plat::CanonicalPath(plat::ResolvePath(value));
+    if (folder.empty() || plat::FileType(folder) != plat::FILETYPE_DIR) return refuse("cannot be examined");
     // The game empties folders below the saved-games folder; never let that be the whole disk
     // or the player's home.
-    if (folder == folder.root_path() || folder == Home_Folder())
-        return refuse("is the root or home folder itself");
+    if (folder == "/" || folder == Home_Folder()) return refuse("is the root or home folder itself");
     // Nor a folder that others could change under the game's feet.
     plat::FolderAccess access;
     std::string why;
-    if (!plat::GetFolderAccess(folder.string(), access, &why)) return refuse("cannot be examined: " + why);
+    if (!plat::GetFolderAccess(folder, access, &why)) return refuse("cannot be examined: " + why);
     if (const std::string refusal = Save_Folder_Refusal(access); !refusal.empty()) return refuse(refusal);
-    std::string path = folder.string();
+    std::string path = folder;
     if (path.back() != '/') path += '/';
     // Its "tmp" is emptied at every start: only when the game made it (Clear_TMP_Cache).
     bool listed = false;
@@ -229,9 +223,8 @@ void Apply_Config_Line(TSystem& sys, const std::string& line) {
 bool Read_General_Config(TSystem& sys, const std::string& path) {
     // Named in full in every message: the file is looked for beside the program, which is not
     // where the player may think.
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(plat::ResolvePath(path), ec);
-    const std::string shown = ec ? path : absolute.string();
+    const std::string absolute = plat::AbsolutePath(plat::ResolvePath(path));
+    const std::string shown = absolute.empty() ? path : absolute;
     // Optional: a missing file leaves every setting at its default, silently.
     if (plat::FileType(path) == plat::FILETYPE_NONE) return false;
     std::string why;

@@ -14,6 +14,8 @@ extern int32_t SkipIntro;
 void Reset_Launcher_Globals();
 
 // Runs the launcher for the saved-games folder and opens the 1024 x 768 game window. For now it
-// only opens the window (windowed) and selects the silent audio driver "Null"; the launcher
-// window, "oqx.cfg" and the choice of driver come with the front end.
+// only opens the window (windowed; with no display the run ends with "no display: ...") and
+// starts the sound (plat::StartRunAudio: the system's device, silence in a scripted run or when
+// no device opens); the launcher window, "oqx.cfg" and the choice of driver come with the front
+// end.
 int32_t Launcher(const std::string& folder);

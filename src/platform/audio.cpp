@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <numbers>
@@ -26,6 +27,10 @@ enum class Mode { Empty, Paused, Playing };
 // Streaming: this many buffers per channel, each a quarter of a second of sound.
 constexpr int kStreamBuffers = 4;
 constexpr size_t kMaxDrivers = 100;
+// The loopback device (OpenAL on a clock of its own): 16-bit stereo at this rate, mixed in slices
+// of at most this many frames, with the streams refilled between slices.
+constexpr ALCint kLoopbackRate = 44100;
+constexpr ALCsizei kLoopbackSlice = 1024;
 
 struct Settings {
     bool openal_listed = false;
@@ -101,6 +106,11 @@ struct Audio {
     std::string driver = "Null";
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    // A loopback device, mixed by UpdateAudio up to the audio clock; nullptr for a real device.
+    LPALCRENDERSAMPLESSOFT render = nullptr;
+    int64_t clock_start_ms = 0;  // the audio clock when the driver started
+    int64_t frames_mixed = 0;    // loopback frames mixed since then
+    std::vector<int16_t> mixed;  // where the loopback device mixes to
     bool stereo_angles = false;
     std::vector<ALuint> free_sources;
     int32_t sources_made = 0;
@@ -112,11 +122,14 @@ struct Audio {
     std::vector<int16_t> scratch;  // streaming decode space
 
     bool Real() const { return context != nullptr; }
+    // Only at program exit without ShutdownAudio: channels and sounds destroyed from here on
+    // must not reach OpenAL or these lists, so they find no driver generation of their own.
+    ~Audio() { gen = 0; }
 };
 
-// The driver in force; nullptr before the first use and after ShutdownAudio. A plain pointer so
-// that sounds and channels destroyed during program exit find no half-destroyed state.
-Audio* g = nullptr;
+// The driver in force; empty before the first use and after ShutdownAudio. Constant-initialised,
+// so it is destroyed after every object of the game made at start-up (which may hold channels).
+constinit std::unique_ptr<Audio> g;
 uint64_t g_last_gen = 0;
 
 }  // namespace
@@ -144,7 +157,7 @@ namespace {
 
 using A = AudioAccess;
 
-bool Live(const Channel::State& st) { return g && st.gen == g->gen; }
+bool Live(const Channel::State& st) { return g && st.gen != 0 && st.gen == g->gen; }
 
 double ClockPosition(const Channel::State& st, float rate) {
     if (st.mode != Mode::Playing) return st.position;
@@ -408,21 +421,39 @@ void EndDriver() {
         alcDestroyContext(g->context);
         alcCloseDevice(g->device);
     }
-    delete g;
-    g = nullptr;
+    g.reset();
 }
 
-// Starts a driver by its listed name. On failure "Null" is in force.
+// Opens OpenAL Soft's loopback device, which mixes into memory when asked instead of playing
+// in real time; sets its renderer in `render`. Null when OpenAL lacks the extension.
+ALCdevice* OpenLoopbackDevice(LPALCRENDERSAMPLESSOFT& render) {
+    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!open || !render) return nullptr;
+    return open(nullptr);
+}
+
+// Starts a driver by its listed name. On failure "Null" is in force. Under an audio clock of its
+// own, an OpenAL driver opens the loopback device whatever device it names.
 bool StartDriver(const std::string& name) {
     EndDriver();
-    g = new Audio;
+    g = std::make_unique<Audio>();
     g->gen = ++g_last_gen;
     if (name == "Null") return true;
     std::string device = Config().device;
     if (name.starts_with("OpenAL ") && name != "OpenAL Default") device = name.substr(7);
-    ALCdevice* dev = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+    LPALCRENDERSAMPLESSOFT render = nullptr;
+    ALCdevice* dev = ClockSource() ? OpenLoopbackDevice(render)
+                                   : alcOpenDevice(device.empty() ? nullptr : device.c_str());
     if (!dev) return false;
-    ALCcontext* ctx = alcCreateContext(dev, nullptr);
+    const ALCint loopback_format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,     ALC_SHORT_SOFT,
+                                      ALC_FREQUENCY,            kLoopbackRate,
+                                      0};
+    ALCcontext* ctx = alcCreateContext(dev, render ? loopback_format : nullptr);
     if (!ctx || alcMakeContextCurrent(ctx) != ALC_TRUE) {
         if (ctx) alcDestroyContext(ctx);
         alcCloseDevice(dev);
@@ -430,6 +461,10 @@ bool StartDriver(const std::string& name) {
     }
     g->device = dev;
     g->context = ctx;
+    if (render) {
+        g->render = render;
+        g->clock_start_ms = ClockSource()();
+    }
     g->driver = name;
     g->stereo_angles = alIsExtensionPresent("AL_EXT_STEREO_ANGLES") == AL_TRUE;
     return true;
@@ -489,6 +524,19 @@ bool SetAudioDriver(const std::string& name) {
     return false;
 }
 
+std::string RunAudioDriver(bool scripted) { return scripted ? "Null" : "FreeAudio"; }
+
+std::string StartRunAudio(bool scripted) {
+    const std::string wanted = RunAudioDriver(scripted);
+    if (!SetAudioDriver(wanted)) {
+        const std::string& device = Config().device;
+        std::fprintf(stderr, "No sound: the sound device %s could not be opened; playing silently.\n",
+                     device.empty() ? "(the system's default)" : ("\"" + device + "\"").c_str());
+        std::fflush(stderr);
+    }
+    return AudioDriver();
+}
+
 std::string AudioDriver() {
     EnsureStarted();
     return g->driver;
@@ -502,13 +550,37 @@ void SetAudioClock(std::function<int64_t()> milliseconds) {
 
 void ShutdownAudio() { EndDriver(); }
 
+namespace {
+
+void RefillStreams() {
+    for (const auto& ch : g->channels) {
+        Channel::State& st = A::St(*ch);
+        if (st.mode == Mode::Playing && st.source && st.decoder) RefillStream(st);
+    }
+}
+
+// Mixes the loopback device up to the audio clock (a clock that went back mixes nothing), in
+// slices, refilling the streams after each as the frames in between would.
+void MixToClock() {
+    const int64_t elapsed_ms = std::max<int64_t>(0, ClockSource()() - g->clock_start_ms);
+    const int64_t target = elapsed_ms * kLoopbackRate / 1000;
+    g->mixed.resize(size_t(kLoopbackSlice) * 2);
+    while (g->frames_mixed < target) {
+        const auto n =
+            static_cast<ALCsizei>(std::min<int64_t>(kLoopbackSlice, target - g->frames_mixed));
+        g->render(g->device, g->mixed.data(), n);
+        g->frames_mixed += n;
+        RefillStreams();
+    }
+}
+
+}  // namespace
+
 void UpdateAudio() {
     if (!g) return;
     if (g->Real()) {
-        for (const auto& ch : g->channels) {
-            Channel::State& st = A::St(*ch);
-            if (st.mode == Mode::Playing && st.source && st.decoder) RefillStream(st);
-        }
+        if (g->render && ClockSource()) MixToClock();
+        RefillStreams();
     }
     Sweep();
 }
@@ -547,7 +619,7 @@ AudioStats GetAudioStats() {
 Sound::Sound() : data_(std::make_unique<Data>()) {}
 
 Sound::~Sound() {
-    if (g && data_->buffer && data_->buffer_gen == g->gen) {
+    if (g && data_->buffer && data_->buffer_gen != 0 && data_->buffer_gen == g->gen) {
         alDeleteBuffers(1, &data_->buffer);
         g->buffered.erase(data_.get());
     }

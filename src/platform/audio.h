@@ -4,8 +4,8 @@
 // Drivers. "FreeAudio" and "OpenAL" open the system's default OpenAL device, "OpenAL Default"
 // too, and "OpenAL <device>" (listed after EnableOpenALAudio) that device. The first use of
 // audio (a channel call, AudioDriver()) starts "FreeAudio" when no driver was chosen. A driver
-// that cannot open its device leaves "Null" in force, without any message: a machine without a
-// sound device simply plays silently.
+// that cannot open its device leaves "Null" in force, without any message here: a machine without
+// a sound device simply plays silently (StartRunAudio, for a run of the program, says so once).
 //
 // Null driver timing. Under "Null" (and for a channel that found no free OpenAL source) a channel
 // keeps a clock of its own: once played it reports playing until it is stopped or, for a sound
@@ -13,6 +13,12 @@
 // standing still while paused). The time is real time (std::chrono::steady_clock) unless
 // SetAudioClock names another clock, such as the virtual clock of a scripted run, so that
 // such a run stays repeatable.
+//
+// OpenAL on that other clock. A driver of OpenAL started while SetAudioClock names a clock opens
+// OpenAL Soft's loopback device instead of a real one: nothing reaches a speaker, and the sound
+// advances only when UpdateAudio mixes it, as far as the clock has advanced since the driver
+// started. Its channels, finished, streamed or looping, then follow that clock to the sample,
+// as the Null driver's do.
 //
 // Channels. Any number may play at once. A channel that finished (a sound without loop that
 // reached its end) or was stopped holds no sound any more: it reports not playing and ignores
@@ -54,18 +60,26 @@ void EnableOpenALAudio();
 bool SetAudioDriver(const std::string& name);
 // The driver in force, spelled as in AudioDrivers(); starts the default driver first if none is.
 std::string AudioDriver();
+// The driver a run of the program starts with: "Null" for a scripted run (it needs no device and
+// must repeat to the bit), else "FreeAudio", the system's default sound device.
+std::string RunAudioDriver(bool scripted);
+// Starts RunAudioDriver(scripted) and returns the driver in force. When the device does not open,
+// "Null" is in force and one line on standard error says that the game plays silently.
+std::string StartRunAudio(bool scripted);
 // The OpenAL device that "FreeAudio", "OpenAL" and "OpenAL Default" open from their next start
 // on; empty (the default) is the system's default device. For diagnostics and tests (a device
 // name that does not exist makes those drivers fail).
 void SetAudioDevice(const std::string& device);
-// The millisecond clock that channel timing without OpenAL runs on; an empty function (the
-// default) is real time. Set it before playing: channels that run at the change jump in time.
+// The millisecond clock that channel timing without OpenAL runs on, and that OpenAL drivers
+// started from now on mix on (see above); an empty function (the default) is real time. Set it
+// before starting a driver and playing: channels that run at the change jump in time.
 void SetAudioClock(std::function<int64_t()> milliseconds);
 // Stops every channel, releases the device and everything OpenAL holds. Sounds and channels that
 // the game still holds stay valid (channels report not playing). Audio may be used again later:
 // the next use starts the default driver as at first.
 void ShutdownAudio();
-// Per-frame upkeep: refills streaming music, takes back finished channels. Call once per frame.
+// Per-frame upkeep: mixes a loopback device up to the audio clock, refills streaming music, takes
+// back finished channels. Call once per frame.
 void UpdateAudio();
 
 // Pauses every playing channel; ResumeAllChannels() resumes exactly those (not the ones the game

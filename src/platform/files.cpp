@@ -532,6 +532,74 @@ bool SyncDir(const std::string& path) {
     return SyncDescriptor(fd, true);
 }
 
+bool RenameFile(const std::string& from, const std::string& to, std::string* error) {
+    if (from.empty() || to.empty() || IsResourcePath(from) || IsResourcePath(to)) {
+        if (error) *error = "cannot rename '" + from + "' to '" + to + "': not files on disk";
+        return false;
+    }
+    const bool moved = ::rename(from.c_str(), to.c_str()) == 0;
+    const std::string reason = moved ? std::string() : Reason();
+    ForgetPathIndex(from);
+    ForgetPathIndex(to);
+    if (!moved && error) *error = "cannot rename '" + from + "' to '" + to + "': " + reason;
+    return moved;
+}
+
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = path + ": " + why;
+        return false;
+    };
+    if (path.empty() || IsResourcePath(path)) return fail("not a file on disk");
+    // Only a plain file is replaced: a rename over a folder or a device is not a write to it.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail("not a plain file");
+    const std::string part = path + ".part";
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return fail("cannot create the file (" + Reason() + ")");
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += size_t(n);
+    }
+    std::string why = done == bytes.size() ? std::string() : "cannot write it (" + Reason() + ")";
+    // The bytes are on the disk before the name points at them, so a crash cannot leave the
+    // file empty or cut short under its name.
+    if (why.empty() && !SyncDescriptor(::dup(fd), true)) why = "cannot put it on the disk (" + Reason() + ")";
+    if (::close(fd) != 0 && why.empty()) why = "cannot write it (" + Reason() + ")";
+    std::string rename_error;
+    if (why.empty() && !RenameFile(part, path, &rename_error)) why = rename_error;
+    if (!why.empty()) {
+        ::unlink(part.c_str());
+        ForgetPathIndex(part);
+        return fail(why);
+    }
+    return true;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    if (path.empty() || IsResourcePath(path)) return path;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? std::string() : absolute.string();
+}
+
+std::string CanonicalPath(const std::string& path) {
+    if (path.empty() || IsResourcePath(path)) return {};
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::canonical(path, ec);
+    return ec ? std::string() : canonical.string();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    if (a.empty() || b.empty() || ::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 bool SwapDir(const std::string& fresh, const std::string& target, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what;

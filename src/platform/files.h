@@ -52,6 +52,24 @@ bool SyncFile(const std::string& path);
 // A file system that cannot sync folders counts as done (true).
 bool SyncDir(const std::string& path);
 
+// Renames a file to `to`, replacing a file there (both on one file system). The path index learns
+// of both. False, with the system's reason in `error`, when the system refuses.
+bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+// Writes `bytes` as the whole of the file `path` so that no partial file is ever found under that
+// name: the bytes go to "<path>.part", are put on the disk, and only then is the part renamed over
+// `path`. On any failure (missing folder, full disk, `path` a folder or a device) the part is
+// deleted, `path` is as it was, and false is returned with the reason in `error`. The path is
+// used as written (no case-insensitive look-up).
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// The path made absolute from the working folder, links and ".." kept as written; empty when the
+// working folder is unknown.
+std::string AbsolutePath(const std::string& path);
+// The path with every symbolic link, "." and ".." resolved; empty when it does not exist.
+std::string CanonicalPath(const std::string& path);
+// True when the two paths name the same file on disk (through links too); false when either is
+// missing.
+bool SameFile(const std::string& a, const std::string& b);
+
 // Puts the folder `fresh` in the place of the folder `target` so that the previous contents are
 // never lost: `target` is renamed aside, `fresh` renamed into its place, then the old one is
 // deleted. When `target` does not exist, `fresh` is simply renamed. Both must be on one file

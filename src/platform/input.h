@@ -25,8 +25,6 @@
 #include <functional>
 #include <string_view>
 
-union SDL_Event;
-
 namespace plat {
 
 // ---- Keyboard -------------------------------------------------------------------------------
@@ -146,9 +144,7 @@ void SetInputObserver(std::function<void(const InputEvent&)> observer);
 // With take_input false (a scripted run shown in a window) keyboard, mouse and focus events are
 // dropped and only close requests are fed.
 void PollSystem(bool take_input = true);
-// Called with every SDL event PollSystem takes, before it is translated; for the drawing layer's
-// window events. An empty function removes the hook.
-void SetSystemEventHook(std::function<void(const SDL_Event&)> hook);
+// (Inside the platform layer, input_sdl.h lets its own code see the SDL events PollSystem takes.)
 
 // The game key code of an SDL key: from the scancode (the key's place on the keyboard) except
 // that a letter or punctuation key follows the keyboard layout through its keycode, as the

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
 
@@ -74,7 +75,7 @@ struct PngContext {
     const uint8_t* data;  // reading: the encoded bytes
     size_t size;
     size_t pos;
-    std::FILE* file;      // writing: the open file
+    std::string* out;     // writing: the encoded bytes
     char message[256];    // the last error libpng or a callback reported
 };
 
@@ -95,15 +96,18 @@ void ReadFromMemory(png_structp png, png_bytep out, size_t length) {
     ctx->pos += length;
 }
 
-void WriteToFile(png_structp png, png_bytep data, size_t length) {
+// Appends the encoder's output; an allocation failure is reported as a libpng error, never
+// thrown across it.
+void WriteToMemory(png_structp png, png_bytep data, size_t length) {
     auto* ctx = static_cast<PngContext*>(png_get_io_ptr(png));
-    if (std::fwrite(data, 1, length, ctx->file) != length)
-        png_error(png, std::strerror(errno));
-}
-
-void FlushFile(png_structp png) {
-    auto* ctx = static_cast<PngContext*>(png_get_io_ptr(png));
-    if (std::fflush(ctx->file) != 0) png_error(png, std::strerror(errno));
+    bool appended = true;
+    try {
+        ctx->out->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        appended = false;
+    }
+    // The jump out of the encoder happens outside the handler.
+    if (!appended) png_error(png, "out of memory");
 }
 
 // Reads the header and sets up the conversion to 8-bit RGBA. False on any libpng error.
@@ -168,11 +172,6 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-// Removes what a failed save left behind; only a plain file (never a device such as /dev/full).
-void RemovePartial(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(path.c_str());
-}
 
 // Owns the decoder's structures in the caller's frame, which no longjmp ever crosses; so they
 // are released on every path, an allocation failure included.
@@ -414,45 +413,41 @@ bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error) 
     return ok;
 }
 
-bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression, std::string* error) {
+bool EncodePixmapPNG(const Pixmap& pixmap, int compression, std::string& out, std::string* error) {
     const auto width = static_cast<png_uint_32>(pixmap.Width());
     const auto height = static_cast<png_uint_32>(pixmap.Height());
-    // libpng takes non-const row pointers but only reads through them when writing. The rows are
-    // made before the file is opened: nothing below can throw.
+    // libpng takes non-const row pointers but only reads through them when writing. The rows and
+    // the output's room are made before encoding: nothing below throws across libpng.
     auto* pixels = const_cast<uint8_t*>(pixmap.Pixels());
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels + static_cast<size_t>(y) * width * 4;
+    out.clear();
+    out.reserve(static_cast<size_t>(width) * height + 1024);
 
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        SetError(error, path + ": cannot create the file (" + std::strerror(errno) + ")");
-        return false;
-    }
-    PngContext ctx{nullptr, 0, 0, file, {}};
+    PngContext ctx{nullptr, 0, 0, &out, {}};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &ctx, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool ok = info != nullptr;
     if (!ok) {
         std::snprintf(ctx.message, sizeof ctx.message, "out of memory for the PNG encoder");
     } else {
-        png_set_write_fn(png, &ctx, WriteToFile, FlushFile);
+        png_set_write_fn(png, &ctx, WriteToMemory, nullptr);
         ok = WriteImage(png, info, width, height, std::clamp(compression, 0, 9), rows.data());
     }
     png_destroy_write_struct(&png, &info);
-    if (ok && (std::fflush(file) != 0 || std::ferror(file))) {
-        ok = false;
-        std::snprintf(ctx.message, sizeof ctx.message, "%s", std::strerror(errno));
-    }
-    // A close can be the first place a full disk shows.
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        std::snprintf(ctx.message, sizeof ctx.message, "%s", std::strerror(errno));
-    }
-    if (!ok) {
-        RemovePartial(path);
-        SetError(error, path + ": cannot write the PNG (" + ctx.message + ")");
-    }
+    if (!ok) SetError(error, std::string("cannot encode the PNG (") + ctx.message + ")");
     return ok;
+}
+
+bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression, std::string* error) {
+    // Encoded in memory, then written whole: a failed write never leaves a partial picture.
+    std::string encoded;
+    std::string why;
+    if (!EncodePixmapPNG(pixmap, compression, encoded, &why)) {
+        SetError(error, path + ": " + why);
+        return false;
+    }
+    return WriteFileWhole(path, encoded, error);
 }
 
 }  // namespace plat

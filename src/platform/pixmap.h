@@ -84,10 +84,15 @@ inline constexpr int64_t kMaxPixmapPixels = int64_t{1} << 26;
 
 // Writes the pixmap as a non-interlaced 8-bit RGBA PNG with a zlib compression level 0 (none) to
 // 9 (values outside are clamped). The output holds no time stamp, so the same pixmap always gives
-// the same bytes. The path is used as written (no case-insensitive look-up). Returns true only
-// when the whole file was written and closed; on any failure the partial file is removed and
-// `error`, when given, receives the reason.
+// the same bytes. The picture is encoded in memory and written with WriteFileWhole (files.h): the
+// path is used as written, and a failed save leaves no file, partial or not, under that name (a
+// file already there stays as it was). Returns true only when the whole file was written; on any
+// failure `error`, when given, receives the reason.
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6,
                    std::string* error = nullptr);
+// The bytes SavePixmapPNG writes, into `out` (replaced); for writers that put them in a file of
+// their own. False, with the reason in `error` when given, when the encoder fails.
+bool EncodePixmapPNG(const Pixmap& pixmap, int compression, std::string& out,
+                     std::string* error = nullptr);
 
 }  // namespace plat

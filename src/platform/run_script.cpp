@@ -277,7 +277,8 @@ bool ParseRunScript(const std::string& text, std::vector<RunEvent>& out, std::st
     error.clear();
     int64_t last_frame = 0;
     int line_number = 0;
-    size_t start = 0;
+    // An editor may have put a UTF-8 byte-order mark before the first line.
+    size_t start = text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();

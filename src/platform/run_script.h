@@ -4,7 +4,8 @@
 //   # comment lines and blank lines are ignored
 //   <frame> <command> [arguments]
 //
-// Lines end in LF or CR LF. <frame> is a non-negative integer (at most 1000000000): the number of
+// The file may start with a UTF-8 byte-order mark (EF BB BF), which is skipped. Lines end in LF or
+// CR LF. <frame> is a non-negative integer (at most 1000000000): the number of
 // frames presented so far when the command takes effect. Frame numbers never decrease from one
 // line to the next; commands of the same frame take effect in the order of their lines. Fields
 // are separated by blanks or tabs; blanks or tabs before the frame number are allowed, and a
@@ -45,6 +46,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -73,6 +75,9 @@ struct RunEvent {
 
 // Equal in everything but the source line.
 bool SameRunEvent(const RunEvent& x, const RunEvent& y);
+
+// The UTF-8 byte-order mark a script may start with.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Parses a whole script into `out` (replaced). On the first fault returns false with `error` set
 // to "line N: reason"; `out` then holds the events before that line.

@@ -1,6 +1,8 @@
 #include "platform/scripted_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "platform/pixmap.h"
 #include "platform/run_script.h"
 #include "platform/timers.h"
+#include "platform/stream.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -30,7 +33,8 @@ struct ScriptState {
     std::function<std::string()> dump_writer;
 
     FILE* record = nullptr;
-    std::string record_path;
+    std::string record_path;  // where the recording goes at the end
+    std::string record_part;  // the file it is written to meanwhile
 };
 
 ScriptState& State() {
@@ -48,11 +52,25 @@ bool IsCapture(RunCommand kind) {
     return kind == RunCommand::Shot || kind == RunCommand::Dump;
 }
 
+// Ends the program at once with `status`, the recording (if any) put in place first.
+[[noreturn]] void Stop(int status) {
+    EndScriptedRun();
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
+// A shot or dump that cannot be written ends the run: what it was to check cannot be checked.
+[[noreturn]] void OutputFailed(const char* what, const std::string& why) {
+    std::fprintf(stderr, "Scripted run: could not write the %s %s; stopping (status %d).\n", what,
+                 why.c_str(), kOutputFailedStatus);
+    Stop(kOutputFailedStatus);
+}
+
 void Shot(const std::string& name) {
     const std::string path = Resolve(name);
     auto frame = GrabPixmap(0, 0, GraphicsWidth(), GraphicsHeight());
-    if (!frame || !SavePixmapPNG(*frame, path, 6))
-        std::fprintf(stderr, "Scripted run: could not write the screenshot \"%s\"\n", path.c_str());
+    std::string why = path + ": no frame to capture";
+    if (!frame || !SavePixmapPNG(*frame, path, kShotCompression, &why)) OutputFailed("screenshot", why);
 }
 
 void Dump(const std::string& name) {
@@ -60,10 +78,8 @@ void Dump(const std::string& name) {
     std::string text = "frame " + std::to_string(FramesPresented() + 1) + "\n";
     text += "clock " + std::to_string(MilliSecs()) + "\n";
     if (State().dump_writer) text += State().dump_writer();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f && std::fclose(f) != 0) ok = false;
-    if (!ok) std::fprintf(stderr, "Scripted run: could not write the dump \"%s\"\n", path.c_str());
+    std::string why;
+    if (!WriteFileWhole(path, text, &why)) OutputFailed("dump", why);
 }
 
 void Feed(const RunEvent& e) {
@@ -133,17 +149,69 @@ void Record(const InputEvent& in) {
     std::fwrite(line.data(), 1, line.size(), s.record);
 }
 
-bool StartRecording(const std::string& path, std::string& error) {
+// The reason a record file may not be written, or empty when it may: it must not be the script
+// being played, nor any file but an earlier recording (its first line is the header).
+std::string RecordFileRefusal(const std::string& path, const std::string& script) {
+    if (!script.empty() && SameFile(path, script)) return "it is the script being played";
+    const int32_t kind = FileType(path);
+    if (kind == FILETYPE_NONE) return {};
+    if (kind != FILETYPE_FILE) return "it is not a file";
+    std::string first;
+    {
+        std::unique_ptr<Stream> in = ReadFile(path, DataKind::Script);
+        if (!in) return "it cannot be read to see whether it is a recording";
+        first = in->ReadLine();
+    }
+    if (!first.starts_with(kRecordHeader))
+        return std::string("it exists and is not a recording (its first line is not \"") +
+               std::string(kRecordHeader) + "\")";
+    return {};
+}
+
+// Writes the recording to "<path>.part"; EndScriptedRun moves it into place.
+bool StartRecording(const std::string& path, const std::string& script, std::string& error) {
     ScriptState& s = State();
-    s.record = std::fopen(path.c_str(), "wb");
+    if (const std::string why = RecordFileRefusal(path, script); !why.empty()) {
+        error = "refused the record file \"" + path + "\": " + why;
+        return false;
+    }
+    s.record_part = path + ".part";
+    s.record = std::fopen(s.record_part.c_str(), "wb");
     if (!s.record) {
-        error = "cannot write the record file \"" + path + "\"";
+        error = "cannot write the record file \"" + s.record_part + "\": " + std::strerror(errno);
         return false;
     }
     s.record_path = path;
-    std::fputs("# recorded run\n", s.record);
+    std::fprintf(s.record, "%s\n", std::string(kRecordHeader).c_str());
     SetInputObserver(Record);
     return true;
+}
+
+// Stops recording and deletes what was recorded (the run did not start).
+void AbandonRecording() {
+    ScriptState& s = State();
+    if (!s.record) return;
+    SetInputObserver(nullptr);
+    std::fclose(s.record);
+    s.record = nullptr;
+    DeleteFile(s.record_part);
+}
+
+// Closes the recording and moves it into place; a recording that could not be written whole
+// is left under its part name, with a message.
+void FinishRecording() {
+    ScriptState& s = State();
+    if (!s.record) return;
+    SetInputObserver(nullptr);
+    const bool written = std::ferror(s.record) == 0;
+    const bool closed = std::fclose(s.record) == 0;
+    s.record = nullptr;
+    std::string why = written && closed ? std::string() : "the disk refused part of it";
+    if (why.empty() && !SyncFile(s.record_part)) why = "it could not be put on the disk";
+    if (why.empty()) RenameFile(s.record_part, s.record_path, &why);
+    if (!why.empty())
+        std::fprintf(stderr, "Recorded run: the recording stays in \"%s\" (%s)\n",
+                     s.record_part.c_str(), why.c_str());
 }
 
 }  // namespace
@@ -172,21 +240,26 @@ bool StartScriptText(const std::string& text, const std::string& base_dir, std::
 
 bool StartScriptedRun(std::string& error) {
     std::error_code ec;
-    const std::string cwd = std::filesystem::current_path(ec).string();
-    if (const char* record = std::getenv("QUENDRITH_RECORD"); record && *record) {
-        if (!StartRecording(std::filesystem::path(record).is_absolute() ? record
-                                : (std::filesystem::path(cwd) / record).string(), error))
-            return false;
-    }
+    const std::filesystem::path cwd = std::filesystem::current_path(ec);
+    auto absolute = [&](const char* name) {
+        return std::filesystem::path(name).is_absolute() ? std::string(name) : (cwd / name).string();
+    };
+    // The script is read before the record file is made, and the record file is refused when it
+    // is the script.
     const char* script = std::getenv("QUENDRITH_SCRIPT");
-    if (!script || !*script) return true;
+    const bool scripted = script && *script;
     std::string text;
     std::string why;
-    if (!LoadBytes(script, text, DataKind::Script, &why)) {
+    if (scripted && !LoadBytes(script, text, DataKind::Script, &why)) {
         error = std::string("cannot read the script \"") + script + "\": " + why;
         return false;
     }
-    if (!StartScriptText(text, cwd, error)) {
+    if (const char* record = std::getenv("QUENDRITH_RECORD"); record && *record) {
+        if (!StartRecording(absolute(record), scripted ? absolute(script) : std::string(), error))
+            return false;
+    }
+    if (scripted && !StartScriptText(text, cwd.string(), error)) {
+        AbandonRecording();
         error = std::string("script \"") + script + "\", " + error;
         return false;
     }
@@ -195,11 +268,7 @@ bool StartScriptedRun(std::string& error) {
 
 void EndScriptedRun() {
     ScriptState& s = State();
-    if (s.record) {
-        SetInputObserver(nullptr);
-        std::fclose(s.record);
-        s.record = nullptr;
-    }
+    FinishRecording();
     s.active = false;
     s.events.clear();
     s.next = s.next_shot = 0;
@@ -236,8 +305,7 @@ void ScriptAfterPresent() {
                      "Scripted run: the script ended at frame %lld and the program was still "
                      "running 60 seconds later (frame %lld); stopping.\n",
                      static_cast<long long>(last), static_cast<long long>(frame));
-        std::fflush(stderr);
-        std::_Exit(3);
+        Stop(kStuckStatus);
     }
 }
 

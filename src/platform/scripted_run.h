@@ -5,20 +5,36 @@
 // Everything a line names for frame N happens when the N-th frame is presented: "shot" and "dump"
 // capture that frame just before it is shown; input lines and "quit" are fed just after it, so
 // the game sees them while it builds frame N + 1. Relative file names are taken from the folder
-// the program was started in. When the script has ended and the program still runs 60 seconds of
-// virtual time later, the run ends with a message and exit status 3, so a stuck screen never
-// hangs a test. QUENDRITH_CLOCK=<ms> sets where the virtual clock starts (default 100000), so a
-// replay can be seeded.
+// the program was started in. Shots and dumps are written whole (WriteFileWhole): one that cannot
+// be written ends the run at once with a message and exit status 4 (kOutputFailedStatus). When
+// the script has ended and the program still runs 60 seconds of virtual time later, the run ends
+// with a message and exit status 3 (kStuckStatus), so a stuck screen never hangs a test.
+// QUENDRITH_CLOCK=<ms> sets where the virtual clock starts (default 100000), so a replay can be
+// seeded.
 //
 // QUENDRITH_RECORD=<file>: every input the program reads is written, per frame, in the same
-// format, so a session played by hand replays as a script.
+// format, so a session played by hand replays as a script. A recording's first line is the
+// comment kRecordHeader; that is how a recording is recognised. The record file is refused when
+// it is the script being played, or exists and is not a recording (a folder, or a file whose
+// first line is not the header). The recording is written to "<file>.part" and moved into place
+// when the run ends.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace plat {
+
+// Exit status of a scripted run stopped because its script ended and the program still ran.
+inline constexpr int kStuckStatus = 3;
+// Exit status of a scripted run stopped because a shot or dump could not be written.
+inline constexpr int kOutputFailedStatus = 4;
+// The first line of every recording.
+inline constexpr std::string_view kRecordHeader = "# Quendrith recorded run";
+// The zlib level of a scripted run's screenshots.
+inline constexpr int kShotCompression = 6;
 
 // Reads the environment once at start-up, before any window opens. Returns false (with the
 // reason in `error`) when the script cannot be read or parsed or the record file cannot be made.

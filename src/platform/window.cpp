@@ -25,6 +25,23 @@ bool Fail(const std::string& why) {
     return false;
 }
 
+// True when SDL found no display and fell back on its own to a video driver whose windows nobody
+// can see. One named in SDL_VIDEODRIVER was asked for (tests and benchmarks draw in such windows).
+bool FellBackToNothing(const char* driver) {
+    if (!driver) return true;
+    const bool shows_nothing = SDL_strcasecmp(driver, "offscreen") == 0 ||
+                               SDL_strcasecmp(driver, "dummy") == 0 ||
+                               SDL_strcasecmp(driver, "evdev") == 0;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return shows_nothing && !(asked && SDL_strcasestr(asked, driver));
+}
+
+std::string NoDisplay(const std::string& why) {
+    return "no display: " + why +
+           "; to run without one, give the program a script to play with QUENDRITH_SCRIPT=<file> "
+           "and without QUENDRITH_WINDOW=1 (see the README, \"Scripted runs\")";
+}
+
 int RenderDriverIndex(const char* name) {
     const int n = SDL_GetNumRenderDrivers();
     for (int i = 0; i < n; ++i) {
@@ -94,7 +111,12 @@ bool OpenGraphics(int w, int h, bool fullscreen, int depth, int hz, const std::s
     if (w < 1 || h < 1) return Fail("window size is not positive");
     // A scripted run draws into memory instead, unless it asked to be shown.
     if (ScriptedHeadless()) return OpenHeadless(w, h);
-    if (!InitSDLVideo()) return false;
+    // Without a display SDL would fall back to a driver that shows nothing, and a game nobody
+    // sees would run for ever: only a scripted run may go without one.
+    if (!InitSDLVideo()) return Fail(NoDisplay(g_error));
+    if (const char* driver = SDL_GetCurrentVideoDriver(); FellBackToNothing(driver))
+        return Fail(NoDisplay(std::string("only the video driver \"") + (driver ? driver : "") +
+                              "\" started, which shows nothing"));
     const int gl = RenderDriverIndex("opengl");
     if (gl >= 0) KeepOpenGLLoaded();
     Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;

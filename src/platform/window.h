@@ -28,7 +28,11 @@ bool InitSDLVideo();
 // Opens the game window of w x h game pixels. Full screen covers the display and shows the
 // w x h picture scaled to it (letterboxed), and the pointer is then reported in game pixels.
 // depth (16, 24 or 32) and hz are the colour depth and refresh rate asked for; hz drives the
-// pacing of Flip(true) (see Flip). False, with GraphicsError() set, when it cannot open.
+// pacing of Flip(true) (see Flip). False, with GraphicsError() set, when it cannot open. With no
+// display (the video system does not start, or SDL falls back on its own to a driver that shows
+// nothing, such as "offscreen" or "dummy"; one named in SDL_VIDEODRIVER is used) it fails at
+// once, GraphicsError() beginning "no display: " and naming QUENDRITH_SCRIPT. A scripted run
+// without QUENDRITH_WINDOW=1 opens a headless frame instead.
 bool OpenGraphics(int w, int h, bool fullscreen, int depth, int hz, const std::string& title);
 // Opens a headless frame of w x h pixels (renderer "software" or "opengl", see above).
 bool OpenHeadless(int w, int h, const std::string& renderer = "software");

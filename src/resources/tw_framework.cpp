@@ -287,7 +287,7 @@ int32_t ScreenCapture(const std::string& prefix, const std::string& folder, int3
 
     if (!pixmap) return 0;
     const std::string path = folder + "/" + prefix + std::to_string(n) + ".png";
-    return plat::SavePixmapPNG(*pixmap, path, 0) ? 1 : 0;
+    return plat::SavePixmapPNG(*pixmap, path, SCREEN_CAPTURE_COMPRESSION) ? 1 : 0;
 }
 
 // ---- Nothing to do on this platform -----------------------------------------------------------

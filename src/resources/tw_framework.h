@@ -128,7 +128,11 @@ int32_t GetKeyCode(const std::string& name);
 
 // ---- Screen capture -------------------------------------------------------------------------
 
-// Saves the top-left width x height pixels of the frame being drawn as an uncompressed PNG named
+// The zlib level of a screen capture: a 1024 x 768 frame of the game packs from 3 MB to a few
+// hundred kB in a few tens of milliseconds.
+inline constexpr int32_t SCREEN_CAPTURE_COMPRESSION = 6;
+
+// Saves the top-left width x height pixels of the frame being drawn as a compressed PNG named
 // folder + "/" + prefix + n + ".png". n starts at the count of the folder's entries whose name,
 // less its extension, begins with prefix (so captures number 0, 1, 2, ...), and moves on to the
 // next number while that name is taken: a capture never replaces an earlier file. Returns 1 when

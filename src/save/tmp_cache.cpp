@@ -6,10 +6,13 @@
 #include "core/fatal.h"
 #include "core/system.h"
 #include "platform/files.h"
-#include "platform/stream.h"
 #include "platform/timers.h"
 
 namespace {
+
+// What the saved-games mark says, for a player who finds it.
+constexpr const char* kOwnMarkText =
+    "The saved games of Orvelian Quendrith; the game empties \"tmp\" here.\r\n";
 
 bool Empty_Folder(const std::string& path) {
     bool ok = false;
@@ -41,12 +44,10 @@ int32_t Clear_TMP_Cache() {
     plat::Delay(100);
     if (!plat::CreateDir(tmp, false, &why))
         Fatal("ERROR 102: couldn't initialize cache directory.", "Cannot make the folder " + tmp + ": " + why);
-    if (plat::FileType(mark) == plat::FILETYPE_NONE) {
-        if (auto s = plat::WriteFile(mark)) {
-            s->WriteLine("The saved games of Orvelian Quendrith; the game empties \"tmp\" here.");
-            s->Close();
-        }
-    }
+    // Written whole or not at all: an empty mark would tell nothing of whose folder this is. A
+    // mark that cannot be written only means the next start asks again.
+    if (plat::FileType(mark) == plat::FILETYPE_NONE)
+        plat::WriteFileWhole(mark, kOwnMarkText);
     plat::Delay(100);
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "world/zone_files.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <system_error>
@@ -672,12 +671,10 @@ bool Write_Part(const TPart_File& p, const std::function<bool(const std::string&
 // deleted together with those not yet renamed.
 bool Commit_Parts(const std::vector<TPart_File>& parts, std::string& error) {
     for (size_t i = 0; i < parts.size(); ++i) {
-        std::error_code ec;
-        std::filesystem::rename(parts[i].Part, parts[i].Target, ec);
-        plat::ForgetPathIndex(parts[i].Target);
-        if (ec) {
+        std::string why;
+        if (!plat::RenameFile(parts[i].Part, parts[i].Target, &why)) {
             for (size_t j = i; j < parts.size(); ++j) plat::DeleteFile(parts[j].Part);
-            error = "Cannot replace the zone file " + parts[i].Path + ": " + ec.message();
+            error = "Cannot replace the zone file " + parts[i].Path + ": " + why;
             return false;
         }
     }
@@ -718,11 +715,19 @@ std::function<bool(const std::string&)> Stream_Body(const std::string& path,
 std::function<bool(const std::string&)> Automap_Body(const plat::Pixmap& pixmap,
                                                      const std::string& path,
                                                      std::string& error) {
+    // Written through a stream like the zone's other parts (which are synced and renamed
+    // together), not as a whole file of its own.
     return [&pixmap, path, &error](const std::string& part) {
-        std::string why;
-        if (plat::SavePixmapPNG(pixmap, part, 5, &why)) return true;
-        error = "Cannot write the automap picture " + path + (why.empty() ? "" : ": " + why);
-        return false;
+        std::string bytes, why;
+        bool ok = plat::EncodePixmapPNG(pixmap, 5, bytes, &why);
+        if (ok) {
+            auto out = plat::WriteFile(part);
+            if (out) out->WriteBytes(bytes.data(), bytes.size());
+            ok = out && out->Close();
+            if (!ok) why = "the file cannot be written";
+        }
+        if (!ok) error = "Cannot write the automap picture " + path + ": " + why;
+        return ok;
     };
 }
 }  // namespace

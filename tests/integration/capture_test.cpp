@@ -63,6 +63,8 @@ TEST_F(CaptureRunTest, TypedPInEitherCaseSavesNumberedCaptures) {
         ASSERT_TRUE(shot) << name << ": " << error;
         EXPECT_EQ(shot->Width(), 1024);
         EXPECT_EQ(shot->Height(), 768);
+        // Compressed: the frame's 3 MB of pixels take far less.
+        EXPECT_LT(fs::file_size(Saves() / name), 1000000u) << name;
     }
     EXPECT_FALSE(fs::exists(Saves() / "oqx_screen2.png"));
 }

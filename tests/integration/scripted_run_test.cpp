@@ -45,7 +45,8 @@ protected:
     // Runs the program in the test's folder with no display, with the given environment; the
     // saved-games folder lies in the test's folder too.
     RunResult Run(const std::string& env, const std::string& program = QUENDRITH_BINARY_DIR "/quendrith") {
-        const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME='" +
+        const std::string cmd = "cd '" + dir_.string() +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME='" +
                                 dir_.string() + "/userdata' " + env +
                                 " '" + program + "' >out.txt 2>err.txt";
         const int raw = std::system(cmd.c_str());
@@ -81,6 +82,101 @@ TEST_F(ScriptedRunTest, ShotDumpAndQuitEndCleanly) {
     // The virtual clock: 60 frames a second from 100000 ms, plus the two waits of 100 ms while
     // start-up empties the working folder.
     EXPECT_NE(dump.find("clock 101200\n"), std::string::npos) << dump;
+    // The game's own lines: still on the title screen.
+    for (const char* line : {"\nscreen title\n", "\nzone -\n", "\nplayer -\n", "\ngame_clock ", "\nstage "})
+        EXPECT_NE(dump.find(line), std::string::npos) << line << " in\n" << dump;
+}
+
+// A normal run without a display ends at once, saying why and how to run without one, whether
+// the video system cannot start (the driver forced to one that does not exist) or SDL would fall
+// back on its own to a driver that shows nothing.
+TEST_F(ScriptedRunTest, NoDisplayEndsAtOnceWithAClearMessage) {
+    for (const char* env : {"SDL_VIDEODRIVER=none", "SDL_VIDEODRIVER="}) {
+        // "timeout" only guards the test against a machine where a window would open after all.
+        const RunResult r = Run(std::string(env) + " timeout 120");
+        EXPECT_EQ(r.status, 1) << env << ": " << r.err;
+        EXPECT_NE(r.err.find("no display: "), std::string::npos) << env << ": " << r.err;
+        EXPECT_NE(r.err.find("QUENDRITH_SCRIPT"), std::string::npos) << env << ": " << r.err;
+    }
+}
+
+// A shot or dump that cannot be written ends the run at once with status 4 and the reason; no
+// file, whole or partial, is left under the name.
+TEST_F(ScriptedRunTest, OutputThatCannotBeWrittenEndsTheRunWithStatus4) {
+    fs::create_directory(dir_ / "taken");
+    struct Case {
+        const char* line;
+        const char* name;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"30 shot missing/a.png", "missing/a.png", "could not write the screenshot"},
+        {"30 dump missing/d.txt", "missing/d.txt", "could not write the dump"},
+        {"30 shot taken", "taken", "could not write the screenshot"},
+    };
+    for (const Case& c : cases) {
+        // The script would run on: the failed output stops it.
+        Write("s.txt", std::string(c.line) + "\n31 dump after.txt\n32 quit\n");
+        const RunResult r = Run("QUENDRITH_SCRIPT=s.txt");
+        EXPECT_EQ(r.status, 4) << c.line << ": " << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.line << ": " << r.err;
+        EXPECT_NE(r.err.find((dir_ / c.name).string()), std::string::npos) << c.line << ": " << r.err;
+        EXPECT_FALSE(fs::exists(dir_ / "after.txt")) << c.line;
+        EXPECT_FALSE(fs::exists(dir_ / (std::string(c.name) + ".part"))) << c.line;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "taken"));
+}
+
+TEST_F(ScriptedRunTest, AScriptMayStartWithAByteOrderMark) {
+    Write("s.txt", "\xEF\xBB\xBF" "10 dump d.txt\n11 quit\n");
+    const RunResult r = Run("QUENDRITH_SCRIPT=s.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(Read("d.txt").find("frame 10\n"), std::string::npos);
+}
+
+// The record file is refused when it is the script or a file that is not a recording, and both
+// stay as they were; an earlier recording is replaced, only when the run ends.
+TEST_F(ScriptedRunTest, RecordFileIsNeverTheScriptNorAnotherFile) {
+    const std::string script = "3 move 200 150\n12 quit\n";
+    const std::string notes = "my notes\n3 move 1 1\n";
+    const std::string earlier = "# Quendrith recorded run\n0 move 5 5\n";
+    fs::create_directory(dir_ / "folder");
+    struct Case {
+        const char* record;
+        int status;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"s.txt", 1, "it is the script being played"},
+        {"./sub/../s.txt", 1, "it is the script being played"},
+        {"link.txt", 1, "it is the script being played"},
+        {"notes.txt", 1, "is not a recording"},
+        {"folder", 1, "it is not a file"},
+        {"earlier.txt", 0, ""},
+        {"new.txt", 0, ""},
+    };
+    fs::create_directory(dir_ / "sub");
+    for (const Case& c : cases) {
+        Write("s.txt", script);
+        Write("notes.txt", notes);
+        Write("earlier.txt", earlier);
+        fs::remove(dir_ / "link.txt");
+        fs::create_symlink("s.txt", dir_ / "link.txt");
+        const RunResult r = Run(std::string("QUENDRITH_SCRIPT=s.txt QUENDRITH_RECORD=") + c.record);
+        EXPECT_EQ(r.status, c.status) << c.record << ": " << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.record << ": " << r.err;
+        EXPECT_EQ(Read("s.txt"), script) << c.record;
+        EXPECT_EQ(Read("notes.txt"), notes) << c.record;
+        EXPECT_FALSE(fs::exists(dir_ / (std::string(c.record) + ".part"))) << c.record;
+        if (c.status == 0) {
+            const std::string rec = Read(c.record);
+            EXPECT_EQ(rec.rfind("# Quendrith recorded run\n", 0), 0u) << rec;
+            EXPECT_NE(rec.find("3 move 200 150\n"), std::string::npos) << rec;
+            EXPECT_EQ(rec.find("0 move 5 5"), std::string::npos) << rec;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
 }
 
 TEST_F(ScriptedRunTest, RunsRepeatToTheBit) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/stream.h"
+#include "support/full_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -286,6 +287,70 @@ TEST_F(FilesTest, SyncFileAndSyncDir) {
     EXPECT_TRUE(plat::SyncDir(root_));
     EXPECT_FALSE(plat::SyncDir(root_ + "none"));
     EXPECT_FALSE(plat::SyncDir(root_ + "Sub/data.bin"));  // a file is not a folder
+}
+
+// A whole-file write either puts every byte under the name or leaves the name as it was, and
+// never leaves its part file behind.
+TEST_F(FilesTest, WriteFileWholeWritesAllOrNothing) {
+    Put("old.txt", "before");
+    Put("folder/inside", "x");
+    struct Case {
+        const char* name;
+        std::string path;
+        bool ok;
+        std::string after;  // what the name holds afterwards ("-": nothing)
+    };
+    const Case cases[] = {
+        {"new file", root_ + "new.txt", true, "fresh bytes"},
+        {"replaces a file", root_ + "old.txt", true, "fresh bytes"},
+        {"missing folder", root_ + "missing/new.txt", false, "-"},
+        {"a folder", root_ + "folder", false, "-"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(plat::WriteFileWhole(c.path, "fresh bytes", &error), c.ok) << c.name;
+        if (!c.ok) {
+            EXPECT_EQ(error.rfind(c.path + ": ", 0), 0u) << c.name << ": " << error;
+        }
+        if (c.after != "-") {
+            EXPECT_EQ(Get(c.path.substr(root_.size())), c.after) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(c.path + ".part")) << c.name;
+    }
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+
+    // A full disk, imitated with a file size limit: the file keeps its earlier bytes.
+    Put("full.txt", "earlier");
+    std::string error;
+    bool written = true;
+    {
+        FullDisk full;
+        written = plat::WriteFileWhole(root_ + "full.txt", std::string(10000, 'z'), &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("full.txt"), std::string::npos) << error;
+    EXPECT_EQ(Get("full.txt"), "earlier");
+    EXPECT_FALSE(fs::exists(dir_ / "full.txt.part"));
+}
+
+TEST_F(FilesTest, RenameFileSameFileAndCanonicalPath) {
+    Put("a.txt", "a");
+    Put("b.txt", "b");
+    fs::create_symlink(dir_ / "a.txt", dir_ / "link.txt");
+    EXPECT_TRUE(plat::SameFile(root_ + "a.txt", root_ + "link.txt"));
+    EXPECT_TRUE(plat::SameFile(root_ + "a.txt", root_ + "../" + dir_.filename().string() + "/a.txt"));
+    EXPECT_FALSE(plat::SameFile(root_ + "a.txt", root_ + "b.txt"));
+    EXPECT_FALSE(plat::SameFile(root_ + "a.txt", root_ + "none"));
+    EXPECT_EQ(plat::CanonicalPath(root_ + "link.txt"), fs::canonical(dir_ / "a.txt").string());
+    EXPECT_EQ(plat::CanonicalPath(root_ + "none"), "");
+
+    std::string error;
+    EXPECT_TRUE(plat::RenameFile(root_ + "b.txt", root_ + "a.txt", &error)) << error;
+    EXPECT_EQ(Get("a.txt"), "b");
+    EXPECT_FALSE(fs::exists(dir_ / "b.txt"));
+    EXPECT_FALSE(plat::RenameFile(root_ + "b.txt", root_ + "c.txt", &error));
+    EXPECT_NE(error.find("b.txt"), std::string::npos) << error;
 }
 
 TEST(FilesText, DecodeTextHonoursTheByteOrderMark) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -777,6 +778,24 @@ TEST(GraphicsWindowTest, FullScreenScalesTheFrameAndGrabsGamePixels) {
     EXPECT_EQ(plat::GrabPixmap(63, 47, 1, 1)->ReadPixel(0, 0), kBlue);
     plat::ResetDrawState();
     plat::CloseGraphics();
+}
+
+// With no display the game window does not open: a clear reason naming the way to run without
+// one, instead of an invisible window. The video driver "none" does not exist, so the video
+// system cannot start, as on a machine without a display. Run in a fresh process, where the video
+// system has not started yet.
+TEST(GraphicsWindowTest, NoDisplayRefusesTheWindowWithAClearReason) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "none", 1);
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            const bool opened = plat::OpenGraphics(1024, 768, false, 32, 60, "no display");
+            std::fprintf(stderr, "%s\n", plat::GraphicsError().c_str());
+            std::exit(opened || plat::GraphicsOpen() ? 2 : 0);
+        },
+        testing::ExitedWithCode(0), "no display: .*QUENDRITH_SCRIPT");
 }
 
 // ---- Overlap ---------------------------------------------------------------------------------

@@ -1,11 +1,10 @@
 #include "platform/pixmap.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -223,19 +222,13 @@ TEST_F(PixmapFiles, SaveIntoMissingFolderFails) {
 // A full disk, imitated with a file size limit: the writes past it fail and the partial file
 // must not stay behind.
 TEST_F(PixmapFiles, SaveOnFullDiskFailsAndLeavesNoFile) {
-    rlimit old_limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_limit;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-
     const fs::path path = dir_ / "big.png";
     std::string error;
-    const bool saved = plat::SavePixmapPNG(Pattern(200, 200), path.string(), 0, &error);
-
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+    bool saved = true;
+    {
+        FullDisk full;
+        saved = plat::SavePixmapPNG(Pattern(200, 200), path.string(), 0, &error);
+    }
     EXPECT_FALSE(saved);
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(fs::exists(path));

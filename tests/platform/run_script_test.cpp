@@ -170,6 +170,24 @@ TEST(RunScript, KeepsTheEventsBeforeAFault) {
     EXPECT_EQ(events[1].kind, RunCommand::KeyUp);
 }
 
+// A UTF-8 byte-order mark is skipped before the first line, whatever that line is; only there.
+TEST(RunScript, SkipsAByteOrderMarkAtTheStart) {
+    const std::string bom(plat::kUtf8ByteOrderMark);
+    for (const std::string& first : {std::string("0 move 1 2\n"), std::string("# note\n"),
+                                     std::string("\r\n")}) {
+        const auto events = MustParse(bom + first + "5 quit\n");
+        ASSERT_FALSE(events.empty()) << first;
+        EXPECT_EQ(events.back().kind, RunCommand::Quit);
+        EXPECT_EQ(events.back().line, 2);
+    }
+    std::vector<RunEvent> events;
+    std::string error;
+    EXPECT_FALSE(plat::ParseRunScript("0 move 1 2\n" + bom + "5 quit\n", events, error));
+    EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+    EXPECT_FALSE(plat::ParseRunScript(bom + "x quit\n", events, error));
+    EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+}
+
 TEST(RunScript, FormattedEventsParseBackToThemselves) {
     std::string every_byte;
     for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);

@@ -1,0 +1,52 @@
+#include "game/state_dump.h"
+
+#include <initializer_list>
+
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "frontend/title.h"
+#include "core/message_log.h"
+#include "world/zone_files.h"
+
+namespace {
+
+// One line of the dump: the log's text may hold any byte but a line end must not split it.
+std::string One_Line(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    return text;
+}
+
+// Appends "<name><rest>\n".
+void Line(std::string& out, const char* name, const std::string& rest) {
+    out.append(name).append(rest).push_back('\n');
+}
+
+std::string Values(std::initializer_list<int32_t> values) {
+    std::string out;
+    for (int32_t v : values) out.append(" ").append(std::to_string(v));
+    return out;
+}
+
+}  // namespace
+
+std::string Game_State_Dump() {
+    std::string out;
+    Line(out, "screen ", InGame ? "game" : "title");
+    Line(out, "zone ", Map_Filename.empty() ? std::string("-") : One_Line(Map_Filename));
+    if (Player) {
+        Line(out, "player", Values({Player->Tile, Player->X, Player->Y}));
+        Line(out, "hp", Values({Player->Current_HP, Player->MAX_HP}));
+        Line(out, "mp", Values({Player->Current_MP, Player->MAX_MP}));
+    } else {
+        Line(out, "player -", "");
+    }
+    Line(out, "game_clock", Values({Sys.TGDays, Sys.Cycle, Sys.TGTurns}));
+    Line(out, "stage", Values({Sys.STAGE}));
+    int32_t lines = 0;
+    for (const auto& line : Message_List) {
+        if (lines++ == STATE_DUMP_LOG_LINES) break;
+        Line(out, "log ", One_Line(line->TextLine));
+    }
+    return out;
+}

@@ -1,0 +1,24 @@
+// The game's part of a scripted run's state dump (the platform writes the frame and its clock
+// first; plat::SetDumpWriter takes this body). One "<name> <values>" line each:
+//
+//   screen <title|game>                 the title screen and its menus, or a running game
+//   zone <file>                         the zone's file name; "-" when no zone is loaded
+//   player <tile> <x> <y>               the player's tile, column and row; "player -" when none
+//   hp <current> <max>                  the player's hit points (absent without a player)
+//   mp <current> <max>                  the player's mana points (absent without a player)
+//   game_clock <days> <minute> <turns>  days elapsed, minute of the day, turns since the start
+//   stage <n>                           1 the player acts, 2 the creatures act (0 before a game)
+//   log <text>                          the newest log lines, newest first, at most
+//                                       STATE_DUMP_LOG_LINES; control bytes in a line become "?"
+//
+// Later work adds lines; a reader looks lines up by their name and ignores names it does not know.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// How many of the newest message-log lines the dump carries.
+inline constexpr int32_t STATE_DUMP_LOG_LINES = 8;
+
+// The lines above for the game's state now.
+std::string Game_State_Dump();

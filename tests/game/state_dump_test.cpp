@@ -1,0 +1,51 @@
+// The game's lines of the scripted-run state dump.
+#include "game/state_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/title.h"
+#include "support/game_state.h"
+
+namespace {
+
+class StateDumpTest : public testing::Test {
+protected:
+    void SetUp() override { Reset_Game_State(); }
+    void TearDown() override {
+        Reset_Game_State();
+        InGame = 0;
+    }
+};
+
+TEST_F(StateDumpTest, TitleScreenBeforeAnyGame) {
+    InGame = 0;
+    EXPECT_EQ(Game_State_Dump(),
+              "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\n");
+}
+
+TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
+    InGame = 1;
+    Map_Filename = "weeping_mountain";
+    TEntity& p = Test_Player("Aldric", 4207, 17);
+    p.X = 7;
+    p.Y = 42;
+    p.MAX_HP = 25;
+    p.Current_MP = 3;
+    p.MAX_MP = 9;
+    Sys.TGDays = 2;
+    Sys.Cycle = 615;
+    Sys.TGTurns = 3495;
+    Sys.STAGE = 1;
+    for (int n = 1; n <= STATE_DUMP_LOG_LINES + 2; ++n) Add_Message("line " + std::to_string(n), 5);
+    Add_Message("two\nlines\tand a tab", 5);
+
+    std::string want = "screen game\nzone weeping_mountain\nplayer 4207 7 42\nhp 17 25\nmp 3 9\n"
+                       "game_clock 2 615 3495\nstage 1\nlog two?lines?and a tab\n";
+    // The newest lines first, as many as the dump carries.
+    for (int n = STATE_DUMP_LOG_LINES + 2; n > 3; --n) want += "log line " + std::to_string(n) + "\n";
+    EXPECT_EQ(Game_State_Dump(), want);
+}
+
+}  // namespace
