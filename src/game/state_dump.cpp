@@ -6,6 +6,7 @@
 #include "creatures/entity.h"
 #include "frontend/title.h"
 #include "core/message_log.h"
+#include "ui/pointer.h"
 #include "world/zone_files.h"
 
 namespace {
@@ -43,6 +44,7 @@ std::string Game_State_Dump() {
     }
     Line(out, "game_clock", Values({Sys.TGDays, Sys.Cycle, Sys.TGTurns}));
     Line(out, "stage", Values({Sys.STAGE}));
+    if (Pointer) Line(out, "pointer", Values({Pointer->Focus, Pointer->Style}));
     int32_t lines = 0;
     for (const auto& line : Message_List) {
         if (lines++ == STATE_DUMP_LOG_LINES) break;

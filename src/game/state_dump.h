@@ -8,6 +8,8 @@
 //   mp <current> <max>                  the player's mana points (absent without a player)
 //   game_clock <days> <minute> <turns>  days elapsed, minute of the day, turns since the start
 //   stage <n>                           1 the player acts, 2 the creatures act (0 before a game)
+//   pointer <focus> <style>             the focus code under the pointer and the cursor style
+//                                       (absent before the pointer is made)
 //   log <text>                          the newest log lines, newest first, at most
 //                                       STATE_DUMP_LOG_LINES; control bytes in a line become "?"
 //
