@@ -1,16 +1,16 @@
 #include "game/main_loop.h"
 
 #include "core/system.h"
-#include "platform/draw.h"
-#include "platform/window.h"
+#include "render/game_screen.h"
 #include "ui/pointer.h"
 
 void MainLoop() {
-    // Until the game's loop exists: empty frames, ended by the frame present's quit handling.
+    // Until the game's loop exists: the pointer's poll, the game frame, the present, ended by
+    // the frame present's quit handling.
     for (;;) {
-        if (Pointer) Pointer->UpdatePointer();
-        plat::SetClsColor(0, 0, 0);
-        plat::Cls();
+        if (!Pointer) TPointer::Create();
+        Pointer->UpdatePointer();
+        Draw_Game_Screen();
         Sys.Xflip();
     }
 }

@@ -16,6 +16,7 @@
 #include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "game/interface_wiring.h"
+#include "game/least_new_game.h"
 #include "game/main_loop.h"
 #include "items/master_items.h"
 #include "magic/spell.h"
@@ -132,6 +133,8 @@ void Startup_Second_Stage() {
 
     if (SkipIntro == 0) Intro();
     Main_Menu();
+    // Until the new-game screens exist the title returns on Enter and the least new game begins.
+    Start_Least_New_Game();
     MainLoop();
 }
 
