@@ -60,6 +60,8 @@ public:
     int32_t gui = 0;      // not 0 while the inventory window is open
     int32_t x = 20;       // screen position of the item grid's top left corner
     int32_t y = 30;
+    int32_t WIDE = 0;     // the inventory window's size
+    int32_t HIGH = 0;
 
     // Fills every slot with a blank item.
     TInventory();
