@@ -2,6 +2,7 @@
 // layers above it (the pointer, the inventory, the container window, the zone's pictures).
 #include "render/game_screen.h"
 
+#include "core/system.h"
 #include "creatures/entity.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
@@ -24,6 +25,7 @@ TFrameInputs Gather_Frame_Inputs() {
     in.inventory_open = PInv->gui;
     // The statistics and equipment windows do not exist yet.
     in.side_window_open = false;
+    in.grid_key_held = Sys.CntlKey == CNTL_TAB;
     const auto& cloak = PInv->Item[CLOAK_SLOT];
     in.cloak_worn = cloak && !cloak->Description.empty();
     in.backdrop = Parallax_Image;

@@ -274,7 +274,7 @@ void Ground_Colour(const TFrame& f, int32_t t, const TTile& cell) {
     if (cell.Base == GROUND_LAVA) Set_Packed_Colour(Lava_Colour(f.tick60, t / MAP_COLUMNS));
 }
 
-void Floor_Cell_Step(TFrame& f, int32_t t, int32_t x, int32_t y) {
+void Floor_Cell_Step(const TFrame& f, int32_t t, int32_t x, int32_t y) {
     const TTile& cell = Map_Tile[t];
     Ground_Colour(f, t, cell);
     if (cell.Base <= GROUND_CODES) Draw_Strip_Cell(Iso_Base, cell.Base - 1, x, y);
@@ -288,7 +288,7 @@ void Floor_Cell_Step(TFrame& f, int32_t t, int32_t x, int32_t y) {
             Pick_Tile(t, x, y);
         }
     }
-    if (Sys.GameOption[OPTION_GRID] != 0) Draw_Strip_Cell(Iso_Grid, 0, x, y);
+    if (Sys.GameOption[OPTION_GRID] != 0 || f.in->grid_key_held) Draw_Strip_Cell(Iso_Grid, 0, x, y);
 }
 
 void Floor_Pass(TFrame& f) {
@@ -340,8 +340,9 @@ void Blast_Ring_Step(TTile& cell, int32_t x, int32_t y) {
 void Object_Sprites(const TFrame& f, int32_t obj, int32_t x, int32_t y) {
     if (obj > 0) Draw_Layer_Cell(Object_Cell(obj), static_cast<float>(x), static_cast<float>(y));
     if (obj >= SPECIAL_IMAGE_FIRST && obj <= SPECIAL_IMAGE_LAST) {
-        plat::DrawImage(f.in->special[static_cast<size_t>(obj - SPECIAL_IMAGE_FIRST + 1)], static_cast<float>(x),
-                        static_cast<float>(y - 32), 0);
+        // A special image that no zone has loaded draws nothing.
+        Draw_Strip_Cell(f.in->special[static_cast<size_t>(obj - SPECIAL_IMAGE_FIRST + 1)], 0, static_cast<float>(x),
+                        static_cast<float>(y - 32));
     }
     Draw_Layer_Cell(Tree_Cell(obj), static_cast<float>(x), static_cast<float>(y));
 }

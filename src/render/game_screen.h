@@ -41,6 +41,7 @@ struct TFrameInputs {
     int32_t pointer_tile = 0;              // the map tile under it
     int32_t inventory_open = 0;            // the inventory window's flag (not 0 while open)
     bool side_window_open = false;         // the statistics or equipment window is open
+    bool grid_key_held = false;            // the key that shows the tactical grid is held
     bool cloak_worn = false;               // the cloak slot holds an item
     std::shared_ptr<plat::Image> backdrop;  // the zone's parallax backdrop, or none
     // The zone's special images 1 to 4 (entry 0 unused); none when absent.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "ui/pointer.h"
 #include "world_fixture.h"
 
 namespace {
@@ -121,6 +122,31 @@ TEST_F(WorldView, SpritesByObjectCode) {
         check(Iso_Trees, r.tree, -16, -128);
         check(SpGFX[1], r.sp1, 0, -32);
         check(SpGFX[4], r.sp4, 0, -32);
+        // An unloaded special image makes no drawing call at all.
+        for (const auto& d : Draws_Of(calls, nullptr)) {
+            EXPECT_NE(d.y, Y_At(12) - 32) << r.code;
+        }
+    }
+}
+
+TEST_F(WorldView, GridByTheOptionOrTheTabKey) {
+    Iso_Grid = Opaque_Strip(64, 32, 1);
+    Map_Tile[Tile_At(4, 10)].Base = 1;
+    Map_Tile[Tile_At(5, 10)].Base = 1;
+    const struct {
+        int32_t option, key;
+        size_t grids;
+    } rows[] = {
+        {0, 0, 0}, {1, 0, 2}, {0, CNTL_TAB, 2}, {1, CNTL_TAB, 2}, {0, CNTL_LEFT_CONTROL, 0},
+    };
+    for (const auto& r : rows) {
+        Sys.GameOption[7] = r.option;
+        Sys.CntlKey = r.key;
+        const auto grids = Draws_Of(Frame(), Iso_Grid);
+        EXPECT_EQ(grids.size(), r.grids) << r.option << " " << r.key;
+        if (!grids.empty()) {
+            EXPECT_EQ(grids[0].x, X_At(4, 10));
+        }
     }
 }
 
