@@ -100,6 +100,55 @@ TEST_F(Figures, CreatureWithoutItsCellIsNotDrawnButPicksByTile) {
     EXPECT_EQ(HL_Entity, e);
 }
 
+TEST_F(Figures, ShadowSpriteBlendAndRecordedPositionByCase) {
+    const struct {
+        int32_t base, xoff, blood, predator;
+        float slide_x;
+        int32_t shadow;                 // shadow cell, -1 none
+        float sprite_dx;                // sprite x from the tile's x
+        int32_t red, green, blue, blend;
+        int32_t pixel_dx;               // recorded Pixel_X from the tile's x
+    } rows[] = {
+        {108, 0, 0, 0, 0.0f, 22, 0.0f, 40, 50, 60, plat::ALPHABLEND, 0},
+        {109, 0, 0, 0, 0.0f, -1, 0.0f, 40, 50, 60, plat::ALPHABLEND, 0},
+        {110, 0, 0, 0, 0.0f, -1, 0.0f, 40, 50, 60, plat::ALPHABLEND, 0},
+        {1, -3, 0, 0, 0.0f, 6, 1.0f, 40, 50, 60, plat::ALPHABLEND, 0},
+        {1, 7, 0, 0, 0.75f, 6, 0.75f - 3, 40, 50, 60, plat::ALPHABLEND, 0},
+        {1, 0, 0, 5, 0.0f, 22, 0.0f, 40, 255, 60, plat::ALPHABLEND, 0},
+        {1, 0, 4, 5, 0.0f, 22, 0.0f, 255, 255, 255, plat::LIGHTBLEND, 0},
+    };
+    Sys.Map_Coloration = Packed(40, 50, 60);
+    auto e = Creature(5, 6, 12, 1);
+    for (const auto& r : rows) {
+        Map_Tile[size_t(e->Tile)].Base = r.base;
+        e->XoFF = r.xoff;
+        e->BloodType = r.blood;
+        e->Ent_Slide_X = r.slide_x;
+        Player->Effect[EFFECT_PREDATOR] = r.predator;
+        const auto calls = Frame();
+        const auto sprite = Draws_Of(calls, Entity_Sprite[5]);
+        ASSERT_EQ(sprite.size(), 1u) << r.base;
+        EXPECT_EQ(sprite[0].x, static_cast<float>(X_At(6, 12)) + r.sprite_dx) << r.xoff;
+        EXPECT_EQ(Packed(sprite[0].state.red, sprite[0].state.green, sprite[0].state.blue),
+                  Packed(r.red, r.green, r.blue))
+            << r.blood << " " << r.predator;
+        EXPECT_EQ(sprite[0].state.blend, r.blend);
+        int32_t shadow = -1;
+        for (const auto& c : Draws_Of(calls, Iso_BaseDecal)) {
+            if (c.y == Y_At(12)) shadow = c.frame;
+        }
+        EXPECT_EQ(shadow, r.shadow) << r.base << " " << r.xoff;
+        EXPECT_EQ(e->Pixel_X, X_At(6, 12) + r.pixel_dx);
+        EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);
+    }
+    // Only the first creature of the list on a tile is drawn; the other keeps its position.
+    auto second = std::make_shared<TEntity>(*e);
+    second->Pixel_X = 77;
+    Entity_List.AddLast(second);
+    Frame();
+    EXPECT_EQ(second->Pixel_X, 77);
+}
+
 TEST_F(Figures, ObjectGivesWayToACreatureAtTheEnd) {
     auto e = Creature(5, 6, 12, 0);
     Map_Tile[size_t(e->Tile)].Obj = 10;
@@ -215,6 +264,36 @@ TEST_F(PlayerFigure, ShadeAlphaAndTheTorchInWhite) {
     Player->Effect[EFFECT_CHAMELEON] = 2;
     EXPECT_NEAR(Draws_Of(Frame(), Player_GFX)[0].state.alpha, 0.6f, 1e-6f);
     EXPECT_EQ(plat::GetAlpha(), 1.0f);
+    // A see-through hero turned to stone: the statue at alpha 0.3 in the shade, camping or not.
+    Player->Effect[EFFECT_CHAMELEON] = 0;
+    Player_Stoned = Opaque_Strip(64, 64, 1);
+    Turned_to_Stone = 1;
+    for (int32_t action : {1, ACTION_CAMPING}) {
+        Player->Action = action;
+        const auto stone_calls = Frame();
+        const auto statue = Draws_Of(stone_calls, Player_Stoned);
+        ASSERT_EQ(statue.size(), 1u) << action;
+        EXPECT_EQ(statue[0].x, 321);
+        EXPECT_EQ(statue[0].y, 255);
+        EXPECT_NEAR(statue[0].state.alpha, 0.3f, 1e-6f);
+        EXPECT_EQ(statue[0].state.green, 50);
+        EXPECT_TRUE(Draws_Of(stone_calls, Player_GFX).empty());
+        EXPECT_TRUE(Draws_Of(stone_calls, OL_Helm).empty());
+    }
+    Turned_to_Stone = 0;
+    Player->Action = 1;
+    // The bow sheet: facing 8, frame 26 is its last cell.
+    OL_Weapon = Opaque_Strip(64, 64, 216);
+    Weapon_Frames = 27;
+    Player->Action = ACTION_BOW;
+    Player->Facing = 8;
+    Player->Frame = 26;
+    const auto bow = Draws_Of(Frame(), OL_Weapon);
+    ASSERT_EQ(bow.size(), 1u);
+    EXPECT_EQ(bow[0].frame, 215);
+    Player->Action = 1;
+    OL_Weapon = Opaque_Strip(96, 96, 160);
+    Weapon_Frames = 20;
     // A weapon cell beyond its sheet is not drawn.
     Player->Facing = 8;
     Player->Frame = 21;

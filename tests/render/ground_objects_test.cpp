@@ -90,6 +90,31 @@ TEST_F(WorldView, BlastRingDraws26TimesThenEnds) {
     EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);
 }
 
+TEST_F(WorldView, BlastRingsFromOtherStartingScales) {
+    const struct {
+        float start;
+        int32_t draws, first_grey, last_grey;
+    } rows[] = {
+        {0.0f, 33, 247, 2},  // a cell read back from its zone file keeps the bit but not the scale
+        {0.98f, 0, -1, -1},
+        {0.2f, 26, 196, 5},
+    };
+    const int32_t t = Tile_At(6, 12);
+    for (const auto& r : rows) {
+        SetBit(Map_Tile[t].Flag, 14);
+        Map_Tile[t].Blast_Ring = r.start;
+        std::vector<plat::DrawCall> drawn;
+        for (int32_t visit = 1; visit <= 40; ++visit) {
+            for (const auto& c : Draws_Of(Frame(), blast_fx)) drawn.push_back(c);
+        }
+        ASSERT_EQ(static_cast<int32_t>(drawn.size()), r.draws) << r.start;
+        EXPECT_EQ(CheckBit(Map_Tile[t].Flag, 14), 0) << r.start;
+        if (drawn.empty()) continue;
+        EXPECT_EQ(drawn.front().state.red, r.first_grey) << r.start;
+        EXPECT_EQ(drawn.back().state.red, r.last_grey) << r.start;
+    }
+}
+
 TEST_F(WorldView, SpritesByObjectCode) {
     SpGFX[1] = Opaque_Strip(80, 100, 1);
     SpGFX[4] = Opaque_Strip(64, 64, 1);
