@@ -278,7 +278,7 @@ void Floor_Cell_Step(const TFrame& f, int32_t t, int32_t x, int32_t y) {
     const TTile& cell = Map_Tile[t];
     Ground_Colour(f, t, cell);
     if (cell.Base <= GROUND_CODES) Draw_Strip_Cell(Iso_Base, cell.Base - 1, x, y);
-    if (cell.Base == GROUND_SWAMP) Draw_Strip_Cell(Swamp_Anim, Swamp_Cell(f.tick10, t), x, y);
+    if (cell.Base == GROUND_SWAMP) Draw_Strip_Cell(Swamp_Anim, Swamp_Anim_Cell(f.tick10, t), x, y);
     if (cell.Base > GROUND_SWAMP) Draw_Strip_Cell(Water_Anim, Water_Anim_Cell(f.tick10, t), x, y);
     if (cell.Base_Decal > 0) {
         const TLayerCell decal = Floor_Decal_Cell(cell.Base_Decal);
@@ -533,11 +533,6 @@ int32_t Lava_Colour(int32_t tick, int32_t map_row) {
     const int32_t b = static_cast<int32_t>(60.0 + 40.0 * std::fabs(std::cos(angle)));
     const int32_t v = (map_row & 1) != 0 ? a : b;
     return Pack(v + 128, v, v);
-}
-
-int32_t Swamp_Cell(int32_t tick, int32_t tile) {
-    const int32_t h = tick / 2;
-    return (tile & 1) != 0 ? 9 - (h % 10) : 9 - ((h + 5) % 10);
 }
 
 int32_t Boosted_Channel(int32_t c, int32_t k) {

@@ -106,7 +106,5 @@ int32_t View_Shift_Step(int32_t value);
 
 // The colour of a lava tile at 60 Hz tick `tick` on map row `map_row`, packed 0xRRGGBB.
 int32_t Lava_Colour(int32_t tick, int32_t map_row);
-// The swamp overlay's cell at 10 Hz tick `tick` for tile index `tile`.
-int32_t Swamp_Cell(int32_t tick, int32_t tile);
 // A channel after the brightness option and boost k: min(255, max(0, c + k) + k).
 int32_t Boosted_Channel(int32_t c, int32_t k);

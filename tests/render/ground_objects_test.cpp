@@ -25,8 +25,8 @@ TEST(GroundAnimation, SwampRunsDownwardHalfACycleApartByColumnParity) {
     const int32_t odd[] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     const int32_t even[] = {4, 3, 2, 1, 0, 9, 8, 7, 6, 5};
     for (int32_t tick = 0; tick < 40; ++tick) {
-        EXPECT_EQ(Swamp_Cell(tick, 351), odd[(tick % 20) / 2]) << tick;
-        EXPECT_EQ(Swamp_Cell(tick, 350), even[(tick % 20) / 2]) << tick;
+        EXPECT_EQ(Swamp_Anim_Cell(tick, 351), odd[(tick % 20) / 2]) << tick;
+        EXPECT_EQ(Swamp_Anim_Cell(tick, 350), even[(tick % 20) / 2]) << tick;
     }
 }
 
