@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/item.h"
+#include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "world_fixture.h"
 
@@ -56,6 +57,25 @@ TEST_F(Figures, CreatureWithShadowSpriteAndReticle) {
     EXPECT_EQ(Draws_Of(wide, Iso_BaseDecal).back().frame, 6);
     EXPECT_EQ(Draws_Of(wide, Entity_Sprite[5])[0].x, X_At(6, 12) + 0.75f - 16);
     EXPECT_EQ(Draws_Of(wide, Entity_Sprite[5])[0].y, Y_At(12) - 48);
+}
+
+TEST_F(Figures, ReticleRunsWithTheTenthSecondTimer) {
+    plat::UseVirtualClock(0);
+    const auto saved = Sys._10hz;
+    Sys._10hz = std::make_shared<plat::Timer>(10.0);
+    const auto e = Creature(5, 6, 12, 0);
+    Pointer->Tile = e->Tile;
+    const struct {
+        int32_t delay_ms, cell;
+    } rows[] = {{0, 0}, {5700, 7}, {300, 0}};  // ticks 0, 57, 60
+    for (const auto& r : rows) {
+        plat::Delay(r.delay_ms);
+        const auto reticle = Draws_Of(Frame(), Reticle);
+        ASSERT_EQ(reticle.size(), 1u);
+        EXPECT_EQ(reticle[0].frame, r.cell) << Sys._10hz->Ticks();
+    }
+    Sys._10hz = saved;
+    plat::UseRealClock();
 }
 
 TEST_F(Figures, PickTieBreaksAndTheInventoryWindow) {
