@@ -8,9 +8,11 @@
 #include "items/container.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "items/paperdoll.h"
 #include "platform/window.h"
 #include "render/player_figure.h"
 #include "ui/pointer.h"
+#include "ui/stats_window.h"
 
 namespace {
 
@@ -23,8 +25,7 @@ TFrameInputs Gather_Frame_Inputs() {
     in.pointer_y = Pointer->Y;
     in.pointer_tile = Pointer->Tile;
     in.inventory_open = PInv->gui;
-    // The statistics and equipment windows do not exist yet.
-    in.side_window_open = false;
+    in.side_window_open = GUI_Stats != nullptr || GUI_Paperdoll != nullptr;
     in.grid_key_held = Sys.CntlKey == CNTL_TAB;
     const auto& cloak = PInv->Item[CLOAK_SLOT];
     in.cloak_worn = cloak && !cloak->Description.empty();

@@ -2,8 +2,10 @@
 // the map lighting: base shade, light sources, their fall-off, the player's light and the boost.
 #include <gtest/gtest.h>
 
+#include "items/paperdoll.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
+#include "ui/stats_window.h"
 #include "world_fixture.h"
 
 namespace {
@@ -55,6 +57,33 @@ TEST_F(WorldView, OpeningAndClosingSlidesRunTheirRows) {
     }
     EXPECT_EQ(View_Shift_Step(30), 23);
     EXPECT_EQ(View_Shift_Step(1), 0);
+}
+
+TEST_F(WorldView, StatisticsOrEquipmentWindowHoldsTheSlide) {
+    Draw_Game_Screen();  // closed, at rest
+    PInv->gui = 1;
+    const auto run = [](std::initializer_list<int32_t> wants) {
+        for (int32_t want : wants) {
+            Draw_Game_Screen();
+            EXPECT_EQ(Sys.RendXOffset, want);
+        }
+    };
+    // Opened together with the statistics window: the view stays, the columns are added.
+    GUI_Stats = std::make_shared<TStats>();
+    run({0, 0});
+    // Closing it starts the opening slide from the start.
+    GUI_Stats.reset();
+    run({0, 39, 70});
+    // The equipment window freezes the slide where it is.
+    GUI_Paperdoll = std::make_shared<TPaperdoll>();
+    run({70, 70});
+    GUI_Paperdoll.reset();
+    run({95, 115});
+    // Reopening during the closing slide jumps to 0 and slides out again.
+    PInv->gui = 0;
+    run({91, 72, 57});  // 115 is a multiple of 5: it loses 24
+    PInv->gui = 1;
+    run({0, 39, 70});
 }
 
 TEST_F(WorldView, InventoryWindowAddsFourColumnsShadedFromThisFramesBase) {
