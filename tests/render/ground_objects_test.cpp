@@ -260,4 +260,24 @@ TEST_F(WorldView, PickPrecedence) {
     EXPECT_EQ(HL_Tile, 0);
 }
 
+TEST_F(WorldView, PicksIgnoreTheViewportAndFollowTheShake) {
+    // At "Low" the object at view cell (3, 4) lies outside the viewport, yet it is picked.
+    Sys.GameOption[6] = 1;
+    const int32_t t = Tile_At(3, 4);
+    Map_Tile[t].Obj = 10;
+    Map_Tile[t].Tile_Code = 2;
+    Pointer->X = X_At(3, 4) + 30;
+    Pointer->Y = Y_At(4) - 14;
+    ASSERT_LT(Pointer->X, 96);
+    Draw_Game_Screen();
+    EXPECT_EQ(HL_Tile, t);
+    EXPECT_EQ(HL_X, X_At(3, 4));
+    // On the shaking tile the pick records the nudged x.
+    Tile_Shake[0] = t;
+    Draw_Game_Screen();
+    EXPECT_EQ(HL_Tile, t);
+    EXPECT_EQ(HL_X, X_At(3, 4) + 1);
+    EXPECT_EQ(HL_Y, Y_At(4));
+}
+
 }  // namespace
