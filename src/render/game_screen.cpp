@@ -140,6 +140,8 @@ void Pick_Tile(int32_t t, int32_t x, int32_t y) {
 void Open_Frame(TFrame& f) {
     Sys.EntityNearPlayer = 0;
     plat::SetBlend(plat::ALPHABLEND);
+    // Black, whatever colour a screen before the game cleared to.
+    plat::SetClsColor(0, 0, 0);
     plat::Cls();
     f.boost = Player->Effect[EFFECT_CATEYES] > 0 ? CAT_EYES_BOOST : 0;
     f.parity = Global_Map_HandleY & 1;

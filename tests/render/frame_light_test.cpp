@@ -189,9 +189,11 @@ TEST_F(WorldView, ViewportMaskAndBackdrop) {
     PALX_Y = -20.0f;
     Map_Flags = 8;
     Sys.Map_Coloration = Packed(10, 40, 65);
+    plat::SetClsColor(18, 20, 28);  // as a screen before the game may leave it
     auto calls = Frame();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0].kind, plat::DrawCall::Kind::Cls);
+    EXPECT_EQ(calls[0].cls_red + calls[0].cls_green + calls[0].cls_blue, 0);
     const plat::DrawCall* mask = nullptr;
     for (const auto& c : calls) {
         if (c.kind == plat::DrawCall::Kind::Rect && c.x == 608) mask = &c;
