@@ -2,6 +2,7 @@
 // flag) and the player's figure (view cell, shade, see-through effects, layers by facing).
 #include <gtest/gtest.h>
 
+#include "items/container.h"
 #include "items/item.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
@@ -177,6 +178,16 @@ TEST_F(Figures, ObjectGivesWayToACreatureAtTheEnd) {
     Pointer->Y = Y_At(12) - 10;
     Draw_Game_Screen();
     EXPECT_EQ(HL_Entity, e);
+    EXPECT_EQ(HL_Tile, 0);
+    // The container window open, or the pointer away from the world view: nothing stays picked.
+    GUI_Container = std::make_shared<TContainer>();
+    Draw_Game_Screen();
+    EXPECT_EQ(HL_Entity, nullptr);
+    EXPECT_EQ(HL_Tile, 0);
+    GUI_Container.reset();
+    Pointer->Focus = 12;
+    Draw_Game_Screen();
+    EXPECT_EQ(HL_Entity, nullptr);
     EXPECT_EQ(HL_Tile, 0);
 }
 
