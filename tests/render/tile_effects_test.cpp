@@ -368,6 +368,31 @@ TEST_F(Projectiles, EveryFlightEndsInWholeFrames) {
     EXPECT_EQ(quick->ActionStage, STAGE_PROJECTILE_ARRIVED);
 }
 
+TEST_F(Projectiles, GlowingBoltLightsItsCellsAtNightFromTheNextFrame) {
+    Sys.Map_Coloration = Packed(10, 10, 10);
+    TLinePlot::Create(4010, 4014, "Fireball", nullptr);
+    const auto p = Launched();
+    Frame();
+    const int32_t lit = p->CurrentTile;
+    EXPECT_NE(CheckBit(Map_Tile[lit].Light, 6), 0);
+    const int32_t dark = ARGB_Red(Map_Tile[lit].Shader);
+    p->Speed = 0;  // hold it there for a frame
+    Frame();
+    EXPECT_GT(ARGB_Red(Map_Tile[lit].Shader), dark + 100);
+}
+
+TEST_F(Projectiles, TwoFlightsOnTwoDrawnCellsEachMoveTwicePerFrame) {
+    TLinePlot::Create(4010, 4014, "Stone", nullptr);
+    const auto a = Launched();
+    TLinePlot::Create(4410, 4414, "Stone", nullptr);
+    const auto b = Launched();
+    const auto calls = Frame();
+    EXPECT_EQ(Draws_Of(calls, a->GFXObj).size(), 2u);
+    EXPECT_EQ(Draws_Of(calls, b->GFXObj).size(), 2u);
+    EXPECT_EQ(a->x, 352 + 16);
+    EXPECT_EQ(b->x, 352 + 16);
+}
+
 TEST_F(Projectiles, MissingPictureFliesUndrawn) {
     TSampleWorldPaths paths;
     GFXpath = "/no/such/folder/";
