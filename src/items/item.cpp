@@ -1,6 +1,7 @@
 #include "items/item.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -111,6 +112,24 @@ int32_t TItem::Get_Thrown_Damage_Type() const {
     return type;
 }
 
+namespace {
+
+// A feat that wears more than this share of CondMax off the weapon is reported as a strain.
+constexpr float FEAT_STRESS_SHARE = 0.1f;
+
+// Whether `n` exceeds `whole` times the single-precision `share` (0 < share < 1), compared
+// exactly: share is m / 2^k with a 24-bit m, so the test is n x 2^k > whole x m in 64 bits. The
+// stored 0.1f lies a little above a tenth, so CondMax 100000009 allows a wear of 10000001.
+bool Above_Share(int32_t n, int32_t whole, float share) {
+    int exponent = 0;
+    const double mantissa = std::frexp(static_cast<double>(share), &exponent);
+    const int64_t m = static_cast<int64_t>(std::ldexp(mantissa, 24));
+    const int32_t k = 24 - exponent;  // 27 for 0.1f: n < 2^31 and whole x m < 2^55 fit
+    return (static_cast<int64_t>(n) << k) > static_cast<int64_t>(whole) * m;
+}
+
+}  // namespace
+
 int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
     if (Item_Category == IC_WAND || Description.empty() || Combinable != 0 || CondMax == 0) return 0;
     int32_t base = 0;
@@ -157,8 +176,7 @@ int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
     // Kept inside the 32-bit range even for a condition already far below 0.
     CondCurrent = static_cast<int32_t>(
         std::max<int64_t>(static_cast<int64_t>(CondCurrent) - wear, INT32_MIN));
-    // A tenth of CondMax, compared without rounding: wear > CondMax / 10 exactly.
-    if (kind == 4 && static_cast<int64_t>(wear) * 10 > CondMax) {
+    if (kind == 4 && Above_Share(wear, CondMax, FEAT_STRESS_SHARE)) {
         Add_Message("Using this Feat has put exceptional stress on your weapon!", 1);
     }
     return 0;

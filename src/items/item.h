@@ -79,7 +79,8 @@ public:
     // Wears this weapon by one use: kind 1 an attack and kind 2 a bash (base wear by the weapon
     // skill), kind 3 a mixing blast on the vessel (150 + 1d100), kind 4 a combat feat (CondMax
     // times the share of the wood or metal word in the name). The wear is
-    // Wear_Points(base, skill), taken off CondCurrent; a feat wear above a tenth of CondMax is
+    // Wear_Points(base, skill), taken off CondCurrent; a feat wear above CondMax x 0.1f (compared
+    // exactly) is
     // reported in the log. Wands, blank and stackable items and items with CondMax 0 never wear.
     // Returns 0.
     int32_t Wear_Weapon(int32_t kind, int32_t skill);
