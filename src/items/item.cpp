@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "core/message_log.h"
 #include "core/random.h"
@@ -197,7 +198,11 @@ namespace {
 constexpr float TRADE_HUNDREDTH = 0.01f;
 
 // v x (1 + sign x f) cut toward zero, where f = points x TRADE_HUNDREDTH rounded to single
-// precision. The products are exact in long double; only f is rounded.
+// precision. The products are exact in long double; only f is rounded. For whole ratings the
+// points have at most a dozen significant bits, their product with the 24-bit hundredth fits
+// 64 bits, and so does v + v x f (a 31-bit v, f no finer than 2^-31).
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "trade prices need a long double that holds 64-bit products exactly");
 int32_t Trade_Price(int32_t v, long double points, int sign) {
     const float f = static_cast<float>(points * static_cast<long double>(TRADE_HUNDREDTH));
     const long double price = static_cast<long double>(v) + sign * (static_cast<long double>(v) * f);

@@ -80,8 +80,7 @@ public:
     // skill), kind 3 a mixing blast on the vessel (150 + 1d100), kind 4 a combat feat (CondMax
     // times the share of the wood or metal word in the name). The wear is
     // Wear_Points(base, skill), taken off CondCurrent; a feat wear above CondMax x 0.1f (compared
-    // exactly) is
-    // reported in the log. Wands, blank and stackable items and items with CondMax 0 never wear.
+    // exactly) is reported in the log. Wands, blank and stackable items and items with CondMax 0 never wear.
     // Returns 0.
     int32_t Wear_Weapon(int32_t kind, int32_t skill);
     // A merchant's price for repairing the item fully at the player's mercantile rating: the

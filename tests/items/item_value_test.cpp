@@ -2,6 +2,7 @@
 // the value left after wear.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -146,6 +147,29 @@ TEST(ItemPrices, WorthByRating) {
     const int32_t worth[][2] = {{0, 50}, {1, 52}, {10, 75}, {20, 100}, {25, 112}, {30, 125}};
     for (const auto& c : worth) EXPECT_EQ(hundred.Worth(float(c[0])), c[1]) << "rating " << c[0];
     EXPECT_EQ(Priced(7).Worth(0.0f), 3);
+}
+
+// The price v + sign x v x f cut toward zero, in integers: f is the single-precision factor of
+// twice `points` hundredths (the double product is exact), taken apart as m / 2^k.
+int64_t Exact_Trade_Price(int64_t v, int64_t twice_points, int64_t sign) {
+    const float f = static_cast<float>(static_cast<double>(twice_points) * double(0.01f) / 2.0);
+    int exponent = 0;
+    const double mantissa = std::frexp(static_cast<double>(f), &exponent);
+    const int64_t m = static_cast<int64_t>(std::ldexp(mantissa, 24));
+    const int32_t k = 24 - exponent;
+    return ((v << k) + sign * v * m) / (int64_t(1) << k);
+}
+
+TEST(ItemPrices, CostAndWorthAgreeWithExactArithmeticOverWholeRatings) {
+    for (int32_t value : {1, 7, 50, 99, 100, 101, 333, 999, 1000, 4999, 65535, 1000003}) {
+        const TItem item = Priced(value);
+        for (int32_t rating = 1; rating <= 40; ++rating) {
+            EXPECT_EQ(item.Cost(float(rating)), Exact_Trade_Price(value, 200 - 7 * rating, +1))
+                << value << " at " << rating;
+            EXPECT_EQ(item.Worth(float(rating)), Exact_Trade_Price(value, 100 - 5 * rating, -1))
+                << value << " at " << rating;
+        }
+    }
 }
 
 TEST(ItemPrices, RepairCost) {
