@@ -133,6 +133,45 @@ TEST(Apply_Material, ThrownWeaponsNeverWearButStillDraw) {
     EXPECT_EQ(after, Next_Draw());
 }
 
+TEST(Apply_Material, WearDrawsUnderTheRule) {
+    // w = 1: CondMax x Rnd(0.85f, 0.99f); w = 2: x Rnd(0.3f, 0.99f); w = 3: new. The product is
+    // taken in double precision with the single-precision bounds widened, and cut.
+    for (int32_t seed = 1; seed <= 40; ++seed) {
+        SeedRnd(seed);
+        Rand(3, 4), Rand(1, 8);
+        const int32_t w = Rand(1, 3);
+        const double low = w == 1 ? 0.85000002384185791015625 : 0.300000011920928955078125;
+        const double share = w == 3 ? 1.0 : Rnd(low, 0.9900000095367431640625);
+        const int32_t after = RndDraw();
+        SeedRnd(seed);
+        TItem sword = Metal_Weapon();
+        sword.Apply_Material(4, DEGRADES);
+        // Iron 425, Steel 500 or Tempered Steel 650, by the grade drawn.
+        EXPECT_EQ(sword.CondCurrent, static_cast<int32_t>(sword.CondMax * share))
+            << "seed " << seed << ", w " << w;
+        EXPECT_EQ(RndDraw(), after) << "seed " << seed;
+    }
+}
+
+TEST(Apply_Material, GradesAtTheEdgesOfTheLadder) {
+    // Level 1: grade 2 only for the draws 1 and then 1 of 8. Level 13: 9 or 10. Level 14 on: 10.
+    for (int32_t seed = 1; seed <= 200; ++seed) {
+        SeedRnd(seed);
+        const bool upgraded_one = Rand(0, 1) == 1 && Rand(1, 8) == 1;
+        SeedRnd(seed);
+        TItem one = Metal_Weapon();
+        one.Apply_Material(1, 0);
+        EXPECT_EQ(one.Description, upgraded_one ? "Bronze Long Sword" : "Copper Long Sword") << seed;
+        for (int32_t level : {13, 14, 40}) {
+            TItem high = Metal_Weapon();
+            high.Apply_Material(level, 0);
+            const bool epic = high.Description == "Epic Ore Long Sword";
+            EXPECT_TRUE(epic || (level == 13 && high.Description == "Adamantium Long Sword"))
+                << level << ": " << high.Description;
+        }
+    }
+}
+
 TEST(Apply_Material, FineJerkinsShowTheirOwnIcon) {
     for (int32_t level : {4, 9}) {
         SeedRnd(5);
