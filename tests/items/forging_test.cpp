@@ -500,6 +500,53 @@ TEST_F(Forging, GoldPiles) {
     EXPECT_EQ(seven->Icon, 82);
 }
 
+TEST_F(Forging, NamedItemsDrawInOrder) {
+    // Category draw, thrown-weapon draw, name draw, then the material's draws; the name decides a
+    // thrown Demon Oil's quantity. Arrows: (1d12 + 35) / Rarity. Gold piles: amount and icon.
+    Table({"1,0,Demon Oil I,1.0,26,10,2,2,5,40,1,0,0,0,0,0,0,0,0,",
+           "2,0,Bodkins,0.1,22,0,0,4,6,1,1,1,0,0,0,0,0,0,0,",
+           "25,0,Medium Gold (9-29),0,0,0,0,3,0,0,1,0,0,0,0,0,0,0,0,",
+           "25,0,Large Gold (30-99),0,0,0,0,3,0,0,1,0,0,0,0,0,0,0,0,",
+           "25,0,Huge Gold (100-400),0,0,0,0,3,0,0,1,0,0,0,0,0,0,0,0,"});
+    for (int32_t seed = 1; seed <= 25; ++seed) {
+        SeedRnd(seed);
+        Rand(9, 18);  // thrown: (20 - 2) / 2 to 20 - 2
+        const int32_t oil = Rand(2, 4);
+        const int32_t grade = std::clamp(Rand(2, 3) + (Rand(1, 8) == 1 ? 1 : 0), 1, 10);
+        const int32_t w = Rand(1, 3);
+        if (w != 3) Rnd(0.3, 0.99);
+        const int32_t after_oil = RndDraw();
+        SeedRnd(seed);
+        auto flask = TItem::Forge_Specific("Demon Oil I", DEGRADES, 3);
+        EXPECT_EQ(flask->Quantity, oil) << seed;
+        EXPECT_EQ(flask->Description, std::string(grade == 2 ? "Bronze " : grade == 3 ? "Iron " : "Steel ") +
+                                          "Demon Oil I") << seed;
+        EXPECT_EQ(flask->CondMax, 0);  // thrown
+        EXPECT_EQ(RndDraw(), after_oil) << seed;
+
+        SeedRnd(seed);
+        const int32_t bodkins = (Rand(1, 12) + 35) / 4;
+        SeedRnd(seed);
+        EXPECT_EQ(TItem::Forge_Specific("Bodkins", 0, 1)->Quantity, bodkins) << seed;
+
+        const struct {
+            const char* name;
+            int32_t low, high, icon;
+        } piles[] = {{"Medium Gold (9-29)", 1, 20, 82}, {"Large Gold (30-99)", 1, 70, 83},
+                     {"Huge Gold (100-400)", 1, 300, 84}};
+        for (const auto& p : piles) {
+            SeedRnd(seed);
+            const int32_t g = Rand(p.low, p.high) + (p.icon == 82 ? 8 : p.icon == 83 ? 29 : 99);
+            SeedRnd(seed);
+            auto pile = TItem::Forge_Specific(p.name, DEGRADES, 1);
+            EXPECT_EQ(pile->Value, g) << p.name;
+            EXPECT_EQ(pile->Description, std::to_string(g) + " Gold Pieces");
+            EXPECT_EQ(pile->Icon, p.icon);
+            EXPECT_EQ(pile->Rarity, 1);
+        }
+    }
+}
+
 TEST_F(Forging, MiscAndMagickFinishing) {
     Table({PICKS, SKIN, "14,0,Light,0.1,0,0,0,1,4,10,0,0,0,0,0,0,0,0,0,",
            "22,0,Torch,1.0,0,0,0,1,2,1,1,0,0,0,0,0,0,0,0,"});
