@@ -20,37 +20,54 @@ int32_t TItem::CanCombine(const TItem& a, const TItem& b) {
     return same ? 1 : 0;
 }
 
+namespace {
+
+// The material ladders: the word each grade of wood, metal and leather puts in front of a name,
+// the skill level the word asks for, and the share of CondMax a combat feat wears off a wood or
+// metal weapon of that grade. Longer words come after the shorter ones they contain ("Tempered
+// Steel" after "Steel"), so the last word found in a name is its material.
+struct TMaterialWord {
+    const char* word[3];  // by MaterialType - 1
+    int32_t level;
+    float feat_share;
+};
+constexpr TMaterialWord kMaterialWords[MATERIAL_LADDER_GRADES] = {
+    {{"Pine", "Copper", "Hemp"}, 1, 0.4f},
+    {{"Birch", "Bronze", "Hide"}, 1, 0.3f},
+    {{"Oak", "Iron", "Leather"}, 2, 0.25f},
+    {{"Maple", "Steel", "Boiled Leather"}, 2, 0.2f},
+    {{"Walnut", "Tempered Steel", "Studded Leather"}, 3, 0.15f},
+    {{"Hickory", "Dwarven Steel", "Reptile Hide"}, 4, 0.1f},
+    {{"Mahogany", "Tungsten", "Studded Reptile Hide"}, 5, 0.07f},
+    {{"Ebony", "Mithril", "Dragon Skin"}, 6, 0.05f},
+    {{"Petrified", "Adamantium", "Spun Adamantium"}, 7, 0.03f},
+    {{"Diamond Grained", "Epic Ore", "Ancient Dragon Skin"}, 8, 0.02f},
+};
+
+bool Has_Material(int32_t material) { return material >= MATERIAL_WOOD && material <= MATERIAL_LEATHER; }
+
+// The last ladder word of the material found in the name; null when none.
+const TMaterialWord* Last_Material_Word(int32_t material, const std::string& name) {
+    const TMaterialWord* found = nullptr;
+    if (!Has_Material(material)) return found;
+    for (const TMaterialWord& w : kMaterialWords)
+        if (name.find(w.word[material - 1]) != std::string::npos) found = &w;
+    return found;
+}
+
+}  // namespace
+
+const char* Material_Word(int32_t material, int32_t grade) {
+    if (!Has_Material(material) || grade < 1 || grade > MATERIAL_LADDER_GRADES) return "";
+    return kMaterialWords[grade - 1].word[material - 1];
+}
+
 int32_t TItem::Skill_Level_Req() const {
-    // The material words in the order they are tested, with the grade each stands for. Longer
-    // words come after the shorter ones they contain, so the last word found wins.
-    struct Word {
-        const char* wood;
-        const char* metal;
-        const char* leather;
-        int32_t level;
-    };
-    static constexpr Word ladder[] = {
-        {"Pine", "Copper", "Hemp", 1},
-        {"Birch", "Bronze", "Hide", 1},
-        {"Oak", "Iron", "Leather", 2},
-        {"Maple", "Steel", "Boiled Leather", 2},
-        {"Walnut", "Tempered Steel", "Studded Leather", 3},
-        {"Hickory", "Dwarven Steel", "Reptile Hide", 4},
-        {"Mahogany", "Tungsten", "Studded Reptile Hide", 5},
-        {"Ebony", "Mithril", "Dragon Skin", 6},
-        {"Petrified", "Adamantium", "Spun Adamantium", 7},
-        {"Diamond Grained", "Epic Ore", "Ancient Dragon Skin", 8},
-    };
-    int32_t level = 0;
-    if (MaterialType >= MATERIAL_WOOD && MaterialType <= MATERIAL_LEATHER) {
-        for (const Word& w : ladder) {
-            const char* word = MaterialType == MATERIAL_WOOD    ? w.wood
-                               : MaterialType == MATERIAL_METAL ? w.metal
-                                                                : w.leather;
-            if (Description.find(word) != std::string::npos) level = w.level;
-        }
-        return level;
+    if (Has_Material(MaterialType)) {
+        const TMaterialWord* w = Last_Material_Word(MaterialType, Description);
+        return w ? w->level : 0;
     }
+    int32_t level = 0;
     if (Base_AR != 0) level = Base_AR;
     if (Base_Damage != 0) level = Base_Damage / 2;
     return level;
@@ -148,28 +165,12 @@ int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
     } else if (kind == 3) {
         base = 150 + Rand(1, 100);  // the vessel of a mix that blew up
     } else if (kind == 4) {
-        // A feat strains a weapon by a share of its full condition, smaller for finer materials.
-        // The ladders run from the shorter words to the longer ones that contain them, so the
-        // last word found is the material.
-        struct Share {
-            const char* wood;
-            const char* metal;
-            float share;
-        };
-        static constexpr Share shares[] = {
-            {"Pine", "Copper", 0.4f},          {"Birch", "Bronze", 0.3f},
-            {"Oak", "Iron", 0.25f},            {"Maple", "Steel", 0.2f},
-            {"Walnut", "Tempered Steel", 0.15f}, {"Hickory", "Dwarven Steel", 0.1f},
-            {"Mahogany", "Tungsten", 0.07f},   {"Ebony", "Mithril", 0.05f},
-            {"Petrified", "Adamantium", 0.03f}, {"Diamond Grained", "Epic Ore", 0.02f},
-        };
-        float share = 0.0f;
-        if (MaterialType == MATERIAL_WOOD || MaterialType == MATERIAL_METAL) {
-            for (const Share& s : shares) {
-                const char* word = MaterialType == MATERIAL_WOOD ? s.wood : s.metal;
-                if (Description.find(word) != std::string::npos) share = s.share;
-            }
-        }
+        // A feat strains a wood or metal weapon by a share of its full condition, smaller for finer
+        // materials.
+        const TMaterialWord* w = MaterialType == MATERIAL_WOOD || MaterialType == MATERIAL_METAL
+                                     ? Last_Material_Word(MaterialType, Description)
+                                     : nullptr;
+        const float share = w ? w->feat_share : 0.0f;
         // The single-precision share times CondMax, exactly: 100 x 0.03f is 2.99999993, so 2.
         base = static_cast<int32_t>(static_cast<double>(CondMax) * static_cast<double>(share));
     }

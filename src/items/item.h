@@ -17,6 +17,10 @@ class Stream;
 inline constexpr int32_t MATERIAL_WOOD = 1;
 inline constexpr int32_t MATERIAL_METAL = 2;
 inline constexpr int32_t MATERIAL_LEATHER = 3;
+// Each material's ladder has ten grades, from the plainest to the finest.
+inline constexpr int32_t MATERIAL_LADDER_GRADES = 10;
+// The word of a grade (1 to 10) of a material (1 to 3), such as "Tempered Steel"; "" outside.
+const char* Material_Word(int32_t material, int32_t grade);
 
 // Bonus ids of TItem::Bonus that strike with every blow of the player's while worn.
 inline constexpr int32_t BONUS_FIRE = 49;
