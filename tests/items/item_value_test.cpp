@@ -50,6 +50,42 @@ TEST(ItemRecord, BlankItemIsThirtyNineBytes) {
     EXPECT_EQ(Record_Bytes({&blank}), expected);
 }
 
+TEST(ItemRecord, FieldsStandAtTheirOffsetsLittleEndian) {
+    TItem item;
+    item.Item_Category = 9;
+    item.Quest = 1;
+    item.Description = "Buckler";
+    item.Weight = 1.5f;  // 0x3FC00000
+    item.Skill_Req = 6;
+    item.CondMax = 0x0102;
+    item.CondCurrent = 0x0304;
+    item.MaterialType = 3;
+    item.Rarity = 4;
+    item.Icon = 0x0506;
+    item.Value = 0x0708;
+    item.Combinable = 0x0A;
+    item.Quantity = 0x0B0C;
+    item.Base_Damage = 0x0D;
+    item.Base_AR = 0x0E;
+    item.Bonus = {0x11, 0x13, 0x15};
+    item.BonusVal = {0x12, 0x14, 0x16171819};
+    item.Script = "go";
+    item.Spell = "x";
+    item.Spell_Power = 0x1A;
+    item.Projectile = 0x1B;
+    const unsigned char expected[] = {
+        9, 1, 'B', 'u', 'c', 'k', 'l', 'e', 'r', 0x0D, 0x0A,  // d = 7 + 4 = 11
+        0x00, 0x00, 0xC0, 0x3F,                               // d: Weight
+        6, 0x02, 0x01, 0x04, 0x03, 3, 4,                      // d+4 to d+10
+        0x06, 0x05, 0x08, 0x07, 0x0A, 0x0C, 0x0B,             // d+11 to d+17
+        0x0D, 0x0E, 0x11, 0x12, 0x13, 0x14, 0x15,             // d+18 to d+24
+        0x19, 0x18, 0x17, 0x16,                               // d+25: BonusVal[2]
+        'g', 'o', 0x0D, 0x0A, 'x', 0x0D, 0x0A, 0x1A, 0x1B,    // d+29 on
+    };
+    EXPECT_EQ(Record_Bytes({&item}), std::string(reinterpret_cast<const char*>(expected), sizeof expected));
+    EXPECT_EQ(sizeof expected, size_t(7 + 2 + 1 + 39));  // n + s + p + 39
+}
+
 TEST(ItemRecord, EveryFieldComesBack) {
     TItem item;
     item.Item_Category = IC_WEAPON;
