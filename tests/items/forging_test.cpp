@@ -93,29 +93,36 @@ TEST(Apply_Material, LevelTenGivesSevenToTen) {
 }
 
 TEST(Apply_Material, HalfFactorsCutAndLeatherLightens) {
-    Seed_Where([] { return Rand(2, 3) == 3 && Rand(1, 8) != 1; });
-    TItem staff;
-    staff.Item_Category = IC_WEAPON;
-    staff.Description = "Staff";
-    staff.MaterialType = MATERIAL_WOOD;
-    staff.Value = 3;
-    staff.Apply_Material(3, 0);
-    EXPECT_EQ(staff.Description, "Oak Staff");
-    EXPECT_EQ(staff.Value, 7);  // 7.5 cut
-
-    Seed_Where([] { return Rand(0, 1) == 1 && Rand(1, 8) != 1; });
-    TItem cap;
-    cap.Item_Category = IC_HELM;
-    cap.Description = "Cap";
-    cap.MaterialType = MATERIAL_LEATHER;
-    cap.Weight = 2.0f;
-    cap.Value = 9;
-    cap.Base_AR = 1;
-    cap.Apply_Material(1, 0);
-    EXPECT_EQ(cap.Description, "Hemp Cap");
-    EXPECT_EQ(cap.Weight, 1.5f);
-    EXPECT_EQ(cap.Value, 9);
-    EXPECT_EQ(cap.Base_AR, 1);  // grade 1 adds nothing
+    struct Case {
+        int32_t category, material, level, grade;  // the grade drawn, without the upgrade
+        const char* name;
+        float weight;
+        int32_t value;
+        const char* graded;
+        float factor;  // the grade's weight factor
+        int32_t value_after, damage_after, ar_after;
+    };
+    const Case cases[] = {
+        {IC_WEAPON, MATERIAL_WOOD, 3, 3, "Staff", 2.0f, 3, "Oak Staff", 1.15f, 7, 2, 1},  // 7.5 cut
+        {IC_HELM, MATERIAL_LEATHER, 1, 1, "Cap", 2.0f, 9, "Hemp Cap", 0.75f, 9, 1, 1},  // adds nothing
+        {IC_QUIVER, MATERIAL_METAL, 2, 2, "Arrows", 2.0f, 1, "Bronze Arrows", 1.1f, 1, 1, 2},  // on AR
+    };
+    for (const Case& c : cases) {
+        Seed_Where([&c] { return Rand(c.level * 3 / 4, c.level) == c.grade && Rand(1, 8) != 1; });
+        TItem item;
+        item.Item_Category = c.category;
+        item.Description = c.name;
+        item.MaterialType = c.material;
+        item.Weight = c.weight;
+        item.Value = c.value;
+        item.Base_Damage = item.Base_AR = 1;
+        item.Apply_Material(c.level, 0);
+        EXPECT_EQ(item.Description, c.graded);
+        EXPECT_EQ(item.Weight, c.weight * c.factor) << c.name;
+        EXPECT_EQ(item.Value, c.value_after) << c.name;
+        EXPECT_EQ(item.Base_Damage, c.damage_after) << c.name;
+        EXPECT_EQ(item.Base_AR, c.ar_after) << c.name;
+    }
 }
 
 TEST(Apply_Material, ThrownWeaponsNeverWearButStillDraw) {
@@ -396,6 +403,30 @@ TEST_F(Forging, SeededWeaponReplaysItsDraws) {
         EXPECT_EQ(made->Bonus, expected.Bonus) << seed;
         EXPECT_EQ(after, RndSeed()) << seed;
     }
+}
+
+TEST_F(Forging, TheRuleChanceRaisesTheLevelByTheRuleCount) {
+    // A lock pick of rarity 1 alone: the search takes one draw per rarity from the start down to
+    // 1, so the draws show the level. All four rules on: 1 to 4 of 15 raise it; none: never, but
+    // the draw is made.
+    Table({PICKS});
+    int32_t raised = 0;
+    for (int32_t rules : {0x1E, 0}) {
+        for (int32_t seed = 1; seed <= 60; ++seed) {
+            SeedRnd(seed);
+            const bool up = Rand(1, 15) <= (rules != 0 ? 4 : 0);
+            raised += up ? 1 : 0;
+            const int32_t level = 3 + (up ? 1 : 0);
+            const int32_t start = std::clamp(Rand(level - 2, level), 1, 10);
+            for (int32_t t = 0; t < start; ++t) Rand(1, 1);
+            const int32_t picks = Rand(1, 3);
+            const int32_t after = RndSeed();
+            SeedRnd(seed);
+            EXPECT_EQ(TItem::Forge_Misc(3, 0, rules)->Quantity, picks) << seed;
+            EXPECT_EQ(RndSeed(), after) << rules << " " << seed;
+        }
+    }
+    EXPECT_GT(raised, 0);
 }
 
 TEST_F(Forging, AHitOnTheLastTryHandsOnTheLoweredRarity) {
