@@ -259,6 +259,10 @@ TEST(ItemRequirements, SkillLevelByMaterialWordOrDamage) {
         item.Base_AR = c.ar;
         EXPECT_EQ(item.Skill_Level_Req(), c.level) << c.name;
     }
+    EXPECT_STREQ(Material_Word(MATERIAL_METAL, 5), "Tempered Steel");
+    EXPECT_STREQ(Material_Word(MATERIAL_LEATHER, 10), "Ancient Dragon Skin");
+    EXPECT_STREQ(Material_Word(0, 1), "");
+    EXPECT_STREQ(Material_Word(MATERIAL_WOOD, 11), "");
 }
 
 TEST(ItemWear, BaseOfAHundredAtSkillTenTakesSeventy) {
