@@ -146,7 +146,10 @@ void Settle_Player() {
 int32_t AccessPlayer(const std::string& path, int32_t mode, std::string* error) {
     std::string why;
     bool ok;
-    if (mode == 1) {
+    if (!Player || !PInv) {
+        why = "No hero to read or write the player file " + path + " for";
+        ok = false;
+    } else if (mode == 1) {
         // Nothing is replaced unless the whole file was read.
         TPlayer_File file;
         ok = Read_Player_File_At(path, file, why);

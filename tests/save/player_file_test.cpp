@@ -352,6 +352,24 @@ TEST_F(AccessPlayerTest, GameWrittenAndReadBack) {
     EXPECT_NE(PInv->Item[5], old_sword);
 }
 
+TEST_F(AccessPlayerTest, AFileWithoutEffectsKeepsTheHerosOwn) {
+    const std::string bytes = With_Format(Sample_Hero(), 0);
+    std::ofstream(path_, std::ios::binary) << bytes;
+    Player->Effect[3] = 7;
+    Player->Effect_Level[3] = 2;
+    ASSERT_EQ(AccessPlayer(path_, 1), 0);
+    EXPECT_EQ(Player->Effect[3], 7);
+    EXPECT_EQ(Player->Effect_Level[3], 2);
+    EXPECT_EQ(Player->Alignment, 1);
+    EXPECT_EQ(Player->Portal_Tile[2], 5050);
+
+    // Without a hero nothing is read or written.
+    Player = nullptr;
+    std::string error;
+    EXPECT_EQ(AccessPlayer(path_, 1, &error), 1);
+    EXPECT_EQ(AccessPlayer(path_, 2, &error), 1);
+}
+
 TEST_F(AccessPlayerTest, AnyModeButOneWrites) {
     Apply_Player_File(Sample_Hero());
     for (int32_t mode : {0, 2, -1}) {
