@@ -1,7 +1,6 @@
 // Creature generation: one creature of the zone from its row of the creature table
 // "entities.csv", placed on a tile, with its kind's animation sheet in Entity_Sprite.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -15,7 +14,7 @@
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "creatures/entity.h"
-#include "items/master_items.h"
+#include "creatures/entity_table.h"
 #include "platform/files.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -27,85 +26,12 @@
 
 namespace {
 
-// A row of the table holds 39 columns; further fields of a longer line are ignored.
-constexpr size_t kEntityColumns = 39;
-// Fields 1 to 39; entry 0 unused.
-using TEntityFields = std::array<std::string, kEntityColumns + 1>;
-
-constexpr const char* kEntityTable = "entities.csv";
-
-// Splits at every comma, nothing trimmed and quotes kept. Every field starts empty, so a short row
-// never shows the texts of a row read before it.
-void Split_Entity_Line(const std::string& line, TEntityFields& f) {
-    for (std::string& s : f) s.clear();
-    size_t n = 1;
-    for (char c : line) {
-        if (c == ',') {
-            if (++n > kEntityColumns) return;
-        } else {
-            f[n] += c;
-        }
-    }
-}
-
-// Columns 34 to 39: "*" means none; any other text, the empty one included, is kept as it stands.
-void Set_Text(std::string& field, const std::string& text) {
-    if (text != "*") field = text;
-}
-
-void Fill_From_Row(TEntity& e, const TEntityFields& f) {
-    e.Name = f[1];
-    e.ID = Field_To_Int(f[2]);
-    e.Species = Field_To_Int(f[3]);
-    e.Directions = Field_To_Int(f[4]);
-    e.FrameCount = Field_To_Int(f[5]);
-    e.XoFF = Field_To_Int(f[6]);
-    e.YoFF = Field_To_Int(f[7]);
-    e.Portrait = Field_To_Int(f[8]);
-    e.Sprite = f[9];
-    e.Alignment = Field_To_Int(f[10]);
-    e.Mobility = Field_To_Int(f[11]);
-    e.MAX_HP = Field_To_Int(f[12]);
-    e.NET_AR = Field_To_Int(f[13]);
-    e.NET_TOHIT = Field_To_Int(f[14]);
-    e.NET_DAMAGE = Field_To_Int(f[15]);
-    // Column 16 is read by nothing.
-    e.Award_XP = Field_To_Int(f[17]);
-    e.MoveSpeed = Field_To_Float(f[18]);
-    e.AnimRate = Field_To_Int(f[19]);
-    e.TurnRate = Field_To_Int(f[20]);
-    e.NPC_Vulnerability = Field_To_Int(f[21]);
-    e.NPC_Resistance = Field_To_Int(f[22]);
-    e.NPC_Immunity = Field_To_Int(f[23]);
-    e.NPC_ProjectileType = Field_To_Int(f[24]);
-    e.AttackMethod = Field_To_Int(f[25]);
-    e.Attack_Damage_Type = Field_To_Int(f[26]);
-    e.Ability = Field_To_Int(f[27]);
-    e.Range = Field_To_Int(f[28]);
-    if (Field_To_Int(f[29]) == 1) SetBit(e.FLAG, EFLAG_OPENS_DOORS);
-    if (Field_To_Int(f[30]) == 1) SetBit(e.FLAG, EFLAG_FLIES);
-    e.SightAbility = Field_To_Int(f[31]);
-    e.FleeCond = Field_To_Int(f[32]);
-    e.BloodType = Field_To_Int(f[33]);
-    Set_Text(e.SND_IDLE, f[34]);
-    Set_Text(e.SND_WALK, f[35]);
-    Set_Text(e.SND_ATTACK, f[36]);
-    Set_Text(e.SND_HURT, f[37]);
-    Set_Text(e.SND_DIE, f[38]);
-    Set_Text(e.Script, f[39]);
-}
-
 // The row of creature id `id`: the first line whose second field is exactly its decimal text.
 // False at the end of the table. A table that cannot be opened ends the program.
-bool Find_Entity_Row(int32_t id, TEntityFields& f) {
-    auto s = plat::ReadFile(DATpath + kEntityTable, plat::DataKind::Table);
+bool Find_Table_Row(int32_t id, TEntity_Row& f) {
+    auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE, plat::DataKind::Table);
     if (!s) Fatal("Error: No entity file found!");
-    const std::string key = std::to_string(id);
-    while (!s->Eof()) {
-        Split_Entity_Line(ConvertLine(s->ReadLine()), f);
-        if (f[2] == key) return true;
-    }
-    return false;
+    return Find_Entity_Row(*s, id, f);
 }
 
 // Where a sheet was cut from: its file, and the file's stamp when it was read.
@@ -175,7 +101,7 @@ void Load_Entity_Sheet(const TEntity& e) {
     const std::string path = GFXpath + e.Sprite + ".png";
     plat::ImageRequest cut;
     if (Sheet_Cut(path, e.XoFF, e.YoFF, e.Directions, e.FrameCount, cut) &&
-        Safe_File_Name(e.Sprite + ".png", kEntityTable)) {
+        Safe_File_Name(e.Sprite + ".png", ENTITY_TABLE_FILE)) {
         // The stamp is taken before the read: a file changed meanwhile is read again next time.
         TSheet_Source source{path, plat::StampOf(path)};
         slot = Take_Kept_Sheet(path, cut.cell_w, cut.cell_h, cut.count);
@@ -203,23 +129,23 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
     }
     if (keys.empty()) return;
     // A missing table is reported by Generate_Entity, exactly as without the prefetch.
-    auto s = plat::ReadFile(DATpath + kEntityTable, plat::DataKind::Table);
+    auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE, plat::DataKind::Table);
     if (!s) return;
     std::vector<plat::ImageRequest> sheets;
-    TEntityFields f;
+    TEntity_Row f;
     while (!keys.empty() && !s->Eof()) {
-        Split_Entity_Line(ConvertLine(s->ReadLine()), f);
-        // The first row of an id is the one Find_Entity_Row gives.
-        auto it = std::find(keys.begin(), keys.end(), f[2]);
+        Read_Entity_Row(*s, f);
+        // The first row of an id is the one Find_Table_Row gives.
+        auto it = std::find(keys.begin(), keys.end(), f[ENTITY_COLUMN_ID]);
         if (it == keys.end()) continue;
         keys.erase(it);
-        const std::string& sprite = f[9];  // the Sprite column
+        const std::string& sprite = f[ENTITY_COLUMN_SPRITE];
         if (sprite.empty() || !Plain_File_Name(sprite + ".png")) continue;
         const std::string path = GFXpath + sprite + ".png";
         plat::ImageRequest cut;
-        // The columns of Fill_From_Row: Directions, FrameCount, XoFF, YoFF.
-        if (!Is_Kept(path) && Sheet_Cut(path, Field_To_Int(f[6]), Field_To_Int(f[7]),
-                                        Field_To_Int(f[4]), Field_To_Int(f[5]), cut))
+        const TEntity_Sheet_Layout layout = Entity_Row_Sheet_Layout(f);
+        if (!Is_Kept(path) && Sheet_Cut(path, layout.XoFF, layout.YoFF, layout.Directions,
+                                        layout.FrameCount, cut))
             sheets.push_back(std::move(cut));
     }
     plat::PrefetchImages(sheets);
@@ -253,13 +179,14 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
                      int(ENTITY_ID_LIMIT - 1));
         return nullptr;
     }
-    TEntityFields f;
-    if (!Find_Entity_Row(id, f)) {
-        std::fprintf(stderr, "No creature made: id %d has no row in %s\n", int(id), kEntityTable);
+    TEntity_Row f;
+    if (!Find_Table_Row(id, f)) {
+        std::fprintf(stderr, "No creature made: id %d has no row in %s\n", int(id),
+                     ENTITY_TABLE_FILE);
         return nullptr;
     }
     auto e = std::make_shared<TEntity>();
-    Fill_From_Row(*e, f);
+    Fill_Entity_From_Row(*e, f);
 
     const bool on_map = Valid_Tile(tile);
     if (!on_map) tile = 0;

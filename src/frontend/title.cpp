@@ -19,6 +19,13 @@ void Reset_Title_Globals() {
     InGame = 0;
 }
 
+namespace {
+
+// Enter on the title starts a new game.
+constexpr int KEY_ENTER = 13;
+
+}  // namespace
+
 int32_t Intro() { return 0; }
 
 namespace {
@@ -34,9 +41,9 @@ std::shared_ptr<plat::Font> NeedFont(const std::string& name, int size) {
 int32_t Main_Menu() {
     InGame = 0;
     // Until the title screen exists, the title shows what the platform layer draws: pictures of
-    // the sample world, a line in each embedded font and the frame counter. The frame present
-    // answers a quit request on the title screen by ending the program, so this loop never
-    // ends otherwise.
+    // the sample world, a line in each embedded font and the frame counter. Enter returns (the
+    // start-up then begins the least new game); the frame present answers a quit request on the
+    // title screen by ending the program.
     auto mousemap = plat::LoadImage(GFXpath + "iso_mousemap.png", 0);
     struct Line {
         std::shared_ptr<plat::Font> font;
@@ -54,6 +61,12 @@ int32_t Main_Menu() {
     auto click = plat::LoadSound(SNDpath + "mouseclick.wav", false);
 
     for (;;) {
+        if (plat::KeyHit(KEY_ENTER) > 0) {
+            InGame = 1;
+            plat::SetClsColor(0, 0, 0);
+            plat::ResetDrawState();
+            return 0;
+        }
         plat::SetClsColor(18, 20, 28);
         plat::Cls();
         plat::ResetDrawState();

@@ -23,6 +23,7 @@
 #include "items/master_items.h"
 #include "magic/spell.h"
 #include "render/game_screen.h"
+#include "render/player_figure.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/story_scene.h"
@@ -44,6 +45,7 @@ namespace {
 void Reset_Running_Game() {
     // The creatures and whatever holds them.
     Reset_Game_Screen_Globals();
+    Reset_Player_Figure_Globals();
     Reset_Shake_And_Flare();
     Reset_Entity_Globals();
     Reset_Effect_Lists();

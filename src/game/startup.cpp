@@ -15,6 +15,7 @@
 #include "creatures/entity.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/least_new_game.h"
 #include "game/main_loop.h"
 #include "items/master_items.h"
 #include "magic/spell.h"
@@ -129,6 +130,8 @@ void Startup_Second_Stage() {
 
     if (SkipIntro == 0) Intro();
     Main_Menu();
+    // Until the new-game screens exist the title returns on Enter and the least new game begins.
+    Start_Least_New_Game();
     MainLoop();
 }
 

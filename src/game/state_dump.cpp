@@ -6,6 +6,7 @@
 #include "creatures/entity.h"
 #include "frontend/title.h"
 #include "core/message_log.h"
+#include "render/game_screen.h"
 #include "world/zone_files.h"
 
 namespace {
@@ -43,6 +44,9 @@ std::string Game_State_Dump() {
     }
     Line(out, "game_clock", Values({Sys.TGDays, Sys.Cycle, Sys.TGTurns}));
     Line(out, "stage", Values({Sys.STAGE}));
+    Line(out, "HL_Tile", Values({HL_Tile}));
+    Line(out, "HL_Entity ", HL_Entity ? std::to_string(HL_Entity->ID) : std::string("-"));
+    Line(out, "EntityNearPlayer", Values({Sys.EntityNearPlayer}));
     int32_t lines = 0;
     for (const auto& line : Message_List) {
         if (lines++ == STATE_DUMP_LOG_LINES) break;

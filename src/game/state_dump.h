@@ -8,6 +8,10 @@
 //   mp <current> <max>                  the player's mana points (absent without a player)
 //   game_clock <days> <minute> <turns>  days elapsed, minute of the day, turns since the start
 //   stage <n>                           1 the player acts, 2 the creatures act (0 before a game)
+//   HL_Tile <tile>                      the map object under the pointer in the last frame, 0 none
+//   HL_Entity <id>                      the creature-table id of the creature under the pointer
+//                                       in the last frame; "HL_Entity -" when none
+//   EntityNearPlayer <0|1>              1 when the last frame showed a creature not neutral
 //   log <text>                          the newest log lines, newest first, at most
 //                                       STATE_DUMP_LOG_LINES; control bytes in a line become "?"
 //

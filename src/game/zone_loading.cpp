@@ -340,8 +340,16 @@ bool Leave_Current_Zone(int32_t mode) {
 // The zone's tree sheet; the combat music stops; the backdrop, fog and cloud pictures the
 // header names. A backdrop named but missing ends the program.
 void Load_Scenery() {
-    Iso_Trees = plat::LoadAnimImage(GFXpath + "iso_trees" + std::to_string(Map_Treegroup) + ".png",
-                                    TREE_CELL_W, TREE_CELL_H, 0, TREE_CELLS);
+    // A tree sheet that cannot be loaded leaves the one held before, so the trees still show.
+    const std::string trees = GFXpath + "iso_trees" + std::to_string(Map_Treegroup) + ".png";
+    std::string error;
+    auto sheet = plat::LoadAnimImage(trees, TREE_CELL_W, TREE_CELL_H, 0, TREE_CELLS, plat::DEFAULT_IMAGE_FLAGS, &error);
+    if (sheet) {
+        Iso_Trees = sheet;
+    } else {
+        std::fprintf(stderr, "Cannot load the tree sheet %s (%s); the trees before stay.\n", trees.c_str(),
+                     error.c_str());
+    }
 
     if (Sound.Combat_Channel) {
         Sound.Combat_Channel->Stop();

@@ -27,6 +27,10 @@ enum class Mode { Empty, Paused, Playing };
 // Streaming: this many buffers per channel, each a quarter of a second of sound.
 constexpr int kStreamBuffers = 4;
 constexpr size_t kMaxDrivers = 100;
+// The loopback device (OpenAL on a clock of its own): 16-bit stereo at this rate, mixed in slices
+// of at most this many frames, with the streams refilled between slices.
+constexpr ALCint kLoopbackRate = 44100;
+constexpr ALCsizei kLoopbackSlice = 1024;
 
 struct Settings {
     bool openal_listed = false;
@@ -102,6 +106,11 @@ struct Audio {
     std::string driver = "Null";
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    // A loopback device, mixed by UpdateAudio up to the audio clock; nullptr for a real device.
+    LPALCRENDERSAMPLESSOFT render = nullptr;
+    int64_t clock_start_ms = 0;  // the audio clock when the driver started
+    int64_t frames_mixed = 0;    // loopback frames mixed since then
+    std::vector<int16_t> mixed;  // where the loopback device mixes to
     bool stereo_angles = false;
     std::vector<ALuint> free_sources;
     int32_t sources_made = 0;
@@ -415,7 +424,20 @@ void EndDriver() {
     g.reset();
 }
 
-// Starts a driver by its listed name. On failure "Null" is in force.
+// Opens OpenAL Soft's loopback device, which mixes into memory when asked instead of playing
+// in real time; sets its renderer in `render`. Null when OpenAL lacks the extension.
+ALCdevice* OpenLoopbackDevice(LPALCRENDERSAMPLESSOFT& render) {
+    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!open || !render) return nullptr;
+    return open(nullptr);
+}
+
+// Starts a driver by its listed name. On failure "Null" is in force. Under an audio clock of its
+// own, an OpenAL driver opens the loopback device whatever device it names.
 bool StartDriver(const std::string& name) {
     EndDriver();
     g = std::make_unique<Audio>();
@@ -423,9 +445,15 @@ bool StartDriver(const std::string& name) {
     if (name == "Null") return true;
     std::string device = Config().device;
     if (name.starts_with("OpenAL ") && name != "OpenAL Default") device = name.substr(7);
-    ALCdevice* dev = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+    LPALCRENDERSAMPLESSOFT render = nullptr;
+    ALCdevice* dev = ClockSource() ? OpenLoopbackDevice(render)
+                                   : alcOpenDevice(device.empty() ? nullptr : device.c_str());
     if (!dev) return false;
-    ALCcontext* ctx = alcCreateContext(dev, nullptr);
+    const ALCint loopback_format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,     ALC_SHORT_SOFT,
+                                      ALC_FREQUENCY,            kLoopbackRate,
+                                      0};
+    ALCcontext* ctx = alcCreateContext(dev, render ? loopback_format : nullptr);
     if (!ctx || alcMakeContextCurrent(ctx) != ALC_TRUE) {
         if (ctx) alcDestroyContext(ctx);
         alcCloseDevice(dev);
@@ -433,6 +461,10 @@ bool StartDriver(const std::string& name) {
     }
     g->device = dev;
     g->context = ctx;
+    if (render) {
+        g->render = render;
+        g->clock_start_ms = ClockSource()();
+    }
     g->driver = name;
     g->stereo_angles = alIsExtensionPresent("AL_EXT_STEREO_ANGLES") == AL_TRUE;
     return true;
@@ -518,13 +550,37 @@ void SetAudioClock(std::function<int64_t()> milliseconds) {
 
 void ShutdownAudio() { EndDriver(); }
 
+namespace {
+
+void RefillStreams() {
+    for (const auto& ch : g->channels) {
+        Channel::State& st = A::St(*ch);
+        if (st.mode == Mode::Playing && st.source && st.decoder) RefillStream(st);
+    }
+}
+
+// Mixes the loopback device up to the audio clock (a clock that went back mixes nothing), in
+// slices, refilling the streams after each as the frames in between would.
+void MixToClock() {
+    const int64_t elapsed_ms = std::max<int64_t>(0, ClockSource()() - g->clock_start_ms);
+    const int64_t target = elapsed_ms * kLoopbackRate / 1000;
+    g->mixed.resize(size_t(kLoopbackSlice) * 2);
+    while (g->frames_mixed < target) {
+        const auto n =
+            static_cast<ALCsizei>(std::min<int64_t>(kLoopbackSlice, target - g->frames_mixed));
+        g->render(g->device, g->mixed.data(), n);
+        g->frames_mixed += n;
+        RefillStreams();
+    }
+}
+
+}  // namespace
+
 void UpdateAudio() {
     if (!g) return;
     if (g->Real()) {
-        for (const auto& ch : g->channels) {
-            Channel::State& st = A::St(*ch);
-            if (st.mode == Mode::Playing && st.source && st.decoder) RefillStream(st);
-        }
+        if (g->render && ClockSource()) MixToClock();
+        RefillStreams();
     }
     Sweep();
 }

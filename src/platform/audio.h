@@ -14,6 +14,12 @@
 // SetAudioClock names another clock, such as the virtual clock of a scripted run, so that
 // such a run stays repeatable.
 //
+// OpenAL on that other clock. A driver of OpenAL started while SetAudioClock names a clock opens
+// OpenAL Soft's loopback device instead of a real one: nothing reaches a speaker, and the sound
+// advances only when UpdateAudio mixes it, as far as the clock has advanced since the driver
+// started. Its channels, finished, streamed or looping, then follow that clock to the sample,
+// as the Null driver's do.
+//
 // Channels. Any number may play at once. A channel that finished (a sound without loop that
 // reached its end) or was stopped holds no sound any more: it reports not playing and ignores
 // Resume until a sound is cued on it again. The OpenAL sources of finished channels are taken
@@ -64,14 +70,16 @@ std::string StartRunAudio(bool scripted);
 // on; empty (the default) is the system's default device. For diagnostics and tests (a device
 // name that does not exist makes those drivers fail).
 void SetAudioDevice(const std::string& device);
-// The millisecond clock that channel timing without OpenAL runs on; an empty function (the
-// default) is real time. Set it before playing: channels that run at the change jump in time.
+// The millisecond clock that channel timing without OpenAL runs on, and that OpenAL drivers
+// started from now on mix on (see above); an empty function (the default) is real time. Set it
+// before starting a driver and playing: channels that run at the change jump in time.
 void SetAudioClock(std::function<int64_t()> milliseconds);
 // Stops every channel, releases the device and everything OpenAL holds. Sounds and channels that
 // the game still holds stay valid (channels report not playing). Audio may be used again later:
 // the next use starts the default driver as at first.
 void ShutdownAudio();
-// Per-frame upkeep: refills streaming music, takes back finished channels. Call once per frame.
+// Per-frame upkeep: mixes a loopback device up to the audio clock, refills streaming music, takes
+// back finished channels. Call once per frame.
 void UpdateAudio();
 
 // Pauses every playing channel; ResumeAllChannels() resumes exactly those (not the ones the game

@@ -1,19 +1,559 @@
 #include "render/game_screen.h"
 
+#include <cmath>
+
+#include "core/game_images.h"
+#include "core/program_state.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
 #include "creatures/entity.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+#include "render/player_figure.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "world/geometry.h"
+#include "world/map_cells.h"
+#include "world/weather.h"
+#include "world/zone_files.h"
 
 std::shared_ptr<TEntity> HL_Entity;
 int32_t HL_Tile = 0;
+int32_t HL_X = 0;
+int32_t HL_Y = 0;
 int32_t MapSlideX = 0;
 int32_t MapSlideY = 0;
 
 void Reset_Game_Screen_Globals() {
     HL_Entity.reset();
     HL_Tile = 0;
+    HL_X = 0;
+    HL_Y = 0;
     MapSlideX = 0;
     MapSlideY = 0;
 }
 
-int32_t Draw_Game_Screen() {
-    return 0;
+namespace {
+
+// In-play options read by the frame: "Graphics Detail Level" (0 High), "Tactical Grid always
+// on?", "Brightness Booster".
+constexpr int32_t OPTION_DETAIL = 6;
+constexpr int32_t OPTION_GRID = 7;
+constexpr int32_t OPTION_BRIGHTNESS = 10;
+// Bit of Map_Flags marking an outdoor zone.
+constexpr int32_t MAP_FLAG_OUTDOOR = 3;
+// Tile codes that decide the picks: remains picked through their floor decal, a loot pile and a
+// powder keg that hold the pick once taken, a readable wall decal, a proximity trigger, a
+// collapsible object; codes above the burning keg (lights, sounds) are never picked.
+constexpr int32_t TILE_CODE_PILE_NO_OBJECT = 3;
+constexpr int32_t TILE_CODE_LOOT_PILE = 4;
+constexpr int32_t TILE_CODE_WALL_READABLE = 9;
+constexpr int32_t TILE_CODE_PROXIMITY_TRIGGER = 13;
+constexpr int32_t TILE_CODE_POWDER_KEG = 15;
+constexpr int32_t TILE_CODE_COLLAPSIBLE = 22;
+constexpr int32_t TILE_CODE_KEG_BURNING = 24;
+// Object codes of the zone's special images SpGFX[1] to SpGFX[4].
+constexpr int32_t SPECIAL_IMAGE_FIRST = 1000;
+constexpr int32_t SPECIAL_IMAGE_LAST = 1003;
+// Creatures: the neutral alignment, and the blood type of the glowing ones drawn additively.
+constexpr int32_t ALIGN_NEUTRAL = 1;
+constexpr int32_t BLOOD_GLOWING = 4;
+// The reticle's cells and the entanglement picture of FX_Bitmap.
+constexpr int32_t RETICLE_CELLS = 10;
+constexpr size_t FX_BITMAP_ENTANGLE = 11;
+// The map's highest column and row, and the zone rows and columns at which its edges are noted.
+constexpr int32_t MAP_LAST_COLUMN = MAP_COLUMNS - 1;
+constexpr int32_t MAP_LAST_ROW = MAP_ROWS - 1;
+constexpr int32_t EDGE_TOP_ROW = 4;
+constexpr int32_t EDGE_BOTTOM_ROW = 197;
+constexpr int32_t EDGE_LEFT_COLUMN = 1;
+constexpr int32_t EDGE_RIGHT_COLUMN = 99;
+// The last cell of the ground strip.
+constexpr int32_t GROUND_CODES = 128;
+// The single-precision fall-off of the map lights.
+constexpr float MAP_LIGHT_FALLOFF = 0.65f;
+// The single-precision fifth the view shift loses per frame.
+constexpr float VIEW_SHIFT_FACTOR = 0.2f;
+// Map lights of a lit cell whose bits name no colour (kept as an entry at (0, 0), black).
+constexpr int32_t NO_LIGHT_COLOUR = 0;
+
+// Everything one call of the frame works with; nothing survives the call.
+struct TFrame {
+    int32_t boost = 0;                 // "Cat's Eyes"
+    TRenderWindow window;              // the working render window
+    int32_t parity = 0;                // lowest bit of the view origin row
+    int32_t column_edge = 0, column_edge_x = 0;
+    int32_t row_edge = 0, row_edge_y = 0;
+    int32_t pick_count = 0;            // creature picks of this frame
+    int32_t base_shade = 0;            // this frame's base shade of every lit-window cell
+    std::array<int32_t, LIGHT_SOURCE_SLOTS> SourceX{}, SourceY{}, SourceR{}, SourceG{}, SourceB{};
+    int32_t SourceCount = 0;
+    int32_t tick60 = 0, tick10 = 0;
+    int32_t pointer_x = 0, pointer_y = 0, pointer_tile = 0;
+    TViewCell player_cell;             // where in the object pass the player is drawn
+    const TFrameInputs* in = nullptr;  // what the layers above hand over
+};
+
+int32_t Ticks_Of(const std::shared_ptr<plat::Timer>& timer) {
+    return timer ? timer->Ticks() : 0;
+}
+
+int32_t Red(int32_t c) { return (c >> 16) & 255; }
+int32_t Green(int32_t c) { return (c >> 8) & 255; }
+int32_t Blue(int32_t c) { return c & 255; }
+int32_t Pack(int32_t r, int32_t g, int32_t b) { return r << 16 | g << 8 | b; }
+int32_t Clamp_Channel(int32_t c) { return std::max(std::min(c, 255), 0); }
+
+void Set_Packed_Colour(int32_t c) { plat::SetColor(Red(c), Green(c), Blue(c)); }
+
+// Tile index of view cell (c, r), limited to the map.
+int32_t View_Tile(int32_t c, int32_t r) {
+    const int32_t t = (Global_Map_HandleX + c) + (Global_Map_HandleY + r) * MAP_COLUMNS;
+    return std::min(std::max(t, 0), MAP_TILES - 1);
+}
+
+// Horizontal shift of view row r: odd rows 32 right of even ones on odd map rows.
+int32_t Row_Offset(int32_t r, int32_t parity) {
+    if ((r & 1) == 0) return Sys.RendXOffset;
+    return parity == 1 ? Sys.RendXOffset - 32 : Sys.RendXOffset + 32;
+}
+
+int32_t Cell_X(int32_t c, int32_t row_offset) { return 64 * c + row_offset - 192 + MapSlideX; }
+int32_t Row_Y(int32_t r) { return 16 * r + MapSlideY; }
+
+bool Pointer_Hits(const std::shared_ptr<plat::Image>& image, int32_t frame, int32_t x, int32_t y,
+                  const TFrame& f) {
+    return plat::ImagesCollide(image, static_cast<float>(x), static_cast<float>(y), frame, PixelPoint,
+                               static_cast<float>(f.pointer_x), static_cast<float>(f.pointer_y), 0);
+}
+
+void Pick_Tile(int32_t t, int32_t x, int32_t y) {
+    HL_Tile = t;
+    HL_X = x;
+    HL_Y = y;
+}
+
+// ---- Opening, viewport, backdrop, view shift ------------------------------------------------
+
+void Open_Frame(TFrame& f) {
+    Sys.EntityNearPlayer = 0;
+    plat::SetBlend(plat::ALPHABLEND);
+    plat::Cls();
+    f.boost = Player->Effect[EFFECT_CATEYES] > 0 ? CAT_EYES_BOOST : 0;
+    f.parity = Global_Map_HandleY & 1;
+    f.window = Working_Render_Window({Sys.RendXmin, Sys.RendXmax, Sys.RendYmin, Sys.RendYmax},
+                                     Player->Travel_Dir, f.parity);
+    HL_Tile = 0;
+    HL_Entity.reset();
+    f.tick60 = Ticks_Of(Sys._60hz);
+    f.tick10 = Ticks_Of(Sys._10hz);
+    f.pointer_x = f.in->pointer_x;
+    f.pointer_y = f.in->pointer_y;
+    f.pointer_tile = f.in->pointer_tile;
+    f.player_cell = Player_View_Cell(Player->Travel_Dir, MapSlideY);
+}
+
+// Panel mask, world viewport and the parallax backdrop.
+void Open_World_View(const TFrame& f) {
+    plat::SetColor(0, 0, 0);
+    plat::DrawRect(PANEL_MASK_X, 0, PANEL_MASK_W, PANEL_MASK_H);
+    if (Sys.GameOption[OPTION_DETAIL] == 0) {
+        plat::SetViewport(0, 0, WORLD_VIEW_W, WORLD_VIEW_H);
+    } else {
+        plat::SetViewport(LOW_DETAIL_BORDER, LOW_DETAIL_BORDER, WORLD_VIEW_W - 2 * LOW_DETAIL_BORDER,
+                          WORLD_VIEW_H - 2 * LOW_DETAIL_BORDER);
+    }
+    if (!f.in->backdrop) return;
+    // Indoors the backdrop is drawn in the zone's colour as well, so that it shows.
+    Set_Packed_Colour(Sys.Map_Coloration);
+    plat::DrawImage(f.in->backdrop, PALX_X, PALX_Y, 0);
+}
+
+void Shift_View(TFrame& f) {
+    if (f.in->inventory_open != 0) {
+        f.window.xmin -= VIEW_SHIFT_EXTRA_COLUMNS;
+        if (!f.in->side_window_open) {
+            Sys.RendXOffset = VIEW_SHIFT_MAX - Sys.Offset_Tick;
+            Sys.Offset_Tick = View_Shift_Step(Sys.Offset_Tick);
+        }
+        return;
+    }
+    Sys.Offset_Tick = VIEW_SHIFT_MAX;
+    if (Sys.RendXOffset > 0) Sys.RendXOffset = View_Shift_Step(Sys.RendXOffset);
+}
+
+// ---- Map lighting ---------------------------------------------------------------------------
+
+int32_t Frame_Base_Shade() {
+    int32_t r = Red(Sys.Map_Coloration), g = Green(Sys.Map_Coloration), b = Blue(Sys.Map_Coloration);
+    if (CheckBit(Map_Flags, MAP_FLAG_OUTDOOR)) {
+        const int32_t add = Weather.Cloud_darkener + Weather.Lightning;
+        r += add;
+        g += add;
+        b += add;
+    }
+    return Pack(Clamp_Channel(r), Clamp_Channel(g), Clamp_Channel(b));
+}
+
+bool In_Light_Window(int32_t c, int32_t r) {
+    return c >= Sys.RendXmin - 3 && c <= Sys.RendXmax + 3 && r >= Sys.RendYmin - 2 && r <= Sys.RendYmax + 2;
+}
+
+// Every cell of the light window takes the base shade; the first 29 lit ones become sources.
+void Gather_Light_Sources(TFrame& f) {
+    f.SourceX.fill(0);
+    f.SourceY.fill(0);
+    f.SourceR.fill(0);
+    f.SourceG.fill(0);
+    f.SourceB.fill(0);
+    f.SourceCount = 0;
+    f.base_shade = Frame_Base_Shade();
+    for (int32_t r = Sys.RendYmin - 2; r <= Sys.RendYmax + 2; ++r) {
+        const int32_t offset = Row_Offset(r, f.parity);
+        for (int32_t c = Sys.RendXmin - 3; c <= Sys.RendXmax + 3; ++c) {
+            TTile& cell = Map_Tile[View_Tile(c, r)];
+            cell.BaseShader = f.base_shade;
+            if (cell.Light == 0 || f.SourceCount >= LIGHT_SOURCE_MAX) continue;
+            const int32_t i = ++f.SourceCount;
+            const int32_t colour = Light_Colour(cell.Light);
+            // A light with no colour bit keeps its entry at (0, 0), black.
+            if (colour == NO_LIGHT_COLOUR) continue;
+            f.SourceX[i] = Cell_X(c, offset);
+            f.SourceY[i] = Row_Y(r);
+            f.SourceR[i] = Red(colour);
+            f.SourceG[i] = Green(colour);
+            f.SourceB[i] = Blue(colour);
+        }
+    }
+}
+
+// The fall-off of a light at distance sqrt(dx^2 + 4 dy^2) with the given factor, in single
+// precision.
+float Fall_Off(int32_t dx, int32_t dy, float factor) {
+    const double d = std::sqrt(static_cast<double>(dx * dx + 4 * dy * dy));
+    return static_cast<float>(d * factor);
+}
+
+// Each channel of `base` raised to the light's channel less the fall-off, where that is more.
+int32_t Raised(int32_t base, int32_t r, int32_t g, int32_t b, float fall) {
+    const double f = fall;
+    return Pack(std::max(static_cast<int32_t>(r - f), Red(base)), std::max(static_cast<int32_t>(g - f), Green(base)),
+                std::max(static_cast<int32_t>(b - f), Blue(base)));
+}
+
+// The light of the sources and the player on the cell at (x, y); writes BaseShader, LUM (at rest)
+// and Shader.
+void Shade_Cell(const TFrame& f, TTile& cell, int32_t x, int32_t y) {
+    int32_t base = cell.BaseShader;
+    for (int32_t i = 1; i <= f.SourceCount; ++i) {
+        const float fall = Fall_Off(std::abs(x - f.SourceX[i]), std::abs(y - f.SourceY[i]), MAP_LIGHT_FALLOFF);
+        base = Raised(base, f.SourceR[i], f.SourceG[i], f.SourceB[i], fall);
+    }
+    cell.BaseShader = base;
+    const float fall = Fall_Off(std::abs(x - PLAYER_LIGHT_X - Sys.RendXOffset), std::abs(y - PLAYER_LIGHT_Y),
+                                Player->Light_Falloff);
+    const int32_t lit = Raised(base, Player->LightR, Player->LightG, Player->LightB, fall);
+    // The brightness is the brightest channel, before the option and the boost.
+    if (MapSlideX == 0 && MapSlideY == 0) cell.LUM = std::max({Red(lit), Green(lit), Blue(lit)});
+    const int32_t k = Sys.GameOption[OPTION_BRIGHTNESS] + f.boost;
+    cell.Shader = Pack(Boosted_Channel(Red(lit), k), Boosted_Channel(Green(lit), k), Boosted_Channel(Blue(lit), k));
+}
+
+// ---- Floor pass -----------------------------------------------------------------------------
+
+// Sets the ground colour of a cell: its shade (red alone over a known trap), or the lava glow.
+void Ground_Colour(const TFrame& f, int32_t t, const TTile& cell) {
+    const int32_t s = cell.Shader;
+    if (CheckBit(cell.Flag, TFLAG_TRAP_KNOWN)) {
+        plat::SetColor(Red(s), 0, 0);
+    } else {
+        Set_Packed_Colour(s);
+    }
+    if (cell.Base == GROUND_LAVA) Set_Packed_Colour(Lava_Colour(f.tick60, t / MAP_COLUMNS));
+}
+
+void Floor_Cell_Step(TFrame& f, int32_t t, int32_t x, int32_t y) {
+    const TTile& cell = Map_Tile[t];
+    Ground_Colour(f, t, cell);
+    if (cell.Base <= GROUND_CODES) Draw_Strip_Cell(Iso_Base, cell.Base - 1, x, y);
+    if (cell.Base == GROUND_SWAMP) Draw_Strip_Cell(Swamp_Anim, Swamp_Cell(f.tick10, t), x, y);
+    if (cell.Base > GROUND_SWAMP) Draw_Strip_Cell(Water_Anim, Water_Anim_Cell(f.tick10, t), x, y);
+    if (cell.Base_Decal > 0) {
+        const TLayerCell decal = Floor_Decal_Cell(cell.Base_Decal);
+        Draw_Layer_Cell(decal, x, y);
+        if (cell.Tile_Code == TILE_CODE_PILE_NO_OBJECT && decal &&
+            Pointer_Hits(*decal.image, decal.cell, x + decal.dx, y + decal.dy, f)) {
+            Pick_Tile(t, x, y);
+        }
+    }
+    if (Sys.GameOption[OPTION_GRID] != 0) Draw_Strip_Cell(Iso_Grid, 0, x, y);
+}
+
+void Floor_Pass(TFrame& f) {
+    for (int32_t r = f.window.ymin; r <= f.window.ymax; ++r) {
+        const int32_t y = Row_Y(r);
+        const int32_t offset = Row_Offset(r, f.parity);
+        if (Global_Map_HandleY + r == EDGE_TOP_ROW) {
+            f.row_edge = 1;
+            f.row_edge_y = y;
+        }
+        for (int32_t c = f.window.xmin; c <= f.window.xmax; ++c) {
+            const int32_t t = View_Tile(c, r);
+            const int32_t x = Cell_X(c, offset);
+            TTile& cell = Map_Tile[t];
+            // Cells beyond this frame's light window (the inventory's extra column) start from
+            // this frame's base shade too, not from a stale one.
+            if (!In_Light_Window(c, r)) cell.BaseShader = f.base_shade;
+            Shade_Cell(f, cell, x, y);
+            if (cell.Base == 0) continue;
+            Floor_Cell_Step(f, t, x, y);
+        }
+    }
+    if (Player->Action != ACTION_CAMPING) {
+        Draw_Strip_Cell(Iso_BaseDecal, SHADOW_DECAL_CELL, static_cast<float>(Sys.RendXOffset + PLAYER_FIGURE_X),
+                        PLAYER_FIGURE_Y);
+    }
+}
+
+// ---- Object pass ----------------------------------------------------------------------------
+
+void Blast_Ring_Step(TTile& cell, int32_t x, int32_t y) {
+    if (!CheckBit(cell.Flag, TFLAG_BLAST_RING)) return;
+    const float v = cell.Blast_Ring + BLAST_RING_STEP;
+    cell.Blast_Ring = v;
+    if (v > 1.0f) {
+        ClearBit(cell.Flag, TFLAG_BLAST_RING);
+        return;
+    }
+    plat::SetScale(v, v);
+    plat::SetBlend(plat::LIGHTBLEND);
+    const int32_t g = static_cast<int32_t>(255.0 * (1.0 - static_cast<double>(v)));
+    plat::SetColor(g, g, g);
+    plat::DrawImage(blast_fx, static_cast<float>(x + 32), static_cast<float>(y), 0);
+    plat::SetScale(1, 1);
+    plat::SetBlend(plat::ALPHABLEND);
+}
+
+// Objects, walls, special images and trees of the cell.
+void Object_Sprites(const TFrame& f, int32_t obj, int32_t x, int32_t y) {
+    if (obj > 0) Draw_Layer_Cell(Object_Cell(obj), static_cast<float>(x), static_cast<float>(y));
+    if (obj >= SPECIAL_IMAGE_FIRST && obj <= SPECIAL_IMAGE_LAST) {
+        plat::DrawImage(f.in->special[static_cast<size_t>(obj - SPECIAL_IMAGE_FIRST + 1)], static_cast<float>(x),
+                        static_cast<float>(y - 32), 0);
+    }
+    Draw_Layer_Cell(Tree_Cell(obj), static_cast<float>(x), static_cast<float>(y));
+}
+
+// Whether a cell of this tile code takes part in object picking.
+bool Object_Pickable(int32_t code) {
+    return code != 0 && code != TILE_CODE_PROXIMITY_TRIGGER && code != TILE_CODE_COLLAPSIBLE &&
+           code <= TILE_CODE_KEG_BURNING;
+}
+
+void Object_Pick(const TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t y) {
+    if (!Object_Pickable(cell.Tile_Code)) return;
+    if (HL_Tile != 0) {
+        const int32_t held = Map_Tile[HL_Tile].Tile_Code;
+        if (held == TILE_CODE_LOOT_PILE || held == TILE_CODE_POWDER_KEG) return;
+    }
+    if (cell.Obj <= 0) return;
+    const TLayerCell layer = Object_Cell(cell.Obj);
+    if (!layer) return;
+    if (Pointer_Hits(*layer.image, layer.cell, x + layer.dx, y + layer.dy, f)) Pick_Tile(t, x, y);
+}
+
+void Object_Decal_Step(const TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t y) {
+    if (cell.Obj_Decal <= 0) return;
+    Set_Packed_Colour(cell.Shader);
+    const TLayerCell decal = Object_Decal_Cell(cell.Obj_Decal);
+    Draw_Layer_Cell(decal, static_cast<float>(x), static_cast<float>(y));
+    if (cell.Tile_Code == TILE_CODE_WALL_READABLE && HL_Tile == 0 && decal &&
+        Pointer_Hits(*decal.image, decal.cell, x + decal.dx, y + decal.dy, f)) {
+        Pick_Tile(t, x, y);
+    }
+}
+
+std::shared_ptr<TEntity> Creature_On(int32_t t) {
+    for (const auto& e : Entity_List) {
+        if (e->Tile == t) return e;
+    }
+    return nullptr;
+}
+
+void Creature_Step(TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t y) {
+    if (!CheckBit(cell.Flag, TFLAG_OCCUPIED)) return;
+    const std::shared_ptr<TEntity> e = Creature_On(t);
+    if (!e) return;
+    if (e->Alignment != ALIGN_NEUTRAL) Sys.EntityNearPlayer = 1;
+    Set_Packed_Colour(cell.Shader);
+    const float ax = static_cast<float>(x) + e->Ent_Slide_X;
+    const float ay = static_cast<float>(y) + e->Ent_Slide_Y;
+    const float sx = ax - static_cast<float>(e->XoFF / 2);
+    const float sy = ay - 32.0f - static_cast<float>(e->YoFF);
+    const std::shared_ptr<plat::Image> sheet =
+        e->ID >= 0 && e->ID < ENTITY_SPRITE_COUNT ? Entity_Sprite[static_cast<size_t>(e->ID)] : nullptr;
+    const int32_t frame = e->Frame + (e->Facing - 1) * e->FrameCount;
+    // A creature without a sheet, or whose cell lies outside it, is not drawn; its tile still
+    // picks it.
+    const bool drawable = Strip_Has_Cell(sheet, frame);
+    if (drawable && cell.Base < GROUND_LAVA) {
+        Draw_Strip_Cell(Iso_BaseDecal, e->XoFF == 0 ? SHADOW_DECAL_CELL : WIDE_SHADOW_DECAL_CELL, ax, ay);
+    }
+    if (sheet && plat::ImagesCollide(sheet, static_cast<float>(static_cast<int32_t>(sx)),
+                                     static_cast<float>(static_cast<int32_t>(sy)), frame, PixelPoint,
+                                     static_cast<float>(f.pointer_x), static_cast<float>(f.pointer_y), 0)) {
+        ++f.pick_count;
+    }
+    if (f.pick_count == 0 && f.pointer_tile == t) ++f.pick_count;
+    if (f.pick_count == 1) {
+        if (f.in->inventory_open == 0) {
+            if (e->Alignment == ALIGN_NEUTRAL) {
+                plat::SetColor(RETICLE_NEUTRAL_R, RETICLE_NEUTRAL_G, RETICLE_NEUTRAL_B);
+            } else {
+                plat::SetColor(RETICLE_HOSTILE_R, RETICLE_HOSTILE_G, RETICLE_HOSTILE_B);
+            }
+            Draw_Strip_Cell(Reticle, f.tick10 % RETICLE_CELLS, ax, ay);
+            HL_Entity = e;
+            Set_Packed_Colour(cell.Shader);
+        }
+        ++f.pick_count;
+    }
+    const bool light = e->BloodType == BLOOD_GLOWING;
+    if (light) {
+        plat::SetBlend(plat::LIGHTBLEND);
+        plat::SetColor(255, 255, 255);
+    } else if (Player->Effect[EFFECT_PREDATOR] != 0) {
+        plat::SetColor(Red(cell.Shader), 255, Blue(cell.Shader));
+    }
+    if (drawable) {
+        plat::DrawImage(sheet, sx, sy, frame);
+        if (e->Effect[EFFECT_ENTANGLED] != 0) {
+            plat::DrawImage(FX_Bitmap[FX_BITMAP_ENTANGLE], static_cast<float>(x), static_cast<float>(y - 32), 0);
+        }
+    }
+    if (light) plat::SetBlend(plat::ALPHABLEND);
+    e->Pixel_X = static_cast<int32_t>(ax);
+    e->Pixel_Y = static_cast<int32_t>(ay);
+}
+
+void Note_Edges(TFrame& f, int32_t c, int32_t r, int32_t x, int32_t y) {
+    const int32_t column = Global_Map_HandleX + c;
+    if (column == EDGE_LEFT_COLUMN) {
+        f.column_edge = 1;
+        f.column_edge_x = f.parity == 1 ? x - 32 : x;
+    } else if (column == EDGE_RIGHT_COLUMN) {
+        f.column_edge = 2;
+        f.column_edge_x = f.parity == 0 ? x + 32 : x;
+    }
+    if (Global_Map_HandleY + r == EDGE_BOTTOM_ROW) {
+        f.row_edge = 2;
+        f.row_edge_y = y;
+    }
+}
+
+void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t x0, int32_t y) {
+    const int32_t t = View_Tile(c, r);
+    TTile& cell = Map_Tile[t];
+    int32_t x = x0;
+    Blast_Ring_Step(cell, x, y);
+    const int32_t column = Global_Map_HandleX + c, row = Global_Map_HandleY + r;
+    const bool gate = column >= 0 && column <= MAP_LAST_COLUMN && row >= 0 && row <= MAP_LAST_ROW &&
+                      cell.Obj != 0 && !CheckBit(cell.Flag, TFLAG_HIDDEN);
+    if (gate) {
+        // Only a shaking object is nudged: tile 0 stays put while nothing shakes.
+        if (Tile_Shake[0] > 0 && t == Tile_Shake[0]) ++x;
+        if (CheckBit(cell.Flag, TFLAG_TRAP_KNOWN)) {
+            plat::SetColor(Red(cell.Shader), 0, 0);
+        } else {
+            Set_Packed_Colour(cell.Shader);
+        }
+        Object_Sprites(f, cell.Obj, x, y);
+        Object_Pick(f, t, cell, x, y);
+    }
+    Creature_Step(f, t, cell, x, y);
+    if (c == f.player_cell.column && r == f.player_cell.row) Draw_Player_Figure(f.in->cloak_worn);
+    Object_Decal_Step(f, t, cell, x, y);
+    plat::SetBlend(plat::ALPHABLEND);
+    Note_Edges(f, c, r, x0, y);
+}
+
+void Object_Pass(TFrame& f) {
+    for (int32_t r = f.window.ymin; r <= f.window.ymax; ++r) {
+        const int32_t y = Row_Y(r);
+        const int32_t offset = Row_Offset(r, f.parity);
+        for (int32_t c = f.window.xmin; c <= f.window.xmax; ++c) Object_Cell_Step(f, c, r, Cell_X(c, offset), y);
+    }
+}
+
+// ---- Closing --------------------------------------------------------------------------------
+
+void Close_World_View() {
+    plat::SetViewport(0, 0, SCREEN_W, SCREEN_H);
+    plat::SetColor(255, 255, 255);
+    plat::DrawImage(gui, 0, 0, 0);
+}
+
+}  // namespace
+
+TRenderWindow Working_Render_Window(const TRenderWindow& window, int32_t travel_dir, int32_t parity) {
+    TRenderWindow w = window;
+    switch (travel_dir) {
+    case FACING_N: w.ymin -= 2; break;
+    case FACING_S: w.ymax += 2; break;
+    case FACING_E:
+        if (parity == 0) {
+            w.xmin += 1;
+        } else {
+            w.xmin += 2;
+            w.xmax += 1;
+        }
+        break;
+    case FACING_W:
+        if (parity == 0) {
+            w.xmax -= 1;
+        } else {
+            w.xmin += 1;
+        }
+        break;
+    default: break;
+    }
+    return w;
+}
+
+int32_t View_Shift_Step(int32_t value) {
+    return static_cast<int32_t>(static_cast<double>(value) - static_cast<double>(value) * VIEW_SHIFT_FACTOR);
+}
+
+int32_t Lava_Colour(int32_t tick, int32_t map_row) {
+    const double angle = static_cast<double>(tick) * M_PI / 180.0;
+    const int32_t a = static_cast<int32_t>(60.0 + 40.0 * std::fabs(std::sin(angle)));
+    const int32_t b = static_cast<int32_t>(60.0 + 40.0 * std::fabs(std::cos(angle)));
+    const int32_t v = (map_row & 1) != 0 ? a : b;
+    return Pack(v + 128, v, v);
+}
+
+int32_t Swamp_Cell(int32_t tick, int32_t tile) {
+    const int32_t h = tick / 2;
+    return (tile & 1) != 0 ? 9 - (h % 10) : 9 - ((h + 5) % 10);
+}
+
+int32_t Boosted_Channel(int32_t c, int32_t k) {
+    return std::min(255, std::max(0, c + k) + k);
+}
+
+void Draw_World_View(const TFrameInputs& in) {
+    TFrame f;
+    f.in = &in;
+    Open_Frame(f);
+    // The right panel (backdrop, quick-travel list or automap) is drawn here once built.
+    Open_World_View(f);
+    Shift_View(f);
+    Gather_Light_Sources(f);
+    Floor_Pass(f);
+    Object_Pass(f);
+    // Weather, clouds, fog, edge fades, the day dial, the compass and the screen fade follow
+    // here once built.
+    Close_World_View();
 }

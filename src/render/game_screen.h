@@ -1,9 +1,18 @@
 // The in-play frame: the world view, the right panel, the interface bar, the message log and
 // the open windows.
+//
+// One call of Draw_Game_Screen draws the frame into the back buffer (it never presents) and on
+// the way finds what lies under the pointer (HL_Tile, HL_Entity) and whether a creature that is
+// not neutral is in view (Sys.EntityNearPlayer). The world view is drawn in two walks over the
+// same view cells: the floor pass (light, ground, water, floor decals) and the object pass
+// (blast rings, objects, walls, trees, creatures, the player, object decals).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+
+#include "platform/image.h"
 
 class TEntity;
 
@@ -11,12 +20,92 @@ class TEntity;
 extern std::shared_ptr<TEntity> HL_Entity;
 // The tile of the map object under the pointer, set by every frame drawing; 0 when none.
 extern int32_t HL_Tile;
+// The screen position at which the cell in HL_Tile was drawn; meaningful only while HL_Tile is
+// not 0 (never reset).
+extern int32_t HL_X;
+extern int32_t HL_Y;
 // Pixel offsets of the world view while a walking step slides it; 0 at rest.
 extern int32_t MapSlideX;
 extern int32_t MapSlideY;
 
-// No creature or object under the pointer, the view at rest.
+// Draws one complete in-play frame without presenting it. Returns 0. Does nothing while no game
+// runs (no player, inventory or pointer) or no frame is open to draw into. It is the game's glue
+// (src/game/game_screen.cpp): it gathers what the frame reads of the layers above this one (the
+// pointer, the open windows, the worn cloak, the zone's pictures), draws the world view below
+// and then the interface, and clears what lies under the pointer by the open windows.
+int32_t Draw_Game_Screen();
+
+// What the world view reads of the layers above the game screen, gathered for each frame.
+struct TFrameInputs {
+    int32_t pointer_x = 0, pointer_y = 0;  // the pointer's screen position
+    int32_t pointer_tile = 0;              // the map tile under it
+    int32_t inventory_open = 0;            // the inventory window's flag (not 0 while open)
+    bool side_window_open = false;         // the statistics or equipment window is open
+    bool cloak_worn = false;               // the cloak slot holds an item
+    std::shared_ptr<plat::Image> backdrop;  // the zone's parallax backdrop, or none
+    // The zone's special images 1 to 4 (entry 0 unused); none when absent.
+    std::array<std::shared_ptr<plat::Image>, 5> special;
+};
+
+// The world view of one frame: the frame's opening, the viewport and backdrop, the view shift,
+// the lighting, the floor and object passes, and the viewport set back to the whole screen with
+// the interface frame drawn over it. Sets HL_Tile, HL_X, HL_Y, HL_Entity and
+// Sys.EntityNearPlayer. Needs Player.
+void Draw_World_View(const TFrameInputs& in);
+
+// Every global of this file back to its starting state.
 void Reset_Game_Screen_Globals();
 
-// Draws one complete in-play frame without presenting it. Returns 0.
-int32_t Draw_Game_Screen();
+// ---- Fixed figures of the world view --------------------------------------------------------
+
+// The world viewport at the "High" and "Low" detail levels, and the panel mask that blacks out
+// the automap's overhang into the world view.
+inline constexpr int32_t WORLD_VIEW_W = 704;
+inline constexpr int32_t WORLD_VIEW_H = 560;
+inline constexpr int32_t LOW_DETAIL_BORDER = 96;
+inline constexpr int32_t PANEL_MASK_X = 608;
+inline constexpr int32_t PANEL_MASK_W = 96;
+inline constexpr int32_t PANEL_MASK_H = 527;
+// The whole screen.
+inline constexpr int32_t SCREEN_W = 1024;
+inline constexpr int32_t SCREEN_H = 768;
+// How far the view slides right while the inventory window is open, and the columns it adds.
+inline constexpr int32_t VIEW_SHIFT_MAX = 192;
+inline constexpr int32_t VIEW_SHIFT_EXTRA_COLUMNS = 4;
+// The light-source buffers: 30 entries, entry 0 unused, so at most 29 sources.
+inline constexpr int32_t LIGHT_SOURCE_SLOTS = 30;
+inline constexpr int32_t LIGHT_SOURCE_MAX = LIGHT_SOURCE_SLOTS - 1;
+// The brightness the "Cat's Eyes" effect adds to every channel (twice, as the option does).
+inline constexpr int32_t CAT_EYES_BOOST = 15;
+// The centre of the player's own light.
+inline constexpr int32_t PLAYER_LIGHT_X = 320;
+inline constexpr int32_t PLAYER_LIGHT_Y = 288;
+// Ground codes: lava glows, swamp carries an overlay, codes above it are water.
+inline constexpr int32_t GROUND_LAVA = 109;
+inline constexpr int32_t GROUND_SWAMP = 110;
+// Blast rings grow by this much at each visit of their cell.
+inline constexpr float BLAST_RING_STEP = 0.03f;
+// The reticle colours: neutral creatures, the others.
+inline constexpr int32_t RETICLE_NEUTRAL_R = 80, RETICLE_NEUTRAL_G = 140, RETICLE_NEUTRAL_B = 255;
+inline constexpr int32_t RETICLE_HOSTILE_R = 255, RETICLE_HOSTILE_G = 90, RETICLE_HOSTILE_B = 130;
+
+// ---- Steps with fixed arithmetic (tests check them on their own) ----------------------------
+
+// The working render window: first and last column, first and last row.
+struct TRenderWindow {
+    int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+// The render window adjusted by the player's travel direction (0 to 8) and the row parity of the
+// view origin (0 or 1). The inventory window's extra columns are not included.
+TRenderWindow Working_Render_Window(const TRenderWindow& window, int32_t travel_dir, int32_t parity);
+
+// One step of the view shift: a fifth less, truncated (the single-precision 0.2 in double
+// arithmetic, so 30 becomes 23).
+int32_t View_Shift_Step(int32_t value);
+
+// The colour of a lava tile at 60 Hz tick `tick` on map row `map_row`, packed 0xRRGGBB.
+int32_t Lava_Colour(int32_t tick, int32_t map_row);
+// The swamp overlay's cell at 10 Hz tick `tick` for tile index `tile`.
+int32_t Swamp_Cell(int32_t tick, int32_t tile);
+// A channel after the brightness option and boost k: min(255, max(0, c + k) + k).
+int32_t Boosted_Channel(int32_t c, int32_t k);

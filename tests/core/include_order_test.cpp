@@ -55,7 +55,7 @@ const std::vector<TUpward> kAllowedUpward = {
     {"creatures/attack_resolution.cpp", "items"},
     {"creatures/attack_start.cpp", "items"},
     {"creatures/derived_values.cpp", "items"},
-    {"creatures/generation.cpp", "items"},
+    {"creatures/entity_table.cpp", "items"},
     {"creatures/spell_casting.cpp", "items"},
     // creatures -> ui
     {"creatures/attack_start.cpp", "ui"},

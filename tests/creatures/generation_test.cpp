@@ -399,7 +399,6 @@ TEST_F(GenerationTest, EverySampleKindGenerates) {
     std::string line;
     std::getline(in, line);  // the heading
     int32_t tile = 3030, kinds = 0;
-    std::vector<std::string> missing;
     while (std::getline(in, line)) {
         const std::string converted = ConvertLine(line);
         const size_t a = converted.find(',');
@@ -412,8 +411,9 @@ TEST_F(GenerationTest, EverySampleKindGenerates) {
         }();
         SCOPED_TRACE(line);
         ++kinds;
+        // A sheet the built world lacks fails the test (its creature could not be made).
         if (!fs::exists(GFXpath + sprite + ".png")) {
-            missing.push_back(sprite);
+            ADD_FAILURE() << "the sample world has no sheet " << sprite << ".png";
             continue;
         }
         const auto e = Generate_Entity(id, tile);
@@ -424,11 +424,6 @@ TEST_F(GenerationTest, EverySampleKindGenerates) {
         EXPECT_TRUE(e->SND_IDLE.empty() || e->SND_IDLE.find('.') == std::string::npos);
     }
     EXPECT_EQ(kinds, 13);  // the twelve kinds and the summoned Risen Skeleton
-    if (!missing.empty()) {
-        std::string names;
-        for (const auto& m : missing) names += " " + m;
-        GTEST_SKIP() << "sample sheets not drawn yet:" << names;
-    }
 }
 
 }  // namespace

@@ -22,7 +22,17 @@ protected:
 TEST_F(StateDumpTest, TitleScreenBeforeAnyGame) {
     InGame = 0;
     EXPECT_EQ(Game_State_Dump(),
-              "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\n");
+              "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nHL_Tile 0\nHL_Entity -\n"
+              "EntityNearPlayer 0\n");
+}
+
+TEST_F(StateDumpTest, WhatLiesUnderThePointer) {
+    HL_Tile = 11460;
+    Sys.EntityNearPlayer = 1;
+    EXPECT_NE(Game_State_Dump().find("\nHL_Tile 11460\nHL_Entity -\nEntityNearPlayer 1\n"), std::string::npos);
+    HL_Entity = Test_Creature("Wolf", 5050, 10);
+    HL_Entity->ID = 3;
+    EXPECT_NE(Game_State_Dump().find("\nHL_Entity 3\n"), std::string::npos);
 }
 
 TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
@@ -42,7 +52,8 @@ TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
     Add_Message("two\nlines\tand a tab", 5);
 
     std::string want = "screen game\nzone weeping_mountain\nplayer 4207 7 42\nhp 17 25\nmp 3 9\n"
-                       "game_clock 2 615 3495\nstage 1\nlog two?lines?and a tab\n";
+                       "game_clock 2 615 3495\nstage 1\nHL_Tile 0\nHL_Entity -\nEntityNearPlayer 0\n"
+                       "log two?lines?and a tab\n";
     // The newest lines first, as many as the dump carries.
     for (int n = STATE_DUMP_LOG_LINES + 2; n > 3; --n) want += "log line " + std::to_string(n) + "\n";
     EXPECT_EQ(Game_State_Dump(), want);

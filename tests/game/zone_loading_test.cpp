@@ -17,6 +17,8 @@
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "render/game_screen.h"
+#include "core/game_images.h"
+#include "platform/image.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
@@ -519,6 +521,27 @@ TEST_F(ZoneLoadingTest, ArrivalTilesStayOnTheMap) {
     Player->Y = -3;
     Load_Zone("home", 0, ZONE_IN_PLACE);
     EXPECT_EQ(Player->Tile, 99);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZoneLoadingTest, TreeSheetThatCannotBeLoadedLeavesTheOneBefore) {
+    Fixture_Zone z("The Old Ford", 5050);
+    z.Map.Header.Map_Treegroup = 7;  // no "iso_trees7.png" in this test's graphics folder
+    z.Write(Maps(), "oldford");
+    plat::Pixmap pixmap(96 * 5, 160);
+    pixmap.Fill(0xFFFFFFFFu);
+    auto held = plat::LoadAnimImage(pixmap, 96, 160, 0, 5);
+    ASSERT_NE(held, nullptr);
+    Iso_Trees = held;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Load_Zone("oldford", 0, ZONE_IN_PLACE), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Iso_Trees, held);
+    EXPECT_NE(err.find("iso_trees7.png"), std::string::npos) << err;
+    Iso_Trees.reset();
 }
 
 }  // namespace

@@ -10,46 +10,14 @@
 #include <string>
 
 #include "platform/pixmap.h"
+#include "support/program_run.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class CaptureRunTest : public testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = std::make_unique<TempFolder>("quendrith_capture");
-        dir_ = folder_->path();
-        fs::create_directories(dir_ / "userdata");
-    }
-    void TearDown() override { folder_.reset(); }
-
-    void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    // The saved-games folder the game makes in its per-user data folder.
-    fs::path Saves() const { return dir_ / "userdata" / "Tarnwick Games" / "Quendrith Saved Games"; }
-
-    // Runs the program headless with the script; returns its exit status (stderr in err_).
-    int Run(const std::string& script, const std::string& program = QUENDRITH_BINARY_DIR "/quendrith") {
-        Write(dir_ / "s.txt", script);
-        const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME='" +
-                                (dir_ / "userdata").string() + "' QUENDRITH_SCRIPT=s.txt '" + program +
-                                "' >out.txt 2>err.txt";
-        const int raw = std::system(cmd.c_str());
-        err_ = Read("err.txt");
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-
-    std::unique_ptr<TempFolder> folder_;
-    fs::path dir_;
-    std::string err_;
-};
+class CaptureRunTest : public ProgramRun {};
 
 TEST_F(CaptureRunTest, CloseRequestOnTheTitleScreenEndsAtOnce) {
     EXPECT_EQ(Run("30 quit\n"), 0) << err_;

@@ -124,10 +124,14 @@ TEST_F(SettingsRunTest, ADamagedTableEndsTheStartNamingFileAndLine) {
     fs::copy(built / "data", files / "data", fs::copy_options::recursive);
     const std::string items = (files / "data" / "general_items.csv").string();
     const std::string quests = (files / "data" / "quests.txt").string();
-    const std::string good_items = [&] {
-        std::ifstream in(items, std::ios::binary);
+    const std::string spells = (files / "data" / "spells.csv").string();
+    const auto contents = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
+    };
+    const std::string good_items = contents(items);
+    const std::string good_quests = contents(quests);
+    const std::string good_spells = contents(spells);
 
     struct Case {
         std::string file;
@@ -141,15 +145,26 @@ TEST_F(SettingsRunTest, ADamagedTableEndsTheStartNamingFileAndLine) {
          "The item table \"" + items + "\" cannot be used at line 1: field 10 (Value) \"99999999999\" is too large a number.\n"},
         {quests, "quest_num = 1\nquest_exp = 4294967296\n",
          "Damaged quest texts \"" + quests + "\", line 2: the number \"4294967296\" is too large.\n"},
+        {spells, "Name\nSpark,1,1\nBl\x01ss,2,1\n",
+         "The spell table \"" + spells + "\" is damaged at line 3: it holds the byte \\x01, which is not text.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         Write(items, good_items);
+        Write(quests, good_quests);
+        Write(spells, good_spells);
         Write(c.file, c.bytes);
         const RunResult r = Run();
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(c.notice), std::string::npos) << r.err;
     }
+
+    // Without its spell table the start ends too, naming the file.
+    Write(quests, good_quests);
+    fs::remove(spells);
+    const RunResult r = Run();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("The spell table \"" + spells + "\" could not be opened: "), std::string::npos) << r.err;
 }
 
 TEST_F(SettingsRunTest, AMissingFilesFolderIsNamed) {

@@ -4,20 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <thread>
 
 #include "platform/sound_decode.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 // OpenAL Soft reads its backend choice once per process. CTest already asks for the silent
@@ -87,32 +84,16 @@ private:
 };
 
 std::string Fixture(const std::string& name) {
-    return std::string(QUENDRITH_FIXTURES) + "/audio/" + name;
+    // Appended piece by piece: g++ 12 at -O2 takes the chained + of a literal for an overflow.
+    std::string path = QUENDRITH_FIXTURES;
+    path += "/audio/";
+    path += name;
+    return path;
 }
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Polls (running the per-frame upkeep) until the condition holds or two seconds have passed.
-bool WaitUntil(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + 2s;
-    while (std::chrono::steady_clock::now() < end) {
-        plat::UpdateAudio();
-        if (condition()) return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return condition();
-}
-
-// Runs the per-frame upkeep for a while, as the frame loop would.
-void RunFrames(std::chrono::milliseconds time) {
-    const auto end = std::chrono::steady_clock::now() + time;
-    while (std::chrono::steady_clock::now() < end) {
-        plat::UpdateAudio();
-        std::this_thread::sleep_for(5ms);
-    }
 }
 
 // ---- Decoding ----------------------------------------------------------------------------------
@@ -286,9 +267,14 @@ TEST(OggDecode, DamagedFilesAreRefusedOrDecodeShorterWithoutCrashing) {
 
 // ---- Loading, drivers, channels -----------------------------------------------------------------
 
+// Channels run on a virtual clock that only the test advances: the Null driver's channels read it,
+// the OpenAL drivers mix on it (a loopback device), so no test waits for real time.
 class AudioTest : public testing::Test {
 protected:
-    void SetUp() override { Reset(); }
+    void SetUp() override {
+        Reset();
+        plat::SetAudioClock([this] { return now_ms_; });
+    }
     void TearDown() override { Reset(); }
     static void Reset() {
         plat::ShutdownAudio();
@@ -296,6 +282,28 @@ protected:
         plat::SetStreamingThreshold(10.0);
         plat::SetAudioClock(nullptr);
     }
+
+    // Advances the clock frame by frame (60 Hz), running the per-frame upkeep, until the
+    // condition holds or two seconds have passed.
+    bool WaitUntil(const std::function<bool()>& condition) {
+        for (int64_t waited = 0; waited < 2000; waited += kFrameMs) {
+            plat::UpdateAudio();
+            if (condition()) return true;
+            now_ms_ += kFrameMs;
+        }
+        plat::UpdateAudio();
+        return condition();
+    }
+    // Runs that many milliseconds of frames, as the frame loop would.
+    void RunFrames(int64_t ms) {
+        for (int64_t end = now_ms_ + ms; now_ms_ < end;) {
+            now_ms_ = std::min(end, now_ms_ + kFrameMs);
+            plat::UpdateAudio();
+        }
+    }
+
+    static constexpr int64_t kFrameMs = 16;
+    int64_t now_ms_ = 100000;
 
     // A mono tone at 22050 Hz, 50 ms unless told otherwise.
     std::shared_ptr<plat::Sound> ShortSound(bool loop, size_t frames = 1102) {
@@ -363,6 +371,7 @@ TEST_F(AudioTest, LoadSoundRefusesWithTheReason) {
 }
 
 TEST_F(AudioTest, DriversByNameWithoutRegardToCase) {
+    plat::SetAudioClock(nullptr);  // the real devices, by their names
     const auto drivers = plat::AudioDrivers();
     ASSERT_GE(drivers.size(), 3u);
     EXPECT_EQ(drivers.front(), "FreeAudio");
@@ -391,10 +400,12 @@ TEST_F(AudioTest, DriversByNameWithoutRegardToCase) {
 }
 
 TEST_F(AudioTest, DeviceThatCannotOpenLeavesNullInForce) {
+    plat::SetAudioClock(nullptr);  // on the loopback device, the device named is not opened
     plat::SetAudioDevice("no such device");
     EXPECT_EQ(plat::AudioDriver(), "Null");  // the default start fails quietly
     EXPECT_FALSE(plat::SetAudioDriver("OpenAL"));
     EXPECT_EQ(plat::AudioDriver(), "Null");
+    plat::SetAudioClock([this] { return now_ms_; });
     auto ch = plat::PlaySound(ShortSound(false));  // channels answer all the same
     EXPECT_TRUE(ch->Playing());
     EXPECT_TRUE(WaitUntil([&] { return !ch->Playing(); }));
@@ -438,6 +449,7 @@ TEST_F(AudioTest, RunAudioUsesTheDeviceUnlessScriptedAndSaysWhenNoneOpens) {
 }
 
 TEST_F(AudioTest, SoundsOutliveDriverChangesChannelsDoNot) {
+    plat::SetAudioClock(nullptr);  // a real device
     auto loop = ShortSound(true);
     ASSERT_TRUE(plat::SetAudioDriver("OpenAL"));
     auto ch = plat::PlaySound(loop);
@@ -493,7 +505,7 @@ class ChannelTest : public AudioTest, public testing::WithParamInterface<const c
 protected:
     void SetUp() override {
         AudioTest::SetUp();
-        if (!plat::SetAudioDriver(GetParam())) GTEST_SKIP() << GetParam() << " cannot start here";
+        ASSERT_TRUE(plat::SetAudioDriver(GetParam())) << GetParam() << " cannot start";
     }
     bool Real() const { return std::string(GetParam()) != "Null"; }
 };
@@ -521,17 +533,27 @@ TEST_P(ChannelTest, ShortSoundFinishesLoopingSoundPlaysOn) {
     auto loop = plat::PlaySound(ShortSound(true));
     EXPECT_TRUE(once->Playing());
     EXPECT_TRUE(WaitUntil([&] { return !once->Playing(); }));
-    RunFrames(100ms);  // twice the sound's length
+    RunFrames(100);  // twice the sound's length
     EXPECT_TRUE(loop->Playing());
     EXPECT_FALSE(once->Paused());
     once->Resume();  // a finished channel does not start over
     EXPECT_FALSE(once->Playing());
 }
 
+// The sound ends with the virtual clock, not with real time: 50 ms of sound play through 45 ms
+// of the clock and are over 10 ms later, however long the test took.
+TEST_P(ChannelTest, SoundEndsWhenTheClockPassesItsLength) {
+    auto ch = plat::PlaySound(ShortSound(false));
+    RunFrames(45);
+    EXPECT_TRUE(ch->Playing());
+    RunFrames(10);
+    EXPECT_FALSE(ch->Playing());
+}
+
 TEST_P(ChannelTest, PausedTimeDoesNotCount) {
     auto ch = plat::PlaySound(ShortSound(false));
     ch->Pause();
-    RunFrames(100ms);
+    RunFrames(100);
     EXPECT_TRUE(ch->Paused());
     ch->Resume();
     EXPECT_TRUE(ch->Playing());
@@ -664,14 +686,14 @@ TEST_P(ChannelTest, StreamedMusicPlaysToItsEndOrLoops) {
     auto a = plat::PlaySound(once);
     auto b = plat::PlaySound(once);  // two channels decode the same music each on its own
     auto c = plat::PlaySound(loop);
-    RunFrames(100ms);
+    RunFrames(100);
     EXPECT_TRUE(a->Playing());
     b->Pause();
     EXPECT_TRUE(WaitUntil([&] { return !a->Playing(); }));
     EXPECT_TRUE(b->Paused());
     b->Resume();
     EXPECT_TRUE(b->Playing());
-    RunFrames(200ms);
+    RunFrames(200);
     EXPECT_TRUE(c->Playing());  // several times round by now
     EXPECT_TRUE(WaitUntil([&] { return !b->Playing(); }));
     EXPECT_TRUE(c->Playing());

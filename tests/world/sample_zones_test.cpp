@@ -13,6 +13,7 @@
 #include "game/zone_loading.h"
 #include "render/game_screen.h"
 #include "support/game_state.h"
+#include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "world/automap.h"
 #include "world/geometry.h"
@@ -28,23 +29,12 @@ class SampleZones : public testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
-        Sys.SavePath = work_.string() + "/";
-        fs::create_directories(work_.path() / "tmp");
-        const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
-        MAPpath = files + "maps/";
-        GFXpath = files + "gfx/";
-        SNDpath = files + "sound/";
-        DATpath = files + "data/";
-        MODpath = work_.string() + "/mods/";
+        folders_.Use(work_.path());
         Player = std::make_shared<TEntity>();
     }
     void TearDown() override {
         Reset_Game_State();
-        MAPpath = saved_[0];
-        GFXpath = saved_[1];
-        SNDpath = saved_[2];
-        MODpath = saved_[3];
-        DATpath = saved_[4];
+        folders_.Restore();
     }
     // Every line the loading wrote: a missing file or a damaged zone shows here.
     static std::string Log() {
@@ -54,11 +44,11 @@ protected:
     }
 
     TempFolder work_{"sample_zones"};
-    std::string saved_[5] = {MAPpath, GFXpath, SNDpath, MODpath, DATpath};
+    SampleWorldFolders folders_;
 };
 
 TEST_F(SampleZones, EveryZoneLoadsWithEveryFileItNames) {
-    for (const char* name : {"weeping_mountain", "5050", "5049", "4950"}) {
+    for (const char* name : {"weeping_mountain", "5050", "5049", "4950", "old_mine"}) {
         SCOPED_TRACE(name);
         Message_List.Clear();
         Load_Zone(name, 0, ZONE_IN_PLACE);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../support/temp_folder.h"
@@ -633,64 +634,109 @@ TEST_F(ZoneFilesTest, FreshCreatureFileStopsAtItsEndRecord) {
 
 // ---- Damaged files -------------------------------------------------------------------------
 
+// A reader of a zone file over the first bytes of a file; the number of records read in `n`.
+using Zone_Reader = std::function<bool(plat::Stream&, std::string&, size_t&)>;
+
+// The cuts of `bytes` (lengths, among `cuts`) that `read` takes as a whole file; every other cut
+// must be refused with a message.
+std::vector<size_t> Accepted_Cuts(const std::string& bytes, const std::vector<size_t>& cuts,
+                                  const Zone_Reader& read, const std::string& what) {
+    std::vector<size_t> good;
+    for (size_t cut : cuts) {
+        auto s = View(bytes, cut);
+        std::string error;
+        size_t records = 0;
+        if (read(*s, error, records)) {
+            good.push_back(cut);
+        } else {
+            EXPECT_FALSE(error.empty()) << what << " cut at " << cut;
+        }
+    }
+    return good;
+}
+
+std::vector<size_t> Every_Cut(size_t size) {
+    std::vector<size_t> cuts(size + 1);
+    for (size_t n = 0; n <= size; ++n) cuts[n] = n;
+    return cuts;
+}
+
 // Every cut inside a record is refused with a message; a cut between records is a shorter,
-// valid file.
+// valid file. The record boundaries are found as the lengths at which a read succeeds.
 TEST_F(ZoneFilesTest, TruncatedFilesAreRefusedNeverReadPast) {
     TempFolder dir("zone_cut");
     Make_Zone(dir);
     ASSERT_EQ(Save_World(), 0);
-    struct Case {
-        const char* ext;
-        std::function<bool(plat::Stream&, std::string&, size_t&)> read;
-    };
-    const std::vector<Case> cases = {
-        {".map",
-         [](plat::Stream& s, std::string& e, size_t& n) {
-             TZone_Map m;
-             const bool ok = Read_Zone_Map(s, ZONE_VISITED, m, e);
-             n = m.Ext_Tiles.size();
-             return ok;
-         }},
-        {".ent",
-         [](plat::Stream& s, std::string& e, size_t& n) {
-             std::vector<TZone_Creature> c;
-             const bool ok = Read_Zone_Creatures(s, ZONE_VISITED, c, e);
-             n = c.size();
-             return ok;
-         }},
-        {".fir",
-         [](plat::Stream& s, std::string& e, size_t& n) {
-             std::vector<TFire_Tile> f;
-             const bool ok = Read_Zone_Fires(s, f, e);
-             n = f.size();
-             return ok;
-         }},
-    };
-    for (const Case& c : cases) {
+    const auto bytes_of = [&](const char* ext) {
         std::string bytes;
-        ASSERT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + std::string(c.ext))).string(), bytes, plat::DataKind::Zone));
-        // Where each record ends: read the whole file once record by record is not possible from
-        // outside, so find the boundaries as the lengths at which a read succeeds.
-        std::vector<size_t> good;
-        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
-            // The map file's fixed part is long; cut it only at a few points.
-            if (std::string(c.ext) == ".map" && cut > 200 && cut < 300000 && cut % 9973 != 0)
-                continue;
-            auto s = View(bytes, cut);
-            std::string error;
-            size_t records = 0;
-            if (c.read(*s, error, records)) {
-                good.push_back(cut);
-            } else {
-                EXPECT_FALSE(error.empty()) << c.ext << " cut at " << cut;
-            }
-        }
-        // Records: map 3 (plus the bare cells), creatures 2 (plus the empty file), fires 1.
-        const size_t expected = std::string(c.ext) == ".map" ? 4 : std::string(c.ext) == ".ent" ? 3 : 2;
-        EXPECT_EQ(good.size(), expected) << c.ext;
+        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + std::string(ext))).string(), bytes,
+                                    plat::DataKind::Zone));
+        return bytes;
+    };
+
+    // Creatures 2 (plus the empty file), fires 1 (plus the empty file): small files, cut at
+    // every byte.
+    const Zone_Reader read_creatures = [](plat::Stream& s, std::string& e, size_t& n) {
+        std::vector<TZone_Creature> c;
+        const bool ok = Read_Zone_Creatures(s, ZONE_VISITED, c, e);
+        n = c.size();
+        return ok;
+    };
+    const Zone_Reader read_fires = [](plat::Stream& s, std::string& e, size_t& n) {
+        std::vector<TFire_Tile> f;
+        const bool ok = Read_Zone_Fires(s, f, e);
+        n = f.size();
+        return ok;
+    };
+    for (const auto& [ext, read, expected] :
+         {std::tuple{".ent", read_creatures, 3u}, std::tuple{".fir", read_fires, 2u}}) {
+        const std::string bytes = bytes_of(ext);
+        const auto good = Accepted_Cuts(bytes, Every_Cut(bytes.size()), read, ext);
+        EXPECT_EQ(good.size(), size_t(expected)) << ext;
         ASSERT_FALSE(good.empty());
-        EXPECT_EQ(good.back(), bytes.size()) << c.ext;
+        EXPECT_EQ(good.back(), bytes.size()) << ext;
     }
+
+    // The map file: header, 20000 fixed-size cells, then 3 extended tile records. Its records
+    // alone are cut at every byte; the whole file is cut at every byte of the header, at points
+    // through the cells, and at each record boundary and the two bytes either side of it.
+    const std::string bytes = bytes_of(".map");
+    const std::string records = Written(dir, [](plat::Stream& s) {
+        for (const auto& rec : Ext_Tile_List)
+            if (!Write_Ext_Tile(s, *rec, ZONE_VISITED)) return false;
+        return true;
+    });
+    ASSERT_LT(records.size(), bytes.size());
+    const size_t records_at = bytes.size() - records.size();
+    ASSERT_EQ(bytes.substr(records_at), records);
+    const auto record_ends = Accepted_Cuts(
+        records, Every_Cut(records.size()),
+        [](plat::Stream& s, std::string& e, size_t& n) {
+            std::vector<std::shared_ptr<TTInfo>> recs;
+            const bool ok = Read_Ext_Tiles(s, ZONE_VISITED, recs, e);
+            n = recs.size();
+            return ok;
+        },
+        "the records");
+    ASSERT_EQ(record_ends.size(), 4u);  // none, then after each of the 3 records
+    EXPECT_EQ(record_ends.back(), records.size());
+
+    std::vector<size_t> cuts;
+    for (size_t cut = 0; cut <= 200; ++cut) cuts.push_back(cut);
+    for (size_t cut = 201; cut < records_at - 2; cut += 9973) cuts.push_back(cut);
+    std::vector<size_t> expected;
+    for (size_t end : record_ends) {
+        expected.push_back(records_at + end);
+        for (size_t cut = records_at + end - 2; cut <= records_at + end + 2; ++cut)
+            if (cut <= bytes.size() && (cuts.empty() || cut > cuts.back())) cuts.push_back(cut);
+    }
+    const Zone_Reader read_map = [](plat::Stream& s, std::string& e, size_t& n) {
+        TZone_Map m;
+        const bool ok = Read_Zone_Map(s, ZONE_VISITED, m, e);
+        n = m.Ext_Tiles.size();
+        return ok;
+    };
+    EXPECT_EQ(Accepted_Cuts(bytes, cuts, read_map, ".map"), expected);
 }
 
 TEST_F(ZoneFilesTest, OversizedContentIsRefusedOffMapRecordsDropped) {

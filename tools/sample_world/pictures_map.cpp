@@ -914,7 +914,47 @@ void DrawTree(plat::Pixmap& pm, const Box& box, int kind) {
 
 }  // namespace
 
+// The special image of the woods: a standing stone carved with a spiral, 80 x 120, standing on
+// the bottom centre of its picture.
+void DrawStandingStone(plat::Pixmap& pm) {
+    pm.Fill(0);
+    const std::vector<Point> face = {{24, 110}, {20, 40}, {30, 12}, {46, 8}, {58, 30}, {56, 112}};
+    FillShadedPolygon(pm, face, Rgb{128, 124, 116}, 0.35, Box{0, 0, 80, 120});
+    const std::vector<Point> side = {{56, 112}, {58, 30}, {64, 44}, {62, 106}};
+    FillShadedPolygon(pm, side, Rgb{92, 88, 82}, 0.25, Box{0, 0, 80, 120});
+    for (int k = 0; k < 40; ++k) {
+        const double a = k * 0.45, r = 2 + k * 0.35;
+        BlendLine(pm, Point{38 + r * std::cos(a), 56 + r * std::sin(a)},
+                  Point{38 + (r + 0.35) * std::cos(a + 0.45), 56 + (r + 0.35) * std::sin(a + 0.45)}, Rgb{60, 58, 54}, 0.8);
+    }
+}
+
+// The coast's backdrop: the open sea far below the cliffs, dark blue with rows of pale wave
+// crests, tall enough for every row of the zone (it scrolls at half the map's speed).
+void DrawOpenSea(plat::Pixmap& pm) {
+    for (int y = 0; y < pm.Height(); ++y) {
+        for (int x = 0; x < pm.Width(); ++x) {
+            const double n = Noise(x / 6, y / 3, 77);
+            pm.WritePixel(x, y, Argb(Scale(Rgb{22, 58, 96}, 0.9 + 0.15 * n)));
+        }
+    }
+    for (int k = 0; k < 900; ++k) {
+        const double x = 1100 * Noise(k, 1, 78), y = 2000 * Noise(k, 2, 78), w = 6 + 14 * Noise(k, 3, 78);
+        BlendLine(pm, Point{x, y}, Point{x + w, y - 1}, Rgb{170, 200, 220}, 0.55);
+    }
+}
+
 void MakeMapPictures(const std::string& gfx_dir) {
+    {
+        plat::Pixmap pm(1100, 2000);
+        DrawOpenSea(pm);
+        SavePicture(pm, gfx_dir + "backdrop_sea.png");
+    }
+    {
+        plat::Pixmap pm(80, 120);
+        DrawStandingStone(pm);
+        SavePicture(pm, gfx_dir + "standing_stone.png");
+    }
     {
         plat::Pixmap pm = NewStrip(256, kPerRow, 64, 64);
         for (int i = 0; i < 256; ++i) DrawObject(pm, IsoOf(CellBox(i, kPerRow, 64, 64), 32), i + 1);

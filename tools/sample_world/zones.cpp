@@ -371,6 +371,11 @@ SampleZone WeepingMountain() {
     z.Obj(59, 89, 16);
 
     z.Creature(7, 72, 112, 4);  // a deer by the pond
+    // Within sight of the start: a wolf prowling, a deer grazing and a cave bear come down from
+    // the rocks, south of the yard.
+    z.Creature(3, 59, 127, 2);
+    z.Creature(7, 63, 128, 7);
+    z.Creature(10, 57, 123, 3);
     return z.Done();
 }
 
@@ -490,6 +495,54 @@ SampleZone Woods() {
     z.Creature(7, 70, 140, 7);
     z.Creature(9, 14, 118, 3);  // a giant spider in the thickets west of the road
     z.Creature(10, 78, 36, 6);  // a cave bear in the deep woods to the north-east
+    // West of the road: a swamp, a smouldering fissure of lava and a standing stone (the zone's
+    // special image).
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        if (c.Base >= 110 || c.Obj != 0) return;
+        if (Builder::Dist(x, y, 2300, 2700) < 260) {
+            z.Clear(x, y);
+            c.Base = 110;
+        } else if (Builder::Dist(x, y, 2750, 2950) < 70) {
+            z.Clear(x, y);
+            c.Base = 109;
+        }
+    });
+    z.Obj(46, 186, 1000);
+    z.Ext(46, 186, 21, "a standing stone carved with a spiral.").Description2 = "standing_stone.png";
+    // Behind the stone a crack in the ground leads down into the old mine.
+    z.Trigger(45, 187, "map_port old_mine " + std::to_string(Builder::T(50, 112)));
+    return z.Done();
+}
+
+// ---- old_mine: the cave under the woods -------------------------------------------------------
+// A dark cave (no daylight reaches it) lit only by its crystals of every colour (tile codes 25 to
+// 29) and a lit sconce; the way out climbs back to the standing stone in the woods.
+SampleZone OldMine() {
+    Builder z("old_mine");
+    TZone_Header& h = z.Header();
+    h.Map_Version.assign(1, '1');
+    h.Map_Name = "The Old Mine";
+    h.Parallax_Map_Name = "EMPTY";
+    h.Map_Color = 0x141418;
+    h.Map_Flags = 0;
+    h.Start_Tile = Builder::T(50, 110);
+    h.Map_Treegroup = 1;
+    z.Script("msg (Cold air and the drip of water in the dark.)", "");
+    const double cx = Builder::PX(50, 100), cy = Builder::PY(100);
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        const double d = Builder::Dist(x, y, cx, cy);
+        if (d < 620 + 60 * std::sin(Builder::PY(y) / 50.0)) {
+            c.Base = OneOf(kRock, x, y);
+            if (d > 420 && Pick(x, y, 30, 5) == 0) z.Obj(x, y, 54 + Pick(x, y, 31, 7));
+        }
+    });
+    // The crystals: fire, red, green, blue and yellow light (tile codes 25 to 29).
+    const int32_t crystals[][2] = {{46, 96}, {54, 98}, {44, 104}, {56, 106}, {50, 90}};
+    for (int i = 0; i < 5; ++i) {
+        z.Clear(crystals[i][0], crystals[i][1]);
+        z.At(crystals[i][0], crystals[i][1]).Tile_Code = 25 + i;
+    }
+    z.Trigger(50, 113, "map_port 5049 " + std::to_string(Builder::T(47, 188)));
     return z.Done();
 }
 
@@ -498,11 +551,14 @@ SampleZone Coast() {
     Builder z("4950");
     Outdoors(z, "Seawarden's Guild", 6339, 6, 52);
     z.Script("msg (Salt wind and the cry of gulls.)", "");
+    // Beyond the deep water the cliffs drop to the open sea, the zone's backdrop.
+    z.Header().Parallax_Map_Name = "backdrop_sea.png";
 
     z.ForEach([&](int32_t x, int32_t y, TTile& c) {
         const double shore = 1500 + 200 * std::sin(Builder::PY(y) / 260.0);
         const double px = Builder::PX(x, y);
-        if (px < shore - 400) c.Base = kDeepWater;
+        if (px < shore - 900) c.Base = 0;  // the drop to the sea: nothing stands there
+        else if (px < shore - 400) c.Base = kDeepWater;
         else if (px < shore - 150) c.Base = kWater + Pick(x, y, 40, 3);
         else if (px < shore + 100) c.Base = OneOf(kBeach, x, y);
         else c.Base = OneOf(kGrass, x, y);
@@ -554,6 +610,7 @@ std::vector<SampleZone> BuildZones() {
     zones.push_back(Rockhammer());
     zones.push_back(Woods());
     zones.push_back(Coast());
+    zones.push_back(OldMine());
     return zones;
 }
 

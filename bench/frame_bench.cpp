@@ -1,0 +1,144 @@
+// The game frame on the busiest sample scene: the start zone of a new game seen from its start
+// tile (trees, walls, objects, the hero with his cloak, three creatures in view), the pointer on
+// the cave bear. On both headless renderers:
+//
+// - BM_GameWork: Draw_Game_Screen alone (lighting, the passes, the picks and the draw calls
+//   handed to the renderer); the frame's ending is left out of the timing. Budget: 1 ms median.
+// - BM_WholeFrame: Draw_Game_Screen and the frame's ending (draw_bench's EndFrame: a one-pixel
+//   read that waits for the renderer, then the present).
+// - BM_Replay: the same frame's draw calls recorded once and replayed with the same ending. Budget:
+//   BM_WholeFrame at most 1.3 times this.
+//
+// Run from the release build, after the sample world is built:
+//     cmake --build build --target frame_bench sample_world && build/bench/frame_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/game_images.h"
+#include "core/program_state.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "game/least_new_game.h"
+#include "platform/draw.h"
+#include "platform/pixmap.h"
+#include "platform/window.h"
+#include "render/game_screen.h"
+#include "ui/pointer.h"
+#include "world/zone_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+// The pointer over the cave bear south-west of the house.
+constexpr int kPointerX = 160;
+constexpr int kPointerY = 360;
+
+// Ends a frame as draw_bench does: waits until the renderer has drawn it, then presents it.
+void EndFrame() {
+    benchmark::DoNotOptimize(plat::GrabPixmap(0, 0, 1, 1));
+    plat::Flip(false);
+}
+
+// A headless frame of the renderer with the game started on the sample world; false, with the
+// benchmark skipped, when the renderer or the sample world is missing.
+bool Use_Scene(benchmark::State& state, const std::string& renderer) {
+    static std::map<std::string, std::string> failed;
+    if (auto it = failed.find(renderer); it != failed.end()) {
+        state.SkipWithError(it->second.c_str());
+        return false;
+    }
+    if (plat::GraphicsOpen() && plat::GraphicsRenderer() == renderer) return true;
+    if (!plat::OpenHeadless(kWidth, kHeight, renderer)) {
+        failed[renderer] = "no " + renderer + " renderer here: " + plat::GraphicsError();
+        state.SkipWithError(failed[renderer].c_str());
+        return false;
+    }
+    const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
+    if (!fs::exists(files + "maps/weeping_mountain.map")) {
+        failed[renderer] = "the sample world is not built";
+        state.SkipWithError(failed[renderer].c_str());
+        return false;
+    }
+    static const fs::path work = fs::temp_directory_path() / ("quendrith_frame_bench_" + std::to_string(::getpid()));
+    fs::create_directories(work / "tmp");
+    // The system object as start-up makes it (render window, options, timers), its saved-games
+    // folder in the work folder.
+    ::setenv("XDG_DATA_HOME", work.c_str(), 1);
+    Sys.Init_System();
+    MAPpath = files + "maps/";
+    GFXpath = files + "gfx/";
+    SNDpath = files + "sound/";
+    DATpath = files + "data/";
+    MODpath = (work / "mods").string() + "/";
+    Sys.SavePath = work.string() + "/";
+    Map_Filename.clear();
+    Load_First_Image_Set();
+    Load_Startup_Images();
+    TPointer::Create();
+    Start_Least_New_Game();
+    Pointer->X = kPointerX;
+    Pointer->Y = kPointerY;
+    Pointer->Focus = 1;
+    return true;
+}
+
+void BM_GameWork(benchmark::State& state, const std::string& renderer) {
+    if (!Use_Scene(state, renderer)) return;
+    Draw_Game_Screen();
+    EndFrame();
+    for (auto _ : state) {
+        Draw_Game_Screen();
+        state.PauseTiming();
+        EndFrame();
+        state.ResumeTiming();
+    }
+}
+
+void BM_WholeFrame(benchmark::State& state, const std::string& renderer) {
+    if (!Use_Scene(state, renderer)) return;
+    Draw_Game_Screen();
+    EndFrame();
+    for (auto _ : state) {
+        Draw_Game_Screen();
+        EndFrame();
+    }
+}
+
+void BM_Replay(benchmark::State& state, const std::string& renderer) {
+    if (!Use_Scene(state, renderer)) return;
+    plat::StartDrawRecording();
+    Draw_Game_Screen();
+    const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
+    EndFrame();
+    for (auto _ : state) {
+        plat::ReplayDraws(calls);
+        EndFrame();
+    }
+    state.counters["calls"] = double(calls.size());
+}
+
+const bool registered = [] {
+    for (const char* r : {"software", "opengl"}) {
+        const std::string renderer = r;
+        benchmark::RegisterBenchmark(("BM_GameWork/" + renderer).c_str(), BM_GameWork, renderer)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_WholeFrame/" + renderer).c_str(), BM_WholeFrame, renderer)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Replay/" + renderer).c_str(), BM_Replay, renderer)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace

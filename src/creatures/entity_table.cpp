@@ -1,0 +1,93 @@
+#include "creatures/entity_table.h"
+
+#include "creatures/entity.h"
+#include "items/master_items.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+
+namespace {
+
+// Splits at every comma.
+void Split_Entity_Line(const std::string& line, TEntity_Row& f) {
+    for (std::string& s : f) s.clear();
+    size_t n = 1;
+    for (char c : line) {
+        if (c == ',') {
+            if (++n > ENTITY_TABLE_COLUMNS) return;
+        } else {
+            f[n] += c;
+        }
+    }
+}
+
+// Columns 34 to 39: "*" means none; any other text, the empty one included, is kept as it stands.
+void Set_Text(std::string& field, const std::string& text) {
+    if (text != "*") field = text;
+}
+
+}  // namespace
+
+void Read_Entity_Row(plat::Stream& s, TEntity_Row& row) {
+    Split_Entity_Line(ConvertLine(s.ReadLine()), row);
+}
+
+bool Find_Entity_Row(plat::Stream& s, int32_t id, TEntity_Row& row) {
+    const std::string key = std::to_string(id);
+    while (!s.Eof()) {
+        Read_Entity_Row(s, row);
+        if (row[ENTITY_COLUMN_ID] == key) return true;
+    }
+    return false;
+}
+
+TEntity_Sheet_Layout Entity_Row_Sheet_Layout(const TEntity_Row& f) {
+    TEntity_Sheet_Layout layout;
+    layout.Directions = Field_To_Int(f[4]);
+    layout.FrameCount = Field_To_Int(f[5]);
+    layout.XoFF = Field_To_Int(f[6]);
+    layout.YoFF = Field_To_Int(f[7]);
+    return layout;
+}
+
+void Fill_Entity_From_Row(TEntity& e, const TEntity_Row& f) {
+    e.Name = f[1];
+    e.ID = Field_To_Int(f[ENTITY_COLUMN_ID]);
+    e.Species = Field_To_Int(f[3]);
+    const TEntity_Sheet_Layout layout = Entity_Row_Sheet_Layout(f);
+    e.Directions = layout.Directions;
+    e.FrameCount = layout.FrameCount;
+    e.XoFF = layout.XoFF;
+    e.YoFF = layout.YoFF;
+    e.Portrait = Field_To_Int(f[8]);
+    e.Sprite = f[ENTITY_COLUMN_SPRITE];
+    e.Alignment = Field_To_Int(f[10]);
+    e.Mobility = Field_To_Int(f[11]);
+    e.MAX_HP = Field_To_Int(f[12]);
+    e.NET_AR = Field_To_Int(f[13]);
+    e.NET_TOHIT = Field_To_Int(f[14]);
+    e.NET_DAMAGE = Field_To_Int(f[15]);
+    // Column 16 is read by nothing.
+    e.Award_XP = Field_To_Int(f[17]);
+    e.MoveSpeed = Field_To_Float(f[18]);
+    e.AnimRate = Field_To_Int(f[19]);
+    e.TurnRate = Field_To_Int(f[20]);
+    e.NPC_Vulnerability = Field_To_Int(f[21]);
+    e.NPC_Resistance = Field_To_Int(f[22]);
+    e.NPC_Immunity = Field_To_Int(f[23]);
+    e.NPC_ProjectileType = Field_To_Int(f[24]);
+    e.AttackMethod = Field_To_Int(f[25]);
+    e.Attack_Damage_Type = Field_To_Int(f[26]);
+    e.Ability = Field_To_Int(f[27]);
+    e.Range = Field_To_Int(f[28]);
+    if (Field_To_Int(f[29]) == 1) SetBit(e.FLAG, EFLAG_OPENS_DOORS);
+    if (Field_To_Int(f[30]) == 1) SetBit(e.FLAG, EFLAG_FLIES);
+    e.SightAbility = Field_To_Int(f[31]);
+    e.FleeCond = Field_To_Int(f[32]);
+    e.BloodType = Field_To_Int(f[33]);
+    Set_Text(e.SND_IDLE, f[34]);
+    Set_Text(e.SND_WALK, f[35]);
+    Set_Text(e.SND_ATTACK, f[36]);
+    Set_Text(e.SND_HURT, f[37]);
+    Set_Text(e.SND_DIE, f[38]);
+    Set_Text(e.Script, f[39]);
+}

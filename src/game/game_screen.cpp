@@ -1,0 +1,56 @@
+// Draw_Game_Screen: the in-play frame, glue over the game screen's world view (render/) and the
+// layers above it (the pointer, the inventory, the container window, the zone's pictures).
+#include "render/game_screen.h"
+
+#include "creatures/entity.h"
+#include "game/zone_loading.h"
+#include "items/container.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "platform/window.h"
+#include "render/player_figure.h"
+#include "ui/pointer.h"
+
+namespace {
+
+// The pointer's focus code over the world view.
+constexpr int32_t POINTER_FOCUS_WORLD = 1;
+
+TFrameInputs Gather_Frame_Inputs() {
+    TFrameInputs in;
+    in.pointer_x = Pointer->X;
+    in.pointer_y = Pointer->Y;
+    in.pointer_tile = Pointer->Tile;
+    in.inventory_open = PInv->gui;
+    // The statistics and equipment windows do not exist yet.
+    in.side_window_open = false;
+    const auto& cloak = PInv->Item[CLOAK_SLOT];
+    in.cloak_worn = cloak && !cloak->Description.empty();
+    in.backdrop = Parallax_Image;
+    in.special = SpGFX;
+    return in;
+}
+
+// With the container window open, or the pointer away from the world view, nothing stays under
+// the pointer; a creature under it wins over a map object.
+void Clear_Hover() {
+    if (GUI_Container) {
+        HL_Tile = 0;
+        HL_Entity.reset();
+    }
+    if (Pointer->Focus != POINTER_FOCUS_WORLD) {
+        HL_Tile = 0;
+        HL_Entity.reset();
+    }
+    if (HL_Entity) HL_Tile = 0;
+}
+
+}  // namespace
+
+int32_t Draw_Game_Screen() {
+    if (!Player || !PInv || !Pointer || !plat::GraphicsOpen()) return 0;
+    Draw_World_View(Gather_Frame_Inputs());
+    // The interface bar, message log, trade screen and windows are drawn here once built.
+    Clear_Hover();
+    return 0;
+}

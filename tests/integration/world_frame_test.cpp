@@ -1,0 +1,122 @@
+// The game frame in scripted runs of the real program on the sample world: a new game started
+// from the title, the start zone drawn by day, and what lies under the pointer. The shots stay in
+// the test's folder for a reviewer when QUENDRITH_KEEP_SHOTS names a folder to copy them to.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/pixmap.h"
+#include "support/program_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WorldFrame : public ProgramRun {
+protected:
+    WorldFrame() : ProgramRun("quendrith_world_frame") {}
+
+    // The "key value" lines of a dump.
+    std::map<std::string, std::string> Dump(const std::string& name) {
+        std::map<std::string, std::string> out;
+        std::istringstream in(Read(name));
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto blank = line.find(' ');
+            if (blank != std::string::npos) out[line.substr(0, blank)] = line.substr(blank + 1);
+        }
+        return out;
+    }
+    std::shared_ptr<plat::Pixmap> Shot(const std::string& name) {
+        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
+        if (keep && *keep) fs::copy_file(dir_ / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        return plat::LoadPixmapPNG((dir_ / name).string());
+    }
+    static void Channels(const plat::Pixmap& p, int x, int y, int& r, int& g, int& b) {
+        const uint32_t c = p.ReadPixel(x, y);
+        r = (c >> 16) & 255;
+        g = (c >> 8) & 255;
+        b = c & 255;
+    }
+};
+
+// Enter on the title starts a game; then the pointer goes over the cave bear, the wolf, the
+// starting chest in the house and the right panel. The positions are those of the sample world's
+// start zone as the start tile shows it.
+constexpr const char* kScript =
+    "5 keydown 13\n"
+    "6 keyup 13\n"
+    "10 move 600 40\n"
+    "30 shot day.png\n"
+    "30 dump day.txt\n"
+    "31 move 160 360\n"
+    "40 shot bear.png\n"
+    "40 dump bear.txt\n"
+    "41 move 290 425\n"
+    "50 dump wolf.txt\n"
+    "51 move 318 215\n"
+    "60 shot chest.png\n"
+    "60 dump chest.txt\n"
+    "61 move 850 400\n"
+    "70 dump panel.txt\n"
+    "71 quit\n";
+
+TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
+    ASSERT_EQ(Run(kScript), 0) << err_;
+
+    auto day = Dump("day.txt");
+    EXPECT_EQ(day["zone"], "weeping_mountain");
+    EXPECT_EQ(day["player"].rfind("11960 ", 0), 0u) << day["player"];
+    EXPECT_EQ(day["HL_Tile"], "0");
+    EXPECT_EQ(day["HL_Entity"], "-");
+    EXPECT_EQ(day["EntityNearPlayer"], "1");  // the wolf and the bear are in view
+
+    auto bear = Dump("bear.txt");
+    EXPECT_EQ(bear["HL_Entity"], "10");
+    EXPECT_EQ(bear["HL_Tile"], "0");
+    EXPECT_EQ(Dump("wolf.txt")["HL_Entity"], "3");
+    auto chest = Dump("chest.txt");
+    EXPECT_EQ(chest["HL_Tile"], "11460");
+    EXPECT_EQ(chest["HL_Entity"], "-");
+    auto panel = Dump("panel.txt");
+    EXPECT_EQ(panel["HL_Tile"], "0");
+    EXPECT_EQ(panel["HL_Entity"], "-");
+
+    // The picture: grass by day in the world view, the hero on the start tile, the panel mask
+    // black and the interface frame over the right of the screen.
+    auto shot = Shot("day.png");
+    ASSERT_TRUE(shot);
+    int r = 0, g = 0, b = 0;
+    Channels(*shot, 600, 40, r, g, b);
+    EXPECT_GT(g, r) << "grass at (600, 40)";
+    EXPECT_GT(g, b) << "grass at (600, 40)";
+    // Something of the hero's figure stands above the start tile's floor at (352, 304).
+    bool figure = false;
+    for (int y = 260; y < 300 && !figure; ++y) {
+        for (int x = 340; x < 365 && !figure; ++x) {
+            Channels(*shot, x, y, r, g, b);
+            const uint32_t floor = shot->ReadPixel(352, 300) & 0xFFFFFF;
+            figure = (shot->ReadPixel(x, y) & 0xFFFFFF) != floor && !(g > r && g > b);
+        }
+    }
+    EXPECT_TRUE(figure);
+    // The reticle under the bear: pixels of its hostile colour (red well above green) near its feet.
+    auto hover = Shot("bear.png");
+    ASSERT_TRUE(hover);
+    int marked = 0;
+    for (int y = 360; y < 392; ++y) {
+        for (int x = 120; x < 200; ++x) {
+            Channels(*hover, x, y, r, g, b);
+            if (r > 150 && r > g + 60) ++marked;
+        }
+    }
+    EXPECT_GT(marked, 0);
+    ASSERT_TRUE(Shot("chest.png"));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Runs the real program headless in a test's own folder with a script (the scripted runs of the
+// integration tests): its exit status, standard error and the files it writes there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "support/temp_folder.h"
+
+class ProgramRun : public testing::Test {
+protected:
+    explicit ProgramRun(std::string folder = "quendrith_capture") : folder_name_(std::move(folder)) {}
+    void SetUp() override {
+        folder_ = std::make_unique<TempFolder>(folder_name_);
+        dir_ = folder_->path();
+        std::filesystem::create_directories(dir_ / "userdata");
+    }
+    void TearDown() override { folder_.reset(); }
+
+    void Write(const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // The saved-games folder the game makes in its per-user data folder.
+    std::filesystem::path Saves() const { return dir_ / "userdata" / "Tarnwick Games" / "Quendrith Saved Games"; }
+
+    // Runs the program headless with the script; returns its exit status (stderr in err_).
+    int Run(const std::string& script, const std::string& program = QUENDRITH_BINARY_DIR "/quendrith") {
+        Write(dir_ / "s.txt", script);
+        const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME='" +
+                                (dir_ / "userdata").string() + "' QUENDRITH_SCRIPT=s.txt '" + program +
+                                "' >out.txt 2>err.txt";
+        const int raw = std::system(cmd.c_str());
+        err_ = Read("err.txt");
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+    std::string folder_name_;
+    std::unique_ptr<TempFolder> folder_;
+    std::filesystem::path dir_;
+    std::string err_;
+};
