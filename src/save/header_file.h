@@ -77,7 +77,7 @@ struct TSave_Header {
 // lines and 1,667 bytes, a line is longer than SAVE_HEADER_LINE_MAX, the zone is not a plain
 // file name, the combat mode is not 0 to 3, the weather kind not 0 to 4 or the element count not
 // 0 to 300. The edition line is not judged here (Valid_Save_Edition). Bytes after the values are
-// ignored; byte fields come back as 0 to 255.
+// ignored; byte fields come back as 0 to 255. On failure `out` must not be used.
 bool Read_Save_Header(plat::Stream& s, TSave_Header& out, std::string& error);
 // Writes the header. The conversation flags, which scripts may push past a byte, are clamped to
 // 0 to 255 (standard error); the other byte fields keep their low 8 bits. Line-end and zero bytes

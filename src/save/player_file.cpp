@@ -92,7 +92,8 @@ bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error) {
     TSave_Reader reader(s, PLAYER_FILE_LINE_MAX, error);
     if (!Walk_Player_File(reader, out)) return false;
     if (out.Sex != 1 && out.Sex != 2) {
-        error = "the hero's sex is " + std::to_string(out.Sex) + ", neither 1 (male) nor 2 (female)";
+        error = "the hero's sex is " + std::to_string(out.Sex) +
+                ", neither 1 (male) nor 2 (female)";
         return false;
     }
     for (int32_t i = PLAYER_FILE_LAST_KEPT_RECIPE + 1; i < PLAYER_FILE_RECIPES; ++i)

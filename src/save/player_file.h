@@ -112,7 +112,8 @@ struct TPlayer_File {
 // Reads a whole player file. Refused, with the reason in `error`, when the file ends before its
 // last field (cut anywhere), an item record is damaged, a line is longer than
 // PLAYER_FILE_LINE_MAX, or Sex is neither 1 nor 2. Bytes after the last field are ignored.
-// Recipes 28 to 39 are read and then set to 0; byte fields come back as 0 to 255.
+// Recipes 28 to 39 are read and then set to 0; byte fields come back as 0 to 255. On failure
+// `out` is partly read and must not be used.
 bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error);
 // Writes the player file with format byte 5 (whatever `file.Format` holds). Byte fields keep
 // their low 8 bits; line-end and zero bytes in texts are left out (standard error). False when

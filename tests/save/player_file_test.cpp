@@ -255,8 +255,8 @@ TEST(PlayerFile, DamagedFilesAreRefusedWhole) {
         const char* where;
         size_t length;
     };
-    for (const Cut& cut : {Cut{"empty", 0}, Cut{"inside the name", 5}, Cut{"at the format byte", fo},
-                           Cut{"inside the effects", effects + 101},
+    for (const Cut& cut : {Cut{"empty", 0}, Cut{"inside the name", 5},
+                           Cut{"at the format byte", fo}, Cut{"inside the effects", effects + 101},
                            Cut{"before the portals", effects + kIntEffects},
                            Cut{"inside the recipes", bytes.find("Heal\r\n") + 20},
                            Cut{"before the items", items}, Cut{"inside an item", items + 9},
