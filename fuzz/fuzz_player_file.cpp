@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (file.Sex != 1 && file.Sex != 2) std::abort();
     for (const auto& item : file.Item)
         if (!item) std::abort();
-    for (int32_t i = PLAYER_FILE_LAST_KEPT_RECIPE + 1; i < PLAYER_FILE_RECIPES; ++i)
+    for (int32_t i = PLAYER_FILE_LAST_KEPT_RECIPE + 1; i < SYS_RECIPE_SIZE; ++i)
         if (file.Recipe[i] != 0) std::abort();
     if (file.Name.size() > size || file.DNA.size() > size) std::abort();
     // What was accepted writes a file that reads back to the same file.

@@ -107,7 +107,7 @@ int32_t Apply_Player_File(const TPlayer_File& f) {
     Sys.Spell = f.Spell;
     p.Readied_Spell = f.Readied_Spell;
     p.Readied_Spell_Level = f.Readied_Spell_Level;
-    for (int32_t i = 1; i < PLAYER_FILE_RECIPES; ++i) Sys.Recipe[i] = f.Recipe[i];
+    for (int32_t i = 1; i < SYS_RECIPE_SIZE; ++i) Sys.Recipe[i] = f.Recipe[i];
     p.Facing = f.Facing;
     p.X = f.X;
     p.Y = f.Y;

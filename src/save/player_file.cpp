@@ -58,7 +58,7 @@ bool Walk_Player_File(Io& io, File& f) {
         io.Byte(f.Readied_Spell_Level[i]);
     }
     io.Section("the known recipes");
-    for (int32_t i = 1; i < PLAYER_FILE_RECIPES; ++i) io.Int(f.Recipe[i]);
+    for (int32_t i = 1; i < SYS_RECIPE_SIZE; ++i) io.Int(f.Recipe[i]);
     io.Section("the position and light");
     io.Byte(f.Facing);
     io.Int(f.X);
@@ -96,7 +96,7 @@ bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error) {
                 ", neither 1 (male) nor 2 (female)";
         return false;
     }
-    for (int32_t i = PLAYER_FILE_LAST_KEPT_RECIPE + 1; i < PLAYER_FILE_RECIPES; ++i)
+    for (int32_t i = PLAYER_FILE_LAST_KEPT_RECIPE + 1; i < SYS_RECIPE_SIZE; ++i)
         out.Recipe[i] = 0;
     return true;
 }

@@ -18,8 +18,10 @@
 #include <memory>
 #include <string>
 
+#include "core/system.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
+#include "world/zone_files.h"
 
 namespace plat {
 class Stream;
@@ -34,14 +36,12 @@ inline constexpr int32_t PLAYER_FORMAT_INT_EFFECTS = 5;   // two ints; what the 
 inline constexpr int32_t PLAYER_FILE_KEYS = 20;            // key ring lines
 inline constexpr int32_t PLAYER_FILE_LAYOUTS = 2;          // equipment configurations
 inline constexpr int32_t PLAYER_FILE_LAYOUT_SLOTS = 13;    // entry s: equipment slot 81 + s
-inline constexpr int32_t PLAYER_FILE_SPELLS = 49;          // known-spell table, entry 0 stored
-inline constexpr int32_t PLAYER_FILE_RECIPES = 40;         // known recipes 1 to 39
 // Recipes above this come back unknown from every read.
 inline constexpr int32_t PLAYER_FILE_LAST_KEPT_RECIPE = 27;
 
 // Bounds beyond which a file is refused as not a player file: the longest text line (the one
 // item records use too) and the whole file, far above what any hero carries.
-inline constexpr size_t PLAYER_FILE_LINE_MAX = 64 * 1024;
+inline constexpr size_t PLAYER_FILE_LINE_MAX = ZONE_LINE_MAX;
 inline constexpr size_t PLAYER_FILE_MAX = 4 * 1024 * 1024;
 
 // The player file's fields, by their places in the game; the indexes stored are noted.
@@ -78,10 +78,10 @@ struct TPlayer_File {
     std::array<int32_t, ENTITY_PORTAL_SLOTS> Portal_Tile{};  // 1 to 6
     std::array<std::string, ENTITY_PORTAL_SLOTS> Portal_MapFile;
     std::array<std::string, ENTITY_PORTAL_SLOTS> Portal_MapName;
-    std::array<int32_t, PLAYER_FILE_SPELLS> Spell{};  // 0 to 48
+    std::array<int32_t, SYS_SPELL_SIZE> Spell{};  // 0 to 48, entry 0 stored too
     std::array<std::string, ENTITY_QUICK_SPELL_SLOTS> Readied_Spell;  // 0 to 10
     std::array<int32_t, ENTITY_QUICK_SPELL_SLOTS> Readied_Spell_Level{};
-    std::array<int32_t, PLAYER_FILE_RECIPES> Recipe{};  // 1 to 39; a read keeps 1 to 27
+    std::array<int32_t, SYS_RECIPE_SIZE> Recipe{};  // 1 to 39; a read keeps 1 to 27
     int32_t Facing = 0;
     int32_t X = 0;
     int32_t Y = 0;
