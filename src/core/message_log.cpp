@@ -1,26 +1,113 @@
 #include "core/message_log.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <utility>
+
+#include "core/startup_assets.h"
+#include "platform/draw.h"
+#include "resources/tw_framework.h"
 
 TList<TTextLine> Message_List;
 
-int32_t Add_Message(const std::string& text, int32_t colour) {
-    auto line = std::make_shared<TTextLine>();
-    line->TextLine = text;
-    switch (colour) {
-        case 1: line->mR = 250, line->mG = 180, line->mB = 120; break;
-        case 2: line->mR = 250, line->mG = 100, line->mB = 100; break;
-        // The blue channel is above 255 as the code gives it; the drawing clamps it.
-        case 3: line->mR = 160, line->mG = 160, line->mB = 260; break;
-        case 4: line->mR = 150, line->mG = 250, line->mB = 150; break;
-        case 5: line->mR = 222, line->mG = 222, line->mB = 222; break;
-        case 6: line->mR = 120, line->mG = 120, line->mB = 120; break;
-        case 7: line->mR = 200, line->mG = 90, line->mB = 180; break;
-        default: break;
+namespace {
+
+TMessageLinesAdded g_lines_added = nullptr;
+
+// Builds the lines of one message in the colour of its code and counts them.
+class TMessageLines {
+public:
+    explicit TMessageLines(int32_t colour) {
+        switch (colour) {
+            case 1: r_ = 250, g_ = 180, b_ = 120; break;
+            case 2: r_ = 250, g_ = 100, b_ = 100; break;
+            // The blue channel is above 255 as the game gives it; the drawing clamps it.
+            case 3: r_ = 160, g_ = 160, b_ = 260; break;
+            case 4: r_ = 150, g_ = 250, b_ = 150; break;
+            case 5: r_ = 222, g_ = 222, b_ = 222; break;
+            case 6: r_ = 120, g_ = 120, b_ = 120; break;
+            case 7: r_ = 200, g_ = 90, b_ = 180; break;
+            default: break;
+        }
     }
-    Message_List.AddFirst(std::move(line));
+
+    void Emit(std::string text) {
+        auto line = std::make_shared<TTextLine>();
+        line->TextLine = std::move(text);
+        line->mR = r_, line->mG = g_, line->mB = b_;
+        Message_List.AddFirst(std::move(line));
+        ++count_;
+    }
+
+    // Emits the leading pieces of a word too wide for a line of its own, each cut after the last
+    // whole character that fits (at least one character, so the cutting always ends), and leaves
+    // the rest, which fits, in `word`.
+    void Emit_Overwide(std::string& word) {
+        while (plat::TextWidth(word) > MESSAGE_LINE_WIDTH) {
+            // Character boundaries of the word; the widest fitting prefix is found by halving.
+            std::vector<size_t> ends;
+            for (size_t i = 0; i < word.size(); i += Utf8_Char_Length(static_cast<unsigned char>(word[i])))
+                ends.push_back(std::min(word.size(), i + Utf8_Char_Length(static_cast<unsigned char>(word[i]))));
+            size_t lo = 0, hi = ends.size() - 1;  // ends[lo] always taken; ends[hi] too wide
+            while (hi - lo > 1) {
+                const size_t mid = (lo + hi) / 2;
+                if (plat::TextWidth(word.substr(0, ends[mid])) <= MESSAGE_LINE_WIDTH)
+                    lo = mid;
+                else
+                    hi = mid;
+            }
+            Emit(word.substr(0, ends[lo]));
+            word.erase(0, ends[lo]);
+        }
+    }
+
+    int32_t Count() const { return count_; }
+
+private:
+    int32_t r_ = 0, g_ = 0, b_ = 0;
+    int32_t count_ = 0;
+};
+
+bool Fits(const std::string& line, const std::string& word) {
+    return plat::TextWidth(line + word) <= MESSAGE_LINE_WIDTH;
+}
+
+// Wraps the text into `lines`: words run up to and including the blank that ends them; a word
+// that would carry its line past the width begins the next line. (A line is never emitted empty
+// for want of room: a word too wide for any line is cut instead.)
+void Wrap(const std::string& text, TMessageLines& lines) {
+    std::string line;
+    std::string word;
+    const auto break_before_word = [&] {
+        if (!line.empty()) lines.Emit(line);
+        line.clear();
+        lines.Emit_Overwide(word);
+    };
+    for (const char c : text) {
+        word += c;
+        if (c != ' ') continue;
+        if (!Fits(line, word)) break_before_word();
+        line += word;
+        word.clear();
+    }
+    if (!Fits(line, word)) break_before_word();
+    lines.Emit(line + word);
+}
+
+}  // namespace
+
+int32_t Add_Message(const std::string& text, int32_t colour) {
+    plat::SetImageFont(GameFont);
+    TMessageLines lines(colour);
+    Wrap(text, lines);
+    while (Message_List.Count() > MESSAGE_LOG_LINES) Message_List.Remove(Message_List.Last());
+    if (g_lines_added) g_lines_added(lines.Count());
     return 0;
+}
+
+void Set_Message_Lines_Added(TMessageLinesAdded hook) {
+    g_lines_added = hook;
 }
 
 void Reset_Message_Log_Globals() {

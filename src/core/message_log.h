@@ -1,5 +1,6 @@
 // The message log's record: the lines the game writes for the player, newest first. Rules in
-// every layer write to it, so it lives in core/; drawing it is the interface's work (ui/).
+// every layer write to it, so it lives in core/; its panel on the game screen, which slides new
+// lines in and scrolls back, is the interface's (ui/message_log.h).
 #pragma once
 
 #include <cstdint>
@@ -8,16 +9,30 @@
 #include "core/tlist.h"
 #include "resources/tw_framework.h"
 
+// The log holds this many lines; older ones are dropped.
+inline constexpr int32_t MESSAGE_LOG_LINES = 60;
+// The widest line of the log, in pixels of the game font.
+inline constexpr int32_t MESSAGE_LINE_WIDTH = 680;
+
 // The message log of the running game (newest line first); its lines are TTextLine.
 extern TList<TTextLine> Message_List;
 
 // Puts the text at the front of the message log in the colour of the code: 1 (250, 180, 120),
-// 2 (250, 100, 100), 3 (160, 160, 260), 4 (150, 250, 150), 5 (222, 222, 222), 6 (120, 120, 120),
-// 7 (200, 90, 180), any other (0, 0, 0). Returns 0.
+// 2 (250, 100, 100), 3 (160, 160, 260: the drawing clamps the blue), 4 (150, 250, 150),
+// 5 (222, 222, 222), 6 (120, 120, 120), 7 (200, 90, 180), any other (0, 0, 0). Returns 0.
 //
-// The text is kept as one line for now; wrapping at the log's width in the game font comes with
-// the log's drawing.
+// The text is cut at blanks into lines of at most 680 pixels of the game font (GameFont, which
+// it leaves as the current font), each line but the last keeping the blank it was cut at; the
+// first piece goes in first, so it lies deepest. A word that fits on no line of its own is cut
+// after the last character that fits. An empty text gives one empty line. Then the log is
+// trimmed to its 60 newest lines and the panel is told how many lines came (see below).
 int32_t Add_Message(const std::string& text, int32_t colour);
+
+// Called by Add_Message after each message with the number of lines it added, so that the log's
+// panel (ui/message_log.h) can slide them in; the game's wiring sets it. Null, the log is kept
+// without a panel. It is wiring, not game state: no reset drops it.
+using TMessageLinesAdded = void (*)(int32_t lines);
+void Set_Message_Lines_Added(TMessageLinesAdded hook);
 
 // Empties the message log.
 void Reset_Message_Log_Globals();

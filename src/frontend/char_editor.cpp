@@ -2,6 +2,10 @@
 
 std::shared_ptr<TCharEd> CharEd;
 
+int32_t TCharEd::Draw() {
+    return 0;
+}
+
 void Reset_Char_Editor_Globals() {
     CharEd.reset();
 }

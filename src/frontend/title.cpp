@@ -102,7 +102,7 @@ int32_t Main_Menu() {
         plat::SetColor(150, 150, 150);
         plat::DrawText("Frame " + std::to_string(plat::FramesPresented()) + "   clock " +
                            std::to_string(plat::MilliSecs()) + " ms   renderer " + plat::GraphicsRenderer() +
-                           "   audio " + plat::AudioDriver() + "   close the window to quit",
+                           "   audio " + plat::AudioDriver() + "   Enter starts a game, closing the window quits",
                        40, 740);
 
         // The pointer: the game hides the system's and draws its own.

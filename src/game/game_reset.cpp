@@ -16,12 +16,16 @@
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/interface_wiring.h"
 #include "game/startup.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory.h"
+#include "items/paperdoll.h"
 #include "items/master_items.h"
+#include "magic/mixer.h"
 #include "magic/spell.h"
+#include "magic/spell_book.h"
 #include "render/game_screen.h"
 #include "render/player_figure.h"
 #include "resources/qx_consts.h"
@@ -30,7 +34,9 @@
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
+#include "ui/message_log.h"
 #include "ui/pointer.h"
+#include "ui/stats_window.h"
 #include "world/automap.h"
 #include "world/blast.h"
 #include "world/effects.h"
@@ -53,6 +59,10 @@ void Reset_Running_Game() {
     // The player's things.
     Reset_Inventory_Globals();
     Reset_Container_Globals();
+    Reset_Paperdoll_Globals();
+    Reset_Stats_Window_Globals();
+    Reset_Spell_Book_Globals();
+    Reset_Mixer_Globals();
     Reset_Char_Editor_Globals();
     Reset_Story_Scene_Globals();
     // The zone.
@@ -73,6 +83,7 @@ void Reset_Startup_State() {
     // What the start-up made.
     Reset_Pointer_Globals();
     Reset_Message_Box_Globals();
+    Reset_Message_Panel_Globals();
     Reset_System_Globals();
     Reset_Sound_Engine_Globals();
     // What it loaded.
@@ -103,4 +114,7 @@ void Reset_Startup_State() {
 void Reset_Game(TResetScope scope) {
     Reset_Running_Game();
     if (scope == TResetScope::Program) Reset_Startup_State();
+    // No reset drops the interface's hooks; connecting them here too makes a program reset in
+    // tests behave as a started program, whatever ran before.
+    Connect_Interface();
 }

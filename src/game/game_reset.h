@@ -34,18 +34,21 @@ enum class TResetScope {
 //   - the creatures and whatever holds them: the highlighted creature and the drawing marks,
 //     the creatures (their targets dropped first, as creatures and map objects may hold each
 //     other), the projectiles and the other effect lists, the creatures' sprite sheets;
-//   - the player's things: the inventory and the held item, the open container, the
-//     character editor, the scripted scene's view;
+//   - the player's things: the inventory and the held item, the open windows (container,
+//     equipment, statistics, spell book, mixer), the character editor, the scripted scene's
+//     view;
 //   - the zone: its cells and object records, its header, its images, the automap picture,
 //     the view handle, the weather;
 //   - the record of play: the message log, the sound cache, "no game started";
 //   then, in the program scope only:
-//   - what the start-up made: the pointer, the message box's answer, the system record, the
-//     sound engine;
+//   - what the start-up made: the pointer, the message box's answer, the log panel's
+//     offsets, the system record, the sound engine;
 //   - what it loaded: the spells, the master items, the names and texts, the quick-travel
 //     points, the images, the start-up pictures, fonts and sounds (the mouse map with them),
 //     the screen effects;
 //   - what it set: the configuration's language, the launcher's values, the data folders,
 //     the symbolic constants and the framework started flags, the explosion probe, the random
-//     generator's seed.
+//     generator's seed;
+//   and last, in either scope, the interface's hooks into the layers above it are connected
+//   (game/interface_wiring.h), as the start-up connects them.
 void Reset_Game(TResetScope scope);

@@ -15,6 +15,7 @@
 #include "creatures/entity.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/interface_wiring.h"
 #include "game/least_new_game.h"
 #include "game/main_loop.h"
 #include "items/master_items.h"
@@ -78,6 +79,8 @@ void Startup_First_Stage(const std::string& app_folder) {
     Entity_List.Clear();
     Fire_List.Clear();
     Message_List.Clear();
+    // The interface's hooks into the layers above it, before anything writes to the log.
+    Connect_Interface();
     FX_List.Clear();
     Projectile_List.Clear();
     smoke_list.Clear();

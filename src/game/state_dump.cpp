@@ -7,6 +7,7 @@
 #include "frontend/title.h"
 #include "core/message_log.h"
 #include "render/game_screen.h"
+#include "ui/pointer.h"
 #include "world/zone_files.h"
 
 namespace {
@@ -47,6 +48,7 @@ std::string Game_State_Dump() {
     Line(out, "HL_Tile", Values({HL_Tile}));
     Line(out, "HL_Entity ", HL_Entity ? std::to_string(HL_Entity->ID) : std::string("-"));
     Line(out, "EntityNearPlayer", Values({Sys.EntityNearPlayer}));
+    if (Pointer) Line(out, "pointer", Values({Pointer->Focus, Pointer->Style}));
     int32_t lines = 0;
     for (const auto& line : Message_List) {
         if (lines++ == STATE_DUMP_LOG_LINES) break;

@@ -12,6 +12,8 @@
 //   HL_Entity <id>                      the creature-table id of the creature under the pointer
 //                                       in the last frame; "HL_Entity -" when none
 //   EntityNearPlayer <0|1>              1 when the last frame showed a creature not neutral
+//   pointer <focus> <style>             the focus code under the pointer and the cursor style
+//                                       (absent before the pointer is made)
 //   log <text>                          the newest log lines, newest first, at most
 //                                       STATE_DUMP_LOG_LINES; control bytes in a line become "?"
 //

@@ -6,6 +6,13 @@
 
 class TContainer {
 public:
+    int32_t x = 0;  // top left of the window on screen
+    int32_t y = 0;
+    int32_t WIDE = 0;  // the window's size
+    int32_t HIGH = 0;
+    // The slot of the window under the pointer, 99 for none; its item's tooltip is shown.
+    int32_t Item_Pointer = 99;
+
     // Closes the window: GUI_Container becomes null. Returns 0.
     int32_t Close();
 };

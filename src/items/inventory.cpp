@@ -1,12 +1,159 @@
 #include "items/inventory.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "core/message_log.h"
+#include "core/program_state.h"
+#include "core/sound_requests.h"
+#include "core/startup_assets.h"
+#include "creatures/entity.h"
 #include "items/item.h"
+#include "platform/audio.h"
+#include "resources/qx_consts.h"
 
 std::shared_ptr<TInventory> PInv;
 std::shared_ptr<TItem> Held_Item;
 
+namespace {
+
+// Log colours of the inventory's lines.
+constexpr int32_t COLOUR_FULL = 2;
+constexpr int32_t COLOUR_GOLD = 3;
+constexpr int32_t COLOUR_ADDED = 4;
+
+// The order in which slots are tried for a stack: the pack, the quiver, the belt.
+bool Next_Stack_Slot(int32_t& slot) {
+    if (slot < SLOT_LAST_PACK) ++slot;
+    else if (slot == SLOT_LAST_PACK) slot = SLOT_QUIVER;
+    else if (slot == SLOT_QUIVER) slot = SLOT_FIRST_BELT;
+    else if (slot < SLOT_LAST_BELT) ++slot;
+    else return false;
+    return true;
+}
+
+// The order in which slots are tried for a new item: the pack, then the belt.
+bool Next_Free_Slot(int32_t& slot) {
+    if (slot < SLOT_LAST_PACK) ++slot;
+    else if (slot == SLOT_LAST_PACK) slot = SLOT_FIRST_BELT;
+    else if (slot < SLOT_LAST_BELT) ++slot;
+    else return false;
+    return true;
+}
+
+bool Is_Free(const std::shared_ptr<TItem>& item) { return !item || item->Description.empty(); }
+
+// The refusal of an item there is no room for.
+int32_t Refuse_Full() {
+    Add_Message("There's no more room in your inventory!", COLOUR_FULL);
+    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+    return 0;
+}
+
+// A key goes on the ring by its name; one already there needs no place of its own.
+int32_t Add_Key(TInventory& inv, const TItem& key) {
+    bool placed = false;
+    for (const std::string& k : inv.Keys) placed = placed || k == key.Description;
+    for (std::string& k : inv.Keys) {
+        if (placed) break;
+        if (k.empty()) {
+            k = key.Description;
+            placed = true;
+        }
+    }
+    if (!placed) return Refuse_Full();
+    Add_Message("A " + key.Description + " was placed on your Key Ring.", COLOUR_ADDED);
+    MenuFlare[FLARE_KEY_RING] = 1.0f;
+    SFX("sfx_key");
+    return 1;
+}
+
+}  // namespace
+
 TInventory::TInventory() {
     for (auto& slot : Item) slot = std::make_shared<TItem>();
+}
+
+int32_t TInventory::Locate_Item(const std::string& name) const {
+    for (int32_t s = 0; s < INVENTORY_SLOTS; ++s)
+        if (Item[size_t(s)] && Item[size_t(s)]->Description == name) return s;
+    for (const std::string& k : Keys)
+        if (k == name) return 1;
+    return 0;
+}
+
+int32_t TInventory::GoldTransaction(int32_t amount) {
+    MenuFlare[FLARE_INVENTORY] = 1.0f;
+    if (amount == 0) return 0;
+    // Taken as a 64-bit magnitude: -2^31 has no 32-bit absolute value.
+    const int64_t a = std::llabs(int64_t(amount));
+    Gold = static_cast<int32_t>(int64_t(Gold) + amount);
+    SFX(a == 1 ? "coins_justone" : a < 100 ? "coins_mediumloot" : "coins_bigloot");
+    const std::string name = Player ? Player->Name : std::string();
+    Add_Message(std::to_string(a) + (a == 1 ? " gold piece has been" : " gold pieces have been") +
+                    (amount < 0 ? " removed from " : " added to ") + name + "'s inventory.",
+                COLOUR_GOLD);
+    return 0;
+}
+
+int32_t TInventory::AddToInventory(const std::shared_ptr<TItem>& item) {
+    if (!item) return 0;
+    if (item->Item_Category == IC_KEY) return Add_Key(*this, *item);
+
+    // A stack it joins, while the stack stays within what the item record can hold.
+    int32_t chosen = 0;
+    bool stacked = false;
+    for (int32_t s = SLOT_FIRST_PACK;; ) {
+        const auto& here = Item[size_t(s)];
+        if (here && TItem::CanCombine(*here, *item) == 1 &&
+            int64_t(here->Quantity) + item->Quantity <= ITEM_SHORT_MAX) {
+            chosen = s;
+            stacked = true;
+            break;
+        }
+        if (!Next_Stack_Slot(s)) break;
+    }
+    for (int32_t s = SLOT_FIRST_PACK; !stacked; ) {
+        if (Is_Free(Item[size_t(s)])) {
+            chosen = s;
+            break;
+        }
+        if (!Next_Free_Slot(s)) break;
+    }
+    if (chosen == 0) return Refuse_Full();
+
+    TItem& slot = *Item[size_t(chosen)];
+    if (stacked) slot.Quantity += item->Quantity;
+    else Item[size_t(chosen)] = item;
+
+    const TItem& now = *Item[size_t(chosen)];
+    if (Player && Player->Ability_ID(now.Rarity) == 0) {
+        Add_Message("Unknown item added to inventory.", COLOUR_ADDED);
+    } else if (stacked) {
+        Add_Message(now.Description + " added to inventory and combined with matching items.",
+                    COLOUR_ADDED);
+    } else if (now.Quantity > 1) {
+        Add_Message(now.Description + " [" + std::to_string(now.Quantity) + "] added to inventory.",
+                    COLOUR_ADDED);
+    } else {
+        Add_Message(now.Description + " added to inventory.", COLOUR_ADDED);
+    }
+    if (Player) Player->Update_Stats();
+    MenuFlare[FLARE_INVENTORY] = 1.0f;
+    return 1;
+}
+
+int32_t TInventory::Remove(int32_t slot) {
+    if (slot < 0 || slot >= INVENTORY_SLOTS) return 0;
+    auto& item = Item[size_t(slot)];
+    if (item && item->Quantity > 1) --item->Quantity;
+    else item = std::make_shared<TItem>();
+    return 0;
+}
+
+int32_t TInventory::Init() {
+    for (auto& slot : Item) slot = std::make_shared<TItem>();
+    return 0;
 }
 
 int32_t TInventory::DrawIcon(const std::shared_ptr<TItem>& /*item*/, int32_t /*x*/, int32_t /*y*/) {

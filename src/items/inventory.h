@@ -2,13 +2,19 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class TItem;
 
-// Slots of TInventory::Item: 1 to 80 the pack, 81 to 93 equipment, 94 to 103 belt; 0 unused.
+// Slots of TInventory::Item: 1 to 79 the pack, 80 the gold cell of the pack grid (it shows the
+// gold and never holds an item), 81 to 93 equipment, 94 to 103 belt; 0 unused.
 inline constexpr int32_t INVENTORY_SLOTS = 104;
+inline constexpr int32_t SLOT_FIRST_PACK = 1;
+inline constexpr int32_t SLOT_LAST_PACK = 79;
+inline constexpr int32_t SLOT_GOLD_CELL = 80;
 
 // The equipment slots of TInventory::Item. Worn equipment whose bonuses act runs from the helm to
 // the boots; the quiver holds arrows only.
@@ -29,18 +35,55 @@ inline constexpr int32_t SLOT_BOOTS = 93;
 inline constexpr int32_t SLOT_FIRST_BELT = 94;
 inline constexpr int32_t SLOT_LAST_BELT = 103;
 
+// The key ring's places and the equipment configurations the player may store.
+inline constexpr int32_t KEY_RING_PLACES = 20;
+inline constexpr int32_t EQUIPMENT_LAYOUTS = 2;
+inline constexpr int32_t EQUIPMENT_SLOT_COUNT = 13;  // slots 81 to 93
+
+// Entries of MenuFlare: the interface-bar buttons the inventory makes flare.
+inline constexpr size_t FLARE_INVENTORY = 1;
+inline constexpr size_t FLARE_KEY_RING = 5;
+
 class TInventory {
 public:
-    // Every slot holds an item record; an empty slot holds a blank item.
+    // Every slot holds an item record; an empty slot holds a blank item (empty Description).
     std::array<std::shared_ptr<TItem>, INVENTORY_SLOTS> Item;
-    int32_t Gold = 0;     // gold carried
-    int32_t Torches = 0;  // torches carried
+    int32_t Gold = 0;     // gold carried; callers that take gold check it first
+    // The key ring: the names of the keys carried, "" a free place. Keys are never items.
+    std::array<std::string, KEY_RING_PLACES> Keys;
+    int32_t Torches = 0;     // torches carried
+    int32_t Torch_Time = 0;  // turns the lit torch has burned
+    // Two stored equipment configurations: entry [k][n] the Description of the item worn in slot
+    // 81 + n when configuration k + 1 was stored, "EMPTY" for a free slot; [k][0] "" while
+    // configuration k + 1 was never stored.
+    std::array<std::array<std::string, EQUIPMENT_SLOT_COUNT>, EQUIPMENT_LAYOUTS> Layout;
     int32_t gui = 0;      // not 0 while the inventory window is open
-    int32_t x = 0;        // top left of the inventory window on screen
-    int32_t y = 0;
+    int32_t x = 20;       // screen position of the item grid's top left corner
+    int32_t y = 30;
+    int32_t WIDE = 0;     // the inventory window's size
+    int32_t HIGH = 0;
 
     // Fills every slot with a blank item.
     TInventory();
+
+    // The first slot (0 to 103) whose item is named exactly `name`; else 1 when the key ring
+    // holds the name; else 0. So "" finds the blank item of slot 0.
+    int32_t Locate_Item(const std::string& name) const;
+    // Adds (positive) or takes (negative) gold, with the coin sound and a log line naming the
+    // player; 0 changes nothing but the inventory button's flare. Returns 0.
+    int32_t GoldTransaction(int32_t amount);
+    // Takes an item into the inventory: a key goes on the key ring; otherwise the item joins the
+    // first stack it combines with (pack 1 to 79, then the quiver, then the belt) as long as the
+    // stack stays within ITEM_SHORT_MAX, else takes the first free pack slot, then belt slot.
+    // Reports in the log and recomputes the player's derived values. Returns 1 when the item was
+    // taken (a stored item is the slot's own object from then on), 0 when there was no room: the
+    // caller keeps the item, unchanged.
+    int32_t AddToInventory(const std::shared_ptr<TItem>& item);
+    // One unit less in the slot: a stack shrinks by 1, a single item leaves a blank item. A slot
+    // outside 0 to 103 changes nothing. Returns 0.
+    int32_t Remove(int32_t slot);
+    // Every slot gets a new blank item; gold, keys, torches and layouts stay. Returns 0.
+    int32_t Init();
 
     // Draws one item icon centred on (x, y): frame, backdrop, icon with its material tint, stack
     // mark and quantity. Returns 0. The icon sheets come with the inventory windows; until then

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "core/message_log.h"
 #include "core/random.h"
@@ -163,6 +164,49 @@ int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
     return 0;
 }
 
+int32_t TItem::Repair_Cost(int32_t rating) const {
+    if (CondMax == 0 || CondCurrent == CondMax) return 0;
+    // Exact integer steps, each cut toward zero: the damaged share of the full Value, then the
+    // merchant's discount by rating.
+    const int64_t damaged = (int64_t(CondMax) - CondCurrent) * Value / CondMax;
+    const int64_t price = damaged * (30 - int64_t(rating)) / 30;
+    return price < 1 ? 1 : static_cast<int32_t>(price);
+}
+
+namespace {
+
+// The single-precision hundredth the trade factors are scaled by (0.009999999776482582).
+constexpr float TRADE_HUNDREDTH = 0.01f;
+
+// v x (1 + sign x f) cut toward zero, where f = points x TRADE_HUNDREDTH rounded to single
+// precision. The products are exact in long double; only f is rounded.
+int32_t Trade_Price(int32_t v, long double points, int sign) {
+    const float f = static_cast<float>(points * static_cast<long double>(TRADE_HUNDREDTH));
+    const long double price = static_cast<long double>(v) + sign * (static_cast<long double>(v) * f);
+    return static_cast<int32_t>(price);
+}
+
+}  // namespace
+
+int32_t TItem::Cost(float rating) const {
+    const int32_t v = NET_VALUE();
+    if (rating == 0.0f) return static_cast<int32_t>(int64_t(v) * 2);
+    return Trade_Price(v, 100.0L - 3.5L * rating, +1);
+}
+
+int32_t TItem::Worth(float rating) const {
+    const int32_t v = NET_VALUE();
+    if (rating == 0.0f) return static_cast<int32_t>(static_cast<double>(v) * 0.5);
+    return Trade_Price(v, 50.0L - 2.5L * rating, -1);
+}
+
+int32_t TItem::NET_VALUE() const {
+    if (Description == "Lantern" || Item_Category == IC_WATERSKIN || Combinable != 0 || CondMax < 1)
+        return Value;
+    const int64_t left = int64_t(Value) * CondCurrent / CondMax;
+    return left < 1 ? 1 : static_cast<int32_t>(left);
+}
+
 int32_t TItem::Clone(const TItem& source) {
     if (&source == this) return 0;
     const int32_t effect = GFXEffect;
@@ -186,6 +230,21 @@ namespace {
 uint8_t Low8(int32_t v) { return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu); }
 int16_t Low16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v) & 0xFFFFu)); }
 
+// A condition below 0 would come back as a large one: a broken item is stored as worn out.
+int16_t Condition16(int32_t v) { return Low16(std::max(v, 0)); }
+
+// A Value or Quantity past the field's width would come back as a small number: it is stored as
+// the largest the field holds, and said so.
+int16_t Capped16(int32_t v, const char* field, const std::string& name) {
+    if (v <= ITEM_SHORT_MAX) return Low16(v);
+    std::fprintf(stderr, "Item \"%s\": %s %d is stored as %d.\n", name.c_str(), field, v,
+                 ITEM_SHORT_MAX);
+    return Low16(ITEM_SHORT_MAX);
+}
+
+// Bonus amounts are small and may be negative (a curse): their byte is read as signed.
+int32_t SignedByte(uint8_t b) { return static_cast<int8_t>(b); }
+
 }  // namespace
 
 int32_t TItem::Save_Item(plat::Stream& s) const {
@@ -194,14 +253,14 @@ int32_t TItem::Save_Item(plat::Stream& s) const {
     s.WriteLine(Description);
     s.WriteFloat(Weight);
     s.WriteByte(Low8(Skill_Req));
-    s.WriteShort(Low16(CondMax));
-    s.WriteShort(Low16(CondCurrent));
+    s.WriteShort(Condition16(CondMax));
+    s.WriteShort(Condition16(CondCurrent));
     s.WriteByte(Low8(MaterialType));
     s.WriteByte(Low8(Rarity));
     s.WriteShort(Low16(Icon));
-    s.WriteShort(Low16(Value));
+    s.WriteShort(Capped16(Value, "Value", Description));
     s.WriteByte(Low8(Combinable));
-    s.WriteShort(Low16(Quantity));
+    s.WriteShort(Capped16(Quantity, "Quantity", Description));
     s.WriteByte(Low8(Base_Damage));
     s.WriteByte(Low8(Base_AR));
     s.WriteByte(Low8(Bonus[0]));
@@ -234,9 +293,9 @@ int32_t TItem::Load_Item(plat::Stream& s) {
     Base_Damage = s.ReadByte();
     Base_AR = s.ReadByte();
     Bonus[0] = s.ReadByte();
-    BonusVal[0] = s.ReadByte();
+    BonusVal[0] = SignedByte(s.ReadByte());
     Bonus[1] = s.ReadByte();
-    BonusVal[1] = s.ReadByte();
+    BonusVal[1] = SignedByte(s.ReadByte());
     Bonus[2] = s.ReadByte();
     BonusVal[2] = s.ReadInt();
     if (s.Failed()) return -1;

@@ -25,6 +25,10 @@ inline constexpr int32_t BONUS_MAGICK = 51;
 inline constexpr int32_t BONUS_POISON = 52;  // the amount is the poisoning's duration in turns
 inline constexpr int32_t BONUS_ELECTRIC = 53;
 
+// The largest number a 16-bit field of the item record holds. A Value or Quantity above it is
+// written as it, and no stack grows past it.
+inline constexpr int32_t ITEM_SHORT_MAX = 65535;
+
 class TItem {
 public:
     int32_t Item_Category = 0;  // IC_ code 1-29; 0 on a blank item
@@ -79,15 +83,62 @@ public:
     // reported in the log. Wands, blank and stackable items and items with CondMax 0 never wear.
     // Returns 0.
     int32_t Wear_Weapon(int32_t kind, int32_t skill);
+    // A merchant's price for repairing the item fully at the player's mercantile rating: the
+    // damaged share of the full Value, less a thirtieth per rating point, at least 1; 0 when the
+    // item never wears or is whole.
+    int32_t Repair_Cost(int32_t rating) const;
+    // The price a merchant asks: twice NET_VALUE at rating 0, else NET_VALUE raised by
+    // (100 - 3.5 x rating) hundredths, in single precision.
+    int32_t Cost(float rating) const;
+    // The price a merchant pays: half NET_VALUE at rating 0, else NET_VALUE lowered by
+    // (50 - 2.5 x rating) hundredths, in single precision.
+    int32_t Worth(float rating) const;
+    // The value left after wear: Value for the lantern, waterskins, stacks and items that never
+    // wear; otherwise Value x CondCurrent / CondMax, at least 1.
+    int32_t NET_VALUE() const;
     // Makes this item a copy of the source, every field but GFXEffect. Returns 0.
     int32_t Clone(const TItem& source);
     // A new item copied from Master_Item[index], CondCurrent set to CondMax and GFXEffect 0; the
     // master item is not changed. An index outside the table or an empty slot gives a blank item.
     static std::shared_ptr<TItem> Copy_Master(int32_t index);
 
+    // Gives an item of a material a random grade near `level`: the grade's word goes in front
+    // of the name, and the grade scales Weight and Value, sets CondMax and adds a quality bonus
+    // to Base_Damage (weapons) or Base_AR. Under the rule Equipment degrades (bit 2 of `rules`)
+    // the item may start worn; without it, and always for thrown weapons, it never wears. An
+    // item without material is left alone, drawing nothing. Returns 0.
+    int32_t Apply_Material(int32_t level, int32_t rules);
+    // Makes a freshly forged item of a material magic by its level and a random variant: a word
+    // in its name, bonus entries, and for some outcomes a factor on CondMax or Value; then a
+    // level above 1 multiplies Value by level / 2. "Flimsy " lowers CondCurrent with CondMax.
+    // An item without material is left alone, drawing nothing. Returns 0.
+    int32_t ApplyBonus(int32_t level);
+
+    // The random item makers: each draws master entries until it finds one of its group at a
+    // rarity drawn near `level` (lowered when the table has none there), copies it and finishes
+    // it for its kind. `stock` is 1 for a merchant's stock, 0 for a container's contents;
+    // `rules` is the rules word (Sys.Rules). A group whose entries all lie above the rarity the
+    // search would reach gives a blank item and a line on standard error.
+    static std::shared_ptr<TItem> Forge_Weapon(int32_t level, int32_t stock, int32_t rules);
+    static std::shared_ptr<TItem> Forge_Armor(int32_t level, int32_t rules);
+    static std::shared_ptr<TItem> Forge_Alchemy(int32_t level, int32_t stock);
+    static std::shared_ptr<TItem> Forge_Book(int32_t level, int32_t stock, int32_t rules);
+    static std::shared_ptr<TItem> Forge_Food(int32_t level, int32_t stock, int32_t rules);
+    static std::shared_ptr<TItem> Forge_Misc(int32_t level, int32_t stock, int32_t rules);
+    static std::shared_ptr<TItem> Forge_Magick(int32_t level, int32_t rules);
+    // The item of the given name, graded at `level` when it has a material and always at full
+    // condition: a blank item for "RANDOM" and "EMPTY" (any letter case), a gold pile of a random
+    // amount for the four gold names, and the placeholder "Widget (name)" for a name the table
+    // does not hold.
+    static std::shared_ptr<TItem> Forge_Specific(const std::string& name, int32_t rules, int32_t level);
+
     // The item record: the stored fields in a fixed order on a little-endian stream. Bytes and
-    // shorts keep the low 8 or 16 bits and come back unsigned; BonusVal[2] is a full int;
-    // GFXEffect is not stored. Writes go to the stream (check its Failed()). Returns 0.
+    // shorts keep the low 8 or 16 bits and come back unsigned, except the amounts BonusVal[0]
+    // and BonusVal[1], which come back as signed bytes (-128 to 127); BonusVal[2] is a full int;
+    // GFXEffect is not stored. So that an item never comes back better than it was, a negative
+    // CondMax or CondCurrent (a broken item) is written as 0, and a Value or Quantity above
+    // 65535 as 65535 (with a line on standard error). Writes go to the stream (check its
+    // Failed()). Returns 0.
     int32_t Save_Item(plat::Stream& s) const;
     // Reads one item record into this item (GFXEffect keeps its value). Returns 0, or -1 when the
     // record is cut short or a text in it is longer than a zone line may be (the item is then

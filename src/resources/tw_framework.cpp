@@ -128,6 +128,13 @@ int32_t FlushAll() {
 
 // ---- Text -------------------------------------------------------------------------------------
 
+size_t Utf8_Char_Length(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
 std::vector<std::string> TextBlockToLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;

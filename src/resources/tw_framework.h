@@ -88,6 +88,10 @@ int32_t FlushAll();
 // (one elsewhere stays). An empty text gives no lines; a final line feed adds no empty line.
 std::vector<std::string> TextBlockToLines(const std::string& text);
 
+// The length in bytes of the UTF-8 character whose first byte is `lead` (1 for a byte that
+// starts none, as the fonts take such a byte for one character).
+size_t Utf8_Char_Length(unsigned char lead);
+
 // The value rounded half up to one decimal on its exact single-precision value, as text with
 // exactly one decimal ("3.1", "10.0"); "0.0" for anything below 0.05f, negatives and not-a-number
 // included.

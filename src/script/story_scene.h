@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-// 1 while the viewing-glass view of a scripted scene is shown (no pointer is drawn then); the
-// scene sets it, the scene itself, the main loop and the player's walking set it back to 0.
-extern int32_t ViewingGlassFX;
+// The scenes' viewing-glass flag, ViewingGlassFX, is the pointer's (ui/pointer.h): the pointer
+// reads it every frame.
+#include "ui/pointer.h"
 
-// Back to 0.
+// The viewing glass off.
 void Reset_Story_Scene_Globals();

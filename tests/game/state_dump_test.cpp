@@ -7,6 +7,7 @@
 
 #include "frontend/title.h"
 #include "support/game_state.h"
+#include "ui/pointer.h"
 
 namespace {
 
@@ -57,6 +58,15 @@ TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
     // The newest lines first, as many as the dump carries.
     for (int n = STATE_DUMP_LOG_LINES + 2; n > 3; --n) want += "log line " + std::to_string(n) + "\n";
     EXPECT_EQ(Game_State_Dump(), want);
+}
+
+TEST_F(StateDumpTest, ThePointerTellsItsFocusAndCursor) {
+    InGame = 0;
+    Pointer = std::make_shared<TPointer>();
+    Pointer->Focus = 27;
+    Pointer->Style = 9;
+    EXPECT_EQ(Game_State_Dump(), "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nHL_Tile 0\nHL_Entity -\n"
+              "EntityNearPlayer 0\npointer 27 9\n");
 }
 
 }  // namespace

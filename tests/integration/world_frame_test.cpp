@@ -47,7 +47,7 @@ protected:
 
 // Enter on the title starts a game; then the pointer goes over the cave bear, the wolf, the
 // starting chest in the house and the right panel. The positions are those of the sample world's
-// start zone as the start tile shows it.
+// start zone as the start tile shows it. Leaving asks "Quitting so soon?"; "e" answers Exit.
 constexpr const char* kScript =
     "5 keydown 13\n"
     "6 keyup 13\n"
@@ -64,7 +64,8 @@ constexpr const char* kScript =
     "60 dump chest.txt\n"
     "61 move 850 400\n"
     "70 dump panel.txt\n"
-    "71 quit\n";
+    "71 quit\n"
+    "80 type e\n";
 
 TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
     ASSERT_EQ(Run(kScript), 0) << err_;

@@ -278,3 +278,15 @@ TEST(TwFramework, EmptyEntryPointsAndRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Utf8CharLength, ByTheLeadByte) {
+    const struct {
+        unsigned char lead;
+        size_t length;
+    } cases[] = {{'a', 1}, {0x7F, 1}, {0x80, 1}, {0xBF, 1}, {0xC3, 2}, {0xE2, 3}, {0xF0, 4}, {0xFF, 4}};
+    for (const auto& c : cases) EXPECT_EQ(Utf8_Char_Length(c.lead), c.length) << int(c.lead);
+}
+
+}  // namespace

@@ -379,3 +379,44 @@ TEST(SampleWorld, HeroSheetsAndPortraitsHaveTheirSizes) {
         EXPECT_EQ(portrait->Height(), 64) << name;
     }
 }
+
+namespace {
+
+TEST(SampleWorld, CursorsPointFromTheirHotSpotsAndTheBoxHasItsPictures) {
+    const struct {
+        const char* name;
+        int hot_x, hot_y;  // -1: the centre
+    } cursors[] = {
+        {"arr0.png", -1, -1}, {"arr1.png", -1, -1},  {"arr2.png", -1, -1},  {"arr3.png", -1, -1},
+        {"arr4.png", -1, -1}, {"arr5.png", -1, -1},  {"arr6.png", -1, -1},  {"arr7.png", -1, -1},
+        {"arr9.png", 10, 5},  {"arr10.png", 0, 19},  {"arr11.png", 6, 5},   {"arr12.png", 0, 0},
+        {"arr13.png", 0, 0},  {"arr14.png", 9, 8},   {"sf_arrow12.png", 3, 3}, {"sf_arrow13.png", 3, 3},
+    };
+    for (const auto& c : cursors) {
+        std::string error;
+        auto pm = plat::LoadPixmapPNG((kFiles / "gfx" / c.name).string(), &error);
+        ASSERT_NE(pm, nullptr) << c.name << ": " << error;
+        if (c.hot_x < 0) {
+            EXPECT_EQ(pm->Width(), 32) << c.name;
+            EXPECT_EQ(pm->Height(), 32) << c.name;
+            continue;
+        }
+        // The arrow's tip: drawn pixels just below and right of the hot spot.
+        bool drawn = false;
+        for (int d = 0; d < 4 && !drawn; ++d) drawn = (pm->ReadPixel(c.hot_x + d, c.hot_y + d) >> 24) != 0;
+        EXPECT_TRUE(drawn) << c.name;
+    }
+    std::string error;
+    auto buttons = plat::LoadPixmapPNG((kFiles / "gfx" / "buttons.png").string(), &error);
+    ASSERT_NE(buttons, nullptr) << error;
+    EXPECT_EQ(buttons->Width(), 256);
+    EXPECT_EQ(buttons->Height(), 30);
+    auto window = plat::LoadPixmapPNG((kFiles / "gfx" / "msg_window.png").string(), &error);
+    ASSERT_NE(window, nullptr) << error;
+    // Room for two buttons side by side and a few lines of text above them.
+    EXPECT_GE(window->Width(), 300);
+    EXPECT_GE(window->Height(), 120);
+    EXPECT_TRUE(fs::is_regular_file(kFiles / "sound" / "sfx_key_punch.wav"));
+}
+
+}  // namespace

@@ -230,9 +230,11 @@ TEST_F(ZoneFilesTest, ItemRecordRoundTripsAndKeepsOnlyItsFieldWidths) {
     ASSERT_EQ(c.Load_Item(*s), 0);
     EXPECT_TRUE(s->Eof());
     Expect_Same_Item(a, *full);
-    EXPECT_EQ(b.CondCurrent, 65533);
-    EXPECT_EQ(b.Value, 4464);
-    EXPECT_EQ(b.BonusVal[0], 254);
+    // A broken item comes back worn out, a value past 16 bits as the largest one, a negative
+    // amount as itself.
+    EXPECT_EQ(b.CondCurrent, 0);
+    EXPECT_EQ(b.Value, 65535);
+    EXPECT_EQ(b.BonusVal[0], -2);
     EXPECT_EQ(b.BonusVal[2], -2);
     EXPECT_EQ(b.GFXEffect, 0);
     Expect_Same_Item(c, blank);

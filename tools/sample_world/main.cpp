@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         sample::MakePictures(files + "gfx/");
         sample::MakeCorePictures(files + "gfx/");
         sample::MakeStage2Pictures(files + "gfx/");
+        sample::MakePointerPictures(files + "gfx/");
         sample::MakeSounds(files + "sound/");
         sample::MakeStage2Sounds(files + "sound/", files + "music/");
         sample::MakePlayerPictures(files + "gfx/");

@@ -21,6 +21,8 @@ void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 // gfx/: the mouse map and the pictures.
 void MakePictures(const std::string& gfx_dir);
+// gfx/: the pointer's cursors and the message box's window and buttons.
+void MakePointerPictures(const std::string& gfx_dir);
 // sound/: the synthesised sound effects (WAV).
 void MakeSounds(const std::string& sound_dir);
 // gfx/: the second set of start-up pictures (interface, marks, effects, cloak).

@@ -45,6 +45,15 @@ Samples Notice() {
     return s;
 }
 
+// "sfx_key_punch.wav": a short firm tap, the message box's button.
+Samples KeyPunch() {
+    Samples s = Silence(0.08);
+    AddNoise(s, 0, 0.03, 0.7, {0.001, 90}, 0.4, 21);
+    AddTone(s, 0, 0.08, 880, 0.4, {0.001, 50});
+    Normalise(s, 0.5);
+    return s;
+}
+
 // "heart.wav": one loop of a heartbeat, lub-dub and a rest, about 70 beats a minute.
 Samples Heart() {
     Samples s = Silence(0.86);
@@ -84,6 +93,7 @@ void MakeStage2Sounds(const std::string& sound_dir, const std::string& music_dir
         {"step_dun1.wav", Step(0.45, 82, 0.22, 15)},  {"step_dun2.wav", Step(0.5, 76, 0.22, 16)},
         {"step_wood1.wav", WoodStep(190, 17)},       {"step_wood2.wav", WoodStep(172, 18)},
         {"sfx_mouse_hover.wav", Hover()},            {"sfx_notice.wav", Notice()},
+        {"sfx_key_punch.wav", KeyPunch()},
         {"heart.wav", Heart()},
     };
     for (const auto& sound : sounds) WriteWholeFile(sound_dir + sound.name, EncodeWav(sound.samples));

@@ -1,0 +1,116 @@
+#include "game/interface_wiring.h"
+
+#include "frontend/char_editor.h"
+#include "items/container.h"
+#include "items/inventory.h"
+#include "items/paperdoll.h"
+#include "magic/mixer.h"
+#include "magic/spell_book.h"
+#include "platform/window.h"
+#include "render/game_screen.h"
+#include "ui/message_box.h"
+#include "ui/message_log.h"
+#include "ui/pointer.h"
+#include "ui/stats_window.h"
+
+namespace {
+
+// The slot of a container window that means no slot.
+constexpr int32_t CONTAINER_NO_SLOT = 99;
+// The inventory window's grid is tested inside an inset: 5 pixels on the left, top and bottom
+// and 14 on the right.
+constexpr int32_t INVENTORY_INSET = 5;
+constexpr int32_t INVENTORY_INSET_RIGHT = 14;
+
+// The inventory grid, inside an inset of its window.
+void Inventory_Focus(TPointer& p) {
+    if (!PInv || PInv->gui == 0) return;
+    const TInventory& w = *PInv;
+    if (w.x + INVENTORY_INSET < p.X && p.X < w.x + w.WIDE - INVENTORY_INSET_RIGHT && w.y + INVENTORY_INSET < p.Y &&
+        p.Y < w.y + w.HIGH - INVENTORY_INSET)
+        p.Focus = FOCUS_INVENTORY;
+}
+
+// The equipment window (its corner and size are real numbers); its slots and layout buttons
+// only while the pointer is inside it.
+void Equipment_Focus(TPointer& p) {
+    if (!GUI_Paperdoll) return;
+    const TPaperdoll& w = *GUI_Paperdoll;
+    const float px = float(p.X), py = float(p.Y);
+    if (w.x < px && px < w.x + w.WIDE && w.y < py && py < w.y + w.HIGH) p.Focus = FOCUS_EQUIPMENT;
+    if (p.Focus != FOCUS_EQUIPMENT) return;
+    for (const TEquipSlot& s : EQUIPMENT_SLOTS) {
+        const auto left = int32_t(float(s.x) + w.x);
+        const auto top = int32_t(float(s.y) + w.y);
+        if (left < p.X && p.X < left + EQUIP_SLOT_BOX && top < p.Y && p.Y < top + EQUIP_SLOT_BOX) p.Focus = s.slot;
+    }
+    if (w.y + 445 < py && py < w.y + 488) {
+        if (w.x + 9 < px && px < w.x + 92) p.Focus = FOCUS_LAYOUT_1;
+        if (w.x + 174 < px && px < w.x + 257) p.Focus = FOCUS_LAYOUT_2;
+    }
+}
+
+// The statistics window; its skill list and arrows are tested even outside its rectangle.
+void Stats_Focus(TPointer& p) {
+    if (!GUI_Stats) return;
+    const TStats& w = *GUI_Stats;
+    const float px = float(p.X), py = float(p.Y);
+    if (float(w.x) < px && px < float(w.x) + w.WIDTH && float(w.y) < py && py < float(w.y) + w.HEIGHT)
+        p.Focus = FOCUS_STATS;
+    if (w.x + 198 < p.X && p.X < w.x + 212) {
+        if (w.y + 346 < p.Y && p.Y < w.y + 358) p.Focus = FOCUS_STATS_UP;
+        if (w.y + 485 < p.Y && p.Y < w.y + 498) p.Focus = FOCUS_STATS_DOWN;
+    }
+    if (w.x + 25 < p.X && p.X < w.x + 196 && w.y + 346 < p.Y && p.Y < w.y + 498) p.Focus = FOCUS_SKILL_LIST;
+}
+
+bool Inside(const TPointer& p, int32_t x, int32_t y, int32_t w, int32_t h) {
+    return x < p.X && p.X < x + w && y < p.Y && p.Y < y + h;
+}
+
+// The open windows, in the order that makes the later one win where they overlap: inventory,
+// equipment, statistics, container, spell book, mixer. The container and the mixer also take
+// the highlight off the map object under the pointer, wherever the pointer is.
+void Window_Focus(TPointer& p) {
+    Inventory_Focus(p);
+    Equipment_Focus(p);
+    Stats_Focus(p);
+    if (GUI_Container) {
+        const TContainer& c = *GUI_Container;
+        if (Inside(p, c.x, c.y, c.WIDE, c.HIGH)) p.Focus = FOCUS_CONTAINER;
+        HL_Tile = 0;
+    }
+    if (GUI_Spell && Inside(p, GUI_Spell->x, GUI_Spell->y, GUI_Spell->WIDE, GUI_Spell->HIGH)) p.Focus = FOCUS_SPELL_BOOK;
+    if (GUI_Mixer) {
+        const TMixer& m = *GUI_Mixer;
+        if (Inside(p, m.x, m.y, m.width, m.height)) p.Focus = FOCUS_MIXER;
+        HL_Tile = 0;
+    }
+}
+
+bool Item_Held() {
+    return Held_Item != nullptr;
+}
+
+void No_Container_Tooltip() {
+    if (GUI_Container) GUI_Container->Item_Pointer = CONTAINER_NO_SLOT;
+}
+
+bool Draw_Editor_Background() {
+    if (!CharEd) return false;
+    plat::Cls();
+    CharEd->Draw();
+    return true;
+}
+
+}  // namespace
+
+void Connect_Interface() {
+    Connect_Message_Panel();
+    Set_Pointer_Window_Focus(&Window_Focus);
+    TMSGBoxHooks hooks;
+    hooks.item_held = &Item_Held;
+    hooks.each_frame = &No_Container_Tooltip;
+    hooks.editor_background = &Draw_Editor_Background;
+    Set_MSGBox_Hooks(hooks);
+}

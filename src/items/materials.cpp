@@ -1,0 +1,119 @@
+// Material grades: the ladders of wood, metal and leather that a forged item is graded on.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/random.h"
+#include "core/system.h"
+#include "items/item.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+
+namespace {
+
+// One grade of a ladder. The value factor is kept in halves, so x 2.5 is 5: the new Value is
+// Value x halves / 2, cut toward zero.
+struct TGrade {
+    const char* word;  // put in front of the name, blank included
+    float weight;      // Weight factor, in single precision
+    int32_t value_halves;
+    int32_t cond_max;
+    int32_t quality;  // added to Base_Damage of a weapon, to Base_AR of anything else
+};
+
+constexpr int32_t MATERIAL_GRADES = 10;
+
+// By MaterialType - 1, grade - 1.
+constexpr TGrade kLadders[3][MATERIAL_GRADES] = {
+    {
+        {"Pine ", 1.0f, 2, 250, 0},
+        {"Birch ", 1.1f, 4, 300, 1},
+        {"Oak ", 1.15f, 5, 350, 1},
+        {"Maple ", 1.2f, 6, 400, 1},
+        {"Walnut ", 1.25f, 7, 450, 2},
+        {"Hickory ", 1.3f, 8, 500, 2},
+        {"Mahogany ", 1.4f, 9, 550, 3},
+        {"Ebony ", 1.6f, 10, 600, 3},
+        {"Petrified ", 1.8f, 12, 700, 4},
+        {"Diamond Grained ", 1.8f, 16, 800, 5},
+    },
+    {
+        {"Copper ", 1.0f, 2, 300, 0},
+        {"Bronze ", 1.1f, 3, 350, 1},
+        {"Iron ", 1.2f, 4, 425, 1},
+        {"Steel ", 1.3f, 6, 500, 2},
+        {"Tempered Steel ", 1.4f, 8, 650, 2},
+        {"Dwarven Steel ", 1.5f, 10, 800, 3},
+        {"Tungsten ", 1.6f, 12, 1000, 3},
+        {"Mithril ", 1.5f, 14, 1200, 4},
+        {"Adamantium ", 1.6f, 16, 1600, 4},
+        {"Epic Ore ", 1.7f, 18, 2000, 5},
+    },
+    {
+        {"Hemp ", 0.75f, 2, 200, 0},
+        {"Hide ", 1.0f, 4, 250, 1},
+        {"Leather ", 1.2f, 6, 300, 1},
+        {"Boiled Leather ", 1.3f, 8, 400, 2},
+        {"Studded Leather ", 1.5f, 10, 500, 2},
+        {"Reptile Hide ", 1.6f, 16, 600, 3},
+        {"Studded Reptile Hide ", 1.7f, 20, 800, 3},
+        {"Dragon Skin ", 1.8f, 30, 1000, 4},
+        {"Spun Adamantium ", 1.9f, 34, 1300, 4},
+        {"Ancient Dragon Skin ", 2.0f, 40, 1600, 5},
+    },
+};
+
+// A jerkin of this grade or finer shows the studded jerkin's picture.
+constexpr int32_t JERKIN_FINE_GRADE = 5;
+constexpr int32_t JERKIN_FINE_ICON = 31;
+
+// The bounds of the wear draws: the single-precision values, widened to double.
+constexpr float WEAR_LIGHT_LOW = 0.85f;
+constexpr float WEAR_HEAVY_LOW = 0.3f;
+constexpr float WEAR_HIGH = 0.99f;
+
+// Step 8: under Equipment degrades the item starts new or somewhat worn, else it never wears.
+void Draw_Wear(TItem& item, int32_t rules) {
+    if (CheckBit(rules, RULE_EQUIPMENT_DEGRADES) == 0) {
+        item.CondMax = 0;
+        item.CondCurrent = 0;
+        return;
+    }
+    item.CondCurrent = item.CondMax;
+    const int32_t w = Rand(1, 3);
+    if (w == 1 || w == 2) {
+        const double low = w == 1 ? double(WEAR_LIGHT_LOW) : double(WEAR_HEAVY_LOW);
+        item.CondCurrent = static_cast<int32_t>(double(item.CondCurrent) * Rnd(low, double(WEAR_HIGH)));
+    }
+    item.CondCurrent = std::min(item.CondCurrent, item.CondMax);
+}
+
+}  // namespace
+
+int32_t TItem::Apply_Material(int32_t level, int32_t rules) {
+    if (MaterialType == 0) return 0;
+    int32_t grade = Rand(static_cast<int32_t>(double(level) * 0.75), level);
+    if (Rand(1, 8) == 1) ++grade;
+    grade = std::clamp(grade, 1, MATERIAL_GRADES);
+
+    int32_t quality = 0;
+    if (MaterialType >= MATERIAL_WOOD && MaterialType <= MATERIAL_LEATHER) {
+        const TGrade& g = kLadders[MaterialType - 1][grade - 1];
+        Description = g.word + Description;
+        Weight = Weight * g.weight;
+        Value = static_cast<int32_t>(int64_t(Value) * g.value_halves / 2);
+        CondMax = g.cond_max;
+        quality = g.quality;
+    }
+    if (Description.find("Jerkin") != std::string::npos && grade >= JERKIN_FINE_GRADE)
+        Icon = JERKIN_FINE_ICON;
+    if (Item_Category == IC_WEAPON) Base_Damage += quality;
+    else Base_AR += quality;
+
+    Draw_Wear(*this, rules);
+    if (Skill_Req == SKILL_WEAPON_THROWN) {
+        CondCurrent = 0;  // thrown weapons are lost or kept whole, never worn
+        CondMax = 0;
+    }
+    return 0;
+}

@@ -1,0 +1,208 @@
+// The message box on a headless frame, answered by scripted input: buttons, hot keys, Enter,
+// Escape, the text's markup and the quit question opened over it.
+#include "ui/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/fatal.h"
+#include "core/startup_assets.h"
+#include "frontend/title.h"
+#include "game/frame.h"
+#include "platform/draw.h"
+#include "platform/embedded_fonts.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/scripted_run.h"
+#include "platform/timers.h"
+#include "support/game_state.h"
+#include "support/temp_folder.h"
+#include "ui/pointer.h"
+
+namespace {
+
+class MessageBox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Game_State();
+        paths_.emplace();
+        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+        plat::ResetInput();
+        plat::RegisterEmbeddedFonts();
+        Load_Startup_Fonts("english");
+        TPointer::Create();
+        const auto window = plat::LoadImage(GFXpath + "msg_window.png");
+        ASSERT_TRUE(window);
+        const int32_t h = plat::ImageHeight(window);
+        bottom_ = 384 - (h - 1) / 2 + h - 1;
+        top_ = 384 - (h - 1) / 2;
+        left_ = 512 - (plat::ImageWidth(window) - 1) / 2;
+    }
+    void TearDown() override {
+        plat::EndScriptedRun();
+        plat::CloseGraphics();
+        plat::UseRealClock();
+        plat::ResetInput();
+        paths_.reset();
+        Reset_Game_State();
+    }
+    // Runs the script, its frame numbers counted from the box's first frame.
+    static void Script(const std::vector<std::pair<int, std::string>>& lines) {
+        std::ostringstream text;
+        const int64_t base = plat::FramesPresented();
+        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
+        std::string error;
+        ASSERT_TRUE(plat::StartScriptText(text.str(), ".", error)) << error;
+    }
+    // A y inside the buttons' row.
+    std::string Button_Row() const { return std::to_string(bottom_ - 30); }
+
+    std::optional<TSampleWorldPaths> paths_;
+    int32_t top_ = 0, bottom_ = 0, left_ = 0;
+};
+
+TEST_F(MessageBox, AButtonIsChosenOnRelease) {
+    Script({{1, "move 591 " + Button_Row()}, {2, "buttondown 1"}, {4, "buttonup 1"}});
+    EXPECT_EQ(MSGBox("Go on?", "Yes", "No"), 2);
+    EXPECT_EQ(Pointer->Style, 9);
+
+    // Pressed off the buttons, moved onto the left one and released there: chosen.
+    Script({{1, "move 100 100"}, {2, "buttondown 1"}, {3, "move 433 " + Button_Row()}, {5, "buttonup 1"}});
+    EXPECT_EQ(MSGBox("Go on?", "Yes", "No"), 1);
+
+    // Pressed on a button, moved off every button and released: nothing; Escape then answers 0.
+    Script({{1, "move 433 " + Button_Row()}, {2, "buttondown 1"}, {3, "move 100 100"}, {4, "buttonup 1"},
+            {6, "type \\e"}});
+    EXPECT_EQ(MSGBox("Go on?", "Yes", "No"), 0);
+
+    // A press alone chooses nothing.
+    Script({{1, "move 512 " + Button_Row()}, {2, "buttondown 1"}, {6, "type \\e"}});
+    EXPECT_EQ(MSGBox("Noted.", "OK", "XXX"), 0);
+
+    // Left Control makes the click a right click, which the box ignores.
+    Script({{1, "move 512 " + Button_Row()}, {1, "keydown 162"}, {2, "buttondown 1"}, {3, "buttonup 1"},
+            {5, "type \\e"}});
+    EXPECT_EQ(MSGBox("Noted.", "OK", "XXX"), 0);
+}
+
+TEST_F(MessageBox, HotKeysEnterAndEscape) {
+    const struct {
+        const char* b1;
+        const char* b2;
+        const char* typed;
+        int32_t answer;
+    } cases[] = {
+        {"Yes", "No", "y", 1},     {"Yes", "No", "Y", 1},      {"Yes", "No", "n", 2},
+        {"Exit", "Stay", "s", 2},  {"OK", "Ok", "o\\e", 0},     {"Yes", "Yellow", "y\\e", 0},
+        {"OK", "XXX", "\\n", 1},   {"OK", "XXX", "o", 1},      {"OK", "XXX", "x\\e", 0},
+        {"OK", "xxx", "x", 2},     {"Yes", "No", "\\n\\e", 0}, {"OK", "XXX", "\\e", 0},
+    };
+    for (const auto& c : cases) {
+        // One character a frame: the text is typed over successive frames.
+        std::vector<std::pair<int, std::string>> lines;
+        const std::string typed = c.typed;
+        int frame = 1;
+        for (size_t i = 0; i < typed.size(); ++i, ++frame) {
+            const size_t n = typed[i] == '\\' ? 2 : 1;
+            lines.push_back({frame, "type " + typed.substr(i, n)});
+            i += n - 1;
+        }
+        Script(lines);
+        EXPECT_EQ(MSGBox("Question", c.b1, c.b2), c.answer) << c.b1 << " " << c.b2 << " " << c.typed;
+        plat::EndScriptedRun();
+    }
+}
+
+TEST_F(MessageBox, InputPendingAtTheCallIsDropped) {
+    plat::FeedText("y");
+    plat::FeedButton(1, true);
+    Script({{3, "type \\e"}});
+    EXPECT_EQ(MSGBox("Question", "Yes", "No"), 0);
+}
+
+TEST_F(MessageBox, MarkupColoursWholeWordsAndBarsBreakLines) {
+    Script({{1, "type \\e"}});
+    plat::StartDrawRecording();
+    EXPECT_EQ(MSGBox("^This is ||*Trap *Name: &x|y", "OK", "XXX"), 0);
+    const auto calls = plat::StopDrawRecording();
+    struct TWord {
+        std::string text;
+        float x, y;
+        int r, g, b;
+    };
+    std::vector<TWord> words;
+    for (const auto& c : calls)
+        if (c.kind == plat::DrawCall::Kind::Text && c.y < float(bottom_ - 60))
+            words.push_back({c.text, c.x, c.y, c.state.red, c.state.green, c.state.blue});
+    // The first frame's words (later frames repeat them).
+    ASSERT_GE(words.size(), 8u);
+    const int32_t margin = left_ + 20;
+    const float t = float(top_);
+    EXPECT_EQ(words[0].text, "This ");
+    EXPECT_EQ(words[0].x, float(margin));
+    EXPECT_EQ(words[0].y, t + 23);
+    EXPECT_EQ(std::vector<int>({words[0].r, words[0].g, words[0].b}), std::vector<int>({255, 200, 10}));
+    EXPECT_EQ(words[1].text, "is ");
+    EXPECT_EQ(std::vector<int>({words[1].r, words[1].g, words[1].b}), std::vector<int>({255, 255, 255}));
+    // Each "|" starts a line with the (empty) pending word 2 pixels low.
+    EXPECT_EQ(words[2].text, "");
+    EXPECT_EQ(words[2].y, t + 25 + 18);
+    EXPECT_EQ(words[3].text, "");
+    EXPECT_EQ(words[3].y, t + 25 + 36);
+    EXPECT_EQ(words[4].text, "Trap ");
+    EXPECT_EQ(words[4].y, t + 23 + 36);
+    EXPECT_EQ(std::vector<int>({words[4].r, words[4].g, words[4].b}), std::vector<int>({100, 200, 255}));
+    EXPECT_EQ(words[5].text, "Name: ");
+    // A word that runs into "|" goes to the next line, 2 pixels low, in its colour.
+    EXPECT_EQ(words[6].text, "x");
+    EXPECT_EQ(words[6].x, float(margin));
+    EXPECT_EQ(words[6].y, t + 25 + 54);
+    EXPECT_EQ(std::vector<int>({words[6].r, words[6].g, words[6].b}), std::vector<int>({60, 255, 100}));
+    // The last word follows on the same line, at the line's ordinary height, still green (no
+    // blank has ended the colour).
+    EXPECT_EQ(words[7].text, "y");
+    EXPECT_EQ(words[7].y, t + 23 + 54);
+    EXPECT_EQ(std::vector<int>({words[7].r, words[7].g, words[7].b}), std::vector<int>({60, 255, 100}));
+}
+
+TEST_F(MessageBox, TheQuitQuestionOpensOverTheBox) {
+    InGame = 1;
+    // "Stay" returns to the outer box, which then answers.
+    Script({{2, "quit"}, {5, "type s"}, {8, "type n"}});
+    EXPECT_EQ(MSGBox("Go on?", "Yes", "No"), 2);
+    plat::EndScriptedRun();
+
+    // Escape in the question also returns to the box.
+    Script({{2, "quit"}, {5, "type \\e"}, {8, "type y"}});
+    EXPECT_EQ(MSGBox("Go on?", "Yes", "No"), 1);
+    plat::EndScriptedRun();
+
+    // "Exit" ends the program from inside two boxes.
+    Script({{2, "quit"}, {5, "type e"}});
+    EXPECT_THROW(MSGBox("Go on?", "Yes", "No"), TQuitProgram);
+}
+
+TEST_F(MessageBox, MissingPicturesAreFatalNamingTheFile) {
+    // A graphics folder with the window but not the buttons, then one without either.
+    TempFolder folder("message_box");
+    std::filesystem::copy_file(GFXpath + "msg_window.png", folder.path() / "msg_window.png");
+    for (const std::string& missing : std::vector<std::string>{"buttons.png", "msg_window.png"}) {
+        GFXpath = (folder.path() / "").string();
+        try {
+            MSGBox("Question", "Yes", "No");
+            ADD_FAILURE() << "no error without " << missing;
+        } catch (const TFatalError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + missing + "\""), std::string::npos) << e.what();
+        }
+        std::filesystem::remove(folder.path() / "msg_window.png");
+    }
+}
+
+}  // namespace
