@@ -6,8 +6,6 @@
 #include "items/item.h"
 #include "save/player_file.h"
 
-// The inventory does not yet keep the torch's burning time, the key ring or the two equipment
-// layouts: the file stores them as 0 and empty, and a read leaves them out.
 TPlayer_File Player_File_Of_Game() {
     TPlayer_File f;
     const TEntity& p = *Player;
@@ -60,7 +58,10 @@ TPlayer_File Player_File_Of_Game() {
     const TInventory& inv = *PInv;
     f.Gold = inv.Gold;
     f.Torches = inv.Torches;
+    f.Torch_Time = inv.Torch_Time;
+    f.Keys = inv.Keys;
     f.Item = inv.Item;
+    f.Layout = inv.Layout;
     return f;
 }
 
@@ -123,6 +124,9 @@ int32_t Apply_Player_File(const TPlayer_File& f) {
     TInventory& inv = *PInv;
     inv.Gold = f.Gold;
     inv.Torches = f.Torches;
+    inv.Torch_Time = f.Torch_Time;
+    inv.Keys = f.Keys;
+    inv.Layout = f.Layout;
     // Each slot gets an item object of its own.
     for (int32_t i = 0; i < INVENTORY_SLOTS; ++i) {
         auto item = std::make_shared<TItem>();

@@ -78,8 +78,8 @@ bool Walk_Player_File(Io& io, File& f) {
     for (auto& key : f.Keys) io.Line(key, "a key ring entry");
     for (int32_t i = 0; i < INVENTORY_SLOTS; ++i) io.Item(f.Item[i], i);
     // Equipment slot outer, configuration inner.
-    for (int32_t s = 0; s < PLAYER_FILE_LAYOUT_SLOTS; ++s)
-        for (int32_t l = 0; l < PLAYER_FILE_LAYOUTS; ++l)
+    for (int32_t s = 0; s < EQUIPMENT_SLOT_COUNT; ++s)
+        for (int32_t l = 0; l < EQUIPMENT_LAYOUTS; ++l)
             io.Line(f.Layout[l][s], "an equipment layout entry");
     io.Line(f.DNA, "the quick-travel log");
     return io.Ok();

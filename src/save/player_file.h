@@ -32,10 +32,6 @@ class TItem;
 inline constexpr int32_t PLAYER_FORMAT_BYTE_EFFECTS = 1;  // a byte of turns, an int of power
 inline constexpr int32_t PLAYER_FORMAT_INT_EFFECTS = 5;   // two ints; what the writer writes
 
-// Counts of the file's lists.
-inline constexpr int32_t PLAYER_FILE_KEYS = 20;            // key ring lines
-inline constexpr int32_t PLAYER_FILE_LAYOUTS = 2;          // equipment configurations
-inline constexpr int32_t PLAYER_FILE_LAYOUT_SLOTS = 13;    // entry s: equipment slot 81 + s
 // Recipes above this come back unknown from every read.
 inline constexpr int32_t PLAYER_FILE_LAST_KEPT_RECIPE = 27;
 
@@ -96,11 +92,11 @@ struct TPlayer_File {
     int32_t Gold = 0;
     int32_t Torches = 0;
     int32_t Torch_Time = 0;
-    std::array<std::string, PLAYER_FILE_KEYS> Keys;
+    std::array<std::string, KEY_RING_PLACES> Keys;
     // Every slot 0 to 103; an empty slot is a blank item. A slot left null is written blank.
     std::array<std::shared_ptr<TItem>, INVENTORY_SLOTS> Item;
     // Layout[l][s]: configuration l + 1, equipment slot 81 + s.
-    std::array<std::array<std::string, PLAYER_FILE_LAYOUT_SLOTS>, PLAYER_FILE_LAYOUTS> Layout;
+    std::array<std::array<std::string, EQUIPMENT_SLOT_COUNT>, EQUIPMENT_LAYOUTS> Layout;
     std::string DNA;  // the quick-travel log
 
     // True when the file carried the effects (format byte 1 or 5).

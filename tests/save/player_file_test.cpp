@@ -346,6 +346,9 @@ TEST_F(AccessPlayerTest, GameWrittenAndReadBack) {
     EXPECT_EQ(Sys.Recipe[27], 1);
     EXPECT_EQ(Sys.Recipe[30], 0);
     EXPECT_EQ(PInv->Gold, 4321);
+    EXPECT_EQ(PInv->Torch_Time, 77);
+    EXPECT_EQ(PInv->Keys[19], "Crypt Key");
+    EXPECT_EQ(PInv->Layout[1][5], "EMPTY");
     ASSERT_NE(PInv->Item[5], nullptr);
     EXPECT_EQ(PInv->Item[5]->Description, "Iron Sword");
     for (const auto& item : PInv->Item) EXPECT_NE(item, nullptr);
