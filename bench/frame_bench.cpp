@@ -11,6 +11,10 @@
 //
 // Run from the release build, after the sample world is built:
 //     cmake --build build --target frame_bench sample_world && build/bench/frame_bench
+//
+// The "/effects" runs draw the same scene with 300 effect particles on 30 cells around the hero
+// and 5 projectiles in flight (each relaunched, outside the timing, when it lands), under the
+// same budgets.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,12 +30,16 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "creatures/projectiles.h"
 #include "game/least_new_game.h"
 #include "platform/draw.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
+#include "resources/tw_framework.h"
 #include "ui/pointer.h"
+#include "world/effects.h"
+#include "world/map_cells.h"
 #include "world/zone_files.h"
 
 namespace fs = std::filesystem;
@@ -93,30 +101,70 @@ bool Use_Scene(benchmark::State& state, const std::string& renderer) {
     return true;
 }
 
-void BM_GameWork(benchmark::State& state, const std::string& renderer) {
+// The effects scene's figures.
+constexpr int32_t kParticles = 300;
+constexpr int32_t kParticleCells = 30;
+constexpr int32_t kProjectiles = 5;
+
+// With `effects`, tops the scene up to its particles (which never end) and its projectiles in
+// flight; without, empties both lists.
+void Keep_Effects(bool effects) {
+    if (!effects) {
+        FX_List.Clear();
+        Projectile_List.Clear();
+        return;
+    }
+    const int32_t home = Player->Tile;
+    for (int32_t i = FX_List.Count(); i < kParticles; ++i) {
+        auto p = Tfx::NewFX();
+        const int32_t cell = i % kParticleCells;
+        p->Tile = home + (cell % 6 - 3) + (cell / 6 - 2) * 200;
+        p->Bitmap = 1 + i % 20;
+        p->Death = 1 << 30;
+        p->FX_OriginX = float(i % 7 - 3);
+        p->FX_OriginY = float(i % 5 - 10);
+        p->cR = 200;
+        p->Glow = i % 3 == 0 ? 1 : 0;
+        SetBit(Map_Tile[p->Tile].Flag, TFLAG_PARTICLES);
+        FX_List.AddLast(p);
+    }
+    for (int32_t k = Projectile_List.Count(); k < kProjectiles; ++k) {
+        const int32_t lane = k - kProjectiles / 2;
+        TLinePlot::Create(home + lane + 100, home + 3 * lane + 1000, k == 0 ? "Fireball" : "Arrow", nullptr);
+    }
+}
+
+void BM_GameWork(benchmark::State& state, const std::string& renderer, bool effects) {
     if (!Use_Scene(state, renderer)) return;
+    Keep_Effects(effects);
     Draw_Game_Screen();
     EndFrame();
     for (auto _ : state) {
         Draw_Game_Screen();
         state.PauseTiming();
         EndFrame();
+        Keep_Effects(effects);
         state.ResumeTiming();
     }
 }
 
-void BM_WholeFrame(benchmark::State& state, const std::string& renderer) {
+void BM_WholeFrame(benchmark::State& state, const std::string& renderer, bool effects) {
     if (!Use_Scene(state, renderer)) return;
+    Keep_Effects(effects);
     Draw_Game_Screen();
     EndFrame();
     for (auto _ : state) {
         Draw_Game_Screen();
         EndFrame();
+        state.PauseTiming();
+        Keep_Effects(effects);
+        state.ResumeTiming();
     }
 }
 
-void BM_Replay(benchmark::State& state, const std::string& renderer) {
+void BM_Replay(benchmark::State& state, const std::string& renderer, bool effects) {
     if (!Use_Scene(state, renderer)) return;
+    Keep_Effects(effects);
     plat::StartDrawRecording();
     Draw_Game_Screen();
     const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
@@ -129,14 +177,17 @@ void BM_Replay(benchmark::State& state, const std::string& renderer) {
 }
 
 const bool registered = [] {
-    for (const char* r : {"software", "opengl"}) {
-        const std::string renderer = r;
-        benchmark::RegisterBenchmark(("BM_GameWork/" + renderer).c_str(), BM_GameWork, renderer)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_WholeFrame/" + renderer).c_str(), BM_WholeFrame, renderer)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_Replay/" + renderer).c_str(), BM_Replay, renderer)
-            ->Unit(benchmark::kMillisecond);
+    for (const bool effects : {false, true}) {
+        for (const char* r : {"software", "opengl"}) {
+            const std::string name = std::string(r) + (effects ? "/effects" : "");
+            const std::string renderer = r;
+            benchmark::RegisterBenchmark(("BM_GameWork/" + name).c_str(), BM_GameWork, renderer, effects)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_WholeFrame/" + name).c_str(), BM_WholeFrame, renderer, effects)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_Replay/" + name).c_str(), BM_Replay, renderer, effects)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     return true;
 }();

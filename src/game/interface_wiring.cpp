@@ -15,8 +15,6 @@
 
 namespace {
 
-// The slot of a container window that means no slot.
-constexpr int32_t CONTAINER_NO_SLOT = 99;
 // The inventory window's grid is tested inside an inset: 5 pixels on the left, top and bottom
 // and 14 on the right.
 constexpr int32_t INVENTORY_INSET = 5;

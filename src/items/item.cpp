@@ -1,8 +1,10 @@
 #include "items/item.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "core/message_log.h"
 #include "core/random.h"
@@ -18,37 +20,54 @@ int32_t TItem::CanCombine(const TItem& a, const TItem& b) {
     return same ? 1 : 0;
 }
 
+namespace {
+
+// The material ladders: the word each grade of wood, metal and leather puts in front of a name,
+// the skill level the word asks for, and the share of CondMax a combat feat wears off a wood or
+// metal weapon of that grade. Longer words come after the shorter ones they contain ("Tempered
+// Steel" after "Steel"), so the last word found in a name is its material.
+struct TMaterialWord {
+    const char* word[3];  // by MaterialType - 1
+    int32_t level;
+    float feat_share;
+};
+constexpr TMaterialWord kMaterialWords[MATERIAL_LADDER_GRADES] = {
+    {{"Pine", "Copper", "Hemp"}, 1, 0.4f},
+    {{"Birch", "Bronze", "Hide"}, 1, 0.3f},
+    {{"Oak", "Iron", "Leather"}, 2, 0.25f},
+    {{"Maple", "Steel", "Boiled Leather"}, 2, 0.2f},
+    {{"Walnut", "Tempered Steel", "Studded Leather"}, 3, 0.15f},
+    {{"Hickory", "Dwarven Steel", "Reptile Hide"}, 4, 0.1f},
+    {{"Mahogany", "Tungsten", "Studded Reptile Hide"}, 5, 0.07f},
+    {{"Ebony", "Mithril", "Dragon Skin"}, 6, 0.05f},
+    {{"Petrified", "Adamantium", "Spun Adamantium"}, 7, 0.03f},
+    {{"Diamond Grained", "Epic Ore", "Ancient Dragon Skin"}, 8, 0.02f},
+};
+
+bool Has_Material(int32_t material) { return material >= MATERIAL_WOOD && material <= MATERIAL_LEATHER; }
+
+// The last ladder word of the material found in the name; null when none.
+const TMaterialWord* Last_Material_Word(int32_t material, const std::string& name) {
+    const TMaterialWord* found = nullptr;
+    if (!Has_Material(material)) return found;
+    for (const TMaterialWord& w : kMaterialWords)
+        if (name.find(w.word[material - 1]) != std::string::npos) found = &w;
+    return found;
+}
+
+}  // namespace
+
+const char* Material_Word(int32_t material, int32_t grade) {
+    if (!Has_Material(material) || grade < 1 || grade > MATERIAL_LADDER_GRADES) return "";
+    return kMaterialWords[grade - 1].word[material - 1];
+}
+
 int32_t TItem::Skill_Level_Req() const {
-    // The material words in the order they are tested, with the grade each stands for. Longer
-    // words come after the shorter ones they contain, so the last word found wins.
-    struct Word {
-        const char* wood;
-        const char* metal;
-        const char* leather;
-        int32_t level;
-    };
-    static constexpr Word ladder[] = {
-        {"Pine", "Copper", "Hemp", 1},
-        {"Birch", "Bronze", "Hide", 1},
-        {"Oak", "Iron", "Leather", 2},
-        {"Maple", "Steel", "Boiled Leather", 2},
-        {"Walnut", "Tempered Steel", "Studded Leather", 3},
-        {"Hickory", "Dwarven Steel", "Reptile Hide", 4},
-        {"Mahogany", "Tungsten", "Studded Reptile Hide", 5},
-        {"Ebony", "Mithril", "Dragon Skin", 6},
-        {"Petrified", "Adamantium", "Spun Adamantium", 7},
-        {"Diamond Grained", "Epic Ore", "Ancient Dragon Skin", 8},
-    };
-    int32_t level = 0;
-    if (MaterialType >= MATERIAL_WOOD && MaterialType <= MATERIAL_LEATHER) {
-        for (const Word& w : ladder) {
-            const char* word = MaterialType == MATERIAL_WOOD    ? w.wood
-                               : MaterialType == MATERIAL_METAL ? w.metal
-                                                                : w.leather;
-            if (Description.find(word) != std::string::npos) level = w.level;
-        }
-        return level;
+    if (Has_Material(MaterialType)) {
+        const TMaterialWord* w = Last_Material_Word(MaterialType, Description);
+        return w ? w->level : 0;
     }
+    int32_t level = 0;
     if (Base_AR != 0) level = Base_AR;
     if (Base_Damage != 0) level = Base_Damage / 2;
     return level;
@@ -111,6 +130,24 @@ int32_t TItem::Get_Thrown_Damage_Type() const {
     return type;
 }
 
+namespace {
+
+// A feat that wears more than this share of CondMax off the weapon is reported as a strain.
+constexpr float FEAT_STRESS_SHARE = 0.1f;
+
+// Whether `n` exceeds `whole` times the single-precision `share` (0 < share < 1), compared
+// exactly: share is m / 2^k with a 24-bit m, so the test is n x 2^k > whole x m in 64 bits. The
+// stored 0.1f lies a little above a tenth, so CondMax 100000009 allows a wear of 10000001.
+bool Above_Share(int32_t n, int32_t whole, float share) {
+    int exponent = 0;
+    const double mantissa = std::frexp(static_cast<double>(share), &exponent);
+    const int64_t m = static_cast<int64_t>(std::ldexp(mantissa, 24));
+    const int32_t k = 24 - exponent;  // 27 for 0.1f: n < 2^31 and whole x m < 2^55 fit
+    return (static_cast<int64_t>(n) << k) > static_cast<int64_t>(whole) * m;
+}
+
+}  // namespace
+
 int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
     if (Item_Category == IC_WAND || Description.empty() || Combinable != 0 || CondMax == 0) return 0;
     int32_t base = 0;
@@ -128,28 +165,12 @@ int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
     } else if (kind == 3) {
         base = 150 + Rand(1, 100);  // the vessel of a mix that blew up
     } else if (kind == 4) {
-        // A feat strains a weapon by a share of its full condition, smaller for finer materials.
-        // The ladders run from the shorter words to the longer ones that contain them, so the
-        // last word found is the material.
-        struct Share {
-            const char* wood;
-            const char* metal;
-            float share;
-        };
-        static constexpr Share shares[] = {
-            {"Pine", "Copper", 0.4f},          {"Birch", "Bronze", 0.3f},
-            {"Oak", "Iron", 0.25f},            {"Maple", "Steel", 0.2f},
-            {"Walnut", "Tempered Steel", 0.15f}, {"Hickory", "Dwarven Steel", 0.1f},
-            {"Mahogany", "Tungsten", 0.07f},   {"Ebony", "Mithril", 0.05f},
-            {"Petrified", "Adamantium", 0.03f}, {"Diamond Grained", "Epic Ore", 0.02f},
-        };
-        float share = 0.0f;
-        if (MaterialType == MATERIAL_WOOD || MaterialType == MATERIAL_METAL) {
-            for (const Share& s : shares) {
-                const char* word = MaterialType == MATERIAL_WOOD ? s.wood : s.metal;
-                if (Description.find(word) != std::string::npos) share = s.share;
-            }
-        }
+        // A feat strains a wood or metal weapon by a share of its full condition, smaller for finer
+        // materials.
+        const TMaterialWord* w = MaterialType == MATERIAL_WOOD || MaterialType == MATERIAL_METAL
+                                     ? Last_Material_Word(MaterialType, Description)
+                                     : nullptr;
+        const float share = w ? w->feat_share : 0.0f;
         // The single-precision share times CondMax, exactly: 100 x 0.03f is 2.99999993, so 2.
         base = static_cast<int32_t>(static_cast<double>(CondMax) * static_cast<double>(share));
     }
@@ -157,8 +178,7 @@ int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
     // Kept inside the 32-bit range even for a condition already far below 0.
     CondCurrent = static_cast<int32_t>(
         std::max<int64_t>(static_cast<int64_t>(CondCurrent) - wear, INT32_MIN));
-    // A tenth of CondMax, compared without rounding: wear > CondMax / 10 exactly.
-    if (kind == 4 && static_cast<int64_t>(wear) * 10 > CondMax) {
+    if (kind == 4 && Above_Share(wear, CondMax, FEAT_STRESS_SHARE)) {
         Add_Message("Using this Feat has put exceptional stress on your weapon!", 1);
     }
     return 0;
@@ -179,7 +199,11 @@ namespace {
 constexpr float TRADE_HUNDREDTH = 0.01f;
 
 // v x (1 + sign x f) cut toward zero, where f = points x TRADE_HUNDREDTH rounded to single
-// precision. The products are exact in long double; only f is rounded.
+// precision. The products are exact in long double; only f is rounded. For whole ratings the
+// points have at most a dozen significant bits, their product with the 24-bit hundredth fits
+// 64 bits, and so does v + v x f (a 31-bit v, f no finer than 2^-31).
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "trade prices need a long double that holds 64-bit products exactly");
 int32_t Trade_Price(int32_t v, long double points, int sign) {
     const float f = static_cast<float>(points * static_cast<long double>(TRADE_HUNDREDTH));
     const long double price = static_cast<long double>(v) + sign * (static_cast<long double>(v) * f);

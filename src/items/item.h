@@ -17,6 +17,10 @@ class Stream;
 inline constexpr int32_t MATERIAL_WOOD = 1;
 inline constexpr int32_t MATERIAL_METAL = 2;
 inline constexpr int32_t MATERIAL_LEATHER = 3;
+// Each material's ladder has ten grades, from the plainest to the finest.
+inline constexpr int32_t MATERIAL_LADDER_GRADES = 10;
+// The word of a grade (1 to 10) of a material (1 to 3), such as "Tempered Steel"; "" outside.
+const char* Material_Word(int32_t material, int32_t grade);
 
 // Bonus ids of TItem::Bonus that strike with every blow of the player's while worn.
 inline constexpr int32_t BONUS_FIRE = 49;
@@ -79,8 +83,8 @@ public:
     // Wears this weapon by one use: kind 1 an attack and kind 2 a bash (base wear by the weapon
     // skill), kind 3 a mixing blast on the vessel (150 + 1d100), kind 4 a combat feat (CondMax
     // times the share of the wood or metal word in the name). The wear is
-    // Wear_Points(base, skill), taken off CondCurrent; a feat wear above a tenth of CondMax is
-    // reported in the log. Wands, blank and stackable items and items with CondMax 0 never wear.
+    // Wear_Points(base, skill), taken off CondCurrent; a feat wear above CondMax x 0.1f (compared
+    // exactly) is reported in the log. Wands, blank and stackable items and items with CondMax 0 never wear.
     // Returns 0.
     int32_t Wear_Weapon(int32_t kind, int32_t skill);
     // A merchant's price for repairing the item fully at the player's mercantile rating: the

@@ -11,55 +11,52 @@
 
 namespace {
 
-// One grade of a ladder. The value factor is kept in halves, so x 2.5 is 5: the new Value is
-// Value x halves / 2, cut toward zero.
+// One grade of a ladder (its word is Material_Word's). The value factor is kept in halves, so
+// x 2.5 is 5: the new Value is Value x halves / 2, cut toward zero.
 struct TGrade {
-    const char* word;  // put in front of the name, blank included
-    float weight;      // Weight factor, in single precision
+    float weight;  // Weight factor, in single precision
     int32_t value_halves;
     int32_t cond_max;
     int32_t quality;  // added to Base_Damage of a weapon, to Base_AR of anything else
 };
 
-constexpr int32_t MATERIAL_GRADES = 10;
-
 // By MaterialType - 1, grade - 1.
-constexpr TGrade kLadders[3][MATERIAL_GRADES] = {
+constexpr TGrade kLadders[3][MATERIAL_LADDER_GRADES] = {
     {
-        {"Pine ", 1.0f, 2, 250, 0},
-        {"Birch ", 1.1f, 4, 300, 1},
-        {"Oak ", 1.15f, 5, 350, 1},
-        {"Maple ", 1.2f, 6, 400, 1},
-        {"Walnut ", 1.25f, 7, 450, 2},
-        {"Hickory ", 1.3f, 8, 500, 2},
-        {"Mahogany ", 1.4f, 9, 550, 3},
-        {"Ebony ", 1.6f, 10, 600, 3},
-        {"Petrified ", 1.8f, 12, 700, 4},
-        {"Diamond Grained ", 1.8f, 16, 800, 5},
+        {1.0f, 2, 250, 0},
+        {1.1f, 4, 300, 1},
+        {1.15f, 5, 350, 1},
+        {1.2f, 6, 400, 1},
+        {1.25f, 7, 450, 2},
+        {1.3f, 8, 500, 2},
+        {1.4f, 9, 550, 3},
+        {1.6f, 10, 600, 3},
+        {1.8f, 12, 700, 4},
+        {1.8f, 16, 800, 5},
     },
     {
-        {"Copper ", 1.0f, 2, 300, 0},
-        {"Bronze ", 1.1f, 3, 350, 1},
-        {"Iron ", 1.2f, 4, 425, 1},
-        {"Steel ", 1.3f, 6, 500, 2},
-        {"Tempered Steel ", 1.4f, 8, 650, 2},
-        {"Dwarven Steel ", 1.5f, 10, 800, 3},
-        {"Tungsten ", 1.6f, 12, 1000, 3},
-        {"Mithril ", 1.5f, 14, 1200, 4},
-        {"Adamantium ", 1.6f, 16, 1600, 4},
-        {"Epic Ore ", 1.7f, 18, 2000, 5},
+        {1.0f, 2, 300, 0},
+        {1.1f, 3, 350, 1},
+        {1.2f, 4, 425, 1},
+        {1.3f, 6, 500, 2},
+        {1.4f, 8, 650, 2},
+        {1.5f, 10, 800, 3},
+        {1.6f, 12, 1000, 3},
+        {1.5f, 14, 1200, 4},
+        {1.6f, 16, 1600, 4},
+        {1.7f, 18, 2000, 5},
     },
     {
-        {"Hemp ", 0.75f, 2, 200, 0},
-        {"Hide ", 1.0f, 4, 250, 1},
-        {"Leather ", 1.2f, 6, 300, 1},
-        {"Boiled Leather ", 1.3f, 8, 400, 2},
-        {"Studded Leather ", 1.5f, 10, 500, 2},
-        {"Reptile Hide ", 1.6f, 16, 600, 3},
-        {"Studded Reptile Hide ", 1.7f, 20, 800, 3},
-        {"Dragon Skin ", 1.8f, 30, 1000, 4},
-        {"Spun Adamantium ", 1.9f, 34, 1300, 4},
-        {"Ancient Dragon Skin ", 2.0f, 40, 1600, 5},
+        {0.75f, 2, 200, 0},
+        {1.0f, 4, 250, 1},
+        {1.2f, 6, 300, 1},
+        {1.3f, 8, 400, 2},
+        {1.5f, 10, 500, 2},
+        {1.6f, 16, 600, 3},
+        {1.7f, 20, 800, 3},
+        {1.8f, 30, 1000, 4},
+        {1.9f, 34, 1300, 4},
+        {2.0f, 40, 1600, 5},
     },
 };
 
@@ -94,12 +91,12 @@ int32_t TItem::Apply_Material(int32_t level, int32_t rules) {
     if (MaterialType == 0) return 0;
     int32_t grade = Rand(static_cast<int32_t>(double(level) * 0.75), level);
     if (Rand(1, 8) == 1) ++grade;
-    grade = std::clamp(grade, 1, MATERIAL_GRADES);
+    grade = std::clamp(grade, 1, MATERIAL_LADDER_GRADES);
 
     int32_t quality = 0;
     if (MaterialType >= MATERIAL_WOOD && MaterialType <= MATERIAL_LEATHER) {
         const TGrade& g = kLadders[MaterialType - 1][grade - 1];
-        Description = g.word + Description;
+        Description = std::string(Material_Word(MaterialType, grade)) + " " + Description;
         Weight = Weight * g.weight;
         Value = static_cast<int32_t>(int64_t(Value) * g.value_halves / 2);
         CondMax = g.cond_max;

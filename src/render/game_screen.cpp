@@ -12,6 +12,7 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "render/player_figure.h"
+#include "render/tile_effects.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
@@ -475,6 +476,8 @@ void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t x0, int32_t y) {
     Creature_Step(f, t, cell, x, y);
     if (c == f.player_cell.column && r == f.player_cell.row) Draw_Player_Figure(f.in->cloak_worn);
     Object_Decal_Step(f, t, cell, x, y);
+    Draw_Tile_Effects(t, x, y);
+    Draw_Tile_Projectiles(t);
     plat::SetBlend(plat::ALPHABLEND);
     Note_Edges(f, c, r, x0, y);
 }
@@ -553,6 +556,7 @@ void Draw_World_View(const TFrameInputs& in) {
     Gather_Light_Sources(f);
     Floor_Pass(f);
     Object_Pass(f);
+    Step_Unvisited_Projectiles();
     // Weather, clouds, fog, edge fades, the day dial, the compass and the screen fade follow
     // here once built.
     Close_World_View();

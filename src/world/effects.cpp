@@ -6,6 +6,16 @@ TList<Tfx> FX_List;
 TList<TLinePlot> Projectile_List;
 TList<TSmoke> smoke_list;
 
+std::shared_ptr<Tfx> Tfx::NewFX() {
+    auto fx = std::make_shared<Tfx>();
+    fx->alpha = 1.0f;
+    fx->Scale = 1.0f;
+    fx->cR = 255;
+    fx->cG = 255;
+    fx->cB = 255;
+    return fx;
+}
+
 void Reset_Effect_Lists() {
     FX_List.Clear();
     Projectile_List.Clear();

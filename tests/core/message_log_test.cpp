@@ -142,6 +142,13 @@ TEST_F(MessageLog, AWordWiderThanALineIsCutWhereItStopsFitting) {
 
 TEST_F(MessageLog, KeepsTheSixtyNewestLines) {
     for (int i = 0; i < 60; ++i) Add_Message("old " + std::to_string(i), 5);
+    // A one-line message drops the oldest line alone.
+    Add_Message("old 60", 5);
+    ASSERT_EQ(Message_List.Count(), 60);
+    EXPECT_EQ(Lines().front(), "old 1");
+    EXPECT_EQ(Lines().back(), "old 60");
+    Reset_Message_Log_Globals();
+    for (int i = 0; i < 60; ++i) Add_Message("old " + std::to_string(i), 5);
     std::string three;
     for (int i = 0; i < 45; ++i) three += "three ";
     Add_Message(three + "end", 5);

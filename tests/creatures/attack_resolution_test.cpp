@@ -464,6 +464,29 @@ TEST_F(WeaponWearTest, WearByKindMaterialAndSkill) {
     }
 }
 
+TEST_F(WeaponWearTest, FeatStrainIsMeasuredAgainstTheSingleTenth) {
+    // 0.1f is 0.10000000149: with CondMax 100000009 the limit is 10000001.05, so a wear of
+    // 10000001 (Hickory's share 0.1f at skill 1) is no strain, though it is above CondMax / 10.
+    const std::string stress = "Using this Feat has put exceptional stress on your weapon!";
+    const struct {
+        int32_t cond;
+        int32_t wear;
+        bool stressed;
+    } rows[] = {{100000009, 10000001, false}, {100000000, 10000000, false}, {100, 10, false}};
+    for (const auto& r : rows) {
+        SetUp();
+        TItem w = Weapon("Hickory Club", SKILL_WEAPON_BLUDGEONING, 1, r.cond);
+        w.Wear_Weapon(4, 1);
+        EXPECT_EQ(r.cond - w.CondCurrent, r.wear) << r.cond;
+        EXPECT_EQ(Message_List.Count() == 1 && Message_List.First()->TextLine == stress, r.stressed)
+            << r.cond;
+    }
+    SetUp();
+    TItem pine = Weapon("Pine Club", SKILL_WEAPON_BLUDGEONING, 1, 100000009);
+    pine.Wear_Weapon(4, 1);  // 40000003 x 1.0f
+    EXPECT_EQ(Message_List.Count(), 1);
+}
+
 TEST_F(WeaponWearTest, SomeItemsNeverWear) {
     TItem wand = Weapon("Wand of Sparks", 0, 0);
     wand.Item_Category = IC_WAND;

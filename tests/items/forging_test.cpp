@@ -93,29 +93,36 @@ TEST(Apply_Material, LevelTenGivesSevenToTen) {
 }
 
 TEST(Apply_Material, HalfFactorsCutAndLeatherLightens) {
-    Seed_Where([] { return Rand(2, 3) == 3 && Rand(1, 8) != 1; });
-    TItem staff;
-    staff.Item_Category = IC_WEAPON;
-    staff.Description = "Staff";
-    staff.MaterialType = MATERIAL_WOOD;
-    staff.Value = 3;
-    staff.Apply_Material(3, 0);
-    EXPECT_EQ(staff.Description, "Oak Staff");
-    EXPECT_EQ(staff.Value, 7);  // 7.5 cut
-
-    Seed_Where([] { return Rand(0, 1) == 1 && Rand(1, 8) != 1; });
-    TItem cap;
-    cap.Item_Category = IC_HELM;
-    cap.Description = "Cap";
-    cap.MaterialType = MATERIAL_LEATHER;
-    cap.Weight = 2.0f;
-    cap.Value = 9;
-    cap.Base_AR = 1;
-    cap.Apply_Material(1, 0);
-    EXPECT_EQ(cap.Description, "Hemp Cap");
-    EXPECT_EQ(cap.Weight, 1.5f);
-    EXPECT_EQ(cap.Value, 9);
-    EXPECT_EQ(cap.Base_AR, 1);  // grade 1 adds nothing
+    struct Case {
+        int32_t category, material, level, grade;  // the grade drawn, without the upgrade
+        const char* name;
+        float weight;
+        int32_t value;
+        const char* graded;
+        float factor;  // the grade's weight factor
+        int32_t value_after, damage_after, ar_after;
+    };
+    const Case cases[] = {
+        {IC_WEAPON, MATERIAL_WOOD, 3, 3, "Staff", 2.0f, 3, "Oak Staff", 1.15f, 7, 2, 1},  // 7.5 cut
+        {IC_HELM, MATERIAL_LEATHER, 1, 1, "Cap", 2.0f, 9, "Hemp Cap", 0.75f, 9, 1, 1},  // adds nothing
+        {IC_QUIVER, MATERIAL_METAL, 2, 2, "Arrows", 2.0f, 1, "Bronze Arrows", 1.1f, 1, 1, 2},  // on AR
+    };
+    for (const Case& c : cases) {
+        Seed_Where([&c] { return Rand(c.level * 3 / 4, c.level) == c.grade && Rand(1, 8) != 1; });
+        TItem item;
+        item.Item_Category = c.category;
+        item.Description = c.name;
+        item.MaterialType = c.material;
+        item.Weight = c.weight;
+        item.Value = c.value;
+        item.Base_Damage = item.Base_AR = 1;
+        item.Apply_Material(c.level, 0);
+        EXPECT_EQ(item.Description, c.graded);
+        EXPECT_EQ(item.Weight, c.weight * c.factor) << c.name;
+        EXPECT_EQ(item.Value, c.value_after) << c.name;
+        EXPECT_EQ(item.Base_Damage, c.damage_after) << c.name;
+        EXPECT_EQ(item.Base_AR, c.ar_after) << c.name;
+    }
 }
 
 TEST(Apply_Material, ThrownWeaponsNeverWearButStillDraw) {
@@ -131,6 +138,45 @@ TEST(Apply_Material, ThrownWeaponsNeverWearButStillDraw) {
     SeedRnd(seed);
     Rand(3, 4), Rand(1, 8), Rand(1, 3), Rnd(0.85, 0.99);
     EXPECT_EQ(after, Next_Draw());
+}
+
+TEST(Apply_Material, WearDrawsUnderTheRule) {
+    // w = 1: CondMax x Rnd(0.85f, 0.99f); w = 2: x Rnd(0.3f, 0.99f); w = 3: new. The product is
+    // taken in double precision with the single-precision bounds widened, and cut.
+    for (int32_t seed = 1; seed <= 40; ++seed) {
+        SeedRnd(seed);
+        Rand(3, 4), Rand(1, 8);
+        const int32_t w = Rand(1, 3);
+        const double low = w == 1 ? 0.85000002384185791015625 : 0.300000011920928955078125;
+        const double share = w == 3 ? 1.0 : Rnd(low, 0.9900000095367431640625);
+        const int32_t after = RndDraw();
+        SeedRnd(seed);
+        TItem sword = Metal_Weapon();
+        sword.Apply_Material(4, DEGRADES);
+        // Iron 425, Steel 500 or Tempered Steel 650, by the grade drawn.
+        EXPECT_EQ(sword.CondCurrent, static_cast<int32_t>(sword.CondMax * share))
+            << "seed " << seed << ", w " << w;
+        EXPECT_EQ(RndDraw(), after) << "seed " << seed;
+    }
+}
+
+TEST(Apply_Material, GradesAtTheEdgesOfTheLadder) {
+    // Level 1: grade 2 only for the draws 1 and then 1 of 8. Level 13: 9 or 10. Level 14 on: 10.
+    for (int32_t seed = 1; seed <= 200; ++seed) {
+        SeedRnd(seed);
+        const bool upgraded_one = Rand(0, 1) == 1 && Rand(1, 8) == 1;
+        SeedRnd(seed);
+        TItem one = Metal_Weapon();
+        one.Apply_Material(1, 0);
+        EXPECT_EQ(one.Description, upgraded_one ? "Bronze Long Sword" : "Copper Long Sword") << seed;
+        for (int32_t level : {13, 14, 40}) {
+            TItem high = Metal_Weapon();
+            high.Apply_Material(level, 0);
+            const bool epic = high.Description == "Epic Ore Long Sword";
+            EXPECT_TRUE(epic || (level == 13 && high.Description == "Adamantium Long Sword"))
+                << level << ": " << high.Description;
+        }
+    }
 }
 
 TEST(Apply_Material, FineJerkinsShowTheirOwnIcon) {
@@ -359,6 +405,30 @@ TEST_F(Forging, SeededWeaponReplaysItsDraws) {
     }
 }
 
+TEST_F(Forging, TheRuleChanceRaisesTheLevelByTheRuleCount) {
+    // A lock pick of rarity 1 alone: the search takes one draw per rarity from the start down to
+    // 1, so the draws show the level. All four rules on: 1 to 4 of 15 raise it; none: never, but
+    // the draw is made.
+    Table({PICKS});
+    int32_t raised = 0;
+    for (int32_t rules : {0x1E, 0}) {
+        for (int32_t seed = 1; seed <= 60; ++seed) {
+            SeedRnd(seed);
+            const bool up = Rand(1, 15) <= (rules != 0 ? 4 : 0);
+            raised += up ? 1 : 0;
+            const int32_t level = 3 + (up ? 1 : 0);
+            const int32_t start = std::clamp(Rand(level - 2, level), 1, 10);
+            for (int32_t t = 0; t < start; ++t) Rand(1, 1);
+            const int32_t picks = Rand(1, 3);
+            const int32_t after = RndSeed();
+            SeedRnd(seed);
+            EXPECT_EQ(TItem::Forge_Misc(3, 0, rules)->Quantity, picks) << seed;
+            EXPECT_EQ(RndSeed(), after) << rules << " " << seed;
+        }
+    }
+    EXPECT_GT(raised, 0);
+}
+
 TEST_F(Forging, AHitOnTheLastTryHandsOnTheLoweredRarity) {
     // Entry 1 a metal sword of rarity 2, entry 2 bread. Starting at 2, the first draw misses and
     // the second, the table's size, hits: the rarity is lowered to 1 as it hits.
@@ -459,6 +529,53 @@ TEST_F(Forging, GoldPiles) {
     auto seven = TItem::Forge_Specific("Small Gold (1-9)", DEGRADES, 1);
     EXPECT_EQ(seven->Description, "7 Gold Pieces");
     EXPECT_EQ(seven->Icon, 82);
+}
+
+TEST_F(Forging, NamedItemsDrawInOrder) {
+    // Category draw, thrown-weapon draw, name draw, then the material's draws; the name decides a
+    // thrown Demon Oil's quantity. Arrows: (1d12 + 35) / Rarity. Gold piles: amount and icon.
+    Table({"1,0,Demon Oil I,1.0,26,10,2,2,5,40,1,0,0,0,0,0,0,0,0,",
+           "2,0,Bodkins,0.1,22,0,0,4,6,1,1,1,0,0,0,0,0,0,0,",
+           "25,0,Medium Gold (9-29),0,0,0,0,3,0,0,1,0,0,0,0,0,0,0,0,",
+           "25,0,Large Gold (30-99),0,0,0,0,3,0,0,1,0,0,0,0,0,0,0,0,",
+           "25,0,Huge Gold (100-400),0,0,0,0,3,0,0,1,0,0,0,0,0,0,0,0,"});
+    for (int32_t seed = 1; seed <= 25; ++seed) {
+        SeedRnd(seed);
+        Rand(9, 18);  // thrown: (20 - 2) / 2 to 20 - 2
+        const int32_t oil = Rand(2, 4);
+        const int32_t grade = std::clamp(Rand(2, 3) + (Rand(1, 8) == 1 ? 1 : 0), 1, 10);
+        const int32_t w = Rand(1, 3);
+        if (w != 3) Rnd(0.3, 0.99);
+        const int32_t after_oil = RndDraw();
+        SeedRnd(seed);
+        auto flask = TItem::Forge_Specific("Demon Oil I", DEGRADES, 3);
+        EXPECT_EQ(flask->Quantity, oil) << seed;
+        EXPECT_EQ(flask->Description, std::string(grade == 2 ? "Bronze " : grade == 3 ? "Iron " : "Steel ") +
+                                          "Demon Oil I") << seed;
+        EXPECT_EQ(flask->CondMax, 0);  // thrown
+        EXPECT_EQ(RndDraw(), after_oil) << seed;
+
+        SeedRnd(seed);
+        const int32_t bodkins = (Rand(1, 12) + 35) / 4;
+        SeedRnd(seed);
+        EXPECT_EQ(TItem::Forge_Specific("Bodkins", 0, 1)->Quantity, bodkins) << seed;
+
+        const struct {
+            const char* name;
+            int32_t low, high, icon;
+        } piles[] = {{"Medium Gold (9-29)", 1, 20, 82}, {"Large Gold (30-99)", 1, 70, 83},
+                     {"Huge Gold (100-400)", 1, 300, 84}};
+        for (const auto& p : piles) {
+            SeedRnd(seed);
+            const int32_t g = Rand(p.low, p.high) + (p.icon == 82 ? 8 : p.icon == 83 ? 29 : 99);
+            SeedRnd(seed);
+            auto pile = TItem::Forge_Specific(p.name, DEGRADES, 1);
+            EXPECT_EQ(pile->Value, g) << p.name;
+            EXPECT_EQ(pile->Description, std::to_string(g) + " Gold Pieces");
+            EXPECT_EQ(pile->Icon, p.icon);
+            EXPECT_EQ(pile->Rarity, 1);
+        }
+    }
 }
 
 TEST_F(Forging, MiscAndMagickFinishing) {

@@ -2,6 +2,7 @@
 // the value left after wear.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -47,6 +48,42 @@ TEST(ItemRecord, BlankItemIsThirtyNineBytes) {
     expected += "\r\n\r\n";                     // empty script and spell
     expected += std::string(2, '\0');           // spell power, projectile
     EXPECT_EQ(Record_Bytes({&blank}), expected);
+}
+
+TEST(ItemRecord, FieldsStandAtTheirOffsetsLittleEndian) {
+    TItem item;
+    item.Item_Category = 9;
+    item.Quest = 1;
+    item.Description = "Buckler";
+    item.Weight = 1.5f;  // 0x3FC00000
+    item.Skill_Req = 6;
+    item.CondMax = 0x0102;
+    item.CondCurrent = 0x0304;
+    item.MaterialType = 3;
+    item.Rarity = 4;
+    item.Icon = 0x0506;
+    item.Value = 0x0708;
+    item.Combinable = 0x0A;
+    item.Quantity = 0x0B0C;
+    item.Base_Damage = 0x0D;
+    item.Base_AR = 0x0E;
+    item.Bonus = {0x11, 0x13, 0x15};
+    item.BonusVal = {0x12, 0x14, 0x16171819};
+    item.Script = "go";
+    item.Spell = "x";
+    item.Spell_Power = 0x1A;
+    item.Projectile = 0x1B;
+    const unsigned char expected[] = {
+        9, 1, 'B', 'u', 'c', 'k', 'l', 'e', 'r', 0x0D, 0x0A,  // d = 7 + 4 = 11
+        0x00, 0x00, 0xC0, 0x3F,                               // d: Weight
+        6, 0x02, 0x01, 0x04, 0x03, 3, 4,                      // d+4 to d+10
+        0x06, 0x05, 0x08, 0x07, 0x0A, 0x0C, 0x0B,             // d+11 to d+17
+        0x0D, 0x0E, 0x11, 0x12, 0x13, 0x14, 0x15,             // d+18 to d+24
+        0x19, 0x18, 0x17, 0x16,                               // d+25: BonusVal[2]
+        'g', 'o', 0x0D, 0x0A, 'x', 0x0D, 0x0A, 0x1A, 0x1B,    // d+29 on
+    };
+    EXPECT_EQ(Record_Bytes({&item}), std::string(reinterpret_cast<const char*>(expected), sizeof expected));
+    EXPECT_EQ(sizeof expected, size_t(7 + 2 + 1 + 39));  // n + s + p + 39
 }
 
 TEST(ItemRecord, EveryFieldComesBack) {
@@ -148,6 +185,29 @@ TEST(ItemPrices, WorthByRating) {
     EXPECT_EQ(Priced(7).Worth(0.0f), 3);
 }
 
+// The price v + sign x v x f cut toward zero, in integers: f is the single-precision factor of
+// twice `points` hundredths (the double product is exact), taken apart as m / 2^k.
+int64_t Exact_Trade_Price(int64_t v, int64_t twice_points, int64_t sign) {
+    const float f = static_cast<float>(static_cast<double>(twice_points) * double(0.01f) / 2.0);
+    int exponent = 0;
+    const double mantissa = std::frexp(static_cast<double>(f), &exponent);
+    const int64_t m = static_cast<int64_t>(std::ldexp(mantissa, 24));
+    const int32_t k = 24 - exponent;
+    return ((v << k) + sign * v * m) / (int64_t(1) << k);
+}
+
+TEST(ItemPrices, CostAndWorthAgreeWithExactArithmeticOverWholeRatings) {
+    for (int32_t value : {1, 7, 50, 99, 100, 101, 333, 999, 1000, 4999, 65535, 1000003}) {
+        const TItem item = Priced(value);
+        for (int32_t rating = 1; rating <= 40; ++rating) {
+            EXPECT_EQ(item.Cost(float(rating)), Exact_Trade_Price(value, 200 - 7 * rating, +1))
+                << value << " at " << rating;
+            EXPECT_EQ(item.Worth(float(rating)), Exact_Trade_Price(value, 100 - 5 * rating, -1))
+                << value << " at " << rating;
+        }
+    }
+}
+
 TEST(ItemPrices, RepairCost) {
     const TItem half = Priced(100, 100, 50);
     const int32_t repair[][2] = {{0, 50}, {10, 33}, {14, 26}, {20, 16}, {29, 1}, {30, 1}, {45, 1}};
@@ -199,6 +259,10 @@ TEST(ItemRequirements, SkillLevelByMaterialWordOrDamage) {
         item.Base_AR = c.ar;
         EXPECT_EQ(item.Skill_Level_Req(), c.level) << c.name;
     }
+    EXPECT_STREQ(Material_Word(MATERIAL_METAL, 5), "Tempered Steel");
+    EXPECT_STREQ(Material_Word(MATERIAL_LEATHER, 10), "Ancient Dragon Skin");
+    EXPECT_STREQ(Material_Word(0, 1), "");
+    EXPECT_STREQ(Material_Word(MATERIAL_WOOD, 11), "");
 }
 
 TEST(ItemWear, BaseOfAHundredAtSkillTenTakesSeventy) {

@@ -517,16 +517,15 @@ TEST_F(SampleItemTable, ReagentCodesAreTheMixersPowersOfTwo) {
 // The material grading puts its word before the name and later reads the last such word as the
 // item's grade: a graded item must not carry one in its master name.
 TEST_F(SampleItemTable, GradedItemsCarryNoMaterialWord) {
-    const char* words[] = {"Pine",  "Birch",    "Oak",      "Maple",      "Walnut",  "Hickory",
-                           "Mahogany", "Ebony", "Petrified", "Diamond Grained", "Copper", "Bronze",
-                           "Iron",  "Steel",    "Tungsten", "Mithril",    "Adamantium", "Epic Ore",
-                           "Hemp",  "Hide",     "Leather",  "Dragon Skin"};
     for (int32_t k = 1; k <= TOTAL_ITEMS; ++k) {
         const TItem& m = *Master_Item[k];
         if (m.MaterialType == 0) continue;
         EXPECT_GE(m.MaterialType, 1);
         EXPECT_LE(m.MaterialType, 3);
-        for (const char* w : words) EXPECT_EQ(m.Description.find(w), std::string::npos) << m.Description;
+        for (int32_t material = MATERIAL_WOOD; material <= MATERIAL_LEATHER; ++material)
+            for (int32_t grade = 1; grade <= MATERIAL_LADDER_GRADES; ++grade)
+                EXPECT_EQ(m.Description.find(Material_Word(material, grade)), std::string::npos)
+                    << m.Description;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,9 @@
 #include "core/startup_assets.h"
 #include "frontend/title.h"
 #include "game/frame.h"
+#include "items/container.h"
+#include "items/inventory.h"
+#include "items/item.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/graphics.h"
@@ -81,6 +85,10 @@ TEST_F(MessageBox, AButtonIsChosenOnRelease) {
     Script({{1, "move 433 " + Button_Row()}, {2, "buttondown 1"}, {3, "move 100 100"}, {4, "buttonup 1"},
             {6, "type \\e"}});
     EXPECT_EQ(MSGBox("Go on?", "Yes", "No"), 0);
+
+    // A release that chooses in the frame of a hot key decides: the mouse comes after the keys.
+    Script({{1, "move 433 " + Button_Row()}, {2, "buttondown 1"}, {4, "type n"}, {4, "buttonup 1"}});
+    EXPECT_EQ(MSGBox("Go on?", "Yes", "No"), 1);
 
     // A press alone chooses nothing.
     Script({{1, "move 512 " + Button_Row()}, {2, "buttondown 1"}, {6, "type \\e"}});
@@ -170,6 +178,169 @@ TEST_F(MessageBox, MarkupColoursWholeWordsAndBarsBreakLines) {
     EXPECT_EQ(words[7].text, "y");
     EXPECT_EQ(words[7].y, t + 23 + 54);
     EXPECT_EQ(std::vector<int>({words[7].r, words[7].g, words[7].b}), std::vector<int>({60, 255, 100}));
+}
+
+TEST_F(MessageBox, TheButtonsCountStrictlyInsideTheirPictures) {
+    const int32_t b = bottom_;
+    const struct {
+        const char* b2;
+        int32_t x, y, answer;
+    } cases[] = {
+        {"No", 528, b - 49, 2},  {"No", 527, b - 30, 0},  {"No", 654, b - 16, 2}, {"No", 655, b - 30, 0},
+        {"No", 600, b - 50, 0},  {"No", 600, b - 15, 0},  {"No", 370, b - 30, 1}, {"No", 369, b - 30, 0},
+        {"No", 496, b - 30, 1},  {"No", 497, b - 30, 0},  {"No", 512, b - 30, 0}, {"XXX", 449, b - 30, 1},
+        {"XXX", 448, b - 30, 0}, {"XXX", 575, b - 30, 1}, {"XXX", 576, b - 30, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+        Script({{1, "move " + at}, {2, "buttondown 1"}, {3, "buttonup 1"}, {5, "type \\e"}});
+        EXPECT_EQ(MSGBox("Question", "Yes", c.b2), c.answer) << c.b2 << " at " << at;
+        plat::EndScriptedRun();
+    }
+}
+
+TEST_F(MessageBox, ButtonPicturesLabelsAndHotKeyMarks) {
+    // The right button held down for a frame, then Escape.
+    Script({{1, "move 591 " + Button_Row()}, {2, "buttondown 1"}, {4, "type \\e"}});
+    plat::StartDrawRecording();
+    EXPECT_EQ(MSGBox("Question", "Yes", "No"), 0);
+    const auto calls = plat::StopDrawRecording();
+    plat::SetImageFont(GameFont);
+    const struct {
+        std::string label;
+        int32_t left, centre;
+    } buttons[] = {{"Yes", 369, 433}, {"No", 527, 591}};
+    for (const auto& button : buttons) {
+        const float x = float(button.centre - plat::TextWidth(button.label) / 2);
+        const int32_t mark = plat::TextWidth(button.label.substr(0, 1));
+        bool rest = false, pressed = false, marked = false;
+        for (const auto& c : calls) {
+            if (c.kind == plat::DrawCall::Kind::Image && c.x == float(button.left)) {
+                EXPECT_EQ(c.y, float(bottom_ - 49)) << button.label;
+                (c.frame == 0 ? rest : pressed) = true;
+            }
+            if (c.kind == plat::DrawCall::Kind::Text && c.text == button.label) {
+                EXPECT_EQ(c.x, x) << button.label;
+                const float top = c.y;
+                EXPECT_TRUE(top == float(bottom_ - 44) || top == float(bottom_ - 43)) << button.label << " " << top;
+                EXPECT_EQ(std::vector<int>({c.state.red, c.state.green, c.state.blue}), std::vector<int>({255, 255, 255}));
+                if (top == float(bottom_ - 43)) {
+                    EXPECT_EQ(button.label, "No");
+                }
+            }
+            if (c.kind == plat::DrawCall::Kind::Line && c.x == x && c.w == x + float(mark)) {
+                EXPECT_EQ(c.y, c.h);
+                EXPECT_TRUE(c.last_pixel);
+                const float row0 = float(bottom_ - 44 + plat::TextHeight(button.label) - 1);
+                EXPECT_TRUE(c.y == row0 || c.y == row0 + 1) << button.label << " " << c.y;
+                marked = true;
+            }
+        }
+        EXPECT_TRUE(rest) << button.label;
+        EXPECT_EQ(pressed, button.label == "No");
+        EXPECT_TRUE(marked) << button.label;
+    }
+
+    // One button, centred on column 512.
+    Script({{1, "type \\e"}});
+    plat::StartDrawRecording();
+    EXPECT_EQ(MSGBox("Noted.", "OK", "XXX"), 0);
+    bool single = false;
+    for (const auto& c : plat::StopDrawRecording()) {
+        if (c.kind == plat::DrawCall::Kind::Image && c.y == float(bottom_ - 49)) {
+            EXPECT_EQ(c.x, 448.0f);
+            single = true;
+        }
+        if (c.kind == plat::DrawCall::Kind::Text && c.text == "OK") {
+            plat::SetImageFont(GameFont);
+            EXPECT_EQ(c.x, float(512 - plat::TextWidth("OK") / 2));
+        }
+        EXPECT_FALSE(c.kind == plat::DrawCall::Kind::Text && c.text == "XXX");
+    }
+    EXPECT_TRUE(single);
+}
+
+TEST_F(MessageBox, WordsThatPassTheTextWidthStartTheNextLine) {
+    const auto window = plat::LoadImage(GFXpath + "msg_window.png");
+    const int32_t room = plat::ImageWidth(window) - 41;
+    plat::SetImageFont(GameFont);
+    // Words of "mmm " until the next one would pass the room, then one more.
+    std::string line;
+    while (plat::TextWidth(line + "mmm ") <= room) line += "mmm ";
+    const std::string giant(size_t(room / std::max(1, plat::TextWidth("W")) + 2), 'W');
+    ASSERT_GT(plat::TextWidth(giant), room);
+    struct TCase {
+        std::string text;
+        // the word that must start a line, and its line number
+        std::string last;
+        int32_t line;
+    } cases[] = {
+        // "mmmm" is wider than "mmm ", so it passes the room after the line that fills it.
+        {line + "mmmm", "mmmm", 1},
+        {line + "mmmm end", "mmmm ", 1},
+        // A word wider than the room is not broken; as the first word it leaves line 0 empty.
+        {giant + " after", "after", 2},
+        {giant, giant, 1},
+    };
+    for (const auto& c : cases) {
+        Script({{1, "type \\e"}});
+        plat::StartDrawRecording();
+        EXPECT_EQ(MSGBox(c.text, "OK", "XXX"), 0);
+        std::vector<plat::DrawCall> words;
+        for (const auto& call : plat::StopDrawRecording())
+            if (call.kind == plat::DrawCall::Kind::Text && call.y < float(bottom_ - 60)) words.push_back(call);
+        ASSERT_FALSE(words.empty());
+        // The first frame's drawing of that word.
+        const auto last = std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.text == c.last; });
+        ASSERT_NE(last, words.end()) << c.last;
+        EXPECT_EQ(last->x, float(left_ + 20)) << c.last;
+        EXPECT_EQ(last->y, float(top_ + 23 + 18 * c.line)) << c.last;
+    }
+    // A last word that fits stays on its line, after the others.
+    Script({{1, "type \\e"}});
+    plat::StartDrawRecording();
+    MSGBox("mmm end", "OK", "XXX");
+    for (const auto& call : plat::StopDrawRecording())
+        if (call.kind == plat::DrawCall::Kind::Text && call.text == "end") {
+            EXPECT_EQ(call.x, float(left_ + 20 + plat::TextWidth("mmm ")));
+            EXPECT_EQ(call.y, float(top_ + 23));
+        }
+}
+
+TEST_F(MessageBox, AHeldItemShowsThePlainCursorAndAContainerNoTooltip) {
+    Held_Item = std::make_shared<TItem>();
+    GUI_Container = std::make_shared<TContainer>();
+    // Escape leaves the box's cursor style as it was while the box ran.
+    GUI_Container->Item_Pointer = 4;
+    Script({{2, "type \\e"}});
+    EXPECT_EQ(MSGBox("Question", "Yes", "No"), 0);
+    EXPECT_EQ(Pointer->Style, 15);
+    EXPECT_EQ(GUI_Container->Item_Pointer, CONTAINER_NO_SLOT);
+    // An answer sets the normal cursor again.
+    plat::EndScriptedRun();
+    Script({{2, "type y"}});
+    EXPECT_EQ(MSGBox("Question", "Yes", "No"), 1);
+    EXPECT_EQ(Pointer->Style, 9);
+    // Without a held item the box runs with the normal cursor.
+    Held_Item.reset();
+    Pointer->Style = 3;
+    plat::EndScriptedRun();
+    Script({{2, "type \\e"}});
+    EXPECT_EQ(MSGBox("Question", "Yes", "No"), 0);
+    EXPECT_EQ(Pointer->Style, 9);
+}
+
+TEST_F(MessageBox, EscapeEndsTheBoxWithoutPresentingItsFrame) {
+    // The Escape comes after three presented frames; the frame that takes it is not presented.
+    Script({{3, "type \\e"}});
+    const int64_t before = plat::FramesPresented();
+    EXPECT_EQ(MSGBox("Question", "Yes", "No"), 0);
+    EXPECT_EQ(plat::FramesPresented(), before + 3);
+    // A hot key's frame is presented.
+    plat::EndScriptedRun();
+    Script({{3, "type y"}});
+    EXPECT_EQ(MSGBox("Question", "Yes", "No"), 1);
+    EXPECT_EQ(plat::FramesPresented(), before + 7);
 }
 
 TEST_F(MessageBox, TheQuitQuestionOpensOverTheBox) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "core/system.h"
 #include "items/container.h"
@@ -12,6 +14,7 @@
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "render/game_screen.h"
 #include "support/game_state.h"
@@ -39,6 +42,32 @@ protected:
         return P().Focus;
     }
 };
+
+TEST_F(PointerPoll, CreateLoadsTheCursorsWithTheirHotSpots) {
+    TSampleWorldPaths paths;
+    TPointer::Create();
+    ASSERT_TRUE(Pointer);
+    EXPECT_FALSE(P().GFX[0]);
+    EXPECT_EQ(P().Style, 0);
+    // The walk arrows turn about their centres; the others have fixed points.
+    for (size_t style = 1; style <= 8; ++style) {
+        const auto& image = P().GFX[style];
+        ASSERT_TRUE(image) << style;
+        EXPECT_EQ(image->HandleX(), float(plat::ImageWidth(image)) / 2) << style;
+        EXPECT_EQ(image->HandleY(), float(plat::ImageHeight(image)) / 2) << style;
+    }
+    const struct {
+        size_t style;
+        float x, y;
+    } fixed[] = {{9, 10, 5}, {10, 0, 19}, {11, 6, 5}, {12, 0, 0}, {13, 0, 0},
+                 {14, 0, 0}, {15, 9, 8},  {16, 3, 3}, {17, 3, 3}};
+    for (const auto& f : fixed) {
+        const auto& image = P().GFX[f.style];
+        ASSERT_TRUE(image) << f.style;
+        EXPECT_EQ(image->HandleX(), f.x) << f.style;
+        EXPECT_EQ(image->HandleY(), f.y) << f.style;
+    }
+}
 
 TEST_F(PointerPoll, ALeftPressIsPressedThenHeldThenUp) {
     plat::FeedButton(1, true);
@@ -84,6 +113,25 @@ TEST_F(PointerPoll, LeftControlTurnsTheLeftButtonIntoTheRight) {
     plat::FeedButton(1, false);
     Poll();
     EXPECT_EQ(P().M1, 0);
+    EXPECT_EQ(P().M2, 0);
+}
+
+TEST_F(PointerPoll, ControlPressedDuringALeftHold) {
+    // Control pressed while the left button is held: M1 stays held and M2 starts as a press, so
+    // both read as down on that frame; the hold that began without Control keeps M1 at 2.
+    plat::FeedButton(1, true);
+    Poll();
+    Poll();
+    plat::FeedKey(162, true);
+    Poll();
+    EXPECT_EQ(P().M1, 2);
+    EXPECT_EQ(P().M2, 1);
+    Poll();
+    EXPECT_EQ(P().M1, 2);
+    EXPECT_EQ(P().M2, 2);
+    plat::FeedKey(162, false);
+    Poll();
+    EXPECT_EQ(P().M1, 2);
     EXPECT_EQ(P().M2, 0);
 }
 
@@ -146,7 +194,7 @@ TEST_F(PointerPoll, FocusCodesAtTheEdgesOfTheirAreas) {
     } cases[] = {
         {703, 559, 1},  {704, 300, 0},  {300, 560, 0},  {0, 561, 12},   {16, 580, 12},  {61, 580, 12},
         {62, 580, 13},  {691, 580, 26}, {692, 580, 27}, {713, 580, 27}, {714, 580, 0},  {300, 610, 0},
-        {300, 621, 27}, {690, 609, 2},  {709, 638, 2},  {690, 608, 0},  {700, 736, 3},  {700, 765, 27},
+        {300, 605, 0},  {300, 620, 0},  {300, 621, 27}, {690, 609, 2},  {709, 638, 2},  {690, 608, 0},  {700, 736, 3},  {700, 765, 27},
         {715, 13, 29},  {1013, 311, 29}, {715, 12, 0},   {1014, 100, 0}, {717, 637, 94}, {1009, 747, 103},
         {766, 660, 0},  {778, 699, 100}, {737, 338, 43}, {768, 338, 43}, {769, 338, 44}, {991, 401, 58},
         {737, 370, 51}, {736, 370, 0},  {900, 402, 0},  {1020, 700, 0},
@@ -272,6 +320,19 @@ TEST_F(PointerPoll, AngleSectorsAroundThePlayer) {
     EXPECT_EQ(Pointer_Angle(251, 283), 7);
     EXPECT_EQ(v(251, 281), 12);
     EXPECT_EQ(Pointer_Angle(251, 281), 8);
+    // Both sides of every sector edge, close to the player.
+    const struct {
+        int32_t x, y, v, angle;
+    } edges[] = {
+        {346, 302, 11, 7},  {342, 301, 12, 8},  {345, 296, 49, 8},  {346, 297, 50, 1},
+        {355, 298, 128, 1}, {356, 297, 129, 2}, {368, 299, 166, 2}, {360, 301, 167, 3},
+        {362, 305, 190, 3}, {356, 304, 191, 4}, {357, 310, 229, 4}, {356, 309, 230, 5},
+        {346, 309, 309, 5}, {345, 310, 310, 6}, {342, 305, 347, 6}, {346, 304, 348, 7},
+    };
+    for (const auto& e : edges) {
+        EXPECT_EQ(v(e.x, e.y), e.v) << e.x << ", " << e.y;
+        EXPECT_EQ(Pointer_Angle(e.x, e.y), e.angle) << e.x << ", " << e.y;
+    }
 }
 
 TEST_F(PointerPoll, TileAndAngleKeptOffTheView) {
@@ -281,6 +342,24 @@ TEST_F(PointerPoll, TileAndAngleKeptOffTheView) {
     Focus_At(800, 700);
     EXPECT_EQ(P().Tile, tile);
     EXPECT_EQ(P().Angle, angle);
+    // Neither the game statistics screen nor the viewing glass moves them, even over the view.
+    Sys.GUI_Mode = 1 << 7;
+    EXPECT_EQ(Focus_At(600, 500), 0);
+    EXPECT_EQ(P().Tile, tile);
+    EXPECT_EQ(P().Angle, angle);
+    Sys.GUI_Mode = 0;
+    ViewingGlassFX = 1;
+    EXPECT_EQ(Focus_At(600, 500), 1);
+    EXPECT_EQ(P().Tile, tile);
+    EXPECT_EQ(P().Angle, angle);
+}
+
+TEST_F(PointerPoll, AWindowOverTheViewLetsTileAndAngleFollow) {
+    PInv = std::make_shared<TInventory>();
+    PInv->gui = 1, PInv->x = 0, PInv->y = 0, PInv->WIDE = 700, PInv->HIGH = 550;
+    EXPECT_EQ(Focus_At(600, 500), 7);
+    EXPECT_EQ(P().Tile, GetTileFromPixel(600, 500));
+    EXPECT_EQ(P().Angle, 4);
 }
 
 }  // namespace

@@ -118,6 +118,10 @@ void MakeCreatureSounds(const std::string& sound_dir) {
         {"death_gaze.wav", Hiss(0.7, 0.6, 110, 294)},
         {"death_gaze2.wav", Voice(60, 40, 0.8, 0.4, 0.9, 0, 295)},
         {"sfx_poison.wav", Hiss(0.5, 0.4, 0, 296)},
+        // The launch sounds of the flying kinds.
+        {"proj_firedart.wav", Crackle(0.3, 10, 0.6, 297)},
+        {"proj_arrow.wav", Hiss(0.2, 0.0, 2400, 298)},
+        {"proj_fireball.wav", Crackle(0.5, 16, 1.0, 299)},
     };
     People(sounds, "villager", 135, 261);
     People(sounds, "merchant", 115, 265);
