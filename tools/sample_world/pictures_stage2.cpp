@@ -459,15 +459,17 @@ void MakeEffects(const std::string& gfx_dir) {
         Glow(pm, 32, 16, 32, 16, {255, 160, 70}, 255, 0.8, Whole(pm));
         Save(pm, gfx_dir, "ground_blast.png");
     }
-    auto projectile = [&](const char* name, int len, double width, Rgb shaft, Rgb head) {
-        plat::Pixmap pm(len, 8);
+    // Projectile pictures are stored pointing up the screen: a flight's bearing (0 straight up)
+    // turns them towards the target.
+    auto upright = [&](const char* name, int len, double width, Rgb shaft, Rgb head) {
+        plat::Pixmap pm(8, len);
         const Box b = Whole(pm);
-        FillBand(pm, {1, 4}, {len - 6.0, 4}, width, Solid(shaft), b);
-        FillFlat(pm, {{len - 7.0, 0.5}, {double(len), 4}, {len - 7.0, 7.5}}, head, b);
+        FillBand(pm, {4, len - 1.0}, {4, 6.0}, width, Solid(shaft), b);
+        FillFlat(pm, {{0.5, 7.0}, {4, 0}, {7.5, 7.0}}, head, b);
         Save(pm, gfx_dir, name);
     };
-    projectile("proj_arrow.png", 32, 2, {150, 110, 60}, {180, 180, 190});
-    projectile("proj_dart.png", 16, 1.5, {110, 90, 70}, {180, 180, 190});
+    upright("proj_arrow.png", 32, 2, {150, 110, 60}, {180, 180, 190});
+    upright("proj_dart.png", 16, 1.5, {110, 90, 70}, {180, 180, 190});
     {   // "fx_rapidstrike.png": sweeping strokes over a sprite cell (handle at the corner).
         plat::Pixmap pm(64, 64);
         const Box b = Whole(pm);
@@ -476,16 +478,7 @@ void MakeEffects(const std::string& gfx_dir) {
         Save(pm, gfx_dir, "fx_rapidstrike.png");
     }
     glow("water_fx.png", 16, {140, 190, 250}, 1.0);
-    projectile("proj_bigspear.png", 48, 3, {130, 95, 55}, {200, 200, 210});
-    // The flying kinds' own pictures, loaded at each launch: stored pointing up the screen, the
-    // flight's bearing turns them towards the target.
-    auto upright = [&](const char* name, int len, double width, Rgb shaft, Rgb head) {
-        plat::Pixmap pm(8, len);
-        const Box b = Whole(pm);
-        FillBand(pm, {4, len - 1.0}, {4, 6.0}, width, Solid(shaft), b);
-        FillFlat(pm, {{0.5, 7.0}, {4, 0}, {7.5, 7.0}}, head, b);
-        Save(pm, gfx_dir, name);
-    };
+    upright("proj_bigspear.png", 48, 3, {130, 95, 55}, {200, 200, 210});
     upright("proj_knife.png", 16, 2, {90, 70, 50}, {210, 210, 220});
     upright("proj_axe.png", 20, 2, {120, 85, 50}, {170, 170, 180});
     upright("proj_demon.png", 20, 2.5, {90, 30, 30}, {230, 60, 40});
