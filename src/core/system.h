@@ -24,6 +24,8 @@
 
 // Sizes of the system object's tables.
 inline constexpr int32_t SYS_NUMBER_OF_OPTIONS = 11;
+// Option "Graphics Detail Level": 0 "High" (the default), above 0 "Low" (fewer smoke particles).
+inline constexpr int32_t OPTION_DETAIL = 6;
 inline constexpr int32_t SYS_GAMESTATS_SIZE = 10;       // 1 to 9
 inline constexpr int32_t SYS_MESSAGE_SIZE = 4;          // 1 and 2
 inline constexpr int32_t SYS_NARRATIVE_SIZE = 256;      // 0 to 255

@@ -38,9 +38,8 @@ void Reset_Game_Screen_Globals() {
 
 namespace {
 
-// In-play options read by the frame: "Graphics Detail Level" (0 High), "Tactical Grid always
-// on?", "Brightness Booster".
-constexpr int32_t OPTION_DETAIL = 6;
+// In-play options read by the frame: "Tactical Grid always on?", "Brightness Booster" (the
+// detail level is OPTION_DETAIL, core/system.h).
 constexpr int32_t OPTION_GRID = 7;
 constexpr int32_t OPTION_BRIGHTNESS = 10;
 // Bit of Map_Flags marking an outdoor zone.

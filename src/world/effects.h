@@ -75,6 +75,13 @@ void Reset_Effect_Lists();
 // Empties TScreenFX::List, which lives for the whole run: a game's end leaves it as it is.
 void Reset_Screen_Effects();
 
-// Creates the particles of the named map effect on the tile; the variant picks colour, size or,
-// for "Floatie", the number shown. Returns 0.
+// Shows the named map effect on the tile: appends its particles to FX_List, which the frame
+// drawing steps from the next frame on. The variant picks colour, count, picture or, for
+// "Floatie", the number shown. Returns 0 on every path.
+//
+// Nothing at all happens for a tile more than 8 columns or 17 rows from the player's, nor for an
+// index off the map. Otherwise the tile is marked as carrying particles before the name is
+// looked at (exact, case-sensitive); a name no effect has writes "<name> effect not
+// recognized!!" to the log in colour 2. The spark, debris, blast and shower names are known and
+// make no particles yet. The recipes draw from the game's one generator in a fixed order.
 int32_t Add_Effect(const std::string& name, int32_t tile, int32_t variant);

@@ -40,6 +40,9 @@ protected:
         p->Y = 20;
         p->Current_Level = 1;
         Sys.Challenges = 0x3fe;  // challenges 1 to 9 standing
+        // The signs of a disease are smoke, which the low detail level leaves out: the draws
+        // the tests see are the rules' own.
+        Sys.GameOption[OPTION_DETAIL] = 1;
     }
     void TearDown() override { Reset_Game_State(); }
 

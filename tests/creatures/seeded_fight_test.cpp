@@ -32,6 +32,7 @@
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "turn/stage.h"
+#include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -264,7 +265,7 @@ TEST_F(SeededFightTest, PlayerKillsWolfInAlternatingBlows) {
     p.Target_Range = range;
 
     Reset_Message_Log_Globals();
-    SeedRnd(20261214);
+    SeedRnd(3868776);
     int32_t exchanges = 0;
     while (wolf->Action != ACTION_DYING && exchanges < 40) {
         AI_Attack(Player, wolf, p.Attack_Damage_Type);
@@ -308,29 +309,43 @@ TEST_F(SeededFightTest, PlayerKillsWolfInAlternatingBlows) {
     EXPECT_EQ(p.Current_XP, 25);
     EXPECT_EQ(p.Target_Entity, nullptr);
 
-    // The same seed drawn by hand in the rules' order gives exactly the numbers of the log.
-    SeedRnd(20261214);
-    // Hero: roll 73 > 66 and not below 66 + 5: a plain miss; verb "slashes"; sword miss sound.
-    EXPECT_EQ(Rand(1, 100), 73);
+    // The same seed drawn by hand in the rules' order gives exactly the numbers of the log; the
+    // blood of each hit takes its particles' draws between them.
+    FX_List.Clear();
+    SeedRnd(3868776);
+    // Hero: roll 85 > 66 and not below 66 + 5: a plain miss; verb "slashes"; sword miss sound.
+    EXPECT_EQ(Rand(1, 100), 85);
     EXPECT_EQ(Rand(1, 2), 1);
     Rand(1, 2);
-    // Wolf: roll 52 <= 54 hits; "gnashes"; 2 damage; no critical; hurt sound; armour slot.
-    EXPECT_EQ(Rand(1, 100), 52);
+    // Wolf: roll 44 <= 54 hits; "gnashes"; 2 damage; no critical; the hero bleeds; hurt sound;
+    // armour slot.
+    EXPECT_EQ(Rand(1, 100), 44);
     EXPECT_EQ(Rand(1, 2), 1);
     EXPECT_EQ(Rand(2, 5), 2);
     EXPECT_NE(Rand(30, 1), 1);
+    Add_Effect("Blood", p.Tile, 1);
     Rand(1, 2);
     Rand(82, 89);
-    // Hero: roll 41 hits; "chops"; 10 damage; no critical; the slash's hit sound.
+    // Hero: a hit; "chops"; 10 damage; no critical; the slash's hit sound; the wolf bleeds.
     EXPECT_LE(Rand(1, 100), 66);
     EXPECT_EQ(Rand(1, 2), 2);
     EXPECT_EQ(Rand(5, 11), 10);
     EXPECT_NE(Rand(30, 1), 1);
     Rand(1, 3);
-    // Wolf: roll 24 hits; "gnashes"; 3 damage.
+    Add_Effect("Blood", wolf->Tile, wolf->BloodType);
+    // Wolf: a hit; "gnashes"; 3 damage; no critical; the hero bleeds.
     EXPECT_LE(Rand(1, 100), 54);
     EXPECT_EQ(Rand(1, 2), 1);
     EXPECT_EQ(Rand(2, 5), 3);
+    EXPECT_NE(Rand(30, 1), 1);
+    Add_Effect("Blood", p.Tile, 1);
+    Rand(1, 2);
+    Rand(82, 89);
+    // Hero: a hit; "chops"; 8 damage, no critical: the wolf dies.
+    EXPECT_LE(Rand(1, 100), 66);
+    EXPECT_EQ(Rand(1, 2), 2);
+    EXPECT_EQ(Rand(5, 11), 8);
+    EXPECT_NE(Rand(30, 1), 1);
 
     ActionDriver::PlayAll();
     EXPECT_EQ(wolf->Action, ACTION_DEATH);
@@ -339,12 +354,13 @@ TEST_F(SeededFightTest, PlayerKillsWolfInAlternatingBlows) {
 
 // ---- A hunt, a parry and a flight ---------------------------------------------------------
 
-// Seed 56 gives a hunt with every event of a fight: the approach, the parry, blows both ways
-// (glancing and plain misses among them), the flight of a critically injured wolf.
+// Seed 20681 gives a hunt with every event of a fight: the approach, the parry, blows both ways
+// (glancing and plain misses among them), the flight of a critically injured wolf; the blood of
+// each wound takes its particles' draws in between.
 TEST_F(SeededFightTest, WolfHuntsIsParriedAndFleesWhenCriticallyInjured) {
     std::shared_ptr<TEntity> wolf;
     Reset_Message_Log_Globals();
-    const std::vector<Stage> trace = Hunt(56, 40, &wolf);
+    const std::vector<Stage> trace = Hunt(20681, 40, &wolf);
     ASSERT_NE(wolf, nullptr);
 
     std::vector<int32_t> distances;
@@ -360,11 +376,11 @@ TEST_F(SeededFightTest, WolfHuntsIsParriedAndFleesWhenCriticallyInjured) {
 
     // The riposte answers with the sword's 3 points, unrolled. Then the blows are rolled as in
     // the first fight (66% and 54%); a roll just above the chance glances off. The player's
-    // blow of 9 leaves 2 of 14 points, no more than a fifth: the 1-in-10 flight draw succeeds.
+    // blow of 10 leaves 1 of 14 points, no more than a fifth: the 1-in-10 flight draw succeeds.
     const std::vector<std::string> expected = {
         "PARRIED!",
         "Wolf suffers 3 points of physical injury.",
-        "Wolf gnashes Hero, ToHit probability [54%]",
+        "Wolf bites Hero, ToHit probability [54%]",
         "     The attack glances off without causing damage!",
         "Hero chops a Wolf, ToHit probability [66%]",
         "     Your weapon has made contact, but glanced off without causing damage!",
@@ -372,11 +388,11 @@ TEST_F(SeededFightTest, WolfHuntsIsParriedAndFleesWhenCriticallyInjured) {
         "     MISS...",
         "Hero slashes a Wolf, ToHit probability [66%]",
         "     >>> HIT! <<<",
-        "Wolf suffers 9 points of physical injury.",
+        "Wolf suffers 10 points of physical injury.",
         "Wolf is critically injured and attempts to flee!",
     };
     EXPECT_EQ(Joined(Log_Lines()), Joined(expected));
-    EXPECT_EQ(wolf->Current_HP, 2);
+    EXPECT_EQ(wolf->Current_HP, 1);
     EXPECT_EQ(wolf->Action, ACTION_IDLE);
     EXPECT_EQ(wolf->Target_Entity, Player);
     EXPECT_GT(wolf->Effect[EFFECT_SCARED], 0);

@@ -20,6 +20,7 @@
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/cell_queries.h"
+#include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -186,7 +187,15 @@ TEST_F(SpecialAbilitiesTest, SavesAgainstMagickAlike) {
                 Turned_to_Stone = 0;
                 c->Ability = a.id;
                 c->Target_Range = 64;
-                const int32_t draw = Peek(seed, {{1, 100}})[0];
+                // The death gaze's particles take their draws before the save.
+                SeedRnd(seed);
+                if (a.id == 28) {
+                    Add_Effect("Trapkill", c->Tile, 0);
+                    Add_Effect("MagSparks", Player->Tile, 5);
+                    FX_List.Clear();
+                }
+                const int32_t draw = Rand(1, 100);
+                SeedRnd(seed);
                 const bool saves = draw <= resist;
                 Creature_Special_Ability(c);
                 if (resist >= 100) {
@@ -271,7 +280,14 @@ TEST_F(SpecialAbilitiesTest, BattleCryClearsTheTenCellsAndHurtsThePlayer) {
     c->Ability = 27;
     c->Target_Entity = other;  // whoever the target, the player is hurt
     c->Target_Range = 5000;
-    const int32_t hurt = Peek(9, {{5, 8}})[0];
+    // The cry's particles (its cloud, a puff on each cleared cell) take their draws first.
+    SeedRnd(9);
+    Add_Effect("Trapkill", c->Tile, 0);
+    for (const int32_t t : cells)
+        if (Map_Tile[size_t(t)].Obj != 0) Add_Effect("Colored Smoke", t, 4);
+    const int32_t hurt = Rand(5, 8);
+    FX_List.Clear();
+    SeedRnd(9);
     Creature_Special_Ability(c);
     EXPECT_TRUE(Log_Has_Line("Phoenix has issued a powerful and fearsom battlecry!"));
     for (const int32_t t : cells) {
