@@ -54,6 +54,11 @@ constexpr int32_t TILE_CODE_PROXIMITY_TRIGGER = 13;
 constexpr int32_t TILE_CODE_POWDER_KEG = 15;
 constexpr int32_t TILE_CODE_COLLAPSIBLE = 22;
 constexpr int32_t TILE_CODE_KEG_BURNING = 24;
+// The object that glows (a mushroom), and the sconce decals that hold a burning torch, for the
+// wall running right and for the one running left.
+constexpr int32_t OBJ_GLOWING_MUSHROOM = 165;
+constexpr int32_t SCONCE_LIT_RIGHT = 2;
+constexpr int32_t SCONCE_LIT_LEFT = 4;
 // Object codes of the zone's special images SpGFX[1] to SpGFX[4].
 constexpr int32_t SPECIAL_IMAGE_FIRST = 1000;
 constexpr int32_t SPECIAL_IMAGE_LAST = 1003;
@@ -367,15 +372,50 @@ void Object_Pick(const TFrame& f, int32_t t, const TTile& cell, int32_t x, int32
     if (Pointer_Hits(*layer.image, layer.cell, x + layer.dx, y + layer.dy, f)) Pick_Tile(t, x, y);
 }
 
+// Whether an opaque pixel of the cell's object decal, drawn at (x, y), lies under the pointer;
+// false for a cell without one.
+bool Decal_Under_Pointer(const TFrame& f, const TTile& cell, int32_t x, int32_t y) {
+    if (cell.Obj_Decal <= 0) return false;
+    const TLayerCell decal = Object_Decal_Cell(cell.Obj_Decal);
+    return decal && Pointer_Hits(*decal.image, decal.cell, x + decal.dx, y + decal.dy, f);
+}
+
 void Object_Decal_Step(const TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t y) {
     if (cell.Obj_Decal <= 0) return;
     Set_Packed_Colour(cell.Shader);
-    const TLayerCell decal = Object_Decal_Cell(cell.Obj_Decal);
-    Draw_Layer_Cell(decal, static_cast<float>(x), static_cast<float>(y));
-    if (cell.Tile_Code == TILE_CODE_WALL_READABLE && HL_Tile == 0 && decal &&
-        Pointer_Hits(*decal.image, decal.cell, x + decal.dx, y + decal.dy, f)) {
+    Draw_Layer_Cell(Object_Decal_Cell(cell.Obj_Decal), static_cast<float>(x), static_cast<float>(y));
+    // A usable decal only fills an empty pick: the first one visited keeps it.
+    if (cell.Tile_Code == TILE_CODE_WALL_READABLE && HL_Tile == 0 && Decal_Under_Pointer(f, cell, x, y)) {
         Pick_Tile(t, x, y);
     }
+}
+
+// The animated pictures laid over a cell, in white with light blending, which they leave set:
+// the mushroom's glow, a lit sconce's flame, the fire of a burning cell, a live zapper's
+// crackle. A sconce under the pointer takes the pick from anything picked before it. x is where
+// the cell's object was drawn (one pixel right on the shaking cell), x0 its grid position, from
+// which the sconce flames keep their place.
+void Tile_Overlays(const TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t x0, int32_t y) {
+    plat::SetColor(255, 255, 255);
+    plat::SetBlend(plat::LIGHTBLEND);
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    if (cell.Obj == OBJ_GLOWING_MUSHROOM) Draw_Strip_Cell(Mush_Glow, 0, fx, fy - 32);
+    if (cell.Tile_Code == TC_SCONCE) {
+        const int32_t flame = Sconce_Flame_Cell(Ticks_Of(Sys._10hz), t);
+        if (cell.Obj_Decal == SCONCE_LIT_RIGHT) {
+            Draw_Strip_Cell(Torch_Flame, flame, static_cast<float>(x0 + 45), fy - 21);
+        }
+        if (cell.Obj_Decal == SCONCE_LIT_LEFT) {
+            Draw_Strip_Cell(Torch_Flame, flame, static_cast<float>(x0 + 17), fy - 21);
+        }
+        // Lit or empty; a sconce without a decal has nothing to test.
+        if (Decal_Under_Pointer(f, cell, x, y)) Pick_Tile(t, x, y);
+    }
+    if (CheckBit(cell.Flag, TFLAG_BURNING)) {
+        Draw_Strip_Cell(Fire_Anim, Fire_Anim_Cell(Ticks_Of(Sys._10hz), t), fx, fy - 32);
+    }
+    if (cell.Tile_Code == TC_ZAPPER_ON) Draw_Strip_Cell(zappy, Zappy_Cell(Ticks_Of(Sys._10hz)), fx, fy - 32);
 }
 
 std::shared_ptr<TEntity> Creature_On(int32_t t) {
@@ -480,6 +520,7 @@ void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t x0, int32_t y) {
     Object_Decal_Step(f, t, cell, x, y);
     Draw_Tile_Effects(t, x, y);
     Draw_Tile_Projectiles(t);
+    Tile_Overlays(f, t, cell, x, x0, y);
     plat::SetBlend(plat::ALPHABLEND);
     Note_Edges(f, c, r, x0, y);
 }
