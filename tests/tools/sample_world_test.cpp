@@ -118,6 +118,15 @@ TEST(SampleWorld, ClickIsA16BitMonoPcmWav) {
     EXPECT_EQ(pcm.bits, 16);
 }
 
+TEST(SampleWorld, EffectSoundsOfABlowDecode) {
+    for (const char* name : {"2_featsmash.wav", "2_arrow_deflect.wav", "2_weapon_glance.wav"}) {
+        plat::Pcm pcm;
+        std::string error;
+        EXPECT_TRUE(plat::DecodeWav(ReadBytes(kFiles / "sound" / name), pcm, error)) << name << ": " << error;
+        EXPECT_GT(pcm.Frames(), 0u) << name;
+    }
+}
+
 TEST(SampleWorld, TitleMusicIsOggVorbis) {
     const std::string b = ReadBytes(kFiles / "music" / "quendrith_title_bs.ogg");
     ASSERT_GE(b.size(), 64u);

@@ -122,6 +122,10 @@ void MakeCreatureSounds(const std::string& sound_dir) {
         {"proj_firedart.wav", Crackle(0.3, 10, 0.6, 297)},
         {"proj_arrow.wav", Hiss(0.2, 0.0, 2400, 298)},
         {"proj_fireball.wav", Crackle(0.5, 16, 1.0, 299)},
+        // The effects of a blow: a feat or enchanted weapon striking home, a missile turned away.
+        {"2_featsmash.wav", Crackle(0.35, 12, 0.9, 300)},
+        {"2_arrow_deflect.wav", Hiss(0.15, 0.0, 3200, 301)},
+        {"2_weapon_glance.wav", Hiss(0.12, 0.1, 2000, 302)},
     };
     People(sounds, "villager", 135, 261);
     People(sounds, "merchant", 115, 265);
