@@ -12,6 +12,7 @@
 #include "game/interface_layer.h"
 #include "platform/embedded_fonts.h"
 #include "resources/qx_consts.h"
+#include "ui/stats_window.h"
 #include "support/temp_folder.h"
 #include "ui/message_log.h"
 #include "world/zone_files.h"
@@ -349,6 +350,59 @@ TEST_F(InterfaceLayer, WarningPlaqueLoadsOnFirstNeedAndAMissingOneIsTriedOnce) {
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].x, 100);
     EXPECT_EQ(drawn[0].y, 25);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InterfaceLayer, WindowMarksJournalPulseCombatModeTorchAndGodStar) {
+    Torch_Flame = Opaque_Strip(18, 32, 10);
+    LevelUp = Opaque_Strip(32, 32, 1);
+    FX_Bitmap[6] = Opaque_Strip(16, 16, 1);
+    PInv->gui = 1;
+    GUI_Stats = std::make_shared<TStats>();
+    Sys.GUI_Mode = 1 << GUI_MODE_JOURNAL | 1 << GUI_MODE_GAME_MENU;
+    Sys.Quest[QUEST_JOURNAL_NEWS] = 1;
+    Sys.PulseAlpha = 0.5f;
+    Sys.CombatMode = COMBAT_PARRY;
+    Sys.Level_Notify = 1;
+    Sys.GodMode = 1;
+    Player->Light = 1 << LIGHT_TORCH;
+    const auto calls = Frame();
+    std::vector<float> marks;
+    for (const auto& c : Draws_Of(calls, menu_active)) marks.push_back(c.x);
+    EXPECT_EQ(marks, (std::vector<float>{62, 152, 197, 647}));
+    const auto pulse = Draws_Of(calls, menu_bar_hilite);
+    ASSERT_EQ(pulse.size(), 1u);
+    EXPECT_EQ(pulse[0].x, 197);
+    EXPECT_EQ(pulse[0].state.alpha, 0.5f);
+    EXPECT_EQ(pulse[0].state.blend, plat::LIGHTBLEND);
+    const auto mode = Draws_Of(calls, menu_combatmode);
+    ASSERT_EQ(mode.size(), 1u);
+    EXPECT_EQ(mode[0].frame, 3);
+    EXPECT_EQ(mode[0].x, 557);
+    const auto flame = Draws_Of(calls, Torch_Flame);
+    ASSERT_EQ(flame.size(), 1u);
+    EXPECT_EQ(flame[0].x, 51);
+    EXPECT_EQ(flame[0].y, 576);
+    EXPECT_EQ(flame[0].state.scale_x, 1.75f);
+    EXPECT_EQ(flame[0].state.scale_y, 1.5f);
+    const auto level = Draws_Of(calls, LevelUp);
+    ASSERT_EQ(level.size(), 1u);
+    EXPECT_EQ(level[0].state.alpha, 0.5f);
+    const auto star = Draws_Of(calls, FX_Bitmap[6]);
+    ASSERT_EQ(star.size(), 1u);
+    EXPECT_EQ(star[0].x, 790);
+    EXPECT_EQ(star[0].y, 458);
+    EXPECT_EQ(star[0].state.blend, plat::LIGHTBLEND);
+    // The buttons are drawn over the marks, one each, in order.
+    const auto buttons = Draws_Of(calls, menu_bar);
+    ASSERT_EQ(buttons.size(), 15u);
+    EXPECT_EQ(buttons[14].frame, 14);
+    EXPECT_EQ(buttons[14].x, 647);
+    EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);
+    EXPECT_EQ(plat::GetAlpha(), 1.0f);
 }
 
 }  // namespace
