@@ -106,6 +106,16 @@ TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
     const uint32_t before = play->ReadPixel(200, 556), after = button->ReadPixel(200, 556);
     EXPECT_NE(before, after);
 
+    // The highlight under the journal button's picture brightens it.
+    int brighter = 0;
+    for (int y = 562; y < 603; ++y) {
+        for (int x = 199; x < 240; ++x) {
+            const uint32_t p0 = play->ReadPixel(x, y), p1 = button->ReadPixel(x, y);
+            if (((p1 >> 16) & 255) + ((p1 >> 8) & 255) + (p1 & 255) > ((p0 >> 16) & 255) + ((p0 >> 8) & 255) + (p0 & 255)) ++brighter;
+        }
+    }
+    EXPECT_GT(brighter, 20);
+
     ASSERT_TRUE(Shot("quit.png"));
 }
 
