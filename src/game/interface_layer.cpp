@@ -389,14 +389,15 @@ void Draw_Title_Lines() {
         spell = Player->Readied_Spell[q] + ", L" + std::to_string(Player->Readied_Spell_Level[q]);
     }
     plat::SetColor(SHADOW_GREY, SHADOW_GREY, SHADOW_GREY);
-    plat::DrawText(title, float(TITLE_CENTRE_X + 1 - half), float(TITLE_Y + 1));
+    // An empty title (a zone without a name) is drawn as nothing at all.
+    if (!title.empty()) plat::DrawText(title, float(TITLE_CENTRE_X + 1 - half), float(TITLE_Y + 1));
     if (!spell.empty()) plat::DrawText(spell, float(QUICK_SPELL_X + 1), float(QUICK_SPELL_Y + 1));
     plat::SetColor(255, 255, 255);
     if (!spell.empty()) {
         plat::DrawText(spell, float(QUICK_SPELL_X), float(QUICK_SPELL_Y));
         Draw_Strip_Cell(minispell, 0, QUICK_SPELL_ICON_X, QUICK_SPELL_ICON_Y);
     }
-    plat::DrawText(title, float(TITLE_CENTRE_X - half), float(TITLE_Y));
+    if (!title.empty()) plat::DrawText(title, float(TITLE_CENTRE_X - half), float(TITLE_Y));
 }
 
 }  // namespace

@@ -323,11 +323,16 @@ TEST_F(InterfaceLayer, QuickSpellAndTitleLinesWithShadows) {
     EXPECT_EQ(title[0].y, 0);
     EXPECT_EQ(title[1].x, 865 - half);
     EXPECT_EQ(title[1].y, -1);
-    // No quick spell picked: neither text nor icon.
+    // No quick spell picked: neither text nor icon. No zone name: no title. The quick-travel
+    // list: its heading in place of the name.
     Sys.SelectQuickSpell = 0;
-    const auto none = Frame();
+    Map_Name.clear();
+    auto none = Frame();
     EXPECT_TRUE(Texts(none, "Spark, L3").empty());
     EXPECT_TRUE(Draws_Of(none, minispell).empty());
+    for (const auto& c : none) EXPECT_FALSE(c.kind == plat::DrawCall::Kind::Text && c.y < 1);
+    Sys.GUI_Mode = 1 << GUI_MODE_TRAVEL_LIST;
+    EXPECT_EQ(Texts(Frame(), "Quick-Travel Locations").size(), 2u);
 }
 
 TEST_F(InterfaceLayer, WarningPlaqueLoadsOnFirstNeedAndAMissingOneIsTriedOnce) {
