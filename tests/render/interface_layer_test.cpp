@@ -411,3 +411,28 @@ TEST_F(InterfaceLayer, WindowMarksJournalPulseCombatModeTorchAndGodStar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InterfaceLayer, ArcheryViewTargetAtFullAlphaMarkPulsing) {
+    target_image = Opaque_Strip(64, 64, 1);
+    target_mark = Opaque_Strip(30, 30, 1);
+    Sys.PulseAlpha = 0.75f;
+    xpos = 850;
+    ypos = 170;
+    EXPECT_TRUE(Draws_Of(Frame(), target_image).empty());
+    Sys.GUI_Mode = 1 << GUI_MODE_ARCHERY;
+    const auto calls = Frame();
+    const auto target = Draws_Of(calls, target_image);
+    ASSERT_EQ(target.size(), 1u);
+    EXPECT_EQ(target[0].x, 864);
+    EXPECT_EQ(target[0].y, 162);
+    EXPECT_EQ(target[0].state.alpha, 1.0f);
+    const auto mark = Draws_Of(calls, target_mark);
+    ASSERT_EQ(mark.size(), 1u);
+    EXPECT_EQ(mark[0].x, 850);
+    EXPECT_EQ(mark[0].y, 170);
+    EXPECT_EQ(mark[0].state.alpha, 0.75f);
+}
+
+}  // namespace
