@@ -14,7 +14,8 @@
 //
 // The "/effects" runs draw the same scene with 300 effect particles on 30 cells around the hero
 // and 5 projectiles in flight (each relaunched, outside the timing, when it lands), under the
-// same budgets.
+// same budgets. The interface layer is part of every frame: the bar, the vital bars and their
+// numbers, the zone's name and a message log of eight wrapped rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 #include "core/game_images.h"
+#include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
@@ -33,10 +35,12 @@
 #include "creatures/projectiles.h"
 #include "game/least_new_game.h"
 #include "platform/draw.h"
+#include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
+#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
@@ -93,8 +97,16 @@ bool Use_Scene(benchmark::State& state, const std::string& renderer) {
     Map_Filename.clear();
     Load_First_Image_Set();
     Load_Startup_Images();
+    plat::RegisterEmbeddedFonts();
+    Load_Startup_Fonts("english");
     TPointer::Create();
     Start_Least_New_Game();
+    // A full message log (the interface layer draws its eight rows) of lines that wrap.
+    for (int32_t i = 0; i < 8; ++i) {
+        Add_Message("The cave bear growls at you from the edge of the clearing; somewhere behind it a wolf answers, and the wind carries the smell of smoke from the house.", 5);
+    }
+    Message_Scroller = 0;
+    MSG_WINDOW_HANDLE = 0;
     Pointer->X = kPointerX;
     Pointer->Y = kPointerY;
     Pointer->Focus = 1;

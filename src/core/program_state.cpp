@@ -22,6 +22,8 @@ std::string MAPpath = kMAPFolder;
 std::string MODpath = kMODFolder;
 std::array<int32_t, TILE_SHAKE_SIZE> Tile_Shake{};
 std::array<float, MENU_FLARE_COUNT> MenuFlare{};
+float xpos = 0;
+float ypos = 0;
 
 std::string Application_Folder(const std::string& executable_path) {
     std::string path = executable_path;
@@ -34,6 +36,8 @@ std::string Application_Folder(const std::string& executable_path) {
 void Reset_Shake_And_Flare() {
     Tile_Shake.fill(0);
     MenuFlare.fill(0.0f);
+    xpos = 0;
+    ypos = 0;
 }
 
 void Reset_Version_And_Folders() {

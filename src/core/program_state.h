@@ -29,11 +29,16 @@ extern std::array<int32_t, TILE_SHAKE_SIZE> Tile_Shake;
 inline constexpr int32_t MENU_FLARE_COUNT = 13;
 extern std::array<float, MENU_FLARE_COUNT> MenuFlare;
 
+// The screen position of the mark of the last shot at an archery target, drawn over the target
+// in the right panel while Sys.GUI_Mode bit GUI_MODE_ARCHERY is set; the shot sets both.
+extern float xpos;
+extern float ypos;
+
 // The folder that holds the application: the executable's path cut where ".app/Contents/MacOS/"
 // first occurs (when it does), then at its last "/"; no trailing "/".
 std::string Application_Folder(const std::string& executable_path);
 
-// Tile_Shake and MenuFlare back to 0: no object jolted, no button flaring.
+// Tile_Shake, MenuFlare and the shot mark back to 0: no object jolted, no button flaring.
 void Reset_Shake_And_Flare();
 // The version text and the data folders back to their values before the start-up's first stage.
 void Reset_Version_And_Folders();

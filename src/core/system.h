@@ -40,6 +40,19 @@ inline constexpr int32_t RULE_EQUIPMENT_DEGRADES = 2;
 inline constexpr int32_t RULE_LIMITED_SAVES = 3;
 inline constexpr int32_t RULE_NOT_RANDOM = 4;
 
+// Bits of TSystem::GUI_Mode.
+inline constexpr int32_t GUI_MODE_TRADE = 1;         // the trade screen is open
+inline constexpr int32_t GUI_MODE_GAME_MENU = 2;     // the game menu is requested or open
+inline constexpr int32_t GUI_MODE_TITLE = 3;         // the title screen and main menu run
+inline constexpr int32_t GUI_MODE_TRAVEL_LIST = 4;   // the right panel shows the quick-travel list
+inline constexpr int32_t GUI_MODE_JOURNAL = 5;       // a quest journal window is open
+inline constexpr int32_t GUI_MODE_CAMPING = 6;       // the player is camping
+inline constexpr int32_t GUI_MODE_GAME_STATS = 7;    // the statistics and challenges screen is open
+inline constexpr int32_t GUI_MODE_ARCHERY = 8;       // the right panel shows the archery target
+
+// The entry of TSystem::Quest that is 1 while the quest journal holds unread news.
+inline constexpr int32_t QUEST_JOURNAL_NEWS = 104;
+
 // Values of TSystem::CombatMode.
 inline constexpr int32_t COMBAT_NORMAL = 0;
 inline constexpr int32_t COMBAT_POWER_STRIKE = 1;

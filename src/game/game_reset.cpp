@@ -16,6 +16,7 @@
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/interface_layer.h"
 #include "game/interface_wiring.h"
 #include "game/startup.h"
 #include "game/zone_loading.h"
@@ -84,6 +85,7 @@ void Reset_Startup_State() {
     Reset_Pointer_Globals();
     Reset_Message_Box_Globals();
     Reset_Message_Panel_Globals();
+    Reset_Interface_Layer_Globals();
     Reset_System_Globals();
     Reset_Sound_Engine_Globals();
     // What it loaded.

@@ -4,6 +4,7 @@
 
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "game/interface_layer.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory.h"
@@ -53,7 +54,11 @@ void Clear_Hover() {
 int32_t Draw_Game_Screen() {
     if (!Player || !PInv || !Pointer || !plat::GraphicsOpen()) return 0;
     Draw_World_View(Gather_Frame_Inputs());
-    // The interface bar, message log, trade screen and windows are drawn here once built.
+    Draw_Interface_Bar();
+    Draw_Belt_And_Vitals();
+    Draw_Status_And_Log();
+    // The trade screen and the open windows (inventory, equipment, statistics, container, spell
+    // book, mixer) are drawn here, in that order, once they draw themselves.
     Clear_Hover();
     return 0;
 }

@@ -38,11 +38,6 @@ constexpr int MOUSE_LEFT = 1;
 constexpr int MOUSE_RIGHT = 2;
 constexpr int MOUSE_MIDDLE = 3;
 
-// Bits of Sys.GUI_Mode the focus reads: the quick-travel list shown in place of the automap,
-// and the game statistics screen open.
-constexpr int32_t GUI_MODE_TRAVEL_LIST = 4;
-constexpr int32_t GUI_MODE_GAME_STATS = 7;
-
 // The player's place on screen, around which the walking direction turns.
 constexpr int32_t PLAYER_SCREEN_X = 351;
 constexpr int32_t PLAYER_SCREEN_Y = 303;

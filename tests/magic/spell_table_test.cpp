@@ -118,7 +118,12 @@ TEST_F(SpellTableTest, LineEndsAndTheEndOfTheFile) {
 // A table of `count` spells named "S1", "S2", ...
 std::string Table_Of(int32_t count) {
     std::string bytes = kHeader;
-    for (int32_t k = 1; k <= count; ++k) bytes += "S" + std::to_string(k) + ",1,1,0,0,0,1,2\n";
+    // Appended piece by piece: g++ 12 at -O2 misreads the concatenated temporary as an overflow.
+    for (int32_t k = 1; k <= count; ++k) {
+        bytes += 'S';
+        bytes += std::to_string(k);
+        bytes += ",1,1,0,0,0,1,2\n";
+    }
     return bytes;
 }
 

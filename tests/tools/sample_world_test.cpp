@@ -426,6 +426,11 @@ TEST(SampleWorld, CursorsPointFromTheirHotSpotsAndTheBoxHasItsPictures) {
     EXPECT_GE(window->Width(), 300);
     EXPECT_GE(window->Height(), 120);
     EXPECT_TRUE(fs::is_regular_file(kFiles / "sound" / "sfx_key_punch.wav"));
+    for (const char* plaque : {"warning_paralyzed.png", "warning_stunned.png"}) {
+        auto image = plat::LoadPixmapPNG((kFiles / "gfx" / plaque).string(), &error);
+        ASSERT_NE(image, nullptr) << plaque << ": " << error;
+        EXPECT_GT(image->Width(), 0);
+    }
 }
 
 }  // namespace

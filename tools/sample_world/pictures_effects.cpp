@@ -181,16 +181,22 @@ void MakeStatue(const std::string& gfx_dir) {
 // ---- the interface bar ----------------------------------------------------------------------
 
 // A raised square button.
+// The face inside the rim is partly see-through: the game lays the button's highlight, flare and
+// open-window mark under its picture, and they must show through it.
 void ButtonFace(plat::Pixmap& pm, const Box& b) {
     const Rgb face{92, 78, 60};
     for (int y = b.y; y < b.y + b.h; ++y)
         for (int x = b.x; x < b.x + b.w; ++x) {
             const int lx = x - b.x, ly = y - b.y;
             Rgb c = face;
+            int alpha = 255;
             if (lx < 2 || ly < 2) c = Scale(face, 1.45);
             else if (lx >= b.w - 2 || ly >= b.h - 2) c = Scale(face, 0.55);
-            else c = Scale(face, 1.0 + 0.08 * Noise(lx, ly, 3) - 0.1 * ly / b.h);
-            pm.WritePixel(x, y, Argb(c));
+            else {
+                c = Scale(face, 1.0 + 0.08 * Noise(lx, ly, 3) - 0.1 * ly / b.h);
+                alpha = 170;
+            }
+            pm.WritePixel(x, y, Argb(c, alpha));
         }
 }
 

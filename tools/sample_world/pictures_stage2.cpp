@@ -3,7 +3,7 @@
 // the effect pictures by index, the blast ring, the panel backdrop and the cloak overlay.
 //
 // Sizes of single pictures (the game fixes only the strips):
-//   gui.png 1024 x 768 (the world view 704 x 560 and the right panel's square 300 x 300 at
+//   warning_paralyzed.png and warning_stunned.png 200 x 40, gui.png 1024 x 768 (the world view 704 x 560 and the right panel's square 300 x 300 at
 //   (714, 12) left open), automap_window.png 300 x 300, menu_active.png 45 x 45, levelup.png and
 //   pointer_reticle 32 x 32 / 64 x 32, target.png 280 x 280 (centred on the panel), sunmoon2.png
 //   and cloud.png 128 x 128, sunmoon_dial.png 128 x 72 (its centre under the disc's), icon
@@ -136,6 +136,28 @@ void MakeInterface(const std::string& gfx_dir) {
             if (i == 3) FillFlat(pm, {{cx - 11, cy - 12}, {cx + 11, cy - 12}, {cx + 11, cy}, {cx, cy + 13}, {cx - 11, cy}}, tone[i], b);
         }
         Save(pm, gfx_dir, "menu_combatmode.png");
+    }
+    {   // "warning_paralyzed.png" and "warning_stunned.png": the plaques over the world view's
+        // top left, 200 x 40; paralysis shows two bars (held still), a stun a burst star.
+        const Rgb plate[2] = {{120, 40, 36}, {130, 100, 30}};
+        const char* const file[2] = {"warning_paralyzed.png", "warning_stunned.png"};
+        for (int i = 0; i < 2; ++i) {
+            plat::Pixmap pm(200, 40);
+            const Box b = Whole(pm);
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 200; ++x) pm.WritePixel(x, y, Argb(Mix(plate[i], {30, 26, 22}, y / 60.0)));
+            Bevel(pm, b, 3, kGold);
+            for (int k = 0; k < 3; ++k) {
+                const double cx = 50 + 50 * k;
+                if (i == 0) {
+                    FillFlat(pm, {{cx - 9, 10}, {cx - 3, 10}, {cx - 3, 30}, {cx - 9, 30}}, kWhite, b);
+                    FillFlat(pm, {{cx + 3, 10}, {cx + 9, 10}, {cx + 9, 30}, {cx + 3, 30}}, kWhite, b);
+                } else {
+                    FillFlat(pm, Star(cx, 20, 13, 5, 7), kWhite, b);
+                }
+            }
+            Save(pm, gfx_dir, file[i]);
+        }
     }
     {   // "levelup.png": a golden arrow up on a dark disc.
         plat::Pixmap pm(32, 32);

@@ -1,0 +1,122 @@
+// The interface layer in a scripted run of the real program on the sample world: the in-play
+// frame with the bar, the vital bars and the zone's name; the pointer over a bar button with its
+// label plaque; the quit question answered "Stay" by a click, then "Exit" by its hot key. The
+// shots stay in the test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/pixmap.h"
+#include "support/program_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class InterfaceFrame : public ProgramRun {
+protected:
+    InterfaceFrame() : ProgramRun("quendrith_interface_frame") {}
+
+    // The pointer line of a dump: focus code and cursor style.
+    std::string Pointer_Line(const std::string& name) {
+        std::istringstream in(Read(name));
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("pointer ", 0) == 0) return line.substr(8);
+        }
+        return {};
+    }
+    std::shared_ptr<plat::Pixmap> Shot(const std::string& name) {
+        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
+        if (keep && *keep) fs::copy_file(dir_ / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        return plat::LoadPixmapPNG((dir_ / name).string());
+    }
+    static void Channels(const plat::Pixmap& p, int x, int y, int& r, int& g, int& b) {
+        const uint32_t c = p.ReadPixel(x, y);
+        r = (c >> 16) & 255;
+        g = (c >> 8) & 255;
+        b = c & 255;
+    }
+};
+
+// Enter on the title starts a game. The pointer rests on the world view, then on the "Quest
+// Journal" button (centre 219). Leaving asks "Quitting so soon?": a click on "Stay" (the right
+// button of the box) goes on; the second time "e" answers Exit.
+constexpr const char* kScript =
+    "5 keydown 13\n"
+    "6 keyup 13\n"
+    "10 move 600 40\n"
+    "30 shot play.png\n"
+    "30 dump play.txt\n"
+    "31 move 219 582\n"
+    "40 shot button.png\n"
+    "40 dump button.txt\n"
+    "41 quit\n"
+    "50 shot quit.png\n"
+    "51 move 591 450\n"
+    "55 buttondown 1\n"
+    "57 buttonup 1\n"
+    "65 dump back.txt\n"
+    "66 quit\n"
+    "75 type e\n";
+
+TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
+    ASSERT_EQ(Run(kScript), 0) << err_;
+
+    EXPECT_EQ(Pointer_Line("play.txt").rfind("1 ", 0), 0u) << Pointer_Line("play.txt");
+    EXPECT_EQ(Pointer_Line("button.txt").rfind("16 ", 0), 0u) << Pointer_Line("button.txt");
+    // "Stay" went on with the game: the frame after it was dumped.
+    EXPECT_FALSE(Pointer_Line("back.txt").empty());
+
+    int r = 0, g = 0, b = 0;
+    auto play = Shot("play.png");
+    ASSERT_TRUE(play);
+    // The started game's stand-in hero carries 0 of 0 pounds and has 0 of 0 experience: a full
+    // weight bar in the red frame at (740, 520) and a full experience bar in the yellow one at
+    // (890, 520); 0 of 0 health leaves the health bar empty.
+    Channels(*play, 835, 527, r, g, b);
+    EXPECT_GT(r, g + 60);
+    EXPECT_GT(r, b + 60);
+    Channels(*play, 985, 527, r, g, b);
+    EXPECT_GT(r, b + 60);
+    EXPECT_GT(g, b + 60);
+    // The zone's name at the top of the right panel: light text pixels on the frame.
+    int light = 0;
+    for (int y = 0; y < 14; ++y) {
+        for (int x = 800; x < 930; ++x) {
+            Channels(*play, x, y, r, g, b);
+            if (r > 200 && g > 200 && b > 200) ++light;
+        }
+    }
+    EXPECT_GT(light, 20);
+
+    // The label plaque over the journal button: the brown gradient above the button.
+    auto button = Shot("button.png");
+    ASSERT_TRUE(button);
+    Channels(*button, 200, 556, r, g, b);
+    EXPECT_GT(r, g);
+    EXPECT_GT(g, b);
+    EXPECT_GT(r, 100);
+    // Nothing of it without the pointer on the bar.
+    const uint32_t before = play->ReadPixel(200, 556), after = button->ReadPixel(200, 556);
+    EXPECT_NE(before, after);
+
+    // The highlight under the journal button's picture brightens it.
+    int brighter = 0;
+    for (int y = 562; y < 603; ++y) {
+        for (int x = 199; x < 240; ++x) {
+            const uint32_t p0 = play->ReadPixel(x, y), p1 = button->ReadPixel(x, y);
+            if (((p1 >> 16) & 255) + ((p1 >> 8) & 255) + (p1 & 255) > ((p0 >> 16) & 255) + ((p0 >> 8) & 255) + (p0 & 255)) ++brighter;
+        }
+    }
+    EXPECT_GT(brighter, 20);
+
+    ASSERT_TRUE(Shot("quit.png"));
+}
+
+}  // namespace
