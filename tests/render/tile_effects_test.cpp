@@ -416,4 +416,22 @@ TEST(ProjectileKinds, EveryKindsPictureIsInTheSampleWorld) {
     }
 }
 
+TEST_F(TileEffects, NamedEffectIsDrawnFromTheFramesAfterItsCall) {
+    Player->X = T % 100;
+    Player->Y = T / 100;
+    Add_Effect("Chest Open", T, 6);
+    int32_t birth_max = 0;
+    for (const auto& p : FX_List) birth_max = std::max(birth_max, p->Birth);
+    // A spark shows from the frame after its Birth-th; by then all six do, glowing.
+    for (int32_t frame = 0; frame < birth_max; ++frame) Frame();
+    const auto sparks = Draws_Of(Frame(), FX_Bitmap[20]);
+    ASSERT_EQ(sparks.size(), 6u);
+    for (const auto& c : sparks) EXPECT_EQ(c.state.blend, plat::LIGHTBLEND);
+    // They shrink away long before their deaths (101 to 106), and the cell's mark goes with them.
+    for (int32_t frame = 0; frame < 60; ++frame) Frame();
+    EXPECT_EQ(FX_List.Count(), 0);
+    Frame();
+    EXPECT_EQ(CheckBit(Map_Tile[T].Flag, TFLAG_PARTICLES), 0);
+}
+
 }  // namespace
