@@ -1,17 +1,21 @@
 #include "game/interface_wiring.h"
 
+#include "creatures/entity.h"
 #include "frontend/char_editor.h"
 #include "items/container.h"
 #include "items/inventory.h"
+#include "items/item.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
 #include "platform/window.h"
+#include "resources/qx_consts.h"
 #include "render/game_screen.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
+#include "world/effects.h"
 
 namespace {
 
@@ -101,6 +105,18 @@ bool Draw_Editor_Background() {
     return true;
 }
 
+// The player's place and bow for the effect spawner; false while there is no player.
+bool Effect_Viewer(TEffectViewer& viewer) {
+    if (!Player) return false;
+    viewer.X = Player->X;
+    viewer.Y = Player->Y;
+    if (PInv) {
+        const auto& weapon = PInv->Item[size_t(SLOT_WEAPON)];
+        viewer.Bow = weapon && weapon->Skill_Req == SKILL_WEAPON_BOW;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Connect_Interface() {
@@ -111,4 +127,5 @@ void Connect_Interface() {
     hooks.each_frame = &No_Container_Tooltip;
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
+    Set_Effect_Viewer_Source(&Effect_Viewer);
 }

@@ -9,9 +9,6 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
 #include "platform/image.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
@@ -56,6 +53,10 @@ int32_t TScreenFX::Create(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/, int32_
 }
 
 namespace {
+
+// Where the player stands and what it wields, as the game's source gave them for this effect.
+TEffectViewerSource Viewer_Source = nullptr;
+TEffectViewer Viewer;
 
 // The named effects appear only this many columns and rows either side of the player's tile.
 constexpr int32_t EFFECT_WINDOW_COLUMNS = 8;
@@ -379,11 +380,7 @@ void Deflected_Projectile(int32_t tile, int32_t variant) {
     fx->Gravity = 0.03f;
     fx->Alpha_Tick = -0.015f;
     fx->Death = 100;
-    bool bow = false;
-    if (variant == 0 && PInv) {
-        const auto& weapon = PInv->Item[size_t(SLOT_WEAPON)];
-        bow = weapon && weapon->Skill_Req == SKILL_WEAPON_BOW;
-    }
+    const bool bow = variant == 0 && Viewer.Bow;
     if (variant == 7 || bow) {
         fx->Bitmap = 24;
         ADVANCED_SFX("2_arrow_deflect", tile);
@@ -455,14 +452,17 @@ bool Run_Recipe(const std::string& name, int32_t tile, int32_t variant) {
 
 }  // namespace
 
+void Set_Effect_Viewer_Source(TEffectViewerSource source) { Viewer_Source = source; }
+
 int32_t Add_Effect(const std::string& name, int32_t tile, int32_t variant) {
-    if (!Player) return 0;
+    Viewer = TEffectViewer{};
+    if (!Viewer_Source || !Viewer_Source(Viewer)) return 0;
     const int32_t column = tile % 100;
     const int32_t row = tile / 100;
-    if (column < Player->X - EFFECT_WINDOW_COLUMNS) return 0;
-    if (column > Player->X + EFFECT_WINDOW_COLUMNS) return 0;
-    if (row < Player->Y - EFFECT_WINDOW_ROWS) return 0;
-    if (row > Player->Y + EFFECT_WINDOW_ROWS) return 0;
+    if (column < Viewer.X - EFFECT_WINDOW_COLUMNS) return 0;
+    if (column > Viewer.X + EFFECT_WINDOW_COLUMNS) return 0;
+    if (row < Viewer.Y - EFFECT_WINDOW_ROWS) return 0;
+    if (row > Viewer.Y + EFFECT_WINDOW_ROWS) return 0;
     // A tile index off the map can pass the window near the zone's top or bottom edge.
     if (tile < 0 || tile >= MAP_TILES) return 0;
     SetBit(Map_Tile[size_t(tile)].Flag, TFLAG_PARTICLES);

@@ -85,3 +85,15 @@ void Reset_Screen_Effects();
 // recognized!!" to the log in colour 2. The spark, debris, blast and shower names are known and
 // make no particles yet. The recipes draw from the game's one generator in a fixed order.
 int32_t Add_Effect(const std::string& name, int32_t tile, int32_t variant);
+
+// The player as the spawner sees it: the column and row it stands on, and whether the item in its
+// weapon slot is a bow (a deflected shot then shows an arrow). The player and the inventory live
+// above the map's layer, so the game gives the source at start-up (`Connect_Interface`); with no
+// source, or a source that answers false (no player), no effect is made.
+struct TEffectViewer {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool Bow = false;
+};
+using TEffectViewerSource = bool (*)(TEffectViewer& viewer);
+void Set_Effect_Viewer_Source(TEffectViewerSource source);

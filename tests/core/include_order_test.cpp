@@ -75,13 +75,11 @@ const std::vector<TUpward> kAllowedUpward = {
     {"world/map_changes.cpp", "script"},
     {"world/object_damage.cpp", "script"},
     // world -> items
-    {"world/effects.cpp", "items"},
     {"world/map_cells.cpp", "items"},
     {"world/map_changes.cpp", "items"},
     {"world/zone_files.cpp", "items"},
     // world -> creatures
     {"world/automap.cpp", "creatures"},
-    {"world/effects.cpp", "creatures"},
     {"world/map_changes.cpp", "creatures"},
     {"world/object_damage.cpp", "creatures"},
     {"world/zone_files.cpp", "creatures"},
