@@ -69,7 +69,7 @@ constexpr float WEAR_LIGHT_LOW = 0.85f;
 constexpr float WEAR_HEAVY_LOW = 0.3f;
 constexpr float WEAR_HIGH = 0.99f;
 
-// Step 8: under Equipment degrades the item starts new or somewhat worn, else it never wears.
+// Under Equipment degrades the item starts new or somewhat worn, else it never wears.
 void Draw_Wear(TItem& item, int32_t rules) {
     if (CheckBit(rules, RULE_EQUIPMENT_DEGRADES) == 0) {
         item.CondMax = 0;
