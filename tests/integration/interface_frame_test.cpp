@@ -14,7 +14,6 @@
 #include "platform/pixmap.h"
 #include "support/program_run.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,26 +21,8 @@ class InterfaceFrame : public ProgramRun {
 protected:
     InterfaceFrame() : ProgramRun("quendrith_interface_frame") {}
 
-    // The pointer line of a dump: focus code and cursor style.
-    std::string Pointer_Line(const std::string& name) {
-        std::istringstream in(Read(name));
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.rfind("pointer ", 0) == 0) return line.substr(8);
-        }
-        return {};
-    }
-    std::shared_ptr<plat::Pixmap> Shot(const std::string& name) {
-        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
-        if (keep && *keep) fs::copy_file(dir_ / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-        return plat::LoadPixmapPNG((dir_ / name).string());
-    }
-    static void Channels(const plat::Pixmap& p, int x, int y, int& r, int& g, int& b) {
-        const uint32_t c = p.ReadPixel(x, y);
-        r = (c >> 16) & 255;
-        g = (c >> 8) & 255;
-        b = c & 255;
-    }
+    // The pointer line of a dump: focus code and cursor style ("" when the dump has none).
+    std::string Pointer_Line(const std::string& name) { return Dump(name)["pointer"]; }
 };
 
 // Enter on the title starts a game. The pointer rests on the world view, then on the "Quest

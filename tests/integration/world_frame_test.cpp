@@ -13,36 +13,12 @@
 #include "platform/pixmap.h"
 #include "support/program_run.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
 class WorldFrame : public ProgramRun {
 protected:
     WorldFrame() : ProgramRun("quendrith_world_frame") {}
-
-    // The "key value" lines of a dump.
-    std::map<std::string, std::string> Dump(const std::string& name) {
-        std::map<std::string, std::string> out;
-        std::istringstream in(Read(name));
-        std::string line;
-        while (std::getline(in, line)) {
-            const auto blank = line.find(' ');
-            if (blank != std::string::npos) out[line.substr(0, blank)] = line.substr(blank + 1);
-        }
-        return out;
-    }
-    std::shared_ptr<plat::Pixmap> Shot(const std::string& name) {
-        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
-        if (keep && *keep) fs::copy_file(dir_ / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-        return plat::LoadPixmapPNG((dir_ / name).string());
-    }
-    static void Channels(const plat::Pixmap& p, int x, int y, int& r, int& g, int& b) {
-        const uint32_t c = p.ReadPixel(x, y);
-        r = (c >> 16) & 255;
-        g = (c >> 8) & 255;
-        b = c & 255;
-    }
 };
 
 // Enter on the title starts a game; then the pointer goes over the cave bear, the wolf, the

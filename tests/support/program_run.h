@@ -6,13 +6,16 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "platform/pixmap.h"
 #include "support/temp_folder.h"
 
 class ProgramRun : public testing::Test {
@@ -34,6 +37,33 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
+    // The "key value" lines of a state dump the run wrote (a key written twice keeps its last value).
+    std::map<std::string, std::string> Dump(const std::string& name) {
+        std::map<std::string, std::string> out;
+        std::istringstream in(Read(name));
+        std::string line;
+        while (std::getline(in, line)) {
+            const auto blank = line.find(' ');
+            if (blank != std::string::npos) out[line.substr(0, blank)] = line.substr(blank + 1);
+        }
+        return out;
+    }
+    // A screenshot the run wrote, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
+    std::shared_ptr<plat::Pixmap> Shot(const std::string& name) {
+        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
+        if (keep && *keep)
+            std::filesystem::copy_file(dir_ / name, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        return plat::LoadPixmapPNG((dir_ / name).string());
+    }
+    // The red, green and blue of one pixel of a shot.
+    static void Channels(const plat::Pixmap& p, int x, int y, int& r, int& g, int& b) {
+        const uint32_t c = p.ReadPixel(x, y);
+        r = (c >> 16) & 255;
+        g = (c >> 8) & 255;
+        b = c & 255;
+    }
+
     // The saved-games folder the game makes in its per-user data folder.
     std::filesystem::path Saves() const { return dir_ / "userdata" / "Tarnwick Games" / "Quendrith Saved Games"; }
 
