@@ -1,7 +1,7 @@
 #include "game/main_loop.h"
 
 #include "core/system.h"
-#include "render/game_screen.h"
+#include "game/frame_close.h"
 #include "ui/pointer.h"
 
 void MainLoop() {
@@ -10,7 +10,7 @@ void MainLoop() {
     for (;;) {
         if (!Pointer) TPointer::Create();
         Pointer->UpdatePointer();
-        Draw_Game_Screen();
+        Close_Frame(0);
         Sys.Xflip();
     }
 }

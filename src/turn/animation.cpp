@@ -1,0 +1,4 @@
+#include "turn/animation.h"
+
+// Until actions play, nothing runs here.
+int32_t Animation_Controller() { return 0; }
