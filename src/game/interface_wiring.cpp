@@ -2,6 +2,7 @@
 
 #include "creatures/entity.h"
 #include "frontend/char_editor.h"
+#include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory.h"
 #include "items/item.h"
@@ -11,6 +12,7 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "render/game_screen.h"
+#include "script/script_hooks.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -117,6 +119,11 @@ bool Effect_Viewer(TEffectViewer& viewer) {
     return true;
 }
 
+// "dev_map": a zone load without travel.
+void Load_Zone_In_Place(const std::string& name) {
+    Load_Zone(name, 0, ZONE_IN_PLACE);
+}
+
 }  // namespace
 
 void Connect_Interface() {
@@ -128,4 +135,7 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    TScriptHooks script_hooks;
+    script_hooks.load_zone_in_place = &Load_Zone_In_Place;
+    Set_Script_Hooks(script_hooks);
 }

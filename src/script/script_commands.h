@@ -25,3 +25,16 @@ TScriptEnd Cmd_Cond_State(TScriptRun& run);
 TScriptEnd Cmd_Cond_Item(TScriptRun& run);
 // "cond_not_item" name: goes on while no item slot holds the name.
 TScriptEnd Cmd_Cond_Not_Item(TScriptRun& run);
+// "drop_item" name chance, "drop_gold" amount, "drop_loot" level: a dropped container beside Loc.
+TScriptEnd Cmd_Drop_Item(TScriptRun& run);
+TScriptEnd Cmd_Drop_Gold(TScriptRun& run);
+TScriptEnd Cmd_Drop_Loot(TScriptRun& run);
+// "drop_keg", "drop_fusedkeg" tile, "det_keg" tile: powder kegs set down and blown up.
+TScriptEnd Cmd_Drop_Keg(TScriptRun& run);
+TScriptEnd Cmd_Drop_Fusedkeg(TScriptRun& run);
+TScriptEnd Cmd_Det_Keg(TScriptRun& run);
+// "destroy_obj" tile, "destroy_script", "drop_ent" kind tile, "dev_map" zone.
+TScriptEnd Cmd_Destroy_Obj(TScriptRun& run);
+TScriptEnd Cmd_Destroy_Script(TScriptRun& run);
+TScriptEnd Cmd_Drop_Ent(TScriptRun& run);
+TScriptEnd Cmd_Dev_Map(TScriptRun& run);
