@@ -376,7 +376,7 @@ SampleZone WeepingMountain() {
     z.Creature(3, 59, 127, 2);
     z.Creature(7, 63, 128, 7);
     z.Creature(10, 57, 123, 3);
-    return z.Done();
+    return With_Script_Objects(z.Done());
 }
 
 // ---- 5050: Rockhammer ------------------------------------------------------------------------
