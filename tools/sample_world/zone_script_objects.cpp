@@ -44,7 +44,7 @@ SampleZone With_Script_Objects(SampleZone z) {
         " 0 condition (*Wanted: the Shard of the Bell.|A grave robber hid it in the old grave by the "
         "rocks. Will you take up the search?) (Yes) (No) quest " + quest + " 1";
     Object(z, 71, 125, 123, BARRIER_SOLID, kScriptedObject, "an old grave.").Script =
-        "cond_quest " + quest + " 1 drop_ent 6 0 drop_item (Shard of the Bell) destroy_script";
+        "cond_quest " + quest + " 1 drop_ent 6 0 drop_item (Shard of the Bell) 100 destroy_script";
     TTInfo& chest = Object(z, 66, 124, 19, BARRIER_SOLID, TC_CONTAINER, "a weathered chest.");
     chest.State = 1;
     chest.HP = chest.MAX_HP = 20;
