@@ -1,5 +1,6 @@
 #include "game/interface_wiring.h"
 
+#include "creatures/creature_scripts.h"
 #include "creatures/entity.h"
 #include "frontend/char_editor.h"
 #include "game/zone_loading.h"
@@ -12,6 +13,7 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "render/game_screen.h"
+#include "script/parse_script.h"
 #include "script/script_hooks.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
@@ -119,6 +121,11 @@ bool Effect_Viewer(TEffectViewer& viewer) {
     return true;
 }
 
+// The fixed scripts of the creature rules.
+void Run_Creature_Script(const std::string& script, int32_t loc) {
+    Parse_Script(script, loc, 0, 1);
+}
+
 // "dev_map": a zone load without travel.
 void Load_Zone_In_Place(const std::string& name) {
     Load_Zone(name, 0, ZONE_IN_PLACE);
@@ -138,4 +145,5 @@ void Connect_Interface() {
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     Set_Script_Hooks(script_hooks);
+    Set_Creature_Script_Runner(&Run_Creature_Script);
 }

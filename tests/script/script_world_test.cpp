@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/random.h"
+#include "creatures/creature_scripts.h"
+#include "game/interface_wiring.h"
 #include "core/system.h"
 #include "items/item.h"
 #include "resources/qx_consts.h"
@@ -285,6 +287,23 @@ TEST_F(ScriptWorldTest, DevMapLoadsThroughTheGamesHookAndGoesOn) {
     EXPECT_EQ(seen, std::vector<std::string>{"Weeping_Mountain"});
     Set_Script_Hooks(before);
     loads = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptWiringTest, TheGameWiresTheCreatureRulesAndZoneLoadsToTheInterpreter) {
+    Reset_Game_State();
+    const TScriptHooks before = Script_Hooks();
+    Connect_Interface();
+    ASSERT_NE(Creature_Script_Runner(), nullptr);
+    Creature_Script_Runner()("quest 150 5", 0);
+    EXPECT_EQ(Sys.Quest[150], 5);
+    EXPECT_NE(Script_Hooks().load_zone_in_place, nullptr);
+    Set_Script_Hooks(before);
+    Set_Creature_Script_Runner(nullptr);
+    Reset_Game_State();
 }
 
 }  // namespace
