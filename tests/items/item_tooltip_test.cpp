@@ -281,6 +281,24 @@ TEST_F(Tooltip, DrawsTheBoxAndColouredCharacters) {
     EXPECT_EQ(text[0].x, float(cx - Width(LabelFont, "Emberfang") / 2));
 }
 
+// A marker inside a name is not drawn; the rest of the name takes its colour, centred on what
+// shows.
+TEST_F(Tooltip, MarkerInANameSwitchesItsColour) {
+    const auto odd = Item("Odd*Name", IC_MISC);
+    const TTooltipBox box = Tooltip_Box(Tooltip_Lines(*odd, TOOLTIP_PLAIN), 100, 100);
+    std::vector<plat::DrawCall> text;
+    for (const auto& c : Drawn(odd, TOOLTIP_PLAIN))
+        if (c.kind == plat::DrawCall::Kind::Text) text.push_back(c);
+    ASSERT_GE(text.size(), 7u);
+    std::string name;
+    for (size_t i = 0; i < 7; ++i) name += text[i].text;
+    EXPECT_EQ(name, "OddName");
+    EXPECT_EQ(text[2].state.red, 255);  // "d" still white
+    EXPECT_EQ(text[3].state.red, 150);  // "N" blue
+    EXPECT_EQ(text[3].state.blue, 255);
+    EXPECT_EQ(text[0].x, float(box.x + box.w / 2 - Width(LabelFont, "OddName") / 2));
+}
+
 TEST_F(Tooltip, ChargeBarCoversTheEmptyWords) {
     auto skin = Item("Waterskin", IC_WATERSKIN);
     skin->CondMax = 10;
