@@ -290,7 +290,8 @@ TTooltipBox Tooltip_Box(const TTooltipLines& lines, int32_t px, int32_t py) {
     widest = std::max(widest, int32_t(plat::TextWidth(lines[TIP_NAME])));
     TTooltipBox box;
     box.w = widest + TOOLTIP_MARGIN;
-    const auto shown = int32_t(std::count_if(lines.begin(), lines.end(), [](const std::string& s) { return !s.empty(); }));
+    const auto shown =
+        int32_t(std::count_if(lines.begin(), lines.end(), [](const std::string& s) { return !s.empty(); }));
     box.h = TOOLTIP_BASE_HIGH + TOOLTIP_LINE_HIGH * shown;
     box.x = px < TOOLTIP_SCREEN_WIDE - box.w ? px + 7 : px - box.w + 7;
     box.y = py < TOOLTIP_SCREEN_HIGH - (box.h + 6) ? py + 14 : py - (box.h + 2);

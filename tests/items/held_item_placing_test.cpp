@@ -23,7 +23,8 @@ namespace {
 
 const char* const TWO_HANDED = "You are currently using a two-handed weapon and cannot use a shield at the same time.";
 const char* const TORCH_SHIELD = "You are currently using a torch and cannot use a shield at the same time.";
-const char* const HOLDING_SHIELD = "You are currently holding a shield and cannot use a two-handed weapon at the same time.";
+const char* const HOLDING_SHIELD =
+    "You are currently holding a shield and cannot use a two-handed weapon at the same time.";
 const char* const UNKNOWN = "You cannot equip or use an unknown item.";
 const char* const TORCH_LANTERN = "You are currently using a torch and cannot use a Lantern at the same time.";
 const char* const SHIELD_SLOT_FULL =
@@ -119,7 +120,8 @@ TEST_F(Placing, RefusalsWithTheirMessagesInRuleOrder) {
         {"helm on the shield slot beside a bow", bow, Item("Cap", IC_HELM), SLOT_SHIELD, {TWO_HANDED}},
         {"shield while the torch burns", torch, Item("Buckler", IC_SHIELD), SLOT_SHIELD, {TORCH_SHIELD}},
         {"bow and torch", [&] { bow(); torch(); }, Item("Buckler", IC_SHIELD), SLOT_SHIELD, {TWO_HANDED, TORCH_SHIELD}},
-        {"bow beside a shield", shield, Item("Hunting Bow", IC_WEAPON, SKILL_WEAPON_BOW), SLOT_WEAPON, {HOLDING_SHIELD}},
+        {"bow beside a shield", shield, Item("Hunting Bow", IC_WEAPON, SKILL_WEAPON_BOW), SLOT_WEAPON,
+         {HOLDING_SHIELD}},
         {"unknown helm", [] {}, Item("Cap", IC_HELM, 0, UNKNOWN_RARITY), SLOT_HELM, {UNKNOWN}},
         {"unknown wand", [] {}, Item("Wand of Sparks", IC_WAND, 0, UNKNOWN_RARITY), SLOT_WEAPON, {UNKNOWN}},
         {"lantern while the torch burns", torch, Item("Lantern", IC_MISC), SLOT_SHIELD, {TORCH_SHIELD, TORCH_LANTERN}},
