@@ -5,6 +5,7 @@
 #include "frontend/char_editor.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
+#include "items/held_item_placing.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/paperdoll.h"
@@ -15,6 +16,7 @@
 #include "render/game_screen.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
+#include "turn/slot_placing.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -146,4 +148,5 @@ void Connect_Interface() {
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     Set_Script_Hooks(script_hooks);
     Set_Creature_Script_Runner(&Run_Creature_Script);
+    Set_Slot_Placer(&Put_Held_Item_In_Slot);
 }
