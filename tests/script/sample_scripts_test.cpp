@@ -100,9 +100,9 @@ TEST(SampleScriptsTest, TheShardQuestPlaysThroughTheObjectsScripts) {
     EXPECT_TRUE(Log_Has_Line("+10 Hit Points (40/40)"));
 
     Parse_Script("", fuse_box->Tile, 0, 1);
-    EXPECT_EQ(Map_Tile[13074].Tile_Code, TC_FUSED_KEG);
-    EXPECT_EQ(Map_Tile[12875].Tile_Code, TC_KEG);
-    EXPECT_EQ(Map_Tile[12876].Tile_Code, TC_KEG);
+    EXPECT_EQ(Map_Tile[10660].Tile_Code, TC_FUSED_KEG);
+    EXPECT_EQ(Map_Tile[10460].Tile_Code, TC_KEG);
+    EXPECT_EQ(Map_Tile[10461].Tile_Code, TC_KEG);
 
     Reset_Game_State();
     MAPpath = saved_map;
