@@ -1,3 +1,4 @@
+// The 117 script keywords in their order of comparison, each with its argument count and command.
 #include "script/script_commands.h"
 #include "script/script_run.h"
 

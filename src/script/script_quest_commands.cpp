@@ -1,3 +1,4 @@
+// The "quest" command and "cond_detected", the keyword that tests nothing.
 #include <string>
 
 #include "core/system.h"
