@@ -84,6 +84,10 @@ public:
     int32_t Remove(int32_t slot);
     // Every slot gets a new blank item; gold, keys, torches and layouts stay. Returns 0.
     int32_t Init();
+    // Opens the inventory window (gui 1) with "SFX_Openwin", open or not. Returns 0.
+    int32_t Open();
+    // Closes the inventory window (gui 0) with "SFX_Closewin". Returns 0.
+    int32_t Close();
 
     // Draws one item icon centred on (x, y): frame, backdrop, icon with its material tint, stack
     // mark and quantity. Returns 0. The icon sheets come with the inventory windows; until then

@@ -33,6 +33,13 @@ public:
     float y = 0;
     float WIDE = 0;  // the window's size
     float HIGH = 0;
+
+    // Opens a new equipment window into GUI_Paperdoll (replacing any open one; callers test
+    // GUI_Paperdoll first): at (15, 20), at (440, 35) while the inventory window is open, at
+    // (100, 85) while the trade screen is open; then "SFX_OpenWin". Returns 0.
+    static int32_t Create();
+    // "SFX_CloseWin", then GUI_Paperdoll null. Returns 0.
+    int32_t Close();
 };
 
 // The open equipment window; null while it is closed.

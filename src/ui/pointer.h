@@ -20,6 +20,8 @@ inline constexpr int32_t POINTER_STYLE_NORMAL = 9;
 inline constexpr int32_t CNTL_TAB = 9;
 inline constexpr int32_t CNTL_LEFT_CONTROL = 162;
 inline constexpr int32_t CNTL_F1 = 112;
+inline constexpr int32_t CNTL_F2 = 113;
+inline constexpr int32_t CNTL_F3 = 114;
 inline constexpr int32_t CNTL_F4 = 115;
 // Held left Shift sets Sys.ForceAttack.
 inline constexpr int32_t KEY_LEFT_SHIFT = 160;
