@@ -4,13 +4,16 @@
 #include "turn/player_input.h"
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "core/message_log.h"
+#include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "game/check_menu_controls.h"
 #include "game/keyboard_shortcuts.h"
 #include "items/container.h"
 #include "items/inventory.h"
@@ -27,6 +30,7 @@
 #include "save/load_game.h"
 #include "save/save_game.h"
 #include "script/display_tip.h"
+#include "script/parse_script.h"
 #include "script/quest_journal.h"
 #include "turn/player_camp.h"
 #include "turn/slot_placing.h"
@@ -51,6 +55,19 @@ const std::array<TWalkKey, 8> kWalkKeys = {{
     {&TSystem::Key_WalkSE, FACING_SE},
     {&TSystem::Key_WalkSW, FACING_SW},
     {&TSystem::Key_WalkNW, FACING_NW},
+}};
+
+// The four keys that stage a left click on an interface-bar button, in the order they are
+// tested: the binding and the button's focus code.
+struct TBarKey {
+    int32_t TSystem::*binding;
+    int32_t focus;
+};
+const std::array<TBarKey, 4> kBarKeys = {{
+    {&TSystem::Key_CombatMode, FOCUS_BAR_COMBAT_MODE},
+    {&TSystem::Key_Layout1, FOCUS_BAR_LAYOUT_1},
+    {&TSystem::Key_Layout2, FOCUS_BAR_LAYOUT_2},
+    {&TSystem::Key_Gamestats, FOCUS_BAR_GAME_STATS},
 }};
 
 // Whether the character typed before this pass is the one bound to a command. No character
@@ -105,6 +122,21 @@ void Open_All_Key() {
     Present_Frame();
 }
 
+// Each interface-bar key clicks its button for the bar's handler, then leaves the pointer over
+// nothing with the button up for the rest of the pass, so the bar's own pass runs no second
+// command.
+void Bar_Keys() {
+    for (const TBarKey& key : kBarKeys) {
+        if (!Typed(Sys.*key.binding) || !Pointer) continue;
+        Pointer->Focus = key.focus;
+        Pointer->M1 = BUTTON_PRESSED;
+        Check_Menu_Controls();
+        if (!Pointer) return;
+        Pointer->Focus = FOCUS_NONE;
+        Pointer->M1 = BUTTON_UP;
+    }
+}
+
 // The torch key: lights or puts out the torch and ends a round, refused while the shield slot
 // holds something; without torches only the notice sound.
 void Torch_Key() {
@@ -141,6 +173,7 @@ void Window_Keys() {
         else
             TMixer::Create();
     }
+    Bar_Keys();
     if (Typed(Sys.Key_Inventory) && PInv) {
         if (PInv->gui != 0)
             PInv->Close();
@@ -255,6 +288,34 @@ void Developer_Switch() {
     Sys.DevMode = Sys.DevMode == 0 ? 1 : 0;
 }
 
+// With left Shift and left Alt held: Delete refills the mana, Insert the hit points, Home and
+// Page Up grant an attribute or a skill point for the next level-up. Each flushes the keys, so
+// one press of the combination acts once.
+void Restore_And_Bonus_Keys() {
+    if (!plat::KeyDown(KEY_LEFT_SHIFT) || !plat::KeyDown(KEY_LEFT_ALT)) return;
+    if (plat::KeyDown(KEY_DELETE) && Player) {
+        Player->Current_MP = Player->MAX_MP;
+        SFX("2_pos1");
+        Add_Message("Mana Restored.", 3);
+        plat::FlushKeys();
+    }
+    if (plat::KeyDown(KEY_INSERT) && Player) {
+        Player->Current_HP = Player->MAX_HP;
+        SFX("2_pos1");
+        Add_Message("Hit Points Restored.", 3);
+        plat::FlushKeys();
+        Player->AdjHeartBeat();
+    }
+    if (plat::KeyDown(KEY_HOME)) {
+        Parse_Script("player_bonus 1 1", 0, 0, 1);
+        plat::FlushKeys();
+    }
+    if (plat::KeyDown(KEY_PAGE_UP)) {
+        Parse_Script("player_bonus 2 1", 0, 0, 1);
+        plat::FlushKeys();
+    }
+}
+
 // The function keys, each read from the control key as it stands when reached: a window of its
 // own polls the pointer again.
 void Function_Keys() {
@@ -262,6 +323,31 @@ void Function_Keys() {
     if (Sys.CntlKey == CNTL_F2) Save_Game(1);
     if (Sys.CntlKey == CNTL_F3) Load_Game();
     if (Sys.CntlKey == CNTL_F4) Display_Tip();
+}
+
+// The developer-mode keys, while developer mode is on: Space moves the player onto the tile under
+// the pointer, the digit 4 and the letter F change the light's fall-off (written to the console),
+// F4 hurts the player by a point and F5 brings the experience to the next band.
+void Developer_Keys() {
+    if (Sys.DevMode != 1) return;
+    if (plat::KeyDown(KEY_SPACE) && Pointer) {
+        const int32_t tile = Pointer->Tile;
+        Parse_Script("move_player(" + std::to_string(tile) + ")", tile, 0, 0);
+    }
+    if (!Player) return;
+    if (plat::KeyDown(KEY_DIGIT_4)) {
+        Player->Light_Falloff = Player->Light_Falloff + DEV_FALLOFF_STEP;
+        std::printf("%#.9g\n", double(Player->Light_Falloff));
+    }
+    if (plat::KeyDown(KEY_LETTER_F)) {
+        Player->Light_Falloff = Player->Light_Falloff - DEV_FALLOFF_STEP;
+        std::printf("%#.9g\n", double(Player->Light_Falloff));
+    }
+    if (plat::KeyDown(KEY_F4)) Player->Trauma(1, 0, 0, 0, "");
+    if (Player && plat::KeyDown(KEY_F5)) {
+        Player->Gain_Experience(float(Player->Next_XP_Tier - Player->Current_XP));
+        FlushAll();
+    }
 }
 
 }  // namespace
@@ -276,5 +362,7 @@ void After_Player_Input(int32_t /*InvSlot*/, int32_t Incapacitated) {
     Pass_Turn_Key();
     Escape_Key();
     Developer_Switch();
+    Restore_And_Bonus_Keys();
     Function_Keys();
+    Developer_Keys();
 }

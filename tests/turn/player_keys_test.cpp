@@ -12,6 +12,7 @@
 #include "creatures/entity.h"
 #include "items/container.h"
 #include "items/inventory.h"
+#include "items/item.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
@@ -125,6 +126,48 @@ TEST_F(PlayerKeysTest, WindowKeysToggleAndAreShutWhileIncapacitated) {
     Sys.KeyPress = 0;
     Pass();
     EXPECT_EQ(GUI_Stats, nullptr);
+}
+
+TEST_F(PlayerKeysTest, BarKeysClickTheirButtonAndLeaveThePointerOverNothing) {
+    Sys.Key_CombatMode = 13;
+    Pointer->Focus = FOCUS_WORLD;
+    Pointer->M1 = BUTTON_HELD;
+    Sys.KeyPress = 13;
+    Pass(1);
+    EXPECT_EQ(Pointer->Focus, FOCUS_WORLD);  // shut while incapacitated
+    Pass();
+    EXPECT_EQ(Pointer->Focus, FOCUS_NONE);
+    EXPECT_EQ(Pointer->M1, BUTTON_UP);
+}
+
+TEST_F(PlayerKeysTest, TorchKeyWithoutTorchesOrWithTheShieldSlotTaken) {
+    struct Row {
+        int32_t torches;
+        std::string shield;
+        std::string line;  // "" none
+        int32_t rounds;
+    };
+    const Row rows[] = {
+        {0, "", "", 0},
+        {2, "Lantern", "You cannot equip a torch while holding a lantern.", 1},
+        {2, "lantern", "You cannot equip a torch while holding a shield.", 1},
+        {2, "Iron Shield", "You cannot equip a torch while holding a shield.", 1},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        Sys.Key_Torch = 't';
+        Player->RoundsPerTurn = 2;
+        PInv->Torches = row.torches;
+        PInv->Item[SLOT_SHIELD]->Description = row.shield;
+        plat::FeedText("x");
+        Sys.KeyPress = 't';
+        Pass();
+        SCOPED_TRACE(row.shield);
+        EXPECT_EQ(Last_Line(), row.line);
+        EXPECT_EQ(Sys.RoundCount, row.rounds);
+        EXPECT_EQ(CheckBit(Player->Light, LIGHT_TORCH), 0);
+        EXPECT_EQ(plat::PeekChar(), 0);  // flushed
+    }
 }
 
 // ---- The minus key --------------------------------------------------------------------------
@@ -244,6 +287,21 @@ TEST_F(PlayerKeysTest, EscapeClosesWhatIsOpenElseRequestsTheOptionsMenu) {
         EXPECT_EQ(ViewingGlassFX, 0);
         EXPECT_EQ(plat::PeekChar(), 0);  // pending keys flushed
     }
+}
+
+TEST_F(PlayerKeysTest, RestoreKeysNeedLeftShiftAndLeftAltAndActOncePerPress) {
+    Player->MAX_MP = 20;
+    Player->Current_HP = 3;
+    plat::FeedKey(KEY_DELETE, true);
+    plat::FeedKey(KEY_INSERT, true);
+    plat::FeedKey(KEY_LEFT_SHIFT, true);
+    Pass();
+    EXPECT_EQ(Player->Current_MP, 0);
+    plat::FeedKey(KEY_LEFT_ALT, true);
+    Pass(1);
+    EXPECT_EQ(Player->Current_MP, 20);
+    EXPECT_EQ(Player->Current_HP, 3);  // the flush after the mana left Insert unread
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Mana Restored."});
 }
 
 // ---- Developer switch -----------------------------------------------------------------------
