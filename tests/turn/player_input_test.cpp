@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
+#include "script/use_item.h"
 #include "support/game_state.h"
 #include "turn/player_input.h"
 #include "ui/message_log.h"
@@ -302,6 +303,17 @@ TEST_F(PlayerInputTest, RightClickUsesAScriptedItemAndRefusesAnUnknownOne) {
     EXPECT_EQ(PInv->Item[9], scroll);
     EXPECT_EQ(Sys.RoundCount, 0);
     EXPECT_EQ(GUI_Paperdoll, nullptr);
+}
+
+TEST_F(PlayerInputTest, UsingAKnownItemEndsTheRound) {
+    Put(9, "Rope", IC_GEM, 1);  // rarity 0: always known
+    Use_Item(9);
+    EXPECT_EQ(Sys.RoundCount, 1);
+    EXPECT_EQ(Sys.STAGE, 2);
+    EXPECT_TRUE(Message_List.IsEmpty());
+    Use_Item(0);  // no slot
+    Use_Item(104);
+    EXPECT_EQ(Sys.RoundCount, 1);
 }
 
 TEST_F(PlayerInputTest, RightClickNeedsAnIdlePlayerAndAnEmptyHand) {
