@@ -167,6 +167,39 @@ TEST_F(PlayerInputTest, ThrownFlaskNeedsShiftAndTheWordAsWritten) {
     EXPECT_TRUE(Message_List.IsEmpty());
 }
 
+TEST_F(PlayerInputTest, ObjectClickLooksWithinReachAndRefusesTheHiddenAndTheFar) {
+    struct Row {
+        int32_t x;  // the object's column in the player's row
+        int32_t code;
+        bool wall;
+        std::vector<std::string> lines;
+    };
+    const Row rows[] = {
+        {12, TC_BARREL, false, {"You see an old barrel."}},
+        {12, TC_READABLE, false, {"You see an old barrel.", "Beware of the dog."}},
+        {15, TC_BARREL, false, {"You are too far away."}},  // 320 away
+        {12, TC_BARREL, true, {"Object is obscured."}},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        const int32_t tile = Cell(row.x, 50);
+        Map_Tile[tile].Tile_Code = row.code;
+        if (row.wall) Map_Tile[kBetween].Barrier = BARRIER_SOLID;
+        auto record = std::make_shared<TTInfo>();
+        record->Tile = tile;
+        record->Description = "an old barrel.";
+        record->Description2 = "Beware of the dog.";
+        Ext_Tile_List.AddLast(record);
+        HL_Entity = nullptr;
+        HL_Tile = tile;
+        World_Click_Rest();
+        SCOPED_TRACE(row.x * 100 + row.code);
+        EXPECT_EQ(Log_Lines(), row.lines);
+        EXPECT_EQ(Player->Facing, row.wall ? FACING_W : FACING_E);
+        EXPECT_EQ(Selected_Ext_Tile == record, !row.wall);
+    }
+}
+
 // ---- Taking from the slots ----------------------------------------------------------------
 
 TEST_F(PlayerInputTest, LeftClickTakesWholeOrWithShiftAChosenPart) {
