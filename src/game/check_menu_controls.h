@@ -1,11 +1,13 @@
-// The interface bar and the right-hand panel: their buttons act on the pointer's left click.
+// The interface bar's controls: this frame's clicks on the bar buttons, the right panel's map and
+// quick-travel rows, the equipment layout buttons and the status icons, and the wheel over the
+// message log.
 #pragma once
 
 #include <cstdint>
 
-// Once a pass, after the key commands and before the drawing, and directly by the four
-// interface-bar shortcut keys: returns at once while Pointer.Focus is below 2, else runs the
-// command of the element under the pointer. Returns 0.
+// Carries out this frame's pointer actions on the interface by the pointer's focus code; does
+// nothing while the pointer is over the world view or over nothing. Returns 0.
 //
-// For now no element's command runs: the call does nothing.
+// Until the bar's actions are built it does nothing at all: the focus codes are made by the
+// pointer, and the bar's buttons act later.
 int32_t Check_Menu_Controls();

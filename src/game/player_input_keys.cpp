@@ -23,7 +23,6 @@
 #include "magic/spell_book.h"
 #include "platform/audio.h"
 #include "platform/input.h"
-#include "render/end_blobs.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -38,6 +37,7 @@
 #include "turn/walk_function.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
+#include "world/end_blobs.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void Open_All_Key() {
     if (PInv->gui != 0 || GUI_Stats || GUI_Paperdoll) {
         if (PInv->gui != 0) PInv->Close();
         if (auto stats = GUI_Stats) stats->Close();
-        if (auto doll = GUI_Paperdoll) doll->Close();
+        if (GUI_Paperdoll) TPaperdoll::Close();
         return;
     }
     if (PInv->gui == 0) PInv->Open();
@@ -187,8 +187,8 @@ void Window_Keys() {
             TStats::Create();
     }
     if (Typed(Sys.Key_Equip)) {
-        if (auto doll = GUI_Paperdoll)
-            doll->Close();
+        if (GUI_Paperdoll)
+            TPaperdoll::Close();
         else
             TPaperdoll::Create();
     }
@@ -252,8 +252,8 @@ void Escape_Key() {
         PInv->Close();
         closed = true;
     }
-    if (auto doll = GUI_Paperdoll) {
-        doll->Close();
+    if (GUI_Paperdoll) {
+        TPaperdoll::Close();
         closed = true;
     }
     if (auto stats = GUI_Stats) {

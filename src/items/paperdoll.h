@@ -39,7 +39,7 @@ public:
     // (100, 85) while the trade screen is open; then "SFX_OpenWin". Returns 0.
     static int32_t Create();
     // "SFX_CloseWin", then GUI_Paperdoll null. Returns 0.
-    int32_t Close();
+    static int32_t Close();
 };
 
 // The open equipment window; null while it is closed.
