@@ -338,6 +338,31 @@ TEST_F(PlayerInputTest, RightClickUsesAScriptedItemAndRefusesAnUnknownOne) {
     EXPECT_EQ(GUI_Paperdoll, nullptr);
 }
 
+TEST_F(PlayerInputTest, OffTheMapOnlyLoreIsCastSoAnotherSpellLeavesTheClickToTheSlot) {
+    Put(4, "Gem", IC_GEM, 3);
+    Player->Readied_Spell[0] = "Spark";
+    Player->Readied_Spell_Level[0] = 1;
+    Pointer->M2 = BUTTON_PRESSED;
+    Pointer->Focus = FOCUS_INVENTORY;
+    Other_Pointer_Input(4);
+    EXPECT_EQ(Player->Action, ACTION_IDLE);
+    ASSERT_NE(Held_Item, nullptr);
+    EXPECT_EQ(PInv->Item[4]->Quantity, 2);
+}
+
+TEST_F(PlayerInputTest, ShiftWithAnObjectHighlightedBashesItAndTheFlaskAddsNothing) {
+    Put(SLOT_WEAPON, "Vial of Toxic Aura", IC_WEAPON, 1);
+    Sys.ForceAttack = 1;
+    HL_Entity = nullptr;
+    HL_Tile = kNearTile;
+    Pointer->Tile = kPlayerTile;  // a throw at the pointer would be refused on the player's tile
+    World_Click_Rest();
+    EXPECT_EQ(Player->Action, ACTION_MELEE);
+    EXPECT_EQ(Player->Target_Tile, kNearTile);
+    EXPECT_TRUE(Message_List.IsEmpty()) << Last_Line();
+    EXPECT_EQ(Player->Facing, FACING_E);
+}
+
 TEST_F(PlayerInputTest, UsingAKnownItemEndsTheRound) {
     Put(9, "Rope", IC_GEM, 1);  // rarity 0: always known
     Use_Item(9);
