@@ -161,7 +161,8 @@ void Keep_Windows(bool windows) {
         GUI_Container.reset();
         return;
     }
-    if (GUI_Paperdoll) return;
+    // A new game (another renderer's scene) brings a new inventory: the windows are set up again.
+    if (PInv->gui != 0 && GUI_Paperdoll && GUI_Container) return;
     if (TOTAL_ITEMS == 0) Load_Master_Items();
     const int32_t kinds = TOTAL_ITEMS;
     for (int32_t s = 1; s <= 79; ++s) PInv->Item[size_t(s)] = TItem::Copy_Master(1 + s * 7 % kinds);

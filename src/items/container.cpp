@@ -11,7 +11,7 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "items/eqp_sfx.h"
-#include "items/generate_contents.h"
+#include "items/container_contents.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/item_tooltip.h"
@@ -190,7 +190,7 @@ int32_t TContainer::Xfer_Item(int32_t mode, int32_t slot) {
             break;
         default:
             if (PInv->AddToInventory(item) == 1) {
-                EQP_SFX(item);
+                EQP_SFX(*item);
                 fly();
                 Slot(slot) = std::make_shared<TItem>();
             }
@@ -280,12 +280,12 @@ void TContainer::Put_Held_Item(int32_t s) {
     const std::shared_ptr<TItem> there = Slot(s);
     if (Empty(there)) {
         Slot(s) = held;
-        EQP_SFX(held);
+        EQP_SFX(*held);
         Held_Item.reset();
     } else if (TItem::CanCombine(*held, *there) == 1) {
         if (held->Combinable == 1 && there->Combinable == 1) {
             there->Quantity += held->Quantity;
-            EQP_SFX(held);
+            EQP_SFX(*held);
             Held_Item.reset();
         }
     } else if (Is_Gold_Torch_Or_Key(*there)) {
@@ -295,12 +295,12 @@ void TContainer::Put_Held_Item(int32_t s) {
         Slot(s) = held;
         // A key the full ring refused stays the player's to carry: it swaps onto the pointer.
         if (!Empty(left)) {
-            EQP_SFX(held);
+            EQP_SFX(*held);
             Held_Item = left;
         }
     } else {
         Slot(s) = held;
-        EQP_SFX(held);
+        EQP_SFX(*held);
         Held_Item = there;
     }
     if (Selected_Ext_Tile->XT_FLAG == XT_CLAM) {

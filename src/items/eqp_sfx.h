@@ -1,11 +1,10 @@
-// The handling sound of an item put down or taken up.
+// The handling sound of an item put into a slot.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 class TItem;
 
-// Plays the handling sound of the item, chosen by its category, weapon skill, material and name.
-// Until the handling sounds come, it plays nothing. Returns 0.
-int32_t EQP_SFX(const std::shared_ptr<TItem>& item);
+// Plays the sound of handling `item`, chosen by its category, weapon skill, material and name.
+// Returns 0 and changes nothing. The handling sounds are not chosen yet: it plays nothing.
+int32_t EQP_SFX(const TItem& item);

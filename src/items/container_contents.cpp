@@ -1,4 +1,4 @@
-#include "items/generate_contents.h"
+#include "items/container_contents.h"
 
 #include <algorithm>
 #include <cctype>
