@@ -3,6 +3,7 @@
 #include "creatures/entity.h"
 #include "frontend/char_editor.h"
 #include "items/container.h"
+#include "items/held_item_placing.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/paperdoll.h"
@@ -13,6 +14,7 @@
 #include "render/game_screen.h"
 #include "script/parse_script.h"
 #include "turn/pack_slot.h"
+#include "turn/slot_placing.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -150,4 +152,5 @@ void Connect_Interface() {
     Set_Effect_Viewer_Source(&Effect_Viewer);
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);
+    Set_Slot_Placer(&Put_Held_Item_In_Slot);
 }
