@@ -282,7 +282,8 @@ void TContainer::Put_Held_Item(int32_t s) {
         Slot(s) = held;
         EQP_SFX(*held);
         Held_Item.reset();
-    } else if (TItem::CanCombine(*held, *there) == 1) {
+    } else if (TItem::CanCombine(*held, *there) == 1 &&
+               int64_t(there->Quantity) + held->Quantity <= ITEM_SHORT_MAX) {
         if (held->Combinable == 1 && there->Combinable == 1) {
             there->Quantity += held->Quantity;
             EQP_SFX(*held);
@@ -290,6 +291,7 @@ void TContainer::Put_Held_Item(int32_t s) {
         }
     } else if (Is_Gold_Torch_Or_Key(*there)) {
         Xfer_Item(XFER_TO_INVENTORY, s);
+        if (!Selected_Ext_Tile) return;  // the object's script ended the game
         Held_Item.reset();
         const std::shared_ptr<TItem> left = Slot(s);
         Slot(s) = held;
@@ -299,6 +301,7 @@ void TContainer::Put_Held_Item(int32_t s) {
             Held_Item = left;
         }
     } else {
+        // Items that do not stack, or a stack that would pass what the item record holds, swap.
         Slot(s) = held;
         EQP_SFX(*held);
         Held_Item = there;
@@ -306,7 +309,7 @@ void TContainer::Put_Held_Item(int32_t s) {
     if (Selected_Ext_Tile->XT_FLAG == XT_CLAM) {
         ClamSlam();
         Close();
-        Pointer->ClearMouse();
+        if (Pointer) Pointer->ClearMouse();
     }
     Finish();
 }
@@ -320,13 +323,14 @@ void TContainer::Take_With_Empty_Hand(int32_t s) {
     if (Selected_Ext_Tile->XT_FLAG == XT_CLAM) {
         ClamSlam();
         Close();
-        Pointer->ClearMouse();
+        if (Pointer) Pointer->ClearMouse();
     }
     if (Is_Gold_Torch_Or_Key(*there)) {
         Xfer_Item(XFER_TO_INVENTORY, s);
         Advance_Stage();
         return;
     }
+    if (!PInv) return;
     Xfer_Item(PInv->gui != 0 ? XFER_TO_POINTER : XFER_TO_INVENTORY, s);
     Advance_Stage();
     Finish();

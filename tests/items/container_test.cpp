@@ -238,6 +238,17 @@ TEST_F(Container, StacksJoinAndGoldUnderAHeldItemIsTakenFirst) {
     EXPECT_EQ(record->Item[0]->Quantity, 15);
     EXPECT_EQ(Held_Item, nullptr);
 
+    // A stack never grows past what the item record holds: the two swap instead.
+    auto many = Thing("Arrows", IC_QUIVER);
+    many->Combinable = 1;
+    many->Quantity = 65525;
+    Held_Item = many;
+    Press_Slot(0);
+    EXPECT_EQ(record->Item[0]->Quantity, 65525);
+    ASSERT_TRUE(Held_Item);
+    EXPECT_EQ(Held_Item->Quantity, 15);
+    Held_Item.reset();
+
     Held_Item = Thing("Spoon");
     Press_Slot(1);
     EXPECT_EQ(PInv->Gold, 9);

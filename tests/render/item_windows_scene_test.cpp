@@ -17,6 +17,8 @@
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "resources/tw_framework.h"
+#include "world/map_cells.h"
 #include "resources/qx_consts.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
@@ -109,6 +111,44 @@ TEST_F(ItemWindowsScene, ContainerWindowWithIcons) {
     // The close box's red in the top-right corner.
     const int32_t right = CONTAINER_X + GUI_Container->WIDE;
     EXPECT_GT(Red(frame->ReadPixel(right - 3, CONTAINER_Y + 3)), 100);
+}
+
+TEST_F(ItemWindowsScene, StartChestGivesUpItsContentsToTakeAll) {
+    std::shared_ptr<TTInfo> chest;
+    for (const auto& rec : Ext_Tile_List)
+        if (rec->Description == "a travelling chest.") chest = rec;
+    ASSERT_TRUE(chest);
+    Selected_Ext_Tile = chest;
+    TContainer::Create(CONTAINER_CHEST);
+    EXPECT_EQ(chest->Item[0]->Item_Category, IC_GOLD);  // the names became items
+    GUI_Container->Item_Pointer = 4;
+    Pointer->X = 600;
+    Pointer->Y = 150;
+    Shot("start_chest.png");
+
+    Sys.STAGE = 1;
+    Sys.Key_GetAll = 'g';
+    Sys.KeyPress = 'g';
+    const int32_t gold = chest->Item[0]->Value;
+    GUI_Container->Do_Functions();
+    EXPECT_EQ(GUI_Container, nullptr);
+    EXPECT_EQ(Sys.RoundCount, 1);
+    EXPECT_EQ(PInv->Gold, gold);
+    EXPECT_EQ(PInv->Keys[0], "Cellar Key");
+    EXPECT_EQ(PInv->Torches, 1);
+    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME), 1);  // someone's chest
+    int32_t stored = 0;
+    for (int32_t s = 1; s <= 79; ++s) stored += PInv->Item[size_t(s)]->Description.empty() ? 0 : 1;
+    EXPECT_EQ(stored, 3);  // the arrows, the knife and the cloak
+    for (const auto& item : chest->Item) EXPECT_TRUE(item->Description.empty());
+
+    PInv->Open();
+    for (int k = 0; k < 10; ++k) Draw_Game_Screen();
+    const auto frame = Shot("after_take_all.png");
+    ASSERT_TRUE(frame);
+    // The first pack cell shows an icon over the dark leather.
+    const uint32_t first = frame->ReadPixel(20 + 25, 30 + 25);
+    EXPECT_NE(first & 0xFFFFFF, frame->ReadPixel(20 + 225, 30 + 225) & 0xFFFFFF);
 }
 
 }  // namespace
