@@ -273,6 +273,17 @@ TEST_F(PlayerInputTest, SplitOfAnUnknownStackIsTitledUnknownButKeepsItsName) {
     EXPECT_EQ(PInv->Item[7]->Quantity, 1);
 }
 
+TEST_F(PlayerInputTest, WithAnItemHeldTheSlotClickPlacesIt) {
+    auto held = std::make_shared<TItem>();
+    held->Description = "Gem";
+    held->Item_Category = IC_GEM;
+    held->Quantity = 1;
+    Held_Item = held;
+    Slot_Click(5);
+    EXPECT_EQ(Held_Item, nullptr);
+    EXPECT_EQ(PInv->Item[5], held);
+}
+
 TEST_F(PlayerInputTest, EmptySlotAndNoSlotTakeNothing) {
     Slot_Click(5);
     Slot_Click(0);
