@@ -16,6 +16,7 @@
 #include "render/game_screen.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
+#include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
@@ -133,6 +134,24 @@ void Load_Zone_In_Place(const std::string& name) {
     Load_Zone(name, 0, ZONE_IN_PLACE);
 }
 
+// The pointer as the pack-slot rule reads it; false while there is no pointer.
+bool Pack_Pointer(TPackPointer& p) {
+    if (!Pointer) return false;
+    p.Focus = Pointer->Focus;
+    p.X = Pointer->X;
+    p.Y = Pointer->Y;
+    if (PInv) {
+        p.Grid_X = PInv->x;
+        p.Grid_Y = PInv->y;
+    }
+    return true;
+}
+
+// An opened object's script, run by the container window: no slot, narratives allowed.
+void Container_Script(const std::string& script, int32_t tile) {
+    Parse_Script(script, tile, 0, 1);
+}
+
 }  // namespace
 
 void Connect_Interface() {
@@ -148,5 +167,7 @@ void Connect_Interface() {
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     Set_Script_Hooks(script_hooks);
     Set_Creature_Script_Runner(&Run_Creature_Script);
+    Set_Pack_Pointer_Source(&Pack_Pointer);
+    Set_Container_Script_Runner(&Container_Script);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
 }
