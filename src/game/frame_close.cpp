@@ -12,9 +12,6 @@
 
 namespace {
 
-// The tooltip of the frame close is the plain one, without a price line.
-constexpr int32_t TOOLTIP_PLAIN = 0;
-
 // How a highlighted cell's picture is drawn again, by the cell's tile code.
 enum class Glow {
     FloorDecal,     // the floor decal at the cell position

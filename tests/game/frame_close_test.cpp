@@ -73,6 +73,28 @@ TEST_F(FrameClose, CloseSetsTheStyleEveryFrame) {
     EXPECT_EQ(Pointer->Style, 9);
 }
 
+// The tooltip of the slot under the pointer goes over the finished frame; none for slot 0 or an
+// empty slot.
+TEST_F(FrameClose, TooltipOfTheSlotUnderThePointer) {
+    auto dagger = std::make_shared<TItem>();
+    dagger->Description = "Dagger";
+    dagger->Rarity = 0;
+    PInv->Item[5] = dagger;
+    const auto boxes = [](int32_t slot) {
+        plat::StartDrawRecording();
+        Close_Frame(slot);
+        int32_t n = 0;
+        for (const auto& c : plat::StopDrawRecording()) {
+            n += c.kind == plat::DrawCall::Kind::Rect && c.state.red == 30 && c.state.green == 35 &&
+                 c.state.blue == 60;
+        }
+        return n;
+    };
+    EXPECT_EQ(boxes(0), 0);
+    EXPECT_EQ(boxes(6), 0);
+    EXPECT_GT(boxes(5), 0);
+}
+
 // The pointer on a door in the world view: it glows, the cursor is the normal one, and the close
 // hands on alpha blending at alpha 1 in white.
 TEST_F(FrameClose, HighlightedDoorGlowsAndTheBlendIsSetBack) {
