@@ -2,6 +2,7 @@
 
 #include "core/checks.h"
 #include "core/game_images.h"
+#include "creatures/entity.h"
 #include "game/check_menu_controls.h"
 #include "items/inventory.h"
 #include "items/item_tooltip.h"
@@ -133,7 +134,8 @@ void Close_Frame(int32_t InvSlot) {
     Check_Menu_Controls();
     Draw_Game_Screen();
     Show_Slot_Tooltip(InvSlot);
-    if (!Pointer) return;
+    // Without a game no frame was drawn, and what lies under the pointer is not this frame's.
+    if (!Pointer || !Player) return;
     Pointer->Style = Frame_Cursor_Style(Pointer->Focus, Pointer->Angle, PInv ? PInv->gui : 0);
     Draw_Object_Highlight();
     if (HL_Tile == 0) return;
