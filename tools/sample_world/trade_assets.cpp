@@ -1,5 +1,7 @@
 // The pictures and sounds of trading and of the interface bar's screens: the quantity slider's
-// knob and click.
+// knob and click; the trade menu (160 x 512, between the two item grids of the trade screen; its
+// three buttons, equipment window, repair and leave, span rows 310-373, 373-444 and 444-512) and
+// its lit repair button (160 x 71).
 #include <string>
 
 #include "draw.h"
@@ -23,6 +25,50 @@ void MakeSliderKnob(const std::string& gfx_dir) {
     SavePicture(pm, gfx_dir + "slider_knob.png");
 }
 
+void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c) {
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) pm.WritePixel(x, y, Argb(c));
+}
+
+// A raised button face with a darker rim.
+void Button(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb face) {
+    Fill(pm, x0, y0, w, h, Scale(face, 0.55));
+    Fill(pm, x0 + 3, y0 + 3, w - 6, h - 6, face);
+}
+
+// The equipment button's figure, the repair button's hammer and the leave button's door.
+void Button_Signs(plat::Pixmap& pm, int repair_top, Rgb sign) {
+    Fill(pm, 72, 322, 16, 14, sign);   // head
+    Fill(pm, 64, 338, 32, 26, sign);   // body
+    Fill(pm, 60, repair_top + 22, 40, 12, sign);  // hammer head
+    Fill(pm, 76, repair_top + 34, 8, 26, sign);   // handle
+    Fill(pm, 62, 456, 36, 50, sign);   // door
+    Fill(pm, 90, 480, 4, 4, Scale(sign, 0.3));
+}
+
+void MakeTradeMenu(const std::string& gfx_dir) {
+    plat::Pixmap pm(160, 512);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 160; ++x) pm.WritePixel(x, y, Argb(Mix({44, 38, 32}, {60, 52, 44}, Noise(x / 3, y / 3, 71))));
+    // A merchant's scales in the upper part.
+    Fill(pm, 78, 60, 4, 150, {180, 150, 80});
+    Fill(pm, 30, 80, 100, 4, {180, 150, 80});
+    Fill(pm, 24, 120, 40, 8, {200, 170, 90});
+    Fill(pm, 96, 120, 40, 8, {200, 170, 90});
+    Fill(pm, 50, 206, 60, 8, {160, 130, 70});
+    Button(pm, 6, 312, 148, 60, {92, 78, 60});
+    Button(pm, 6, 375, 148, 68, {92, 78, 60});
+    Button(pm, 6, 446, 148, 64, {92, 78, 60});
+    Button_Signs(pm, 375, {210, 200, 180});
+    SavePicture(pm, gfx_dir + "trade_menu.png");
+    plat::Pixmap hl(160, 71);
+    Fill(hl, 0, 0, 160, 71, {60, 52, 44});
+    Button(hl, 6, 2, 148, 68, {150, 120, 60});
+    Fill(hl, 60, 22, 40, 12, {255, 230, 150});
+    Fill(hl, 76, 34, 8, 26, {255, 230, 150});
+    SavePicture(hl, gfx_dir + "trade_menu_hl.png");
+}
+
 Samples Click(double freq) {
     Samples s = Silence(0.04);
     AddTone(s, 0, 0.04, freq, 0.6, {0.001, 60});
@@ -30,11 +76,38 @@ Samples Click(double freq) {
     return s;
 }
 
+// Coins falling: short bright clinks, more of them for more gold.
+Samples Coins(int clinks, uint32_t seed) {
+    Samples s = Silence(0.08 * clinks + 0.15);
+    for (int k = 0; k < clinks; ++k) {
+        AddTone(s, 0.08 * k, 0.12, 2200.0 + 180.0 * ((k * 7 + int(seed)) % 5), 0.5, {0.001, 30}, {0.3, 0.15});
+        AddNoise(s, 0.08 * k, 0.03, 0.15, {0.001, 80}, 0.2, seed + uint32_t(k));
+    }
+    Normalise(s, 0.55);
+    return s;
+}
+
+// A window opening (rising) or closing (falling): a soft swish with a tone.
+Samples Swish(double from, double to) {
+    Samples s = Silence(0.18);
+    AddNoise(s, 0, 0.18, 0.4, {0.02, 12}, 0.7, 91);
+    AddTone(s, 0, 0.09, from, 0.3, {0.005, 20});
+    AddTone(s, 0.07, 0.1, to, 0.3, {0.005, 20});
+    Normalise(s, 0.45);
+    return s;
+}
+
 }  // namespace
 
 void MakeTradeAssets(const std::string& gfx_dir, const std::string& sound_dir) {
     MakeSliderKnob(gfx_dir);
+    MakeTradeMenu(gfx_dir);
     WriteWholeFile(sound_dir + "click2.wav", EncodeWav(Click(1800.0)));
+    WriteWholeFile(sound_dir + "coins_justone.wav", EncodeWav(Coins(1, 5)));
+    WriteWholeFile(sound_dir + "coins_mediumloot.wav", EncodeWav(Coins(3, 6)));
+    WriteWholeFile(sound_dir + "coins_bigloot.wav", EncodeWav(Coins(6, 7)));
+    WriteWholeFile(sound_dir + "sfx_openwin.wav", EncodeWav(Swish(440.0, 660.0)));
+    WriteWholeFile(sound_dir + "sfx_closewin.wav", EncodeWav(Swish(660.0, 440.0)));
 }
 
 }  // namespace sample
