@@ -67,7 +67,6 @@ constexpr int32_t CHALLENGE_NO_BOUGHT_POTIONS = 8;
 constexpr size_t FLARE_TORCHES = 0;
 // An unidentified item fetches this share of its price.
 constexpr double UNIDENTIFIED_SHARE = 0.3;
-constexpr int KEY_ESCAPE = 27;
 // The repair cursor over the player's slots in repair mode.
 constexpr int32_t TRADE_REPAIR_CURSOR = 15;
 
@@ -207,7 +206,7 @@ void Trade_Frame(const TTradeVisit& visit, bool& leave) {
     Pointer->Style = POINTER_STYLE_NORMAL;
     Pointer->UpdatePointer();
     Draw_Game_Screen();
-    if (plat::KeyDown(KEY_ESCAPE)) {
+    if (plat::KeyDown(KEY_CODE_ESCAPE)) {
         if (!GUI_Paperdoll) {
             leave = true;
         } else {

@@ -17,15 +17,13 @@
 #include "platform/input.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
+#include "ui/message_box.h"
 #include "ui/pointer.h"
 
 namespace {
 
 RangeSelectorAnswer g_answer;
 
-// The button strip: two frames of 128 x 30, at rest and pressed.
-constexpr int32_t BUTTON_W = 128;
-constexpr int32_t BUTTON_H = 30;
 // The track starts this far right of the window's left edge and is this much shorter than it.
 constexpr int32_t TRACK_LEFT = 40;
 constexpr int32_t TRACK_SHORTER = 81;
@@ -36,7 +34,6 @@ constexpr int32_t DIGITS_SIZE = 20;
 // Keys read as held.
 constexpr int KEY_OK = 79;
 constexpr int KEY_CANCEL = 67;
-constexpr int KEY_ESCAPE = 27;
 
 enum Hover : int32_t { HOVER_NONE = 0, HOVER_OK = 1, HOVER_CANCEL = 2, HOVER_KNOB = 3 };
 
@@ -50,7 +47,7 @@ public:
     TRangeSelector(const std::string& name, int32_t max, int32_t price, int32_t mode)
         : name_(name), max_(max), price_(price), mode_(mode) {
         window_ = Load_Core_Image("msg_window.png", 0, 0, 0);
-        buttons_ = Load_Core_Image("buttons.png", BUTTON_W, BUTTON_H, 2);
+        buttons_ = Load_Core_Image("buttons.png", DIALOG_BUTTON_W, DIALOG_BUTTON_H, 2);
         knob_ = Load_Core_Image("slider_knob.png", 0, 0, 0);
         if (knob_) plat::MidHandleImage(knob_);
         digits_ = plat::LoadFont("incbin::resources/tw.ttf", DIGITS_SIZE, true);
@@ -102,7 +99,7 @@ public:
         Draw_Amount(amount);
         Pointer->Style = POINTER_STYLE_NORMAL;
         Sys.Xflip();
-        if (plat::KeyDown(KEY_ESCAPE)) {
+        if (plat::KeyDown(KEY_CODE_ESCAPE)) {
             result = 0;
             return true;
         }
@@ -154,8 +151,8 @@ private:
         const int32_t x = Pointer->X, y = Pointer->Y;
         int32_t hover = HOVER_NONE;
         if (bottom_ - 50 < y && y < bottom_ - 15) {
-            if (centre_ - BUTTON_W - 15 < x && x < centre_ - 15) hover = HOVER_OK;
-            if (centre_ + 15 < x && x < centre_ + 15 + BUTTON_W) hover = HOVER_CANCEL;
+            if (centre_ - DIALOG_BUTTON_W - 15 < x && x < centre_ - 15) hover = HOVER_OK;
+            if (centre_ + 15 < x && x < centre_ + 15 + DIALOG_BUTTON_W) hover = HOVER_CANCEL;
         }
         if (knob_x - 15 < x && x < knob_x + 15 && top_ + 113 < y && y < top_ + 143) hover = HOVER_KNOB;
         return hover;
@@ -164,7 +161,7 @@ private:
     // Draws the buttons and reads the left button; returns the button taken by a release.
     int32_t Buttons_And_Mouse(int32_t hover) {
         const bool down = Pointer->M1 != 0;
-        Draw_Button("Ok", centre_ - BUTTON_W - 15, centre_ - 15 - 64, down && hover == HOVER_OK);
+        Draw_Button("Ok", centre_ - DIALOG_BUTTON_W - 15, centre_ - 15 - 64, down && hover == HOVER_OK);
         Draw_Button("Cancel", centre_ + 15, centre_ + 15 + 64, down && hover == HOVER_CANCEL);
         int32_t chosen = HOVER_NONE;
         if (!down) {
