@@ -47,10 +47,6 @@ constexpr int32_t BAR_CAMP = 22;
 constexpr int32_t BAR_LEVEL_UP = 23;
 constexpr int32_t BAR_GAME_MENU = 26;
 constexpr int32_t FOCUS_TRAVEL_LAST = 40;
-// Bits of Sys.GUI_Mode read here: the options request, the quick-travel list and the archery panel.
-constexpr int32_t GUI_MODE_OPTIONS_REQUEST = 2;
-constexpr int32_t GUI_MODE_TRAVEL_LIST = 4;
-constexpr int32_t GUI_MODE_ARCHERY_PANEL = 8;
 // The log's scroll range and step, in pixels.
 constexpr int32_t LOG_SCROLL_MAX = 832;
 constexpr int32_t LOG_SCROLL_STEP = 16;
@@ -72,7 +68,7 @@ void Notice() {
     if (SFX_Notice) plat::PlaySound(SFX_Notice);
 }
 
-bool Options_Requested() { return CheckBit(Sys.GUI_Mode, GUI_MODE_OPTIONS_REQUEST) != 0; }
+bool Options_Requested() { return CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU) != 0; }
 
 // Torch on or off; the press costs a round unless something is held in the shield hand.
 bool Torch_Button() {
@@ -269,9 +265,9 @@ bool Left_Press(int32_t focus) {
         case BAR_LEVEL_UP: Level_Up(); break;
         case FOCUS_BAR_COMBAT_MODE: return Combat_Mode();
         case FOCUS_BAR_GAME_STATS: Game_Stats_Screen(); break;
-        case BAR_GAME_MENU: ToggleBit(Sys.GUI_Mode, GUI_MODE_OPTIONS_REQUEST); break;
+        case BAR_GAME_MENU: ToggleBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU); break;
         case FOCUS_AUTOMAP:
-            if (CheckBit(Sys.GUI_Mode, GUI_MODE_ARCHERY_PANEL) != 0) ClearBit(Sys.GUI_Mode, GUI_MODE_ARCHERY_PANEL);
+            if (CheckBit(Sys.GUI_Mode, GUI_MODE_ARCHERY) != 0) ClearBit(Sys.GUI_Mode, GUI_MODE_ARCHERY);
             else ToggleBit(Sys.GUI_Mode, GUI_MODE_TRAVEL_LIST);
             break;
         case FOCUS_LAYOUT_1: Store_Layout(0); break;

@@ -1,8 +1,16 @@
 // The pictures and sounds of trading and of the interface bar's screens: the quantity slider's
 // knob and click; the trade menu (160 x 512, between the two item grids of the trade screen; its
 // three buttons, equipment window, repair and leave, span rows 310-373, 373-444 and 444-512) and
-// its lit repair button (160 x 71).
+// its lit repair button (160 x 71); the statistics and challenges screen "gamestats.png" with its
+// printed labels (the values are drawn by the game from x 380 on the rows 34 to 243, the marks at
+// x 372 and the challenges' names end at x 370 on the rows from 298, 19 apart), "checkmark.png"
+// and "xmark.png" (32 x 32, drawn at half size); and the challenges' texts "challenges.txt".
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/embedded_fonts.h"
+#include "platform/font.h"
 
 #include "draw.h"
 #include "pictures.h"
@@ -69,6 +77,63 @@ void MakeTradeMenu(const std::string& gfx_dir) {
     SavePicture(hl, gfx_dir + "trade_menu_hl.png");
 }
 
+// Prints a line of text into the picture with its top-left corner at (x, y).
+void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
+    int pen = x;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const plat::Glyph* g = font.GetGlyph(plat::Font::NextCodepoint(text, pos));
+        for (int gy = 0; gy < g->height; ++gy)
+            for (int gx = 0; gx < g->width; ++gx) {
+                const int px = pen + g->left + gx, py = y + font.Ascender() - g->top + gy;
+                const uint8_t a = g->coverage[size_t(gy * g->width + gx)];
+                if (a > 0 && px >= 0 && py >= 0 && px < pm.Width() && py < pm.Height()) Blend(pm, px, py, c, a / 255.0);
+            }
+        pen += g->advance;
+    }
+}
+
+// Prints the text so that it ends at x.
+void Print_Right(plat::Pixmap& pm, plat::Font& font, const std::string& text, int right, int y, Rgb c) {
+    Print(pm, font, text, right - font.TextWidth(text), y, c);
+}
+
+void MakeStatsScreen(const std::string& gfx_dir) {
+    plat::RegisterEmbeddedFonts();
+    const std::shared_ptr<plat::Font> font = plat::LoadFont("incbin::resources/tw.ttf", 14, true);
+    if (!font) throw SampleError("the embedded font tw.ttf cannot be opened");
+    plat::Pixmap pm(640, 560);
+    for (int y = 10; y < 556; ++y)
+        for (int x = 200; x < 636; ++x)
+            pm.WritePixel(x, y, Argb(Mix({30, 28, 40}, {42, 38, 54}, Noise(x / 4, y / 4, 33)), 235));
+    Fill(pm, 200, 10, 436, 3, {150, 130, 90});
+    Fill(pm, 200, 553, 436, 3, {150, 130, 90});
+    const std::vector<std::string> values = {
+        "Time played:", "Game clock:", "Days passed:", "Hardest hit:", "Creatures slain:", "  by arrows:",
+        "  by magick:", "  by portcullis:", "Best lock picked:", "Worst trap disarmed:", "Quests done:",
+        "Secrets found:"};
+    for (size_t k = 0; k < values.size(); ++k) Print_Right(pm, *font, values[k], 370, 34 + 19 * int(k), {230, 210, 160});
+    Print(pm, *font, "CHALLENGES", 216, 274, {255, 220, 120});
+    const std::vector<std::string> challenges = {
+        "The True Thief", "The True Mage", "The Earnest Warrior", "The True Ranger", "The Gentle Healer",
+        "The Journeymaster", "The Untouchable", "The Alchemist", "The Immaculate", "The Lorekeeper",
+        "The Wayfinder", "The Pacifist", "The Bell Ringer"};
+    for (size_t k = 0; k < challenges.size(); ++k)
+        Print_Right(pm, *font, challenges[k], 368, 300 + 19 * int(k), {210, 210, 230});
+    SavePicture(pm, gfx_dir + "gamestats.png");
+    plat::Pixmap check(32, 32), cross(32, 32);
+    for (int k = 0; k < 6; ++k) {
+        for (int t = 0; t < 4; ++t) {
+            Fill(check, 4 + k * 2, 16 + k * 2 + t - 2, 3, 3, {80, 220, 90});
+            Fill(cross, 5 + k * 4, 5 + k * 4 + t - 2, 3, 3, {230, 70, 60});
+            Fill(cross, 5 + k * 4, 26 - k * 4 + t - 2, 3, 3, {230, 70, 60});
+        }
+        Fill(check, 14 + k * 3, 24 - k * 4, 3, 4, {80, 220, 90});
+    }
+    SavePicture(check, gfx_dir + "checkmark.png");
+    SavePicture(cross, gfx_dir + "xmark.png");
+}
+
 Samples Click(double freq) {
     Samples s = Silence(0.04);
     AddTone(s, 0, 0.04, freq, 0.6, {0.001, 60});
@@ -102,6 +167,7 @@ Samples Swish(double from, double to) {
 void MakeTradeAssets(const std::string& gfx_dir, const std::string& sound_dir) {
     MakeSliderKnob(gfx_dir);
     MakeTradeMenu(gfx_dir);
+    MakeStatsScreen(gfx_dir);
     WriteWholeFile(sound_dir + "click2.wav", EncodeWav(Click(1800.0)));
     WriteWholeFile(sound_dir + "coins_justone.wav", EncodeWav(Coins(1, 5)));
     WriteWholeFile(sound_dir + "coins_mediumloot.wav", EncodeWav(Coins(3, 6)));
