@@ -174,6 +174,11 @@ void MakeTradeAssets(const std::string& gfx_dir, const std::string& sound_dir) {
     WriteWholeFile(sound_dir + "coins_bigloot.wav", EncodeWav(Coins(6, 7)));
     WriteWholeFile(sound_dir + "sfx_openwin.wav", EncodeWav(Swish(440.0, 660.0)));
     WriteWholeFile(sound_dir + "sfx_closewin.wav", EncodeWav(Swish(660.0, 440.0)));
+    // The interface bar's sounds: the key ring, a flint struck, torches picked up, combat modes.
+    WriteWholeFile(sound_dir + "keychain.wav", EncodeWav(Coins(4, 11)));
+    WriteWholeFile(sound_dir + "flint.wav", EncodeWav(Click(3200.0)));
+    WriteWholeFile(sound_dir + "2_pickup.wav", EncodeWav(Swish(300.0, 380.0)));
+    WriteWholeFile(sound_dir + "2_combat_mode_swap.wav", EncodeWav(Swish(520.0, 780.0)));
 }
 
 }  // namespace sample
