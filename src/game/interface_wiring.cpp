@@ -1,6 +1,7 @@
 #include "game/interface_wiring.h"
 
 #include "creatures/entity.h"
+#include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -9,6 +10,7 @@
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
+#include "magic/spell_effect.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "render/game_screen.h"
@@ -152,5 +154,6 @@ void Connect_Interface() {
     Set_Effect_Viewer_Source(&Effect_Viewer);
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);
+    Set_Spell_Resolver(&Spell_Effect);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
 }
