@@ -230,7 +230,7 @@ void TSpell_Selector::Left_Click() {
 }
 
 bool TSpell_Selector::Cast_Portal(const TSpell& s, int32_t level) {
-    if (CheckBit(Map_Flags, MAP_FLAG_PORTAL) == 0) {
+    if (CheckBit(Map_Flags, ZONE_FLAG_PORTAL) == 0) {
         Add_Message("Some kind of magick dampener in this area is preventing the Portal spell from working.", 1);
         SFX("SFX_SpellFail");
         return true;

@@ -53,8 +53,6 @@ inline constexpr int32_t QUICK_KEY_ZERO_SLOT = 10;
 inline constexpr const char* SPELL_PORTAL = "Portal";
 inline constexpr const char* SPELL_BLESS = "Bless";
 inline constexpr int32_t SPELL_PORTAL_INDEX = 23;
-// Bit of Map_Flags set where the Portal spell works.
-inline constexpr int32_t MAP_FLAG_PORTAL = 2;
 
 class TSpell_Selector {
 public:

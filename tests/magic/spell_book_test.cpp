@@ -214,7 +214,7 @@ TEST_F(SpellBook, PortalIsRefusedByTheZoneAndByMana) {
     EXPECT_EQ(Last_Line(), "Some kind of magick dampener in this area is preventing the Portal spell from working.");
     EXPECT_FALSE(Player->Casting_Spell);
 
-    SetBit(Map_Flags, MAP_FLAG_PORTAL);
+    SetBit(Map_Flags, ZONE_FLAG_PORTAL);
     Player->Current_MP = cost - 1;
     TSpell_Selector::Create();
     Choose(0, 1);
@@ -238,7 +238,7 @@ TEST_F(SpellBook, PortalIsRefusedByTheZoneAndByMana) {
 TEST_F(SpellBook, AnAnchoredPortalAsksWhetherToSetOrOpen) {
     Know(kPortal, 1);
     Player->NET_SKILL[SKILL_ARCANE_ELEMENTAL] = 50;
-    SetBit(Map_Flags, MAP_FLAG_PORTAL);
+    SetBit(Map_Flags, ZONE_FLAG_PORTAL);
     Player->Portal_MapFile[3] = "home";
     Player->Portal_MapName[3] = "Home Vale";
 
