@@ -370,9 +370,9 @@ int32_t TSpell_Selector::Draw_Window() {
         if (index == Selected_Spell) level = Highlighted_Level > 0 ? Highlighted_Level : (Selected_Level > 0 ? Selected_Level : 1);
         const float ty = float(y + kList.top + row * SPELL_BOOK_ROW_H);
         if (index == Selected_Spell)
-            plat::SetColor(255, 220, 120);
+            plat::SetColor(160, 30, 0);
         else if (index == Highlighted_Spell)
-            plat::SetColor(255, 255, 200);
+            plat::SetColor(30, 60, 150);
         else
             plat::SetColor(60, 40, 0);
         plat::DrawText(s->Name, float(x + 20), ty);
