@@ -236,3 +236,32 @@ TEST_F(Mixer, EveryPotionAtItsTierEdgesAndOneBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Mixer, TheRecipeListScrollsWithinTheKnownRecipes) {
+    for (int32_t k = 1; k <= 12; ++k) Sys.Recipe[size_t(k)] = 1;
+    Press(610, 200);  // the down button: tested by its place alone, page open or not
+    EXPECT_EQ(GUI_Mixer->known_recipes, 12);
+    EXPECT_EQ(GUI_Mixer->list_handle, 1);
+    Press(610, 200);
+    EXPECT_EQ(GUI_Mixer->list_handle, 1);  // 12 - 11
+    Press(610, 20);
+    EXPECT_EQ(GUI_Mixer->list_handle, 0);
+    Press(610, 20);
+    EXPECT_EQ(GUI_Mixer->list_handle, 0);
+
+    Press(200, 100);  // the page opens: the wheel scrolls over the list
+    Pointer->Wheel = -1;
+    Press(400, 100, BUTTON_UP);
+    EXPECT_EQ(GUI_Mixer->Focus, MIXER_FOCUS_LIST);
+    EXPECT_EQ(GUI_Mixer->list_handle, 1);
+    Pointer->Wheel = 1;
+    Press(400, 100, BUTTON_UP);
+    EXPECT_EQ(GUI_Mixer->list_handle, 0);
+    Pointer->Wheel = 0;
+    Press(400, 100);  // a press on the list fills nothing yet
+    EXPECT_FALSE(Slot(MIXER_REAGENT_1));
+}
+
+}  // namespace
