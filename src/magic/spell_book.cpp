@@ -209,7 +209,9 @@ void TSpell_Selector::Describe() {
     const TSpell* spell = Master(Highlighted_Spell);
     if (!spell || spell->Realm != Selected_Realm) return;
     Add_Message(".: " + spell->Name + " :.", 5);
-    Add_Message(Magick_Description(spell->Name), 3);
+    // A spell the descriptions leave out gets its name alone.
+    const std::string text = Magick_Description(spell->Name);
+    if (!text.empty()) Add_Message(text, 3);
 }
 
 void TSpell_Selector::Left_Click() {
