@@ -193,6 +193,9 @@ void MakeMagicSounds(const std::string& sound_dir) {
         {"sfx_compress.wav", Burst(0.5, 0.85, 70, 205)},
         {"sfx_fleshboil.wav", Burst(0.6, 0.9, 140, 206)},
         {"ice_lance.wav", Shimmer(0.35, 2200, 1600, 0.45)},
+        // The casting of each realm, the player's and the creatures'.
+        {"cast_div.wav", Shimmer(0.7, 700, 1000, 0.45)},
+        {"sfx_cast_elem.wav", Burst(0.6, 0.4, 200, 207)},
     };
     for (const auto& sound : sounds) WriteWholeFile(sound_dir + sound.name, EncodeWav(sound.samples));
 }

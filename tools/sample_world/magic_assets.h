@@ -9,7 +9,8 @@ namespace sample {
 // "spell_tablet.png", "sp_journal_buttons.png", "spell_levels.png", "mixer.png" and
 // "recipe_page.png" into the graphics folder.
 void MakeMagicPictures(const std::string& gfx_dir);
-// The sounds the spell book, the mixer and the damage spells play, into the sound folder.
+// The sounds the spell book, the mixer, the castings and the damage spells play, into the sound
+// folder.
 void MakeMagicSounds(const std::string& sound_dir);
 
 }  // namespace sample
