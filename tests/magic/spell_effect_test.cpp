@@ -124,6 +124,17 @@ TEST_F(SpellEffect, OtherFamiliesReachTheTailQuietly) {
     EXPECT_EQ(std::string(Spell_Effect_Names[48]), "Supernova");
 }
 
+TEST_F(SpellEffect, AScriptCastAtLevelZeroDrawsAndCostsNothing) {
+    SeedRnd(5);
+    const int32_t next = Rand(1, 1000);
+    Player->Casting_Spell = TSpell::Fetch_Spell("Bless", 0);
+    SeedRnd(5);
+    Spell_Effect(*Player, 0);
+    EXPECT_EQ(Rand(1, 1000), next);
+    EXPECT_EQ(Player->Current_MP, 100);
+    EXPECT_EQ(Log_Lines().back(), "Casting Bless, Level 0...");
+}
+
 TEST_F(SpellEffect, ACreatureCastsForNothingAndStillDraws) {
     wolf->Casting_Spell = TSpell::Fetch_Spell("Spark", 3);
     wolf->Target_Entity = Player;
