@@ -4,10 +4,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/game_images.h"
 #include "core/startup_assets.h"
+#include "core/checks.h"
+#include "core/random.h"
 #include "core/system.h"
+#include "creatures/entity.h"
+#include "creatures/spell_resolver.h"
 #include "game/zone_loading.h"
 #include "items/inventory.h"
 #include "items/item.h"
@@ -18,9 +23,13 @@
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "resources/qx_consts.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
+#include "world/line_of_sight.h"
+#include "world/map_cells.h"
+#include "world/geometry.h"
 #include "world_fixture.h"
 
 namespace {
@@ -96,6 +105,58 @@ TEST_F(MagicWindowsScene, MixerWithItsSlotsAndRecipePage) {
     ASSERT_TRUE(frame);
     // The MIX button's green.
     EXPECT_GT(Green(frame->ReadPixel(GUI_Mixer->x + 30, GUI_Mixer->y + 190)), 100);
+}
+
+// Spark chosen in the book, readied, cast at a wolf with a right-click's casting, and resolved at
+// the strike of the cast action.
+TEST_F(MagicWindowsScene, SparkReadiedAndCastAtAWolf) {
+    // Two steps away in the first direction the player can see along.
+    int32_t t = 0;
+    for (int32_t dir = 1; dir <= 8 && t == 0; ++dir) {
+        const int32_t there = Adjacent_Tile(Adjacent_Tile(Player->Tile, dir), dir);
+        if (Map_Tile[size_t(there)].Barrier == BARRIER_OPEN && LineOfSight(Player->Tile, there, LOS_SIGHT) == 0)
+            t = there;
+    }
+    ASSERT_NE(t, 0);
+    auto wolf = Generate_Entity(3, t);
+    ASSERT_TRUE(wolf);
+    Entity_List.AddLast(wolf);
+    Sys.Spell[1] = 1;  // Spark
+    Player->NET_SKILL[SKILL_ARCANE_ELEMENTAL] = 5;
+    Player->Current_MP = 20;
+    Player->Action = ACTION_IDLE;
+
+    TSpell_Selector::Create();
+    const auto click = [](int32_t rx, int32_t ry) {
+        const std::shared_ptr<TSpell_Selector> book = GUI_Spell;
+        Pointer->X = book->x + rx;
+        Pointer->Y = book->y + ry;
+        Pointer->Focus = FOCUS_SPELL_BOOK;
+        Pointer->M1 = BUTTON_PRESSED;
+        book->Do_Functions();
+    };
+    click(50, 105);   // Spark
+    click(20, 290);   // level 1
+    click(150, 330);  // ready
+    ASSERT_FALSE(GUI_Spell);
+    EXPECT_EQ(Player->Readied_Spell[0], "Spark");
+
+    Pointer->Focus = FOCUS_WORLD;
+    HL_Entity = wolf;
+    HL_Tile = 0;
+    Player->Cast_Spell(Player->Readied_Spell[0], Player->Readied_Spell_Level[0], 0);
+    ASSERT_EQ(Player->Action, ACTION_CAST) << Last_Line();
+    SeedRnd(9);
+    Resolve_Spell(*Player, 0);
+    const std::vector<std::string> lines = Log_Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "Spark, Level 1 has been readied. Right-click to cast.");
+    EXPECT_EQ(lines[lines.size() - 2], "Casting Spark, Level 1...");
+    EXPECT_EQ(lines.back().rfind("Wolf suffers ", 0), 0u) << lines.back();
+    EXPECT_LT(wolf->Current_HP, wolf->MAX_HP);
+    EXPECT_EQ(Player->Current_MP, 20 - 2);
+    Shot("spark_at_wolf.png");
+    wolf->Target_Entity.reset();
 }
 
 }  // namespace
