@@ -105,6 +105,19 @@ TEST_F(MagicWindowsScene, MixerWithItsSlotsAndRecipePage) {
     ASSERT_TRUE(frame);
     // The MIX button's green.
     EXPECT_GT(Green(frame->ReadPixel(GUI_Mixer->x + 30, GUI_Mixer->y + 190)), 100);
+
+    // MIX: the flask becomes the elixir of the player's tier; the reagents are used up.
+    Player->NET_SKILL[SKILL_ALCHEMY] = 6;
+    Pointer->X = GUI_Mixer->x + 80;
+    Pointer->Y = GUI_Mixer->y + 185;
+    Pointer->M1 = BUTTON_PRESSED;
+    GUI_Mixer->Do_Functions();
+    ASSERT_TRUE(GUI_Mixer->Mixer_Slot[MIXER_VESSEL]);
+    EXPECT_EQ(GUI_Mixer->Mixer_Slot[MIXER_VESSEL]->Description, "Healing Elixir II");
+    EXPECT_FALSE(GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1]);
+    EXPECT_FALSE(GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2]);
+    Pointer->M1 = BUTTON_UP;
+    ASSERT_TRUE(Shot("mixer_after_mix.png"));
 }
 
 // Spark chosen in the book, readied, cast at a wolf with a right-click's casting, and resolved at
