@@ -344,42 +344,46 @@ int32_t TSpell_Selector::Do_Functions() {
     return 0;
 }
 
-int32_t TSpell_Selector::Draw_Window() {
-    if (PopUpLoop < SPELL_BOOK_POPUP_FRAMES) {
-        plat::SetColor(255, 255, 255);
-        plat::DrawLine(X1, Y1, X2, Y1);
-        plat::DrawLine(X2, Y1, X2, Y2);
-        plat::DrawLine(X2, Y2, X1, Y2);
-        plat::DrawLine(X1, Y2, X1, Y1);
-        X1 -= XStep;
-        X2 += XStep;
-        Y1 -= YStep;
-        Y2 += YStep;
-        ++PopUpLoop;
-        return 0;
-    }
+// The growing outline of one frame; false once it has grown.
+bool TSpell_Selector::Draw_Outline() {
+    if (PopUpLoop >= SPELL_BOOK_POPUP_FRAMES) return false;
     plat::SetColor(255, 255, 255);
-    plat::SetAlpha(1);
-    plat::DrawImage(Spell_Tablet, float(x), float(y));
-    plat::DrawImage(Spell_Realm_But, float(x), float(y + 39), Selected_Realm == REALM_DIVINATION ? 1 : 0);
-    GUI_SHADE(x, y, WIDE, HIGH);
-    plat::SetImageFont(GameFont);
+    plat::DrawLine(X1, Y1, X2, Y1);
+    plat::DrawLine(X2, Y1, X2, Y2);
+    plat::DrawLine(X2, Y2, X1, Y2);
+    plat::DrawLine(X1, Y2, X1, Y1);
+    X1 -= XStep;
+    X2 += XStep;
+    Y1 -= YStep;
+    Y2 += YStep;
+    ++PopUpLoop;
+    return true;
+}
+
+// The nine rows from the scroll position, the page's own spells only, each with its mana cost:
+// the chosen spell's at the level under the pointer or the chosen level, the others' at level 1.
+void TSpell_Selector::Draw_List() const {
     for (int32_t row = 0; row < SPELL_BOOK_ROWS; ++row) {
         const int32_t index = Known_Entry(*this, Spell_List_Handle + 1 + row);
         const TSpell* s = Master(index);
         if (!s || index == 0 || s->Realm != Selected_Realm) continue;
         int32_t level = 1;
-        if (index == Selected_Spell) level = Highlighted_Level > 0 ? Highlighted_Level : (Selected_Level > 0 ? Selected_Level : 1);
-        const float ty = float(y + kList.top + row * SPELL_BOOK_ROW_H);
+        if (index == Selected_Spell && Highlighted_Level > 0) level = Highlighted_Level;
+        else if (index == Selected_Spell && Selected_Level > 0) level = Selected_Level;
         if (index == Selected_Spell)
             plat::SetColor(160, 30, 0);
         else if (index == Highlighted_Spell)
             plat::SetColor(30, 60, 150);
         else
             plat::SetColor(60, 40, 0);
+        const float ty = float(y + kList.top + row * SPELL_BOOK_ROW_H);
         plat::DrawText(s->Name, float(x + 20), ty);
         plat::DrawText(std::to_string(s->Mana_Cost(level)), float(x + 240), ty);
     }
+}
+
+// The six level buttons, the chosen one and the one under the pointer lit.
+void TSpell_Selector::Draw_Levels() const {
     plat::SetColor(255, 255, 255);
     for (int32_t i = 0; i < SPELL_BOOK_LEVELS; ++i) {
         const bool lit = i + 1 == Selected_Level || i + 1 == Highlighted_Level;
@@ -387,22 +391,37 @@ int32_t TSpell_Selector::Draw_Window() {
         plat::DrawImage(Spell_Levels, float(x + kLevelColumn * i), float(y + 266), i);
     }
     plat::SetAlpha(1);
+}
+
+// The ten quick keys beside the book, and under the list the Portal anchor of the level under
+// the pointer (else the chosen level) while Portal is chosen.
+void TSpell_Selector::Draw_Quick_Keys() const {
     plat::SetColor(60, 40, 0);
     for (int32_t k = 1; k <= QUICK_KEY_ZERO_SLOT; ++k) {
-        const std::string& name = Player ? Player->Readied_Spell[size_t(k)] : std::string();
-        const std::string text = std::to_string(k % QUICK_KEY_ZERO_SLOT) + ": " +
-                                 (name.empty() ? std::string("none")
-                                               : name + ", L-" + std::to_string(Player->Readied_Spell_Level[size_t(k)]));
-        plat::DrawText(text, float(x + WIDE + 12), float(y + 20 + 18 * (k - 1)));
+        const std::string& name = Player->Readied_Spell[size_t(k)];
+        const std::string bound =
+            name.empty() ? std::string("none") : name + ", L-" + std::to_string(Player->Readied_Spell_Level[size_t(k)]);
+        plat::DrawText(std::to_string(k % QUICK_KEY_ZERO_SLOT) + ": " + bound, float(x + WIDE + 12),
+                       float(y + 20 + 18 * (k - 1)));
     }
-    if (Selected_Spell == SPELL_PORTAL_INDEX && Player) {
-        const int32_t level = Highlighted_Level > 0 ? Highlighted_Level : Selected_Level;
-        if (level > 0) {
-            const std::string& where = Player->Portal_MapName[size_t(level)];
-            plat::DrawText("Portal " + std::to_string(level) + ": " + (where.empty() ? std::string("none") : where),
-                           float(x + 20), float(y + 248));
-        }
-    }
+    const int32_t level = Highlighted_Level > 0 ? Highlighted_Level : Selected_Level;
+    if (Selected_Spell != SPELL_PORTAL_INDEX || level <= 0) return;
+    const std::string& where = Player->Portal_MapName[size_t(level)];
+    plat::DrawText("Portal " + std::to_string(level) + ": " + (where.empty() ? std::string("none") : where),
+                   float(x + 20), float(y + 248));
+}
+
+int32_t TSpell_Selector::Draw_Window() {
+    if (Draw_Outline()) return 0;
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(1);
+    plat::DrawImage(Spell_Tablet, float(x), float(y));
+    plat::DrawImage(Spell_Realm_But, float(x), float(y + 39), Selected_Realm == REALM_DIVINATION ? 1 : 0);
+    GUI_SHADE(x, y, WIDE, HIGH);
+    plat::SetImageFont(GameFont);
+    Draw_List();
+    Draw_Levels();
+    if (Player) Draw_Quick_Keys();
     plat::SetColor(255, 255, 255);
     return 0;
 }

@@ -109,6 +109,10 @@ private:
     bool Ready(int32_t quick_key);
     void Bind(int32_t quick_key);
     bool Cast_Portal(const TSpell& s, int32_t level);
+    bool Draw_Outline();
+    void Draw_List() const;
+    void Draw_Levels() const;
+    void Draw_Quick_Keys() const;
 };
 
 // The open spell book window; null while it is closed.
