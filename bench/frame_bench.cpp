@@ -267,7 +267,10 @@ void Keep_Scene(Scene scene) {
 }
 
 void BM_Restock(benchmark::State& state) {
-    if (TOTAL_ITEMS == 0) Load_Master_Items();
+    if (TOTAL_ITEMS == 0) {
+        DATpath = std::string(QUENDRITH_FILES_DIR) + "/data/";
+        Load_Master_Items();
+    }
     const TMerchantLine line = Split_Merchant_Line(kMerchantLine);
     for (auto _ : state) {
         TMerchant merchant;
