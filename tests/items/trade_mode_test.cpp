@@ -16,8 +16,12 @@
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
 #include "platform/image.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "script/parse_script.h"
 #include "support/game_state.h"
 #include "ui/message_box.h"
 #include "ui/range_selector.h"
@@ -264,6 +268,50 @@ TEST_F(Trade, BuyingFoodOrAPotionLosesItsChallenge) {
         Trade_Buy(visit_, 1);
         for (int32_t n : {4, 8}) EXPECT_EQ((Sys.Challenges >> n) & 1, n == c.lost ? 0 : 1) << c.name << " " << n;
     }
+}
+
+TEST_F(Trade, AnIdThatCouldMakeAPathOpensNothing) {
+    for (const char* id : {"../Hilde", "Hilde/x", "a.mer"}) {
+        Message_List.Clear();
+        EXPECT_EQ(Trade_Mode(id), 0);
+        EXPECT_EQ(Log_Lines().size(), 1u) << id;
+        EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE), 0);
+    }
+    // "init_trade" takes the id as written: an unknown one is reported and the script goes on.
+    Message_List.Clear();
+    Parse_Script("init_trade (Nobody) msg (after)", 0, 0, 1);
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{
+                               "OH NO...BAD ERROR! > Looking for Nobody... ID not found; EOF reached.", "after"}));
+}
+
+TEST_F(Trade, TheRepairButtonIsGreyedLitAndOutlined) {
+    ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+    Inventory_Window = plat::LoadImage(GFXpath + "inventory_window.png");
+    Trade_Menu = plat::LoadImage(GFXpath + "trade_menu.png");
+    Trade_Menu_HL = plat::LoadImage(GFXpath + "trade_menu_hl.png");
+    struct Case {
+        int32_t repair, highlight;
+        bool greyed, lit, outlined;
+    };
+    for (const Case c : {Case{0, 4, true, false, false}, Case{1, 4, false, false, true}, Case{2, 4, false, true, true},
+                         Case{0, 5, true, false, true}, Case{1, 2, false, false, false}}) {
+        Repair_Function = c.repair;
+        Trade_Highlight = c.highlight;
+        plat::StartDrawRecording();
+        Draw_Trade_Screen();
+        const auto calls = plat::StopDrawRecording();
+        bool greyed = false, lit = false, outlined = false;
+        for (const auto& call : calls) {
+            if (call.kind == plat::DrawCall::Kind::Rect && call.x == 430 && call.y == 435) greyed = true;
+            if (call.kind == plat::DrawCall::Kind::Image && call.image == Trade_Menu_HL) lit = true;
+            if (call.kind == plat::DrawCall::Kind::Line && call.state.green == 255 && call.state.red == 100)
+                outlined = true;
+        }
+        EXPECT_EQ(greyed, c.greyed) << c.repair << "/" << c.highlight;
+        EXPECT_EQ(lit, c.lit) << c.repair << "/" << c.highlight;
+        EXPECT_EQ(outlined, c.outlined) << c.repair << "/" << c.highlight;
+    }
+    plat::CloseGraphics();
 }
 
 }  // namespace
