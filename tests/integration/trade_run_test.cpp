@@ -31,6 +31,7 @@
 #include "items/item.h"
 #include "items/master_items.h"
 #include "items/merchant.h"
+#include "items/paperdoll.h"
 #include "items/trade_mode.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
@@ -179,6 +180,21 @@ TEST_F(TradeRun, VisitsSellBuyAndComeBack) {
     EXPECT_EQ(PInv->Torches, torches + 2);
     EXPECT_TRUE(Log_Has_Line("2 Torchs added to inventory."));
     Shot("trade_torches_log.png");
+}
+
+TEST_F(TradeRun, EscapeClosesTheEquipmentWindowFirst) {
+    // The equipment-window button, then Escape (closes the window), released, Escape again (leaves).
+    const int64_t base = plat::FramesPresented();
+    Script({{2, "move 500 400"}, {3, "buttondown 1"}, {4, "buttonup 1"}, {17, "shot trade_equipment.png"},
+            {18, "keydown 27"}, {20, "keyup 27"}, {23, "keydown 27"}},
+           work_.path());
+    Trade_Mode("Hilde");
+    plat::EndScriptedRun();
+    plat::ResetInput();
+    Keep("trade_equipment.png");
+    EXPECT_GE(plat::FramesPresented() - base, 23);
+    EXPECT_EQ(GUI_Paperdoll, nullptr);
+    EXPECT_TRUE(Log_Has_Line("Hilde: Thank you for your business!"));
 }
 
 TEST_F(TradeRun, RandomChestKeyRingCombatModeAndStatistics) {
