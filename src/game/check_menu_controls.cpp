@@ -47,9 +47,6 @@ constexpr int32_t BAR_CAMP = 22;
 constexpr int32_t BAR_LEVEL_UP = 23;
 constexpr int32_t BAR_GAME_MENU = 26;
 constexpr int32_t FOCUS_TRAVEL_LAST = 40;
-// The log's scroll range and step, in pixels.
-constexpr int32_t LOG_SCROLL_MAX = 832;
-constexpr int32_t LOG_SCROLL_STEP = 16;
 // Lighting a torch outdoors: it lights when Rand(1, 10) stays below the threshold.
 constexpr int32_t TORCH_LIGHTS_BELOW = 11;
 // Screen effects of the torch button: a smoke puff and a tossed torch.
@@ -299,8 +296,8 @@ void Status_Icon(int32_t focus) {
 }
 
 void Scroll_Log(int32_t wheel) {
-    if (wheel == 1 && MSG_WINDOW_HANDLE < LOG_SCROLL_MAX) MSG_WINDOW_HANDLE += LOG_SCROLL_STEP;
-    if (wheel == -1 && MSG_WINDOW_HANDLE > 0) MSG_WINDOW_HANDLE -= LOG_SCROLL_STEP;
+    if (wheel == 1 && MSG_WINDOW_HANDLE < MESSAGE_SCROLL_MAX) MSG_WINDOW_HANDLE += MESSAGE_ROW_HEIGHT;
+    if (wheel == -1 && MSG_WINDOW_HANDLE > 0) MSG_WINDOW_HANDLE -= MESSAGE_ROW_HEIGHT;
 }
 
 }  // namespace
