@@ -112,6 +112,9 @@ bool Clam_Done(const TClam& clam) {
 
 int32_t Gem_Clams() {
     if (Sys.Quest[QUEST_FLAG_CLAM_GATE] == 1) return 0;
+    // Only the zone of the clams has their records (a closed clam keeps its own).
+    for (const TClam& clam : CLAMS)
+        if (!TTInfo::Get(clam.tile)) return 0;
     bool all = true;
     for (const TClam& clam : CLAMS) all = Clam_Done(clam) && all;
     if (!all) return 0;
