@@ -11,6 +11,7 @@
 #include "pictures_core.h"
 #include "pictures_windows.h"
 #include "sample_world.h"
+#include "talk_assets.h"
 #include "zones.h"
 
 int main(int argc, char** argv) {
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         sample::MakeCreaturePictures(files + "gfx/");
         sample::MakeCreatureSounds(files + "sound/");
         sample::MakeScriptSounds(files + "sound/");
+        sample::MakeTalkPictures(files + "gfx/");
+        sample::MakeTalkSounds(files + "sound/");
         sample::MakeMusic(files + "music/");
         sample::CopyData(source + "/data", files + "data/");
         sample::MakeZones(files + "maps/");
