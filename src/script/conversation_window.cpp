@@ -157,8 +157,8 @@ int32_t Draw_Responses(const TConversation& talk, const TConversationStep& step,
     return hovered;
 }
 
-// The END button while the page offers no response; true when it was pressed on this frame.
-bool End_Button(const TConversation& talk) {
+// The END button while the page offers no response.
+void Draw_End_Button(const TConversation& talk) {
     const TConversationImages& im = talk.images;
     const int32_t w = Width_Of(im.back), h = Height_Of(im.back);
     const int32_t cx = CONVERSATION_WINDOW_X + w / 2;
@@ -166,6 +166,11 @@ bool End_Button(const TConversation& talk) {
     Draw(im.buttons, float(cx - END_BUTTON_W / 2), float(top), 0);
     plat::SetColor(TEXT_SHADE, TEXT_SHADE, TEXT_SHADE);
     plat::DrawText("END", float(cx - plat::TextWidth("END") / 2), float(top + END_TEXT_DOWN));
+}
+
+// Whether END was pressed on this frame; it sounds when it is.
+bool End_Pressed(const TConversation& talk) {
+    const int32_t w = Width_Of(talk.images.back), h = Height_Of(talk.images.back);
     if (!Pointer || Pointer->M1 != 1 || !End_Button_Hit(w, h, Pointer->X, Pointer->Y)) return false;
     SFX("SFX_Key_Punch");
     return true;
@@ -209,6 +214,14 @@ TConversationImages Load_Conversation_Images() {
     return im;
 }
 
+int32_t Draw_Conversation_Window(const TConversation& talk, const TConversationStep& step,
+                                 const TConversationPage& page) {
+    Draw_Speaker(talk, page);
+    const int32_t hovered = Draw_Responses(talk, step, page);
+    if (talk.No_Responses) Draw_End_Button(talk);
+    return hovered;
+}
+
 bool Open_Conversation_Page(TConversation& talk, const TConversationPage& page) {
     if (page.Line(1).empty()) return false;
     if (Drama_Cue == 0) return true;
@@ -244,13 +257,12 @@ int32_t Run_Conversation_Page(TConversation& talk, TConversationStep& step, cons
         Draw_Game_Screen();
         Check_Cue(talk);
         Drama_Cue = 0;
-        Draw_Speaker(talk, page);
-        hovered = Draw_Responses(talk, step, page);
+        hovered = Draw_Conversation_Window(talk, step, page);
         if (Pointer && Pointer->M1 == 1 && hovered > 0) {
             talk.Current_Branch = step.Response_Branch[size_t(hovered)];
             step.Choice_State = 1;
         }
-        if (talk.No_Responses && End_Button(talk)) step.Choice_State = 2;
+        if (talk.No_Responses && End_Pressed(talk)) step.Choice_State = 2;
         Sys.Xflip();
     }
     return step.Choice_State == 1 ? hovered : 0;

@@ -69,6 +69,12 @@ bool End_Button_Hit(int32_t width, int32_t height, int32_t x, int32_t y);
 // Loads the window's pictures and the player's portrait.
 TConversationImages Load_Conversation_Images();
 
+// Draws the window over the game frame: the portraits, the name plate, the statement, the
+// response rows with the highlight under the pointer and, on a page without responses, the END
+// button. Returns the row under the pointer (0 none).
+int32_t Draw_Conversation_Window(const TConversation& talk, const TConversationStep& step,
+                                 const TConversationPage& page);
+
 // The page start: true when the page is shown (its first line holds text); then a pending
 // dramatic cue starts. False ends the conversation.
 bool Open_Conversation_Page(TConversation& talk, const TConversationPage& page);
@@ -82,7 +88,7 @@ void End_Conversation_Sound(TConversation& talk, bool stop_cue);
 // What a test sees of one page in place of its frames, and the row it picks (1 to the number of
 // responses shown) or 0 for END.
 struct TConversationView {
-    const TConversation* talk;
+    TConversation* talk;
     const TConversationStep* step;
     const TConversationPage* page;
 };

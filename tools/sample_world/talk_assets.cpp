@@ -61,7 +61,7 @@ void MakeMarker(const std::string& gfx_dir) {
 
 void MakeNameplate(const std::string& gfx_dir) {
     plat::Pixmap pm(220, 30);
-    Fill(pm, 0, 0, 220, 30, Scale(kParchment, 1.05));
+    Fill(pm, 0, 0, 220, 30, Scale(kWood, 0.75));  // dark, under the name written in white
     WoodRim(pm, 0, 0, 220, 30, 3);
     SavePicture(pm, gfx_dir + "text_nameplate.png");
 }

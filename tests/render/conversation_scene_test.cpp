@@ -1,0 +1,127 @@
+// Conversations with the townsfolk of Rockhammer drawn over "5050" with the sample world's own
+// pictures: the first page of each, a page with only END, and the elder met again. Set
+// QUENDRITH_KEEP_SHOTS to a folder to keep the frames.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/game_images.h"
+#include "core/startup_assets.h"
+#include "creatures/entity.h"
+#include "game/zone_loading.h"
+#include "items/inventory.h"
+#include "items/master_items.h"
+#include "platform/embedded_fonts.h"
+#include "platform/pixmap.h"
+#include "script/conversation_window.h"
+#include "script/npc_interact.h"
+#include "support/sample_world.h"
+#include "support/temp_folder.h"
+#include "ui/pointer.h"
+#include "world_fixture.h"
+
+namespace {
+
+class ConversationScene : public WorldView {
+protected:
+    void SetUp() override {
+        WorldView::SetUp();
+        folders_.Use(work_.path());
+        plat::RegisterEmbeddedFonts();
+        Load_Startup_Fonts("english");
+        Load_Startup_Images();
+        Load_First_Image_Set();
+        Load_Master_Items();
+        Load_Zone("5050", 0, ZONE_IN_PLACE);
+        PInv = std::make_shared<TInventory>();
+        Player->Name = "Hero";
+        Player->Portrait = 1;
+    }
+    void TearDown() override {
+        Set_Conversation_Chooser(nullptr);
+        WorldView::TearDown();
+        Clear_Master_Items();
+        folders_.Restore();
+    }
+    std::shared_ptr<TEntity> Townsfolk(int32_t id) {
+        for (const auto& e : Entity_List)
+            if (e->ID == id) return e;
+        return nullptr;
+    }
+    // Talks with the character: every page is drawn over the game frame (the pointer on the
+    // first response) and kept; `picks` answers the pages in turn, END after them.
+    std::vector<std::shared_ptr<plat::Pixmap>> Talk(int32_t id, const std::vector<int32_t>& picks,
+                                                    const std::string& name) {
+        std::vector<std::shared_ptr<plat::Pixmap>> frames;
+        Set_Conversation_Chooser([&](const TConversationView& v) {
+            const auto tops = Response_Row_Tops(*v.page);
+            // The portraits and the name plate as they stand once the slide-in is over.
+            v.talk->Portrait_Slide = 0;
+            v.talk->Nameplate_Slide = 0;
+            Pointer->X = 300;
+            Pointer->Y = tops[1] + 8;
+            Draw_Game_Screen();
+            Draw_Conversation_Window(*v.talk, *v.step, *v.page);
+            auto frame = plat::GrabPixmap(0, 0, 1024, 768);
+            const std::string file = name + "_" + std::to_string(frames.size()) + ".png";
+            if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"); keep && frame)
+                plat::SavePixmapPNG(*frame, std::string(keep) + "/" + file);
+            frames.push_back(frame);
+            return frames.size() <= picks.size() ? picks[frames.size() - 1] : 0;
+        });
+        const auto npc = Townsfolk(id);
+        EXPECT_TRUE(npc) << id;
+        if (npc) NPC_INTERACT(npc);
+        return frames;
+    }
+    TempFolder work_{"conversation_scene"};
+    SampleWorldFolders folders_;
+};
+
+int Red(uint32_t c) { return int((c >> 16) & 255); }
+int Blue(uint32_t c) { return int(c & 255); }
+
+// Dark text pixels in a band of the screen.
+int Dark_Pixels(const plat::Pixmap& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (Red(p.ReadPixel(x, y)) < 60) ++n;
+    return n;
+}
+
+TEST_F(ConversationScene, FirstPagesOfTheTownsfolk) {
+    const char* names[] = {"elder", "healer", "merchant", "teacher", "innkeeper"};
+    uint32_t last_face = 0;
+    for (int32_t id = 100; id <= 104; ++id) {
+        const auto frames = Talk(id, {}, std::string("talk_") + names[id - 100]);
+        ASSERT_FALSE(frames.empty()) << id;
+        const plat::Pixmap& f = *frames[0];
+        // The parchment of the window, the statement and the responses written on it.
+        const uint32_t paper = f.ReadPixel(600, 250);
+        EXPECT_GT(Red(paper), 180) << id;
+        EXPECT_GT(Red(paper), Blue(paper)) << id;
+        EXPECT_GT(Dark_Pixels(f, 265, 114, 650, 134), 20) << id;
+        EXPECT_GT(Dark_Pixels(f, 267, 364, 650, 384), 20) << id;
+        // Each has a face of its own in the portrait panel (its ground colour, 6 pixels into the frame).
+        const uint32_t face = f.ReadPixel(171 + 3, 116 + 3);
+        EXPECT_NE(face, last_face) << id;
+        last_face = face;
+    }
+}
+
+TEST_F(ConversationScene, EndPageAndTheElderAgain) {
+    // The healer's farewell leads to a page with END only.
+    auto frames = Talk(101, {2}, "talk_healer_end");
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_GT(Dark_Pixels(*frames[1], 440, 80 + 420 - 55, 480, 80 + 420 - 40), 5) << "END on its button";
+    // The elder: the first time branch 0, then branch 1.
+    frames = Talk(100, {}, "talk_elder_first");
+    frames = Talk(100, {}, "talk_elder_again");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(Sys.NPCHistory[0], 1);
+}
+
+}  // namespace
