@@ -368,14 +368,19 @@ TEST_F(ConversationRun, DramaCue) {
     EXPECT_EQ(pauses, 2);
 }
 
-TEST_F(ConversationRun, PartnerRemovedByItsOwnScript) {
+TEST_F(ConversationRun, PartnerLeavesTheZoneMidConversation) {
     Entity_List.AddLast(npc_);
-    File({{"0", "0", "", "Hello.", "1"}, {"2", "1", "Leave.", "Gone.", "2", "", "", "", "", "", "remove_npc 100"}});
-    std::weak_ptr<TEntity> held = npc_;
+    File({{"0", "0", "", "Hello.", "1"}, {"2", "1", "Leave.", "<en> is gone.", "2"}});
     npc_.reset();
-    Set_Conversation_Chooser([](const TConversationView& v) { return v.step->Response_Count > 0 ? 1 : 0; });
+    std::vector<std::string> seen;
+    Set_Conversation_Chooser([&](const TConversationView& v) {
+        seen.push_back(v.step->Dialogue_Text[0]);
+        Entity_List.Clear();  // as a script that removes the creature or changes the zone
+        return v.step->Response_Count > 0 ? 1 : 0;
+    });
     Parse_Script("npc_interact (Village Elder)", 0, 0, 1);
     Set_Conversation_Chooser(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Hello.", "Village Elder is gone."}));
     EXPECT_EQ(Sys.NPCHistory[0], 1);
 }
 
