@@ -11,7 +11,9 @@
 #include "core/startup_assets.h"
 #include "creatures/entity.h"
 #include "game/zone_loading.h"
+#include "core/quest_texts.h"
 #include "items/inventory.h"
+#include "items/item.h"
 #include "items/master_items.h"
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
@@ -19,6 +21,7 @@
 #include "script/npc_interact.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
+#include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "world_fixture.h"
 
@@ -122,6 +125,25 @@ TEST_F(ConversationScene, EndPageAndTheElderAgain) {
     frames = Talk(100, {}, "talk_elder_again");
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(Sys.NPCHistory[0], 1);
+}
+
+TEST_F(ConversationScene, TheLogAfterTheQuestIsHandedIn) {
+    Load_Quest_Texts("english", "");
+    Sys.NPCHistory[0] = 1;
+    Sys.Quest[2] = 1;
+    PInv->Item[5] = TItem::Forge_Specific("Wolf Pelt", 0, 0);
+    const auto frames = Talk(100, {1}, "talk_elder_pelt");
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(Sys.Quest[2], 9);
+    EXPECT_TRUE(Log_Has_Line("[Quest Complete] : 'Wolves at the Gate'")) << Last_Line();
+    // The game frame once the conversation is over: the log shows the hand-in.
+    Message_Scroller = 0;
+    MSG_WINDOW_HANDLE = 0;
+    Draw_Game_Screen();
+    auto frame = plat::GrabPixmap(0, 0, 1024, 768);
+    if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"); keep && frame)
+        plat::SavePixmapPNG(*frame, std::string(keep) + "/talk_log_after_quest.png");
+    ASSERT_TRUE(frame);
 }
 
 }  // namespace
