@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@
 #include "items/item.h"
 #include "items/master_items.h"
 #include "platform/embedded_fonts.h"
+#include "platform/input.h"
 #include "platform/pixmap.h"
+#include "platform/scripted_run.h"
+#include "platform/timers.h"
 #include "script/conversation_window.h"
 #include "script/npc_interact.h"
 #include "support/sample_world.h"
@@ -125,6 +129,29 @@ TEST_F(ConversationScene, EndPageAndTheElderAgain) {
     frames = Talk(100, {}, "talk_elder_again");
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(Sys.NPCHistory[0], 1);
+}
+
+TEST_F(ConversationScene, TheHealersOffer) {
+    // Wounded: the healer's script asks in a message box over the game, which is shot and
+    // refused with Escape; the conversation then goes on to the healer's next page.
+    Player->MAX_HP = 40;
+    Player->Current_HP = 12;
+    plat::ResetInput();
+    std::ostringstream script;
+    const int64_t base = plat::FramesPresented();
+    script << base + 3 << " shot talk_healer_offer.png\n" << base + 4 << " type \\e\n";
+    std::string error;
+    ASSERT_TRUE(plat::StartScriptText(script.str(), work_.string(), error)) << error;
+    const auto frames = Talk(101, {1}, "talk_healer_heal");
+    plat::EndScriptedRun();
+    plat::UseRealClock();
+    plat::ResetInput();
+    ASSERT_EQ(frames.size(), 2u);
+    const auto offer = plat::LoadPixmapPNG((work_ / "talk_healer_offer.png").string());
+    ASSERT_TRUE(offer);
+    if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"); keep)
+        plat::SavePixmapPNG(*offer, std::string(keep) + "/talk_healer_offer.png");
+    EXPECT_EQ(Player->Current_HP, 12) << "refused: no healing";
 }
 
 TEST_F(ConversationScene, TheLogAfterTheQuestIsHandedIn) {
