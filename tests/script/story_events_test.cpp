@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "items/item.h"
@@ -7,6 +8,7 @@
 #include "script/special_condition.h"
 #include "script/story_events.h"
 #include "support/game_state.h"
+#include "world/map_cells.h"
 
 namespace {
 
@@ -100,6 +102,62 @@ TEST_F(StoryEvents, PlayerConditions) {
     // The map puzzles without their records at the fixed tiles change nothing.
     for (int32_t n : {2, 4, 6}) EXPECT_EQ(Special_Condition(n), 0);
     EXPECT_EQ(Sys.Quest[QUEST_FLAG_CLAM_GATE], 0);
+}
+
+// A record at the tile holding the named items of the given weight and quantity.
+std::shared_ptr<TTInfo> Record_At(int32_t tile, const std::vector<std::tuple<std::string, float, int32_t>>& items) {
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = tile;
+    for (size_t i = 0; i < items.size(); ++i) {
+        rec->Item[i]->Description = std::get<0>(items[i]);
+        rec->Item[i]->Weight = std::get<1>(items[i]);
+        rec->Item[i]->Quantity = std::get<2>(items[i]);
+    }
+    Ext_Tile_List.AddLast(rec);
+    return rec;
+}
+
+TEST_F(StoryEvents, PressurePlateOpensAtFivePounds) {
+    struct Case {
+        float weight;
+        int32_t quantity;
+        bool opens;
+    };
+    for (const Case c : {Case{5.0f, 1, true}, Case{2.5f, 2, true}, Case{4.9f, 1, false}, Case{6.0f, 1, false}}) {
+        Ext_Tile_List.Clear();
+        Map_Tile[2906].Obj = 30;
+        Map_Tile[2906].Barrier = 1;
+        const auto chest = Record_At(3106, {{"Stone", c.weight, c.quantity}});
+        chest->Script = "cond_special 2";
+        EXPECT_EQ(Special_Condition(2), 0);
+        EXPECT_EQ(Map_Tile[2906].Obj == 0, c.opens) << c.weight << " x " << c.quantity;
+        EXPECT_EQ(chest->Script.empty(), c.opens);
+        EXPECT_EQ(Map_Tile[3106].Base_Decal, c.opens ? 39 : 0);
+        Map_Tile[3106].Base_Decal = 0;
+    }
+}
+
+TEST_F(StoryEvents, GemClamsCloseOneByOneThenOpenTheGate) {
+    const int32_t clams[] = {5777, 5578, 5379};
+    const char* gems[] = {"Large Ruby", "Large Emerald", "Large Diamond"};
+    std::shared_ptr<TTInfo> records[3];
+    for (int i = 0; i < 3; ++i) {
+        Map_Tile[size_t(clams[i])].Tile_Code = 1;
+        records[i] = Record_At(clams[i], {});
+    }
+    Map_Tile[5182].Barrier = 1;
+    records[0]->Item[0]->Description = gems[0];
+    Special_Condition(4);
+    EXPECT_EQ(Map_Tile[5777].Obj, 139);
+    EXPECT_EQ(Map_Tile[5777].Tile_Code, 10);
+    EXPECT_EQ(Map_Tile[5578].Tile_Code, 1);
+    EXPECT_EQ(Map_Tile[5182].Barrier, 1) << "the gate stays shut";
+    records[1]->Item[3]->Description = gems[1];
+    records[2]->Item[7]->Description = gems[2];
+    Special_Condition(4);
+    EXPECT_EQ(Map_Tile[5182].Barrier, 0);
+    EXPECT_EQ(Sys.Quest[QUEST_FLAG_CLAM_GATE], 1);
+    EXPECT_TRUE(Log_Has_Line("After the last gemstone was placed in the clam, the nearby metal gate slides open!"));
 }
 
 }  // namespace
