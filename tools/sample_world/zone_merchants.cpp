@@ -27,6 +27,8 @@ bool Free(const SampleZone& z, int32_t tile) {
     if (c.Obj != 0 || c.Tile_Code != 0 || c.Barrier != 0 || c.Base == 0 || c.Base > 108) return false;
     for (const auto& rec : z.Map.Ext_Tiles)
         if (rec && rec->Tile == tile) return false;
+    for (const auto& c : z.Creatures)
+        if (Tile(c.X, c.Y) == tile) return false;
     return true;
 }
 
