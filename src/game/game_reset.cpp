@@ -35,6 +35,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/conversation_window.h"
+#include "script/narrative.h"
 #include "script/story_events.h"
 #include "script/story_scene.h"
 #include "sound/sound_cache.h"
@@ -76,6 +77,7 @@ void Reset_Running_Game() {
     Reset_Story_Scene_Globals();
     Reset_Story_Event_Globals();
     Reset_Conversation_Globals();
+    Reset_Narrative_Globals();
     // The zone.
     Reset_Map_Cells();
     Reset_Zone_Header();

@@ -52,3 +52,8 @@ TScriptEnd Cmd_Cond_Special(TScriptRun& run);
 TScriptEnd Cmd_Npc_Interact(TScriptRun& run);
 // "drama": the next conversation page opens with the dramatic cue.
 TScriptEnd Cmd_Drama(TScriptRun& run);
+// "narrative" n (only on runs that allow narratives), "kill_narrative" n, "note" n, "book" n.
+TScriptEnd Cmd_Narrative(TScriptRun& run);
+TScriptEnd Cmd_Kill_Narrative(TScriptRun& run);
+TScriptEnd Cmd_Note(TScriptRun& run);
+TScriptEnd Cmd_Book(TScriptRun& run);
