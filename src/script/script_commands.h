@@ -57,3 +57,8 @@ TScriptEnd Cmd_Narrative(TScriptRun& run);
 TScriptEnd Cmd_Kill_Narrative(TScriptRun& run);
 TScriptEnd Cmd_Note(TScriptRun& run);
 TScriptEnd Cmd_Book(TScriptRun& run);
+// "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
+// player holding the name).
+TScriptEnd Cmd_Gain_Xp(TScriptRun& run);
+TScriptEnd Cmd_Heal(TScriptRun& run);
+TScriptEnd Cmd_Give_Item(TScriptRun& run);
