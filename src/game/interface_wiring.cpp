@@ -148,6 +148,11 @@ void Load_Zone_In_Place(const std::string& name) {
     Load_Zone(name, 0, ZONE_IN_PLACE);
 }
 
+// "map_port": a journey to the zone, arriving by the tile or entry code.
+void Travel_To_Zone(const std::string& name, int32_t tile) {
+    Load_Zone(name, tile, ZONE_TRAVEL);
+}
+
 // The pointer as the pack-slot rule reads it; false while there is no pointer.
 bool Pack_Pointer(TPackPointer& p) {
     if (!Pointer) return false;
@@ -179,6 +184,7 @@ void Connect_Interface() {
     Set_Effect_Viewer_Source(&Effect_Viewer);
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
+    script_hooks.travel_to_zone = &Travel_To_Zone;
     script_hooks.close_spell_book = &Close_Spell_Book;
     script_hooks.pause_sound = &Pause_Game_Sound;
     script_hooks.resume_sound = &Resume_Game_Sound;

@@ -62,3 +62,9 @@ TScriptEnd Cmd_Book(TScriptRun& run);
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);
 TScriptEnd Cmd_Heal(TScriptRun& run);
 TScriptEnd Cmd_Give_Item(TScriptRun& run);
+// "map_port" zone tile (goes on only in the zone named), "move_player" tile, "port_to" tile (a
+// teleport: effect, sound, the player idle, one round), "portfx".
+TScriptEnd Cmd_Map_Port(TScriptRun& run);
+TScriptEnd Cmd_Move_Player(TScriptRun& run);
+TScriptEnd Cmd_Port_To(TScriptRun& run);
+TScriptEnd Cmd_Portfx(TScriptRun& run);

@@ -3,11 +3,14 @@
 // not game state: no reset drops it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct TScriptHooks {
     // Loads the zone `name` in place (no travel): the "dev_map" command.
     void (*load_zone_in_place)(const std::string& name) = nullptr;
+    // Travels to the zone `name` (Load_Zone in travel mode) arriving by `tile`: "map_port".
+    void (*travel_to_zone)(const std::string& name, int32_t tile) = nullptr;
     // Closes the spell book window when it is open: a conversation starts.
     void (*close_spell_book)() = nullptr;
     // Pause and resume the sound engine's own channels around the dramatic cue.

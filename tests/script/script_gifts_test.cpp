@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/checks.h"
+#include "resources/tw_framework.h"
 #include "core/message_log.h"
 #include "core/system.h"
 #include "creatures/entity.h"
