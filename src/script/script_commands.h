@@ -68,3 +68,7 @@ TScriptEnd Cmd_Map_Port(TScriptRun& run);
 TScriptEnd Cmd_Move_Player(TScriptRun& run);
 TScriptEnd Cmd_Port_To(TScriptRun& run);
 TScriptEnd Cmd_Portfx(TScriptRun& run);
+// "learn_spell": the scroll in the script's slot teaches its spell, or says why not and ends.
+TScriptEnd Cmd_Learn_Spell(TScriptRun& run);
+// "remove": one unit of the item whose script runs leaves the inventory.
+TScriptEnd Cmd_Remove(TScriptRun& run);
