@@ -72,3 +72,8 @@ TScriptEnd Cmd_Portfx(TScriptRun& run);
 TScriptEnd Cmd_Learn_Spell(TScriptRun& run);
 // "remove": one unit of the item whose script runs leaves the inventory.
 TScriptEnd Cmd_Remove(TScriptRun& run);
+// "screen_fade_out" / "screen_fade_in": the world view fades to black / back, leaving exactly 1 / 0.
+// "sound" name: the sound effect of that name.
+TScriptEnd Cmd_Screen_Fade_Out(TScriptRun& run);
+TScriptEnd Cmd_Screen_Fade_In(TScriptRun& run);
+TScriptEnd Cmd_Sound(TScriptRun& run);
