@@ -1,6 +1,7 @@
 #include "game/interface_wiring.h"
 
 #include "creatures/creature_scripts.h"
+#include "frontend/rank.h"
 #include "creatures/entity.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
@@ -198,6 +199,7 @@ void Connect_Interface() {
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     script_hooks.travel_to_zone = &Travel_To_Zone;
     script_hooks.spell_facts = &Spell_Facts;
+    script_hooks.show_rank = &Rank;
     script_hooks.close_spell_book = &Close_Spell_Book;
     script_hooks.pause_sound = &Pause_Game_Sound;
     script_hooks.resume_sound = &Resume_Game_Sound;

@@ -77,3 +77,8 @@ TScriptEnd Cmd_Remove(TScriptRun& run);
 TScriptEnd Cmd_Screen_Fade_Out(TScriptRun& run);
 TScriptEnd Cmd_Screen_Fade_In(TScriptRun& run);
 TScriptEnd Cmd_Sound(TScriptRun& run);
+// "quest_step" n: entry n one higher, nothing said; "quest_info": entries 1 to 250 not 0 in the
+// log; "rank": the final score screen.
+TScriptEnd Cmd_Quest_Step(TScriptRun& run);
+TScriptEnd Cmd_Quest_Info(TScriptRun& run);
+TScriptEnd Cmd_Rank(TScriptRun& run);

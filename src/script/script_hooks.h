@@ -15,6 +15,8 @@ struct TScriptSpell {
 };
 
 struct TScriptHooks {
+    // The final score screen: "rank".
+    int32_t (*show_rank)() = nullptr;
     // Spell `i` (1 to 48) of the spell table; false when the table has no spell there.
     bool (*spell_facts)(int32_t i, TScriptSpell& out) = nullptr;
     // Loads the zone `name` in place (no travel): the "dev_map" command.
