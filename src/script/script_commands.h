@@ -82,3 +82,8 @@ TScriptEnd Cmd_Sound(TScriptRun& run);
 TScriptEnd Cmd_Quest_Step(TScriptRun& run);
 TScriptEnd Cmd_Quest_Info(TScriptRun& run);
 TScriptEnd Cmd_Rank(TScriptRun& run);
+// "remove_gold" n; "remove_item" name (the whole stack; not held, the run ends); "rename_item"
+// old new. A name held only on the key ring names no slot.
+TScriptEnd Cmd_Remove_Gold(TScriptRun& run);
+TScriptEnd Cmd_Remove_Item(TScriptRun& run);
+TScriptEnd Cmd_Rename_Item(TScriptRun& run);
