@@ -161,6 +161,11 @@ bool Spell_Facts(int32_t i, TScriptSpell& out) {
     return true;
 }
 
+// The inn's morning: the ambient loop for the new time of day.
+void Update_Atmosphere() {
+    Sound.Update_Atmosphere_Sound();
+}
+
 // "map_port": a journey to the zone, arriving by the tile or entry code.
 void Travel_To_Zone(const std::string& name, int32_t tile) {
     Load_Zone(name, tile, ZONE_TRAVEL);
@@ -200,6 +205,7 @@ void Connect_Interface() {
     script_hooks.travel_to_zone = &Travel_To_Zone;
     script_hooks.spell_facts = &Spell_Facts;
     script_hooks.show_rank = &Rank;
+    script_hooks.update_atmosphere = &Update_Atmosphere;
     script_hooks.close_spell_book = &Close_Spell_Book;
     script_hooks.pause_sound = &Pause_Game_Sound;
     script_hooks.resume_sound = &Resume_Game_Sound;

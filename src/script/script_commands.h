@@ -87,3 +87,7 @@ TScriptEnd Cmd_Rank(TScriptRun& run);
 TScriptEnd Cmd_Remove_Gold(TScriptRun& run);
 TScriptEnd Cmd_Remove_Item(TScriptRun& run);
 TScriptEnd Cmd_Rename_Item(TScriptRun& run);
+// "rent_room" price tile: the innkeeper's offer, the night and the morning in the room.
+// "teach_skill" teacher skill: the next level of the skill for (level + 1) x 100 gold, up to 8.
+TScriptEnd Cmd_Rent_Room(TScriptRun& run);
+TScriptEnd Cmd_Teach_Skill(TScriptRun& run);

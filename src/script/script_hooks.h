@@ -15,6 +15,8 @@ struct TScriptSpell {
 };
 
 struct TScriptHooks {
+    // The ambient loop chosen anew for the time of day: after a night at the inn.
+    void (*update_atmosphere)() = nullptr;
     // The final score screen: "rank".
     int32_t (*show_rank)() = nullptr;
     // Spell `i` (1 to 48) of the spell table; false when the table has no spell there.
