@@ -91,3 +91,7 @@ TScriptEnd Cmd_Rename_Item(TScriptRun& run);
 // "teach_skill" teacher skill: the next level of the skill for (level + 1) x 100 gold, up to 8.
 TScriptEnd Cmd_Rent_Room(TScriptRun& run);
 TScriptEnd Cmd_Teach_Skill(TScriptRun& run);
+// "no_crime": the next taking from a container object is no crime; "no_disease": the script's cell
+// is free of disease.
+TScriptEnd Cmd_No_Crime(TScriptRun& run);
+TScriptEnd Cmd_No_Disease(TScriptRun& run);

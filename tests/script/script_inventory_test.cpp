@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/checks.h"
 #include "core/message_log.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
+#include "world/map_cells.h"
 
 namespace {
 
@@ -89,6 +91,21 @@ TEST_F(ScriptInventoryTest, RemoveGoldAndRemove) {
     Message_List.Clear();
     Parse_Script("remove remove", 0, 94, 1);
     EXPECT_EQ(PInv->Item[94]->Quantity, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptStandingMarks, NoCrimeAndNoDisease) {
+    Reset_Game_State();
+    Test_Player("Ada", 5250, 40);
+    Message_List.Clear();
+    Parse_Script("no_crime 5 no_disease", 777, 0, 1);
+    EXPECT_TRUE(CheckBit(Player->FLAG, EFLAG_NO_CRIME));
+    EXPECT_TRUE(CheckBit(Map_Tile[777].Flag, TFLAG_NO_DISEASE));
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Did Not Find Script Keyword: 5"});
+    Reset_Game_State();
 }
 
 }  // namespace
