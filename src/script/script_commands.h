@@ -95,3 +95,10 @@ TScriptEnd Cmd_Teach_Skill(TScriptRun& run);
 // is free of disease.
 TScriptEnd Cmd_No_Crime(TScriptRun& run);
 TScriptEnd Cmd_No_Disease(TScriptRun& run);
+// "toggle_port" tile: a portcullis raised, or dropped on whatever stands beneath; "toggle_switch":
+// the running object's lever thrown; "toggle_obj" tile: a barrier object hidden or shown;
+// "toggle_zapper" tile: a zapper switched.
+TScriptEnd Cmd_Toggle_Port(TScriptRun& run);
+TScriptEnd Cmd_Toggle_Switch(TScriptRun& run);
+TScriptEnd Cmd_Toggle_Obj(TScriptRun& run);
+TScriptEnd Cmd_Toggle_Zapper(TScriptRun& run);
