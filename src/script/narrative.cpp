@@ -30,14 +30,14 @@ constexpr int32_t SCREEN_MID_Y = 384;
 constexpr int32_t BUTTON_W = 128;
 constexpr int32_t BUTTON_H = 30;
 constexpr int32_t BUTTON_X = 449;      // 512 - 127 / 2
-constexpr int32_t BUTTON_UP = 60;      // the button's top above the window's bottom edge
+constexpr int32_t NARRATIVE_BUTTON_UP = 60;      // the button's top above the window's bottom edge
 constexpr int32_t LABEL_DOWN = 5;
-constexpr int32_t ROW_LEFT = 30;
+constexpr int32_t NARRATIVE_ROW_LEFT = 30;
 constexpr int32_t ROW_TOP = 15;
-constexpr int32_t ROW_PITCH = 16;
+constexpr int32_t NARRATIVE_ROW_PITCH = 16;
 constexpr int32_t COUNTER_LEFT = 25;
 constexpr int32_t COUNTER_UP = 40;
-constexpr int32_t TEXT_SHADE = 5;
+constexpr int32_t NARRATIVE_TEXT_SHADE = 5;
 constexpr int32_t NORMAL_CURSOR = 9;
 constexpr int32_t LOG_SPARKLES = 4;   // the screen-particle kind of the burst at the log
 constexpr int32_t KEY_RETURN = 13;
@@ -97,26 +97,26 @@ struct TNarrativeWindow {
     bool Pressed = false;
     int32_t L() const { return SCREEN_MID_X - (Im.W - 1) / 2; }
     int32_t T() const { return SCREEN_MID_Y - (Im.H - 1) / 2; }
-    int32_t B() const { return T() + (Im.H - 1) - BUTTON_UP; }
+    int32_t B() const { return T() + (Im.H - 1) - NARRATIVE_BUTTON_UP; }
     bool Last_Page() const { return Offset + NARRATIVE_PAGE_ROWS >= Layout.Count; }
 };
 
 void Draw_Page(const TNarrativeWindow& w) {
     plat::SetImageFont(GameFont);
-    plat::SetColor(TEXT_SHADE, TEXT_SHADE, TEXT_SHADE);
+    plat::SetColor(NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE);
     for (int32_t r = 1; r <= NARRATIVE_PAGE_ROWS; ++r) {
         const int32_t i = w.Offset + r;
         if (i >= int32_t(w.Layout.Line.size())) break;
         const std::string& line = w.Layout.Line[size_t(i)];
         const int32_t x = w.Layout.Centred[size_t(i)] ? w.L() + (w.Im.W - 1) / 2 - plat::TextWidth(line) / 2
-                                                      : w.L() + ROW_LEFT;
-        plat::DrawText(line, float(x), float(w.T() + ROW_TOP + ROW_PITCH * r));
+                                                      : w.L() + NARRATIVE_ROW_LEFT;
+        plat::DrawText(line, float(x), float(w.T() + ROW_TOP + NARRATIVE_ROW_PITCH * r));
     }
 }
 
 void Draw_Button(const TNarrativeWindow& w, const std::string& label, bool down) {
     Draw_If(w.Im.buttons, BUTTON_X, w.B(), down ? 1 : 0);
-    plat::SetColor(TEXT_SHADE, TEXT_SHADE, TEXT_SHADE);
+    plat::SetColor(NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE);
     const int32_t x = SCREEN_MID_X - plat::TextWidth(label) / 2 + (down ? 1 : 0);
     const int32_t y = w.B() + LABEL_DOWN + (down ? 1 : 0);
     plat::DrawText(label, float(x), float(y));
@@ -156,7 +156,7 @@ int32_t Window_Frame(TNarrativeWindow& w) {
         w.Pressed = false;
     }
     if (w.Layout.Pages() > 1) {
-        plat::SetColor(TEXT_SHADE, TEXT_SHADE, TEXT_SHADE);
+        plat::SetColor(NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE);
         const std::string counter = std::to_string(w.Offset / NARRATIVE_PAGE_ROWS + 1) + " of " +
                                     std::to_string(w.Layout.Pages());
         plat::DrawText(counter, float(w.L() + COUNTER_LEFT), float(w.T() + (w.Im.H - 1) - COUNTER_UP));
