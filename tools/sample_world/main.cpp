@@ -12,6 +12,7 @@
 #include "pictures_core.h"
 #include "pictures_windows.h"
 #include "sample_world.h"
+#include "story_assets.h"
 #include "talk_assets.h"
 #include "zones.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
         sample::MakeScriptSounds(files + "sound/");
         sample::MakeTalkPictures(files + "gfx/");
         sample::MakeTalkSounds(files + "sound/");
+        sample::MakeStoryPictures(files + "gfx/");
+        sample::MakeStorySounds(files + "sound/");
         sample::MakeMusic(files + "music/");
         sample::MakeMagicPictures(files + "gfx/");
         sample::MakeMagicSounds(files + "sound/");

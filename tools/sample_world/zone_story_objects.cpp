@@ -57,11 +57,9 @@ SampleZone With_Notice_Post(SampleZone z) {
 }
 
 SampleZone With_Inn_And_Teacher(SampleZone z) {
-    // The inn's house stands from (36, 80); its bed cell and counter inside it.
-    const int32_t bed = Tile(39, 87);
-    Floor(z, 39, 87);
-    Cell(z, 39, 87).Base = 1;
-    Object(z, 38, 84, 150, BARRIER_SOLID, "the inn's counter.", "rent_room 20 " + std::to_string(bed));
+    // The inn's house stands from (36, 80); its bed cell and counter on its wooden floor inside.
+    const int32_t bed = Tile(37, 90);
+    Object(z, 37, 86, 150, BARRIER_SOLID, "the inn's counter.", "rent_room 20 " + std::to_string(bed));
     Object(z, 55, 116, 168, BARRIER_SOLID, "the teacher's board.", "teach_skill (Village Teacher) SKILL_LORE");
     return z;
 }
