@@ -87,11 +87,12 @@ TEST_F(TurnLoopRun, TheStartZoneAtRest) {
     EXPECT_EQ(later["player"], rest["player"]);
     EXPECT_EQ(later["hp"], rest["hp"]);
 
-    // The picture: grass in the world view and the hero's figure above the start tile.
+    // The picture: grass in the world view (away from the pointer) and the hero's figure above
+    // the start tile.
     auto shot = Shot("rest.png");
     ASSERT_TRUE(shot);
     int r = 0, g = 0, b = 0;
-    Channels(*shot, 600, 40, r, g, b);
+    Channels(*shot, 650, 120, r, g, b);
     EXPECT_GT(g, r);
     EXPECT_GT(g, b);
     bool figure = false;
