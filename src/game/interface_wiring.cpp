@@ -3,6 +3,7 @@
 #include "creatures/entity.h"
 #include "frontend/char_editor.h"
 #include "items/container.h"
+#include "items/held_item_placing.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/paperdoll.h"
@@ -11,6 +12,7 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "render/game_screen.h"
+#include "turn/slot_placing.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -128,4 +130,5 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    Set_Slot_Placer(&Put_Held_Item_In_Slot);
 }
