@@ -128,11 +128,11 @@ TEST_F(TurnLoopRun, ThreePassedTurns) {
     ASSERT_TRUE(Shot("turns.png"));
 }
 
-// The neutral villager four straight steps (256) from the start tile: a click asks for a talk
-// from too far away.
+// The neutral villager (kind 50) four columns east of the start tile on its row, 256 away, seen
+// at (608, 290): a click asks for a talk from too far away.
 TEST_F(TurnLoopRun, ClickOnTheVillager) {
     Run_Clean(std::string(kStart) +
-                  "20 move 480 240\n"
+                  "20 move 608 290\n"
                   "30 dump over.txt\n"
                   "31 buttondown 1\n"
                   "33 buttonup 1\n"
@@ -141,7 +141,7 @@ TEST_F(TurnLoopRun, ClickOnTheVillager) {
                   kLeave,
               {"villager.txt"});
 
-    EXPECT_NE(Dump("over.txt")["HL_Entity"], "-");
+    EXPECT_EQ(Dump("over.txt")["HL_Entity"], "50");
     const auto log = Log("villager.txt");
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "You are too far away to speak.");
@@ -149,11 +149,12 @@ TEST_F(TurnLoopRun, ClickOnTheVillager) {
     ASSERT_TRUE(Shot("villager.png"));
 }
 
-// The hostile creature beyond the sword's reach: a click tries the attack, which the range
-// refuses in the log; no turn passes.
+// The hostile bandit (kind 52) six rows south of the villager, 320 away and beyond the sword's
+// reach, seen at (608, 385): a click tries the attack, which the range refuses in the log; no
+// turn passes.
 TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
     Run_Clean(std::string(kStart) +
-                  "20 move 160 360\n"
+                  "20 move 608 385\n"
                   "30 dump over.txt\n"
                   "31 buttondown 1\n"
                   "33 buttonup 1\n"
@@ -162,7 +163,7 @@ TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
                   kLeave,
               {"over.txt", "hostile.txt"});
 
-    EXPECT_NE(Dump("over.txt")["HL_Entity"], "-");
+    EXPECT_EQ(Dump("over.txt")["HL_Entity"], "52");
     const auto log = Log("hostile.txt");
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log.front().find("out of your attack range"), std::string::npos) << log.front();
