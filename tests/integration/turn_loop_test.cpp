@@ -172,4 +172,37 @@ TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
     ASSERT_TRUE(Shot("hostile.png"));
 }
 
+// Death and the next game: developer mode (Backspace with Page Down), then F4 held hurts the hero
+// by a point a pass until he dies. The death clears the game and goes back to the title, where
+// Enter starts the next game, in the same pass, with the sample hero whole again.
+TEST_F(TurnLoopRun, DeathStartsTheNextGameFromTheTitle) {
+    Run_Clean(std::string(kStart) +
+                  "20 keydown 8\n"
+                  "20 keydown 34\n"
+                  "22 keyup 34\n"
+                  "22 keyup 8\n"
+                  "24 dump before.txt\n"
+                  "25 keydown 115\n"
+                  "40 dump hurt.txt\n"
+                  "75 keyup 115\n"
+                  "90 shot title.png\n"
+                  "90 dump title.txt\n"
+                  "100 keydown 13\n"
+                  "101 keyup 13\n"
+                  "130 dump next.txt\n" +
+                  kLeave,
+              {"before.txt", "hurt.txt", "next.txt"});
+
+    EXPECT_EQ(Dump("before.txt")["hp"], "30 30");
+    EXPECT_EQ(Dump("hurt.txt")["hp"].rfind("30 ", 0), std::string::npos) << Dump("hurt.txt")["hp"];
+    EXPECT_EQ(Dump("title.txt")["screen"], "title");
+    ASSERT_TRUE(Shot("title.png"));
+    auto next = Dump("next.txt");
+    EXPECT_EQ(next["screen"], "game");
+    EXPECT_EQ(next["hp"], "30 30");
+    EXPECT_EQ(next["stage"], "1");
+    EXPECT_EQ(next["player"].rfind("11960 ", 0), 0u) << next["player"];
+    EXPECT_EQ(Turns("next.txt"), 1);
+}
+
 }  // namespace
