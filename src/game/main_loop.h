@@ -54,7 +54,7 @@ TInputGate Player_Input_Gate();
 // the game's routines back.
 struct TMainLoopCalls {
     int32_t (*Death_Sequence)();
-    int32_t (*Quick_Spell_Keys)();
+    void (*Quick_Spell_Keys)();
     int32_t (*Entity_Turn)();
     int32_t (*Animation_Controller)();
     int32_t (*Update_Pointer)();

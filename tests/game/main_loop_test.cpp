@@ -52,7 +52,7 @@ int32_t Seen_Death() {
     Player->Action = ACTION_IDLE;
     return 0;
 }
-int32_t Seen_Quick_Spell_Keys() { See("Quick_Spell_Keys"); return 0; }
+void Seen_Quick_Spell_Keys() { See("Quick_Spell_Keys"); }
 int32_t Seen_Entity_Turn() {
     See("Entity_Turn");
     return Entity_Turn();
