@@ -17,6 +17,7 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
+#include "core/skill_names.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -68,7 +69,8 @@ protected:
         TPointer::Create();
         Sys.GameOption[1] = 0;  // silent
         Load_Master_Items();
-        Start_Least_New_Game();
+        Init_Skill_Names();
+        INIT_NEW_GAME();
         Player->Name = "Hero";
         Player->Current_Level = 30;
         PInv->Gold = 500;
@@ -145,11 +147,12 @@ TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
 
     // The teacher's board: the offer box, answered.
     Parse_Script("port_to " + std::to_string(board->Tile + 200), 0, 0, 1);
+    const int32_t lore = Player->SKILL[11];
     Script({{4, "shot teacher_offer.png"}, {5, "type y"}}, work_.path());
     Parse_Script("", board->Tile, 0, 1);
     Done();
     Keep("teacher_offer.png");
-    EXPECT_EQ(Player->SKILL[11], 1);
+    EXPECT_EQ(Player->SKILL[11], lore + 1);
 
     // The ruin in the woods: the lever drops the portcullis on the skeleton.
     Parse_Script("map_port 5049 0", 0, 0, 1);
