@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "render/game_screen.h"
+#include "sound/sound_cache.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -128,4 +129,5 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    Connect_Sound_Cache();
 }
