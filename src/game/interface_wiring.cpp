@@ -12,11 +12,8 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "render/game_screen.h"
-<<<<<<< HEAD
 #include "sound/sound_cache.h"
-=======
 #include "turn/slot_placing.h"
->>>>>>> main
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -134,9 +131,6 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
-<<<<<<< HEAD
     Connect_Sound_Cache();
-=======
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
->>>>>>> main
 }
