@@ -52,7 +52,7 @@ std::string Printable_Name(const std::string& text) {
 // missing, unreadable or its name is refused. `report` tells a refused name on standard error.
 std::shared_ptr<plat::Sound> Load_Effect(const std::string& key, bool report) {
     const std::string file = key + SOUND_EXTENSION;
-    const bool plain = report ? Safe_File_Name(file, "a sound effect's name") : Plain_File_Name(file);
+    const bool plain = report ? Safe_File_Name(file, "a sound effect") : Plain_File_Name(file);
     if (!plain) return nullptr;
     return plat::LoadSound(SNDpath + file, false);
 }
