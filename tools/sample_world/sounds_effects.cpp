@@ -1,6 +1,7 @@
 // The named one-shot effects the rules play: doors, containers, locks and keys; things that
-// break, fall or slosh; coins and loot; misses and deflections; and the chimes, sweeps and buzzes
-// of spells, blessings, curses and refusals. One family of timbres per kind of thing.
+// break, fall or slosh; coins and loot; misses and deflections; the chimes, sweeps and buzzes of
+// spells, blessings, curses and refusals; windows and buttons; bows; and equipment by kind. One
+// family of timbres per kind of thing.
 #include <string>
 #include <vector>
 
@@ -225,6 +226,57 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"sfx_disease.wav", Buzz(150, 0.6, 0.2)},
         {"sfx_negative.wav", Buzz(220, 0.3, 0.1)},
         {"sfx_spellfail.wav", Buzz(330, 0.45, 0.5)},
+        // Windows, buttons and the interface.
+        {"sfx_openwin.wav", Whoosh(0.2, 0.5, 900, 447)},
+        {"sfx_closewin.wav", Whoosh(0.18, 0.6, 600, 448)},
+        {"sfx_window.wav", Whoosh(0.2, 0.55, 750, 449)},
+        {"sfx_stats_close.wav", Knock(300, 1, 0.1, 450)},
+        {"click2.wav", Clank(2600, 1, 0.05, 451)},
+        {"combo_ratchet.wav", Clank(1900, 4, 0.03, 452)},
+        {"2_combat_mode_swap.wav", Clank(900, 2, 0.12, 453)},
+        {"sfx_positive.wav", Chime({659, 988}, 0.09, 0.4, 0.5)},
+        {"sfx_magic.wav", Sweep(0.5, 400, 1200, 0.3, 454)},
+        {"2_dramatic_cue.wav", Chime({147, 156, 147, 110}, 0.3, 1.2, 0.6)},
+        {"sfx_portal.wav", Sweep(0.8, 200, 1600, 0.6, 455)},
+        {"3_secret.wav", Chime({523, 740, 1047, 1480}, 0.12, 0.8, 0.5)},
+        // Picking up, looting and using things.
+        {"2_pickup.wav", Whoosh(0.15, 0.7, 400, 456)},
+        {"sfx_loot.wav", Coins(4, 0.2, 457)},
+        {"2_well.wav", Slosh(0.7, 4, 200, 458)},
+        {"2_vglass.wav", Shatter(0.6, 5200, 18, 0, 459)},
+        {"bush_rustle.wav", Whoosh(0.4, 0.35, 0, 460)},
+        {"plasma_wand.wav", Sweep(0.4, 1200, 300, 0.7, 461)},
+        {"fire_burst.wav", Rumble(0.9, 120, 50, 462)},
+        // Bows and blows.
+        {"sfx_bowpull.wav", Creak(0.35, 500, 700, 463)},
+        {"sfx_pullbow.wav", Creak(0.3, 480, 680, 464)},
+        {"sfx_arrow_release.wav", Whoosh(0.2, 0.0, 2200, 465)},
+        {"sfx_bash.wav", Knock(110, 1, 0.1, 466)},
+        // Locks and traps worked by hand.
+        {"sfx_lockpick.wav", Clank(3000, 3, 0.05, 467)},
+        {"sfx_key_unlock.wav", Clank(1300, 3, 0.06, 468)},
+        {"sfx_tumbler_fall.wav", Clank(1600, 1, 0.1, 469)},
+        {"sfx_disarm.wav", Clank(2000, 2, 0.08, 470)},
+        {"sfx_disarm_success.wav", Chime({880, 1319}, 0.08, 0.35, 0.5)},
+        // Equipment by kind, put on or taken off.
+        {"equip_small.wav", Clank(2400, 1, 0.05, 471)},
+        {"equip_generic.wav", Whoosh(0.2, 0.6, 300, 472)},
+        {"equip_sword.wav", Clank(1500, 2, 0.05, 473)},
+        {"equip_cleve.wav", Clank(800, 2, 0.06, 474)},
+        {"equip_pole.wav", Knock(180, 2, 0.07, 475)},
+        {"equip_ring.wav", Clank(3300, 1, 0.05, 476)},
+        {"equip_amulet.wav", Coins(2, 0.08, 477)},
+        {"equip_gem.wav", Chime({2637}, 0.1, 0.3, 0.45)},
+        {"equip_beaker.wav", Shatter(0.2, 3800, 3, 0, 478)},
+        {"equip_armor_leather.wav", Whoosh(0.3, 0.85, 150, 479)},
+        {"equip_armor_medium.wav", Coins(8, 0.25, 480)},
+        {"widget1.wav", Clank(1200, 2, 0.04, 481)},
+        {"widget2.wav", Clank(1450, 2, 0.04, 482)},
+        {"widget3.wav", Clank(1700, 2, 0.04, 483)},
+        {"widget4.wav", Clank(1950, 2, 0.04, 484)},
+        // The hero's other cries.
+        {"sfx_hurt3.wav", Buzz(200, 0.3, 0.35)},
+        {"sfx_hurt6.wav", Buzz(400, 0.3, 0.35)},
     };
     for (const auto& [name, samples] : sounds) WriteWholeFile(sound_dir + name, EncodeWav(samples));
 }
