@@ -271,12 +271,7 @@ TEST(SampleSoundsTest, EverySoundTheSourcesPlayIsInTheSampleWorld) {
         Scan_Source(files[i], codes[i], played);
         Scan_Sound_Tables(files[i], codes[i], types, played);
     }
-    // The scan sees each way a name reaches a request.
-    std::set<std::string> ways;
-    for (const auto& p : played) ways.insert(p.where.substr(p.where.find(": ") + 2));
-    for (const char* way : {"request", "sound variable", "sound picker", "sound argument", "sound table",
-                            "shown by a sound", "start-up sound"})
-        EXPECT_TRUE(ways.count(way)) << "no name found as a " << way;
+    ASSERT_GT(played.size(), 100u) << "the sources' sound names were not found";
 
     const auto present = Sound_Files();
     for (const auto& p : played)
@@ -295,6 +290,30 @@ TEST(SampleSoundsTest, EverySoundTheTablesAndZonesPlayIsInTheSampleWorld) {
     for (const auto& p : played)
         EXPECT_TRUE(present.count(File_Of(p.name))) << "missing sample sound \"" << File_Of(p.name) << "\" for \""
                                                      << p.name << "\" (" << p.where << ")";
+}
+
+TEST(SampleSoundsTest, SourceScanFindsEveryWayANameReachesARequest) {
+    const std::string code = Code_Only(R"(
+struct Row { int id; const char* sound; };
+constexpr Row kRows[] = {{1, "row_a"}, {2, ""}};
+std::string Hit_Sound(int type) { return type == 1 ? "pick_a" : "pick_b"; }
+void Glow(int bit, const std::string& message, const char* sound) { SFX(sound); }
+void Rules() {
+    SFX(x ? "direct_a" : "direct_b");   // SFX("commented_out")
+    ADVANCED_SFX("Direct_C", 5);
+    const char* sound = "variable_a";
+    Glow(3, "a message", "argument_a");
+    Load_Core_Sound(SNDpath, "startup_a.wav", false);
+    Show s[] = {{"shown_a", kNoParticle}, {"Flare", 2}};
+}
+)");
+    std::vector<TPlayed> played;
+    Scan_Source("x.cpp", code, played);
+    Scan_Sound_Tables("x.cpp", code, Sound_Row_Types({code}), played);
+    std::set<std::string> names;
+    for (const auto& p : played) names.insert(p.name);
+    EXPECT_EQ(names, (std::set<std::string>{"row_a", "pick_a", "pick_b", "direct_a", "direct_b", "Direct_C",
+                                            "variable_a", "argument_a", "startup_a.wav", "shown_a"}));
 }
 
 TEST(SampleSoundsTest, ScriptScanFindsBothKeywordsInEveryForm) {
