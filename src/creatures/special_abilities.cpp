@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "creatures/attack.h"
+#include "creatures/creature_scripts.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
@@ -143,7 +144,11 @@ void Summon_Skeleton(TEntity& c) {
     SFX("death_gaze2");
     Add_Effect("Sparkles", spot, 2);
     Add_Effect("MagSparks", spot, 5);
-    Drop_Creature(SKELETON_ID, spot);
+    // The skeleton comes as the script command places creatures; without the interpreter wired
+    // (the rules on their own) the same placing is done here.
+    if (const TCreatureScriptRunner run = Creature_Script_Runner())
+        run("drop_ent " + std::to_string(SKELETON_ID) + " " + std::to_string(spot), spot);
+    else Drop_Creature(SKELETON_ID, spot);
 }
 
 }  // namespace

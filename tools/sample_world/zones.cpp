@@ -377,7 +377,7 @@ SampleZone WeepingMountain() {
     z.Creature(3, 59, 127, 2);
     z.Creature(7, 63, 128, 7);
     z.Creature(10, 57, 123, 3);
-    return Add_Start_Containers(z.Done());
+    return With_Script_Objects(Add_Start_Containers(z.Done()));
 }
 
 // ---- 5050: Rockhammer ------------------------------------------------------------------------
