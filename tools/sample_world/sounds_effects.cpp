@@ -185,11 +185,9 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"sfx_glass.wav", Shatter(0.5, 4200, 14, 0, 419)},
         {"stone_collapse.wav", Rumble(1.2, 80, 40, 420)},
         {"2_keg.wav", Knock(80, 2, 0.12, 421)},
-        {"2_keg_drop.wav", Knock(65, 3, 0.09, 422)},
         {"egg_sack_slosh.wav", Slosh(0.6, 3, 180, 423)},
         {"sfx_slip.wav", Whoosh(0.3, 0.4, 0, 424)},
         {"lava_step.wav", Slosh(0.35, 2, 90, 425)},
-        {"fuse.wav", Whoosh(0.7, 0.05, 0, 426)},
         // A torch lit and put out.
         {"sfx_torchon.wav", Whoosh(0.5, 0.6, 120, 445)},
         {"sfx_torchoff.wav", Whoosh(0.35, 0.2, 0, 446)},
@@ -208,7 +206,6 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"bombthug_attack.wav", Shatter(0.6, 500, 4, 60, 435)},
         // Spells, blessings and their opposites.
         {"2_pos1.wav", Chime({784, 988, 1175}, 0.08, 0.5, 0.55)},
-        {"sfx_bless.wav", Chime({523, 659, 784, 1047}, 0.1, 0.7, 0.55)},
         {"sfx_chimes.wav", Chime({1319, 1175, 1568, 1397, 1760}, 0.07, 0.6, 0.5)},
         {"sfx_cure.wav", Chime({659, 880}, 0.12, 0.6, 0.55)},
         {"dehex.wav", Chime({440, 554, 659, 880}, 0.08, 0.5, 0.55)},
@@ -224,12 +221,12 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"2_swallow.wav", Slosh(0.3, 2, 140, 444)},
         {"cursed.wav", Buzz(110, 0.7, 0.3)},
         {"sfx_disease.wav", Buzz(150, 0.6, 0.2)},
-        {"sfx_negative.wav", Buzz(220, 0.3, 0.1)},
         {"sfx_spellfail.wav", Buzz(330, 0.45, 0.5)},
         // Windows, buttons and the interface.
         {"sfx_openwin.wav", Whoosh(0.2, 0.5, 900, 447)},
         {"sfx_closewin.wav", Whoosh(0.18, 0.6, 600, 448)},
         {"sfx_window.wav", Whoosh(0.2, 0.55, 750, 449)},
+        {"sfx_stats_open.wav", Creak(0.25, 400, 560, 485)},
         {"sfx_stats_close.wav", Knock(300, 1, 0.1, 450)},
         {"click2.wav", Clank(2600, 1, 0.05, 451)},
         {"combo_ratchet.wav", Clank(1900, 4, 0.03, 452)},
@@ -241,7 +238,6 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"3_secret.wav", Chime({523, 740, 1047, 1480}, 0.12, 0.8, 0.5)},
         // Picking up, looting and using things.
         {"2_pickup.wav", Whoosh(0.15, 0.7, 400, 456)},
-        {"sfx_loot.wav", Coins(4, 0.2, 457)},
         {"2_well.wav", Slosh(0.7, 4, 200, 458)},
         {"2_vglass.wav", Shatter(0.6, 5200, 18, 0, 459)},
         {"bush_rustle.wav", Whoosh(0.4, 0.35, 0, 460)},
