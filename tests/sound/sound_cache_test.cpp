@@ -127,7 +127,9 @@ TEST_F(SoundCacheTest, MissingSoundIsToldOnEveryPlayAndNeverCached) {
     EXPECT_EQ(err, line + line + line + "missing sound: " + SNDpath + "sfx_scribble1.wav.wav\n");
 
     // An empty name is looked up as the empty key: the file ".wav".
+    testing::internal::CaptureStderr();
     SFX("");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing sound: " + SNDpath + ".wav\n");
     EXPECT_EQ(Last_Line(), kMissing);
 }
 
