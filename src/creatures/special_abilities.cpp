@@ -14,6 +14,7 @@
 #include "creatures/attack.h"
 #include "creatures/creature_scripts.h"
 #include "creatures/creature_turn.h"
+#include "creatures/projectiles.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "world/cell_queries.h"
@@ -194,9 +195,12 @@ void Creature_Special_Ability(const std::shared_ptr<TEntity>& self) {
     case ABILITY_FREEZING_BOLT:
         if (!target) return;
         // At any distance and without turning: the missile is sure to reach a target in sight.
+        // The creature waits for it; its arrival (stage 10, set by the flight or at once when
+        // the launch is refused) is played by the animation, which then calls
+        // Ranged_Missile_Arrival.
         c.SetAction(ACTION_RANGED);
-        // No missile flies yet, so it lands at once on the target's tile.
-        Ranged_Missile_Arrival(self);
+        c.ActionStage = STAGE_PROJECTILE_FLYING;
+        TLinePlot::Create(c.Tile, target->Tile, "", self);
         break;
     case ABILITY_SONIC_BLAST:
         if (target) Sonic_Blast(c, target);

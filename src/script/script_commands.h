@@ -38,3 +38,7 @@ TScriptEnd Cmd_Destroy_Obj(TScriptRun& run);
 TScriptEnd Cmd_Destroy_Script(TScriptRun& run);
 TScriptEnd Cmd_Drop_Ent(TScriptRun& run);
 TScriptEnd Cmd_Dev_Map(TScriptRun& run);
+// "gfx" name tile variant: the named map effect on the tile (0: the script's place).
+TScriptEnd Cmd_Gfx(TScriptRun& run);
+// "msg" text: the text in the log, in light grey.
+TScriptEnd Cmd_Msg(TScriptRun& run);
