@@ -227,7 +227,6 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"click2.wav", Clank(2600, 1, 0.05, 451)},
         {"combo_ratchet.wav", Clank(1900, 4, 0.03, 452)},
         {"2_combat_mode_swap.wav", Clank(900, 2, 0.12, 453)},
-        {"2_dramatic_cue.wav", Chime({147, 156, 147, 110}, 0.3, 1.2, 0.6)},
         {"sfx_portal.wav", Sweep(0.8, 200, 1600, 0.6, 455)},
         {"3_secret.wav", Chime({523, 740, 1047, 1480}, 0.12, 0.8, 0.5)},
         // Picking up, looting and using things.
