@@ -179,6 +179,7 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"sfx_disarm_fail.wav", Clank(700, 1, 0.1, 414)},
         {"sfx_port_up.wav", Rumble(0.8, 60, 90, 415)},
         {"sfx_port_down.wav", Rumble(0.6, 90, 50, 416)},
+        {"2_gate.wav", Clank(420, 3, 0.15, 486)},
         // Things that break, fall, slip or slosh.
         {"sfx_bash_break.wav", Shatter(0.5, 700, 6, 90, 417)},
         {"sfx_ceramicbreak.wav", Shatter(0.45, 2200, 10, 0, 418)},
