@@ -194,10 +194,7 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"sfx_torchoff.wav", Whoosh(0.35, 0.2, 0, 446)},
         {"computer_down.wav", Blip(880, 110, 0.7, 0.5)},
         {"boink.wav", Blip(300, 700, 0.18, 0.55)},
-        // Coins and loot.
-        {"coins_justone.wav", Coins(1, 0.05, 427)},
-        {"coins_mediumloot.wav", Coins(5, 0.3, 428)},
-        {"coins_bigloot.wav", Coins(14, 0.6, 429)},
+        // Loot.
         {"loot_sound.wav", Coins(3, 0.15, 430)},
         // Misses and deflections.
         {"combat_miss.wav", Whoosh(0.25, 0.3, 0, 431)},
@@ -220,14 +217,10 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"cursed.wav", Buzz(110, 0.7, 0.3)},
         {"sfx_disease.wav", Buzz(150, 0.6, 0.2)},
         // Windows, buttons and the interface.
-        {"sfx_openwin.wav", Whoosh(0.2, 0.5, 900, 447)},
-        {"sfx_closewin.wav", Whoosh(0.18, 0.6, 600, 448)},
         {"sfx_window.wav", Whoosh(0.2, 0.55, 750, 449)},
         {"sfx_stats_open.wav", Creak(0.25, 400, 560, 485)},
         {"sfx_stats_close.wav", Knock(300, 1, 0.1, 450)},
-        {"click2.wav", Clank(2600, 1, 0.05, 451)},
         {"combo_ratchet.wav", Clank(1900, 4, 0.03, 452)},
-        {"2_combat_mode_swap.wav", Clank(900, 2, 0.12, 453)},
         {"sfx_portal.wav", Sweep(0.8, 200, 1600, 0.6, 455)},
         {"3_secret.wav", Chime({523, 740, 1047, 1480}, 0.12, 0.8, 0.5)},
         // Picking up, looting and using things.
