@@ -38,15 +38,6 @@ Samples Clank(double freq) {
     return s;
 }
 
-Samples Whoosh() {
-    Samples s = Silence(1.0);
-    AddNoise(s, 0, 0.9, 0.5, {0.3, 2.0}, 0.9, 33);
-    AddTone(s, 0.1, 0.8, 440.0, 0.2, {0.2, 2.0});
-    AddTone(s, 0.2, 0.7, 660.0, 0.15, {0.2, 2.0});
-    Normalise(s, 0.5);
-    return s;
-}
-
 }  // namespace
 
 void MakeStoryPictures(const std::string& gfx_dir) {
@@ -63,12 +54,7 @@ void MakeStoryPictures(const std::string& gfx_dir) {
 void MakeStorySounds(const std::string& sound_dir) {
     WriteWholeFile(sound_dir + "sfx_narration.wav", EncodeWav(Chord({220.0, 277.18, 329.63}, 0.15, 1.2, 0.3)));
     WriteWholeFile(sound_dir + "2_pagesound.wav", EncodeWav(Rustle(0.25, 41)));
-    WriteWholeFile(sound_dir + "equip_small.wav", EncodeWav(Rustle(0.15, 43)));
-    WriteWholeFile(sound_dir + "sfx_chimes.wav", EncodeWav(Chord({1046.5, 1318.5, 1568.0, 2093.0}, 0.09, 0.8, 0.3)));
-    WriteWholeFile(sound_dir + "sfx_portal.wav", EncodeWav(Whoosh()));
     WriteWholeFile(sound_dir + "sfx_lever.wav", EncodeWav(Clank(180.0)));
-    WriteWholeFile(sound_dir + "2_pos1.wav", EncodeWav(Chord({523.25, 659.25, 783.99}, 0.08, 0.5, 0.3)));
-    WriteWholeFile(sound_dir + "sfx_torchoff.wav", EncodeWav(Rustle(0.3, 47)));
 }
 
 }  // namespace sample

@@ -7,8 +7,8 @@ namespace sample {
 
 // gfx/: "note_sheet.png" 420 x 560, a pale paper sheet.
 void MakeStoryPictures(const std::string& gfx_dir);
-// sound/: "sfx_narration.wav", "2_pagesound.wav", "equip_small.wav", "sfx_chimes.wav",
-// "sfx_portal.wav", "sfx_lever.wav", "2_pos1.wav", "sfx_torchoff.wav".
+// sound/: "sfx_narration.wav", "2_pagesound.wav" and "sfx_lever.wav" (the other sounds of these
+// keywords come with the sound effects of sounds_effects.cpp).
 void MakeStorySounds(const std::string& sound_dir);
 
 }  // namespace sample
