@@ -1,5 +1,6 @@
 #include "game/interface_wiring.h"
 
+#include "core/system.h"
 #include "creatures/creature_scripts.h"
 #include "creatures/entity.h"
 #include "creatures/spell_resolver.h"
@@ -19,6 +20,7 @@
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
 #include "sound/sound_engine.h"
+#include "turn/hazard_frame.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "ui/message_box.h"
@@ -127,6 +129,13 @@ bool Draw_Editor_Background() {
 }
 
 // The player's place and bow for the effect spawner; false while there is no player.
+// One whole frame shown from inside a hazard (a blast reaching an object, a trap's bomblets).
+void Show_Game_Frame() {
+    if (!Player) return;
+    Draw_Game_Screen();
+    Sys.Xflip();
+}
+
 bool Effect_Viewer(TEffectViewer& viewer) {
     if (!Player) return false;
     viewer.X = Player->X;
@@ -177,6 +186,7 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    Set_Hazard_Frame(&Show_Game_Frame);
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     script_hooks.close_spell_book = &Close_Spell_Book;
