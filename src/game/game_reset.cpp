@@ -17,6 +17,7 @@
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/disarm_view.h"
 #include "game/interface_layer.h"
 #include "game/interface_wiring.h"
 #include "game/startup.h"
@@ -46,6 +47,7 @@
 #include "ui/stats_window.h"
 #include "world/automap.h"
 #include "world/blast.h"
+#include "turn/disarm.h"
 #include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
@@ -121,6 +123,8 @@ void Reset_Startup_State() {
     Reset_QX_Consts();
     Reset_TW_Framework();
     Reset_Blast_Probe();
+    Reset_Disarm_Answer();
+    Reset_Disarm_View();
     Reset_Random();
 }
 

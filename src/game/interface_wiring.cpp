@@ -5,6 +5,7 @@
 #include "creatures/entity.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
+#include "game/disarm_view.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -187,6 +188,7 @@ void Connect_Interface() {
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
     Set_Hazard_Frame(&Show_Game_Frame);
+    Set_Disarm_View(Disarm_View());
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     script_hooks.close_spell_book = &Close_Spell_Book;
