@@ -19,6 +19,7 @@
 #include "frontend/title.h"
 #include "game/disarm_view.h"
 #include "game/interface_layer.h"
+#include "game/obj_action.h"
 #include "game/interface_wiring.h"
 #include "game/startup.h"
 #include "game/zone_loading.h"
@@ -125,6 +126,7 @@ void Reset_Startup_State() {
     Reset_Blast_Probe();
     Reset_Disarm_Answer();
     Reset_Disarm_View();
+    Reset_Object_Use();
     Reset_Random();
 }
 

@@ -6,6 +6,7 @@
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
 #include "game/disarm_view.h"
+#include "game/obj_action.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -189,6 +190,7 @@ void Connect_Interface() {
     Set_Effect_Viewer_Source(&Effect_Viewer);
     Set_Hazard_Frame(&Show_Game_Frame);
     Set_Disarm_View(Disarm_View());
+    Set_Lock_View(Lock_View());
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     script_hooks.close_spell_book = &Close_Spell_Book;
