@@ -16,6 +16,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "turn/fire_pass.h"
 #include "turn/scatter.h"
 #include "world/blast.h"
 #include "world/map_cells.h"
@@ -261,6 +262,43 @@ TEST_F(HazardsTest, PoisonStewAndUnknownKinds) {
     Player->FLAG = 0;
     Deploy_Trap(nullptr, Player);
     EXPECT_EQ(Player->FLAG, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HazardsTest, FirePassBurnsObjectsAndGoesOut) {
+    const int32_t door = Cell(20, 20), floor = Cell(22, 20);
+    Map_Tile[size_t(door)].Tile_Code = TC_DOOR;
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = door;
+    rec->HP = 100;
+    rec->MAX_HP = 100;
+    rec->State = 1;
+    Ext_Tile_List.AddLast(rec);
+    for (const int32_t t : {door, floor}) {
+        SetBit(Map_Tile[size_t(t)].Flag, TFLAG_BURNING);
+        SetBit(Map_Tile[size_t(t)].Light, CLIGHT_FIRE);
+    }
+    auto a = std::make_shared<TFire_Tile>();
+    a->Tile = door;
+    a->Duration = 1;
+    auto b = std::make_shared<TFire_Tile>();
+    b->Tile = floor;
+    b->Duration = 3;
+    Fire_List.AddLast(a);
+    Fire_List.AddLast(b);
+    Burn_Fires();
+    EXPECT_LT(rec->HP, 100);
+    EXPECT_EQ(Fire_List.Count(), 1);
+    EXPECT_FALSE(CheckBit(Map_Tile[size_t(door)].Flag, TFLAG_BURNING));
+    EXPECT_FALSE(CheckBit(Map_Tile[size_t(door)].Light, CLIGHT_FIRE));
+    EXPECT_EQ(b->Duration, 2);
+    Burn_Fires();
+    Burn_Fires();
+    EXPECT_TRUE(Fire_List.IsEmpty());
+    EXPECT_FALSE(CheckBit(Map_Tile[size_t(floor)].Flag, TFLAG_BURNING));
 }
 
 }  // namespace
