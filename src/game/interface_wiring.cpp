@@ -7,6 +7,7 @@
 #include "frontend/char_editor.h"
 #include "game/disarm_view.h"
 #include "game/obj_action.h"
+#include "game/player_bash.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -22,6 +23,7 @@
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
 #include "sound/sound_engine.h"
+#include "turn/bash_strike.h"
 #include "turn/hazard_frame.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
@@ -191,6 +193,7 @@ void Connect_Interface() {
     Set_Hazard_Frame(&Show_Game_Frame);
     Set_Disarm_View(Disarm_View());
     Set_Lock_View(Lock_View());
+    Set_Bash_Strike(&Player_Bash);
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     script_hooks.close_spell_book = &Close_Spell_Book;
