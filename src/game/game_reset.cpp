@@ -21,6 +21,7 @@
 #include "game/interface_layer.h"
 #include "game/obj_action.h"
 #include "game/interface_wiring.h"
+#include "game/main_loop.h"
 #include "game/startup.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
@@ -127,6 +128,7 @@ void Reset_Startup_State() {
     Reset_Disarm_Answer();
     Reset_Disarm_View();
     Reset_Object_Use();
+    Reset_Main_Loop_Calls();
     Reset_Random();
 }
 

@@ -22,6 +22,7 @@
 #include "render/game_screen.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
+#include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "turn/bash_strike.h"
 #include "turn/hazard_frame.h"
@@ -194,6 +195,7 @@ void Connect_Interface() {
     Set_Disarm_View(Disarm_View());
     Set_Lock_View(Lock_View());
     Set_Bash_Strike(&Player_Bash);
+    Connect_Sound_Cache();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     script_hooks.close_spell_book = &Close_Spell_Book;
