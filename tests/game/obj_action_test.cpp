@@ -10,6 +10,7 @@
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "creatures/entity.h"
+#include "items/container.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "render/game_screen.h"
@@ -265,6 +266,50 @@ TEST_F(ObjActionTest, NoPickNoSkill) {
     Give_Picks(2, 1);
     Use(east);
     EXPECT_EQ(Last_Line().rfind("You have lock picks in your inventory but you are unskilled", 0), 0u);
+}
+
+TEST_F(ObjActionTest, ContainersOpenAndClose) {
+    const int32_t east = kPlayerTile + 1;
+    auto chest = Object(east, TC_CONTAINER, "a chest.");
+    chest->State = 1;
+    Map_Tile[size_t(east)].Obj = 17;
+    Use(east);
+    EXPECT_EQ(chest->State, 2);
+    EXPECT_NE(GUI_Container, nullptr);
+    EXPECT_EQ(Sys.RoundCount, 1);
+    Use(east);
+    EXPECT_EQ(chest->State, 1);
+    EXPECT_EQ(GUI_Container, nullptr);
+}
+
+// The three disease draws: bones (seeded by the tile), corpses and coffins; the no-disease mark
+// keeps them all quiet.
+TEST_F(ObjActionTest, DiseaseDraws) {
+    struct Case {
+        int32_t code, obj, base_decal;
+        const char* line;
+    };
+    const Case cases[] = {
+        {TC_REMAINS, 87, 0, "This corpse is rife with disease!"},
+        {TC_REMAINS, 124, 0, "This coffin is filled with moldy spores!"},
+        {TC_PILE, 0, 197, "These bones are rife with disease!"},
+    };
+    const int32_t east = kPlayerTile + 1;
+    for (const Case& k : cases) {
+        for (const bool marked : {false, true}) {
+            Ext_Tile_List.Clear();
+            Message_List.Clear();
+            Object(east, k.code, "");
+            Map_Tile[size_t(east)].Obj = k.obj;
+            Map_Tile[size_t(east)].Base_Decal = k.base_decal;
+            Map_Tile[size_t(east)].Flag = marked ? 1 << TFLAG_NO_DISEASE : 0;
+            Player->Action = ACTION_IDLE;
+            Seed_Where([] { return Rand(1, 15) == 1; });
+            Use(east);
+            EXPECT_EQ(Log_Has_Line(k.line), !marked) << k.line;
+            GUI_Container = nullptr;
+        }
+    }
 }
 
 }  // namespace
