@@ -14,6 +14,7 @@
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
+#include "creatures/projectiles.h"
 #include "resources/qx_consts.h"
 #include "world/cell_queries.h"
 #include "world/effects.h"
@@ -189,9 +190,11 @@ void Creature_Special_Ability(const std::shared_ptr<TEntity>& self) {
     case ABILITY_FREEZING_BOLT:
         if (!target) return;
         // At any distance and without turning: the missile is sure to reach a target in sight.
+        // It strikes when its flight arrives (or at once when none can fly), in the action's
+        // playback.
         c.SetAction(ACTION_RANGED);
-        // No missile flies yet, so it lands at once on the target's tile.
-        Ranged_Missile_Arrival(self);
+        c.ActionStage = STAGE_PROJECTILE_FLYING;
+        TLinePlot::Create(c.Tile, target->Tile, std::to_string(c.NPC_ProjectileType), self);
         break;
     case ABILITY_SONIC_BLAST:
         if (target) Sonic_Blast(c, target);

@@ -10,7 +10,11 @@
 #include "magic/spell_book.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
+#include "render/equipment_overlay.h"
 #include "render/game_screen.h"
+#include "script/story_events.h"
+#include "sound/sound_engine.h"
+#include "turn/stage.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -117,6 +121,10 @@ bool Effect_Viewer(TEffectViewer& viewer) {
     return true;
 }
 
+int32_t Atmosphere_Sound() {
+    return Sound.Update_Atmosphere_Sound();
+}
+
 }  // namespace
 
 void Connect_Interface() {
@@ -128,4 +136,9 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    TUpkeepHooks upkeep;
+    upkeep.overlay_update = &Overlay_Update;
+    upkeep.special_event = &Special_Event;
+    upkeep.atmosphere_sound = &Atmosphere_Sound;
+    Set_Upkeep_Hooks(upkeep);
 }

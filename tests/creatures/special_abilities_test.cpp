@@ -15,10 +15,12 @@
 #include "core/system.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
+#include "creatures/projectiles.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
+#include "turn/animation.h"
 #include "world/cell_queries.h"
 #include "world/effects.h"
 #include "world/geometry.h"
@@ -399,7 +401,9 @@ TEST_F(SpecialAbilitiesTest, SummoningAKindTheTableLacksMakesNothing) {
 
 // ---- Ranged abilities ------------------------------------------------------------------------
 
-// Used at any distance; with no missile flying yet, each lands at once.
+// Used at any distance: the ranged action waits for its missile. The target lies outside the
+// view here, so no missile can fly and it counts as arrived at once; the animation pass then lets
+// it strike.
 TEST_F(SpecialAbilitiesTest, RangedAbilitiesStartTheRangedAction) {
     for (const int32_t ability : {16, 17, 23}) {
         SCOPED_TRACE(ability);
@@ -410,21 +414,46 @@ TEST_F(SpecialAbilitiesTest, RangedAbilitiesStartTheRangedAction) {
         c->Facing = 3;
         Creature_Special_Ability(c);
         EXPECT_EQ(c->Action, ACTION_RANGED);
-        EXPECT_EQ(c->ActionStage, 1);
+        EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_ARRIVED);
         EXPECT_EQ(c->Facing, 3);  // it does not turn
+        EXPECT_EQ(Projectile_List.Count(), 0);
+        Animation_Controller();
+        EXPECT_EQ(c->Action, ACTION_IDLE);
     }
+}
+
+// A missile in flight strikes only once it has arrived.
+TEST_F(SpecialAbilitiesTest, RangedMissileStrikesOnArrival) {
+    c->Ability = 23;
+    c->Target_Entity = other;
+    // The view round both: the missile flies.
+    Global_Map_HandleX = 36;
+    Global_Map_HandleY = 50;
+    Creature_Special_Ability(c);
+    EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_FLYING);
+    EXPECT_EQ(Projectile_List.Count(), 1);
+    Animation_Controller();
+    EXPECT_EQ(other->Current_HP, 1000);
+    EXPECT_EQ(c->Action, ACTION_RANGED);
+
+    c->ActionStage = STAGE_PROJECTILE_ARRIVED;  // as the flight's end sets it
+    Animation_Controller();
+    EXPECT_LT(other->Current_HP, 1000);
+    EXPECT_EQ(c->Action, ACTION_IDLE);
 }
 
 TEST_F(SpecialAbilitiesTest, ToxicSprayBlindsThePlayerWhoFails) {
     c->Ability = 17;
     Player->NET_TOX_RESIST = 100;
     Creature_Special_Ability(c);
+    Animation_Controller();
     EXPECT_TRUE(Log_Has_Line("[Save vs Toxins SUCCESS!]"));
     EXPECT_EQ(Player->Effect[28], 0);
 
     Player->NET_TOX_RESIST = 0;
     const auto draws = Peek(8, {{1, 100}, {2, 5}});
     Creature_Special_Ability(c);
+    Animation_Controller();
     EXPECT_TRUE(Log_Has_Line("[Save vs Toxins FAILED!] "));
     EXPECT_EQ(Player->Effect[28], draws[1]);
 }
@@ -434,6 +463,7 @@ TEST_F(SpecialAbilitiesTest, FreezingBoltDealsTenToTwenty) {
     c->Target_Entity = other;
     const auto draws = Peek(31, {{10, 20}});
     Creature_Special_Ability(c);
+    Animation_Controller();
     EXPECT_EQ(other->Current_HP, 1000 - draws[0]);
 }
 
