@@ -30,8 +30,10 @@ struct TUpkeepCalls {
 inline TUpkeepCalls Upkeep_Calls;
 
 class TurnTest : public ::testing::Test {
+public:
+    static constexpr int32_t kTile = 6050;  // the player's
+
 protected:
-    static constexpr int32_t kTile = 6050;
     // Far beyond every turn these tests reach: no weather event begins unless a test starts one.
     static constexpr int32_t kNoWeather = 1 << 30;
 

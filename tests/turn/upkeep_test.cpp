@@ -19,6 +19,7 @@
 #include "support/game_state.h"
 #include "turn/stage.h"
 #include "turn_fixture.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
@@ -142,6 +143,52 @@ TEST_F(UpkeepTest, FuseTakesOneAndPlainFloorNothing) {
     EXPECT_EQ(Fire_List.Count(), 2);
     // The keg's shake and chips draw nothing either: the generator is where it was.
     EXPECT_EQ(Rand(1, 1000), next);
+}
+
+// A script run by a burning object may load another zone (a keg's, as it goes off). The walk
+// over the fires stops there: the fires it would go on to are the new zone's, and the cell of the
+// fire it stood on is the new zone's too. Here the zone changes while the door's fire damage
+// shows its effect, as a script would change it while the keg's blast runs.
+int32_t Zone_Changes = 0;
+bool Change_Zone_Once(TEffectViewer& viewer) {
+    if (Zone_Changes++ == 0) {
+        Apply_Zone_Header(TZone_Header());  // the new zone's header: a new zone in memory
+        Fire_List.Clear();
+        auto fire = std::make_shared<TFire_Tile>();
+        fire->Tile = TurnTest::kTile + 3;
+        fire->Duration = 3;
+        Fire_List.AddLast(fire);
+        SetBit(Map_Tile[size_t(fire->Tile)].Flag, TFLAG_BURNING);
+    }
+    viewer.X = Player->X;
+    viewer.Y = Player->Y;
+    return true;
+}
+
+TEST_F(UpkeepTest, ZoneLoadedDuringTheFiresStopsTheirWalk) {
+    const int32_t t = kTile + 3;
+    Map_Tile[size_t(t)].Tile_Code = TC_DOOR;
+    auto door = std::make_shared<TTInfo>();
+    door->Tile = t;
+    door->HP = door->MAX_HP = 50;
+    Ext_Tile_List.AddLast(door);
+    for (const int32_t duration : {1, 5}) {
+        auto fire = std::make_shared<TFire_Tile>();
+        fire->Tile = duration == 1 ? t : kTile + 9;
+        fire->Duration = duration;
+        Fire_List.AddLast(fire);
+    }
+    const auto old_second = *std::next(Fire_List.begin());
+    Zone_Changes = 0;
+    Set_Effect_Viewer_Source(&Change_Zone_Once);
+    EndOfTurn(1);
+    ASSERT_GT(Zone_Changes, 0);
+    ASSERT_EQ(Fire_List.Count(), 1);
+    EXPECT_EQ(Fire_List.First()->Duration, 3);   // the new zone's fire is not burnt down
+    EXPECT_EQ(CheckBit(Map_Tile[size_t(t)].Flag, TFLAG_BURNING), 1);  // nor its cell cleared
+    EXPECT_EQ(old_second->Duration, 5);          // the old zone's next fire not walked
+    // The rest of the pass runs on.
+    EXPECT_EQ(Sys.TGTurns, 1);
 }
 
 // ---- The weather -------------------------------------------------------------------------------
