@@ -3,6 +3,7 @@
 #include "creatures/entity.h"
 #include "frontend/char_editor.h"
 #include "items/container.h"
+#include "items/held_item_placing.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/paperdoll.h"
@@ -14,6 +15,7 @@
 #include "render/game_screen.h"
 #include "script/story_events.h"
 #include "sound/sound_engine.h"
+#include "turn/slot_placing.h"
 #include "turn/stage.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
@@ -136,6 +138,7 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    Set_Slot_Placer(&Put_Held_Item_In_Slot);
     TUpkeepHooks upkeep;
     upkeep.overlay_update = &Overlay_Update;
     upkeep.special_event = &Special_Event;

@@ -19,10 +19,6 @@ namespace {
 constexpr int32_t LOWEST_RARITY = 1;
 constexpr int32_t HIGHEST_RARITY = 10;
 
-// The name of a blank slot in the names given to the maker of named items.
-const char* const NAME_RANDOM = "RANDOM";
-const char* const NAME_EMPTY = "EMPTY";
-
 // The placeholder for a name the table does not hold.
 constexpr int32_t WIDGET_ICON = 99;
 constexpr float WIDGET_WEIGHT = 0.1f;

@@ -29,6 +29,14 @@ inline constexpr int32_t BONUS_MAGICK = 51;
 inline constexpr int32_t BONUS_POISON = 52;  // the amount is the poisoning's duration in turns
 inline constexpr int32_t BONUS_ELECTRIC = 53;
 
+// The content keywords of a map container's first slot (compared in upper case): generated
+// contents, and none. Given to the maker of named items, either makes a blank item.
+inline constexpr const char* NAME_RANDOM = "RANDOM";
+inline constexpr const char* NAME_EMPTY = "EMPTY";
+
+// The one item carried in the shield slot for light, whatever its category; it holds a charge.
+inline constexpr const char* NAME_LANTERN = "Lantern";
+
 // The largest number a 16-bit field of the item record holds. A Value or Quantity above it is
 // written as it, and no stack grows past it.
 inline constexpr int32_t ITEM_SHORT_MAX = 65535;

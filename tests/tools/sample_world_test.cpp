@@ -9,11 +9,13 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/pixmap.h"
 #include "platform/sound_decode.h"
 #include "items/item.h"
+#include "world/geometry.h"
 #include "world/zone_files.h"
 
 namespace fs = std::filesystem;
@@ -287,6 +289,63 @@ TEST(SampleWorld, StartZoneHoldsTheHomeAndItsObjects) {
     EXPECT_TRUE(locked);
     EXPECT_TRUE(key);
     EXPECT_TRUE(trapped);
+}
+
+// Near the start, though not beside it, the containers the item windows are tried on: a clam, a
+// pile of dropped things, an empty chest, a chest of named things and an owned cupboard; and the
+// item table holds a fireproof item.
+TEST(SampleWorld, StartZoneHoldsTheItemContainers) {
+    const ReadZone z = LoadSampleZone("weeping_mountain");
+    ASSERT_EQ(z.map.Tiles.size(), size_t(MAP_TILES));
+    const int32_t start = z.map.Header.Start_Tile;
+    std::map<std::string, std::shared_ptr<TTInfo>> by_name;
+    for (const auto& rec : z.map.Ext_Tiles) {
+        const double d = Distance(rec->Tile, start);
+        if (d > 64 * 4) continue;
+        by_name[rec->Description] = rec;
+        const TTile& c = z.map.Tiles[size_t(rec->Tile)];
+        if (c.Tile_Code == 1 || c.Tile_Code == 2) {
+            EXPECT_GT(d, 64.0) << rec->Description << " beside the start";
+        }
+    }
+    const auto clam = by_name["a giant clam."];
+    ASSERT_NE(clam, nullptr);
+    EXPECT_EQ(clam->XT_FLAG, 2);
+    EXPECT_EQ(z.map.Tiles[size_t(clam->Tile)].Obj, 139);
+    const auto pile = by_name["a dropped item."];
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->XT_FLAG, 1);
+    EXPECT_EQ(z.map.Tiles[size_t(pile->Tile)].Tile_Code, 1);
+    EXPECT_EQ(z.map.Tiles[size_t(pile->Tile)].Barrier, 0);
+    const auto empty = by_name["an empty chest."];
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->Item[0]->Description, "EMPTY");
+    const auto owned = by_name["a neighbour's cupboard."];
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(z.map.Tiles[size_t(owned->Tile)].Tile_Code, 2);
+    const auto named = by_name["a travelling chest."];
+    ASSERT_NE(named, nullptr);
+    std::vector<std::string> names;
+    for (const auto& item : named->Item) names.push_back(item->Description);
+    for (const char* name : {"Large Gold (30-99)", "Cellar Key", "Torch", "Arrow", "Gravewarden's Knife"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+
+    // Every name in them is an item of the table.
+    std::set<std::string> table;
+    std::istringstream lines(ReadBytes(kSampleData / "general_items.csv"));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream cells(line);
+        std::string cell;
+        for (int i = 0; i < 3 && std::getline(cells, cell, ','); ++i) {
+        }
+        table.insert(cell);
+    }
+    for (const auto& [description, rec] : by_name)
+        for (const auto& item : rec->Item)
+            if (!item->Description.empty() && item->Description != "EMPTY") {
+                EXPECT_TRUE(table.count(item->Description)) << item->Description;
+            }
+    EXPECT_TRUE(table.count("Fireproof Cloak"));
 }
 
 // The mountain path ends in triggers that send the player to Rockhammer's east road, and that road

@@ -12,6 +12,7 @@
 #include "items/item.h"
 #include "platform/stream.h"
 #include "sample_world.h"
+#include "start_containers.h"
 
 namespace sample {
 namespace {
@@ -376,7 +377,7 @@ SampleZone WeepingMountain() {
     z.Creature(3, 59, 127, 2);
     z.Creature(7, 63, 128, 7);
     z.Creature(10, 57, 123, 3);
-    return z.Done();
+    return Add_Start_Containers(z.Done());
 }
 
 // ---- 5050: Rockhammer ------------------------------------------------------------------------
