@@ -151,8 +151,8 @@ std::vector<std::shared_ptr<TFire_Tile>> Light_Fires(int32_t count) {
                 const int32_t tile = y * MAP_COLUMNS + x;
                 if (x < 1 || x > MAP_COLUMNS - 2 || !Valid_Tile(tile)) continue;
                 TTile& cell = Map_Tile[size_t(tile)];
-                if (cell.Barrier != BARRIER_OPEN || cell.Tile_Code != 0 || CheckBit(cell.Flag, TFLAG_OCCUPIED))
-                    continue;
+                if (cell.Barrier != BARRIER_OPEN || cell.Tile_Code != 0) continue;
+                if (CheckBit(cell.Flag, TFLAG_OCCUPIED)) continue;
                 SetBit(cell.Flag, TFLAG_BURNING);
                 SetBit(cell.Light, CLIGHT_FIRE);
                 auto fire = std::make_shared<TFire_Tile>();

@@ -53,7 +53,8 @@ void Player_Action() {
 
 void Creature_Actions() {
     for (const auto& c : Entity_List) {
-        if (!c || c->Action != ACTION_RANGED || c->ActionStage != STAGE_PROJECTILE_ARRIVED) continue;
+        if (!c || c->Action != ACTION_RANGED) continue;
+        if (c->ActionStage != STAGE_PROJECTILE_ARRIVED) continue;
         // Held: the strike may take the creature out of the list.
         const std::shared_ptr<TEntity> shooter = c;
         Ranged_Missile_Arrival(shooter);

@@ -111,7 +111,8 @@ constexpr float FUSE_DAMAGE = 1.0f;
 // Objects that fire wears down: barrels, containers, doors, kegs and special breakables.
 bool Burns_Down(int32_t tile_code) {
     switch (tile_code) {
-        case TC_REMAINS: case TC_CONTAINER: case TC_DOOR: case TC_BARREL: case TC_KEG: case TC_SPECIAL:
+        case TC_REMAINS: case TC_CONTAINER: case TC_DOOR:
+        case TC_BARREL: case TC_KEG: case TC_SPECIAL:
             return true;
         default:
             return false;
@@ -229,13 +230,14 @@ int32_t Mana_Amount(int32_t interval) {
 
 void Regenerate(TEntity& p) {
     if (CheckBit(p.FLAG, EFLAG_CURSED)) return;
-    int32_t hp_interval = HP_INTERVAL_BASE - (p.NET_ATT[ATT_ENDURANCE] + p.NET_SKILL[SKILL_MEDICINE]);
-    int32_t mp_interval = int32_t(MP_INTERVAL_BASE - double(MP_INTERVAL_FACTOR) *
-                                                         double(p.NET_ATT[ATT_PERCEPTION] +
-                                                                p.NET_SKILL[SKILL_MEDITATION]));
+    const int32_t body = p.NET_ATT[ATT_ENDURANCE] + p.NET_SKILL[SKILL_MEDICINE];
+    const int32_t mind = p.NET_ATT[ATT_PERCEPTION] + p.NET_SKILL[SKILL_MEDITATION];
+    int32_t hp_interval = HP_INTERVAL_BASE - body;
+    int32_t mp_interval = int32_t(MP_INTERVAL_BASE - double(MP_INTERVAL_FACTOR) * double(mind));
     const int32_t amount = Mana_Amount(mp_interval);
     if (p.Axiom == AXIOM_DRUIDIC) {
-        const float f = CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS) ? DRUID_OUTDOOR_FACTOR : DRUID_INDOOR_FACTOR;
+        const bool outdoors = CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS);
+        const float f = outdoors ? DRUID_OUTDOOR_FACTOR : DRUID_INDOOR_FACTOR;
         hp_interval = int32_t(double(hp_interval) * double(f));
         mp_interval = int32_t(double(mp_interval) * double(f));
     }
@@ -281,7 +283,8 @@ void Burn_Torch(TEntity& p) {
         p.TorchOff();
         return;
     }
-    if (Weather.IsElementsActive == 0 || !Valid_Tile(p.Tile) || Sheltered(Map_Tile[size_t(p.Tile)])) return;
+    if (Weather.IsElementsActive == 0 || !Valid_Tile(p.Tile)) return;
+    if (Sheltered(Map_Tile[size_t(p.Tile)])) return;
     const int32_t odds = Torch_Blow_Odds(Weather.EventType);
     if (odds == 0 || Rand(1, odds) != 1) return;
     p.TorchOff();

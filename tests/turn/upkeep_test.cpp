@@ -279,7 +279,8 @@ TEST_F(UpkeepTest, PoisonStrikesEveryEighthTurn) {
     EXPECT_EQ(hp[8], 92);   // turn 16
     EXPECT_EQ(hp[16], 88);  // turn 24
     EXPECT_EQ(P().Effect[EFFECT_POISONED], 0);
-    EXPECT_TRUE(Log_Has_Line("Your body has successfully neutralized the poisons in your bloodstream."));
+    EXPECT_TRUE(
+        Log_Has_Line("Your body has successfully neutralized the poisons in your bloodstream."));
 }
 
 // Every other effect counts down each turn and ends through its own ending.

@@ -79,9 +79,13 @@ TEST_F(WeatherTest, AnnouncementAndElementsByType) {
     const Case cases[] = {
         {WEATHER_RAIN, "Clouds are approaching. It looks like rain is imminent.", 60},
         {WEATHER_THUNDERSTORM,
-         "A dark line of towering clouds build on the horizon. A strong thunderstorm is approaching.", 150},
-        {WEATHER_SNOW, "A cold wind blows in from the west carrying with it the scent of snow.", 150},
-        {WEATHER_WINTER_STORM, "The frigid wind brings in dark clouds. A strong winter storm is coming.", 300},
+         "A dark line of towering clouds build on the horizon. "
+         "A strong thunderstorm is approaching.",
+         150},
+        {WEATHER_SNOW, "A cold wind blows in from the west carrying with it the scent of snow.",
+         150},
+        {WEATHER_WINTER_STORM,
+         "The frigid wind brings in dark clouds. A strong winter storm is coming.", 300},
     };
     for (const bool outdoors : {true, false}) {
         for (const Case& k : cases) {
