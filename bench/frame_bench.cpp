@@ -14,7 +14,9 @@
 //
 // The "/effects" runs draw the same scene with 300 effect particles on 30 cells around the hero
 // and 5 projectiles in flight (each relaunched, outside the timing, when it lands), under the
-// same budgets. The interface layer is part of every frame: the bar, the vital bars and their
+// same budgets. The "/windows" runs draw it with the inventory window over a full pack, the
+// equipment window beside it with every slot worn, and a chest's window with eight items. The
+// interface layer is part of every frame: the bar, the vital bars and their
 // numbers, the zone's name and a message log of eight wrapped rows.
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,11 @@
 #include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "game/least_new_game.h"
+#include "items/container.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "items/master_items.h"
+#include "items/paperdoll.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
@@ -146,37 +153,79 @@ void Keep_Effects(bool effects) {
     }
 }
 
-void BM_GameWork(benchmark::State& state, const std::string& renderer, bool effects) {
+// Opens the three item windows over a full pack, all worn and a full chest (once), or closes them.
+void Keep_Windows(bool windows) {
+    if (!windows) {
+        PInv->gui = 0;
+        GUI_Paperdoll.reset();
+        GUI_Container.reset();
+        return;
+    }
+    // A new game (another renderer's scene) brings a new inventory: the windows are set up again.
+    if (PInv->gui != 0 && GUI_Paperdoll && GUI_Container) return;
+    if (TOTAL_ITEMS == 0) Load_Master_Items();
+    const int32_t kinds = TOTAL_ITEMS;
+    for (int32_t s = 1; s <= 79; ++s) PInv->Item[size_t(s)] = TItem::Copy_Master(1 + s * 7 % kinds);
+    for (int32_t s = 81; s <= 93; ++s) {
+        for (int32_t m = 1; m <= kinds; ++m) {
+            const auto item = TItem::Copy_Master(m);
+            if (item->Item_Category == Accepted_Item[s - 80]) {
+                PInv->Item[size_t(s)] = item;
+                break;
+            }
+        }
+    }
+    auto chest = std::make_shared<TTInfo>();
+    chest->Tile = Player->Tile + 1;
+    for (int32_t k = 0; k < 8; ++k) chest->Item[size_t(k)] = TItem::Copy_Master(1 + k * 13 % kinds);
+    Selected_Ext_Tile = chest;
+    PInv->Open();
+    TPaperdoll::Create();
+    TContainer::Create(CONTAINER_CHEST);
+    for (int32_t k = 0; k < 12; ++k) {
+        PInv->Draw_Window();
+        GUI_Paperdoll->Draw_Window();
+    }
+}
+
+enum class Scene { Plain, Effects, Windows };
+
+void Keep_Scene(Scene scene) {
+    Keep_Effects(scene == Scene::Effects);
+    Keep_Windows(scene == Scene::Windows);
+}
+
+void BM_GameWork(benchmark::State& state, const std::string& renderer, Scene scene) {
     if (!Use_Scene(state, renderer)) return;
-    Keep_Effects(effects);
+    Keep_Scene(scene);
     Draw_Game_Screen();
     EndFrame();
     for (auto _ : state) {
         Draw_Game_Screen();
         state.PauseTiming();
         EndFrame();
-        Keep_Effects(effects);
+        Keep_Scene(scene);
         state.ResumeTiming();
     }
 }
 
-void BM_WholeFrame(benchmark::State& state, const std::string& renderer, bool effects) {
+void BM_WholeFrame(benchmark::State& state, const std::string& renderer, Scene scene) {
     if (!Use_Scene(state, renderer)) return;
-    Keep_Effects(effects);
+    Keep_Scene(scene);
     Draw_Game_Screen();
     EndFrame();
     for (auto _ : state) {
         Draw_Game_Screen();
         EndFrame();
         state.PauseTiming();
-        Keep_Effects(effects);
+        Keep_Scene(scene);
         state.ResumeTiming();
     }
 }
 
-void BM_Replay(benchmark::State& state, const std::string& renderer, bool effects) {
+void BM_Replay(benchmark::State& state, const std::string& renderer, Scene scene) {
     if (!Use_Scene(state, renderer)) return;
-    Keep_Effects(effects);
+    Keep_Scene(scene);
     plat::StartDrawRecording();
     Draw_Game_Screen();
     const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
@@ -189,15 +238,16 @@ void BM_Replay(benchmark::State& state, const std::string& renderer, bool effect
 }
 
 const bool registered = [] {
-    for (const bool effects : {false, true}) {
+    for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows}) {
         for (const char* r : {"software", "opengl"}) {
-            const std::string name = std::string(r) + (effects ? "/effects" : "");
+            const char* suffix = scene == Scene::Effects ? "/effects" : scene == Scene::Windows ? "/windows" : "";
+            const std::string name = std::string(r) + suffix;
             const std::string renderer = r;
-            benchmark::RegisterBenchmark(("BM_GameWork/" + name).c_str(), BM_GameWork, renderer, effects)
+            benchmark::RegisterBenchmark(("BM_GameWork/" + name).c_str(), BM_GameWork, renderer, scene)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("BM_WholeFrame/" + name).c_str(), BM_WholeFrame, renderer, effects)
+            benchmark::RegisterBenchmark(("BM_WholeFrame/" + name).c_str(), BM_WholeFrame, renderer, scene)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("BM_Replay/" + name).c_str(), BM_Replay, renderer, effects)
+            benchmark::RegisterBenchmark(("BM_Replay/" + name).c_str(), BM_Replay, renderer, scene)
                 ->Unit(benchmark::kMillisecond);
         }
     }

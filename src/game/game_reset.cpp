@@ -37,6 +37,7 @@
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
+#include "ui/range_selector.h"
 #include "ui/stats_window.h"
 #include "world/automap.h"
 #include "world/blast.h"
@@ -84,6 +85,7 @@ void Reset_Startup_State() {
     // What the start-up made.
     Reset_Pointer_Globals();
     Reset_Message_Box_Globals();
+    Reset_Range_Selector_Globals();
     Reset_Message_Panel_Globals();
     Reset_Interface_Layer_Globals();
     Reset_System_Globals();

@@ -49,6 +49,19 @@ void Clear_Hover() {
     if (HL_Entity) HL_Tile = 0;
 }
 
+// The open windows over the interface, each later one over the earlier: the trade screen, the
+// inventory, the equipment, the statistics, the container, the spell book and the mixer (those
+// not drawn here draw nothing yet).
+void Draw_Item_Windows() {
+    if (PInv->gui != 0) PInv->Draw_Window();
+    if (GUI_Paperdoll) GUI_Paperdoll->Draw_Window();
+    if (GUI_Container) {
+        // Held for the drawing: a tooltip's message box may close the window.
+        const std::shared_ptr<TContainer> window = GUI_Container;
+        window->Draw_Container();
+    }
+}
+
 }  // namespace
 
 int32_t Draw_Game_Screen() {
@@ -57,8 +70,7 @@ int32_t Draw_Game_Screen() {
     Draw_Interface_Bar();
     Draw_Belt_And_Vitals();
     Draw_Status_And_Log();
-    // The trade screen and the open windows (inventory, equipment, statistics, container, spell
-    // book, mixer) are drawn here, in that order, once they draw themselves.
+    Draw_Item_Windows();
     Clear_Hover();
     return 0;
 }

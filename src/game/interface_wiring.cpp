@@ -13,8 +13,10 @@
 #include "resources/qx_consts.h"
 #include "render/equipment_overlay.h"
 #include "render/game_screen.h"
+#include "script/parse_script.h"
 #include "script/story_events.h"
 #include "sound/sound_engine.h"
+#include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "turn/stage.h"
 #include "ui/message_box.h"
@@ -127,6 +129,24 @@ int32_t Atmosphere_Sound() {
     return Sound.Update_Atmosphere_Sound();
 }
 
+// The pointer as the pack-slot rule reads it; false while there is no pointer.
+bool Pack_Pointer(TPackPointer& p) {
+    if (!Pointer) return false;
+    p.Focus = Pointer->Focus;
+    p.X = Pointer->X;
+    p.Y = Pointer->Y;
+    if (PInv) {
+        p.Grid_X = PInv->x;
+        p.Grid_Y = PInv->y;
+    }
+    return true;
+}
+
+// An opened object's script, run by the container window: no slot, narratives allowed.
+void Container_Script(const std::string& script, int32_t tile) {
+    Parse_Script(script, tile, 0, 1);
+}
+
 }  // namespace
 
 void Connect_Interface() {
@@ -138,6 +158,8 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    Set_Pack_Pointer_Source(&Pack_Pointer);
+    Set_Container_Script_Runner(&Container_Script);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
     TUpkeepHooks upkeep;
     upkeep.overlay_update = &Overlay_Update;

@@ -10,6 +10,7 @@
 #include "creatures/entity.h"
 #include "items/item.h"
 #include "platform/audio.h"
+#include "platform/image.h"
 #include "resources/qx_consts.h"
 
 std::shared_ptr<TInventory> PInv;
@@ -72,6 +73,13 @@ int32_t Add_Key(TInventory& inv, const TItem& key) {
 
 TInventory::TInventory() {
     for (auto& slot : Item) slot = std::make_shared<TItem>();
+    GFX = plat::LoadImage(GFXpath + INVENTORY_WINDOW_FILE);
+    WIDE = plat::ImageWidth(GFX) - 1;
+    HIGH = plat::ImageHeight(GFX) - 1;
+    X1 = X2 = float(x + WIDE / 2);
+    Y1 = Y2 = float(y + HIGH / 2);
+    XStep = float(WIDE / 2 / 10);
+    YStep = float(HIGH / 2 / 10);
 }
 
 int32_t TInventory::Locate_Item(const std::string& name) const {
@@ -153,10 +161,6 @@ int32_t TInventory::Remove(int32_t slot) {
 
 int32_t TInventory::Init() {
     for (auto& slot : Item) slot = std::make_shared<TItem>();
-    return 0;
-}
-
-int32_t TInventory::DrawIcon(const std::shared_ptr<TItem>& /*item*/, int32_t /*x*/, int32_t /*y*/) {
     return 0;
 }
 

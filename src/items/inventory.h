@@ -8,6 +8,9 @@
 #include <string>
 
 class TItem;
+namespace plat {
+class Image;
+}
 
 // Slots of TInventory::Item: 1 to 79 the pack, 80 the gold cell of the pack grid (it shows the
 // gold and never holds an item), 81 to 93 equipment, 94 to 103 belt; 0 unused.
@@ -40,6 +43,16 @@ inline constexpr int32_t KEY_RING_PLACES = 20;
 inline constexpr int32_t EQUIPMENT_LAYOUTS = 2;
 inline constexpr int32_t EQUIPMENT_SLOT_COUNT = 13;  // slots 81 to 93
 
+// The inventory window's picture, and where its grid of 8 x 10 cells of 50 pixels lies on screen.
+inline constexpr const char* INVENTORY_WINDOW_FILE = "inventory_window.png";
+inline constexpr int32_t INVENTORY_GRID_X = 20;
+inline constexpr int32_t INVENTORY_GRID_Y = 30;
+inline constexpr int32_t INVENTORY_COLUMNS = 8;
+inline constexpr int32_t INVENTORY_ROWS = 10;
+inline constexpr int32_t ITEM_CELL = 50;
+// The inventory and equipment windows open with an outline that grows for this many frames.
+inline constexpr int32_t WINDOW_OUTLINE_FRAMES = 10;  // every item window's cell, items drawn centred in it
+
 // Entries of MenuFlare: the interface-bar buttons the inventory makes flare.
 inline constexpr size_t FLARE_INVENTORY = 1;
 inline constexpr size_t FLARE_KEY_RING = 5;
@@ -57,13 +70,23 @@ public:
     // 81 + n when configuration k + 1 was stored, "EMPTY" for a free slot; [k][0] "" while
     // configuration k + 1 was never stored.
     std::array<std::array<std::string, EQUIPMENT_SLOT_COUNT>, EQUIPMENT_LAYOUTS> Layout;
-    int32_t gui = 0;      // not 0 while the inventory window is open
-    int32_t x = 20;       // screen position of the item grid's top left corner
-    int32_t y = 30;
-    int32_t WIDE = 0;     // the inventory window's size
+    // The inventory window: its picture (drawn 6 pixels up and left of the grid), its size less
+    // one pixel, the grid's top left corner on screen, and the zoom-open outline (edges, growth
+    // per frame and the frames drawn since it opened).
+    std::shared_ptr<plat::Image> GFX;
+    int32_t WIDE = 0;
     int32_t HIGH = 0;
+    int32_t x = INVENTORY_GRID_X;
+    int32_t y = INVENTORY_GRID_Y;
+    float X1 = 0, X2 = 0;
+    float Y1 = 0, Y2 = 0;
+    float XStep = 0;
+    float YStep = 0;
+    int32_t PopUpLoop = 0;
+    int32_t gui = 0;      // 1 while the inventory window is open, else 0
 
-    // Fills every slot with a blank item.
+    // Fills every slot with a blank item and loads the window's picture, INVENTORY_WINDOW_FILE
+    // from the graphics folder (a missing picture draws nothing and leaves the size at -1).
     TInventory();
 
     // The first slot (0 to 103) whose item is named exactly `name`; else 1 when the key ring
@@ -85,10 +108,22 @@ public:
     // Every slot gets a new blank item; gold, keys, torches and layouts stay. Returns 0.
     int32_t Init();
 
-    // Draws one item icon centred on (x, y): frame, backdrop, icon with its material tint, stack
-    // mark and quantity. Returns 0. The icon sheets come with the inventory windows; until then
-    // nothing is drawn.
-    int32_t DrawIcon(const std::shared_ptr<TItem>& item, int32_t x, int32_t y);
+    // Opens the inventory window: gui 1, the outline back to a point in the middle, the opening
+    // sound. The outline frames are not counted again while the window stays open. Returns 0.
+    int32_t Open();
+    // Closes it: gui 0, the outline's frame count 0, the closing sound. Returns 0.
+    int32_t Close();
+    // One frame of the open window: during its first ten frames only the growing outline, then
+    // the picture, its shadow, the gold amount in the last cell, the grid lines and the icons of
+    // pack slots 1 to 79. Returns 0.
+    int32_t Draw_Window();
+
+    // Draws one item as an icon centred on (x, y), the one icon drawing of every item window, the
+    // belt and the held item: backdrop and frame for weapons and armour, the picture from its
+    // category's sheet tinted by its material, the stack mark and quantity, the fire-proof flame
+    // and the magic glow of its bonuses, shrunk and grown back over 20 drawings while its
+    // GFXEffect runs (a caller starts it at 1). Nothing for a null item. Returns 0.
+    static int32_t DrawIcon(const std::shared_ptr<TItem>& item, int32_t x, int32_t y);
 };
 
 // The player's inventory, present while a game runs; null otherwise.

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "pictures_core.h"
+#include "pictures_windows.h"
 #include "sample_world.h"
 #include "zones.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         sample::MakeCorePictures(files + "gfx/");
         sample::MakeStage2Pictures(files + "gfx/");
         sample::MakePointerPictures(files + "gfx/");
+        sample::MakeItemWindowPictures(files + "gfx/");
         sample::MakeSounds(files + "sound/");
         sample::MakeStage2Sounds(files + "sound/", files + "music/");
         sample::MakePlayerPictures(files + "gfx/");
