@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "creatures/attack.h"
+#include "creatures/creature_scripts.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
 #include "creatures/projectiles.h"
@@ -144,7 +145,11 @@ void Summon_Skeleton(TEntity& c) {
     SFX("death_gaze2");
     Add_Effect("Sparkles", spot, 2);
     Add_Effect("MagSparks", spot, 5);
-    Drop_Creature(SKELETON_ID, spot);
+    // The skeleton comes as the script command places creatures; without the interpreter wired
+    // (the rules on their own) the same placing is done here.
+    if (const TCreatureScriptRunner run = Creature_Script_Runner())
+        run("drop_ent " + std::to_string(SKELETON_ID) + " " + std::to_string(spot), spot);
+    else Drop_Creature(SKELETON_ID, spot);
 }
 
 }  // namespace
@@ -190,8 +195,9 @@ void Creature_Special_Ability(const std::shared_ptr<TEntity>& self) {
     case ABILITY_FREEZING_BOLT:
         if (!target) return;
         // At any distance and without turning: the missile is sure to reach a target in sight.
-        // It strikes when its flight arrives (or at once when none can fly), in the action's
-        // playback.
+        // The creature waits for it; its arrival (stage 10, set by the flight or at once when
+        // the launch is refused) is played by the animation, which then calls
+        // Ranged_Missile_Arrival.
         c.SetAction(ACTION_RANGED);
         c.ActionStage = STAGE_PROJECTILE_FLYING;
         TLinePlot::Create(c.Tile, target->Tile, std::to_string(c.NPC_ProjectileType), self);

@@ -13,6 +13,7 @@
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
 #include "creatures/entity.h"
+#include "creatures/projectiles.h"
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
@@ -103,6 +104,7 @@ void Reset_Startup_State() {
     Reset_Startup_Assets();
     Reset_Geometry();
     Reset_Screen_Effects();
+    Forget_Projectile_Pictures();
     // What it set.
     Reset_Config_Globals();
     Reset_Launcher_Globals();

@@ -401,25 +401,40 @@ TEST_F(SpecialAbilitiesTest, SummoningAKindTheTableLacksMakesNothing) {
 
 // ---- Ranged abilities ------------------------------------------------------------------------
 
-// Used at any distance: the ranged action waits for its missile. The target lies outside the
-// view here, so no missile can fly and it counts as arrived at once; the animation pass then lets
-// it strike.
-TEST_F(SpecialAbilitiesTest, RangedAbilitiesStartTheRangedAction) {
+// Used at any distance and without turning: the creature launches its missile at the target and
+// waits for it (stage 9); nothing lands yet. A launch the view refuses tells it at once (stage 10).
+TEST_F(SpecialAbilitiesTest, RangedAbilitiesLaunchAndWait) {
+    Global_Map_HandleX = 40 - 8;
+    Global_Map_HandleY = 64 - 18;
     for (const int32_t ability : {16, 17, 23}) {
         SCOPED_TRACE(ability);
+        Projectile_List.Clear();
         c->Ability = ability;
         c->Range = 70;
         c->Target_Range = 650;
         c->Action = ACTION_IDLE;
         c->Facing = 3;
+        c->NPC_ProjectileType = 14;
         Creature_Special_Ability(c);
         EXPECT_EQ(c->Action, ACTION_RANGED);
-        EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_ARRIVED);
+        EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_FLYING);
         EXPECT_EQ(c->Facing, 3);  // it does not turn
-        EXPECT_EQ(Projectile_List.Count(), 0);
-        Animation_Controller();
-        EXPECT_EQ(c->Action, ACTION_IDLE);
+        ASSERT_EQ(Projectile_List.Count(), 1);
+        const auto& p = *Projectile_List.begin();
+        EXPECT_EQ(p->OriginEnt, c);
+        EXPECT_EQ(p->CurrentTile, kCreatureTile);
+        EXPECT_EQ(p->Glow, 6);  // kind 14, the fireball
+        EXPECT_EQ(Player->Current_HP, 1000);
+        EXPECT_EQ(Player->Effect[28], 0);
     }
+    // The view far away: the target point lies outside it, so nothing flies.
+    Projectile_List.Clear();
+    Global_Map_HandleX = 0;
+    Global_Map_HandleY = 0;
+    c->Ability = 16;
+    Creature_Special_Ability(c);
+    EXPECT_EQ(Projectile_List.Count(), 0);
+    EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_ARRIVED);
 }
 
 // A missile in flight strikes only once it has arrived.
@@ -445,15 +460,13 @@ TEST_F(SpecialAbilitiesTest, RangedMissileStrikesOnArrival) {
 TEST_F(SpecialAbilitiesTest, ToxicSprayBlindsThePlayerWhoFails) {
     c->Ability = 17;
     Player->NET_TOX_RESIST = 100;
-    Creature_Special_Ability(c);
-    Animation_Controller();
+    Ranged_Missile_Arrival(c);
     EXPECT_TRUE(Log_Has_Line("[Save vs Toxins SUCCESS!]"));
     EXPECT_EQ(Player->Effect[28], 0);
 
     Player->NET_TOX_RESIST = 0;
     const auto draws = Peek(8, {{1, 100}, {2, 5}});
-    Creature_Special_Ability(c);
-    Animation_Controller();
+    Ranged_Missile_Arrival(c);
     EXPECT_TRUE(Log_Has_Line("[Save vs Toxins FAILED!] "));
     EXPECT_EQ(Player->Effect[28], draws[1]);
 }
@@ -462,8 +475,7 @@ TEST_F(SpecialAbilitiesTest, FreezingBoltDealsTenToTwenty) {
     c->Ability = 23;
     c->Target_Entity = other;
     const auto draws = Peek(31, {{10, 20}});
-    Creature_Special_Ability(c);
-    Animation_Controller();
+    Ranged_Missile_Arrival(c);
     EXPECT_EQ(other->Current_HP, 1000 - draws[0]);
 }
 
