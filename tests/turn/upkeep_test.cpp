@@ -12,14 +12,17 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "game/zone_loading.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "platform/stream.h"
 #include "support/game_state.h"
+#include "support/sample_world.h"
+#include "support/temp_folder.h"
 #include "turn/stage.h"
 #include "turn_fixture.h"
-#include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
@@ -145,50 +148,46 @@ TEST_F(UpkeepTest, FuseTakesOneAndPlainFloorNothing) {
     EXPECT_EQ(Rand(1, 1000), next);
 }
 
-// A script run by a burning object may load another zone (a keg's, as it goes off). The walk
-// over the fires stops there: the fires it would go on to are the new zone's, and the cell of the
-// fire it stood on is the new zone's too. Here the zone changes while the door's fire damage
-// shows its effect, as a script would change it while the keg's blast runs.
-int32_t Zone_Changes = 0;
-bool Change_Zone_Once(TEffectViewer& viewer) {
-    if (Zone_Changes++ == 0) {
-        Apply_Zone_Header(TZone_Header());  // the new zone's header: a new zone in memory
-        Fire_List.Clear();
-        auto fire = std::make_shared<TFire_Tile>();
-        fire->Tile = TurnTest::kTile + 3;
-        fire->Duration = 3;
-        Fire_List.AddLast(fire);
-        SetBit(Map_Tile[size_t(fire->Tile)].Flag, TFLAG_BURNING);
+// A script run by a burning object may load another zone: a fused keg's, as it goes off, in the
+// sample world. The walk over the fires stops there: the fires it would go on to are the new
+// zone's, and so is the cell of the fire it stood on. The zone loaded has a fire of its own, which
+// this turn's walk must not reach.
+TEST_F(UpkeepTest, KegScriptLoadingAZoneStopsTheFires) {
+    TempFolder dir("upkeep_keg");
+    SampleWorldFolders folders;
+    folders.Use(dir.path());
+    constexpr int32_t kOtherFireTile = 777;
+    {
+        auto f = plat::WriteFile(Sys.SavePath + "tmp/5049.fir");
+        ASSERT_TRUE(f && Write_Zone_Fires(*f, {TFire_Tile{kOtherFireTile, 12}}));
+        ASSERT_TRUE(f->Close());
     }
-    viewer.X = Player->X;
-    viewer.Y = Player->Y;
-    return true;
-}
-
-TEST_F(UpkeepTest, ZoneLoadedDuringTheFiresStopsTheirWalk) {
-    const int32_t t = kTile + 3;
-    Map_Tile[size_t(t)].Tile_Code = TC_DOOR;
-    auto door = std::make_shared<TTInfo>();
-    door->Tile = t;
-    door->HP = door->MAX_HP = 50;
-    Ext_Tile_List.AddLast(door);
-    for (const int32_t duration : {1, 5}) {
+    Load_Zone("5050", 0, ZONE_IN_PLACE);
+    ASSERT_EQ(Map_Filename, "5050");
+    Fire_List.Clear();
+    const int32_t keg_tile = Player->Tile + 2, floor_tile = Player->Tile + 4;
+    Map_Tile[size_t(keg_tile)].Tile_Code = TC_FUSED_KEG;
+    auto keg = std::make_shared<TTInfo>();
+    keg->Tile = keg_tile;
+    keg->HP = keg->MAX_HP = 1;
+    keg->Script = "dev_map 5049";
+    Ext_Tile_List.AddLast(keg);
+    std::vector<std::shared_ptr<TFire_Tile>> old_fires;
+    for (const int32_t t : {keg_tile, floor_tile}) {
         auto fire = std::make_shared<TFire_Tile>();
-        fire->Tile = duration == 1 ? t : kTile + 9;
-        fire->Duration = duration;
+        fire->Tile = t;
+        fire->Duration = 5;
         Fire_List.AddLast(fire);
+        old_fires.push_back(fire);
     }
-    const auto old_second = *std::next(Fire_List.begin());
-    Zone_Changes = 0;
-    Set_Effect_Viewer_Source(&Change_Zone_Once);
     EndOfTurn(1);
-    ASSERT_GT(Zone_Changes, 0);
+    EXPECT_EQ(Map_Filename, "5049");
+    EXPECT_EQ(old_fires[1]->Duration, 5);  // the old zone's next fire was not walked
+    for (const auto& f : old_fires) EXPECT_FALSE(Fire_List.Contains(f));
     ASSERT_EQ(Fire_List.Count(), 1);
-    EXPECT_EQ(Fire_List.First()->Duration, 3);   // the new zone's fire is not burnt down
-    EXPECT_EQ(CheckBit(Map_Tile[size_t(t)].Flag, TFLAG_BURNING), 1);  // nor its cell cleared
-    EXPECT_EQ(old_second->Duration, 5);          // the old zone's next fire not walked
-    // The rest of the pass runs on.
-    EXPECT_EQ(Sys.TGTurns, 1);
+    EXPECT_EQ(Fire_List.First()->Tile, kOtherFireTile);
+    EXPECT_EQ(Fire_List.First()->Duration, 12);  // nor the new zone's fire
+    folders.Restore();
 }
 
 // ---- The weather -------------------------------------------------------------------------------
