@@ -32,6 +32,8 @@
 #include "render/player_figure.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "script/conversation_window.h"
+#include "script/story_events.h"
 #include "script/story_scene.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
@@ -68,6 +70,8 @@ void Reset_Running_Game() {
     Reset_Mixer_Globals();
     Reset_Char_Editor_Globals();
     Reset_Story_Scene_Globals();
+    Reset_Story_Event_Globals();
+    Reset_Conversation_Globals();
     // The zone.
     Reset_Map_Cells();
     Reset_Zone_Header();

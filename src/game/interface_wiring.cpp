@@ -32,6 +32,17 @@
 
 namespace {
 
+// A conversation closes the spell book and pauses the game's sounds for its dramatic cue.
+void Close_Spell_Book() {
+    if (GUI_Spell) TSpell_Selector::Close();
+}
+void Pause_Game_Sound() {
+    Sound.Pause_Sound();
+}
+void Resume_Game_Sound() {
+    Sound.Resume_Sound();
+}
+
 // The inventory window's grid is tested inside an inset: 5 pixels on the left, top and bottom
 // and 14 on the right.
 constexpr int32_t INVENTORY_INSET = 5;
@@ -175,6 +186,9 @@ void Connect_Interface() {
     Set_Effect_Viewer_Source(&Effect_Viewer);
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
+    script_hooks.close_spell_book = &Close_Spell_Book;
+    script_hooks.pause_sound = &Pause_Game_Sound;
+    script_hooks.resume_sound = &Resume_Game_Sound;
     Set_Script_Hooks(script_hooks);
     Set_Creature_Script_Runner(&Run_Creature_Script);
     Set_Pack_Pointer_Source(&Pack_Pointer);
@@ -183,7 +197,7 @@ void Connect_Interface() {
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
     TUpkeepHooks upkeep;
     upkeep.overlay_update = &Overlay_Update;
-    upkeep.special_event = &Special_Event;
+    upkeep.scene_timers = &Run_Scene_Timers;
     upkeep.atmosphere_sound = &Atmosphere_Sound;
     Set_Upkeep_Hooks(upkeep);
 }

@@ -403,22 +403,6 @@ void Winter_Frost(TEntity& p) {
     World_Damage(p, Rand(2, 4), DAMAGE_FREEZE);
 }
 
-// ---- Story timers --------------------------------------------------------------------------
-
-constexpr int32_t STORY_TIMER_FIRST = 280;
-constexpr int32_t STORY_TIMER_LAST = 284;
-
-// Each running timer counts down; one that runs out starts its scene at once, which may set the
-// next timer, counted down in the same pass.
-void Story_Timers() {
-    for (int32_t q = STORY_TIMER_FIRST; q <= STORY_TIMER_LAST; ++q) {
-        auto& timer = Sys.Quest[size_t(q)];
-        if (timer <= 0) continue;
-        timer -= 1;
-        if (timer == 0 && Hooks.special_event) Hooks.special_event(q, 0);
-    }
-}
-
 }  // namespace
 
 int32_t Advance_Stage() {
@@ -454,7 +438,7 @@ int32_t EndOfTurn(int32_t n) {
     Sys.Update_Map_Color();
     Food_And_Water(p);
     Winter_Frost(p);
-    Story_Timers();
+    if (Hooks.scene_timers) Hooks.scene_timers();
     return 0;
 }
 

@@ -31,11 +31,12 @@ int32_t EndOfTurn(int32_t n);
 int32_t Reduce_Quantity(int32_t slot);
 
 // What the upkeep and the using up of items call in the layers above the turn engine: the
-// player's equipment overlays, the numbered story scenes and the choice of the ambient loop. The
-// game sets them at start-up (Connect_Interface); a call left unset is skipped.
+// player's equipment overlays, the story's scene timers (one pass, the upkeep's last step) and
+// the choice of the ambient loop. The game sets them at start-up (Connect_Interface); a call left
+// unset is skipped.
 struct TUpkeepHooks {
     int32_t (*overlay_update)() = nullptr;
-    int32_t (*special_event)(int32_t scene, int32_t tile) = nullptr;
+    void (*scene_timers)() = nullptr;
     int32_t (*atmosphere_sound)() = nullptr;
 };
 void Set_Upkeep_Hooks(const TUpkeepHooks& hooks);

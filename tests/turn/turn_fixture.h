@@ -13,19 +13,16 @@
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "script/story_events.h"
 #include "support/game_state.h"
 #include "turn/stage.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
 
-// What the upkeep asked of the layers above it, in order.
+// What the upkeep asked of the layers above it (the scene timers are the game's own).
 struct TUpkeepCalls {
-    std::vector<int32_t> scenes;  // Special_Event numbers
-    int32_t ambience = 0;         // choices of the ambient loop
-    int32_t overlays = 0;         // equipment overlays chosen again
-    // Set by a scene: the quest entry it writes and the value (0: none), as the battle waves do.
-    int32_t scene_sets_quest = 0;
-    int32_t scene_sets_value = 0;
+    int32_t ambience = 0;  // choices of the ambient loop
+    int32_t overlays = 0;  // equipment overlays chosen again
 };
 inline TUpkeepCalls Upkeep_Calls;
 
@@ -42,12 +39,7 @@ protected:
         Sys.GameOption[1] = 0;  // silent: a positioned sound would draw its pitch
         Upkeep_Calls = TUpkeepCalls();
         TUpkeepHooks hooks;
-        hooks.special_event = [](int32_t scene, int32_t) {
-            Upkeep_Calls.scenes.push_back(scene);
-            if (Upkeep_Calls.scene_sets_quest != 0)
-                Sys.Quest[size_t(Upkeep_Calls.scene_sets_quest)] = Upkeep_Calls.scene_sets_value;
-            return 0;
-        };
+        hooks.scene_timers = &Run_Scene_Timers;
         hooks.atmosphere_sound = [] { return ++Upkeep_Calls.ambience, 0; };
         hooks.overlay_update = [] { return ++Upkeep_Calls.overlays, 0; };
         Set_Upkeep_Hooks(hooks);

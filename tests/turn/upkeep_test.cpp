@@ -15,9 +15,10 @@
 #include "game/zone_loading.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "platform/stream.h"
+#include "script/story_events.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
@@ -575,26 +576,21 @@ TEST_F(UpkeepTest, WinterStormFrost) {
 
 // ---- Story timers ------------------------------------------------------------------------------
 
-// A timer that runs out starts its scene at once; the next wave's timer the scene sets is
-// counted down in the same pass.
-TEST_F(UpkeepTest, StoryTimersChainTheWaves) {
-    Sys.Quest[280] = 1;
-    Sys.Quest[282] = 0;
+// The upkeep's last step is one pass of the story's scene timers: a timer that runs out starts
+// its scene (here 281, the second wave) in the same pass; a timer with no scene (284) just stops.
+TEST_F(UpkeepTest, StoryTimersCountDownOncePerPass) {
+    Watch_Story_Events(true);
+    Sys.Quest[281] = 2;
     Sys.Quest[283] = -3;
-    Sys.Quest[284] = 2;
-    Upkeep_Calls.scene_sets_quest = 281;
-    Upkeep_Calls.scene_sets_value = 100;
-    EndOfTurn(1);
-    EXPECT_EQ(Upkeep_Calls.scenes, std::vector<int32_t>{280});
-    EXPECT_EQ(Sys.Quest[280], 0);
-    EXPECT_EQ(Sys.Quest[281], 99);
-    EXPECT_EQ(Sys.Quest[282], 0);
+    Sys.Quest[284] = 1;
+    EndOfTurn(200);
+    EXPECT_EQ(Sys.Quest[281], 1);
     EXPECT_EQ(Sys.Quest[283], -3);
-    EXPECT_EQ(Sys.Quest[284], 1);
-
-    Upkeep_Calls.scene_sets_quest = 0;
+    EXPECT_EQ(Sys.Quest[284], 0);
+    EXPECT_TRUE(Story_Events_Run().empty());
     EndOfTurn(1);
-    EXPECT_EQ(Upkeep_Calls.scenes, (std::vector<int32_t>{280, 284}));
+    EXPECT_EQ(Story_Events_Run(), std::vector<int32_t>{281});
+    Watch_Story_Events(false);
 }
 
 }  // namespace

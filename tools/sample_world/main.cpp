@@ -12,6 +12,7 @@
 #include "pictures_core.h"
 #include "pictures_windows.h"
 #include "sample_world.h"
+#include "talk_assets.h"
 #include "zones.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
         sample::MakeCreaturePictures(files + "gfx/");
         sample::MakeCreatureSounds(files + "sound/");
         sample::MakeScriptSounds(files + "sound/");
+        sample::MakeTalkPictures(files + "gfx/");
+        sample::MakeTalkSounds(files + "sound/");
         sample::MakeMusic(files + "music/");
         sample::MakeMagicPictures(files + "gfx/");
         sample::MakeMagicSounds(files + "sound/");
