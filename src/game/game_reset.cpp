@@ -22,6 +22,8 @@
 #include "game/startup.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
+#include "items/merchant.h"
+#include "items/trade_mode.h"
 #include "items/inventory.h"
 #include "items/paperdoll.h"
 #include "items/master_items.h"
@@ -64,6 +66,8 @@ void Reset_Running_Game() {
     // The player's things.
     Reset_Inventory_Globals();
     Reset_Container_Globals();
+    Reset_Merchant_Globals();
+    Reset_Trade_Globals();
     Reset_Paperdoll_Globals();
     Reset_Stats_Window_Globals();
     Reset_Spell_Book_Globals();

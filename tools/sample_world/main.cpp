@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         sample::CopyData(source + "/data", files + "data/");
         sample::MakeZones(files + "maps/");
         sample::MakeZoneAssets(files + "gfx/", files + "sound/");
+        sample::MakeTradeAssets(files + "gfx/", files + "sound/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;
