@@ -19,6 +19,7 @@
 #include "frontend/title.h"
 #include "game/interface_layer.h"
 #include "game/interface_wiring.h"
+#include "game/main_loop.h"
 #include "game/startup.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
@@ -121,6 +122,7 @@ void Reset_Startup_State() {
     Reset_QX_Consts();
     Reset_TW_Framework();
     Reset_Blast_Probe();
+    Reset_Main_Loop_Calls();
     Reset_Random();
 }
 

@@ -71,7 +71,7 @@ protected:
         TPointer::Create();
         Sys.GameOption[1] = 0;  // silent
         Load_Master_Items();
-        Start_Least_New_Game();
+        INIT_NEW_GAME();
         Player->Name = "Hero";
         PInv->Gold = 500;
         SeedRnd(20261214);
