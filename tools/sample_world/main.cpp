@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         sample::MakePlayerSounds(files + "sound/");
         sample::MakeCreaturePictures(files + "gfx/");
         sample::MakeCreatureSounds(files + "sound/");
+        sample::MakeEffectSounds(files + "sound/");
         sample::MakeScriptSounds(files + "sound/");
         sample::MakeTalkPictures(files + "gfx/");
         sample::MakeTalkSounds(files + "sound/");
