@@ -18,6 +18,8 @@ inline constexpr int32_t WEATHER_WINTER_STORM = 4;
 inline constexpr int32_t WEATHER_EVENT_SPACING = 1400;
 inline constexpr int32_t WEATHER_EVENT_SPACING_STEP = 100;
 inline constexpr int32_t WEATHER_EVENT_SPACING_STEPS = 30;
+// A new game's first event waits a day, plus the same random steps.
+inline constexpr int32_t WEATHER_FIRST_EVENT = 1440;
 
 // The number of falling elements of each event type (index WEATHER_ code; none without an event).
 inline constexpr int32_t WEATHER_ELEMENTS[] = {0, 60, 150, 150, 300};
