@@ -84,16 +84,6 @@ int32_t Pick_Slot() {
     return 0;
 }
 
-// One pick less; the last one empties its slot.
-void Use_Up_Pick(int32_t slot) {
-    auto& item = PInv->Item[size_t(slot)];
-    if (item->Quantity > 1) {
-        --item->Quantity;
-        return;
-    }
-    item = std::make_shared<TItem>();
-}
-
 struct TAttempt {
     int32_t level = 0;
     int32_t chance = 0;
@@ -153,7 +143,7 @@ int32_t Not_Picked(const TAttempt& a, int32_t slot) {
     if (a.breaks) {
         Add_Message("You have broken a lockpick!", 2);
         SFX("SFX_Lockpick");
-        Use_Up_Pick(slot);
+        Reduce_Quantity(slot);
     }
     Add_Message("You have failed to pick the lock on this attempt. Try again.", 1);
     Advance_Stage();

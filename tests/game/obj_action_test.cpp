@@ -212,9 +212,10 @@ TEST_F(ObjActionTest, PickOddsAndBreakThreshold) {
         Player->NET_ATT[size_t(ATT_DEXTERITY)] = k.dex;
         EXPECT_EQ(Pick_Chance(k.level), k.chance) << k.level;
     }
-    // Level 3 at 40 %, D 60: a failure with B 60 breaks a pick, with B 61 it does not.
-    Player->NET_SKILL[size_t(SKILL_PICK_LOCKS)] = 5;
-    Player->NET_ATT[size_t(ATT_DEXTERITY)] = 16;
+    // Level 3 at 40 %, D 60: a failure with B 60 breaks a pick, with B 61 it does not. The
+    // base values too: a broken pick recomputes the derived ones.
+    Player->SKILL[size_t(SKILL_PICK_LOCKS)] = Player->NET_SKILL[size_t(SKILL_PICK_LOCKS)] = 5;
+    Player->ATTRIBUTE[size_t(ATT_DEXTERITY)] = Player->NET_ATT[size_t(ATT_DEXTERITY)] = 16;
     const int32_t east = kPlayerTile + 1;
     auto chest = Door(east, 1);
     chest->Lock = 3;
