@@ -1,10 +1,14 @@
 #include "game/interface_wiring.h"
 
+#include "core/system.h"
 #include "creatures/creature_scripts.h"
 #include "frontend/rank.h"
 #include "creatures/entity.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
+#include "game/disarm_view.h"
+#include "game/obj_action.h"
+#include "game/player_bash.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -17,13 +21,18 @@
 #include "magic/spell_effect.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
+#include "render/equipment_overlay.h"
 #include "render/game_screen.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
+#include "script/story_events.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
+#include "turn/bash_strike.h"
+#include "turn/hazard_frame.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
+#include "turn/stage.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -130,6 +139,13 @@ bool Draw_Editor_Background() {
 }
 
 // The player's place and bow for the effect spawner; false while there is no player.
+// One whole frame shown from inside a hazard (a blast reaching an object, a trap's bomblets).
+void Show_Game_Frame() {
+    if (!Player) return;
+    Draw_Game_Screen();
+    Sys.Xflip();
+}
+
 bool Effect_Viewer(TEffectViewer& viewer) {
     if (!Player) return false;
     viewer.X = Player->X;
@@ -139,6 +155,10 @@ bool Effect_Viewer(TEffectViewer& viewer) {
         viewer.Bow = weapon && weapon->Skill_Req == SKILL_WEAPON_BOW;
     }
     return true;
+}
+
+int32_t Atmosphere_Sound() {
+    return Sound.Update_Atmosphere_Sound();
 }
 
 // The fixed scripts of the creature rules.
@@ -201,6 +221,10 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    Set_Hazard_Frame(&Show_Game_Frame);
+    Set_Disarm_View(Disarm_View());
+    Set_Lock_View(Lock_View());
+    Set_Bash_Strike(&Player_Bash);
     Connect_Sound_Cache();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
@@ -217,4 +241,9 @@ void Connect_Interface() {
     Set_Container_Script_Runner(&Container_Script);
     Set_Spell_Resolver(&Spell_Effect);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
+    TUpkeepHooks upkeep;
+    upkeep.overlay_update = &Overlay_Update;
+    upkeep.scene_timers = &Run_Scene_Timers;
+    upkeep.atmosphere_sound = &Atmosphere_Sound;
+    Set_Upkeep_Hooks(upkeep);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "frontend/title.h"
@@ -13,6 +14,7 @@
 #include "platform/image.h"
 #include "render/player_figure.h"
 #include "resources/qx_consts.h"
+#include "script/parse_script.h"
 #include "turn/stage.h"
 #include "world/weather.h"
 
@@ -98,6 +100,7 @@ int32_t INIT_NEW_GAME() {
     Pack_Sample_Kit();
     Reset_Weather();
     Start_Clock_And_Turn();
+    Weather.NextEvent = WEATHER_FIRST_EVENT + WEATHER_EVENT_SPACING_STEP * Rand(1, WEATHER_EVENT_SPACING_STEPS);
     Player_GFX = plat::LoadAnimImage(GFXpath + "player_male.png", BODY_CELL, BODY_CELL, 0, BODY_SHEET_CELLS);
     plat::SetImageHandle(Player_GFX, 0, BODY_HANDLE_Y);
     Load_Zone(START_ZONE, 0, ZONE_IN_PLACE);
@@ -108,6 +111,8 @@ int32_t INIT_NEW_GAME() {
     InGame = 1;
     Sys.Update_Map_Color();
     EndOfTurn(1);
+    // Every game opens with the story's first words.
+    Parse_Script("narrative 2", 0, 0, 1);
     return 0;
 }
 

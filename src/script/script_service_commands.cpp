@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t TURNS_PER_DAY = 1440;
 constexpr int32_t FULLY_FED = 1000;
 constexpr int32_t TRAINING_PRICE_PER_LEVEL = 100;
 constexpr int32_t TEACHER_LIMIT = 7;  // a base level above this is beyond every teacher
