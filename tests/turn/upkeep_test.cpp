@@ -18,6 +18,7 @@
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "script/parse_script.h"
 #include "script/story_events.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
@@ -147,6 +148,31 @@ TEST_F(UpkeepTest, FuseTakesOneAndPlainFloorNothing) {
     EXPECT_EQ(Fire_List.Count(), 2);
     // The keg's shake and chips draw nothing either: the generator is where it was.
     EXPECT_EQ(Rand(1, 1000), next);
+}
+
+// A keg set down by a script with its fuse lit goes off in the fifth upkeep pass, not before,
+// and its blast sets off the plain keg two cells away: both cells left scorched and empty.
+TEST_F(UpkeepTest, FusedKegGoesOffInTheFifthPassAndChains) {
+    const int32_t fused = kTile + 1000, plain = kTile + 1002;
+    Map_Tile[size_t(plain)].Tile_Code = TC_KEG;
+    Map_Tile[size_t(plain)].Obj = 32;
+    auto keg = std::make_shared<TTInfo>();
+    keg->Tile = plain;
+    keg->HP = keg->MAX_HP = 5;
+    Ext_Tile_List.AddLast(keg);
+    Parse_Script("drop_fusedkeg " + std::to_string(fused), 0, 0, 0);
+    ASSERT_EQ(Map_Tile[size_t(fused)].Tile_Code, TC_FUSED_KEG);
+    for (int pass = 1; pass <= 4; ++pass) {
+        EndOfTurn(1);
+        ASSERT_EQ(Map_Tile[size_t(fused)].Tile_Code, TC_FUSED_KEG) << pass;
+        ASSERT_EQ(Map_Tile[size_t(plain)].Tile_Code, TC_KEG) << pass;
+    }
+    EndOfTurn(1);
+    for (const int32_t t : {fused, plain}) {
+        EXPECT_EQ(Map_Tile[size_t(t)].Tile_Code, TC_NONE) << t;
+        EXPECT_EQ(Map_Tile[size_t(t)].Base_Decal, 24) << t;
+        EXPECT_EQ(TTInfo::Get(t), nullptr) << t;
+    }
 }
 
 // A script run by a burning object may load another zone: a fused keg's, as it goes off, in the
