@@ -1,0 +1,112 @@
+#include "save/load_dialog.h"
+
+#include <memory>
+#include <string>
+
+#include "core/program_state.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "platform/audio.h"
+#include "platform/draw.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/window.h"
+#include "render/game_screen.h"
+#include "resources/tw_framework.h"
+#include "save/slot_dialogs.h"
+#include "ui/pointer.h"
+
+namespace {
+
+constexpr int32_t NOTICE_CENTRE_X = 512;
+constexpr int32_t NOTICE_FIRST_Y = 200;
+constexpr int32_t NOTICE_SECOND_Y = 240;
+
+struct TLoad_Dialog {
+    std::shared_ptr<plat::Image> Picture;
+    int32_t X0 = 0, Y0 = 0, W = 0, H = 0;
+    TSlot_List Rows;
+
+    TLoad_Dialog() {
+        Picture = plat::LoadImage(GFXpath + LOAD_DIALOG_PICTURE);
+        W = Picture ? plat::ImageWidth(Picture) : 512;
+        H = Picture ? plat::ImageHeight(Picture) : 512;
+        X0 = Slot_Dialog_X0(W);
+        Y0 = Slot_Dialog_Y0(H);
+        Rows = Read_Load_Slot_List();
+    }
+
+    void Draw_Back() {
+        if (CheckBit(Sys.GUI_Mode, GUI_MODE_TITLE) || !Player) plat::Cls();
+        else Draw_Game_Screen();
+        plat::SetColor(255, 255, 255);
+        plat::SetAlpha(1.0f);
+        if (Picture) plat::DrawImage(Picture, static_cast<float>(X0), static_cast<float>(Y0));
+        GUI_SHADE(X0, Y0, W - 1, H - 1);
+    }
+
+    void Draw_Rows(int32_t hovered) {
+        if (hovered > 0) {
+            plat::SetColor(0, 60, 200);
+            plat::DrawRect(static_cast<float>(X0 + SLOT_HIT_LEFT), static_cast<float>(Slot_Row_Y(Y0, hovered)),
+                           SLOT_HIGHLIGHT_W, SLOT_ROW_STEP);
+        }
+        plat::SetImageFont(GameFont);
+        for (int32_t n = 1; n <= SAVE_SLOTS; ++n) {
+            const TSlot_Row& row = Rows[static_cast<size_t>(n)];
+            const TRGB c = Slot_Row_Colour(row.State);
+            plat::SetColor(c.r, c.g, c.b);
+            const float y = static_cast<float>(Slot_Row_Y(Y0, n));
+            plat::DrawText(row.Label, static_cast<float>(X0 + SLOT_LABEL_X), y);
+            const std::string when = row.Date + "  " + row.Time;
+            plat::DrawText(when, static_cast<float>(X0 + LOAD_DATE_RIGHT - plat::TextWidth(when)), y);
+        }
+        plat::SetColor(255, 255, 255);
+    }
+};
+
+}  // namespace
+
+int32_t Load_Dialog() {
+    TLoad_Dialog d;
+    for (;;) {
+        Pointer->UpdatePointer();
+        d.Draw_Back();
+        const int32_t hovered = Slot_Row_At(d.X0, d.Y0, Pointer->X, Pointer->Y);
+        d.Draw_Rows(hovered);
+        int32_t chosen = 0;
+        if (hovered > 0 && Pointer->M1 == BUTTON_PRESSED) {
+            if (d.Rows[static_cast<size_t>(hovered)].State == TSlot_State::Save) chosen = hovered;
+            else if (SFX_Notice) plat::PlaySound(SFX_Notice);
+        }
+        Pointer->Style = POINTER_STYLE_NORMAL;
+        Sys.Xflip();
+        // A choice wins over Escape in the same frame.
+        if (chosen > 0) return chosen;
+        if (plat::KeyDown(SLOT_KEY_ESCAPE)) {
+            plat::FlushKeys();
+            return 0;
+        }
+    }
+}
+
+int32_t Invalid_Game_Notice() {
+    FlushAll();
+    for (;;) {
+        plat::PollSystem();
+        if (plat::MouseDown(1) || plat::PeekChar() != 0 || plat::AppTerminate()) break;
+        plat::Cls();
+        plat::SetImageFont(GameFont);
+        plat::SetColor(255, 255, 255);
+        const std::string first = "This does not appear to be a valid Orvelian: Quendrith saved game file.";
+        const std::string second =
+            "If you are positive that it is, it may have become corrupt. Sorry.";
+        plat::DrawText(first, static_cast<float>(NOTICE_CENTRE_X - plat::TextWidth(first) / 2),
+                       static_cast<float>(NOTICE_FIRST_Y));
+        plat::DrawText(second, static_cast<float>(NOTICE_CENTRE_X - plat::TextWidth(second) / 2),
+                       static_cast<float>(NOTICE_SECOND_Y));
+        plat::Flip();
+    }
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "save/save_slots.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "core/config_file.h"
+#include "core/system.h"
+#include "platform/files.h"
+#include "world/zone_files.h"
+
+namespace {
+
+std::string With_Slash(const std::string& folder) {
+    return !folder.empty() && folder.back() == '/' ? folder : folder + "/";
+}
+
+// Every file under `folder` put on the disk, then every folder's entries. False at the first
+// that cannot be.
+bool Sync_Tree(const std::string& folder) {
+    bool ok = false;
+    const std::vector<std::string> names = plat::ReadDir(folder, &ok);
+    if (!ok) return false;
+    for (const std::string& name : names) {
+        const std::string path = With_Slash(folder) + name;
+        const int32_t kind = plat::FileType(path);
+        if (kind == plat::FILETYPE_DIR ? !Sync_Tree(path) : !plat::SyncFile(path)) return false;
+    }
+    return plat::SyncDir(folder);
+}
+
+// Deletes a folder left by an unfinished save or load. True when it is gone.
+bool Drop_Folder(const std::string& folder) {
+    if (plat::FileType(folder) == plat::FILETYPE_NONE) return true;
+    std::string why;
+    if (plat::DeleteDir(folder, true, &why)) return true;
+    std::fprintf(stderr, "Cannot delete the folder %s: %s\n", folder.c_str(), why.c_str());
+    return false;
+}
+
+// The aside folders of a slot that exist, in the order SwapDir names them (the last is the
+// newest).
+std::vector<std::string> Aside_Folders(int32_t slot) {
+    std::vector<std::string> found;
+    const std::string base = Slot_Folder(slot) + SAVE_ASIDE_SUFFIX;
+    if (plat::FileType(base) == plat::FILETYPE_DIR) found.push_back(base);
+    for (int32_t n = 2; n <= 1000; ++n) {
+        const std::string path = base + std::to_string(n);
+        if (plat::FileType(path) != plat::FILETYPE_DIR) break;
+        found.push_back(path);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string Slot_Folder(int32_t slot) { return Sys.SavePath + "slot" + std::to_string(slot); }
+
+std::string Work_Folder() { return Sys.SavePath + "tmp"; }
+
+bool Write_Working_Folder(const std::string& name, std::string& error) {
+    const std::string work = With_Slash(Work_Folder());
+    if (!Write_Save_Header_At(work + SAVE_HEADER_FILE, Save_Header_Of_Game(name), error)) return false;
+    if (AccessPlayer(work + SAVE_PLAYER_FILE, 2, &error) != 0) return false;
+    if (Save_World(&error) != 0) return false;
+    return true;
+}
+
+bool Commit_Save_Slot(int32_t slot, std::string& error) {
+    const std::string target = Slot_Folder(slot);
+    const std::string fresh = target + SAVE_FRESH_SUFFIX;
+    auto fail = [&](const std::string& why) {
+        error = why;
+        Drop_Folder(fresh);
+        return false;
+    };
+    // A leftover of an earlier attempt would mix its files into this save.
+    if (!Drop_Folder(fresh)) return fail("Cannot delete the leftover folder " + fresh);
+    std::string why;
+    if (!plat::CopyDir(Work_Folder(), fresh, &why)) return fail(why);
+    if (!Sync_Tree(fresh)) return fail("Cannot put the save in " + fresh + " on the disk");
+    // What is about to replace the slot must read back whole.
+    TSave_Header header;
+    if (!Read_Save_Header_At(With_Slash(fresh) + SAVE_HEADER_FILE, header, why)) return fail(why);
+    TPlayer_File player;
+    if (!Read_Player_File_At(With_Slash(fresh) + SAVE_PLAYER_FILE, player, why)) return fail(why);
+    if (!plat::SwapDir(fresh, target, &why)) {
+        // A failed swap may have left the slot aside; it goes back now.
+        Recover_Save_Slot(slot);
+        return fail(why);
+    }
+    // Only a leftover aside folder: the save stands (the next start deletes it).
+    if (!why.empty()) std::fprintf(stderr, "%s\n", why.c_str());
+    if (!plat::SyncDir(Sys.SavePath)) std::fprintf(stderr, "Cannot sync the folder %s\n", Sys.SavePath.c_str());
+    return true;
+}
+
+bool Check_Save_Folder(const std::string& folder, TSave_Folder_Read& out, std::string& error) {
+    const std::string base = With_Slash(folder);
+    if (!Read_Save_Header_At(base + SAVE_HEADER_FILE, out.Header, error)) return false;
+    if (!Valid_Save_Edition(out.Header.Edition)) {
+        error = base + SAVE_HEADER_FILE + ": not a saved game of this edition (\"" + out.Header.Edition + "\")";
+        return false;
+    }
+    if (!Read_Player_File_At(base + SAVE_PLAYER_FILE, out.Player, error)) return false;
+    // The zone the hero stands in must read whole: a save always holds it.
+    const std::string zone = base + out.Header.Zone;
+    TZone_Map map;
+    if (!Read_Zone_Map_File(zone + ".map", ZONE_VISITED, map, error)) return false;
+    std::vector<TZone_Creature> creatures;
+    if (!Read_Zone_Creature_File(zone + ".ent", ZONE_VISITED, creatures, error)) return false;
+    std::vector<TFire_Tile> fires;
+    if (!Read_Zone_Fire_File(zone + ".fir", fires, error)) return false;
+    return true;
+}
+
+bool Recover_Save_Slot(int32_t slot) {
+    const std::string target = Slot_Folder(slot);
+    bool ok = Drop_Folder(target + SAVE_FRESH_SUFFIX);
+    std::vector<std::string> asides = Aside_Folders(slot);
+    if (plat::FileType(target) == plat::FILETYPE_NONE && !asides.empty()) {
+        // The swap was cut after the slot stepped aside: the newest aside is the slot.
+        std::string why;
+        if (plat::RenameFile(asides.back(), target, &why)) {
+            asides.pop_back();
+        } else {
+            std::fprintf(stderr, "Cannot put the save back in %s: %s\n", target.c_str(), why.c_str());
+            return false;
+        }
+    }
+    // With the slot in place, an aside is an older save already replaced.
+    if (plat::FileType(target) == plat::FILETYPE_DIR)
+        for (const std::string& aside : asides) ok = Drop_Folder(aside) && ok;
+    plat::SyncDir(Sys.SavePath);
+    return ok;
+}
+
+int32_t Recover_Save_Slots() {
+    if (Sys.SavePath.empty() || plat::FileType(Sys.SavePath + SAVE_FOLDER_MARK) != plat::FILETYPE_FILE)
+        return 0;
+    Drop_Folder(Sys.SavePath + LOAD_FRESH_FOLDER);
+    int32_t mended = 0;
+    for (int32_t slot = 1; slot <= SAVE_SLOTS; ++slot) {
+        const std::string target = Slot_Folder(slot);
+        const bool leftover = plat::FileType(target + SAVE_FRESH_SUFFIX) != plat::FILETYPE_NONE ||
+                              !Aside_Folders(slot).empty();
+        if (leftover && Recover_Save_Slot(slot)) ++mended;
+    }
+    return mended;
+}
+
+bool Ensure_Slot_Folder(int32_t slot) {
+    const std::string folder = Slot_Folder(slot);
+    if (plat::FileType(folder) == plat::FILETYPE_DIR) return true;
+    return plat::CreateDir(folder);
+}
