@@ -101,9 +101,8 @@ int32_t Load_Slot(int32_t slot) {
     TSave_Folder_Read read;
     std::string why;
     if (!Read_Slot_Copy(slot, read, why)) {
-        std::fprintf(stderr, "Slot %d does not hold a saved game that can be loaded: %s\n", slot, why.c_str());
         plat::DeleteDir(Load_Copy_Folder(), true);
-        Invalid_Game_Notice();
+        Invalid_Game_Notice("Slot " + std::to_string(slot) + " does not hold a saved game that can be loaded: " + why);
         FlushAll();
         ClearBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
         if (Pointer) Pointer->Focus = FOCUS_NONE;

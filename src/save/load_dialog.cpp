@@ -1,5 +1,6 @@
 #include "save/load_dialog.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,11 @@ namespace {
 constexpr int32_t NOTICE_CENTRE_X = 512;
 constexpr int32_t NOTICE_FIRST_Y = 200;
 constexpr int32_t NOTICE_SECOND_Y = 240;
+
+std::function<void(const std::string&)>& Notice_Answer() {
+    static std::function<void(const std::string&)> answer;
+    return answer;
+}
 
 struct TLoad_Dialog {
     std::shared_ptr<plat::Image> Picture;
@@ -91,7 +97,18 @@ int32_t Load_Dialog() {
     }
 }
 
-int32_t Invalid_Game_Notice() {
+void Set_Invalid_Game_Notice_Answer(std::function<void(const std::string& reason)> answer) {
+    Notice_Answer() = std::move(answer);
+}
+
+void Reset_Load_Dialog_Hooks() { Notice_Answer() = nullptr; }
+
+int32_t Invalid_Game_Notice(const std::string& reason) {
+    std::fprintf(stderr, "%s\n", reason.c_str());
+    if (Notice_Answer()) {
+        Notice_Answer()(reason);
+        return 0;
+    }
     FlushAll();
     for (;;) {
         plat::PollSystem();

@@ -51,7 +51,94 @@ std::vector<std::string> Aside_Folders(int32_t slot) {
     return found;
 }
 
+// Every file under `folder` by its path inside it, sorted (the manifest left out).
+bool List_Files(const std::string& folder, const std::string& prefix, std::vector<std::string>& out) {
+    bool ok = false;
+    const std::vector<std::string> names = plat::ReadDir(folder, &ok);
+    if (!ok) return false;
+    for (const std::string& name : names) {
+        const std::string path = With_Slash(folder) + name;
+        if (plat::FileType(path) == plat::FILETYPE_DIR) {
+            if (!List_Files(path, prefix + name + "/", out)) return false;
+        } else if (!(prefix.empty() && name == SAVE_MANIFEST_FILE)) {
+            out.push_back(prefix + name);
+        }
+    }
+    return true;
+}
+
+// "<size> <crc32> <path>" of one file.
+bool Manifest_Line(const std::string& folder, const std::string& name, std::string& line, std::string& error) {
+    std::string bytes, why;
+    if (!plat::LoadBytes(With_Slash(folder) + name, bytes, plat::DataKind::Zone, &why)) {
+        error = "Cannot read " + With_Slash(folder) + name + ": " + why;
+        return false;
+    }
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08x", Save_Crc32(bytes));
+    line = std::to_string(bytes.size()) + " " + crc + " " + name;
+    return true;
+}
+
 }  // namespace
+
+uint32_t Save_Crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int32_t i = 0; i < 8; ++i) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+bool Write_Save_Manifest(const std::string& folder, std::string& error) {
+    std::vector<std::string> names;
+    if (!List_Files(folder, "", names)) {
+        error = "Cannot list the folder " + folder;
+        return false;
+    }
+    std::string text;
+    for (const std::string& name : names) {
+        std::string line;
+        if (!Manifest_Line(folder, name, line, error)) return false;
+        text += line + "\r\n";
+    }
+    text += "end " + std::to_string(names.size()) + "\r\n";
+    return plat::WriteFileWhole(With_Slash(folder) + SAVE_MANIFEST_FILE, text, &error);
+}
+
+bool Check_Save_Manifest(const std::string& folder, std::string& error) {
+    const std::string path = With_Slash(folder) + SAVE_MANIFEST_FILE;
+    if (plat::FileType(path) == plat::FILETYPE_NONE) return true;
+    std::string text, why;
+    if (!plat::LoadBytes(path, text, plat::DataKind::Zone, &why)) {
+        error = "Cannot read " + path + ": " + why;
+        return false;
+    }
+    size_t count = 0, pos = 0;
+    while (pos < text.size()) {
+        const size_t end = text.find("\r\n", pos);
+        if (end == std::string::npos) break;
+        const std::string line = text.substr(pos, end - pos);
+        pos = end + 2;
+        if (line == "end " + std::to_string(count)) {
+            if (pos == text.size()) return true;
+            break;
+        }
+        const size_t first = line.find(' ');
+        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        if (second == std::string::npos) break;
+        std::string expected;
+        if (!Manifest_Line(folder, line.substr(second + 1), expected, error)) return false;
+        if (expected != line) {
+            error = With_Slash(folder) + line.substr(second + 1) + " differs from the save's list of its files";
+            return false;
+        }
+        ++count;
+    }
+    error = path + " is cut short or damaged";
+    return false;
+}
 
 std::string Slot_Folder(int32_t slot) { return Sys.SavePath + "slot" + std::to_string(slot); }
 
@@ -77,8 +164,12 @@ bool Commit_Save_Slot(int32_t slot, std::string& error) {
     if (!Drop_Folder(fresh)) return fail("Cannot delete the leftover folder " + fresh);
     std::string why;
     if (!plat::CopyDir(Work_Folder(), fresh, &why)) return fail(why);
+    // A manifest left in the working folder by a load lists the loaded save's files.
+    plat::DeleteFile(With_Slash(fresh) + SAVE_MANIFEST_FILE);
+    if (!Write_Save_Manifest(fresh, why)) return fail(why);
     if (!Sync_Tree(fresh)) return fail("Cannot put the save in " + fresh + " on the disk");
     // What is about to replace the slot must read back whole.
+    if (!Check_Save_Manifest(fresh, why)) return fail(why);
     TSave_Header header;
     if (!Read_Save_Header_At(With_Slash(fresh) + SAVE_HEADER_FILE, header, why)) return fail(why);
     TPlayer_File player;
@@ -96,6 +187,7 @@ bool Commit_Save_Slot(int32_t slot, std::string& error) {
 
 bool Check_Save_Folder(const std::string& folder, TSave_Folder_Read& out, std::string& error) {
     const std::string base = With_Slash(folder);
+    if (!Check_Save_Manifest(folder, error)) return false;
     if (!Read_Save_Header_At(base + SAVE_HEADER_FILE, out.Header, error)) return false;
     if (!Valid_Save_Edition(out.Header.Edition)) {
         error = base + SAVE_HEADER_FILE + ": not a saved game of this edition (\"" + out.Header.Edition + "\")";
@@ -110,6 +202,7 @@ bool Check_Save_Folder(const std::string& folder, TSave_Folder_Read& out, std::s
     if (!Read_Zone_Creature_File(zone + ".ent", ZONE_VISITED, creatures, error)) return false;
     std::vector<TFire_Tile> fires;
     if (!Read_Zone_Fire_File(zone + ".fir", fires, error)) return false;
+    if (plat::FileType(zone + ".opq") != plat::FILETYPE_NONE && !Load_Zone_Automap(zone + ".opq", error)) return false;
     return true;
 }
 

@@ -23,6 +23,10 @@ inline constexpr const char* QUICKSAVE_NAME = "QuickSave";
 // The header and the player file inside a save folder.
 inline constexpr const char* SAVE_HEADER_FILE = "savename";
 inline constexpr const char* SAVE_PLAYER_FILE = "char";
+// The list of every file of a save folder with its size and CRC-32, written by the save: a load
+// refuses a folder whose files differ from it (a file cut at a record's edge reads as a smaller
+// zone otherwise). A folder without it (a save of an older build) is judged by its readers alone.
+inline constexpr const char* SAVE_MANIFEST_FILE = "contents";
 // The fresh folder a save is built in beside its slot ("slot3.new"), and the name the previous
 // save steps aside under while the fresh one takes its place ("slot3.old", "slot3.old2", ...).
 inline constexpr const char* SAVE_FRESH_SUFFIX = ".new";
@@ -46,6 +50,16 @@ bool Write_Working_Folder(const std::string& name, std::string& error);
 // held before (or nothing, when it held nothing) and no fresh folder is left.
 bool Commit_Save_Slot(int32_t slot, std::string& error);
 
+// The manifest of `folder`: one line per file under it (but the manifest), "<size> <crc32> <path>"
+// in sorted order, then "end <count>". False, with the reason in `error`, when a file cannot be
+// read or the manifest cannot be written whole.
+bool Write_Save_Manifest(const std::string& folder, std::string& error);
+// True when `folder` holds no manifest, or every file it lists is there with its size and CRC-32
+// and the manifest is whole.
+bool Check_Save_Manifest(const std::string& folder, std::string& error);
+// The CRC-32 (the zlib and PNG one) of the bytes.
+uint32_t Save_Crc32(const std::string& bytes);
+
 // A save folder read whole: its header, its player file and the files of the zone the header
 // names (the map file, and the creature and fire files when present).
 struct TSave_Folder_Read {
@@ -53,7 +67,8 @@ struct TSave_Folder_Read {
     TPlayer_File Player;
 };
 // Reads the save folder `folder` ("/" at its end or not) whole into `out`. False, with the reason
-// in `error`, when a file is missing, damaged or cut short, or the header's zone has no map file.
+// in `error`, when a file differs from the manifest, is missing, damaged or cut short, or the
+// header's zone has no map file.
 bool Check_Save_Folder(const std::string& folder, TSave_Folder_Read& out, std::string& error);
 
 // Sets right what a program ended in the middle of a save left beside the slots, in a saved-games

@@ -1,0 +1,304 @@
+// Saving and loading a game, the dialogs' rules and clearing a game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/checks.h"
+#include "core/system.h"
+#include "frontend/title.h"
+#include "game/clear_game.h"
+#include "game/load_game.h"
+#include "items/item.h"
+#include "magic/mixer.h"
+#include "resources/tw_framework.h"
+#include "save/header_file.h"
+#include "save/save_game.h"
+#include "save/slot_dialogs.h"
+#include "save_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- The dialogs' rules ---------------------------------------------------------------------
+
+TEST(SlotDialogRules, RowsCountFromThePicturesOwnTop) {
+    // The 512-pixel picture: corner (256, 128), row 1 at y 227.
+    EXPECT_EQ(Slot_Dialog_X0(512), 256);
+    EXPECT_EQ(Slot_Dialog_Y0(512), 128);
+    struct Case {
+        int32_t y0, px, py, row;
+    } cases[] = {
+        {128, 500, 227, 1},   {128, 500, 245, 1},  {128, 500, 246, 2},  {128, 500, 588, 20},
+        {128, 500, 606, 20},  {128, 500, 607, 20},  // the pixel line below row 20
+        {128, 500, 608, 0},   {128, 500, 226, 0},  {128, 417, 300, 0},  {128, 418, 300, 4},
+        {128, 740, 300, 4},   {128, 741, 300, 0},
+        // A picture of another height numbers its rows from its own top.
+        {100, 500, 199, 1},   {100, 500, 579, 20},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Slot_Row_At(256, c.y0, c.px, c.py), c.row) << c.y0 << " " << c.px << "," << c.py;
+    EXPECT_EQ(Slot_Row_Y(128, 1), 227);
+    EXPECT_EQ(Slot_Row_Y(128, 20), 588);
+}
+
+TEST(SlotDialogRules, NameEntryTakesCharacters32To122WhileNarrowerThan180Pixels) {
+    auto width = [](const std::string& t) { return static_cast<int32_t>(t.size()) * 10; };  // 10 pixels each
+    std::string name;
+    EXPECT_EQ(Save_Name_Key(name, 8, width), TName_Key::None);  // Backspace on nothing: no sound
+    for (int32_t c : {31, 123, 125, 126, 200}) EXPECT_EQ(Save_Name_Key(name, c, width), TName_Key::None) << c;
+    EXPECT_TRUE(name.empty());
+    EXPECT_EQ(Save_Name_Key(name, 32, width), TName_Key::Added);
+    EXPECT_EQ(Save_Name_Key(name, 122, width), TName_Key::Added);
+    EXPECT_EQ(name, " z");
+    name = std::string(17, 'a');  // 170 pixels: one more goes in, then none
+    EXPECT_EQ(Save_Name_Key(name, 'b', width), TName_Key::Added);
+    EXPECT_EQ(Save_Name_Key(name, 'c', width), TName_Key::Refused);
+    EXPECT_EQ(name.size(), 18u);
+    EXPECT_EQ(Save_Name_Key(name, 8, width), TName_Key::Removed);
+    EXPECT_EQ(name.size(), 17u);
+    EXPECT_EQ(Save_Name_Key(name, 13, width), TName_Key::Finish);
+    EXPECT_EQ(Save_Name_Key(name, 27, width), TName_Key::Cancel);
+}
+
+TEST(SlotDialogRules, HoursOfPlayWithOneDecimal) {
+    EXPECT_EQ(Played_Hours(5400), "1.5");
+    EXPECT_EQ(Played_Hours(3600), "1.0");
+    EXPECT_EQ(Played_Hours(180), "0.1");
+    EXPECT_EQ(Played_Hours(179), "0.0");
+    EXPECT_EQ(Played_Hours(0), "0.0");
+}
+
+// ---- Saving ---------------------------------------------------------------------------------
+
+using SaveGame = SaveGameFixture;
+
+TEST_F(SaveGame, TheSlotListsKeepWhatASlotHoldsApartFromItsLabel) {
+    Sys.TotalSecs = 5400;
+    ASSERT_TRUE(Save_Into_Slot(4, "EMPTY"));
+    ASSERT_TRUE(Save_Into_Slot(5, "ERROR: mine"));
+    EXPECT_EQ(Last_Line(), "Game 'ERROR: mine' successfully saved. Total time played with this character: 1.5 hours.");
+    fs::create_directories(Slot(6));
+    fs::create_directories(Slot(7));
+    WriteFileBytes(Slot(7) / "zone.map", "x");
+    ASSERT_TRUE(Save_Into_Slot(8, "Old edition"));
+    {
+        TSave_Header h;
+        std::string why;
+        ASSERT_TRUE(Read_Save_Header_At((Slot(8) / "savename").string(), h, why)) << why;
+        h.Edition = "quendith-1.021";
+        ASSERT_TRUE(Write_Save_Header_At((Slot(8) / "savename").string(), h, why)) << why;
+    }
+
+    const TSlot_List save = Read_Save_Slot_List();
+    EXPECT_EQ(save[1].Label, "QuickSave");  // slot 1 was missing: made again, empty
+    EXPECT_EQ(save[1].State, TSlot_State::Empty);
+    EXPECT_TRUE(fs::is_directory(Slot(1)));
+    EXPECT_EQ(save[4].Label, "EMPTY");
+    EXPECT_EQ(save[4].State, TSlot_State::Save);
+    EXPECT_EQ(save[5].State, TSlot_State::Save);
+    EXPECT_EQ(save[6].Label, "EMPTY");
+    EXPECT_EQ(save[6].State, TSlot_State::Empty);
+    EXPECT_EQ(save[8].Label, "Old edition");  // the save dialog does not judge the edition
+    EXPECT_FALSE(save[4].Date.empty());
+    EXPECT_EQ(Slot_Row_Colour(save[4].State).b, 255);
+    EXPECT_EQ(Slot_Row_Colour(save[4].State).r, 60);
+
+    const TSlot_List load = Read_Load_Slot_List();
+    EXPECT_EQ(load[1].Label, "EMPTY");
+    EXPECT_EQ(load[4].Label, "EMPTY");
+    EXPECT_EQ(load[4].State, TSlot_State::Save);  // chosen and loaded as any save
+    EXPECT_EQ(load[5].Label, "ERROR: mine");
+    EXPECT_EQ(load[5].State, TSlot_State::Save);
+    EXPECT_EQ(load[7].Label, "ERROR: Corrupt game. Delete Slot 7");
+    EXPECT_EQ(load[7].State, TSlot_State::Error);
+    EXPECT_EQ(load[8].Label, "ERROR: Invalid saved game");
+    EXPECT_EQ(load[8].State, TSlot_State::Error);
+    EXPECT_EQ(Slot_Row_Colour(TSlot_State::Error).r, 255);
+    EXPECT_EQ(Slot_Row_Colour(TSlot_State::Empty).g, 255);
+
+    // A save named "EMPTY" loads.
+    EXPECT_EQ(Load_Slot(4), 1);
+    EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(SaveGame, QuickSaveGoesIntoSlot1AsQuickSaveAndClearsTheOptionsRequest) {
+    SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
+    EXPECT_EQ(Save_Game(1), 0);
+    TSave_Header h;
+    std::string why;
+    ASSERT_TRUE(Read_Save_Header_At((Slot(1) / "savename").string(), h, why)) << why;
+    EXPECT_EQ(h.Save_Name, "QuickSave");
+    EXPECT_EQ(h.Edition, Save_Edition_Line());
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);
+    EXPECT_TRUE(fs::exists(Slot(1) / "char"));
+    EXPECT_TRUE(fs::exists(Slot(1) / "weeping_mountain.map"));
+    EXPECT_TRUE(fs::exists(Slot(1) / SAVE_MANIFEST_FILE));
+}
+
+TEST_F(SaveGame, GuardsRefuseAHeldItemAndTheLimitedSavesRule) {
+    Held_Item = std::make_shared<TItem>();
+    SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
+    Save_Game(1);
+    EXPECT_FALSE(fs::exists(Slot(1) / "savename"));
+    EXPECT_EQ(Last_Line(), "You are currently holding an item. It will be lost forever if you do not return it to "
+                           "inventory before saving!");
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 1);  // kept
+    Held_Item.reset();
+
+    SetBit(Sys.Rules, RULE_LIMITED_SAVES);
+    Player->Current_HP = 1;
+    Save_Game(1);
+    EXPECT_FALSE(fs::exists(Slot(1) / "savename"));
+    EXPECT_TRUE(Log_Has_Line("Rule violation! Cannot save because your Hit Points are too low."));
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);  // cleared
+}
+
+// ---- Loading --------------------------------------------------------------------------------
+
+TEST_F(SaveGame, ALoadRestoresTheGameOneMinuteLaterWithItsLines) {
+    Sys.TGTurns = 1439;
+    Sys.TGDays = 3;
+    Sys.TotalSecs = 3600;
+    Sys.Quest[5] = -2;
+    Sys.GameOption[2] = 60;
+    Player->Name = "Saved";
+    ASSERT_TRUE(Save_Into_Slot(9, "Journey"));
+    // The game moves on, and its options change, before the load.
+    Sys.TGTurns = 5;
+    Sys.Quest[5] = 9;
+    Sys.GameOption[2] = 10;
+    Player->Name = "Later";
+    Add_Message("from before", 1);
+
+    ASSERT_EQ(Load_Slot(9), 1);
+    EXPECT_EQ(Sys.TGTurns, 1440);
+    EXPECT_EQ(Sys.Quest[5], -2);
+    EXPECT_EQ(Sys.GameOption[2], 60);
+    EXPECT_EQ(Player->Name, "Saved");
+    EXPECT_EQ(Sys.STAGE, 1);
+    EXPECT_EQ(Sys.GUI_Mode, 0);
+    EXPECT_EQ(Map_Filename, "weeping_mountain");
+    EXPECT_FALSE(Log_Has_Line("from before"));
+    const std::vector<std::string> tail = {
+        "", "", "Press F1 for keyboard shortcuts reference. Press F4 for helpful playing tips.", "",
+        "Game 'Journey' has loaded successfully. Total play time with this character: 1.0 hours.", ""};
+    const std::vector<std::string> lines = Log_Lines();
+    ASSERT_GE(lines.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()), tail);
+    // The working folder is the slot's copy; no copy is left beside it.
+    EXPECT_TRUE(fs::exists(Saves() / "tmp" / "savename"));
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SaveGame, AnotherVersionOfTheEditionBringsTheVersionNote) {
+    ASSERT_TRUE(Save_Into_Slot(9, "Older"));
+    TSave_Header h;
+    std::string why;
+    ASSERT_TRUE(Read_Save_Header_At((Slot(9) / "savename").string(), h, why)) << why;
+    h.Edition = "quendrith-1.020";
+    ASSERT_TRUE(Write_Save_Header_At((Slot(9) / "savename").string(), h, why)) << why;
+    ASSERT_TRUE(Write_Save_Manifest(Slot(9).string(), why)) << why;
+
+    ASSERT_EQ(Load_Slot(9), 1);
+    const std::vector<std::string> lines = Log_Lines();
+    const std::vector<std::string> tail = {
+        "You have loaded a game previously saved with version 1.020 of Orvelian: Quendrith",
+        "This is just a friendly reminder to read the update.txt file for changes!", ""};
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), tail);
+
+    // A header that fails the edition test is the invalid-game notice, and nothing changes.
+    h.Edition = "quendrit";
+    ASSERT_TRUE(Write_Save_Header_At((Slot(9) / "savename").string(), h, why)) << why;
+    ASSERT_TRUE(Write_Save_Manifest(Slot(9).string(), why)) << why;
+    SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
+    const auto* hero = Player.get();
+    EXPECT_EQ(Load_Slot(9), 0);
+    EXPECT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(Player.get(), hero);
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);
+}
+
+TEST_F(SaveGame, TheLoadsRuleCheckIsAskedOnlyOutsideTheTitleScreen) {
+    SetBit(Sys.Rules, RULE_LIMITED_SAVES);
+    Player->Current_HP = 1;
+    SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
+    EXPECT_EQ(Load_Game(), 0);
+    EXPECT_TRUE(Log_Has_Line("Rule violation! Cannot load because your Hit Points are too low."));
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);
+}
+
+// ---- Clearing -------------------------------------------------------------------------------
+
+TEST_F(SaveGame, ClearGameResetsEveryPieceOfPerGameStateAndKeepsTheOptions) {
+    ASSERT_TRUE(Save_Into_Slot(2, "Kept"));
+    InGame = 1;
+    Sys.GUI_Mode = 0x7F;
+    Held_Item = std::make_shared<TItem>();
+    GUI_Mixer = std::make_shared<TMixer>();
+    Turned_to_Stone = 1;
+    Sys.Narrative_Exp[0] = 4;
+    Sys.Narrative_Exp[7] = 1;
+    Sys.Quest[0] = 4;
+    Sys.Quest[300] = -3;
+    Sys.NPCHistory[0] = 2;
+    Sys.Recipe[39] = 1;
+    Sys.Spell[48] = 1;
+    Sys.GameStats[0] = 6;
+    Sys.GameStats[8] = 6;
+    Sys.GameStats[9] = 6;
+    Sys.TotalSecs = Sys.TGTurns = Sys.TGDays = Sys.ClickStart = 50;
+    Sys.Level_Notify = Sys.QuickTravel = Sys.OldTileSeed = Sys.ConstWalk = 1;
+    Sys.Rules = Sys.CombatMode = Sys.Seed = Sys.Challenges = 3;
+    Sys.Cycle = 50;
+    Sys.STAGE = 2;
+    Sys.Map_Coloration = 9;
+    Sys.GameOption[1] = 40;
+    Sound.Music_Track_Name[0] = "a.ogg";
+    Map_RandSound1 = "bird";
+    Add_Message("line", 1);
+
+    EXPECT_EQ(Clear_Game(), 0);
+    EXPECT_EQ(Player, nullptr);
+    EXPECT_EQ(PInv, nullptr);
+    EXPECT_EQ(Held_Item, nullptr);
+    EXPECT_EQ(GUI_Mixer, nullptr);  // dropped even with items it could not give back
+    EXPECT_EQ(Turned_to_Stone, 0);
+    EXPECT_EQ(Sys.GUI_Mode, 0);
+    EXPECT_EQ(Sys.Narrative_Exp[7], 0);
+    EXPECT_EQ(Sys.Quest[300], 0);
+    EXPECT_EQ(Sys.NPCHistory[0], 0);
+    EXPECT_EQ(Sys.Recipe[39], 0);
+    EXPECT_EQ(Sys.Spell[48], 0);
+    EXPECT_EQ(Sys.GameStats[8], 0);
+    for (int32_t v : {Sys.TotalSecs, Sys.TGTurns, Sys.TGDays, Sys.ClickStart, Sys.Level_Notify, Sys.QuickTravel,
+                      Sys.OldTileSeed, Sys.ConstWalk, Sys.Rules, Sys.CombatMode, Sys.Seed, Sys.Challenges})
+        EXPECT_EQ(v, 0);
+    EXPECT_TRUE(Map_Filename.empty());
+    EXPECT_TRUE(Map_Name.empty());
+    EXPECT_TRUE(Sound.Music_Track_Name[0].empty());
+    EXPECT_TRUE(Map_RandSound1.empty());
+    EXPECT_TRUE(Message_List.IsEmpty());
+    EXPECT_TRUE(Entity_List.IsEmpty());
+    // Untouched: element 0 of the tables, statistics 0 and 9, the clock's derived values, the
+    // options, InGame.
+    EXPECT_EQ(Sys.Narrative_Exp[0], 4);
+    EXPECT_EQ(Sys.Quest[0], 4);
+    EXPECT_EQ(Sys.GameStats[0], 6);
+    EXPECT_EQ(Sys.GameStats[9], 6);
+    EXPECT_EQ(Sys.Cycle, 50);
+    EXPECT_EQ(Sys.STAGE, 2);
+    EXPECT_EQ(Sys.Map_Coloration, 9);
+    EXPECT_EQ(Sys.GameOption[1], 40);
+    EXPECT_EQ(InGame, 1);
+    // The working folder is there and empty; the slots stay.
+    EXPECT_TRUE(fs::is_directory(Saves() / "tmp"));
+    EXPECT_TRUE(fs::is_empty(Saves() / "tmp"));
+    EXPECT_TRUE(fs::exists(Slot(2) / "savename"));
+    // A second clearing with no game does no harm.
+    EXPECT_EQ(Clear_Game(), 0);
+    EXPECT_TRUE(fs::is_directory(Saves() / "tmp"));
+}
+
+}  // namespace
