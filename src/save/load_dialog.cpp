@@ -52,24 +52,7 @@ struct TLoad_Dialog {
         GUI_SHADE(X0, Y0, W - 1, H - 1);
     }
 
-    void Draw_Rows(int32_t hovered) {
-        if (hovered > 0) {
-            plat::SetColor(0, 60, 200);
-            plat::DrawRect(static_cast<float>(X0 + SLOT_HIT_LEFT), static_cast<float>(Slot_Row_Y(Y0, hovered)),
-                           SLOT_HIGHLIGHT_W, SLOT_ROW_STEP);
-        }
-        plat::SetImageFont(GameFont);
-        for (int32_t n = 1; n <= SAVE_SLOTS; ++n) {
-            const TSlot_Row& row = Rows[static_cast<size_t>(n)];
-            const TRGB c = Slot_Row_Colour(row.State);
-            plat::SetColor(c.r, c.g, c.b);
-            const float y = static_cast<float>(Slot_Row_Y(Y0, n));
-            plat::DrawText(row.Label, static_cast<float>(X0 + SLOT_LABEL_X), y);
-            const std::string when = row.Date + "  " + row.Time;
-            plat::DrawText(when, static_cast<float>(X0 + LOAD_DATE_RIGHT - plat::TextWidth(when)), y);
-        }
-        plat::SetColor(255, 255, 255);
-    }
+    void Draw_Rows(int32_t hovered) { Draw_Slot_Rows(Rows, X0, Y0, hovered, 0, LOAD_DATE_RIGHT); }
 };
 
 }  // namespace

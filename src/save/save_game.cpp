@@ -95,22 +95,7 @@ struct TSave_Dialog {
         GUI_SHADE(X0, Y0, W - 1, H - 1);
     }
 
-    void Draw_Row(int32_t n) {
-        const TSlot_Row& row = Rows[static_cast<size_t>(n)];
-        const TRGB c = Slot_Row_Colour(row.State);
-        plat::SetColor(c.r, c.g, c.b);
-        plat::SetImageFont(GameFont);
-        const float y = static_cast<float>(Slot_Row_Y(Y0, n));
-        plat::DrawText(row.Label, static_cast<float>(X0 + SLOT_LABEL_X), y);
-        const std::string when = row.Date + "  " + row.Time;
-        plat::DrawText(when, static_cast<float>(X0 + SAVE_DATE_RIGHT - plat::TextWidth(when)), y);
-    }
-
-    void Draw_Rows(int32_t skip) {
-        for (int32_t n = 1; n <= SAVE_SLOTS; ++n)
-            if (n != skip) Draw_Row(n);
-        plat::SetColor(255, 255, 255);
-    }
+    void Draw_Rows(int32_t hovered, int32_t skip) { Draw_Slot_Rows(Rows, X0, Y0, hovered, skip, SAVE_DATE_RIGHT); }
 
     void Delete_Slot(int32_t n) {
         TSlot_Row& row = Rows[static_cast<size_t>(n)];
@@ -148,12 +133,7 @@ struct TSave_Dialog {
         Pointer->UpdatePointer();
         Draw_Frame_Back();
         Hovered = Slot_Row_At(X0, Y0, Pointer->X, Pointer->Y);
-        if (Hovered > 0) {
-            plat::SetColor(0, 60, 200);
-            plat::DrawRect(static_cast<float>(X0 + SLOT_HIT_LEFT), static_cast<float>(Slot_Row_Y(Y0, Hovered)),
-                           SLOT_HIGHLIGHT_W, SLOT_ROW_STEP);
-        }
-        Draw_Rows(0);
+        Draw_Rows(Hovered, 0);
         if (Hovered > 0) prefill = Click_Row();
         Pointer->Style = POINTER_STYLE_NORMAL;
         if (plat::KeyDown(SLOT_KEY_ESCAPE)) {
@@ -167,7 +147,7 @@ struct TSave_Dialog {
     // One frame of the name entry; the outcome of the character taken.
     TName_Key Entry_Frame() {
         Draw_Frame_Back();
-        Draw_Rows(Chosen);
+        Draw_Rows(0, Chosen);
         plat::SetImageFont(GameFont);
         const TName_Key key =
             Save_Name_Key(Name, plat::GetChar(), [](const std::string& t) { return plat::TextWidth(t); });

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/startup_assets.h"
+#include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/stream.h"
 #include "resources/tw_framework.h"
@@ -117,6 +119,27 @@ TRGB Slot_Row_Colour(TSlot_State state) {
         case TSlot_State::Save: break;
     }
     return {60, 200, 255};
+}
+
+void Draw_Slot_Rows(const TSlot_List& rows, int32_t x0, int32_t y0, int32_t hovered, int32_t skip,
+                    int32_t date_right) {
+    if (hovered > 0) {
+        plat::SetColor(0, 60, 200);
+        plat::DrawRect(static_cast<float>(x0 + SLOT_HIT_LEFT), static_cast<float>(Slot_Row_Y(y0, hovered)),
+                       SLOT_HIGHLIGHT_W, SLOT_ROW_STEP);
+    }
+    plat::SetImageFont(GameFont);
+    for (int32_t n = 1; n <= SAVE_SLOTS; ++n) {
+        if (n == skip) continue;
+        const TSlot_Row& row = rows[static_cast<size_t>(n)];
+        const TRGB c = Slot_Row_Colour(row.State);
+        plat::SetColor(c.r, c.g, c.b);
+        const float y = static_cast<float>(Slot_Row_Y(y0, n));
+        plat::DrawText(row.Label, static_cast<float>(x0 + SLOT_LABEL_X), y);
+        const std::string when = row.Date + "  " + row.Time;
+        plat::DrawText(when, static_cast<float>(x0 + date_right - plat::TextWidth(when)), y);
+    }
+    plat::SetColor(255, 255, 255);
 }
 
 TName_Key Save_Name_Key(std::string& name, int32_t c,

@@ -84,6 +84,12 @@ inline constexpr int32_t SLOT_KEY_BACKSPACE = 8;
 inline constexpr int32_t SLOT_KEY_ENTER = 13;
 inline constexpr int32_t SLOT_KEY_ESCAPE = 27;
 
+// Draws the twenty rows of a list over a dialog picture whose corner is (x0, y0): the hovered
+// row's highlight first (none for 0), then each row but `skip` in the game font, its label from
+// column 167 and its date and time ending at `date_right`.
+void Draw_Slot_Rows(const TSlot_List& rows, int32_t x0, int32_t y0, int32_t hovered, int32_t skip,
+                    int32_t date_right);
+
 // What a typed character does to a name being entered.
 enum class TName_Key : int32_t {
     None,      // ignored

@@ -5,6 +5,12 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/startup_assets.h"
+#include "platform/draw.h"
+#include "platform/embedded_fonts.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "platform/window.h"
 #include "core/system.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
@@ -299,6 +305,47 @@ TEST_F(SaveGame, ClearGameResetsEveryPieceOfPerGameStateAndKeepsTheOptions) {
     // A second clearing with no game does no harm.
     EXPECT_EQ(Clear_Game(), 0);
     EXPECT_TRUE(fs::is_directory(Saves() / "tmp"));
+}
+
+}  // namespace
+
+namespace {
+
+// The save dialog's picture with its list drawn as the dialog draws it: the hovered row's
+// highlight, the rows in their colours, the chosen row left for the name entry.
+TEST_F(SaveGame, TheDialogsListDrawsOnItsPicture) {
+    ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+    plat::RegisterEmbeddedFonts();
+    Load_Startup_Fonts("english");
+    ASSERT_TRUE(Save_Into_Slot(2, "Before the mine"));
+    const TSlot_List rows = Read_Save_Slot_List();
+    auto picture = plat::LoadImage(GFXpath + SAVE_DIALOG_PICTURE);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(plat::ImageHeight(picture), 512);
+    const int32_t x0 = Slot_Dialog_X0(plat::ImageWidth(picture)), y0 = Slot_Dialog_Y0(plat::ImageHeight(picture));
+    plat::Cls();
+    plat::SetColor(255, 255, 255);
+    plat::DrawImage(picture, static_cast<float>(x0), static_cast<float>(y0));
+    GUI_SHADE(x0, y0, plat::ImageWidth(picture) - 1, plat::ImageHeight(picture) - 1);
+    Draw_Slot_Rows(rows, x0, y0, 3, 0, SAVE_DATE_RIGHT);
+    auto frame = plat::GrabPixmap(0, 0, 1024, 768);
+    ASSERT_NE(frame, nullptr);
+    if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"))
+        plat::SavePixmapPNG(*frame, std::string(keep) + "/save_dialog.png");
+    // The highlight of row 3 at its right end (no text there).
+    const uint32_t lit = frame->ReadPixel(x0 + 480, Slot_Row_Y(y0, 3) + 9);
+    EXPECT_EQ((lit >> 16) & 255, 0u);
+    EXPECT_EQ((lit >> 8) & 255, 60u);
+    EXPECT_EQ(lit & 255, 200u);
+    // Row 2's label in the save colour somewhere along its first 60 pixels.
+    bool blue_text = false;
+    for (int32_t x = x0 + SLOT_LABEL_X; x < x0 + SLOT_LABEL_X + 60; ++x)
+        for (int32_t y = Slot_Row_Y(y0, 2); y < Slot_Row_Y(y0, 2) + 16; ++y) {
+            const uint32_t c = frame->ReadPixel(x, y);
+            if (((c >> 16) & 255) < 100 && ((c >> 8) & 255) > 150 && (c & 255) > 200) blue_text = true;
+        }
+    EXPECT_TRUE(blue_text);
+    plat::CloseGraphics();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "pictures_core.h"
 #include "pictures_windows.h"
 #include "sample_world.h"
+#include "save_dialogs.h"
 #include "zones.h"
 
 int main(int argc, char** argv) {
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         sample::CopyData(source + "/data", files + "data/");
         sample::MakeZones(files + "maps/");
         sample::MakeZoneAssets(files + "gfx/", files + "sound/");
+        sample::MakeSaveDialogPictures(files + "gfx/");
+        sample::MakeSaveSounds(files + "sound/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;
