@@ -180,3 +180,33 @@ TEST_F(SaveInterrupt, EveryCutOfASlotGivesTheNoticeAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a cut save or load leaves beside the slots is set right at the next start, in the game's
+// own (marked) saved-games folder only.
+TEST_F(SaveInterrupt, StartUpFinishesOrUndoesACutSwap) {
+    auto put = [](const fs::path& file, const std::string& bytes) {
+        fs::create_directories(file.parent_path());
+        WriteFileBytes(file, bytes);
+    };
+    put(Slot(2).string() + ".old/savename", "old two");  // cut after the slot stepped aside
+    put(Slot(2).string() + ".new/savename", "new two");
+    put(Slot(3) / "savename", "three");  // cut after the swap, before the old one was deleted
+    put(Slot(3).string() + ".old/savename", "older three");
+    put(Slot(4).string() + ".new/savename", "unfinished four");  // cut before the swap
+    put(Saves() / LOAD_FRESH_FOLDER / "savename", "a load's copy");
+
+    fs::remove(Saves() / SAVE_FOLDER_MARK);
+    EXPECT_EQ(Recover_Save_Slots(), 0);  // not the game's folder: nothing is touched
+    EXPECT_EQ(Leftovers().size(), 5u);
+
+    std::ofstream(Saves() / SAVE_FOLDER_MARK) << "mark";
+    EXPECT_EQ(Recover_Save_Slots(), 3);
+    EXPECT_TRUE(Leftovers().empty());
+    EXPECT_EQ(ReadFileBytes(Slot(2) / "savename"), "old two");
+    EXPECT_EQ(ReadFileBytes(Slot(3) / "savename"), "three");
+    EXPECT_FALSE(fs::exists(Slot(4)));
+}
+
+}  // namespace
