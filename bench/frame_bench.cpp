@@ -2,9 +2,11 @@
 // tile (trees, walls, objects, the hero with his cloak, three creatures in view), the pointer on
 // the cave bear. On both headless renderers:
 //
-// - BM_GameWork: Draw_Game_Screen alone (lighting, the passes, the picks and the draw calls
-//   handed to the renderer); the frame's ending is left out of the timing. Budget: 1 ms median.
-// - BM_WholeFrame: Draw_Game_Screen and the frame's ending (draw_bench's EndFrame: a one-pixel
+// - BM_GameWork: the main loop's frame close alone (Close_Frame: the game frame with its lighting,
+//   passes, picks and interface, the cursor style and the glow of what lies under the pointer, and
+//   the draw calls handed to the renderer); the frame's ending is left out of the timing. Budget:
+//   1 ms median.
+// - BM_WholeFrame: the frame close and the frame's ending (draw_bench's EndFrame: a one-pixel
 //   read that waits for the renderer, then the present).
 // - BM_Replay: the same frame's draw calls recorded once and replayed with the same ending. Budget:
 //   BM_WholeFrame at most 1.3 times this.
@@ -35,6 +37,7 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "creatures/projectiles.h"
+#include "game/frame_close.h"
 #include "game/least_new_game.h"
 #include "items/container.h"
 #include "items/inventory.h"
@@ -198,10 +201,10 @@ void Keep_Scene(Scene scene) {
 void BM_GameWork(benchmark::State& state, const std::string& renderer, Scene scene) {
     if (!Use_Scene(state, renderer)) return;
     Keep_Scene(scene);
-    Draw_Game_Screen();
+    Close_Frame(0);
     EndFrame();
     for (auto _ : state) {
-        Draw_Game_Screen();
+        Close_Frame(0);
         state.PauseTiming();
         EndFrame();
         Keep_Scene(scene);
@@ -212,10 +215,10 @@ void BM_GameWork(benchmark::State& state, const std::string& renderer, Scene sce
 void BM_WholeFrame(benchmark::State& state, const std::string& renderer, Scene scene) {
     if (!Use_Scene(state, renderer)) return;
     Keep_Scene(scene);
-    Draw_Game_Screen();
+    Close_Frame(0);
     EndFrame();
     for (auto _ : state) {
-        Draw_Game_Screen();
+        Close_Frame(0);
         EndFrame();
         state.PauseTiming();
         Keep_Scene(scene);
@@ -227,7 +230,7 @@ void BM_Replay(benchmark::State& state, const std::string& renderer, Scene scene
     if (!Use_Scene(state, renderer)) return;
     Keep_Scene(scene);
     plat::StartDrawRecording();
-    Draw_Game_Screen();
+    Close_Frame(0);
     const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
     EndFrame();
     for (auto _ : state) {

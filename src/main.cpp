@@ -1,9 +1,11 @@
 // The program's entry: the platform's start-up, then the program body.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "core/fatal.h"
+#include "core/message_log.h"
 #include "game/frame.h"
 #include "game/startup.h"
 #include "game/state_dump.h"
@@ -15,12 +17,17 @@
 
 namespace {
 
+// The log colour of a script's "message" lines: light grey.
+constexpr int32_t SCRIPTED_MESSAGE_COLOUR = 5;
+
 int Run() {
     // A script names its files relative to the folder the program was started in, so it is
     // read before the program body moves into the application folder.
     std::string error;
     if (!plat::StartScriptedRun(error)) Fatal("Scripted run: " + error);
     plat::SetDumpWriter(Game_State_Dump);
+    // A script's "message" lines go to the log.
+    plat::SetMessageWriter([](const std::string& text) { Add_Message(text, SCRIPTED_MESSAGE_COLOUR); });
     if (plat::ScriptedRun()) {
         // No sound device, and sound timing on the run's own clock so runs repeat to the bit.
         plat::SetAudioClock([] { return int64_t(plat::MilliSecs()); });

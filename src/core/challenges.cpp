@@ -44,7 +44,7 @@ const char* Failure_Line(int32_t n) {
 }  // namespace
 
 int32_t FailChallenge(int32_t n) {
-    if (n < 0 || n > 30 || !CheckBit(Sys.Challenges, n)) return 0;
+    if (n < 0 || n > 31 || !CheckBit(Sys.Challenges, n)) return 0;
     ClearBit(Sys.Challenges, n);
     if (Sys.GameOption[11] != 0) {
         if (const char* line = Failure_Line(n)) Add_Message(line, 2);

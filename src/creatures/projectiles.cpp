@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "core/program_state.h"
@@ -40,7 +42,21 @@ constexpr std::array<TProjectileKind, NUMBERED_KINDS + 2> kKinds = {{
 }};
 constexpr TProjectileKind kAnyOtherKind = {"", "proj_arrow.png", 12, 0, 0, ""};
 
+// The kinds' pictures by file name, their handle at their centre.
+std::map<std::string, std::shared_ptr<plat::Image>> Kept_Pictures;
+
 }  // namespace
+
+std::shared_ptr<plat::Image> Projectile_Picture(const std::string& file) {
+    auto& kept = Kept_Pictures[file];
+    if (!kept) {
+        kept = plat::LoadImage(GFXpath + file);
+        plat::MidHandleImage(kept);
+    }
+    return kept;
+}
+
+void Forget_Projectile_Pictures() { Kept_Pictures.clear(); }
 
 const TProjectileKind& Projectile_Kind(const std::string& name, int32_t projectile_type) {
     if (projectile_type >= 1 && projectile_type <= NUMBERED_KINDS) return kKinds[size_t(projectile_type)];
@@ -85,12 +101,11 @@ int32_t TLinePlot::Create(int32_t from, int32_t to, const std::string& kind, con
     p->YStep = y0 < y1 ? 1 : -1;
     p->EndX = x1;
     // A picture that fails to load leaves the projectile undrawn; its flight goes on.
-    p->GFXObj = plat::LoadImage(GFXpath + k.image);
+    p->GFXObj = Projectile_Picture(k.image);
     p->Speed = k.speed;
     p->Glow = k.glow;
     p->Rotation = k.rotation;
     if (k.sound[0] != '\0') ADVANCED_SFX(k.sound, from);
-    plat::MidHandleImage(p->GFXObj);
     SetBit(Map_Tile[from].Flag, TFLAG_PROJECTILE);
     p->CurrentTile = from;
     Projectile_List.AddLast(std::move(p));

@@ -69,6 +69,14 @@ struct TProjectileKind {
     const char* sound;  // launch sound, or empty
 };
 
+// The picture of a projectile kind, loaded from the graphics folder at its first launch and kept
+// for the run, so that a launch neither reads the file again nor makes a new texture (nor does an
+// arrival destroy one while the frame still draws with it). Null when the file does not load (the
+// load is tried again at the next launch).
+std::shared_ptr<plat::Image> Projectile_Picture(const std::string& file);
+// Drops the kept pictures.
+void Forget_Projectile_Pictures();
+
 // The kind that `name` names, after the shooter's projectile type (0 for none) has replaced it when
 // 1 to 17; the catch-all arrow for any other text.
 const TProjectileKind& Projectile_Kind(const std::string& name, int32_t projectile_type);

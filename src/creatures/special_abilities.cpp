@@ -12,7 +12,9 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "creatures/attack.h"
+#include "creatures/creature_scripts.h"
 #include "creatures/creature_turn.h"
+#include "creatures/projectiles.h"
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "world/cell_queries.h"
@@ -143,7 +145,11 @@ void Summon_Skeleton(TEntity& c) {
     SFX("death_gaze2");
     Add_Effect("Sparkles", spot, 2);
     Add_Effect("MagSparks", spot, 5);
-    Drop_Creature(SKELETON_ID, spot);
+    // The skeleton comes as the script command places creatures; without the interpreter wired
+    // (the rules on their own) the same placing is done here.
+    if (const TCreatureScriptRunner run = Creature_Script_Runner())
+        run("drop_ent " + std::to_string(SKELETON_ID) + " " + std::to_string(spot), spot);
+    else Drop_Creature(SKELETON_ID, spot);
 }
 
 }  // namespace
@@ -189,9 +195,12 @@ void Creature_Special_Ability(const std::shared_ptr<TEntity>& self) {
     case ABILITY_FREEZING_BOLT:
         if (!target) return;
         // At any distance and without turning: the missile is sure to reach a target in sight.
+        // The creature waits for it; its arrival (stage 10, set by the flight or at once when
+        // the launch is refused) is played by the animation, which then calls
+        // Ranged_Missile_Arrival.
         c.SetAction(ACTION_RANGED);
-        // No missile flies yet, so it lands at once on the target's tile.
-        Ranged_Missile_Arrival(self);
+        c.ActionStage = STAGE_PROJECTILE_FLYING;
+        TLinePlot::Create(c.Tile, target->Tile, "", self);
         break;
     case ABILITY_SONIC_BLAST:
         if (target) Sonic_Blast(c, target);

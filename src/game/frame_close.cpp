@@ -1,6 +1,144 @@
 #include "game/frame_close.h"
 
+#include "core/checks.h"
+#include "core/game_images.h"
+#include "creatures/entity.h"
+#include "game/check_menu_controls.h"
+#include "items/inventory.h"
+#include "items/item_tooltip.h"
+#include "platform/draw.h"
 #include "render/game_screen.h"
+#include "ui/pointer.h"
+#include "world/map_cells.h"
 
-// Until the cursor style and the highlight are built, the close is the game frame alone.
-void Close_Frame(int32_t) { Draw_Game_Screen(); }
+namespace {
+
+// How a highlighted cell's picture is drawn again, by the cell's tile code.
+enum class Glow {
+    FloorDecal,     // the floor decal at the cell position
+    Object,         // the object, from the object strip below 256, else from the wall strip
+    DecalOrObject,  // the object decal when there is one, else as Object
+    ObjectStrip,    // the object strip whatever the number
+    Wall,           // the wall strip whatever the number
+    ObjectDecal,    // the object decal
+    Examined,       // walls as Wall; objects 2 and 3 with the piece of their diagonal neighbour
+};
+
+struct THighlightRow {
+    int32_t code;
+    Glow glow;
+};
+
+// Every tile code that glows, in the order the codes are tested; any other code glows not.
+constexpr THighlightRow HIGHLIGHT_ROWS[] = {
+    {3, Glow::FloorDecal},   {1, Glow::Object},       {8, Glow::DecalOrObject}, {11, Glow::ObjectStrip},
+    {4, Glow::ObjectStrip},  {23, Glow::ObjectStrip}, {2, Glow::ObjectStrip},   {5, Glow::Wall},
+    {7, Glow::ObjectStrip},  {12, Glow::ObjectDecal}, {9, Glow::ObjectDecal},   {15, Glow::ObjectStrip},
+    {10, Glow::Examined},    {16, Glow::ObjectStrip}, {17, Glow::ObjectStrip},  {18, Glow::Object},
+    {6, Glow::Object},
+};
+
+// The first wall number: objects from here on come from the wall strip.
+constexpr int32_t FIRST_WALL_OBJECT = 256;
+// Examined objects 2 and 3 are drawn with a piece on a diagonal neighbour: object 2 with frame 0
+// below and to the left, object 3 with frame 3 below and to the right.
+constexpr int32_t EXAMINED_LEFT_PAIR = 2;
+constexpr int32_t EXAMINED_RIGHT_PAIR = 3;
+constexpr int32_t EXAMINED_LEFT_PIECE = 0;
+constexpr int32_t EXAMINED_RIGHT_PIECE = 3;
+
+// The heights above the cell position at which each strip's frames stand.
+constexpr int32_t OBJECT_RISE = 32;
+constexpr int32_t WALL_RISE = 64;
+constexpr int32_t OBJECT_DECAL_RISE = 64;
+
+void Glow_Frame(const std::shared_ptr<plat::Image>& strip, int32_t frame, int32_t x, int32_t y) {
+    // A frame outside its strip (a cell whose numbers do not fit its code) draws nothing.
+    Draw_Strip_Cell(strip, frame, float(x), float(y));
+}
+
+void Glow_Object_Strip(const TTile& cell) { Glow_Frame(Iso_Obj, cell.Obj - 1, HL_X, HL_Y - OBJECT_RISE); }
+void Glow_Wall(const TTile& cell) { Glow_Frame(Iso_Walls, cell.Obj - FIRST_WALL_OBJECT, HL_X, HL_Y - WALL_RISE); }
+void Glow_Object_Decal(const TTile& cell) {
+    Glow_Frame(Iso_ObjDecal, cell.Obj_Decal - 1, HL_X, HL_Y - OBJECT_DECAL_RISE);
+}
+
+void Glow_Object(const TTile& cell) {
+    if (cell.Obj < FIRST_WALL_OBJECT) {
+        Glow_Object_Strip(cell);
+    } else {
+        Glow_Wall(cell);
+    }
+}
+
+void Glow_Examined(const TTile& cell) {
+    if (cell.Obj >= FIRST_WALL_OBJECT) {
+        Glow_Wall(cell);
+        return;
+    }
+    Glow_Object_Strip(cell);
+    const int32_t piece_y = HL_Y - OBJECT_RISE / 2;
+    if (cell.Obj == EXAMINED_LEFT_PAIR) Glow_Frame(Iso_Obj, EXAMINED_LEFT_PIECE, HL_X - 32, piece_y);
+    if (cell.Obj == EXAMINED_RIGHT_PAIR) Glow_Frame(Iso_Obj, EXAMINED_RIGHT_PIECE, HL_X + 32, piece_y);
+}
+
+void Draw_Glow(Glow glow, const TTile& cell) {
+    switch (glow) {
+    case Glow::FloorDecal: Glow_Frame(Iso_BaseDecal, cell.Base_Decal - 1, HL_X, HL_Y); break;
+    case Glow::Object: Glow_Object(cell); break;
+    case Glow::DecalOrObject:
+        if (cell.Obj_Decal == 0) {
+            Glow_Object(cell);
+        } else {
+            Glow_Object_Decal(cell);
+        }
+        break;
+    case Glow::ObjectStrip: Glow_Object_Strip(cell); break;
+    case Glow::Wall: Glow_Wall(cell); break;
+    case Glow::ObjectDecal: Glow_Object_Decal(cell); break;
+    case Glow::Examined: Glow_Examined(cell); break;
+    }
+}
+
+void Show_Slot_Tooltip(int32_t InvSlot) {
+    if (InvSlot <= 0 || InvSlot >= INVENTORY_SLOTS || !PInv) return;
+    Item_Tooltip(PInv->Item[size_t(InvSlot)], TOOLTIP_PLAIN);
+}
+
+}  // namespace
+
+int32_t Frame_Cursor_Style(int32_t focus, int32_t angle, int32_t inventory_gui) {
+    int32_t style = angle;
+    if (focus != FOCUS_WORLD) style = POINTER_STYLE_NORMAL;
+    if (inventory_gui != 0) style = POINTER_STYLE_NORMAL;
+    return style;
+}
+
+void Draw_Object_Highlight() {
+    if (HL_Tile == 0 || !Pointer) return;
+    Pointer->Style = POINTER_STYLE_NORMAL;
+    plat::SetColor(255, 255, 255);
+    plat::SetBlend(plat::LIGHTBLEND);
+    // A tile outside the map (none the frame sets) has no cell to draw.
+    const TTile* cell = Valid_Tile(HL_Tile) ? &Map_Tile[size_t(HL_Tile)] : nullptr;
+    for (const THighlightRow& row : HIGHLIGHT_ROWS) {
+        if (cell && row.code == cell->Tile_Code) {
+            Draw_Glow(row.glow, *cell);
+            return;
+        }
+    }
+    Pointer->Style = Pointer->Angle;
+}
+
+void Close_Frame(int32_t InvSlot) {
+    Check_Menu_Controls();
+    Draw_Game_Screen();
+    Show_Slot_Tooltip(InvSlot);
+    // Without a game no frame was drawn, and what lies under the pointer is not this frame's.
+    if (!Pointer || !Player) return;
+    Pointer->Style = Frame_Cursor_Style(Pointer->Focus, Pointer->Angle, PInv ? PInv->gui : 0);
+    Draw_Object_Highlight();
+    if (HL_Tile == 0) return;
+    plat::SetBlend(plat::ALPHABLEND);
+    plat::SetAlpha(1.0f);
+}

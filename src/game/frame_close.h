@@ -5,4 +5,20 @@
 
 #include <cstdint>
 
+// In this order: the interface bar's controls (Check_Menu_Controls), the whole game frame
+// (Draw_Game_Screen), the plain tooltip of the inventory item in slot InvSlot when it is above 0,
+// the cursor style, then the glow of the map object under the pointer. When an object glowed the
+// blending is set back to alpha blending at alpha 1, the colour left white.
 void Close_Frame(int32_t InvSlot);
+
+// The cursor style from what lies under the pointer: the walking direction `angle` over the world
+// view (focus code 1), otherwise the normal cursor; the normal cursor too, wherever the pointer
+// is, while the inventory window is open (`inventory_gui` not 0).
+int32_t Frame_Cursor_Style(int32_t focus, int32_t angle, int32_t inventory_gui);
+
+// The glow of the highlighted map object (HL_Tile, drawn at HL_X, HL_Y): nothing at all when
+// HL_Tile is 0. Otherwise the normal cursor, white and light blending, and the cell's picture drawn
+// once more by its tile code (object, wall, object decal or floor decal); a code with no picture
+// gives the cursor the walking direction back and draws nothing, and so does a frame number that
+// lies outside its strip. Leaves white and light blending set.
+void Draw_Object_Highlight();

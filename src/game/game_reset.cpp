@@ -13,6 +13,7 @@
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
 #include "creatures/entity.h"
+#include "creatures/projectiles.h"
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
@@ -39,6 +40,7 @@
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
+#include "ui/range_selector.h"
 #include "ui/stats_window.h"
 #include "world/automap.h"
 #include "world/blast.h"
@@ -86,6 +88,7 @@ void Reset_Startup_State() {
     // What the start-up made.
     Reset_Pointer_Globals();
     Reset_Message_Box_Globals();
+    Reset_Range_Selector_Globals();
     Reset_Message_Panel_Globals();
     Reset_Interface_Layer_Globals();
     Reset_System_Globals();
@@ -103,6 +106,7 @@ void Reset_Startup_State() {
     Reset_Startup_Assets();
     Reset_Geometry();
     Reset_Screen_Effects();
+    Forget_Projectile_Pictures();
     // What it set.
     Reset_Config_Globals();
     Reset_Launcher_Globals();

@@ -1,7 +1,9 @@
 #include "game/interface_wiring.h"
 
+#include "creatures/creature_scripts.h"
 #include "creatures/entity.h"
 #include "frontend/char_editor.h"
+#include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
 #include "items/inventory.h"
@@ -13,6 +15,7 @@
 #include "resources/qx_consts.h"
 #include "render/game_screen.h"
 #include "script/parse_script.h"
+#include "script/script_hooks.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "ui/message_box.h"
@@ -121,6 +124,16 @@ bool Effect_Viewer(TEffectViewer& viewer) {
     return true;
 }
 
+// The fixed scripts of the creature rules.
+void Run_Creature_Script(const std::string& script, int32_t loc) {
+    Parse_Script(script, loc, 0, 1);
+}
+
+// "dev_map": a zone load without travel.
+void Load_Zone_In_Place(const std::string& name) {
+    Load_Zone(name, 0, ZONE_IN_PLACE);
+}
+
 // The pointer as the pack-slot rule reads it; false while there is no pointer.
 bool Pack_Pointer(TPackPointer& p) {
     if (!Pointer) return false;
@@ -150,6 +163,10 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    TScriptHooks script_hooks;
+    script_hooks.load_zone_in_place = &Load_Zone_In_Place;
+    Set_Script_Hooks(script_hooks);
+    Set_Creature_Script_Runner(&Run_Creature_Script);
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);

@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "save/load_game.h"
+
 // The custom portrait a hero with Portrait -1 shows: in the program's working folder.
 inline constexpr const char* CUSTOM_PORTRAIT_FILE = "mypic.png";
 inline constexpr int32_t CUSTOM_PORTRAIT_SIZE = 64;
-
-// Replaces the running game (or none, on the title screen) by a saved one: under "Limited Saves"
-// and outside the title screen OkToLoadSave("load") first; then the load dialog; then Load_Slot.
-// Returns 1 when a game was loaded, else 0.
-int32_t Load_Game();
 
 // Loads slot `slot`: the slot is copied into a fresh folder and its header, player file and zone
 // read whole there. A damaged save shows the invalid-game notice (the reason on standard error)

@@ -196,6 +196,7 @@ constexpr CommandName kCommands[] = {
     {"buttondown", RunCommand::ButtonDown}, {"buttonup", RunCommand::ButtonUp},
     {"wheel", RunCommand::Wheel},           {"shot", RunCommand::Shot},
     {"dump", RunCommand::Dump},             {"quit", RunCommand::Quit},
+    {"message", RunCommand::Message},
 };
 
 // Parses the command part of a line (after the frame number) into `e`.
@@ -237,7 +238,8 @@ bool ParseCommand(LineReader& r, RunEvent& e, std::string& error) {
                 return false;
             }
             break;
-        case RunCommand::Type: {
+        case RunCommand::Type:
+        case RunCommand::Message: {
             std::string_view rest;
             if (!r.Rest(rest)) {
                 error = "missing text";
@@ -333,6 +335,7 @@ std::string FormatRunEvent(const RunEvent& e) {
             s += std::to_string(e.b);
             break;
         case RunCommand::Type:
+        case RunCommand::Message:
             s += ' ';
             for (size_t i = 0; i < e.text.size(); ++i) {
                 const auto c = static_cast<unsigned char>(e.text[i]);

@@ -28,6 +28,9 @@
 //   shot <file>         saves a PNG of the frame being presented
 //   dump <file>         writes the state dump
 //   quit                a window close request, as a click on the close box
+//   message <text>      a line the game writes to its message log (what a test needs on
+//                       screen, such as a line long enough to wrap): the rest of the line,
+//                       with the escapes of "type"; never recorded
 //
 // A file name is the rest of the line after one blank (or tab), kept whole (it may contain
 // blanks); it must not be empty or hold control bytes. Where the file goes is the runner's
@@ -62,6 +65,7 @@ enum class RunCommand : int32_t {
     Shot,        // text = file name
     Dump,        // text = file name
     Quit,
+    Message,     // text = the line, escapes resolved
 };
 
 // One command of a script. Fields a command does not use are 0 and empty.

@@ -31,6 +31,7 @@ struct ScriptState {
     size_t next_shot = 0;    // first shot or dump not yet carried out
     std::string base_dir;
     std::function<std::string()> dump_writer;
+    std::function<void(const std::string&)> message_writer;
 
     FILE* record = nullptr;
     std::string record_path;  // where the recording goes at the end
@@ -92,6 +93,9 @@ void Feed(const RunEvent& e) {
     case RunCommand::ButtonUp: FeedButton(e.a, false); break;
     case RunCommand::Wheel: FeedWheel(e.a); break;
     case RunCommand::Quit: FeedCloseRequest(); break;
+    case RunCommand::Message:
+        if (State().message_writer) State().message_writer(e.text);
+        break;
     case RunCommand::Shot:
     case RunCommand::Dump: break;
     }
@@ -278,6 +282,10 @@ bool ScriptedRun() { return State().active; }
 bool ScriptedHeadless() { return State().active && !State().window; }
 
 void SetDumpWriter(std::function<std::string()> writer) { State().dump_writer = std::move(writer); }
+
+void SetMessageWriter(std::function<void(const std::string&)> writer) {
+    State().message_writer = std::move(writer);
+}
 
 void ScriptBeforePresent() {
     ScriptState& s = State();

@@ -51,6 +51,9 @@ bool ScriptedHeadless();
 // the frame number and the clock first.
 void SetDumpWriter(std::function<std::string()> writer);
 
+// The game writes the text of a "message" command to its message log.
+void SetMessageWriter(std::function<void(const std::string&)> writer);
+
 // Runs a script given as text (tests). `base_dir` resolves relative file names.
 bool StartScriptText(const std::string& text, const std::string& base_dir, std::string& error);
 

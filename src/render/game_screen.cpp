@@ -13,6 +13,7 @@
 #include "platform/window.h"
 #include "render/player_figure.h"
 #include "render/tile_effects.h"
+#include "render/tile_lights.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
@@ -496,7 +497,8 @@ void Note_Edges(TFrame& f, int32_t c, int32_t r, int32_t x, int32_t y) {
     }
 }
 
-void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t x0, int32_t y) {
+void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t s, int32_t y) {
+    const int32_t x0 = Cell_X(c, s);
     const int32_t t = View_Tile(c, r);
     TTile& cell = Map_Tile[t];
     int32_t x = x0;
@@ -521,6 +523,7 @@ void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t x0, int32_t y) {
     Draw_Tile_Effects(t, x, y);
     Draw_Tile_Projectiles(t);
     Tile_Overlays(f, t, cell, x, x0, y);
+    Draw_Tile_Lights(t, x, y, c, r, s);
     plat::SetBlend(plat::ALPHABLEND);
     Note_Edges(f, c, r, x0, y);
 }
@@ -529,7 +532,7 @@ void Object_Pass(TFrame& f) {
     for (int32_t r = f.window.ymin; r <= f.window.ymax; ++r) {
         const int32_t y = Row_Y(r);
         const int32_t offset = Row_Offset(r, f.parity);
-        for (int32_t c = f.window.xmin; c <= f.window.xmax; ++c) Object_Cell_Step(f, c, r, Cell_X(c, offset), y);
+        for (int32_t c = f.window.xmin; c <= f.window.xmax; ++c) Object_Cell_Step(f, c, r, offset, y);
     }
 }
 

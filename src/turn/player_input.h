@@ -1,9 +1,39 @@
 // The player's pointer and key input in one pass of the main loop, after its input gate. The
 // main loop calls these in this order; each runs on the pass's own InvSlot (the inventory slot
 // under the pointer, 0 for none) and Incapacitated (1 while the player is paralysed or stunned).
+//
+// The input reaches every window, the interface and the items, which lie above the turn engine,
+// so the steps are defined with the game's glue (game/player_input.cpp and
+// game/player_input_keys.cpp).
 #pragma once
 
 #include <cstdint>
+
+// The farthest (in map pixels, as TEntity::Dist_To_Player) a peaceful character may stand to be
+// spoken to by a click.
+inline constexpr int32_t SPEAKING_DISTANCE = 200;
+// A pass-turn press counts only once the 60 Hz tick count is past Sys.TurnDelay by more than
+// this.
+inline constexpr int32_t PASS_TURN_SPACING = 10;
+// The step by which the developer keys change the player's light fall-off.
+inline constexpr float DEV_FALLOFF_STEP = 0.01f;
+
+// Keys of the input that no binding changes: typed characters (compared with Sys.KeyPress) and
+// key codes (tested held down).
+inline constexpr int32_t KEYPRESS_ESCAPE = 27;
+inline constexpr int32_t KEY_BACKSPACE = 8;
+inline constexpr int32_t KEY_PAGE_UP = 33;
+inline constexpr int32_t KEY_PAGE_DOWN = 34;
+inline constexpr int32_t KEY_HOME = 36;
+inline constexpr int32_t KEY_INSERT = 45;
+inline constexpr int32_t KEY_DELETE = 46;
+inline constexpr int32_t KEY_LEFT_ALT = 164;
+inline constexpr int32_t KEY_SPACE = 32;
+inline constexpr int32_t KEY_DIGIT_4 = 52;
+inline constexpr int32_t KEY_LETTER_F = 70;
+inline constexpr int32_t KEY_F4 = 115;
+inline constexpr int32_t KEY_F5 = 116;
+inline constexpr int32_t KEY_MINUS = 189;
 
 // The rest of a world click, after any held-item branch: the forced action with left Shift,
 // else the map click (object use, attack or conversation).

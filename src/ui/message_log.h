@@ -12,6 +12,8 @@ inline constexpr int32_t MESSAGE_ROW_HEIGHT = 16;
 // The farthest the player can scroll back: 52 rows, which brings the log's 60th line to the
 // panel's top row.
 inline constexpr int32_t MESSAGE_SCROLL_MAX = 832;
+// How far the asked offset moves per frame while the left button is held on a scroll button.
+inline constexpr int32_t MESSAGE_BUTTON_STEP = 4;
 // How far the drawn offset follows the asked one per drawn frame.
 inline constexpr int32_t MESSAGE_SLIDE_STEP = 4;
 // A drawn offset this far down (nine rows back, or ten lines written before a slide ends) is

@@ -17,6 +17,7 @@
 #include "creatures/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "creatures/projectiles.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/cell_queries.h"
@@ -399,32 +400,52 @@ TEST_F(SpecialAbilitiesTest, SummoningAKindTheTableLacksMakesNothing) {
 
 // ---- Ranged abilities ------------------------------------------------------------------------
 
-// Used at any distance; with no missile flying yet, each lands at once.
-TEST_F(SpecialAbilitiesTest, RangedAbilitiesStartTheRangedAction) {
+// Used at any distance and without turning: the creature launches its missile at the target and
+// waits for it (stage 9); nothing lands yet. A launch the view refuses tells it at once (stage 10).
+TEST_F(SpecialAbilitiesTest, RangedAbilitiesLaunchAndWait) {
+    Global_Map_HandleX = 40 - 8;
+    Global_Map_HandleY = 64 - 18;
     for (const int32_t ability : {16, 17, 23}) {
         SCOPED_TRACE(ability);
+        Projectile_List.Clear();
         c->Ability = ability;
         c->Range = 70;
         c->Target_Range = 650;
         c->Action = ACTION_IDLE;
         c->Facing = 3;
+        c->NPC_ProjectileType = 14;
         Creature_Special_Ability(c);
         EXPECT_EQ(c->Action, ACTION_RANGED);
-        EXPECT_EQ(c->ActionStage, 1);
+        EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_FLYING);
         EXPECT_EQ(c->Facing, 3);  // it does not turn
+        ASSERT_EQ(Projectile_List.Count(), 1);
+        const auto& p = *Projectile_List.begin();
+        EXPECT_EQ(p->OriginEnt, c);
+        EXPECT_EQ(p->CurrentTile, kCreatureTile);
+        EXPECT_EQ(p->Glow, 6);  // kind 14, the fireball
+        EXPECT_EQ(Player->Current_HP, 1000);
+        EXPECT_EQ(Player->Effect[28], 0);
     }
+    // The view far away: the target point lies outside it, so nothing flies.
+    Projectile_List.Clear();
+    Global_Map_HandleX = 0;
+    Global_Map_HandleY = 0;
+    c->Ability = 16;
+    Creature_Special_Ability(c);
+    EXPECT_EQ(Projectile_List.Count(), 0);
+    EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_ARRIVED);
 }
 
 TEST_F(SpecialAbilitiesTest, ToxicSprayBlindsThePlayerWhoFails) {
     c->Ability = 17;
     Player->NET_TOX_RESIST = 100;
-    Creature_Special_Ability(c);
+    Ranged_Missile_Arrival(c);
     EXPECT_TRUE(Log_Has_Line("[Save vs Toxins SUCCESS!]"));
     EXPECT_EQ(Player->Effect[28], 0);
 
     Player->NET_TOX_RESIST = 0;
     const auto draws = Peek(8, {{1, 100}, {2, 5}});
-    Creature_Special_Ability(c);
+    Ranged_Missile_Arrival(c);
     EXPECT_TRUE(Log_Has_Line("[Save vs Toxins FAILED!] "));
     EXPECT_EQ(Player->Effect[28], draws[1]);
 }
@@ -433,7 +454,7 @@ TEST_F(SpecialAbilitiesTest, FreezingBoltDealsTenToTwenty) {
     c->Ability = 23;
     c->Target_Entity = other;
     const auto draws = Peek(31, {{10, 20}});
-    Creature_Special_Ability(c);
+    Ranged_Missile_Arrival(c);
     EXPECT_EQ(other->Current_HP, 1000 - draws[0]);
 }
 

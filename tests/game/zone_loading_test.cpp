@@ -140,7 +140,7 @@ protected:
 
 TEST_F(ZoneLoadingTest, FreshZoneBecomesTheZoneInMemory) {
     Fixture_Zone z("The Old Ford", 5050);
-    z.Map.Header.Entrance_Script = "say hi";
+    z.Map.Header.Entrance_Script = "quest 150 5";
     z.Map.Tiles[300].Tile_Code = 25;    // coloured light: light bit 1
     z.Map.Tiles[301].Base_Decal = 101;  // fire pit: light bit 1 and flag bit 10
     z.Map.Tiles[0].Barrier = 0;
@@ -169,7 +169,8 @@ TEST_F(ZoneLoadingTest, FreshZoneBecomesTheZoneInMemory) {
 
     EXPECT_EQ(Map_Filename, "5050");
     EXPECT_EQ(Map_Name, "The Old Ford");
-    EXPECT_EQ(Entrance_Script, "say hi");
+    EXPECT_EQ(Entrance_Script, "quest 150 5");
+    EXPECT_EQ(Sys.Quest[150], 5);  // the entrance script ran
     EXPECT_EQ(Last_Message(), "Entering 'The Old Ford'");
     EXPECT_EQ(Message_List.First()->mG, 250);
     EXPECT_EQ(Sound.Music_Track_Name[0], "forest.ogg");

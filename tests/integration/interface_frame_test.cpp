@@ -25,12 +25,14 @@ protected:
     std::string Pointer_Line(const std::string& name) { return Dump(name)["pointer"]; }
 };
 
-// Enter on the title starts a game. The pointer rests on the world view, then on the "Quest
-// Journal" button (centre 219). Leaving asks "Quitting so soon?": a click on "Stay" (the right
+// Enter on the title starts a game, and the script writes a line to the log too long for one row.
+// The pointer rests on the world view (the walking arrow towards the north-east), then on the
+// "Quest Journal" button (centre 219: the normal cursor). Leaving asks "Quitting so soon?": a click on "Stay" (the right
 // button of the box) goes on; the second time "e" answers Exit.
 constexpr const char* kScript =
     "5 keydown 13\n"
     "6 keyup 13\n"
+    "8 message The wind turns cold on the mountain path, and somewhere below the pines a wolf calls to its pack across the darkening valley.\n"
     "10 move 600 40\n"
     "30 shot play.png\n"
     "30 dump play.txt\n"
@@ -49,8 +51,17 @@ constexpr const char* kScript =
 TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
     ASSERT_EQ(Run(kScript), 0) << err_;
 
-    EXPECT_EQ(Pointer_Line("play.txt").rfind("1 ", 0), 0u) << Pointer_Line("play.txt");
-    EXPECT_EQ(Pointer_Line("button.txt").rfind("16 ", 0), 0u) << Pointer_Line("button.txt");
+    // Over the world view the walking arrow of the pointer's direction (2, north-east); over the
+    // bar button the normal cursor (9).
+    EXPECT_EQ(Pointer_Line("play.txt"), "1 2");
+    EXPECT_EQ(Pointer_Line("button.txt"), "16 9");
+    // The long line wrapped at a blank into two rows, its start the older one.
+    const std::string text = Read("play.txt");
+    const auto second = text.find("log across the darkening valley.");
+    const auto first = text.find("log The wind turns cold on the mountain path, and somewhere below");
+    EXPECT_NE(second, std::string::npos) << text;
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_LT(second, first);
     // "Stay" went on with the game: the frame after it was dumped.
     EXPECT_FALSE(Pointer_Line("back.txt").empty());
 
@@ -96,6 +107,22 @@ TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
         }
     }
     EXPECT_GT(brighter, 20);
+
+    // The cursors themselves (cream) in the pictures: the arrow about the pointer over the world
+    // view, the normal cursor below and right of it over the bar, where nothing of the kind was
+    // before.
+    const auto cream = [](const plat::Pixmap& p, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                int r = 0, g = 0, b = 0;
+                Channels(p, x, y, r, g, b);
+                if (r > 220 && g > 210 && b > 180) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(cream(*play, 590, 30, 611, 51), 60);
+    EXPECT_GT(cream(*button, 215, 580, 240, 600), cream(*play, 215, 580, 240, 600) + 60);
 
     ASSERT_TRUE(Shot("quit.png"));
 }

@@ -69,9 +69,10 @@ TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
     auto shot = Shot("day.png");
     ASSERT_TRUE(shot);
     int r = 0, g = 0, b = 0;
-    Channels(*shot, 600, 40, r, g, b);
-    EXPECT_GT(g, r) << "grass at (600, 40)";
-    EXPECT_GT(g, b) << "grass at (600, 40)";
+    // (The walking arrow is drawn at the pointer, (600, 40).)
+    Channels(*shot, 560, 70, r, g, b);
+    EXPECT_GT(g, r) << "grass at (560, 70)";
+    EXPECT_GT(g, b) << "grass at (560, 70)";
     // Something of the hero's figure stands above the start tile's floor at (352, 304).
     bool figure = false;
     for (int y = 260; y < 300 && !figure; ++y) {

@@ -46,6 +46,7 @@ TEST(RunScript, ParsesEveryCommand) {
         "8 type Hello, world\n"
         "9 shot shots/first frame.png\n"
         "9 dump dump 1.txt\r\n"
+        "9 message A long line,\\sescaped\n"
         "1000000000 quit";
     const std::vector<RunEvent> want = {
         Event(0, RunCommand::Move, 0, 767),
@@ -59,11 +60,12 @@ TEST(RunScript, ParsesEveryCommand) {
         Event(8, RunCommand::Type, 0, 0, "Hello, world"),
         Event(9, RunCommand::Shot, 0, 0, "shots/first frame.png"),
         Event(9, RunCommand::Dump, 0, 0, "dump 1.txt"),
+        Event(9, RunCommand::Message, 0, 0, "A long line, escaped"),
         Event(1'000'000'000, RunCommand::Quit),
     };
     const std::vector<RunEvent> got = MustParse(script);
     ASSERT_EQ(got.size(), want.size());
-    const int lines[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    const int lines[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_TRUE(plat::SameRunEvent(got[i], want[i]))
             << "event " << i << ": " << plat::FormatRunEvent(got[i]);

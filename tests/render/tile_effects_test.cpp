@@ -405,6 +405,29 @@ TEST_F(Projectiles, MissingPictureFliesUndrawn) {
     EXPECT_EQ(shooter->ActionStage, STAGE_PROJECTILE_ARRIVED);
 }
 
+// A kind's picture is read at its first launch and shared by every later one, its handle at its
+// centre; a picture that did not load is tried again at the next launch.
+TEST_F(Projectiles, LaunchesShareTheirKindsPicture) {
+    TSampleWorldPaths paths;
+    GFXpath = "/no/such/folder/";
+    TLinePlot::Create(4010, 4012, "Fireball", shooter);
+    EXPECT_EQ(Projectile_List.Last()->GFXObj, nullptr);
+    GFXpath = QUENDRITH_FILES_DIR "/gfx/";
+    TLinePlot::Create(4010, 4012, "Arrow", shooter);
+    const auto arrow = Projectile_List.Last()->GFXObj;
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->HandleX(), float(arrow->Width()) / 2);
+    TLinePlot::Create(4010, 4013, "Arrow", shooter);
+    EXPECT_EQ(Projectile_List.Last()->GFXObj, arrow);
+    TLinePlot::Create(4010, 4012, "Fireball", shooter);
+    const auto fireball = Projectile_List.Last()->GFXObj;
+    EXPECT_NE(fireball, nullptr);
+    EXPECT_NE(fireball, arrow);
+    Forget_Projectile_Pictures();
+    TLinePlot::Create(4010, 4012, "Arrow", shooter);
+    EXPECT_NE(Projectile_List.Last()->GFXObj, arrow);
+}
+
 }  // namespace
 
 namespace {

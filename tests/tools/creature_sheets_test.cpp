@@ -27,6 +27,7 @@ const Sheet kSheets[] = {
     {"ent_spider.png", 17, 64, 64},   {"ent_bear.png", 17, 96, 80},     {"ent_wisp.png", 15, 64, 64},
     {"ent_villager.png", 17, 64, 64}, {"ent_merchant.png", 17, 64, 64}, {"ent_bandit.png", 17, 64, 64},
     {"ent_archer.png", 17, 64, 64},   {"ent_healer.png", 17, 64, 64},   {"ent_witch.png", 17, 64, 64},
+    {"ent_adept.png", 17, 64, 64},
 };
 
 // The opaque pixels of one cell, as a string to compare cells by.

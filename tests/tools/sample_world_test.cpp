@@ -252,7 +252,7 @@ TEST(SampleWorld, StartZoneHoldsTheHomeAndItsObjects) {
     EXPECT_EQ(kit->Item[0]->Description, "Torch");
     EXPECT_TRUE(kit->Item[5]->Description.empty() && kit->Item[6]->Description.empty());
 
-    std::map<int32_t, int> codes;
+    std::map<int32_t, int> codes, sconce_decals;
     bool water = false, locked = false, trapped = false, key = false;
     for (int32_t t = 0; t < MAP_TILES; ++t) {
         const TTile& c = z.map.Tiles[size_t(t)];
@@ -267,8 +267,13 @@ TEST(SampleWorld, StartZoneHoldsTheHomeAndItsObjects) {
                 EXPECT_EQ(c.Barrier, 1);
                 EXPECT_GE(c.Obj, 256);
                 break;
-            case 12:  // a lit sconce on a wall
-                EXPECT_TRUE(c.Obj_Decal == 2 || c.Obj_Decal == 4);
+            case 12:  // a sconce on a wall, lit (2, 4) or empty (3, 5)
+                EXPECT_TRUE(c.Obj_Decal >= 2 && c.Obj_Decal <= 5);
+                ++sconce_decals[c.Obj_Decal];
+                EXPECT_GE(c.Obj, 256);
+                break;
+            case 9:  // a usable decal on a wall
+                EXPECT_GT(c.Obj_Decal, 0);
                 EXPECT_GE(c.Obj, 256);
                 break;
             case 15:  // powder keg
@@ -284,11 +289,26 @@ TEST(SampleWorld, StartZoneHoldsTheHomeAndItsObjects) {
         }
         for (const auto& item : rec->Item) key = key || item->Description == "Chest Key";
     }
-    for (int code : {5, 12, 15, 16, 10, 14}) EXPECT_GT(codes[code], 0) << "tile code " << code;
+    for (int code : {5, 12, 15, 16, 10, 14, 9, 19}) EXPECT_GT(codes[code], 0) << "tile code " << code;
+    for (int decal : {2, 3, 4, 5}) EXPECT_GT(sconce_decals[decal], 0) << "sconce decal " << decal;
     EXPECT_TRUE(water);
     EXPECT_TRUE(locked);
     EXPECT_TRUE(key);
     EXPECT_TRUE(trapped);
+
+    // Near the start tile (11960): a glowing mushroom, a neutral villager exactly 256 away and a
+    // hostile creature further out.
+    bool mushroom = false;
+    for (int32_t t = 11960 - 1000; t < 11960 + 1000; ++t) mushroom = mushroom || z.map.Tiles[size_t(t)].Obj == 165;
+    EXPECT_TRUE(mushroom);
+    bool villager = false, hostile = false;
+    for (const auto& c : z.creatures) {
+        const double d = Distance(11960, c.Y * 100 + c.X);
+        villager = villager || (c.ID == 50 && d == 256.0);
+        hostile = hostile || (c.ID == 52 && d > 256.0 && d < 400.0);
+    }
+    EXPECT_TRUE(villager);
+    EXPECT_TRUE(hostile);
 }
 
 // Near the start, though not beside it, the containers the item windows are tried on: a clam, a

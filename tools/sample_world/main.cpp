@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         sample::MakePlayerSounds(files + "sound/");
         sample::MakeCreaturePictures(files + "gfx/");
         sample::MakeCreatureSounds(files + "sound/");
+        sample::MakeScriptSounds(files + "sound/");
         sample::MakeMusic(files + "music/");
         sample::CopyData(source + "/data", files + "data/");
         sample::MakeZones(files + "maps/");

@@ -617,6 +617,10 @@ void MakeCreaturePictures(const std::string& gfx_dir) {
     Person witch{{214, 196, 170}, {44, 36, 56}, {60, 44, 74}, {40, 34, 44}, {30, 24, 30}, {110, 150, 60}, Person::kPointedHat};
     witch.robe = true, witch.caster = true, witch.held = Person::kStaff, witch.magic = {200, 120, 255};
     PersonSheet(gfx_dir + "ent_witch.png", witch);
+
+    Person adept{{206, 160, 126}, {150, 60, 30}, {170, 70, 30}, {90, 50, 40}, {50, 34, 28}, {240, 180, 60}, Person::kHood};
+    adept.robe = true, adept.caster = true, adept.magic = {255, 150, 40};
+    PersonSheet(gfx_dir + "ent_adept.png", adept);
 }
 
 }  // namespace sample

@@ -12,8 +12,9 @@
 //   magic_sheet: 0-3 amulets, 5-9 rings, 12-14 wands, 20-35 scrolls, 40 empty flask, 41-65
 //     potions, 70-91 reagents (roots, powders, leaves, mushrooms, vials).
 //   misc_sheet: 0-7 recipes, 10-16 books, 20 lantern, 21 whetstone, 22 rope, 23 tinderbox,
-//     24 dice, 25 mirror, 26 bedroll, 27 pelt, 40 lock pick, 45-52 gems, 55 torch, 56-65 food,
-//     70 waterskin, 72-73 notes, 75-78 quest items, 81-84 gold, 85-88 keys, 90-91 powder kegs.
+//     24 dice, 25 mirror, 26 bedroll, 27 pelt, 40 lock pick, 43-45 dropped gold (few, some,
+//     many coins), 46-54 gems, 55 torch, 56-65 food, 70 waterskin, 72-73 notes, 75-78 quest
+//     items, 81-84 gold, 85-88 keys, 90-91 powder kegs.
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -475,6 +476,7 @@ void DrawMiscItem(const Cell& c, int i) {
         return;
     }
     if (i < 20) return Book(c, Tint(Hue(i * 3), i));
+    if (i >= 43 && i <= 45) return Gold(c, 2 + (i - 43) * 3);  // gold dropped by scripts
     if (i < 28 || (i >= 40 && i < 45)) return Misc(c, i);
     if (i < 40) return Book(c, Tint(kLeather, i));
     if (i < 55) return Gem(c, Hue(i * 7 + 1), i);

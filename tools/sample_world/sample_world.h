@@ -38,6 +38,8 @@ void MakeZoneAssets(const std::string& gfx_dir, const std::string& sound_dir);
 void MakePlayerPictures(const std::string& gfx_dir);
 // sound/: the sounds of blows by kind of damage, the hero's cries and the level-up.
 void MakePlayerSounds(const std::string& sound_dir);
+// sound/: the sounds of the script keywords (quests, refusals, the healer, drops, kegs).
+void MakeScriptSounds(const std::string& sound_dir);
 // gfx/: the creatures' figure sheets, "ent_<kind>.png".
 void MakeCreaturePictures(const std::string& gfx_dir);
 // sound/: the creatures' idle, attack, hurt and dying sounds and the heavy steps.

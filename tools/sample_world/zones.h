@@ -25,6 +25,10 @@ struct SampleZone {
 // Every sample zone, made from fixed numbers only (the same zones on every run).
 std::vector<SampleZone> BuildZones();
 
+// "weeping_mountain" with the objects whose scripts show the script keywords (quest board, grave,
+// chest, shrine, kegs); zone_script_objects.cpp.
+SampleZone With_Script_Objects(SampleZone zone);
+
 // maps/: "<name>.map" and "<name>.ent" of every sample zone.
 void MakeZones(const std::string& maps_dir);
 

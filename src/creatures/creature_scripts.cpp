@@ -1,0 +1,15 @@
+#include "creatures/creature_scripts.h"
+
+namespace {
+
+TCreatureScriptRunner Runner = nullptr;
+
+}  // namespace
+
+void Set_Creature_Script_Runner(TCreatureScriptRunner runner) {
+    Runner = runner;
+}
+
+TCreatureScriptRunner Creature_Script_Runner() {
+    return Runner;
+}

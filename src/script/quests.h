@@ -1,0 +1,33 @@
+// Quest progress: starting, completing and failing quests in Sys.Quest, with their announcements
+// and experience. Losing a challenge is FailChallenge (core/challenges.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The entry of MenuFlare over the quest-journal button.
+inline constexpr size_t FLARE_QUEST_JOURNAL = 4;
+// Quest numbers from this one up are story flags: started silently.
+inline constexpr int32_t QUEST_FIRST_STORY_FLAG = 100;
+// Quest states that TriggerQuest, FinishQuest and KillQuest name.
+inline constexpr int32_t QUEST_ACTIVE = 1;
+inline constexpr int32_t QUEST_COMPLETED = 9;
+inline constexpr int32_t QUEST_COMPLETED_UNSTARTED = 10;  // done before it was started
+inline constexpr int32_t QUEST_LOST = -1;                 // can no longer be completed
+inline constexpr int32_t QUEST_ABANDONED = -2;
+inline constexpr int32_t QUEST_UPDATED = -3;
+// The screen effects over the journal button: a quest started, a quest completed.
+inline constexpr int32_t SCREEN_FX_QUEST_STARTED = 7;
+inline constexpr int32_t SCREEN_FX_QUEST_COMPLETED = 17;
+// The entry of Sys.GameStats counting the quests completed.
+inline constexpr size_t GAMESTATS_QUESTS_COMPLETED = 8;
+
+// Starts quest n (0 to 300) when it is unknown (state 0); below 100 it is announced and the
+// journal's news mark set. A quest known in any way is left alone. Returns 0.
+int32_t TriggerQuest(int32_t n);
+// Completes quest n once: unstarted, it gets half its experience silently (state 10); otherwise
+// the announcement, the full experience and the count (state 9). Returns 0.
+int32_t FinishQuest(int32_t n);
+// Sets quest n to the negative state `state`: silently for an unknown quest, reported for a known
+// one; a completed quest (9) stays completed, and a state of 0 or more changes nothing. Returns 0.
+int32_t KillQuest(int32_t n, int32_t state);

@@ -1,0 +1,44 @@
+// The commands of the script keywords built so far, each entered with the command index on its
+// keyword (script_run.h). The keyword table binds them.
+#pragma once
+
+#include "script/script_run.h"
+
+// "quest" n s: 1 starts quest n, 9 completes it, a negative s fails it, any other s is stored.
+TScriptEnd Cmd_Quest(TScriptRun& run);
+// "cond_detected": accepted, does nothing.
+TScriptEnd Cmd_Cond_Detected(TScriptRun& run);
+// "condition" question first second: goes on only when the box's first button is chosen.
+TScriptEnd Cmd_Condition(TScriptRun& run);
+// "cond_gold" amount: goes on while the player holds at least that much gold.
+TScriptEnd Cmd_Cond_Gold(TScriptRun& run);
+// "cond_health": goes on unless the player's hit points are exactly at their maximum.
+TScriptEnd Cmd_Cond_Health(TScriptRun& run);
+// "cleric_heal" healer: the healer's examination, fee and treatment.
+TScriptEnd Cmd_Cleric_Heal(TScriptRun& run);
+// "cond_quest" / "cond_not_quest" quest state: goes on while the quest is / is not in that state.
+TScriptEnd Cmd_Cond_Quest(TScriptRun& run);
+TScriptEnd Cmd_Cond_Not_Quest(TScriptRun& run);
+// "cond_state" tile state: goes on while the tile's extended record is in that state.
+TScriptEnd Cmd_Cond_State(TScriptRun& run);
+// "cond_item" name: goes on while an item slot or the key ring holds the name.
+TScriptEnd Cmd_Cond_Item(TScriptRun& run);
+// "cond_not_item" name: goes on while no item slot holds the name.
+TScriptEnd Cmd_Cond_Not_Item(TScriptRun& run);
+// "drop_item" name chance, "drop_gold" amount, "drop_loot" level: a dropped container beside Loc.
+TScriptEnd Cmd_Drop_Item(TScriptRun& run);
+TScriptEnd Cmd_Drop_Gold(TScriptRun& run);
+TScriptEnd Cmd_Drop_Loot(TScriptRun& run);
+// "drop_keg", "drop_fusedkeg" tile, "det_keg" tile: powder kegs set down and blown up.
+TScriptEnd Cmd_Drop_Keg(TScriptRun& run);
+TScriptEnd Cmd_Drop_Fusedkeg(TScriptRun& run);
+TScriptEnd Cmd_Det_Keg(TScriptRun& run);
+// "destroy_obj" tile, "destroy_script", "drop_ent" kind tile, "dev_map" zone.
+TScriptEnd Cmd_Destroy_Obj(TScriptRun& run);
+TScriptEnd Cmd_Destroy_Script(TScriptRun& run);
+TScriptEnd Cmd_Drop_Ent(TScriptRun& run);
+TScriptEnd Cmd_Dev_Map(TScriptRun& run);
+// "gfx" name tile variant: the named map effect on the tile (0: the script's place).
+TScriptEnd Cmd_Gfx(TScriptRun& run);
+// "msg" text: the text in the log, in light grey.
+TScriptEnd Cmd_Msg(TScriptRun& run);

@@ -1,0 +1,13 @@
+// What the script commands need of the layers above them; the game's wiring sets it
+// (game/interface_wiring.h). Unset, a command that needs it reports a script error. It is wiring,
+// not game state: no reset drops it.
+#pragma once
+
+#include <string>
+
+struct TScriptHooks {
+    // Loads the zone `name` in place (no travel): the "dev_map" command.
+    void (*load_zone_in_place)(const std::string& name) = nullptr;
+};
+void Set_Script_Hooks(const TScriptHooks& hooks);
+const TScriptHooks& Script_Hooks();

@@ -1,0 +1,248 @@
+// The close of a main-loop pass: the cursor style chosen from what lies under the pointer and the
+// inventory window, and the glow of the highlighted map object drawn again by its tile code, read
+// back from the recorded drawing calls.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/frame_close.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "render/world_fixture.h"
+#include "world/map_cells.h"
+
+namespace {
+
+class FrameClose : public WorldView {
+protected:
+    void SetUp() override {
+        WorldView::SetUp();
+        Pointer->Angle = 3;
+        Pointer->Style = 0;
+    }
+    // Highlights tile `t` drawn at (x, y) with the given cell fields.
+    static TTile& Highlight(int32_t t, int32_t code, int32_t obj, int32_t obj_decal = 0, int32_t base_decal = 0) {
+        HL_Tile = t;
+        HL_X = 100;
+        HL_Y = 200;
+        TTile& cell = Map_Tile[size_t(t)];
+        cell.Tile_Code = code;
+        cell.Obj = obj;
+        cell.Obj_Decal = obj_decal;
+        cell.Base_Decal = base_decal;
+        return cell;
+    }
+    static std::vector<plat::DrawCall> Glow() {
+        plat::StartDrawRecording();
+        Draw_Object_Highlight();
+        return plat::StopDrawRecording();
+    }
+};
+
+// The cursor style: the walking arrow only over the world view with the inventory closed.
+TEST_F(FrameClose, CursorStyleTable) {
+    struct Case {
+        int32_t focus, angle, gui, style;
+    };
+    const Case cases[] = {
+        {1, 4, 0, 4},  {1, 8, 0, 8},   {1, 4, 1, 9},  {0, 4, 0, 9},  {12, 4, 0, 9},
+        {27, 2, 1, 9}, {7, 5, 1, 9},   {94, 6, 0, 9}, {8, 2, 0, 9},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(Frame_Cursor_Style(k.focus, k.angle, k.gui), k.style)
+            << "focus " << k.focus << " angle " << k.angle << " gui " << k.gui;
+    }
+}
+
+// The whole close in a frame: the equipment window alone leaves the arrow over the world view,
+// the inventory window forces the normal cursor, and with nothing highlighted the style stands.
+TEST_F(FrameClose, CloseSetsTheStyleEveryFrame) {
+    Pointer->X = Pointer->Y = -1000;
+    Pointer->Style = 15;  // left by a modal screen: never reaches this frame
+    Close_Frame(0);
+    EXPECT_EQ(HL_Tile, 0);
+    EXPECT_EQ(Pointer->Style, 3);
+    PInv->gui = 1;
+    Close_Frame(0);
+    EXPECT_EQ(Pointer->Style, 9);
+    PInv->gui = 0;
+    Pointer->Focus = 12;
+    Close_Frame(0);
+    EXPECT_EQ(Pointer->Style, 9);
+}
+
+// The tooltip of the slot under the pointer goes over the finished frame; none for slot 0 or an
+// empty slot.
+TEST_F(FrameClose, TooltipOfTheSlotUnderThePointer) {
+    auto dagger = std::make_shared<TItem>();
+    dagger->Description = "Dagger";
+    dagger->Rarity = 0;
+    PInv->Item[5] = dagger;
+    const auto boxes = [](int32_t slot) {
+        plat::StartDrawRecording();
+        Close_Frame(slot);
+        int32_t n = 0;
+        for (const auto& c : plat::StopDrawRecording()) {
+            n += c.kind == plat::DrawCall::Kind::Rect && c.state.red == 30 && c.state.green == 35 &&
+                 c.state.blue == 60;
+        }
+        return n;
+    };
+    EXPECT_EQ(boxes(0), 0);
+    EXPECT_EQ(boxes(6), 0);
+    EXPECT_GT(boxes(5), 0);
+}
+
+// The pointer on a door in the world view: it glows, the cursor is the normal one, and the close
+// hands on alpha blending at alpha 1 in white.
+TEST_F(FrameClose, HighlightedDoorGlowsAndTheBlendIsSetBack) {
+    const int32_t c = 8, r = 14, t = Tile_At(c, r);
+    Map_Tile[size_t(t)].Obj = 256 + 7;
+    Map_Tile[size_t(t)].Tile_Code = TC_DOOR;
+    Pointer->X = X_At(c, r) + 32;
+    Pointer->Y = Y_At(r) - 30;
+    plat::StartDrawRecording();
+    Close_Frame(0);
+    const auto calls = plat::StopDrawRecording();
+    ASSERT_EQ(HL_Tile, t);
+    EXPECT_EQ(Pointer->Style, 9);
+    const auto walls = Draws_Of(calls, Iso_Walls);
+    ASSERT_FALSE(walls.empty());
+    const auto& glow = walls.back();
+    EXPECT_EQ(glow.frame, 7);
+    EXPECT_EQ(glow.x, float(HL_X));
+    EXPECT_EQ(glow.y, float(HL_Y - 64));
+    EXPECT_EQ(glow.state.blend, plat::LIGHTBLEND);
+    EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);
+    EXPECT_EQ(plat::GetAlpha(), 1.0f);
+    int red = 0, green = 0, blue = 0;
+    plat::GetColor(red, green, blue);
+    EXPECT_EQ(red + green + blue, 765);
+}
+
+// Every row of the glow table: which strip, which frame, where; and the cursor.
+TEST_F(FrameClose, GlowTable) {
+    struct Draw {
+        const std::shared_ptr<plat::Image>* strip;
+        int32_t frame, dx, dy;
+    };
+    struct Case {
+        int32_t code, obj, obj_decal, base_decal;
+        std::vector<Draw> draws;
+        int32_t style;  // 9, or 3 for the walking direction
+    };
+    const std::vector<Case> cases = {
+        {3, 40, 0, 12, {{&Iso_BaseDecal, 11, 0, 0}}, 9},
+        {1, 255, 0, 0, {{&Iso_Obj, 254, 0, -32}}, 9},
+        {1, 256, 0, 0, {{&Iso_Walls, 0, 0, -64}}, 9},
+        {8, 20, 5, 0, {{&Iso_ObjDecal, 4, 0, -64}}, 9},
+        {8, 300, 0, 0, {{&Iso_Walls, 44, 0, -64}}, 9},
+        {11, 17, 0, 0, {{&Iso_Obj, 16, 0, -32}}, 9},
+        {4, 9, 0, 0, {{&Iso_Obj, 8, 0, -32}}, 9},
+        {23, 60, 0, 0, {{&Iso_Obj, 59, 0, -32}}, 9},
+        {2, 17, 3, 0, {{&Iso_Obj, 16, 0, -32}}, 9},
+        {5, 263, 0, 0, {{&Iso_Walls, 7, 0, -64}}, 9},
+        {7, 30, 0, 0, {{&Iso_Obj, 29, 0, -32}}, 9},
+        {12, 300, 2, 0, {{&Iso_ObjDecal, 1, 0, -64}}, 9},
+        {9, 0, 7, 0, {{&Iso_ObjDecal, 6, 0, -64}}, 9},
+        {15, 32, 0, 0, {{&Iso_Obj, 31, 0, -32}}, 9},
+        {10, 2, 0, 0, {{&Iso_Obj, 1, 0, -32}, {&Iso_Obj, 0, -32, -16}}, 9},
+        {10, 3, 0, 0, {{&Iso_Obj, 2, 0, -32}, {&Iso_Obj, 3, 32, -16}}, 9},
+        {10, 1, 0, 0, {{&Iso_Obj, 0, 0, -32}}, 9},
+        {10, 4, 0, 0, {{&Iso_Obj, 3, 0, -32}}, 9},
+        {10, 258, 0, 0, {{&Iso_Walls, 2, 0, -64}}, 9},
+        {16, 70, 0, 0, {{&Iso_Obj, 69, 0, -32}}, 9},
+        {17, 71, 0, 0, {{&Iso_Obj, 70, 0, -32}}, 9},
+        {18, 300, 0, 0, {{&Iso_Walls, 44, 0, -64}}, 9},
+        {6, 12, 0, 0, {{&Iso_Obj, 11, 0, -32}}, 9},
+        // Codes without a row: the walking direction, nothing drawn.
+        {14, 12, 0, 0, {}, 3},
+        {19, 12, 0, 0, {}, 3},
+        {20, 12, 0, 0, {}, 3},
+        {21, 12, 0, 0, {}, 3},
+        {24, 12, 0, 0, {}, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " obj " << k.obj);
+        plat::SetBlend(plat::ALPHABLEND);
+        plat::SetColor(10, 20, 30);
+        Pointer->Style = 0;
+        Highlight(4321, k.code, k.obj, k.obj_decal, k.base_decal);
+        const auto calls = Glow();
+        ASSERT_EQ(calls.size(), k.draws.size());
+        for (size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].image, *k.draws[i].strip) << i;
+            EXPECT_EQ(calls[i].frame, k.draws[i].frame) << i;
+            EXPECT_EQ(calls[i].x, float(100 + k.draws[i].dx)) << i;
+            EXPECT_EQ(calls[i].y, float(200 + k.draws[i].dy)) << i;
+            EXPECT_EQ(calls[i].state.blend, plat::LIGHTBLEND) << i;
+            EXPECT_EQ(calls[i].state.red + calls[i].state.green + calls[i].state.blue, 765) << i;
+        }
+        EXPECT_EQ(Pointer->Style, k.style);
+        // White and light blending afterwards, whether or not anything was drawn.
+        EXPECT_EQ(plat::GetBlend(), plat::LIGHTBLEND);
+        int red = 0, green = 0, blue = 0;
+        plat::GetColor(red, green, blue);
+        EXPECT_EQ(red + green + blue, 765);
+    }
+}
+
+// Numbers that do not fit the strip their code selects draw nothing; the cursor still turns.
+TEST_F(FrameClose, FramesOutsideTheirStripDrawNothing) {
+    struct Case {
+        int32_t code, obj, obj_decal, base_decal;
+    };
+    const Case cases[] = {
+        {5, 100, 0, 0},   // a door that is no wall
+        {5, 416, 0, 0},   // past the wall strip
+        {2, 300, 0, 0},   // a container beyond the object strip
+        {11, 0, 0, 0},    // no object
+        {12, 0, 0, 0},    // a sconce without its decal
+        {9, 0, 0, 0},     // a usable decal without a decal
+        {12, 0, 161, 0},  // past the decal strip
+        {3, 0, 0, 0},     // a pile without its floor decal
+        {3, 0, 0, 513},   // past the floor decal strip
+        {1, -5, 0, 0},    // a negative object
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << k.code << " obj " << k.obj << " decal " << k.obj_decal);
+        Pointer->Style = 0;
+        Highlight(4321, k.code, k.obj, k.obj_decal, k.base_decal);
+        EXPECT_TRUE(Glow().empty());
+        EXPECT_EQ(Pointer->Style, 9);
+    }
+}
+
+// Nothing highlighted: no draw, and the style, colour and blending stay as they were.
+TEST_F(FrameClose, NothingHighlightedChangesNothing) {
+    HL_Tile = 0;
+    Pointer->Style = 5;
+    plat::SetBlend(plat::ALPHABLEND);
+    plat::SetColor(10, 20, 30);
+    EXPECT_TRUE(Glow().empty());
+    EXPECT_EQ(Pointer->Style, 5);
+    EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);
+    int red = 0, green = 0, blue = 0;
+    plat::GetColor(red, green, blue);
+    EXPECT_EQ(red, 10);
+    EXPECT_EQ(green, 20);
+    EXPECT_EQ(blue, 30);
+}
+
+// The inventory window open over the world view: a door still gives the normal cursor, a code
+// without a row gives the walking direction back.
+TEST_F(FrameClose, InventoryOpenHighlightDecidesTheCursor) {
+    PInv->gui = 1;
+    Pointer->Style = Frame_Cursor_Style(1, 3, PInv->gui);
+    Highlight(4321, 5, 260);
+    Glow();
+    EXPECT_EQ(Pointer->Style, 9);
+    Pointer->Style = Frame_Cursor_Style(1, 3, PInv->gui);
+    Highlight(4321, 20, 12);
+    Glow();
+    EXPECT_EQ(Pointer->Style, 3);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The start area of "weeping_mountain": in the home, sconces on both back walls (lit and empty,
+// decals 2 to 5) and a note on the wall that can be read (a usable decal); in the yard a glowing
+// mushroom and a live zapper; a villager exactly 256 from the start tile (too far to speak to) and
+// a bandit further out (out of reach of a blow).
+#include "zone_start_sights.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "world/map_cells.h"
+
+namespace sample {
+namespace {
+
+// The home's back corner and the start tile (see the zone's builder).
+constexpr int32_t kHomeX = 60, kHomeY = 110;
+constexpr int32_t kStartTile = 11960;
+
+// Cell `a` steps south-east and `b` south-west of the home's back corner.
+void HomeCell(int a, int b, int32_t& x, int32_t& y) {
+    y = kHomeY + a + b;
+    x = kHomeX + (a - b - ((a + b) & 1)) / 2;
+}
+
+TTile& Cell(SampleZone& zone, int32_t x, int32_t y) { return zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)]; }
+
+// A cell of open floor that nothing stands on; anything else means the zone changed under us.
+TTile& Free_Cell(SampleZone& zone, int32_t x, int32_t y, const char* what) {
+    TTile& c = Cell(zone, x, y);
+    bool creature = false;
+    for (const TZone_Creature& k : zone.Creatures) creature = creature || (k.X == x && k.Y == y);
+    if (c.Base == 0 || c.Barrier != BARRIER_OPEN || c.Obj != 0 || c.Tile_Code != 0 || creature)
+        throw std::runtime_error(std::string("weeping_mountain: the cell for ") + what + " is taken");
+    return c;
+}
+
+TTInfo& Record(SampleZone& zone, int32_t x, int32_t y, int32_t code, const std::string& description) {
+    Cell(zone, x, y).Tile_Code = code;
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = y * MAP_COLUMNS + x;
+    rec->Description = description;
+    zone.Map.Ext_Tiles.push_back(rec);
+    return *rec;
+}
+
+// A sconce on a back wall of the home: decals 2 (lit) and 3 (empty) on the upper-right wall,
+// 4 (lit) and 5 (empty) on the upper-left one.
+void Sconce(SampleZone& zone, int a, int b, int32_t decal) {
+    int32_t x, y;
+    HomeCell(a, b, x, y);
+    Cell(zone, x, y).Obj_Decal = decal;
+    // A lit one is relit at dusk once its torch is taken; an empty one waits for the player's.
+    Record(zone, x, y, TC_SCONCE, "a wall sconce.").Value = decal == 2 || decal == 4 ? 1 : 0;
+}
+
+void Creature(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const char* what) {
+    Free_Cell(zone, x, y, what);
+    TZone_Creature c;
+    c.ID = id;
+    c.X = x;
+    c.Y = y;
+    c.Facing = facing;
+    zone.Creatures.push_back(c);
+}
+
+}  // namespace
+
+SampleZone WithStartAreaSights(SampleZone zone) {
+    // The home's own lit sconce stands at (3, 0); three more beside it and across the room.
+    Sconce(zone, 5, 0, 3);
+    Sconce(zone, 0, 4, 4);
+    Sconce(zone, 0, 6, 5);
+    // A note pinned to the upper-left back wall: read from across the room.
+    int32_t x, y;
+    HomeCell(0, 2, x, y);
+    Cell(zone, x, y).Obj_Decal = 15;
+    TTInfo& note = Record(zone, x, y, 9, "a note pinned to the wall.");
+    note.Description2 = "Gone down to Rockhammer for salt. Feed the fire. -- M.";
+    note.Script = "msg (The note is weathered; it has hung here a while.)";
+
+    // The yard: a mushroom that glows at night, and a live zapper on the path below it.
+    Free_Cell(zone, 62, 126, "the mushroom").Obj = 165;
+    Free_Cell(zone, 62, 128, "the zapper");
+    Record(zone, 62, 128, TC_ZAPPER_ON, "a crackling rune in the grass.");
+
+    // A villager 4 columns east of the start tile on its row: 256 away. A bandit 320 away.
+    static_assert(kStartTile == 119 * MAP_COLUMNS + 60);
+    Creature(zone, 50, 64, 119, 7, "the villager");
+    Creature(zone, 52, 64, 125, 8, "the bandit");
+    return zone;
+}
+
+}  // namespace sample
