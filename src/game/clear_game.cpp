@@ -23,14 +23,15 @@
 
 namespace {
 
-// The windows that close with their own sounds; the spell book, the statistics window and the
-// mixer are dropped with the running game (the mixer even when it could not give back its items).
+// Each open window closes as its own close does (the mixer first hands its items back); the
+// mixer is dropped even when its items could not all go back.
 void Close_Windows() {
     if (GUI_Container) TContainer::Close();
-    if (GUI_Paperdoll) TPaperdoll::Close();
-    GUI_Spell.reset();
-    GUI_Stats.reset();
+    if (GUI_Spell) TSpell_Selector::Close();
+    if (GUI_Mixer) TMixer::Close();
     GUI_Mixer.reset();
+    if (GUI_Stats) GUI_Stats->Close();
+    if (GUI_Paperdoll) TPaperdoll::Close();
 }
 
 // The game's share of the system record: the clock, the progress, the rules and the tables the

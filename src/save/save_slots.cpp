@@ -1,8 +1,10 @@
 #include "save/save_slots.h"
 
 #include <cstdio>
+#include <set>
 #include <vector>
 
+#include "core/checks.h"
 #include "core/config_file.h"
 #include "core/system.h"
 #include "platform/files.h"
@@ -107,6 +109,54 @@ bool Write_Save_Manifest(const std::string& folder, std::string& error) {
     return plat::WriteFileWhole(With_Slash(folder) + SAVE_MANIFEST_FILE, text, &error);
 }
 
+bool Parse_Save_Manifest(const std::string& text, std::vector<TSave_Manifest_Entry>& out, std::string& error) {
+    out.clear();
+    std::set<std::string> seen;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t end = text.find("\r\n", pos);
+        if (end == std::string::npos) break;
+        const std::string line = text.substr(pos, end - pos);
+        pos = end + 2;
+        if (line == "end " + std::to_string(out.size())) {
+            if (pos == text.size()) return true;
+            error = "something follows the end of the list of files";
+            return false;
+        }
+        TSave_Manifest_Entry e;
+        const size_t first = line.find(' ');
+        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        const std::string size = line.substr(0, first);
+        const std::string crc = second == std::string::npos ? std::string() : line.substr(first + 1, second - first - 1);
+        if (second == std::string::npos || size.empty() || size.size() > 12 ||
+            size.find_first_not_of("0123456789") != std::string::npos || crc.size() != 8 ||
+            crc.find_first_not_of("0123456789abcdef") != std::string::npos) {
+            error = "line " + std::to_string(out.size() + 1) + " of the list of files is damaged";
+            return false;
+        }
+        e.Size = std::stoull(size);
+        e.Crc = static_cast<uint32_t>(std::stoul(crc, nullptr, 16));
+        e.Path = line.substr(second + 1);
+        // Only names inside the save folder: a damaged list must not name files elsewhere.
+        for (size_t at = 0;;) {
+            const size_t slash = e.Path.find('/', at);
+            if (!Plain_File_Name(e.Path.substr(at, slash == std::string::npos ? std::string::npos : slash - at))) {
+                error = "the list of files names \"" + e.Path + "\", not a file of the save";
+                return false;
+            }
+            if (slash == std::string::npos) break;
+            at = slash + 1;
+        }
+        if (!seen.insert(e.Path).second) {
+            error = "the list of files names \"" + e.Path + "\" twice";
+            return false;
+        }
+        out.push_back(std::move(e));
+    }
+    error = "the list of files is cut short";
+    return false;
+}
+
 bool Check_Save_Manifest(const std::string& folder, std::string& error) {
     const std::string path = With_Slash(folder) + SAVE_MANIFEST_FILE;
     if (plat::FileType(path) == plat::FILETYPE_NONE) return true;
@@ -115,29 +165,23 @@ bool Check_Save_Manifest(const std::string& folder, std::string& error) {
         error = "Cannot read " + path + ": " + why;
         return false;
     }
-    size_t count = 0, pos = 0;
-    while (pos < text.size()) {
-        const size_t end = text.find("\r\n", pos);
-        if (end == std::string::npos) break;
-        const std::string line = text.substr(pos, end - pos);
-        pos = end + 2;
-        if (line == "end " + std::to_string(count)) {
-            if (pos == text.size()) return true;
-            break;
-        }
-        const size_t first = line.find(' ');
-        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
-        if (second == std::string::npos) break;
-        std::string expected;
-        if (!Manifest_Line(folder, line.substr(second + 1), expected, error)) return false;
-        if (expected != line) {
-            error = With_Slash(folder) + line.substr(second + 1) + " differs from the save's list of its files";
+    std::vector<TSave_Manifest_Entry> entries;
+    if (!Parse_Save_Manifest(text, entries, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    for (const TSave_Manifest_Entry& e : entries) {
+        std::string bytes;
+        if (!plat::LoadBytes(With_Slash(folder) + e.Path, bytes, plat::DataKind::Zone, &why)) {
+            error = "Cannot read " + With_Slash(folder) + e.Path + ": " + why;
             return false;
         }
-        ++count;
+        if (bytes.size() != e.Size || Save_Crc32(bytes) != e.Crc) {
+            error = With_Slash(folder) + e.Path + " differs from the save's list of its files";
+            return false;
+        }
     }
-    error = path + " is cut short or damaged";
-    return false;
+    return true;
 }
 
 std::string Slot_Folder(int32_t slot) { return Sys.SavePath + "slot" + std::to_string(slot); }

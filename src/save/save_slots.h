@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "save/header_file.h"
 #include "save/player_file.h"
@@ -59,6 +60,16 @@ bool Write_Save_Manifest(const std::string& folder, std::string& error);
 bool Check_Save_Manifest(const std::string& folder, std::string& error);
 // The CRC-32 (the zlib and PNG one) of the bytes.
 uint32_t Save_Crc32(const std::string& bytes);
+// One file of a manifest.
+struct TSave_Manifest_Entry {
+    uint64_t Size = 0;
+    uint32_t Crc = 0;
+    std::string Path;  // inside the save folder: plain file names joined by "/"
+};
+// Parses a manifest's text whole. False, with the reason in `error`, when a line is not
+// "<size> <8 hex digits> <path>", a path is not made of plain file names (no "..", no absolute
+// path), a path comes twice, or the closing "end <count>" is missing, wrong or followed by more.
+bool Parse_Save_Manifest(const std::string& text, std::vector<TSave_Manifest_Entry>& out, std::string& error);
 
 // A save folder read whole: its header, its player file and the files of the zone the header
 // names (the map file, and the creature and fire files when present).

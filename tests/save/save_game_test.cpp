@@ -75,6 +75,22 @@ TEST(SlotDialogRules, HoursOfPlayWithOneDecimal) {
     EXPECT_EQ(Played_Hours(0), "0.0");
 }
 
+TEST(SaveManifest, OnlyPlainFilesOfTheSaveEachOnceAndWhole) {
+    std::vector<TSave_Manifest_Entry> entries;
+    std::string error;
+    ASSERT_TRUE(Parse_Save_Manifest("12 0000abcd savename\r\n3 ffffffff sub/z.map\r\nend 2\r\n", entries, error)) << error;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Size, 12u);
+    EXPECT_EQ(entries[0].Crc, 0xabcdu);
+    EXPECT_EQ(entries[1].Path, "sub/z.map");
+    for (const char* bad : {"", "end 1\r\n", "end 0\r\nx", "1 0000abcd ../char\r\nend 1\r\n",
+                            "1 0000abcd /etc/passwd\r\nend 1\r\n", "1 0000abcd a//b\r\nend 1\r\n",
+                            "1 0000abcd char\r\n1 0000abcd char\r\nend 2\r\n", "1 0000ABCD char\r\nend 1\r\n",
+                            "x 0000abcd char\r\nend 1\r\n", "1 0000abcd char\r\n"})
+        EXPECT_FALSE(Parse_Save_Manifest(bad, entries, error)) << bad;
+    EXPECT_EQ(Save_Crc32("123456789"), 0xCBF43926u);
+}
+
 // ---- Saving ---------------------------------------------------------------------------------
 
 using SaveGame = SaveGameFixture;
