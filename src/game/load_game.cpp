@@ -8,6 +8,7 @@
 #include "creatures/entity.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
+#include "game/least_new_game.h"
 #include "game/stop_sound.h"
 #include "game/zone_loading.h"
 #include "items/inventory.h"
@@ -45,7 +46,10 @@ bool Read_Slot_Copy(int32_t slot, TSave_Folder_Read& read, std::string& why) {
 int32_t Load_Failed(const std::string& why, bool from_title) {
     std::fprintf(stderr, "The saved game could not be loaded: %s\n", why.c_str());
     plat::DeleteDir(Load_Copy_Folder(), true);
-    if (!from_title) Main_Menu();
+    if (from_title) return 0;
+    Main_Menu();
+    // The main loop this load was called from goes on only with a game.
+    if (!Player) Start_Least_New_Game();
     return 0;
 }
 
@@ -112,8 +116,7 @@ int32_t Load_Slot(int32_t slot) {
     // From here on the running game is replaced, whatever happens.
     Stop_Engine_Sound();
     Clear_Game();
-    if (!plat::SwapDir(Load_Copy_Folder(), Work_Folder(), &why) && plat::FileType(Work_Folder()) != plat::FILETYPE_DIR)
-        return Load_Failed(why, from_title);
+    if (!plat::SwapDir(Load_Copy_Folder(), Work_Folder(), &why)) return Load_Failed(why, from_title);
     if (!why.empty()) std::fprintf(stderr, "%s\n", why.c_str());
     Apply_Save_Header(read.Header);
     Map_Filename = read.Header.Zone;
