@@ -16,6 +16,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/timers.h"
+#include "platform/window.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "save/rule_check.h"
@@ -89,6 +90,7 @@ struct TSave_Dialog {
 
     void Draw_Frame_Back() {
         if (Player) Draw_Game_Screen();
+        else plat::Cls();
         plat::SetColor(255, 255, 255);
         plat::SetAlpha(1.0f);
         if (Picture) plat::DrawImage(Picture, static_cast<float>(X0), static_cast<float>(Y0));
