@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,6 +23,8 @@
 #include "save/slot_dialogs.h"
 #include "save_fixture.h"
 #include "ui/pointer.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -101,6 +104,24 @@ TEST_F(SlotDialogs, ANameStopsGrowingAt180Pixels) {
     plat::SetImageFont(GameFont);
     EXPECT_GE(plat::TextWidth(name), SAVE_NAME_WIDTH);
     EXPECT_LT(plat::TextWidth(name.substr(0, name.size() - 1)), SAVE_NAME_WIDTH);
+    Player = std::move(hero);
+}
+
+TEST_F(SlotDialogs, ARightClickDeletesASaveButNeverTheQuickSave) {
+    ASSERT_TRUE(Save_Into_Slot(1, "QuickSave"));
+    ASSERT_TRUE(Save_Into_Slot(4, "EMPTY"));  // a save of that name is a save all the same
+    auto hero = std::move(Player);
+    Script({{1, Row(1)}, {2, "buttondown 2"}, {3, "buttonup 2"}, {5, Row(4)}, {6, "buttondown 2"},
+            {7, "buttonup 2"}, {10, "keydown 27"}});
+    int32_t slot = 0;
+    std::string name;
+    EXPECT_FALSE(Save_Dialog(slot, name));
+    ASSERT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(boxes_[0], "You cannot delete the QuickSave slot. Left-click to save over it.");
+    EXPECT_EQ(boxes_[1], "Are you sure you wish to delete the saved game 'EMPTY'?");
+    EXPECT_TRUE(fs::exists(Slot(1) / SAVE_HEADER_FILE));
+    EXPECT_TRUE(fs::is_directory(Slot(4)));
+    EXPECT_TRUE(fs::is_empty(Slot(4)));
     Player = std::move(hero);
 }
 
