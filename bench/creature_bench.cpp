@@ -1,6 +1,7 @@
 // The creatures' rules at the sizes of play: the creatures' stage of a zone with many creatures
-// (budget: 2 ms for 100), on the sample village and on open floor, one attack, and the making of a creature from the table (a zone load
-// makes every creature of the zone this way).
+// (budget: 2 ms for 100), on the sample village and on open floor, the stage of ten spell casters
+// with their spells chosen and resolved (budget: 2 ms), one attack, and the making of a creature
+// from the table (a zone load makes every creature of the zone this way).
 //
 // Run from the release build, after the sample world is built (the benchmarks read its creature
 // table, sheets and the pointer's tile map):
@@ -27,6 +28,8 @@
 #include "game/zone_loading.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "magic/spell.h"
+#include "magic/spell_effect.h"
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -116,7 +119,7 @@ bool Village_Zone(benchmark::State& state) {
 // `count` creatures of the sample kinds on a grid around the player, two columns and four rows
 // apart, on open cells only (walls, furniture and water are skipped): near ones fight, farther
 // ones hear, chase or wander.
-void Populate(int32_t count) {
+void Populate(int32_t count, int32_t only_kind = 0) {
     static constexpr int32_t kinds[] = {3, 6, 9, 10, 50, 52, 53, 54};
     int32_t placed = 0;
     for (int32_t ring = 1; placed < count && ring < MAP_ROWS; ++ring)
@@ -128,7 +131,7 @@ void Populate(int32_t count) {
                 if (x < 1 || x > MAP_COLUMNS - 2 || !Valid_Tile(tile)) continue;
                 const TTile& cell = Map_Tile[size_t(tile)];
                 if (cell.Barrier != BARRIER_OPEN || CheckBit(cell.Flag, TFLAG_OCCUPIED)) continue;
-                auto c = Generate_Entity(kinds[placed % 8], tile);
+                auto c = Generate_Entity(only_kind != 0 ? only_kind : kinds[placed % 8], tile);
                 if (!c) continue;
                 Entity_List.AddLast(c);
                 ++placed;
@@ -138,8 +141,10 @@ void Populate(int32_t count) {
 // The creatures' stage of a zone of N creatures. Every stage starts from the same zone: the
 // creatures, the map's flags, the player and the generator are put back between stages, outside
 // the timing, so each measured stage makes the same decisions.
-void Run_Stages(benchmark::State& state) {
-    Populate(int32_t(state.range(0)));
+// With `casters`, each creature that starts a cast in the stage chooses its spell and the spell
+// resolves at once, as its cast action does at the strike.
+void Run_Stages(benchmark::State& state, int32_t only_kind = 0) {
+    Populate(int32_t(state.range(0)), only_kind);
     std::vector<std::shared_ptr<TEntity>> list;
     std::vector<TEntity> saved;
     for (const auto& e : Entity_List) {
@@ -150,6 +155,7 @@ void Run_Stages(benchmark::State& state) {
     std::vector<int32_t> flags(MAP_TILES);
     for (int32_t t = 0; t < MAP_TILES; ++t) flags[size_t(t)] = Map_Tile[size_t(t)].Flag;
 
+    int64_t casts = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (const auto& e : list) e->Target_Entity.reset();
@@ -166,8 +172,17 @@ void Run_Stages(benchmark::State& state) {
         Sys.STAGE = 2;
         state.ResumeTiming();
         Entity_Turn();
+        if (only_kind == 0) continue;
+        for (const auto& e : list) {
+            if (e->Action != ACTION_CAST) continue;
+            e->NPC_Choose_Spell();
+            if (!e->Casting_Spell) continue;
+            Spell_Effect(*e, 0);
+            ++casts;
+        }
     }
     state.counters["creatures"] = double(list.size());
+    if (only_kind != 0) state.counters["casts"] = benchmark::Counter(double(casts), benchmark::Counter::kAvgIterations);
     for (const auto& e : list) e->Target_Entity.reset();
     Reset_Entity_Globals();
 }
@@ -183,6 +198,15 @@ void BM_CreatureStageOpen(benchmark::State& state) {
     if (Open_Zone(state)) Run_Stages(state);
 }
 BENCHMARK(BM_CreatureStageOpen)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Ten Hedge Witches around the player on the sample village, casting "Fleshboil" at him.
+constexpr int32_t kHedgeWitch = 55;
+void BM_CasterStage(benchmark::State& state) {
+    if (!Village_Zone(state)) return;
+    if (!Master_Spell[1]) TSpell::Initialize();
+    Run_Stages(state, kHedgeWitch);
+}
+BENCHMARK(BM_CasterStage)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // One melee attack of a bandit on the player, from the roll to the wear of the armour.
 void BM_Attack(benchmark::State& state) {

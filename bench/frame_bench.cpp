@@ -18,6 +18,8 @@
 // and 5 projectiles in flight (each relaunched, outside the timing, when it lands), under the
 // same budgets. The "/windows" runs draw it with the inventory window over a full pack, the
 // equipment window beside it with every slot worn, and a chest's window with eight items. The
+// "/magic" runs draw it with the spell book open on a full page with its quick keys, and the
+// alchemy mixer over it with its three slots filled and the recipe page open. The
 // interface layer is part of every frame: the bar, the vital bars and their
 // numbers, the zone's name and a message log of eight wrapped rows.
 #include <benchmark/benchmark.h>
@@ -41,6 +43,9 @@
 #include "game/least_new_game.h"
 #include "items/container.h"
 #include "items/inventory.h"
+#include "magic/mixer.h"
+#include "magic/spell.h"
+#include "magic/spell_book.h"
 #include "items/item.h"
 #include "items/master_items.h"
 #include "items/paperdoll.h"
@@ -191,11 +196,40 @@ void Keep_Windows(bool windows) {
     }
 }
 
-enum class Scene { Plain, Effects, Windows };
+// Opens the spell book (grown) and the mixer with its slots filled and its recipe page, or
+// closes them.
+void Keep_Magic(bool magic) {
+    if (!magic) {
+        GUI_Spell.reset();
+        GUI_Mixer.reset();
+        return;
+    }
+    if (GUI_Spell && GUI_Mixer) return;
+    if (TOTAL_ITEMS == 0) Load_Master_Items();
+    if (!Master_Spell[1]) TSpell::Initialize();
+    for (int32_t i = 1; i <= 12; ++i) Sys.Spell[size_t(i)] = 1;
+    for (int32_t k = 1; k <= 10; ++k) {
+        Player->Readied_Spell[size_t(k)] = Master_Spell[size_t(k)]->Name;
+        Player->Readied_Spell_Level[size_t(k)] = 1 + k % 6;
+    }
+    TSpell_Selector::Create();
+    GUI_Spell->Selected_Spell = 2;
+    GUI_Spell->Selected_Level = 3;
+    GUI_Spell->Do_Functions();
+    for (int32_t k = 0; k < 10; ++k) GUI_Spell->Draw_Window();
+    TMixer::Create();
+    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific("Empty Flask", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = TItem::Forge_Specific("Willow Bark", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = TItem::Forge_Specific("Sulfur", 0, 0);
+    GUI_Mixer->recipe_open = 1;
+}
+
+enum class Scene { Plain, Effects, Windows, Magic };
 
 void Keep_Scene(Scene scene) {
     Keep_Effects(scene == Scene::Effects);
     Keep_Windows(scene == Scene::Windows);
+    Keep_Magic(scene == Scene::Magic);
 }
 
 void BM_GameWork(benchmark::State& state, const std::string& renderer, Scene scene) {
@@ -241,9 +275,12 @@ void BM_Replay(benchmark::State& state, const std::string& renderer, Scene scene
 }
 
 const bool registered = [] {
-    for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows}) {
+    for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic}) {
         for (const char* r : {"software", "opengl"}) {
-            const char* suffix = scene == Scene::Effects ? "/effects" : scene == Scene::Windows ? "/windows" : "";
+            const char* suffix = scene == Scene::Effects   ? "/effects"
+                                 : scene == Scene::Windows ? "/windows"
+                                 : scene == Scene::Magic   ? "/magic"
+                                                           : "";
             const std::string name = std::string(r) + suffix;
             const std::string renderer = r;
             benchmark::RegisterBenchmark(("BM_GameWork/" + name).c_str(), BM_GameWork, renderer, scene)

@@ -95,6 +95,7 @@ void Reset_Startup_State() {
     Reset_Sound_Engine_Globals();
     // What it loaded.
     Reset_Spell_Globals();
+    Reset_Spell_Book_Page();
     Clear_Master_Items();
     Reset_Skill_Names();
     Reset_Quest_Texts();

@@ -10,6 +10,8 @@
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/paperdoll.h"
+#include "magic/mixer.h"
+#include "magic/spell_book.h"
 #include "platform/window.h"
 #include "render/player_figure.h"
 #include "ui/pointer.h"
@@ -60,6 +62,8 @@ void Draw_Item_Windows() {
         const std::shared_ptr<TContainer> window = GUI_Container;
         window->Draw_Container();
     }
+    if (GUI_Spell) GUI_Spell->Draw_Window();
+    if (GUI_Mixer) GUI_Mixer->Draw_Window();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "creatures/creature_scripts.h"
 #include "creatures/entity.h"
+#include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
@@ -11,6 +12,7 @@
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
+#include "magic/spell_effect.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "render/game_screen.h"
@@ -169,5 +171,6 @@ void Connect_Interface() {
     Set_Creature_Script_Runner(&Run_Creature_Script);
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);
+    Set_Spell_Resolver(&Spell_Effect);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
 }

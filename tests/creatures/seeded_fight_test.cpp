@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
+#include "creatures/spell_resolver.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "magic/spell.h"
 #include "platform/pixmap.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
@@ -39,6 +42,7 @@
 namespace {
 
 constexpr int32_t kWolf = 3;        // the sample table's Wolf
+constexpr int32_t kHedgeWitch = 55;  // the sample table's Hedge Witch, who casts "Fleshboil"
 constexpr int32_t kPlayerTile = 6050;
 
 TTile& Cell(int32_t t) {
@@ -53,6 +57,8 @@ TTile& Cell(int32_t t) {
 // - WALK: the step arrives: the tile left loses its occupied mark, X/Y take ToX/ToY (which go back
 //   to 0), Tile and IsYOdd follow, the new tile is marked occupied and loses its reservation, the
 //   neighbours are recomputed, IDLE.
+// - CAST: the spell chosen and resolved (TEntity::NPC_Choose_Spell, then the spell resolver),
+//   IDLE.
 // - HIT: back to IDLE.
 // - DYING: Death.
 struct ActionDriver {
@@ -83,6 +89,12 @@ struct ActionDriver {
             c->UpdateZones();
             break;
         }
+        case ACTION_CAST:
+            // The creature chooses its spell and the spell resolves at the strike.
+            c->NPC_Choose_Spell();
+            if (c->Casting_Spell) Resolve_Spell(*c, 0);
+            if (c->Action == ACTION_CAST) c->Action = ACTION_IDLE;
+            break;
         case ACTION_HIT:
             c->Frame = 0;
             c->Action = ACTION_IDLE;
@@ -412,6 +424,50 @@ TEST_F(SeededFightTest, WolfHuntsIsParriedAndFleesWhenCriticallyInjured) {
     }
     EXPECT_EQ(reserved, 0);
     EXPECT_EQ(occupied, 2);  // the player's tile and the wolf's
+}
+
+// ---- A witch's spell --------------------------------------------------------------------
+
+// The Hedge Witch, three steps away and facing the player, casts "Fleshboil" at him in the
+// creatures' stage: level 3, a first roll for the resolution's amount and a second, independent
+// one for the damage, which the player's save against magick may cancel (with seed 1 it does);
+// with seed 4 it lands.
+TEST_F(SeededFightTest, HedgeWitchCastsFleshboilAtThePlayer) {
+    TSpell::Initialize();
+    int32_t t = kPlayerTile;
+    for (int32_t i = 0; i < 3; ++i) t = Adjacent_Tile(t, FACING_E);
+    auto witch = Spawn(kHedgeWitch, t);
+    ASSERT_NE(witch, nullptr);
+    ASSERT_EQ(witch->Name, "Hedge Witch");
+    witch->Face(Player->Tile);
+    Reset_Message_Log_Globals();
+    const int32_t mana = Player->Current_MP;
+    const int32_t hp = Player->Current_HP;
+    SeedRnd(4);
+    Sys.STAGE = 1;
+    Player->ActionLastTurn = ACTION_IDLE;
+    bool cast = false;
+    for (int32_t turn = 0; turn < 6 && !cast; ++turn) {
+        Advance_Stage();
+        ASSERT_EQ(Sys.STAGE, 2);
+        Entity_Turn();
+        cast = witch->Action == ACTION_CAST;
+        ActionDriver::PlayAll();
+        Advance_Stage();
+    }
+    ASSERT_TRUE(cast);
+    const std::vector<std::string> lines = Log_Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Hedge Witch has cast 'Fleshboil'.");
+    const int32_t lost = hp - Player->Current_HP;
+    ASSERT_GT(lost, 0) << Joined(lines);
+    EXPECT_GE(lost, 3 * Master_Spell[27]->MinVal);  // three dice of the table's Fleshboil
+    EXPECT_LE(lost, 3 * Master_Spell[27]->MaxVal);
+    EXPECT_EQ(Joined(lines), Joined({"Hedge Witch has cast 'Fleshboil'.", "Hero suffers 9 points of magick damage."}));
+    EXPECT_EQ(lost, 9);
+    EXPECT_EQ(Player->Current_MP, mana);  // a creature's cast costs nobody mana
+    EXPECT_FALSE(witch->Casting_Spell);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Casting Fleshboil, Level 3..."), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "magic_assets.h"
 #include "pictures_core.h"
 #include "pictures_windows.h"
 #include "sample_world.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
         sample::MakeCreatureSounds(files + "sound/");
         sample::MakeScriptSounds(files + "sound/");
         sample::MakeMusic(files + "music/");
+        sample::MakeMagicPictures(files + "gfx/");
+        sample::MakeMagicSounds(files + "sound/");
         sample::CopyData(source + "/data", files + "data/");
         sample::MakeZones(files + "maps/");
         sample::MakeZoneAssets(files + "gfx/", files + "sound/");

@@ -1,0 +1,24 @@
+#include "magic/quick_spells.h"
+
+#include <string>
+
+#include "core/message_log.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "magic/spell_book.h"
+#include "platform/input.h"
+
+void Quick_Spell_Keys() {
+    if (GUI_Spell || !Player) return;
+    for (int32_t n = 1; n <= QUICK_KEY_ZERO_SLOT; ++n) {
+        const int32_t code = KEY_CODE_DIGIT_0 + (n % QUICK_KEY_ZERO_SLOT);
+        if (plat::KeyDown(code) && !Player->Readied_Spell[size_t(n)].empty()) Sys.SelectQuickSpell = n;
+    }
+    if (Sys.SelectQuickSpell == Sys.Old_SelectedQuickSpell) return;
+    Sys.Old_SelectedQuickSpell = Sys.SelectQuickSpell;
+    const auto slot = size_t(Sys.SelectQuickSpell);
+    if (slot >= Player->Readied_Spell.size() || Player->Readied_Spell[slot].empty()) return;
+    Add_Message("\"" + Player->Readied_Spell[slot] + "\" Level " + std::to_string(Player->Readied_Spell_Level[slot]) +
+                    " has been readied. Right-click to cast.",
+                5);
+}
