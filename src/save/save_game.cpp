@@ -10,6 +10,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "items/inventory.h"
+#include "magic/mixer.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/files.h"
@@ -42,10 +43,27 @@ void Error_Box(const std::string& text) {
 
 // ---- Guards --------------------------------------------------------------------------------
 
-// The alchemy mixer holding items is emptied into the inventory first, or the save is given up.
-// The mixer's slots and closing come with the mixer window; until then an open mixer holds nothing
-// a save would lose.
-bool Mixer_Guard() { return true; }
+bool Mixer_Holds_Items() {
+    if (!GUI_Mixer) return false;
+    for (int32_t s = MIXER_VESSEL; s < MIXER_SLOTS; ++s)
+        if (GUI_Mixer->Mixer_Slot[static_cast<size_t>(s)]) return true;
+    return false;
+}
+
+// The alchemy mixer holding items is emptied into the inventory first, or the save is given up:
+// items in the mixer are never part of a saved game. True when the save may go on.
+bool Mixer_Guard() {
+    if (!Mixer_Holds_Items()) return true;
+    const int32_t answer = MSGBox(
+        "Your *Alchemy *Mixer window is open and you have items placed there. You must return these items to "
+        "your invetory before saving your game. Click &Close &Mixer to return these items to your inventory and "
+        "continue saving your game, or &Cancel to abort.",
+        "Close Mixer", "Abort");
+    if (answer != 1) return false;
+    TMixer::Close();
+    // A full inventory leaves the mixer open with what did not fit (it says so in the log).
+    return !Mixer_Holds_Items();
+}
 
 // True when the save may go on.
 bool Save_Guards() {

@@ -176,6 +176,30 @@ TEST_F(SaveGame, GuardsRefuseAHeldItemAndTheLimitedSavesRule) {
     EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);  // cleared
 }
 
+TEST_F(SaveGame, ItemsInTheMixerGoBackBeforeASaveOrTheSaveIsGivenUp) {
+    auto potion = TItem::Forge_Specific("Healing Elixir I", 0, 1);
+    ASSERT_FALSE(potion->Description.empty());
+    GUI_Mixer = std::make_shared<TMixer>();
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = potion;
+    Set_MSGBox_Answer([this](const std::string& text, const std::string&, const std::string&) {
+        boxes_.push_back(text);
+        return 2;  // Abort
+    });
+    Save_Game(1);
+    EXPECT_FALSE(fs::exists(Slot(1) / "savename"));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(boxes_[0].find("Your *Alchemy *Mixer window is open"), std::string::npos);
+
+    // "Close Mixer": the items go back to the pack and the save goes on.
+    Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
+    Save_Game(1);
+    EXPECT_EQ(GUI_Mixer, nullptr);
+    EXPECT_TRUE(fs::exists(Slot(1) / "savename"));
+    bool in_pack = false;
+    for (const auto& item : PInv->Item) in_pack = in_pack || item == potion || (item && item->Description == potion->Description);
+    EXPECT_TRUE(in_pack);
+}
+
 // ---- Loading --------------------------------------------------------------------------------
 
 TEST_F(SaveGame, ALoadRestoresTheGameOneMinuteLaterWithItsLines) {
