@@ -282,7 +282,13 @@ TEST_F(SaveGame, ClearGameResetsEveryPieceOfPerGameStateAndKeepsTheOptions) {
     InGame = 1;
     Sys.GUI_Mode = 0x7F;
     Held_Item = std::make_shared<TItem>();
+    // A mixer whose items cannot go back: the pack and the belt are full.
+    for (size_t i = 1; i < PInv->Item.size(); ++i)
+        if (i < 80 || i >= 94) PInv->Item[i] = TItem::Forge_Specific("Long Sword", 0, 1);
     GUI_Mixer = std::make_shared<TMixer>();
+    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific("Long Sword", 0, 1);
+    TMixer::Close();
+    ASSERT_NE(GUI_Mixer, nullptr);  // it stays open with the sword
     Turned_to_Stone = 1;
     Sys.Narrative_Exp[0] = 4;
     Sys.Narrative_Exp[7] = 1;
