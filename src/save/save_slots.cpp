@@ -275,6 +275,11 @@ int32_t Recover_Save_Slots() {
     if (Sys.SavePath.empty() || plat::FileType(Sys.SavePath + SAVE_FOLDER_MARK) != plat::FILETYPE_FILE)
         return 0;
     Drop_Folder(Sys.SavePath + LOAD_FRESH_FOLDER);
+    // The working folder a load's swap moved aside: the start empties the working folder anyway.
+    const std::string work_aside = Work_Folder() + SAVE_ASIDE_SUFFIX;
+    Drop_Folder(work_aside);
+    for (int32_t n = 2; n <= 1000 && plat::FileType(work_aside + std::to_string(n)) != plat::FILETYPE_NONE; ++n)
+        Drop_Folder(work_aside + std::to_string(n));
     int32_t mended = 0;
     for (int32_t slot = 1; slot <= SAVE_SLOTS; ++slot) {
         const std::string target = Slot_Folder(slot);

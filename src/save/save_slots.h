@@ -85,7 +85,8 @@ bool Check_Save_Folder(const std::string& folder, TSave_Folder_Read& out, std::s
 // Sets right what a program ended in the middle of a save left beside the slots, in a saved-games
 // folder that carries the game's mark only (nothing is deleted elsewhere): a fresh folder of an
 // unfinished save is deleted; a slot moved aside whose place is empty is put back; an aside left
-// beside a slot that is in place is deleted. Also the fresh folder of an unfinished load. Returns
+// beside a slot that is in place is deleted. Also the fresh folder of an unfinished load and the
+// working folder its swap moved aside. Returns
 // the number of slots set right.
 int32_t Recover_Save_Slots();
 // The same for one slot, whatever the mark (the save calls it after its own swap failed).

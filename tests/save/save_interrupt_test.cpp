@@ -196,10 +196,11 @@ TEST_F(SaveInterrupt, StartUpFinishesOrUndoesACutSwap) {
     put(Slot(3).string() + ".old/savename", "older three");
     put(Slot(4).string() + ".new/savename", "unfinished four");  // cut before the swap
     put(Saves() / LOAD_FRESH_FOLDER / "savename", "a load's copy");
+    put(Saves() / "tmp.old" / "savename", "the working folder a load moved aside");
 
     fs::remove(Saves() / SAVE_FOLDER_MARK);
     EXPECT_EQ(Recover_Save_Slots(), 0);  // not the game's folder: nothing is touched
-    EXPECT_EQ(Leftovers().size(), 5u);
+    EXPECT_EQ(Leftovers().size(), 6u);
 
     std::ofstream(Saves() / SAVE_FOLDER_MARK) << "mark";
     EXPECT_EQ(Recover_Save_Slots(), 3);
@@ -207,6 +208,28 @@ TEST_F(SaveInterrupt, StartUpFinishesOrUndoesACutSwap) {
     EXPECT_EQ(ReadFileBytes(Slot(2) / "savename"), "old two");
     EXPECT_EQ(ReadFileBytes(Slot(3) / "savename"), "three");
     EXPECT_FALSE(fs::exists(Slot(4)));
+}
+
+}  // namespace
+
+namespace {
+
+// A load that fails after the game was cleared leaves no half-built game: from the title screen
+// the title goes on with no game; the slot is as it was.
+TEST_F(SaveInterrupt, ALoadFailingAfterTheClearingLeavesNoHalfBuiltGame) {
+    ASSERT_TRUE(Save_Into_Slot(2, "Whole"));
+    const auto slot = Snapshot(Slot(2));
+    SetBit(Sys.GUI_Mode, GUI_MODE_TITLE);
+    plat::SetFileFaultHook([](plat::FileOp op, const std::string& path) {
+        return op == plat::FileOp::Rename && path.find("/tmp") != std::string::npos;
+    });
+    EXPECT_EQ(Load_Slot(2), 0);
+    plat::SetFileFaultHook(nullptr);
+    EXPECT_EQ(Player, nullptr);
+    EXPECT_EQ(PInv, nullptr);
+    EXPECT_TRUE(fs::is_directory(Saves() / "tmp"));
+    EXPECT_EQ(Snapshot(Slot(2)), slot);
+    EXPECT_TRUE(Leftovers().empty());
 }
 
 }  // namespace
