@@ -1,4 +1,4 @@
-// A game to save and load: the sample world's folders with a marked saved-games folder of the
+// A game to save and load, on the virtual clock: the sample world's folders with a marked saved-games folder of the
 // test's own, the least new game standing in the start zone, message boxes answered at once (and
 // recorded), the invalid-game notice recorded.
 #pragma once
@@ -15,6 +15,7 @@
 #include "game/least_new_game.h"
 #include "items/master_items.h"
 #include "platform/files.h"
+#include "platform/timers.h"
 #include "save/load_dialog.h"
 #include "save/save_slots.h"
 #include "support/game_state.h"
@@ -25,6 +26,8 @@
 class SaveGameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The pauses of emptying the working folder move a virtual clock: no test sleeps.
+        plat::UseVirtualClock(0);
         Reset_Game_State();
         folders_.Use(work_.path());
         std::ofstream(work_.path() / SAVE_FOLDER_MARK) << "mark";
@@ -43,6 +46,7 @@ protected:
         plat::SetFileFaultHook(nullptr);
         Reset_Game_State();
         folders_.Restore();
+        plat::UseRealClock();
     }
 
     std::filesystem::path Saves() const { return work_.path(); }
