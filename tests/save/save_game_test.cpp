@@ -237,6 +237,17 @@ TEST_F(SaveGame, ALoadRestoresTheGameOneMinuteLaterWithItsLines) {
     EXPECT_TRUE(Leftovers().empty());
 }
 
+TEST_F(SaveGame, AHeroWithALevelNotTakenComesBackWithTheNotice) {
+    Player->Current_Level = 1;
+    Player->Current_XP = 0;
+    while (Player->Virtual_Level() < 2) Player->Current_XP += 50;
+    Sys.Level_Notify = 0;
+    ASSERT_TRUE(Save_Into_Slot(6, "Pending"));
+    ASSERT_EQ(Load_Slot(6), 1);
+    EXPECT_EQ(Player->Current_Level, 1);
+    EXPECT_EQ(Sys.Level_Notify, 1);
+}
+
 TEST_F(SaveGame, AnotherVersionOfTheEditionBringsTheVersionNote) {
     ASSERT_TRUE(Save_Into_Slot(9, "Older"));
     TSave_Header h;
