@@ -34,6 +34,8 @@
 #include "resources/qx_consts.h"
 #include "save/load_dialog.h"
 #include "resources/tw_framework.h"
+#include "script/conversation_window.h"
+#include "script/story_events.h"
 #include "script/story_scene.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
@@ -70,6 +72,8 @@ void Reset_Running_Game() {
     Reset_Mixer_Globals();
     Reset_Char_Editor_Globals();
     Reset_Story_Scene_Globals();
+    Reset_Story_Event_Globals();
+    Reset_Conversation_Globals();
     // The zone.
     Reset_Map_Cells();
     Reset_Zone_Header();

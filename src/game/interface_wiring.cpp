@@ -18,6 +18,7 @@
 #include "render/game_screen.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
+#include "sound/sound_engine.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "ui/message_box.h"
@@ -27,6 +28,17 @@
 #include "world/effects.h"
 
 namespace {
+
+// A conversation closes the spell book and pauses the game's sounds for its dramatic cue.
+void Close_Spell_Book() {
+    if (GUI_Spell) TSpell_Selector::Close();
+}
+void Pause_Game_Sound() {
+    Sound.Pause_Sound();
+}
+void Resume_Game_Sound() {
+    Sound.Resume_Sound();
+}
 
 // The inventory window's grid is tested inside an inset: 5 pixels on the left, top and bottom
 // and 14 on the right.
@@ -167,6 +179,9 @@ void Connect_Interface() {
     Set_Effect_Viewer_Source(&Effect_Viewer);
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
+    script_hooks.close_spell_book = &Close_Spell_Book;
+    script_hooks.pause_sound = &Pause_Game_Sound;
+    script_hooks.resume_sound = &Resume_Game_Sound;
     Set_Script_Hooks(script_hooks);
     Set_Creature_Script_Runner(&Run_Creature_Script);
     Set_Pack_Pointer_Source(&Pack_Pointer);

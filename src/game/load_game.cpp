@@ -62,7 +62,7 @@ void Check_Custom_Portrait() {
         return;
     }
     auto picture = plat::LoadPixmapPNG(CUSTOM_PORTRAIT_FILE);
-    if (!picture || picture->Width() != CUSTOM_PORTRAIT_SIZE || picture->Height() != CUSTOM_PORTRAIT_SIZE)
+    if (!picture || picture->Width() != CUSTOM_PORTRAIT_SIDE || picture->Height() != CUSTOM_PORTRAIT_SIDE)
         MSGBox("The custom portrait for this character is not the proper size (64 x 64 pixels). The game will use a "
                "default portrait instead.",
                "OK", MSGBOX_ONE_BUTTON);

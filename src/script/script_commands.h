@@ -42,3 +42,11 @@ TScriptEnd Cmd_Dev_Map(TScriptRun& run);
 TScriptEnd Cmd_Gfx(TScriptRun& run);
 // "msg" text: the text in the log, in light grey.
 TScriptEnd Cmd_Msg(TScriptRun& run);
+// "special_event" id: the story event, for the script's place.
+TScriptEnd Cmd_Special_Event(TScriptRun& run);
+// "cond_special" n: goes on while the numbered puzzle condition answers 1.
+TScriptEnd Cmd_Cond_Special(TScriptRun& run);
+// "npc_interact" name: a conversation with every creature of the zone of that name, in turn.
+TScriptEnd Cmd_Npc_Interact(TScriptRun& run);
+// "drama": the next conversation page opens with the dramatic cue.
+TScriptEnd Cmd_Drama(TScriptRun& run);

@@ -111,7 +111,8 @@ TEST_F(PlayerInputTest, PeacefulCharacterSpeaksWithin200AndInSight) {
         World_Click_Rest();
         SCOPED_TRACE(row.dist);
         if (row.line.empty()) {
-            EXPECT_TRUE(Message_List.IsEmpty()) << Last_Line();
+            // Spoken to: a character without a dialogue file answers with its canned line.
+            EXPECT_EQ(Log_Lines(), std::vector<std::string>{"This person just ignores you. Perhaps they are too busy to chat."});
             EXPECT_EQ(Sys.KeyPress, 0);  // nothing typed before the conversation acts later
         } else {
             EXPECT_EQ(Log_Lines(), std::vector<std::string>{row.line});

@@ -13,6 +13,7 @@
 #include "pictures_windows.h"
 #include "sample_world.h"
 #include "save_dialogs.h"
+#include "talk_assets.h"
 #include "zones.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
         sample::MakeCreaturePictures(files + "gfx/");
         sample::MakeCreatureSounds(files + "sound/");
         sample::MakeScriptSounds(files + "sound/");
+        sample::MakeTalkPictures(files + "gfx/");
+        sample::MakeTalkSounds(files + "sound/");
         sample::MakeMusic(files + "music/");
         sample::MakeMagicPictures(files + "gfx/");
         sample::MakeMagicSounds(files + "sound/");

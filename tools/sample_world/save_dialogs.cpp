@@ -100,15 +100,6 @@ Samples Scribble(double length, uint32_t seed) {
     return s;
 }
 
-// "2_pickup.wav": a soft rising pluck.
-Samples Pickup() {
-    Samples s = Silence(0.12);
-    AddTone(s, 0, 0.06, 520, 0.6, {0.002, 40});
-    AddTone(s, 0.05, 0.07, 700, 0.5, {0.002, 40});
-    Normalise(s, 0.45);
-    return s;
-}
-
 }  // namespace
 
 void MakeSaveDialogPictures(const std::string& gfx_dir) {
@@ -120,7 +111,6 @@ void MakeSaveDialogPictures(const std::string& gfx_dir) {
 void MakeSaveSounds(const std::string& sound_dir) {
     WriteWholeFile(sound_dir + "sfx_scribble1.wav", EncodeWav(Scribble(0.09, 71)));
     WriteWholeFile(sound_dir + "sfx_scribble2.wav", EncodeWav(Scribble(0.11, 73)));
-    WriteWholeFile(sound_dir + "2_pickup.wav", EncodeWav(Pickup()));
 }
 
 }  // namespace sample

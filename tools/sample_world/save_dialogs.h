@@ -7,7 +7,8 @@ namespace sample {
 
 // "save_dialog.png" and "load_dialog.png" (512 x 512) and "quill.png" into the graphics folder.
 void MakeSaveDialogPictures(const std::string& gfx_dir);
-// "sfx_scribble1.wav", "sfx_scribble2.wav" and "2_pickup.wav" into the sound folder.
+// "sfx_scribble1.wav" and "sfx_scribble2.wav" into the sound folder (the erasing sound
+// "2_pickup.wav" is the magic assets').
 void MakeSaveSounds(const std::string& sound_dir);
 
 }  // namespace sample

@@ -4,6 +4,7 @@
 // walls are drawn. Everything comes from fixed numbers and a hash, never from the clock.
 #include "zones.h"
 
+#include "talk_assets.h"
 #include "zone_start_sights.h"
 
 #include <cmath>
@@ -462,7 +463,7 @@ SampleZone Rockhammer() {
     z.Creature(50, 44, 110, 3);
     z.Creature(50, 52, 112, 7);
     z.Creature(3, 20, 40, 5);  // a wolf in the northern trees
-    return z.Done();
+    return WithTownsfolk(z.Done());
 }
 
 // ---- 5049: the woods north of Rockhammer ------------------------------------------------------

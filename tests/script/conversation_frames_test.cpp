@@ -1,0 +1,98 @@
+// A conversation with the sample world's elder in its own frames on a headless screen, answered
+// by scripted input: a press on a response row picks it, a held button picks once, a press on a
+// row boundary picks nothing, and END leaves with the input flushed.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/startup_assets.h"
+#include "platform/draw.h"
+#include "platform/embedded_fonts.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/scripted_run.h"
+#include "platform/timers.h"
+#include "script/npc_interact.h"
+#include "support/game_state.h"
+#include "ui/pointer.h"
+
+namespace {
+
+class ConversationFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Game_State();
+        paths_.emplace();
+        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+        plat::ResetInput();
+        plat::RegisterEmbeddedFonts();
+        Load_Startup_Fonts("english");
+        TPointer::Create();
+        Test_Player("Hero", 5050, 40);
+        Player->Portrait = 1;
+        PInv = std::make_shared<TInventory>();
+        elder_ = Test_Creature("Village Elder", 5052, 20);
+        elder_->ID = 100;
+    }
+    void TearDown() override {
+        plat::EndScriptedRun();
+        plat::CloseGraphics();
+        plat::UseRealClock();
+        plat::ResetInput();
+        paths_.reset();
+        Reset_Game_State();
+    }
+    // Runs the script, its frame numbers counted from the conversation's first frame.
+    static void Script(const std::vector<std::pair<int, std::string>>& lines) {
+        std::ostringstream text;
+        const int64_t base = plat::FramesPresented();
+        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
+        std::string error;
+        ASSERT_TRUE(plat::StartScriptText(text.str(), ".", error)) << error;
+    }
+    std::optional<TSampleWorldPaths> paths_;
+    std::shared_ptr<TEntity> elder_;
+};
+
+// The elder's first page: a statement of four lines, so the rows start at 360; the first row
+// (32 pixels) is "I will drive off the wolves.". The next page ("Bless you...", two lines) offers
+// "Farewell." on its first row, which leads to a page with END only (the window 460 x 420: the
+// button from x 401 to 529, y 440 to 470).
+TEST_F(ConversationFrames, PickHoldBoundaryAndEnd) {
+    Script({{1, "move 300 392"},  // the boundary of rows 1 and 2
+            {2, "buttondown 1"},
+            {3, "buttonup 1"},
+            {5, "move 300 370"},
+            {6, "buttondown 1"},  // picks the quest, and stays held over the next page's row 1
+            {12, "buttonup 1"},
+            {14, "buttondown 1"},  // a new press: "Farewell."
+            {15, "buttonup 1"},
+            {17, "move 465 455"},
+            {18, "buttondown 1"},  // END
+            {19, "type x"}});
+    plat::StartDrawRecording();
+    NPC_INTERACT(elder_);
+    const auto calls = plat::StopDrawRecording();
+    // The statement's first line of every frame, and for how many frames each stood.
+    std::vector<std::pair<std::string, int>> shown;
+    for (const auto& c : calls) {
+        if (c.kind != plat::DrawCall::Kind::Text || c.x != 265.0f || c.y != 116.0f) continue;
+        if (shown.empty() || shown.back().first != c.text) shown.push_back({c.text, 0});
+        ++shown.back().second;
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].first.substr(0, 8), "Welcome ");
+    EXPECT_GE(shown[0].second, 6) << "the press on the boundary picked nothing";
+    EXPECT_EQ(shown[1].first.substr(0, 10), "Bless you,");
+    EXPECT_GE(shown[1].second, 8) << "the held button picked once";
+    EXPECT_EQ(shown[2].first, "Safe roads, Hero.");
+    EXPECT_EQ(Sys.Quest[2], 1);
+    EXPECT_EQ(Sys.NPCHistory[0], 1);
+    EXPECT_EQ(Sys.KeyPress, 0);
+    EXPECT_EQ(Pointer->M1, 0);
+}
+
+}  // namespace

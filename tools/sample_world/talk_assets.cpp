@@ -1,0 +1,185 @@
+// The conversation window's pictures and sounds, and the townsfolk of Rockhammer who talk.
+#include "talk_assets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "draw.h"
+#include "pictures.h"
+#include "sample_world.h"
+#include "synth.h"
+#include "world/map_cells.h"
+
+namespace sample {
+
+namespace {
+
+constexpr int kWindowW = 460, kWindowH = 420, kRim = 8;
+constexpr int kFace = 64, kFacesPerRow = 10, kFaces = 60;
+const Rgb kParchment{222, 204, 164};
+const Rgb kWood{92, 64, 40};
+
+void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
+    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
+}
+
+// A wooden rim `t` thick inside the box, lit on the top and left.
+void WoodRim(plat::Pixmap& pm, int x0, int y0, int w, int h, int t) {
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const int dl = x - x0, dr = x0 + w - 1 - x, dt = y - y0, db = y0 + h - 1 - y;
+            const int d = std::min({dl, dr, dt, db});
+            if (d >= t) continue;
+            const double lit = (dl == d || dt == d) ? 1.25 : 0.7;
+            pm.WritePixel(x, y, Argb(Scale(kWood, lit * (0.9 + 0.2 * Noise(x / 3, y / 3, 71)))));
+        }
+}
+
+void MakeWindow(const std::string& gfx_dir) {
+    plat::Pixmap back(kWindowW, kWindowH);
+    for (int y = 0; y < kWindowH; ++y)
+        for (int x = 0; x < kWindowW; ++x)
+            back.WritePixel(x, y, Argb(Scale(kParchment, 0.92 + 0.12 * Noise(x / 6, y / 4, 72))));
+    SavePicture(back, gfx_dir + "text_window_back.png");
+    plat::Pixmap frame(kWindowW, kWindowH);  // open inside: the text shows through
+    WoodRim(frame, 0, 0, kWindowW, kWindowH, kRim);
+    SavePicture(frame, gfx_dir + "text_window_frame.png");
+}
+
+void MakeMarker(const std::string& gfx_dir) {
+    plat::Pixmap pm(20, 17);
+    const Rgb rest{120, 80, 40}, lit{230, 170, 40};
+    for (int f = 0; f < 2; ++f) {
+        const Box all{f * 10, 0, 10, 17};
+        FillPolygon(pm, {{f * 10 + 1.0, 3.0}, {f * 10 + 9.0, 8.5}, {f * 10 + 1.0, 14.0}}, Solid(f ? lit : rest), all);
+    }
+    SavePicture(pm, gfx_dir + "response_marker.png");
+}
+
+void MakeNameplate(const std::string& gfx_dir) {
+    plat::Pixmap pm(220, 30);
+    Fill(pm, 0, 0, 220, 30, Scale(kWood, 0.75));  // dark, under the name written in white
+    WoodRim(pm, 0, 0, 220, 30, 3);
+    SavePicture(pm, gfx_dir + "text_nameplate.png");
+}
+
+void MakePortraitFrame(const std::string& gfx_dir) {
+    plat::Pixmap pm(kFace + 12, kFace + 12);
+    WoodRim(pm, 0, 0, kFace + 12, kFace + 12, 6);
+    SavePicture(pm, gfx_dir + "port_frame.png");
+}
+
+// Face n: a bust on a coloured ground, skin, hair and clothes varied by n.
+void DrawFace(plat::Pixmap& pm, int n) {
+    const Box cell = CellBox(n, kFacesPerRow, kFace, kFace);
+    static const Rgb grounds[] = {{70, 90, 120}, {90, 110, 80}, {120, 90, 70}, {90, 80, 110}, {110, 110, 90}};
+    static const Rgb skins[] = {{236, 200, 170}, {210, 170, 130}, {170, 120, 90}, {120, 84, 60}};
+    static const Rgb hairs[] = {{60, 40, 25}, {200, 170, 90}, {140, 60, 30}, {200, 200, 200}, {30, 30, 30}};
+    static const Rgb clothes[] = {{120, 40, 40}, {40, 80, 120}, {60, 100, 50}, {110, 90, 50}, {80, 60, 100}, {150, 150, 150}};
+    const Rgb ground = grounds[n % 5], skin = skins[(n / 5) % 4], hair = hairs[(n / 2) % 5], cloth = clothes[n % 6];
+    Fill(pm, cell.x, cell.y, kFace, kFace, ground);
+    const double cx = cell.x + 32, cy = cell.y + 30;
+    BlendEllipse(pm, cx, cell.y + 66, 27, 20, cloth, 1.0);                 // shoulders
+    BlendEllipse(pm, cx, cy + 2, 14, 17, skin, 1.0);                       // face
+    BlendEllipse(pm, cx, cy - 11, 15, 8 + (n % 3) * 2, hair, 1.0);         // hair
+    if (n % 4 == 3) BlendEllipse(pm, cx, cy + 14, 11, 6, hair, 0.9);       // a beard
+    BlendEllipse(pm, cx - 5, cy + 1, 1.6, 1.6, {30, 20, 15}, 1.0);         // eyes
+    BlendEllipse(pm, cx + 5, cy + 1, 1.6, 1.6, {30, 20, 15}, 1.0);
+    BlendLine(pm, {cx - 4, cy + 10}, {cx + 4, cy + 10}, Scale(skin, 0.6), 1.0);  // mouth
+}
+
+void MakePortraits(const std::string& gfx_dir) {
+    plat::Pixmap pm(kFace * kFacesPerRow, kFace * (kFaces / kFacesPerRow));
+    for (int n = 0; n < kFaces; ++n) DrawFace(pm, n);
+    SavePicture(pm, gfx_dir + "npc_portraits.png");
+}
+
+// A spoken murmur: a voiced tone gliding between pitches, with a breath of noise.
+Samples Murmur(double pitch, double length, uint32_t seed) {
+    Samples s = Silence(length + 0.1);
+    const int syllables = 3;
+    for (int i = 0; i < syllables; ++i) {
+        const double at = length * i / syllables;
+        AddTone(s, at, length / syllables, pitch * (1.0 + 0.12 * ((i + int(seed)) % 3 - 1)), 0.5, {0.02, 5.0},
+                {0.5, 0.3, 0.15});
+    }
+    AddNoise(s, 0, length, 0.08, {0.01, 3.0}, 0.8, seed);
+    Normalise(s, 0.45);
+    return s;
+}
+
+// A low swell with a held minor chord: the dramatic cue.
+Samples DramaticCue() {
+    Samples s = Silence(2.6);
+    for (double f : {110.0, 130.81, 164.81}) AddTone(s, 0, 2.4, f, 0.4, {0.6, 0.9}, {0.4, 0.2});
+    AddTone(s, 0.9, 1.5, 220.0, 0.3, {0.3, 1.2}, {0.3});
+    Normalise(s, 0.6);
+    return s;
+}
+
+TTile& Cell(SampleZone& zone, int32_t x, int32_t y) {
+    return zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)];
+}
+
+// The nearest free cell to (x, y): walkable ground, no object and no creature.
+void Free_Near(SampleZone& zone, int32_t& x, int32_t& y) {
+    for (int32_t r = 0; r < 8; ++r)
+        for (int32_t dy = -r; dy <= r; ++dy)
+            for (int32_t dx = -r; dx <= r; ++dx) {
+                const int32_t cx = x + dx, cy = y + dy;
+                if (cx < 1 || cy < 1 || cx >= MAP_COLUMNS - 1 || cy >= MAP_ROWS - 1) continue;
+                const TTile& c = Cell(zone, cx, cy);
+                if (c.Barrier || c.Obj || c.Tile_Code || c.Base >= 109 || c.Base == 0) continue;
+                const bool taken = std::any_of(zone.Creatures.begin(), zone.Creatures.end(),
+                                               [&](const TZone_Creature& k) { return k.X == cx && k.Y == cy; });
+                if (taken) continue;
+                x = cx, y = cy;
+                return;
+            }
+    throw SampleError("5050: no free cell for a townsfolk near " + std::to_string(x) + "," + std::to_string(y));
+}
+
+}  // namespace
+
+void MakeTalkPictures(const std::string& gfx_dir) {
+    MakeWindow(gfx_dir);
+    MakeMarker(gfx_dir);
+    MakeNameplate(gfx_dir);
+    MakePortraitFrame(gfx_dir);
+    MakePortraits(gfx_dir);
+}
+
+void MakeTalkSounds(const std::string& sound_dir) {
+    WriteWholeFile(sound_dir + "2_dramatic_cue.wav", EncodeWav(DramaticCue()));
+    WriteWholeFile(sound_dir + "talk_elder_idle.wav", EncodeWav(Murmur(120, 0.7, 1)));
+    WriteWholeFile(sound_dir + "talk_healer_idle.wav", EncodeWav(Murmur(230, 0.6, 2)));
+    WriteWholeFile(sound_dir + "talk_merchant_idle.wav", EncodeWav(Murmur(160, 0.5, 3)));
+    WriteWholeFile(sound_dir + "talk_teacher_idle.wav", EncodeWav(Murmur(190, 0.8, 4)));
+    WriteWholeFile(sound_dir + "talk_innkeeper_idle.wav", EncodeWav(Murmur(140, 0.6, 5)));
+}
+
+SampleZone WithTownsfolk(SampleZone zone) {
+    struct Spot {
+        int id;
+        int32_t x, y;
+        int facing;
+    };
+    // Round the square by the well: the elder, the healer, the merchant, the teacher, the innkeeper.
+    for (const Spot& s : {Spot{100, 52, 106, 5}, Spot{101, 46, 114, 3}, Spot{102, 60, 100, 5}, Spot{103, 57, 114, 7},
+                          Spot{104, 45, 100, 3}}) {
+        int32_t x = s.x, y = s.y;
+        Free_Near(zone, x, y);
+        TZone_Creature c;
+        c.ID = s.id;
+        c.X = x;
+        c.Y = y;
+        c.Facing = s.facing;
+        zone.Creatures.push_back(c);
+    }
+    return zone;
+}
+
+}  // namespace sample
