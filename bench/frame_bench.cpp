@@ -19,7 +19,11 @@
 // same budgets. The "/windows" runs draw it with the inventory window over a full pack, the
 // equipment window beside it with every slot worn, and a chest's window with eight items. The
 // "/magic" runs draw it with the spell book open on a full page with its quick keys, and the
-// alchemy mixer over it with its three slots filled and the recipe page open. The
+// alchemy mixer over it with its three slots filled and the recipe page open. The "/trade" runs
+// draw the trade screen over it: a full pack on the left, a restocked merchant of four deal
+// groups on the right, both gold totals, and the leave button outlined. BM_Restock times one
+// merchant's weekly restock with its ordering (the merchant's table line, four deal groups and
+// three fixed goods), outside any frame. The
 // interface layer is part of every frame: the bar, the vital bars and their
 // numbers, the zone's name and a message log of eight wrapped rows.
 #include <benchmark/benchmark.h>
@@ -48,7 +52,9 @@
 #include "magic/spell_book.h"
 #include "items/item.h"
 #include "items/master_items.h"
+#include "items/merchant.h"
 #include "items/paperdoll.h"
+#include "items/trade_mode.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
@@ -115,7 +121,7 @@ bool Use_Scene(benchmark::State& state, const std::string& renderer) {
     plat::RegisterEmbeddedFonts();
     Load_Startup_Fonts("english");
     TPointer::Create();
-    Start_Least_New_Game();
+    INIT_NEW_GAME();
     // A full message log (the interface layer draws its eight rows) of lines that wrap.
     for (int32_t i = 0; i < 8; ++i) {
         Add_Message("The cave bear growls at you from the edge of the clearing; somewhere behind it a wolf answers, and the wind carries the smell of smoke from the house.", 5);
@@ -224,12 +230,54 @@ void Keep_Magic(bool magic) {
     GUI_Mixer->recipe_open = 1;
 }
 
-enum class Scene { Plain, Effects, Windows, Magic };
+// The merchant's line of the trade scene and of the restock benchmark.
+const char* const kMerchantLine = "Hilde,600,4,7,8,1,1,3,Torch,Healing Elixir I,Lock Pick";
+
+// Opens the trade screen over a full pack and a restocked merchant (once), or closes it.
+void Keep_Trade(bool trade) {
+    if (!trade) {
+        if (Merchant) {
+            Merchant.reset();
+            ClearBit(Sys.GUI_Mode, GUI_MODE_TRADE);
+        }
+        return;
+    }
+    if (Merchant && CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE) != 0) return;
+    if (TOTAL_ITEMS == 0) Load_Master_Items();
+    for (int32_t s = 1; s <= 79; ++s) PInv->Item[size_t(s)] = TItem::Copy_Master(1 + s * 11 % TOTAL_ITEMS);
+    Merchant = std::make_shared<TMerchant>();
+    Restock_Merchant(*Merchant, Split_Merchant_Line(kMerchantLine), 0);
+    Order_Merchant_Stock(*Merchant);
+    Merchant->Gold = 600;
+    Repair_Function = 1;
+    Inventory_Window = Load_Core_Image("inventory_window.png", 0, 0, 0);
+    Trade_Menu = Load_Core_Image("trade_menu.png", 0, 0, 0);
+    Trade_Menu_HL = Load_Core_Image("trade_menu_hl.png", 0, 0, 0);
+    Trade_Highlight = TRADE_LEAVE_BUTTON;
+    SetBit(Sys.GUI_Mode, GUI_MODE_TRADE);
+}
+
+enum class Scene { Plain, Effects, Windows, Magic, Trade };
 
 void Keep_Scene(Scene scene) {
     Keep_Effects(scene == Scene::Effects);
     Keep_Windows(scene == Scene::Windows);
     Keep_Magic(scene == Scene::Magic);
+    Keep_Trade(scene == Scene::Trade);
+}
+
+void BM_Restock(benchmark::State& state) {
+    if (TOTAL_ITEMS == 0) {
+        DATpath = std::string(QUENDRITH_FILES_DIR) + "/data/";
+        Load_Master_Items();
+    }
+    const TMerchantLine line = Split_Merchant_Line(kMerchantLine);
+    for (auto _ : state) {
+        TMerchant merchant;
+        Restock_Merchant(merchant, line, 0);
+        Order_Merchant_Stock(merchant);
+        benchmark::DoNotOptimize(merchant.item[1]);
+    }
 }
 
 void BM_GameWork(benchmark::State& state, const std::string& renderer, Scene scene) {
@@ -275,11 +323,13 @@ void BM_Replay(benchmark::State& state, const std::string& renderer, Scene scene
 }
 
 const bool registered = [] {
-    for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic}) {
+    benchmark::RegisterBenchmark("BM_Restock", BM_Restock)->Unit(benchmark::kMicrosecond);
+    for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade}) {
         for (const char* r : {"software", "opengl"}) {
             const char* suffix = scene == Scene::Effects   ? "/effects"
                                  : scene == Scene::Windows ? "/windows"
                                  : scene == Scene::Magic   ? "/magic"
+                                 : scene == Scene::Trade   ? "/trade"
                                                            : "";
             const std::string name = std::string(r) + suffix;
             const std::string renderer = r;

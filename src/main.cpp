@@ -7,6 +7,7 @@
 #include "core/fatal.h"
 #include "core/message_log.h"
 #include "game/frame.h"
+#include "game/game_reset.h"
 #include "game/startup.h"
 #include "game/state_dump.h"
 #include "platform/audio.h"
@@ -37,6 +38,9 @@ int Run() {
 }
 
 void Shutdown() {
+    // The running game goes first: its creatures may hold one another as targets, which only the
+    // game's reset lets go.
+    Reset_Game(TResetScope::Game);
     plat::EndScriptedRun();
     plat::ShutdownAudio();
     plat::CloseGraphics();

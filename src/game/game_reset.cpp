@@ -19,9 +19,12 @@
 #include "frontend/title.h"
 #include "game/interface_layer.h"
 #include "game/interface_wiring.h"
+#include "game/main_loop.h"
 #include "game/startup.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
+#include "items/merchant.h"
+#include "items/trade_mode.h"
 #include "items/inventory.h"
 #include "items/paperdoll.h"
 #include "items/master_items.h"
@@ -66,6 +69,8 @@ void Reset_Running_Game() {
     // The player's things.
     Reset_Inventory_Globals();
     Reset_Container_Globals();
+    Reset_Merchant_Globals();
+    Reset_Trade_Globals();
     Reset_Paperdoll_Globals();
     Reset_Stats_Window_Globals();
     Reset_Spell_Book_Globals();
@@ -121,6 +126,7 @@ void Reset_Startup_State() {
     Reset_Blast_Probe();
     Reset_Load_Dialog_Hooks();
     plat::SetFileFaultHook(nullptr);
+    Reset_Main_Loop_Calls();
     Reset_Random();
 }
 

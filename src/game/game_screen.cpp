@@ -10,10 +10,12 @@
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/paperdoll.h"
+#include "items/trade_mode.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
 #include "platform/window.h"
 #include "render/player_figure.h"
+#include "resources/tw_framework.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
 
@@ -55,6 +57,7 @@ void Clear_Hover() {
 // inventory, the equipment, the statistics, the container, the spell book and the mixer (those
 // not drawn here draw nothing yet).
 void Draw_Item_Windows() {
+    if (CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE) != 0) Draw_Trade_Screen();
     if (PInv->gui != 0) PInv->Draw_Window();
     if (GUI_Paperdoll) GUI_Paperdoll->Draw_Window();
     if (GUI_Container) {

@@ -18,6 +18,7 @@
 #include "render/game_screen.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
+#include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
@@ -177,6 +178,7 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    Connect_Sound_Cache();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     script_hooks.close_spell_book = &Close_Spell_Book;

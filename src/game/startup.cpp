@@ -135,9 +135,8 @@ void Startup_Second_Stage() {
     Clear_TMP_Cache();
 
     if (SkipIntro == 0) Intro();
-    Main_Menu();
     // Until the new-game screens exist the title returns on Enter and the least new game begins.
-    Start_Least_New_Game();
+    Start_Game_From_Front_End();
     MainLoop();
 }
 

@@ -14,6 +14,8 @@ TScriptEnd Cmd_Condition(TScriptRun& run);
 TScriptEnd Cmd_Cond_Gold(TScriptRun& run);
 // "cond_health": goes on unless the player's hit points are exactly at their maximum.
 TScriptEnd Cmd_Cond_Health(TScriptRun& run);
+// "init_trade" (id): the trade screen of the merchant with that id; the run goes on when it closes.
+TScriptEnd Cmd_Init_Trade(TScriptRun& run);
 // "cleric_heal" healer: the healer's examination, fee and treatment.
 TScriptEnd Cmd_Cleric_Heal(TScriptRun& run);
 // "cond_quest" / "cond_not_quest" quest state: goes on while the quest is / is not in that state.

@@ -65,7 +65,7 @@ const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
         {"give_item", 2, nullptr},
         {"gfx", 3, Cmd_Gfx},
         {"heal", 2, nullptr},
-        {"init_trade", 1, nullptr},
+        {"init_trade", 1, Cmd_Init_Trade},
         {"kill_narrative", 1, nullptr},
         {"learn_recipe", 1, nullptr},
         {"learn_skill", 1, nullptr},

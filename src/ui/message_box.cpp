@@ -21,9 +21,6 @@ namespace {
 MSGBoxAnswer g_answer;
 TMSGBoxHooks g_hooks;
 
-// The button strip: two frames, at rest and pressed.
-constexpr int32_t BUTTON_W = 128;
-constexpr int32_t BUTTON_H = 30;
 constexpr int32_t FRAME_REST = 0;
 constexpr int32_t FRAME_PRESSED = 1;
 // Text: the left margin, the first line's top, the line pitch, and the room the window's frame
@@ -73,7 +70,7 @@ public:
     TMessageBox(const std::string& text, const std::string& button1, const std::string& button2)
         : text_(text), labels_{button1, button2} {
         window_ = Load_Core_Image("msg_window.png", 0, 0, 0);
-        buttons_ = Load_Core_Image("buttons.png", BUTTON_W, BUTTON_H, 2);
+        buttons_ = Load_Core_Image("buttons.png", DIALOG_BUTTON_W, DIALOG_BUTTON_H, 2);
         w_ = plat::ImageWidth(window_);
         h_ = plat::ImageHeight(window_);
         left_ = 512 - (w_ - 1) / 2;
@@ -158,7 +155,7 @@ private:
         const int32_t x = Pointer->X, y = Pointer->Y;
         for (int32_t i = 0; i < Button_Count(); ++i) {
             const TBoxButton& b = Button(i);
-            if (b.left < x && x < b.left + BUTTON_W && bottom_ - 50 < y && y < bottom_ - 15) return &b;
+            if (b.left < x && x < b.left + DIALOG_BUTTON_W && bottom_ - 50 < y && y < bottom_ - 15) return &b;
         }
         return nullptr;
     }

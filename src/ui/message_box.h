@@ -6,6 +6,11 @@
 #include <functional>
 #include <string>
 
+// The button strip of the dialogs (the message box and the quantity slider): two frames of this
+// size, at rest and pressed.
+inline constexpr int32_t DIALOG_BUTTON_W = 128;
+inline constexpr int32_t DIALOG_BUTTON_H = 30;
+
 // The second label that makes a box of one button (exactly this, case and all).
 inline constexpr const char* MSGBOX_ONE_BUTTON = "XXX";
 

@@ -84,7 +84,7 @@ protected:
         Load_Startup_Fonts("english");
         TPointer::Create();
         Sys.GameOption[1] = 0;  // silent
-        Start_Least_New_Game();
+        INIT_NEW_GAME();
         ASSERT_EQ(Map_Filename, "weeping_mountain");
         Player->Name = "Hero";
         // Hit points to spare: the figures after every change of them start from GROSS_HP.

@@ -68,12 +68,17 @@ TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
     int r = 0, g = 0, b = 0;
     auto play = Shot("play.png");
     ASSERT_TRUE(play);
-    // The started game's stand-in hero carries 0 of 0 pounds and has 0 of 0 experience: a full
-    // weight bar in the red frame at (740, 520) and a full experience bar in the yellow one at
-    // (890, 520); 0 of 0 health leaves the health bar empty.
-    Channels(*play, 835, 527, r, g, b);
+    // The sample hero of a new game: full health (a full red bar in the frame at (740, 450)),
+    // a light load (a short green weight bar in the frame at (740, 520): none of it at its right
+    // end) and 0 of 0 experience (a full yellow bar in the frame at (890, 520)).
+    Channels(*play, 835, 456, r, g, b);
     EXPECT_GT(r, g + 60);
     EXPECT_GT(r, b + 60);
+    Channels(*play, 745, 527, r, g, b);
+    EXPECT_GT(g, r + 60);
+    Channels(*play, 835, 527, r, g, b);
+    EXPECT_LT(g, 100);
+    EXPECT_LT(r, 100);
     Channels(*play, 985, 527, r, g, b);
     EXPECT_GT(r, b + 60);
     EXPECT_GT(g, b + 60);

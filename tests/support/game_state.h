@@ -35,9 +35,12 @@
 #include "world/zone_files.h"
 
 // Every game global back to its starting state, the program's start-up state included: the one
-// reset of the game in its widest scope (game/game_reset.h).
+// reset of the game in its widest scope (game/game_reset.h). The sound folder is the sample
+// world's, so that the sounds the rules play are found (a missing one would add its line to the
+// log); tests of missing sounds point it elsewhere.
 inline void Reset_Game_State() {
     Reset_Game(TResetScope::Program);
+    SNDpath = std::string(QUENDRITH_FILES_DIR) + "/sound/";
 }
 
 // Seeds the generator with the first seed (from 1 up) whose next draws satisfy `pred`, so that

@@ -75,11 +75,26 @@ protected:
                                 "' >out.txt 2>err.txt";
         const int raw = std::system(cmd.c_str());
         err_ = Read("err.txt");
+        if (!allow_missing_sounds_) {
+            EXPECT_EQ(Missing_Sound_Lines(err_), "") << "the run played sounds the sample world lacks";
+        }
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+    // The lines of standard error that tell of a sound that could not be loaded.
+    static std::string Missing_Sound_Lines(const std::string& err) {
+        std::istringstream in(err);
+        std::string line, found;
+        while (std::getline(in, line))
+            if (line.rfind("missing sound: ", 0) == 0) found += line + "\n";
+        return found;
     }
 
     std::string folder_name_;
     std::unique_ptr<TempFolder> folder_;
     std::filesystem::path dir_;
     std::string err_;
+    // A run may play sounds its world lacks only when a test says so (every run of the sample
+    // world must find every sound it plays).
+    bool allow_missing_sounds_ = false;
 };

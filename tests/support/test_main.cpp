@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/audio.h"
+
 extern "C" {
 // Sanitizer options built into the test programs, so no environment is needed for them.
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(user_data, ec);
     setenv("XDG_DATA_HOME", user_data.c_str(), 1);
     const int status = RUN_ALL_TESTS();
+    // Rules under test play sounds (on the silent device); close it before the program ends.
+    plat::ShutdownAudio();
     std::filesystem::remove_all(user_data, ec);
     return status;
 }

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
         sample::MakePlayerSounds(files + "sound/");
         sample::MakeCreaturePictures(files + "gfx/");
         sample::MakeCreatureSounds(files + "sound/");
+        sample::MakeEffectSounds(files + "sound/");
         sample::MakeScriptSounds(files + "sound/");
         sample::MakeTalkPictures(files + "gfx/");
         sample::MakeTalkSounds(files + "sound/");
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         sample::MakeZoneAssets(files + "gfx/", files + "sound/");
         sample::MakeSaveDialogPictures(files + "gfx/");
         sample::MakeSaveSounds(files + "sound/");
+        sample::MakeTradeAssets(files + "gfx/", files + "sound/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;

@@ -44,6 +44,12 @@ void MakeScriptSounds(const std::string& sound_dir);
 void MakeCreaturePictures(const std::string& gfx_dir);
 // sound/: the creatures' idle, attack, hurt and dying sounds and the heavy steps.
 void MakeCreatureSounds(const std::string& sound_dir);
+// sound/: the named one-shot effects of doors, containers, locks, breakage, coins, misses and
+// spells.
+void MakeEffectSounds(const std::string& sound_dir);
+// gfx/, sound/ and data/: the trade screen's, the slider's and the statistics screen's pictures
+// and sounds, the merchants' table and the challenges' texts.
+void MakeTradeAssets(const std::string& gfx_dir, const std::string& sound_dir);
 // data/: a copy of every file of the hand-written sample data folder.
 void CopyData(const std::string& source_dir, const std::string& data_dir);
 

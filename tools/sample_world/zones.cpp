@@ -463,7 +463,7 @@ SampleZone Rockhammer() {
     z.Creature(50, 44, 110, 3);
     z.Creature(50, 52, 112, 7);
     z.Creature(3, 20, 40, 5);  // a wolf in the northern trees
-    return WithTownsfolk(z.Done());
+    return With_Merchants(WithTownsfolk(z.Done()));
 }
 
 // ---- 5049: the woods north of Rockhammer ------------------------------------------------------

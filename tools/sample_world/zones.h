@@ -29,6 +29,10 @@ std::vector<SampleZone> BuildZones();
 // chest, shrine, kegs); zone_script_objects.cpp.
 SampleZone With_Script_Objects(SampleZone zone);
 
+// "5050" with its traders' counters (init_trade) and a row of "RANDOM" containers of every kind
+// the loot tables know; zone_merchants.cpp.
+SampleZone With_Merchants(SampleZone zone);
+
 // maps/: "<name>.map" and "<name>.ent" of every sample zone.
 void MakeZones(const std::string& maps_dir);
 

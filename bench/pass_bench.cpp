@@ -1,0 +1,99 @@
+// One pass of the main loop without its drawing: the sample game started as the program starts
+// it (the sample hero and his kit in the start zone), then moved into the busiest zone, the
+// player idle in the player's stage, the pointer over the world view. The frame close and the
+// present are left out (they are frame_bench's), so what is timed is the pass's own work: the
+// death check, the action animation of the player and every creature, the pointer poll, the pack
+// slot under the pointer, the windows' input, the gate and the player's input, the walk lock,
+// the owed rounds, keyboard walking and the keys. Budget: the game's own work in a frame, at most
+// 1 ms median on one core (with frame_bench's BM_GameWork, the drawing's part of it).
+//
+// Run from the release build, after the sample world is built:
+//     cmake --build build --target pass_bench sample_world && build/bench/pass_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/game_images.h"
+#include "core/program_state.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "game/least_new_game.h"
+#include "game/main_loop.h"
+#include "game/zone_loading.h"
+#include "items/master_items.h"
+#include "platform/window.h"
+#include "ui/pointer.h"
+#include "world/zone_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+// The pointer on the world view, away from the hero.
+constexpr int kPointerX = 600;
+constexpr int kPointerY = 40;
+
+void Skip_Close(int32_t) {}
+int32_t Skip_Present() { return 0; }
+
+// The sample game in `zone`; false, with the benchmark skipped, when the sample world is missing.
+bool Use_Game(benchmark::State& state, const std::string& zone) {
+    const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
+    if (!fs::exists(files + "maps/" + zone + ".map")) {
+        state.SkipWithError("the sample world is not built");
+        return false;
+    }
+    if (!plat::GraphicsOpen() && !plat::OpenHeadless(kWidth, kHeight, "software")) {
+        state.SkipWithError(("no software renderer here: " + plat::GraphicsError()).c_str());
+        return false;
+    }
+    static const fs::path work = fs::temp_directory_path() / ("quendrith_pass_bench_" + std::to_string(::getpid()));
+    fs::create_directories(work / "tmp");
+    ::setenv("XDG_DATA_HOME", work.c_str(), 1);
+    Sys.Init_System();
+    MAPpath = files + "maps/";
+    GFXpath = files + "gfx/";
+    SNDpath = files + "sound/";
+    DATpath = files + "data/";
+    MODpath = (work / "mods").string() + "/";
+    Sys.SavePath = work.string() + "/";
+    Map_Filename.clear();
+    if (TOTAL_ITEMS == 0) Load_Master_Items();
+    Load_First_Image_Set();
+    Load_Startup_Images();
+    if (!Pointer) TPointer::Create();
+    INIT_NEW_GAME();
+    if (zone != START_ZONE) Load_Zone(zone, 0, ZONE_IN_PLACE);
+    Pointer->X = kPointerX;
+    Pointer->Y = kPointerY;
+    Main_Loop_Calls.Close_Frame = Skip_Close;
+    Main_Loop_Calls.Xflip = Skip_Present;
+    return true;
+}
+
+void BM_Pass(benchmark::State& state, const std::string& zone) {
+    if (!Use_Game(state, zone)) return;
+    Main_Loop_Pass();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Main_Loop_Pass());
+    }
+    state.counters["stage"] = double(Sys.STAGE);
+}
+
+const bool registered = [] {
+    // "5049" holds the most creatures of the sample world; the start zone is the new game's.
+    for (const char* zone : {"5049", "weeping_mountain"}) {
+        benchmark::RegisterBenchmark((std::string("BM_Pass/") + zone).c_str(), BM_Pass, std::string(zone))
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace

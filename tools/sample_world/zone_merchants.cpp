@@ -1,0 +1,107 @@
+// Rockhammer's ("5050") traders and its loot: the shop counter where Hilde, the village merchant,
+// trades ("init_trade (Hilde)"), an anvil by the shop where Brann the smith trades
+// ("init_trade (Brann)"), and a row of "RANDOM" containers south of the square, one of each kind
+// the loot tables know, at loot levels 0, -1 and 7 in turn (the pile of dropped loot also at 11,
+// the rich table). The ids are the first column of "merchants.csv".
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/item.h"
+#include "world/map_cells.h"
+#include "zones.h"
+
+namespace sample {
+
+namespace {
+
+constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
+constexpr int kCounterObj = 150;
+constexpr int kAnvilObj = 40;
+
+int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
+
+bool Free(const SampleZone& z, int32_t tile) {
+    const TTile& c = z.Map.Tiles[size_t(tile)];
+    if (c.Obj != 0 || c.Tile_Code != 0 || c.Barrier != 0 || c.Base == 0 || c.Base > 108) return false;
+    for (const auto& rec : z.Map.Ext_Tiles)
+        if (rec && rec->Tile == tile) return false;
+    for (const auto& c : z.Creatures)
+        if (Tile(c.X, c.Y) == tile) return false;
+    return true;
+}
+
+TTInfo& Record(SampleZone& z, int32_t tile, const std::string& description) {
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = tile;
+    rec->Description = description;
+    z.Map.Ext_Tiles.push_back(rec);
+    return *rec;
+}
+
+// The shop's counter: the counter cell east of x 55 (the inn's lies west of it).
+int32_t Shop_Counter(const SampleZone& z) {
+    for (int32_t t = 0; t < MAP_TILES; ++t)
+        if (z.Map.Tiles[size_t(t)].Obj == kCounterObj && t % MAP_COLUMNS > 55) return t;
+    return -1;
+}
+
+// The first free cell scanning rows y0 to y1 from x0 to x1.
+int32_t First_Free(const SampleZone& z, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+    for (int32_t y = y0; y <= y1; ++y)
+        for (int32_t x = x0; x <= x1; ++x)
+            if (Free(z, Tile(x, y))) return Tile(x, y);
+    return -1;
+}
+
+struct TLootPlan {
+    int obj, code, level;
+    const char* description;
+};
+
+}  // namespace
+
+SampleZone With_Merchants(SampleZone z) {
+    const int32_t counter = Shop_Counter(z);
+    if (counter >= 0) {
+        z.Map.Tiles[size_t(counter)].Tile_Code = kScriptedObject;
+        Record(z, counter, "Hilde's counter.").Script = "init_trade (Hilde)";
+    } else {
+        std::cerr << "sample world: Rockhammer has no shop counter for Hilde\n";
+    }
+    const int32_t anvil = First_Free(z, 66, 72, 90, 96);
+    if (anvil >= 0) {
+        TTile& c = z.Map.Tiles[size_t(anvil)];
+        c.Obj = kAnvilObj;
+        c.Tile_Code = kScriptedObject;
+        c.Barrier = BARRIER_SOLID;
+        Record(z, anvil, "Brann's anvil.").Script = "init_trade (Brann)";
+    }
+    const std::vector<TLootPlan> loot = {
+        {17, TC_CONTAINER, 0, "an old chest."},     {9, TC_CONTAINER, -1, "a chest of drawers."},
+        {5, TC_CONTAINER, 7, "a cabinet."},         {75, TC_CONTAINER, 0, "a vase."},
+        {124, TC_CONTAINER, -1, "a coffin."},       {13, TC_REMAINS, 7, "a barrel."},
+        {53, TC_REMAINS, 0, "a broken barrel."},    {167, TC_REMAINS, -1, "a heap of junk."},
+        {87, TC_REMAINS, 7, "a fallen adventurer."}, {25, 4, 0, "a pile of loot."},
+        {25, 4, 11, "a rich pile of loot."},        {116, TC_PILE, -1, "some bones."},
+    };
+    int32_t x = 46;
+    for (const TLootPlan& p : loot) {
+        const int32_t tile = First_Free(z, x, x + 3, 114, 118);
+        x += 2;
+        if (tile < 0) continue;
+        TTile& c = z.Map.Tiles[size_t(tile)];
+        c.Obj = p.obj;
+        c.Tile_Code = p.code;
+        if (p.code == TC_CONTAINER) c.Barrier = BARRIER_SOLID;
+        TTInfo& rec = Record(z, tile, p.description);
+        rec.State = 1;
+        rec.HP = rec.MAX_HP = 20;
+        rec.Value = p.level;
+        rec.Item[0]->Description = NAME_RANDOM;
+    }
+    return z;
+}
+
+}  // namespace sample
