@@ -1,6 +1,7 @@
 // The creatures' rules at the sizes of play: the creatures' stage of a zone with many creatures
 // (budget: 2 ms for 100), on the sample village and on open floor, the stage of ten spell casters
-// with their spells chosen and resolved (budget: 2 ms), one attack, and the making of a creature
+// with their spells chosen and resolved (budget: 2 ms), the close of a turn (the stage with the
+// end-of-turn upkeep of a zone on fire), one attack, and the making of a creature
 // from the table (a zone load makes every creature of the zone this way).
 //
 // Run from the release build, after the sample world is built (the benchmarks read its creature
@@ -34,6 +35,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
+#include "world/weather.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 
@@ -138,13 +140,45 @@ void Populate(int32_t count, int32_t only_kind = 0) {
             }
 }
 
-// The creatures' stage of a zone of N creatures. Every stage starts from the same zone: the
-// creatures, the map's flags, the player and the generator are put back between stages, outside
-// the timing, so each measured stage makes the same decisions.
-// With `casters`, each creature that starts a cast in the stage chooses its spell and the spell
+// `count` burning cells on the open floor round the player, in rings outward, one column and two
+// rows apart (the creatures stand on the even columns of their grid, so none is on fire). They
+// burn long enough never to go out within a measured turn.
+std::vector<std::shared_ptr<TFire_Tile>> Light_Fires(int32_t count) {
+    constexpr int32_t kBurnTurns = 50;
+    std::vector<std::shared_ptr<TFire_Tile>> fires;
+    for (int32_t ring = 1; int32_t(fires.size()) < count && ring < MAP_ROWS; ++ring)
+        for (int32_t dy = -ring; dy <= ring && int32_t(fires.size()) < count; ++dy)
+            for (int32_t dx = -ring; dx <= ring && int32_t(fires.size()) < count; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                const int32_t x = Player->X + 2 * dx + 1, y = Player->Y + 2 * dy;
+                const int32_t tile = y * MAP_COLUMNS + x;
+                if (x < 1 || x > MAP_COLUMNS - 2 || !Valid_Tile(tile)) continue;
+                TTile& cell = Map_Tile[size_t(tile)];
+                if (cell.Barrier != BARRIER_OPEN || cell.Tile_Code != 0) continue;
+                if (CheckBit(cell.Flag, TFLAG_OCCUPIED)) continue;
+                SetBit(cell.Flag, TFLAG_BURNING);
+                SetBit(cell.Light, CLIGHT_FIRE);
+                auto fire = std::make_shared<TFire_Tile>();
+                fire->Tile = tile;
+                fire->Duration = kBurnTurns;
+                Fire_List.AddLast(fire);
+                fires.push_back(fire);
+            }
+    return fires;
+}
+
+// The creatures' stage of a zone of N creatures (only of kind `only_kind` when not 0), with
+// `fire_count` burning cells. Every stage starts from the same zone: the creatures, the map's
+// flags, the fires, the player, the clock, the weather and the generator are put back between
+// stages, outside the timing, so each measured stage makes the same decisions. The stage ends
+// with the close of the turn (Advance_Stage, the end-of-turn upkeep).
+// With `only_kind`, each creature that starts a cast in the stage chooses its spell and the spell
 // resolves at once, as its cast action does at the strike.
-void Run_Stages(benchmark::State& state, int32_t only_kind = 0) {
+void Run_Stages(benchmark::State& state, int32_t only_kind = 0, int32_t fire_count = 0) {
     Populate(int32_t(state.range(0)), only_kind);
+    const std::vector<std::shared_ptr<TFire_Tile>> fires = Light_Fires(fire_count);
+    std::vector<int32_t> durations;
+    for (const auto& f : fires) durations.push_back(f->Duration);
     std::vector<std::shared_ptr<TEntity>> list;
     std::vector<TEntity> saved;
     for (const auto& e : Entity_List) {
@@ -152,6 +186,8 @@ void Run_Stages(benchmark::State& state, int32_t only_kind = 0) {
         saved.push_back(*e);
     }
     const TEntity saved_player = *Player;
+    const int32_t saved_turns = Sys.TGTurns;
+    const TWeather saved_weather = Weather;
     std::vector<int32_t> flags(MAP_TILES);
     for (int32_t t = 0; t < MAP_TILES; ++t) flags[size_t(t)] = Map_Tile[size_t(t)].Flag;
 
@@ -167,6 +203,9 @@ void Run_Stages(benchmark::State& state, int32_t only_kind = 0) {
         Player->Target_Entity.reset();
         *Player = saved_player;
         for (int32_t t = 0; t < MAP_TILES; ++t) Map_Tile[size_t(t)].Flag = flags[size_t(t)];
+        for (size_t i = 0; i < fires.size(); ++i) fires[i]->Duration = durations[i];
+        Sys.TGTurns = saved_turns;
+        Weather = saved_weather;
         Reset_Message_Log_Globals();
         SeedRnd(7);
         Sys.STAGE = 2;
@@ -182,8 +221,10 @@ void Run_Stages(benchmark::State& state, int32_t only_kind = 0) {
         }
     }
     state.counters["creatures"] = double(list.size());
+    state.counters["fires"] = double(fires.size());
     if (only_kind != 0) state.counters["casts"] = benchmark::Counter(double(casts), benchmark::Counter::kAvgIterations);
     for (const auto& e : list) e->Target_Entity.reset();
+    Fire_List.Clear();
     Reset_Entity_Globals();
 }
 
@@ -192,6 +233,29 @@ void BM_CreatureStage(benchmark::State& state) {
     if (Village_Zone(state)) Run_Stages(state);
 }
 BENCHMARK(BM_CreatureStage)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The close of a turn in the village on fire: the creatures' stage of 100 creatures and the
+// end-of-turn upkeep with 100 burning cells, a rain event falling, a poisoned, regenerating,
+// hungry player on a burning cell. Budget: the creatures' stage's 2 ms.
+void BM_TurnClose(benchmark::State& state) {
+    if (!Village_Zone(state)) return;
+    SetBit(Map_Flags, ZONE_FLAG_OUTDOORS);
+    SetBit(Map_Flags, ZONE_FLAG_RAIN);
+    SetBit(Sys.Rules, RULE_FOOD_REQUIRED);
+    Sys.TGTurns = 1439;  // the pass lands on midnight: a turn of every 4, 3, 8 and 20
+    Weather.EventType = WEATHER_RAIN;
+    Weather.EventStart = Sys.TGTurns - 200;
+    Weather.NextEvent = Sys.TGTurns + 1000;
+    TEntity& p = *Player;
+    p.Effect[EFFECT_POISONED] = 3;
+    p.Effect_Level[EFFECT_POISONED] = 1;
+    p.Current_HP = p.MAX_HP - 10;
+    p.Hunger = -5;
+    p.Thirst = 500;
+    SetBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_BURNING);
+    Run_Stages(state, 0, 100);
+}
+BENCHMARK(BM_TurnClose)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // On open floor, for comparison: every line of sight runs its full length.
 void BM_CreatureStageOpen(benchmark::State& state) {

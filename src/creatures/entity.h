@@ -120,6 +120,7 @@ inline constexpr int32_t ALIGNMENT_ANGERED = 2;  // a neutral turned hostile
 
 // Values of TEntity::Axiom that the rules test.
 inline constexpr int32_t AXIOM_ATHEISTIC = 1;
+inline constexpr int32_t AXIOM_DRUIDIC = 2;  // regenerates faster outdoors, slower indoors
 inline constexpr int32_t AXIOM_VIRTUOUS = 3;
 inline constexpr int32_t AXIOM_NEFARIOUS = 4;
 inline constexpr int32_t AXIOM_STONE = 6;  // turned to stone: picks the stone death text

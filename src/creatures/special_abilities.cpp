@@ -14,8 +14,8 @@
 #include "creatures/attack.h"
 #include "creatures/creature_scripts.h"
 #include "creatures/creature_turn.h"
-#include "creatures/projectiles.h"
 #include "creatures/entity.h"
+#include "creatures/projectiles.h"
 #include "resources/qx_consts.h"
 #include "world/cell_queries.h"
 #include "world/effects.h"
@@ -200,7 +200,7 @@ void Creature_Special_Ability(const std::shared_ptr<TEntity>& self) {
         // Ranged_Missile_Arrival.
         c.SetAction(ACTION_RANGED);
         c.ActionStage = STAGE_PROJECTILE_FLYING;
-        TLinePlot::Create(c.Tile, target->Tile, "", self);
+        TLinePlot::Create(c.Tile, target->Tile, std::to_string(c.NPC_ProjectileType), self);
         break;
     case ABILITY_SONIC_BLAST:
         if (target) Sonic_Blast(c, target);

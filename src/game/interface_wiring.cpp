@@ -15,13 +15,16 @@
 #include "magic/spell_effect.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
+#include "render/equipment_overlay.h"
 #include "render/game_screen.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
+#include "script/story_events.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
+#include "turn/stage.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
@@ -139,6 +142,10 @@ bool Effect_Viewer(TEffectViewer& viewer) {
     return true;
 }
 
+int32_t Atmosphere_Sound() {
+    return Sound.Update_Atmosphere_Sound();
+}
+
 // The fixed scripts of the creature rules.
 void Run_Creature_Script(const std::string& script, int32_t loc) {
     Parse_Script(script, loc, 0, 1);
@@ -190,4 +197,9 @@ void Connect_Interface() {
     Set_Container_Script_Runner(&Container_Script);
     Set_Spell_Resolver(&Spell_Effect);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
+    TUpkeepHooks upkeep;
+    upkeep.overlay_update = &Overlay_Update;
+    upkeep.scene_timers = &Run_Scene_Timers;
+    upkeep.atmosphere_sound = &Atmosphere_Sound;
+    Set_Upkeep_Hooks(upkeep);
 }

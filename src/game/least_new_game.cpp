@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "frontend/title.h"
@@ -98,6 +99,7 @@ int32_t INIT_NEW_GAME() {
     Pack_Sample_Kit();
     Reset_Weather();
     Start_Clock_And_Turn();
+    Weather.NextEvent = WEATHER_FIRST_EVENT + WEATHER_EVENT_SPACING_STEP * Rand(1, WEATHER_EVENT_SPACING_STEPS);
     Player_GFX = plat::LoadAnimImage(GFXpath + "player_male.png", BODY_CELL, BODY_CELL, 0, BODY_SHEET_CELLS);
     plat::SetImageHandle(Player_GFX, 0, BODY_HANDLE_Y);
     Load_Zone(START_ZONE, 0, ZONE_IN_PLACE);

@@ -152,12 +152,13 @@ TSave_Header Save_Header_Of_Game(const std::string& name) {
     h.Seed = Sys.Seed;
     h.Challenges = Sys.Challenges;
     h.GameStats = Sys.GameStats;
-    // The weather keeps no next-event turn, cloud alpha or element count yet: they are stored
-    // as 0.
     h.Weather.EventType = Weather.EventType;
     h.Weather.EventDuration = Weather.EventDuration;
     h.Weather.EventStart = Weather.EventStart;
+    h.Weather.NextEvent = Weather.NextEvent;
     h.Weather.Cloud_darkener = Weather.Cloud_darkener;
+    h.Weather.CloudAlpha = Weather.CloudAlpha;
+    h.Weather.num_of_elem = Weather.num_of_elem;
     h.Weather.IsElementsActive = Weather.IsElementsActive;
     return h;
 }
@@ -179,12 +180,15 @@ int32_t Apply_Save_Header(const TSave_Header& h) {
     Sys.Seed = h.Seed;
     Sys.Challenges = h.Challenges;
     for (int32_t i = 1; i <= SAVE_HEADER_LAST_STAT; ++i) Sys.GameStats[i] = h.GameStats[i];
-    // A new weather with the stored values (the weather does not keep the other three yet).
+    // A new weather with the stored values; its falling elements are made anew by the drawing.
     Weather = TWeather();
     Weather.EventType = h.Weather.EventType;
     Weather.EventDuration = h.Weather.EventDuration;
     Weather.EventStart = h.Weather.EventStart;
+    Weather.NextEvent = h.Weather.NextEvent;
     Weather.Cloud_darkener = h.Weather.Cloud_darkener;
+    Weather.CloudAlpha = h.Weather.CloudAlpha;
+    Weather.num_of_elem = h.Weather.num_of_elem;
     Weather.IsElementsActive = h.Weather.IsElementsActive;
     return 0;
 }

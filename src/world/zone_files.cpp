@@ -36,6 +36,7 @@ std::string Map_Atmosphere_Day;
 std::string Map_Atmosphere_Night;
 std::string Map_RandSound1;
 std::string Map_RandSound2;
+int32_t Zone_Serial = 0;
 int32_t Rand_Enc_1 = 0;
 int32_t Rand_Enc_2 = 0;
 int32_t Map_Treegroup = 0;
@@ -43,6 +44,7 @@ float Cloud_Offset_X = 0.0f;
 float Cloud_Offset_Y = 0.0f;
 
 void Reset_Zone_Header() {
+    Zone_Serial = 0;
     Map_Flags = 0;
     Map_Color = 0;
     PALX_OFFX = 0;
@@ -543,6 +545,7 @@ TZone_Header Current_Zone_Header() {
 }
 
 int32_t Apply_Zone_Header(const TZone_Header& h) {
+    ++Zone_Serial;
     Map_Version = h.Map_Version;
     Map_Name = h.Map_Name;
     Entrance_Script = h.Entrance_Script;

@@ -51,6 +51,9 @@ extern int32_t PALX_OFFY;
 extern float PALX_X;
 extern float PALX_Y;
 
+// Counts the zones made the zone in memory (each header applied). A pass that runs scripts, which
+// may load another zone, compares it before and after to know its zone is gone.
+extern int32_t Zone_Serial;
 // The name of the zone in memory (the file name without extension).
 extern std::string Map_Filename;
 extern std::string Map_Version;      // header line 1, not checked

@@ -326,9 +326,10 @@ TEST_F(CreatureTurnTest, RegenerationOnItsTurnOfTheCycle) {
 TEST_F(CreatureTurnTest, AdvanceStageMovesOnceTheRoundsAreSpent) {
     struct Case {
         int32_t rounds_per_turn;
-        int32_t rounds_to_move;  // 0: never
+        int32_t rounds_to_move;
     };
-    for (const Case& k : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 0}, Case{0, 0}}) {
+    // A value the stages do not know counts as 1, so the turn still passes to the creatures.
+    for (const Case& k : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 1}, Case{0, 1}, Case{-2, 1}}) {
         SCOPED_TRACE(k.rounds_per_turn);
         Sys.STAGE = 1;
         Sys.RoundCount = 0;
@@ -336,7 +337,7 @@ TEST_F(CreatureTurnTest, AdvanceStageMovesOnceTheRoundsAreSpent) {
         for (int32_t round = 1; round <= 4; ++round) {
             EXPECT_EQ(Advance_Stage(), 0);
             EXPECT_EQ(Sys.RoundCount, round);
-            EXPECT_EQ(Sys.STAGE, k.rounds_to_move != 0 && round >= k.rounds_to_move ? 2 : 1);
+            EXPECT_EQ(Sys.STAGE, round >= k.rounds_to_move ? 2 : 1);
             if (Sys.STAGE == 2) break;
         }
     }

@@ -3,10 +3,10 @@
 // happens in the game's order, and any change of draw order or of a combat rule shows in the
 // exact log lines.
 //
-// There is no main loop or animation playback here. ActionDriver below is a stand-in for the
-// playback of creature actions, written for these tests only: it plays a creature's current
-// action to its end at once, doing only what the fights need (the melee strike, the completion
-// of a walk step, the end of a flinch, a death).
+// There is no main loop here. ActionDriver below runs the game's animation pass and then stands in
+// for the playback of creature actions that the pass does not do yet, written for these tests
+// only: it plays a creature's current action to its end at once, doing only what the fights need
+// (the melee strike, the completion of a walk step, the end of a flinch, a death).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,16 +34,19 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "turn/animation.h"
 #include "turn/stage.h"
 #include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
 
 namespace {
 
 constexpr int32_t kWolf = 3;        // the sample table's Wolf
 constexpr int32_t kHedgeWitch = 55;  // the sample table's Hedge Witch, who casts "Fleshboil"
 constexpr int32_t kPlayerTile = 6050;
+constexpr int32_t kClearSkyTurns = 1440;
 
 TTile& Cell(int32_t t) {
     return Map_Tile[size_t(t)];
@@ -106,8 +109,9 @@ struct ActionDriver {
             break;
         }
     }
-    // Every creature of the zone, then the player's flinch.
+    // The animation pass, every creature of the zone, then the player's flinch.
     static void PlayAll() {
+        Animation_Controller();
         std::vector<std::shared_ptr<TEntity>> zone(Entity_List.begin(), Entity_List.end());
         for (const auto& c : zone)
             if (c) Play(c);
@@ -124,6 +128,10 @@ protected:
         paths_.emplace();
         plat::UseVirtualClock(10000);
         Load_Mouse_Map();
+
+        // As in a new game, the first weather event is more than a day away: the turns of the
+        // hunt pass under a clear sky.
+        Weather.NextEvent = kClearSkyTurns;
 
         // An open, fully lit floor.
         for (int32_t t = 0; t < MAP_TILES; ++t) {

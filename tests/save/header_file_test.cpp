@@ -195,6 +195,9 @@ TEST(SaveHeader, RunningGameWrittenAndPutBack) {
     Sys.GameStats[9] = 50;  // recomputed by the statistics screen: not stored
     Weather.EventType = WEATHER_SNOW;
     Weather.EventStart = 4000;
+    Weather.NextEvent = 7300;
+    Weather.CloudAlpha = 0.5f;
+    Weather.num_of_elem = 150;
     std::string error;
     const TSave_Header written = Save_Header_Of_Game("QuickSave");
     EXPECT_EQ(written.Edition, Save_Edition_Line());
@@ -219,6 +222,9 @@ TEST(SaveHeader, RunningGameWrittenAndPutBack) {
     EXPECT_EQ(Sys.GameStats[9], 0);
     EXPECT_EQ(Weather.EventType, WEATHER_SNOW);
     EXPECT_EQ(Weather.EventStart, 4000);
+    EXPECT_EQ(Weather.NextEvent, 7300);
+    EXPECT_EQ(Weather.CloudAlpha, 0.5f);
+    EXPECT_EQ(Weather.num_of_elem, 150);
     Reset_Game_State();
 }
 
