@@ -62,3 +62,9 @@ int32_t Damage_Armor(int32_t slot, int32_t damage_type, int32_t amount) {
     }
     return 0;
 }
+
+bool Equipment_Slot_Filled(int32_t slot) {
+    if (!PInv || slot < 0 || slot >= int32_t(PInv->Item.size())) return false;
+    const std::shared_ptr<TItem>& item = PInv->Item[size_t(slot)];
+    return item && !item->Description.empty();
+}

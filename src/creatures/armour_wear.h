@@ -11,3 +11,7 @@
 // item whose condition falls below 1 is destroyed and its slot emptied. Damage type 17 is wear
 // from travel, 18 lava heat, 20 acid. Returns 0.
 int32_t Damage_Armor(int32_t slot, int32_t damage_type, int32_t amount);
+
+// True when the player's inventory slot `slot` holds an item (a blank item's Description is
+// empty); false without an inventory or for a slot outside it.
+bool Equipment_Slot_Filled(int32_t slot);

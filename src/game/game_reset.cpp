@@ -17,7 +17,9 @@
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/disarm_view.h"
 #include "game/interface_layer.h"
+#include "game/obj_action.h"
 #include "game/interface_wiring.h"
 #include "game/main_loop.h"
 #include "game/startup.h"
@@ -49,6 +51,7 @@
 #include "ui/stats_window.h"
 #include "world/automap.h"
 #include "world/blast.h"
+#include "turn/disarm.h"
 #include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
@@ -126,6 +129,9 @@ void Reset_Startup_State() {
     Reset_Blast_Probe();
     Reset_Load_Dialog_Hooks();
     plat::SetFileFaultHook(nullptr);
+    Reset_Disarm_Answer();
+    Reset_Disarm_View();
+    Reset_Object_Use();
     Reset_Main_Loop_Calls();
     Reset_Random();
 }

@@ -1,9 +1,13 @@
 #include "game/interface_wiring.h"
 
+#include "core/system.h"
 #include "creatures/creature_scripts.h"
 #include "creatures/entity.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
+#include "game/disarm_view.h"
+#include "game/obj_action.h"
+#include "game/player_bash.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -22,6 +26,8 @@
 #include "script/story_events.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
+#include "turn/bash_strike.h"
+#include "turn/hazard_frame.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "turn/stage.h"
@@ -131,6 +137,13 @@ bool Draw_Editor_Background() {
 }
 
 // The player's place and bow for the effect spawner; false while there is no player.
+// One whole frame shown from inside a hazard (a blast reaching an object, a trap's bomblets).
+void Show_Game_Frame() {
+    if (!Player) return;
+    Draw_Game_Screen();
+    Sys.Xflip();
+}
+
 bool Effect_Viewer(TEffectViewer& viewer) {
     if (!Player) return false;
     viewer.X = Player->X;
@@ -185,6 +198,10 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
+    Set_Hazard_Frame(&Show_Game_Frame);
+    Set_Disarm_View(Disarm_View());
+    Set_Lock_View(Lock_View());
+    Set_Bash_Strike(&Player_Bash);
     Connect_Sound_Cache();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;

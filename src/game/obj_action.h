@@ -1,20 +1,57 @@
-// Using the map object under the pointer (HL_Tile).
+// Using the map object under the pointer (HL_Tile): reach, description, keg, spotted trap, then
+// by its lock the key ring and lock picks, or the unlocked use (script, trap, sconces, remains,
+// wells, dropped loot, containers and doors).
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
-// Objects farther than this (map pixels) are only out of reach: "You are too far away.".
+class TTInfo;
+
+// Objects farther than this (map units) are out of reach: "You are too far away.".
 inline constexpr int32_t OBJECT_LOOK_DISTANCE = 300;
 // Objects within this are used; between it and the look distance they are only looked at.
 inline constexpr int32_t OBJECT_USE_DISTANCE = 64;
 
-// The player uses the highlighted map object: the mouse buttons are cleared; an object out of
-// sight is refused ("Object is obscured.", colour 1); its record becomes Selected_Ext_Tile and
-// the player turns toward it; a wall object on the far side of its wall is out of reach ("You
-// cannot reach that object from here.", colour 1). Below 300 away the player sees it ("You see
-// " + its name, colour 3), which for a readable object is the whole use (its text in colour 5);
-// from 300 on "You are too far away." (colour 1). Returns 0.
-//
-// For now the use of an object within reach by its kind (locks, traps, containers, doors,
-// sconces and the others) and a readable object's script are not made.
+// The player uses the highlighted map object. Returns 0. The click is consumed; an object out
+// of sight is refused; a cell without an extended record ends quietly (the selection stays).
 int32_t Obj_Action();
+
+// The unlocked use of Selected_Ext_Tile: its script (the use ends when the script loaded another
+// zone, removed the record or killed the player), its trap, light sconces, then remains, wells,
+// dropped loot, containers and doors, with the round at the end. Returns 0.
+int32_t Use_Unlocked_Object();
+
+// The locked branch (Lock 1 to 12, or 0 after a solved combination): key ring first, then lock
+// picks for locks 1 to 10. A lock above 13 (a damaged zone) is one no pick opens. Returns 0.
+int32_t Use_Locked_Object();
+
+// The chance in percent (1 to 99) to pick a lock of this level, and the unlimited difficulty
+// that a failed attempt's break roll must not exceed for the pick to break.
+int32_t Pick_Chance(int32_t level);
+
+// What an attempt at a lock shows; without a view (tests) the question is answered by
+// `Pick_Answer`, the tumblers turn without pictures or pauses.
+struct TLockView {
+    int32_t (*ask)(const std::string& text) = nullptr;
+    // Loads the pictures and starts the jiggle sound (each may be missing).
+    void (*begin)() = nullptr;
+    // One frame: the five tumblers (fallen, jiggle offsets) and the chance text, after waiting
+    // for the next 10 Hz tick; presented.
+    void (*frame)(const int32_t* fallen, const int32_t* jiggle, const std::string& chance_text) = nullptr;
+    // Presents the frame drawn.
+    void (*present)() = nullptr;
+    // The current 60 Hz tick.
+    int32_t (*ticks)() = nullptr;
+    // A pause of ms milliseconds (the key turning).
+    void (*pause)(int32_t ms) = nullptr;
+    // Stops the jiggle sound and drops the pictures.
+    void (*end)() = nullptr;
+};
+void Set_Lock_View(const TLockView& view);
+TLockView Lock_View();
+
+// The answer used when no view asks (1 yes). For tests; back to 2 by the reset.
+extern int32_t Pick_Answer;
+void Reset_Object_Use();

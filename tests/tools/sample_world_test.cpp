@@ -15,6 +15,7 @@
 #include "platform/pixmap.h"
 #include "platform/sound_decode.h"
 #include "items/item.h"
+#include "resources/tw_framework.h"
 #include "world/geometry.h"
 #include "world/zone_files.h"
 
@@ -510,6 +511,39 @@ TEST(SampleWorld, CursorsPointFromTheirHotSpotsAndTheBoxHasItsPictures) {
         ASSERT_NE(image, nullptr) << plaque << ": " << error;
         EXPECT_GT(image->Width(), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SampleWorld, StartZoneHoldsTheHazards) {
+    const ReadZone z = LoadSampleZone("weeping_mountain");
+    std::set<int32_t> floor_traps;
+    int spotted = 0, kegs = 0, lock11 = 0, pickable = 0;
+    std::vector<int32_t> keg_tiles;
+    for (const auto& r : z.map.Ext_Tiles) {
+        const TTile& c = z.map.Tiles[size_t(r->Tile)];
+        if (c.Tile_Code == TC_FLOOR_TRIGGER && r->Trap > 0) {
+            floor_traps.insert(r->Trap);
+            if (c.Base_Decal == DECAL_TRAP_MARKER) ++spotted;
+        }
+        if (c.Tile_Code == TC_KEG) keg_tiles.push_back(r->Tile);
+        if (r->Lock == 11) ++lock11;
+        if (r->Lock >= 1 && r->Lock <= 10) ++pickable;
+    }
+    EXPECT_EQ(floor_traps.size(), 10u);
+    EXPECT_GE(spotted, 1);
+    EXPECT_GE(lock11, 1);
+    EXPECT_GE(pickable, 1);
+    // Three kegs within a blast's reach of one another.
+    for (const int32_t a : keg_tiles)
+        for (const int32_t b : keg_tiles)
+            if (a != b && Distance(a, b) <= 143) ++kegs;
+    EXPECT_GE(kegs, 6);
+    for (const char* f : {"gfx/trap.png", "gfx/tumbler_a.png", "gfx/tumbler_f.png", "sound/trap_click.wav",
+                          "sound/sfx_tumbler_jiggle.wav", "sound/fire_burst.wav"})
+        EXPECT_TRUE(std::filesystem::exists(std::string(QUENDRITH_FILES_DIR "/") + f)) << f;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "magic_assets.h"
 #include "pictures_core.h"
 #include "pictures_windows.h"
+#include "hazard_assets.h"
 #include "sample_world.h"
 #include "save_dialogs.h"
 #include "talk_assets.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         sample::MakeItemWindowPictures(files + "gfx/");
         sample::MakeSounds(files + "sound/");
         sample::MakeStage2Sounds(files + "sound/", files + "music/");
+        sample::MakeHazardPictures(files + "gfx/");
+        sample::MakeHazardSounds(files + "sound/");
         sample::MakePlayerPictures(files + "gfx/");
         sample::MakePlayerSounds(files + "sound/");
         sample::MakeCreaturePictures(files + "gfx/");

@@ -4,6 +4,8 @@
 // walls are drawn. Everything comes from fixed numbers and a hash, never from the clock.
 #include "zones.h"
 
+#include "hazard_assets.h"
+
 #include "talk_assets.h"
 #include "zone_start_sights.h"
 
@@ -380,7 +382,7 @@ SampleZone WeepingMountain() {
     z.Creature(3, 59, 127, 2);
     z.Creature(7, 63, 128, 7);
     z.Creature(10, 57, 123, 3);
-    return WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done())));
+    return WithHazards(WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done()))));
 }
 
 // ---- 5050: Rockhammer ------------------------------------------------------------------------

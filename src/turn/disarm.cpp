@@ -1,0 +1,90 @@
+#include "turn/disarm.h"
+
+#include <algorithm>
+
+#include "core/message_log.h"
+#include "core/random.h"
+#include "core/sound_requests.h"
+#include "core/system.h"
+#include "core/trap_lock_texts.h"
+#include "creatures/entity.h"
+#include "turn/stage.h"
+#include "world/map_cells.h"
+#include "world/map_changes.h"
+#include "world/traps.h"
+
+int32_t Disarm_Answer = 2;
+
+void Reset_Disarm_Answer() {
+    Disarm_Answer = 2;
+}
+
+namespace {
+
+TDisarmView g_view;
+
+// The tumblers turn until this much progress is made; a click counts double.
+constexpr int32_t kTumblerProgress = 30;
+constexpr int32_t kExperiencePerLevel = 25;
+// Sys.GameStats entry of the highest trap level disarmed.
+constexpr int32_t kStatTrapDisarmed = 7;
+
+void Tumble() {
+    int32_t progress = 0;
+    while (progress <= kTumblerProgress) {
+        const bool click = Rand(1, 4) == 1;
+        if (g_view.tumbler) g_view.tumbler(click);
+        progress += click ? 2 : 1;
+    }
+}
+
+int32_t Disarmed(const std::shared_ptr<TTInfo>& trap, int32_t level) {
+    SFX("sfx_disarm_success");
+    Add_Message("You have successfully disarmed the trap!", 4);
+    Player->Gain_Experience(float(kExperiencePerLevel * level));
+    SFX("2_pos1");
+    if (g_view.disarmed) g_view.disarmed(trap->Tile);
+    int32_t& best = Sys.GameStats[kStatTrapDisarmed];
+    best = std::max(best, level);
+    Alter_Map(MAP_REMOVE_TRAP, trap->Tile, trap);
+    return 1;
+}
+
+int32_t Failed(const std::shared_ptr<TTInfo>& trap) {
+    SFX("sfx_disarm_fail");
+    Add_Message("DISARM FAILED!", 2);
+    Deploy_Trap(trap, Player);
+    Alter_Map(MAP_REMOVE_TRAP, trap->Tile, trap);
+    Advance_Stage();
+    return 0;
+}
+
+}  // namespace
+
+void Set_Disarm_View(const TDisarmView& view) {
+    g_view = view;
+}
+
+int32_t Disarm_Chance(int32_t level) {
+    if (!Player) return 1;
+    return std::clamp(100 - Player->Ability_Disarm(level), 1, 99);
+}
+
+int32_t DisarmTrap(const std::shared_ptr<TTInfo>& record) {
+    if (!record || !Player) return -1;
+    const std::shared_ptr<TTInfo> trap = record;  // held: springing it may drop it from the zone
+    const int32_t level = trap->Trap;
+    const int32_t chance = Disarm_Chance(level);
+    const bool on_object = Valid_Tile(trap->Tile) && Map_Tile[size_t(trap->Tile)].Obj != 0;
+    const std::string question = Disarm_Question_Text(level, on_object, chance);
+    const int32_t answer = g_view.ask ? g_view.ask(question) : Disarm_Answer;
+    if (answer != 1) return -1;
+    Sys.SetSeed(trap->Tile);
+    if (g_view.begin) g_view.begin();
+    const bool success = Rand(1, 100) <= chance;
+    SFX("sfx_disarm");
+    Tumble();
+    const int32_t result = success ? Disarmed(trap, level) : Failed(trap);
+    if (g_view.end) g_view.end();
+    return result;
+}

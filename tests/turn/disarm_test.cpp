@@ -1,0 +1,127 @@
+// Disarming a spotted trap: the chance and its bounds, declining, success and failure, and the
+// per-cell outcome under "Not-random".
+#include "turn/disarm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "support/game_state.h"
+#include "core/trap_lock_texts.h"
+#include "world/map_cells.h"
+
+namespace {
+
+constexpr int32_t kTrapTile = 5050;
+
+class DisarmTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset_Game_State();
+        Init_Trap_Lock_Texts();
+        for (auto& c : Map_Tile) c.Base = 1;
+        Test_Player("Hero", kTrapTile - 2, 500);
+        Sys.STAGE = 1;
+        Set_Disarm_View({});  // the answer comes from Disarm_Answer, nothing is drawn
+    }
+    void TearDown() override { Reset_Game_State(); }
+
+    static std::shared_ptr<TTInfo> Trap(int32_t level) {
+        Map_Tile[kTrapTile].Tile_Code = TC_FLOOR_TRIGGER;
+        SetBit(Map_Tile[kTrapTile].Flag, TFLAG_TRAP_KNOWN);
+        auto rec = std::make_shared<TTInfo>();
+        rec->Tile = kTrapTile;
+        rec->Trap = level;
+        Ext_Tile_List.AddLast(rec);
+        return rec;
+    }
+    static void Skills(int32_t skull, int32_t conc) {
+        Player->NET_SKILL[size_t(SKILL_SKULLDUGGERY)] = skull;
+        Player->NET_ATT[size_t(ATT_CONCENTRATION)] = conc;
+    }
+};
+
+TEST_F(DisarmTest, ChanceIsClampedToOneAndNinetyNine) {
+    struct Case {
+        int32_t level, skull, conc, chance;
+    };
+    const Case cases[] = {{1, 17, 3, 99}, {10, 0, 20, 1}, {3, 5, 9, 48}, {11, 0, 0, 99}};
+    for (const Case& k : cases) {
+        Skills(k.skull, k.conc);
+        EXPECT_EQ(Disarm_Chance(k.level), k.chance) << k.level;
+    }
+}
+
+TEST_F(DisarmTest, DecliningChangesNothing) {
+    auto rec = Trap(4);
+    Disarm_Answer = 2;
+    Sys.Rules = 16;
+    Sys.OldTileSeed = 77;
+    EXPECT_EQ(DisarmTrap(rec), -1);
+    EXPECT_EQ(rec->Trap, 4);
+    EXPECT_TRUE(CheckBit(Map_Tile[kTrapTile].Flag, TFLAG_TRAP_KNOWN));
+    EXPECT_EQ(Sys.OldTileSeed, 77);
+    EXPECT_TRUE(Log_Lines().empty());
+}
+
+TEST_F(DisarmTest, NinetyNineFailsOnlyOnAHundred) {
+    Disarm_Answer = 1;
+    Skills(17, 3);
+    // A roll of 99 succeeds.
+    Seed_Where([] { return Rand(1, 100) == 99; });
+    auto rec = Trap(1);
+    EXPECT_EQ(DisarmTrap(rec), 1);
+    EXPECT_EQ(rec->Trap, 0);
+    EXPECT_FALSE(CheckBit(Map_Tile[kTrapTile].Flag, TFLAG_TRAP_KNOWN));
+    EXPECT_EQ(Sys.GameStats[7], 1);
+    EXPECT_TRUE(Log_Has_Line("You have successfully disarmed the trap!"));
+    // A roll of 100 fails: the trap springs on the player (who stands two cells off) and goes.
+    Message_List.Clear();
+    Seed_Where([] { return Rand(1, 100) == 100; });
+    rec = Trap(1);
+    EXPECT_EQ(DisarmTrap(rec), 0);
+    EXPECT_EQ(rec->Trap, 0);
+    EXPECT_TRUE(Log_Has_Line("DISARM FAILED!"));
+    EXPECT_TRUE(Log_Has_Line("A trap has been sprung: STEAM BATH"));
+    EXPECT_EQ(Sys.RoundCount, 1);
+    EXPECT_EQ(Sys.GameStats[7], 1);
+}
+
+TEST_F(DisarmTest, OneSucceedsOnlyOnAOne) {
+    Disarm_Answer = 1;
+    Skills(0, 20);
+    Seed_Where([] { return Rand(1, 100) == 1; });
+    EXPECT_EQ(DisarmTrap(Trap(10)), 1);
+    EXPECT_EQ(Sys.GameStats[7], 10);
+    Seed_Where([] { return Rand(1, 100) == 2; });
+    Skills(0, 20);
+    auto rec = Trap(2);
+    Skills(-100, 0);  // level 2 at chance 1
+    EXPECT_EQ(Disarm_Chance(2), 1);
+    EXPECT_EQ(DisarmTrap(rec), 0);
+}
+
+// Under "Not-random" the outcome of a first attempt on a cell depends on the game seed and the
+// cell alone.
+TEST_F(DisarmTest, NotRandomFixesTheOutcomePerCell) {
+    Disarm_Answer = 1;
+    Sys.Rules = 16;
+    Skills(5, 9);  // level 3: 48 %
+    int32_t first = -2;
+    for (int32_t run = 0; run < 2; ++run) {
+        Sys.Seed = 1234;
+        Sys.OldTileSeed = 1;  // another cell last
+        SeedRnd(run * 999 + 5);
+        Player->Current_HP = 500;
+        const int32_t r = DisarmTrap(Trap(3));
+        if (run == 0) first = r;
+        else EXPECT_EQ(r, first);
+    }
+}
+
+}  // namespace
