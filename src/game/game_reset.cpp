@@ -40,6 +40,8 @@
 #include "save/load_dialog.h"
 #include "resources/tw_framework.h"
 #include "script/conversation_window.h"
+#include "script/narrative.h"
+#include "script/screen_fade.h"
 #include "script/story_events.h"
 #include "script/story_scene.h"
 #include "sound/sound_cache.h"
@@ -82,6 +84,8 @@ void Reset_Running_Game() {
     Reset_Story_Scene_Globals();
     Reset_Story_Event_Globals();
     Reset_Conversation_Globals();
+    Reset_Narrative_Globals();
+    Reset_Screen_Fade();
     // The zone.
     Reset_Map_Cells();
     Reset_Zone_Header();

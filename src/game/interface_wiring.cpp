@@ -2,6 +2,7 @@
 
 #include "core/system.h"
 #include "creatures/creature_scripts.h"
+#include "frontend/rank.h"
 #include "creatures/entity.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
@@ -15,6 +16,7 @@
 #include "items/item.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
+#include "magic/spell.h"
 #include "magic/spell_book.h"
 #include "magic/spell_effect.h"
 #include "platform/window.h"
@@ -169,6 +171,27 @@ void Load_Zone_In_Place(const std::string& name) {
     Load_Zone(name, 0, ZONE_IN_PLACE);
 }
 
+// "learn_spell": what it reads of spell `i` of the spell table.
+bool Spell_Facts(int32_t i, TScriptSpell& out) {
+    if (i < 1 || i > SPELL_TABLE_SPELLS || !Master_Spell[size_t(i)]) return false;
+    const TSpell& s = *Master_Spell[size_t(i)];
+    out.Name = s.Name;
+    out.Realm = s.Realm;
+    out.Difficulty = s.Difficulty;
+    out.Skill_Need = s.Skill_Req(1);
+    return true;
+}
+
+// The inn's morning: the ambient loop for the new time of day.
+void Update_Atmosphere() {
+    Sound.Update_Atmosphere_Sound();
+}
+
+// "map_port": a journey to the zone, arriving by the tile or entry code.
+void Travel_To_Zone(const std::string& name, int32_t tile) {
+    Load_Zone(name, tile, ZONE_TRAVEL);
+}
+
 // The pointer as the pack-slot rule reads it; false while there is no pointer.
 bool Pack_Pointer(TPackPointer& p) {
     if (!Pointer) return false;
@@ -205,6 +228,10 @@ void Connect_Interface() {
     Connect_Sound_Cache();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
+    script_hooks.travel_to_zone = &Travel_To_Zone;
+    script_hooks.spell_facts = &Spell_Facts;
+    script_hooks.show_rank = &Rank;
+    script_hooks.update_atmosphere = &Update_Atmosphere;
     script_hooks.close_spell_book = &Close_Spell_Book;
     script_hooks.pause_sound = &Pause_Game_Sound;
     script_hooks.resume_sound = &Resume_Game_Sound;

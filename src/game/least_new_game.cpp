@@ -14,6 +14,7 @@
 #include "platform/image.h"
 #include "render/player_figure.h"
 #include "resources/qx_consts.h"
+#include "script/parse_script.h"
 #include "turn/stage.h"
 #include "world/weather.h"
 
@@ -110,6 +111,8 @@ int32_t INIT_NEW_GAME() {
     InGame = 1;
     Sys.Update_Map_Color();
     EndOfTurn(1);
+    // Every game opens with the story's first words.
+    Parse_Script("narrative 2", 0, 0, 1);
     return 0;
 }
 

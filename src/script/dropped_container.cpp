@@ -7,6 +7,8 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "creatures/entity.h"
+#include "core/system.h"
+#include "items/inventory.h"
 #include "items/item.h"
 #include "resources/qx_consts.h"
 #include "script/script_commands.h"
@@ -38,8 +40,8 @@ std::shared_ptr<TItem> Named(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<TTInfo> Drop_Container(int32_t spot, const std::string& description, int32_t tile_code,
-                                       int32_t loot_level, const std::shared_ptr<TItem>& contents) {
+std::shared_ptr<TTInfo> Lay_Container(int32_t spot, const std::string& description, int32_t tile_code,
+                                      int32_t loot_level, const std::shared_ptr<TItem>& contents) {
     auto record = std::make_shared<TTInfo>();
     record->Tile = spot;
     record->Description = description;
@@ -52,6 +54,12 @@ std::shared_ptr<TTInfo> Drop_Container(int32_t spot, const std::string& descript
         Map_Tile[size_t(spot)].Obj = DROPPED_CONTAINER_OBJ;
     }
     Ext_Tile_List.AddLast(record);
+    return record;
+}
+
+std::shared_ptr<TTInfo> Drop_Container(int32_t spot, const std::string& description, int32_t tile_code,
+                                       int32_t loot_level, const std::shared_ptr<TItem>& contents) {
+    std::shared_ptr<TTInfo> record = Lay_Container(spot, description, tile_code, loot_level, contents);
     Add_Message("Something has been dropped!", 3);
     Add_Effect("Flare", spot, 4);
     Add_Effect("Becon", spot, 0);
@@ -98,5 +106,32 @@ TScriptEnd Cmd_Drop_Loot(TScriptRun& run) {
     const int32_t spot = Get_Drop_Space(run.Loc);
     if (spot == 0) return TScriptEnd::End_Run;
     Drop_Container(spot, "dropped loot.", TC_DROPPED_LOOT, level, Named("RANDOM"));
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Give_Item(TScriptRun& run) {
+    const std::string name = run.Next();
+    const int32_t level = run.Next_Int();
+    if (!Player || !PInv) return Script_Error("give_item: no player");
+    if (PInv->AddToInventory(TItem::Forge_Specific(name, Sys.Rules, level)) != 0) return TScriptEnd::Go_On;
+    // No room: the pile beside the player holds the name; opening it makes the item anew.
+    Add_Message("Your inventory is full- an item has been dropped on the ground!", 2);
+    bool nowhere = false;
+    const int32_t spot = Drop_Spot(Player->Tile, nowhere);
+    Lay_Container(spot, "a dropped item.", TC_REMAINS, 0, Named(name));
+    Add_Effect("Flare", spot, 4);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Gain_Xp(TScriptRun& run) {
+    const int32_t amount = run.Next_Int();
+    if (Player) Player->Gain_Experience(float(amount));
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Heal(TScriptRun& run) {
+    const int32_t amount = run.Next_Int();
+    const int32_t quiet = run.Next_Int();
+    if (Player) Player->Heal(amount, quiet);
     return TScriptEnd::Go_On;
 }

@@ -23,6 +23,11 @@ inline constexpr int32_t GOLD_ICON_FEW = 43;
 inline constexpr int32_t GOLD_ICON_SOME = 44;
 inline constexpr int32_t GOLD_ICON_MANY = 45;
 
+// Lays a dropped container on `spot` without a word: the record appended, the cell's tile code and
+// object set. Returns the record.
+std::shared_ptr<TTInfo> Lay_Container(int32_t spot, const std::string& description, int32_t tile_code,
+                                      int32_t loot_level, const std::shared_ptr<TItem>& contents);
+
 // Makes a dropped container on `spot`: a new extended record (eight blank items, `contents` in
 // slot 0, the description, loot level and the dropped mark) appended to Ext_Tile_List, the cell's
 // tile code and object set, announced with "Something has been dropped!", a flare, a beacon and

@@ -52,3 +52,53 @@ TScriptEnd Cmd_Cond_Special(TScriptRun& run);
 TScriptEnd Cmd_Npc_Interact(TScriptRun& run);
 // "drama": the next conversation page opens with the dramatic cue.
 TScriptEnd Cmd_Drama(TScriptRun& run);
+// "narrative" n (only on runs that allow narratives), "kill_narrative" n, "note" n, "book" n.
+TScriptEnd Cmd_Narrative(TScriptRun& run);
+TScriptEnd Cmd_Kill_Narrative(TScriptRun& run);
+TScriptEnd Cmd_Note(TScriptRun& run);
+TScriptEnd Cmd_Book(TScriptRun& run);
+// "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
+// player holding the name).
+TScriptEnd Cmd_Gain_Xp(TScriptRun& run);
+TScriptEnd Cmd_Heal(TScriptRun& run);
+TScriptEnd Cmd_Give_Item(TScriptRun& run);
+// "map_port" zone tile (goes on only in the zone named), "move_player" tile, "port_to" tile (a
+// teleport: effect, sound, the player idle, one round), "portfx".
+TScriptEnd Cmd_Map_Port(TScriptRun& run);
+TScriptEnd Cmd_Move_Player(TScriptRun& run);
+TScriptEnd Cmd_Port_To(TScriptRun& run);
+TScriptEnd Cmd_Portfx(TScriptRun& run);
+// "learn_spell": the scroll in the script's slot teaches its spell, or says why not and ends.
+TScriptEnd Cmd_Learn_Spell(TScriptRun& run);
+// "remove": one unit of the item whose script runs leaves the inventory.
+TScriptEnd Cmd_Remove(TScriptRun& run);
+// "screen_fade_out" / "screen_fade_in": the world view fades to black / back, leaving exactly 1 / 0.
+// "sound" name: the sound effect of that name.
+TScriptEnd Cmd_Screen_Fade_Out(TScriptRun& run);
+TScriptEnd Cmd_Screen_Fade_In(TScriptRun& run);
+TScriptEnd Cmd_Sound(TScriptRun& run);
+// "quest_step" n: entry n one higher, nothing said; "quest_info": entries 1 to 250 not 0 in the
+// log; "rank": the final score screen.
+TScriptEnd Cmd_Quest_Step(TScriptRun& run);
+TScriptEnd Cmd_Quest_Info(TScriptRun& run);
+TScriptEnd Cmd_Rank(TScriptRun& run);
+// "remove_gold" n; "remove_item" name (the whole stack; not held, the run ends); "rename_item"
+// old new. A name held only on the key ring names no slot.
+TScriptEnd Cmd_Remove_Gold(TScriptRun& run);
+TScriptEnd Cmd_Remove_Item(TScriptRun& run);
+TScriptEnd Cmd_Rename_Item(TScriptRun& run);
+// "rent_room" price tile: the innkeeper's offer, the night and the morning in the room.
+// "teach_skill" teacher skill: the next level of the skill for (level + 1) x 100 gold, up to 8.
+TScriptEnd Cmd_Rent_Room(TScriptRun& run);
+TScriptEnd Cmd_Teach_Skill(TScriptRun& run);
+// "no_crime": the next taking from a container object is no crime; "no_disease": the script's cell
+// is free of disease.
+TScriptEnd Cmd_No_Crime(TScriptRun& run);
+TScriptEnd Cmd_No_Disease(TScriptRun& run);
+// "toggle_port" tile: a portcullis raised, or dropped on whatever stands beneath; "toggle_switch":
+// the running object's lever thrown; "toggle_obj" tile: a barrier object hidden or shown;
+// "toggle_zapper" tile: a zapper switched.
+TScriptEnd Cmd_Toggle_Port(TScriptRun& run);
+TScriptEnd Cmd_Toggle_Switch(TScriptRun& run);
+TScriptEnd Cmd_Toggle_Obj(TScriptRun& run);
+TScriptEnd Cmd_Toggle_Zapper(TScriptRun& run);

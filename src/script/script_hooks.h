@@ -3,11 +3,28 @@
 // not game state: no reset drops it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+// What "learn_spell" reads of one spell of the spell table.
+struct TScriptSpell {
+    std::string Name;
+    int32_t Realm = 0;       // 1 Elemental, 2 Divination
+    int32_t Difficulty = 0;  // 1, 3 or 5
+    int32_t Skill_Need = 0;  // the realm skill needed at the first level
+};
+
 struct TScriptHooks {
+    // The ambient loop chosen anew for the time of day: after a night at the inn.
+    void (*update_atmosphere)() = nullptr;
+    // The final score screen: "rank".
+    int32_t (*show_rank)() = nullptr;
+    // Spell `i` (1 to 48) of the spell table; false when the table has no spell there.
+    bool (*spell_facts)(int32_t i, TScriptSpell& out) = nullptr;
     // Loads the zone `name` in place (no travel): the "dev_map" command.
     void (*load_zone_in_place)(const std::string& name) = nullptr;
+    // Travels to the zone `name` (Load_Zone in travel mode) arriving by `tile`: "map_port".
+    void (*travel_to_zone)(const std::string& name, int32_t tile) = nullptr;
     // Closes the spell book window when it is open: a conversation starts.
     void (*close_spell_book)() = nullptr;
     // Pause and resume the sound engine's own channels around the dramatic cue.

@@ -93,7 +93,6 @@ bool Rounds_Spent(int32_t rounds_per_turn, int32_t round_count) {
 
 // ---- The clock -----------------------------------------------------------------------------
 
-constexpr int32_t TURNS_PER_DAY = 1440;
 constexpr int32_t TURNS_PER_DAY_PHASE = 4;
 
 void Advance_Clock(int32_t n) {

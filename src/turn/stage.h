@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// The game clock counts turns: a day is this many, one a minute.
+inline constexpr int32_t TURNS_PER_DAY = 1440;
+
 // The player's rounds per turn that the stages know: 1, 2 while hasted, and 3.
 inline constexpr int32_t ROUNDS_PER_TURN_MAX = 3;
 

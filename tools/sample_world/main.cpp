@@ -14,6 +14,7 @@
 #include "hazard_assets.h"
 #include "sample_world.h"
 #include "save_dialogs.h"
+#include "story_assets.h"
 #include "talk_assets.h"
 #include "zones.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
         sample::MakeScriptSounds(files + "sound/");
         sample::MakeTalkPictures(files + "gfx/");
         sample::MakeTalkSounds(files + "sound/");
+        sample::MakeStoryPictures(files + "gfx/");
+        sample::MakeStorySounds(files + "sound/");
         sample::MakeMusic(files + "music/");
         sample::MakeMagicPictures(files + "gfx/");
         sample::MakeMagicSounds(files + "sound/");

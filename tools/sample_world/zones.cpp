@@ -382,7 +382,8 @@ SampleZone WeepingMountain() {
     z.Creature(3, 59, 127, 2);
     z.Creature(7, 63, 128, 7);
     z.Creature(10, 57, 123, 3);
-    return WithHazards(WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done()))));
+    return With_Notice_Post(
+        WithHazards(WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done())))));
 }
 
 // ---- 5050: Rockhammer ------------------------------------------------------------------------
@@ -465,7 +466,7 @@ SampleZone Rockhammer() {
     z.Creature(50, 44, 110, 3);
     z.Creature(50, 52, 112, 7);
     z.Creature(3, 20, 40, 5);  // a wolf in the northern trees
-    return With_Merchants(WithTownsfolk(z.Done()));
+    return With_Inn_And_Teacher(With_Merchants(WithTownsfolk(z.Done())));
 }
 
 // ---- 5049: the woods north of Rockhammer ------------------------------------------------------
@@ -517,7 +518,7 @@ SampleZone Woods() {
     z.Ext(46, 186, 21, "a standing stone carved with a spiral.").Description2 = "standing_stone.png";
     // Behind the stone a crack in the ground leads down into the old mine.
     z.Trigger(45, 187, "map_port old_mine " + std::to_string(Builder::T(50, 112)));
-    return z.Done();
+    return With_Ruin(z.Done());
 }
 
 // ---- old_mine: the cave under the woods -------------------------------------------------------

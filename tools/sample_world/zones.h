@@ -33,6 +33,12 @@ SampleZone With_Script_Objects(SampleZone zone);
 // the loot tables know; zone_merchants.cpp.
 SampleZone With_Merchants(SampleZone zone);
 
+// The story and service objects (zone_story_objects.cpp): the mountain's notice post, Rockhammer's
+// inn counter and teacher's board, and the ruin in the woods with its mechanisms.
+SampleZone With_Notice_Post(SampleZone zone);
+SampleZone With_Inn_And_Teacher(SampleZone zone);
+SampleZone With_Ruin(SampleZone zone);
+
 // maps/: "<name>.map" and "<name>.ent" of every sample zone.
 void MakeZones(const std::string& maps_dir);
 

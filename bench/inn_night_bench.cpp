@@ -1,0 +1,41 @@
+// The inn's night: "rent_room" runs 1440 passes of the end-of-turn upkeep in one call, behind the
+// black screen, with no frame between them. The fades are replaced by an empty frame, so the
+// figure is the night's upkeep and the keyword's own work.
+//
+// Run from the release build:
+//     cmake --build build --target inn_night_bench && build/bench/inn_night_bench
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "core/message_log.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "game/game_reset.h"
+#include "items/inventory.h"
+#include "script/parse_script.h"
+#include "script/screen_fade.h"
+#include "ui/message_box.h"
+
+namespace {
+
+void BM_InnNight(benchmark::State& state) {
+    Reset_Game(TResetScope::Program);
+    Player = std::make_shared<TEntity>();
+    Player->Tile = 5250;
+    Player->MAX_HP = 40;
+    PInv = std::make_shared<TInventory>();
+    Set_Fade_Frame([] {});
+    Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
+    for (auto _ : state) {
+        Sys.TGTurns = 0;  // a whole day: 1440 passes
+        Message_List.Clear();
+        Parse_Script("rent_room 0 5050", 0, 0, 1);
+    }
+    benchmark::DoNotOptimize(Sys.TGTurns);
+    Set_MSGBox_Answer(nullptr);
+}
+BENCHMARK(BM_InnNight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "frontend/rank.h"
+
+int32_t Rank() {
+    return 0;
+}

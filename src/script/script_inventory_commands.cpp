@@ -1,0 +1,58 @@
+// The keywords on the player's inventory: using up the running item, taking gold, taking and
+// renaming a named item.
+#include <memory>
+#include <string>
+
+#include "core/message_log.h"
+#include "creatures/entity.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "script/script_commands.h"
+
+namespace {
+
+// The slot that holds an item of the name, 0 for none. A name held only on the key ring has no
+// slot (the inventory's look-up answers slot 1 for it, which holds some other item).
+int32_t Slot_Holding(const std::string& name) {
+    const int32_t slot = PInv->Locate_Item(name);
+    if (slot <= 0 || size_t(slot) >= PInv->Item.size()) return 0;
+    const std::shared_ptr<TItem>& item = PInv->Item[size_t(slot)];
+    return item && item->Description == name ? slot : 0;
+}
+
+}  // namespace
+
+TScriptEnd Cmd_Remove(TScriptRun& run) {
+    if (!PInv || run.InvSlot <= 0 || size_t(run.InvSlot) >= PInv->Item.size())
+        return Script_Error("remove: no item slot " + std::to_string(run.InvSlot));
+    PInv->Remove(run.InvSlot);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Remove_Gold(TScriptRun& run) {
+    const int32_t amount = run.Next_Int();
+    if (!PInv) return Script_Error("remove_gold: no inventory");
+    PInv->GoldTransaction(-amount);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Remove_Item(TScriptRun& run) {
+    const std::string name = run.Next();
+    if (!PInv) return Script_Error("remove_item: no inventory");
+    const int32_t slot = Slot_Holding(name);
+    if (slot == 0) return TScriptEnd::End_Run;  // not held: the rest of the script does not run
+    PInv->Item[size_t(slot)] = std::make_shared<TItem>();
+    Add_Message(name + " has been removed from your inventory.", 4);
+    if (Player) Player->Update_Stats();
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Rename_Item(TScriptRun& run) {
+    const std::string old_name = run.Next();
+    const std::string new_name = run.Next();
+    if (!PInv) return Script_Error("rename_item: no inventory");
+    // An empty name would make the item read as a free slot.
+    if (new_name.empty()) return TScriptEnd::Go_On;
+    if (const int32_t slot = Slot_Holding(old_name); slot != 0) PInv->Item[size_t(slot)]->Description = new_name;
+    return TScriptEnd::Go_On;
+}

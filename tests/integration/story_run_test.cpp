@@ -1,0 +1,170 @@
+// The story objects of the sample world, played in the test's own process with scripted input and
+// shots: the mountain's notice post on its note sheet, the road to Rockhammer ("Entering" line),
+// the inn's offer box, the black view and the morning, the teacher's offer box, and in the woods'
+// ruin the lever, the dropped portcullis and the crushed skeleton's log line. The shots stay in the
+// test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_images.h"
+#include "core/message_log.h"
+#include "core/program_state.h"
+#include "core/random.h"
+#include "core/skill_names.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "creatures/entity.h"
+#include "game/frame_close.h"
+#include "game/least_new_game.h"
+#include "game/zone_loading.h"
+#include "items/inventory.h"
+#include "items/master_items.h"
+#include "platform/embedded_fonts.h"
+#include "platform/input.h"
+#include "platform/pixmap.h"
+#include "platform/scripted_run.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+#include "script/parse_script.h"
+#include "script/portcullis.h"
+#include "script/screen_fade.h"
+#include "support/game_state.h"
+#include "support/sample_world.h"
+#include "support/temp_folder.h"
+#include "ui/pointer.h"
+#include "world/map_cells.h"
+#include "world/zone_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<TTInfo> Object(const std::string& description) {
+    for (const auto& r : Ext_Tile_List)
+        if (r->Description == description) return r;
+    return nullptr;
+}
+
+class StoryRun : public testing::Test {
+protected:
+    void SetUp() override {
+        plat::UseVirtualClock(0);
+        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+        Reset_Game_State();
+        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
+        Sys.Init_System();
+        folders_.Use(work_.path());
+        Map_Filename.clear();
+        Load_First_Image_Set();
+        Load_Startup_Images();
+        plat::RegisterEmbeddedFonts();
+        Load_Startup_Fonts("english");
+        TPointer::Create();
+        Sys.GameOption[1] = 0;  // silent
+        Load_Master_Items();
+        Init_Skill_Names();
+        INIT_NEW_GAME();
+        Player->Name = "Hero";
+        Player->Current_Level = 30;
+        PInv->Gold = 500;
+        SeedRnd(20261214);
+    }
+    void TearDown() override {
+        plat::EndScriptedRun();
+        Reset_Game_State();
+        Reset_Game_Images();
+        Reset_Startup_Assets();
+        plat::CloseGraphics();
+        plat::UseRealClock();
+        folders_.Restore();
+    }
+    static void Script(const std::vector<std::pair<int, std::string>>& lines, const fs::path& dir) {
+        std::ostringstream text;
+        const int64_t base = plat::FramesPresented();
+        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
+        std::string error;
+        ASSERT_TRUE(plat::StartScriptText(text.str(), dir.string(), error)) << error;
+    }
+    void Keep(const std::string& name) const {
+        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
+        if (keep && *keep && fs::exists(work_.path() / name))
+            fs::copy_file(work_.path() / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+    }
+    void Shot(const std::string& name) {
+        Close_Frame(0);
+        auto pixmap = plat::GrabPixmap(0, 0, 1024, 768);
+        ASSERT_TRUE(pixmap);
+        ASSERT_TRUE(plat::SavePixmapPNG(*pixmap, (work_.path() / name).string()));
+        plat::Flip(false);
+        Keep(name);
+    }
+    void Done() {
+        plat::EndScriptedRun();
+        plat::ResetInput();
+    }
+
+    TempFolder work_{"story_run"};
+    SampleWorldFolders folders_;
+};
+
+TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
+    // The notice post's note: the sheet shot, then closed with its button.
+    const auto post = Object("a notice post.");
+    ASSERT_TRUE(post);
+    Script({{25, "shot note_sheet.png"}, {26, "move 512 615"}, {27, "buttondown 1"}, {28, "buttonup 1"}}, work_.path());
+    Parse_Script("", post->Tile, 0, 1);
+    Done();
+    Keep("note_sheet.png");
+    EXPECT_TRUE(fs::exists(work_.path() / "note_sheet.png"));
+
+    // The road down to Rockhammer.
+    Message_List.Clear();
+    Parse_Script("map_port 5050 0", 0, 0, 1);
+    EXPECT_EQ(Map_Filename, "5050");
+    EXPECT_TRUE(Log_Has_Line("Entering 'Rockhammer'"));
+    const auto counter = Object("the inn's counter.");
+    const auto board = Object("the teacher's board.");
+    ASSERT_TRUE(counter && board);
+    Parse_Script("port_to " + std::to_string(counter->Tile + 200), 0, 0, 1);
+    Shot("rockhammer_inn.png");
+
+    // The inn: the offer box, the black view half way through the night's fade, the morning.
+    Script({{4, "shot inn_offer.png"}, {5, "type i"}, {40, "shot inn_black.png"}}, work_.path());
+    Parse_Script("", counter->Tile, 0, 1);
+    Done();
+    Keep("inn_offer.png");
+    Keep("inn_black.png");
+    EXPECT_TRUE(Log_Has_Line("Innkeeper: Thank you!"));
+    EXPECT_EQ(Sys.TGTurns % 1440, 0);
+    Shot("inn_morning.png");
+
+    // The teacher's board: the offer box, answered.
+    Parse_Script("port_to " + std::to_string(board->Tile + 200), 0, 0, 1);
+    const int32_t lore = Player->SKILL[11];
+    Script({{4, "shot teacher_offer.png"}, {5, "type y"}}, work_.path());
+    Parse_Script("", board->Tile, 0, 1);
+    Done();
+    Keep("teacher_offer.png");
+    EXPECT_EQ(Player->SKILL[11], lore + 1);
+
+    // The ruin in the woods: the lever drops the portcullis on the skeleton.
+    Parse_Script("map_port 5049 0", 0, 0, 1);
+    ASSERT_EQ(Map_Filename, "5049");
+    const auto lever = Object("an old lever.");
+    ASSERT_TRUE(lever);
+    Parse_Script("port_to " + std::to_string(lever->Tile + 200), 0, 0, 1);
+    Shot("ruin_lever.png");
+    Message_List.Clear();
+    Parse_Script("", lever->Tile, 0, 1);
+    EXPECT_TRUE(Log_Has_Line("You've crushed a Skeleton under a portcullis!"));
+    Shot("ruin_portcullis_down.png");
+}
+
+}  // namespace

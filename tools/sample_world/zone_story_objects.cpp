@@ -1,0 +1,98 @@
+// The sample objects whose scripts show the story texts, the village's services and the ruin's
+// mechanisms: a notice post on the mountain that shows a note; in Rockhammer the inn's counter
+// (a room for the night) and the teacher's board (Lore); in the woods north of it a small ruin
+// with a lever over a portcullis and the skeleton beneath it, a barrier object and its lever, a
+// zapper and its switch, and a portal stone.
+#include <memory>
+#include <string>
+
+#include "world/map_cells.h"
+#include "zones.h"
+
+namespace sample {
+
+namespace {
+
+constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
+constexpr int32_t kSkeleton = 6;        // creature id
+constexpr int32_t kLeverUp = 5;         // a lever's State
+constexpr int32_t kRuinFloor = 30;
+
+int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
+
+TTile& Cell(SampleZone& z, int32_t x, int32_t y) { return z.Map.Tiles[size_t(Tile(x, y))]; }
+
+// A scripted object on (x, y) with its extended record; the floor kept unless it is water.
+TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, const std::string& description,
+               const std::string& script) {
+    TTile& c = Cell(z, x, y);
+    if (c.Base == 0 || c.Base > 108) c.Base = 1;
+    c.Obj = obj;
+    c.Obj_Decal = 0;
+    c.Barrier = barrier;
+    c.Tile_Code = kScriptedObject;
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = Tile(x, y);
+    rec->Description = description;
+    rec->Script = script;
+    z.Map.Ext_Tiles.push_back(rec);
+    return *rec;
+}
+
+// A bare floor cell: nothing standing on it.
+void Floor(SampleZone& z, int32_t x, int32_t y) {
+    TTile& c = Cell(z, x, y);
+    c.Base = kRuinFloor;
+    c.Obj = 0;
+    c.Obj_Decal = 0;
+    c.Barrier = 0;
+    c.Tile_Code = 0;
+}
+
+}  // namespace
+
+SampleZone With_Notice_Post(SampleZone z) {
+    Object(z, 66, 106, 168, BARRIER_SOLID, "a notice post.", "note 1");
+    return z;
+}
+
+SampleZone With_Inn_And_Teacher(SampleZone z) {
+    // The inn's house stands from (36, 80); its bed cell and counter on its wooden floor inside.
+    const int32_t bed = Tile(37, 90);
+    Object(z, 37, 86, 150, BARRIER_SOLID, "the inn's counter.", "rent_room 20 " + std::to_string(bed));
+    Object(z, 55, 116, 168, BARRIER_SOLID, "the teacher's board.", "teach_skill (Village Teacher) SKILL_LORE");
+    return z;
+}
+
+SampleZone With_Ruin(SampleZone z) {
+    for (int32_t y = 56; y <= 68; ++y)
+        for (int32_t x = 66; x <= 74; ++x) Floor(z, x, y);
+    // The portcullis, raised, with a skeleton standing beneath it; the lever beside it.
+    const int32_t gate = Tile(70, 60);
+    Cell(z, 70, 60).Obj_Decal = 82;
+    TZone_Creature skeleton;
+    skeleton.ID = kSkeleton;
+    skeleton.X = 70;
+    skeleton.Y = 60;
+    skeleton.Facing = 5;
+    z.Creatures.push_back(skeleton);
+    Object(z, 68, 62, 60, BARRIER_SOLID, "an old lever.", "toggle_switch ; toggle_port " + std::to_string(gate))
+        .State = kLeverUp;
+    // A barrier object and the lever that hides it.
+    const int32_t wall = Tile(72, 64);
+    TTile& block = Cell(z, 72, 64);
+    block.Obj = 54;
+    block.Barrier = BARRIER_SOLID;
+    Object(z, 70, 64, 60, BARRIER_SOLID, "a rusty lever.", "toggle_switch ; toggle_obj " + std::to_string(wall))
+        .State = kLeverUp;
+    // A zapper and its switch.
+    const int32_t zap = Tile(72, 66);
+    Cell(z, 72, 66).Tile_Code = TC_ZAPPER_ON;
+    Object(z, 74, 66, 60, BARRIER_SOLID, "a humming switch.", "toggle_switch ; toggle_zapper " + std::to_string(zap))
+        .State = kLeverUp;
+    // The portal stone sends the player to the ruin's gate side.
+    Object(z, 67, 58, 65, BARRIER_SOLID, "a portal stone.", "port_to " + std::to_string(Tile(73, 57)));
+    return z;
+}
+
+}  // namespace sample
