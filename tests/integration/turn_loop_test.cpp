@@ -149,15 +149,20 @@ TEST_F(TurnLoopRun, ClickOnTheVillager) {
     ASSERT_TRUE(Shot("villager.png"));
 }
 
-// The hostile bandit (kind 52) six rows south of the villager, 320 away and beyond the sword's
-// reach, seen at (608, 385): a click tries the attack, which the range refuses in the log; no
-// turn passes.
-// Disabled: from the start tile, inside the home, the home's walls hide every creature outside,
-// so the attack is refused as "Your target is obscured!" before its range is looked at. It waits
-// for a hostile creature in the hero's sight from the start tile.
-TEST_F(TurnLoopRun, DISABLED_ClickOnTheHostileCreature) {
+// The hostile bandit (kind 52), beyond the sword's reach: a click tries the attack, which the
+// range refuses in the log; no turn passes. The home's walls hide every creature outside from the
+// start tile, so the hero first steps out by the developer's move (developer mode, then Space moves
+// him onto the tile under the pointer), to the path below the well, in sight of the bandit.
+TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
     Run_Clean(std::string(kStart) +
-                  "20 move 608 385\n"
+                  "12 move 500 430\n"
+                  "20 keydown 8\n"
+                  "20 keydown 34\n"
+                  "22 keyup 34\n"
+                  "22 keyup 8\n"
+                  "24 keydown 32\n"
+                  "25 keyup 32\n"
+                  "28 move 480 250\n"
                   "30 dump over.txt\n"
                   "31 buttondown 1\n"
                   "33 buttonup 1\n"
@@ -166,6 +171,7 @@ TEST_F(TurnLoopRun, DISABLED_ClickOnTheHostileCreature) {
                   kLeave,
               {"over.txt", "hostile.txt"});
 
+    EXPECT_EQ(Dump("over.txt")["player"].rfind("12762 ", 0), 0u) << Dump("over.txt")["player"];
     EXPECT_EQ(Dump("over.txt")["HL_Entity"], "52");
     const auto log = Log("hostile.txt");
     ASSERT_FALSE(log.empty());
