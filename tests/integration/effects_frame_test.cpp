@@ -39,6 +39,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/sample_game.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "turn/animation.h"
@@ -68,23 +69,12 @@ constexpr int32_t kSconceTile = T(61, 113);
 // A minute of the night.
 constexpr int32_t kNightMinute = 900;
 
-class EffectsFrame : public testing::Test {
+class EffectsFrame : public SampleGame {
 protected:
+    EffectsFrame() : SampleGame("effects_frame") {}
     void SetUp() override {
-        plat::UseVirtualClock(0);
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
-        Sys.Init_System();
-        folders_.Use(work_.path());
-        Map_Filename.clear();
-        Load_First_Image_Set();
-        Load_Startup_Images();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        TPointer::Create();
-        Sys.GameOption[1] = 0;  // silent
-        INIT_NEW_GAME();
+        SampleGame::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(Map_Filename, "weeping_mountain");
         Player->Name = "Hero";
         // Hit points to spare: the figures after every change of them start from GROSS_HP.
@@ -96,14 +86,6 @@ protected:
         Pointer->Focus = FOCUS_WORLD;
         Pointer->Angle = 4;
         SeedRnd(20261214);
-    }
-    void TearDown() override {
-        Reset_Game_State();
-        Reset_Game_Images();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        folders_.Restore();
     }
 
     static void Move_Hero(int32_t t) {
@@ -139,13 +121,12 @@ protected:
         plat::Flip(false);
         plat::Delay(17);
     }
+    // The shot of the frame as drawn, kept for the pixel checks (no close of its own).
     void Shot(const std::string& name) {
         auto pixmap = plat::GrabPixmap(0, 0, 1024, 768);
         ASSERT_TRUE(pixmap);
-        const fs::path path = work_.path() / name;
-        ASSERT_TRUE(plat::SavePixmapPNG(*pixmap, path.string()));
-        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
-        if (keep && *keep) fs::copy_file(path, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(plat::SavePixmapPNG(*pixmap, (work_.path() / name).string()));
+        Keep(name);
         last_ = pixmap;
     }
 
@@ -221,8 +202,6 @@ protected:
         return sum;
     }
 
-    TempFolder work_{"effects_frame"};
-    SampleWorldFolders folders_;
     std::shared_ptr<plat::Pixmap> last_;
 };
 

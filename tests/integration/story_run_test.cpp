@@ -36,6 +36,7 @@
 #include "script/portcullis.h"
 #include "script/screen_fade.h"
 #include "support/game_state.h"
+#include "support/sample_game.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
@@ -52,66 +53,21 @@ std::shared_ptr<TTInfo> Object(const std::string& description) {
     return nullptr;
 }
 
-class StoryRun : public testing::Test {
+class StoryRun : public SampleGame {
 protected:
+    StoryRun() : SampleGame("story_run") {}
     void SetUp() override {
-        plat::UseVirtualClock(0);
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
-        Sys.Init_System();
-        folders_.Use(work_.path());
-        Map_Filename.clear();
-        Load_First_Image_Set();
-        Load_Startup_Images();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        TPointer::Create();
-        Sys.GameOption[1] = 0;  // silent
-        Load_Master_Items();
-        Init_Skill_Names();
-        INIT_NEW_GAME();
+        SampleGame::SetUp();
+        if (HasFatalFailure()) return;
         Player->Name = "Hero";
         Player->Current_Level = 30;
         PInv->Gold = 500;
         SeedRnd(20261214);
     }
-    void TearDown() override {
-        plat::EndScriptedRun();
-        Reset_Game_State();
-        Reset_Game_Images();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        folders_.Restore();
-    }
-    static void Script(const std::vector<std::pair<int, std::string>>& lines, const fs::path& dir) {
-        std::ostringstream text;
-        const int64_t base = plat::FramesPresented();
-        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
-        std::string error;
-        ASSERT_TRUE(plat::StartScriptText(text.str(), dir.string(), error)) << error;
-    }
-    void Keep(const std::string& name) const {
-        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
-        if (keep && *keep && fs::exists(work_.path() / name))
-            fs::copy_file(work_.path() / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-    }
-    void Shot(const std::string& name) {
-        Close_Frame(0);
-        auto pixmap = plat::GrabPixmap(0, 0, 1024, 768);
-        ASSERT_TRUE(pixmap);
-        ASSERT_TRUE(plat::SavePixmapPNG(*pixmap, (work_.path() / name).string()));
-        plat::Flip(false);
-        Keep(name);
-    }
     void Done() {
         plat::EndScriptedRun();
         plat::ResetInput();
     }
-
-    TempFolder work_{"story_run"};
-    SampleWorldFolders folders_;
 };
 
 TEST_F(StoryRun, NoticeInnTeacherAndRuin) {

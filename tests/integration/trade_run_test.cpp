@@ -43,6 +43,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/sample_game.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "ui/message_box.h"
@@ -54,58 +55,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TradeRun : public testing::Test {
+class TradeRun : public SampleGame {
 protected:
+    TradeRun() : SampleGame("trade_run") {}
     void SetUp() override {
-        plat::UseVirtualClock(0);
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
-        Sys.Init_System();
-        folders_.Use(work_.path());
-        Map_Filename.clear();
-        Load_First_Image_Set();
-        Load_Startup_Images();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        TPointer::Create();
-        Sys.GameOption[1] = 0;  // silent
-        Load_Master_Items();
-        INIT_NEW_GAME();
+        SampleGame::SetUp();
+        if (HasFatalFailure()) return;
         Player->Name = "Hero";
         PInv->Gold = 500;
         SeedRnd(20261214);
-    }
-    void TearDown() override {
-        plat::EndScriptedRun();
-        Reset_Game_State();
-        Reset_Game_Images();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        folders_.Restore();
-    }
-    // Runs the script, its frame numbers counted from the next frame presented.
-    static void Script(const std::vector<std::pair<int, std::string>>& lines, const fs::path& dir) {
-        std::ostringstream text;
-        const int64_t base = plat::FramesPresented();
-        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
-        std::string error;
-        ASSERT_TRUE(plat::StartScriptText(text.str(), dir.string(), error)) << error;
-    }
-    void Keep(const std::string& name) const {
-        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
-        if (keep && *keep && fs::exists(work_.path() / name))
-            fs::copy_file(work_.path() / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-    }
-    // One game frame and a shot of it.
-    void Shot(const std::string& name) {
-        Close_Frame(0);
-        auto pixmap = plat::GrabPixmap(0, 0, 1024, 768);
-        ASSERT_TRUE(pixmap);
-        ASSERT_TRUE(plat::SavePixmapPNG(*pixmap, (work_.path() / name).string()));
-        plat::Flip(false);
-        Keep(name);
     }
     std::string Stock_File() const {
         std::ifstream in(Merchant_Stock_Path("Hilde"), std::ios::binary);
@@ -124,9 +82,6 @@ protected:
         return "move " + std::to_string(left + 25 + 50 * ((slot - 1) % 8)) + " " +
                std::to_string(93 + 50 * ((slot - 1) / 8));
     }
-
-    TempFolder work_{"trade_run"};
-    SampleWorldFolders folders_;
 };
 
 TEST_F(TradeRun, VisitsSellBuyAndComeBack) {

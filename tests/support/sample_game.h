@@ -1,0 +1,95 @@
+// What the in-process runs of the sample game share: a headless 1024 x 768 screen on the virtual
+// clock, the sample world's folders, the start-up pictures and fonts, the pointer, and a new sample
+// game in the start zone, silent; scripted input and shots of the frame, kept for a reviewer when
+// QUENDRITH_KEEP_SHOTS names a folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game_images.h"
+#include "core/skill_names.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
+#include "game/frame_close.h"
+#include "game/least_new_game.h"
+#include "items/master_items.h"
+#include "platform/embedded_fonts.h"
+#include "platform/pixmap.h"
+#include "platform/scripted_run.h"
+#include "platform/timers.h"
+#include "platform/window.h"
+#include "support/game_state.h"
+#include "support/sample_world.h"
+#include "support/temp_folder.h"
+#include "ui/pointer.h"
+#include "world/zone_files.h"
+
+class SampleGame : public testing::Test {
+protected:
+    explicit SampleGame(const char* folder) : work_(folder) {}
+
+    void SetUp() override {
+        plat::UseVirtualClock(0);
+        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+        Reset_Game_State();
+        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
+        Sys.Init_System();
+        folders_.Use(work_.path());
+        Map_Filename.clear();
+        Load_First_Image_Set();
+        Load_Startup_Images();
+        plat::RegisterEmbeddedFonts();
+        Load_Startup_Fonts("english");
+        TPointer::Create();
+        Sys.GameOption[1] = 0;  // silent
+        Load_Master_Items();
+        Init_Skill_Names();
+        INIT_NEW_GAME();
+    }
+    void TearDown() override {
+        plat::EndScriptedRun();
+        Reset_Game_State();
+        Reset_Game_Images();
+        Reset_Startup_Assets();
+        plat::CloseGraphics();
+        plat::UseRealClock();
+        folders_.Restore();
+    }
+
+    // Runs the script, its frame numbers counted from the next frame presented; its shots and
+    // dumps go to `dir`.
+    static void Script(const std::vector<std::pair<int, std::string>>& lines, const std::filesystem::path& dir) {
+        std::ostringstream text;
+        const int64_t base = plat::FramesPresented();
+        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
+        std::string error;
+        ASSERT_TRUE(plat::StartScriptText(text.str(), dir.string(), error)) << error;
+    }
+    // Copies a file of the run's folder for a reviewer.
+    void Keep(const std::string& name) const {
+        namespace fs = std::filesystem;
+        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
+        if (keep && *keep && fs::exists(work_.path() / name))
+            fs::copy_file(work_.path() / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+    }
+    // One close of the game frame, its shot saved and kept, then presented.
+    void Shot(const std::string& name) {
+        Close_Frame(0);
+        auto pixmap = plat::GrabPixmap(0, 0, 1024, 768);
+        ASSERT_TRUE(pixmap);
+        ASSERT_TRUE(plat::SavePixmapPNG(*pixmap, (work_.path() / name).string()));
+        plat::Flip(false);
+        Keep(name);
+    }
+
+    TempFolder work_;
+    SampleWorldFolders folders_;
+};
