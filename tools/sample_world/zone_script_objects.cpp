@@ -41,7 +41,7 @@ SampleZone With_Script_Objects(SampleZone z) {
     const std::string quest = std::to_string(kShardQuest);
     Object(z, 62, 106, 168, BARRIER_SOLID, kScriptedObject, "a quest board.").Script =
         "cond_quest " + quest +
-        " 0 condition (*Wanted: the Shard of the Bell.|A grave robber hid it in the old grave by the "
+        " 0 condition (*Wanted: the Shard of the Bell. |A grave robber hid it in the old grave by the "
         "meadow. Will you take up the search?) (Yes) (No) quest " + quest + " 1";
     Object(z, 64, 104, 72, BARRIER_SOLID, kScriptedObject, "an old grave.").Script =
         "cond_quest " + quest + " 1 drop_ent 6 0 drop_item (Shard of the Bell) 100 destroy_script";
