@@ -22,6 +22,7 @@
 #include "items/paperdoll.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "support/sample_game.h"
 #include "ui/pointer.h"
@@ -90,10 +91,15 @@ TEST_F(ItemsRun, ChestTakenIntoThePackThenWornAndLooked) {
     Shot("items_taken_inventory.png");
 
     // The equipment window glides in beside the pack; a ring on the pointer frames the ring slots.
-    Held_Item = TItem::Forge_Specific("Ring of Warding", 0, 0);
+    // The frame shows for a ring the hero can identify: this hero is made learned enough.
+    Held_Item = TItem::Forge_Specific("Plain Band", 0, 0);
     ASSERT_FALSE(Held_Item->Description.empty());
     TPaperdoll::Create();
+    Pointer->X = 560;
+    Pointer->Y = 500;
     Frames(40);
+    Player->NET_SKILL[SKILL_LORE] = 20;
+    ASSERT_EQ(Player->Ability_ID(Held_Item->Rarity), 1);
     Shot("items_equipment_ring.png");
     Held_Item.reset();
 
@@ -121,6 +127,7 @@ TEST_F(ItemsRun, ClamSnapsAtTheReachingHand) {
     EXPECT_TRUE(Log_Has_Line("The clam instinctively snaps closed when it feels you reach into the shell!"));
     EXPECT_TRUE(Log_Has_Line("You pull your hand out just in time!") || Player->Current_HP < hp);
     EXPECT_GE(PInv->Locate_Item("Garnet"), SLOT_FIRST_PACK);
+    Frames(40);  // the log scrolls its new lines in
     Shot("items_clam_snapped.png");
 }
 
