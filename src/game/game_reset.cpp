@@ -35,7 +35,9 @@
 #include "magic/spell_book.h"
 #include "render/game_screen.h"
 #include "render/player_figure.h"
+#include "platform/files.h"
 #include "resources/qx_consts.h"
+#include "save/load_dialog.h"
 #include "resources/tw_framework.h"
 #include "script/conversation_window.h"
 #include "script/narrative.h"
@@ -129,6 +131,8 @@ void Reset_Startup_State() {
     Reset_QX_Consts();
     Reset_TW_Framework();
     Reset_Blast_Probe();
+    Reset_Load_Dialog_Hooks();
+    plat::SetFileFaultHook(nullptr);
     Reset_Disarm_Answer();
     Reset_Disarm_View();
     Reset_Object_Use();

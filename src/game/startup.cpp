@@ -26,6 +26,7 @@
 #include "platform/input.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "save/save_slots.h"
 #include "save/tmp_cache.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
@@ -129,6 +130,8 @@ void Startup_Second_Stage() {
     MenuFlare.fill(0.0f);
 
     TPointer::Create();
+    // A save or load the last run was cut in is finished or undone before anything reads a slot.
+    Recover_Save_Slots();
     Clear_TMP_Cache();
 
     if (SkipIntro == 0) Intro();

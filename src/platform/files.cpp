@@ -28,6 +28,27 @@ namespace plat {
 
 namespace {
 
+// ---- Faults --------------------------------------------------------------------------------
+
+FileFaultHook& Fault_Hook() {
+    static FileFaultHook hook;
+    return hook;
+}
+
+// True when the test hook fails this change (errno is then EIO).
+bool Faulted(FileOp op, const std::string& path) {
+    const FileFaultHook& hook = Fault_Hook();
+    if (!hook || !hook(op, path)) return false;
+    errno = EIO;
+    return true;
+}
+
+// rename() with the test hook asked first.
+int Rename(const std::string& from, const std::string& to) {
+    if (Faulted(FileOp::Rename, to)) return -1;
+    return ::rename(from.c_str(), to.c_str());
+}
+
 // ---- Paths ---------------------------------------------------------------------------------
 
 std::string CurrentDir() {
@@ -192,6 +213,7 @@ bool CopyOneFile(const std::string& from, const std::string& to, std::string* er
         if (error) *error = what + ": " + Reason();
         return false;
     };
+    if (Faulted(FileOp::Write, to)) return fail("cannot write '" + to + "'");
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return fail("cannot read '" + from + "'");
     int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -517,6 +539,7 @@ bool SyncDescriptor(int fd, bool tolerate_unsupported) {
 bool SyncFile(const std::string& path) {
     if (path.empty() || IsResourcePath(path)) return false;
     const std::string real = ResolvePath(path);
+    if (Faulted(FileOp::Sync, real)) return false;
     const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     // A file system that cannot sync (some network and virtual ones) holds the file all the same.
@@ -527,6 +550,7 @@ bool SyncDir(const std::string& path) {
     if (IsResourcePath(path)) return false;
     const std::string real =
         path.empty() ? std::string(".") : StripTrailingSlashes(ResolvePath(path));
+    if (Faulted(FileOp::Sync, real)) return false;
     const int fd = ::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     return SyncDescriptor(fd, true);
@@ -537,7 +561,7 @@ bool RenameFile(const std::string& from, const std::string& to, std::string* err
         if (error) *error = "cannot rename '" + from + "' to '" + to + "': not files on disk";
         return false;
     }
-    const bool moved = ::rename(from.c_str(), to.c_str()) == 0;
+    const bool moved = Rename(from, to) == 0;
     const std::string reason = moved ? std::string() : Reason();
     ForgetPathIndex(from);
     ForgetPathIndex(to);
@@ -555,6 +579,7 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail("not a plain file");
     const std::string part = path + ".part";
+    if (Faulted(FileOp::Write, path)) return fail("cannot create the file (" + Reason() + ")");
     const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return fail("cannot create the file (" + Reason() + ")");
     size_t done = 0;
@@ -567,7 +592,7 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
     std::string why = done == bytes.size() ? std::string() : "cannot write it (" + Reason() + ")";
     // The bytes are on the disk before the name points at them, so a crash cannot leave the
     // file empty or cut short under its name.
-    if (why.empty() && !SyncDescriptor(::dup(fd), true)) why = "cannot put it on the disk (" + Reason() + ")";
+    if (why.empty() && (Faulted(FileOp::Sync, path) || !SyncDescriptor(::dup(fd), true))) why = "cannot put it on the disk (" + Reason() + ")";
     if (::close(fd) != 0 && why.empty()) why = "cannot write it (" + Reason() + ")";
     std::string rename_error;
     if (why.empty() && !RenameFile(part, path, &rename_error)) why = rename_error;
@@ -600,6 +625,10 @@ bool SameFile(const std::string& a, const std::string& b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+void SetFileFaultHook(FileFaultHook hook) { Fault_Hook() = std::move(hook); }
+
+bool FaultInjected(FileOp op, const std::string& path) { return Faulted(op, path); }
+
 bool SwapDir(const std::string& fresh, const std::string& target, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what;
@@ -613,7 +642,7 @@ bool SwapDir(const std::string& fresh, const std::string& target, std::string* e
     if (!IsFolder(source)) return fail("cannot swap in '" + fresh + "': not a folder");
 
     if (!Exists(place)) {
-        bool moved = ::rename(source.c_str(), place.c_str()) == 0;
+        bool moved = Rename(source, place) == 0;
         std::string reason = Reason();
         ForgetPathIndex(source);
         ForgetPathIndex(place);
@@ -628,14 +657,14 @@ bool SwapDir(const std::string& fresh, const std::string& target, std::string* e
         if (n > 1000) return fail("cannot swap into '" + target + "': no free name to move it aside");
         aside = place + ".old" + std::to_string(n);
     }
-    if (::rename(place.c_str(), aside.c_str()) != 0) {
+    if (Rename(place, aside) != 0) {
         return fail("cannot move '" + target + "' aside: " + Reason());
     }
     ForgetPathIndex(place);
     ForgetPathIndex(aside);
-    if (::rename(source.c_str(), place.c_str()) != 0) {
+    if (Rename(source, place) != 0) {
         std::string reason = Reason();
-        if (::rename(aside.c_str(), place.c_str()) != 0) {
+        if (Rename(aside, place) != 0) {
             return fail("cannot rename '" + fresh + "' to '" + target + "': " + reason +
                         "; the previous folder stays at '" + aside + "': " + Reason());
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,19 @@ bool SameFile(const std::string& a, const std::string& b);
 // as it was, and false is returned with the reason in `error`. When only deleting the old folder
 // fails, the swap stands: true is returned, with a note in `error` naming the leftover folder.
 bool SwapDir(const std::string& fresh, const std::string& target, std::string* error = nullptr);
+
+// The changes of the disk a test can make fail: putting a file's bytes down (a copied file, a
+// whole-file write, a write stream opened), putting them on the disk (a file or folder sync) and
+// renaming (a file or a folder).
+enum class FileOp : int32_t { Write, Sync, Rename };
+// Asked before each such change with the path it touches; true makes the change fail as the
+// system would refuse it (EIO). For tests of what a failure at any point leaves behind; empty (the
+// start) asks nothing.
+using FileFaultHook = std::function<bool(FileOp op, const std::string& path)>;
+void SetFileFaultHook(FileFaultHook hook);
+// Asks the hook about a change made elsewhere in this layer (the write streams); true when it
+// fails (errno is then EIO).
+bool FaultInjected(FileOp op, const std::string& path);
 
 // What tells one version of a file from another without reading it: its size and the time it
 // was last written (nanoseconds). A file that cannot be found has size -1.

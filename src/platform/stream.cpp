@@ -257,6 +257,7 @@ std::unique_ptr<Stream> ReadFile(const std::string& path, DataKind kind, std::st
 std::unique_ptr<Stream> WriteFile(const std::string& path) {
     if (IsResourcePath(path) || path.empty()) return nullptr;
     std::string real = ResolvePath(path);
+    if (FaultInjected(FileOp::Write, real)) return nullptr;
     struct stat st;
     bool existed = ::stat(real.c_str(), &st) == 0;
     std::FILE* file = std::fopen(real.c_str(), "wb");

@@ -2,8 +2,11 @@
 // value belongs to, and AccessPlayer, which reads or writes the file for them.
 #include <cstdio>
 
+#include "core/program_state.h"
 #include "core/system.h"
 #include "items/item.h"
+#include "platform/image.h"
+#include "render/player_figure.h"
 #include "save/player_file.h"
 
 TPlayer_File Player_File_Of_Game() {
@@ -147,6 +150,13 @@ void Settle_Player() {
 
 }  // namespace
 
+int32_t Load_Player_Sheet() {
+    const char* sheet = Player && Player->Sex == 2 ? PLAYER_SHEET_FEMALE : PLAYER_SHEET_MALE;
+    Player_GFX = plat::LoadAnimImage(GFXpath + sheet, PLAYER_SHEET_CELL, PLAYER_SHEET_CELL, 0, PLAYER_SHEET_CELLS);
+    if (Player_GFX) plat::SetImageHandle(Player_GFX, 0, PLAYER_SHEET_HANDLE_Y);
+    return 0;
+}
+
 int32_t AccessPlayer(const std::string& path, int32_t mode, std::string* error) {
     std::string why;
     bool ok;
@@ -160,8 +170,8 @@ int32_t AccessPlayer(const std::string& path, int32_t mode, std::string* error) 
         if (ok) {
             Apply_Player_File(file);
             Settle_Player();
+            Load_Player_Sheet();
         }
-        // The hero's sprite sheet by Sex is the game screen's to reload.
     } else {
         Player->Alignment = PLAYER_FORMAT_INT_EFFECTS;
         ok = Write_Player_File_At(path, Player_File_Of_Game(), why);

@@ -129,9 +129,19 @@ TPlayer_File Player_File_Of_Game();
 // the file carried them. Fields not stored keep their values. Returns 0.
 int32_t Apply_Player_File(const TPlayer_File& file);
 
+// The hero's sprite sheet a read loads by Sex from the graphics folder: 216 cells of 64 x 64,
+// handle at (0, 32).
+inline constexpr const char* PLAYER_SHEET_MALE = "player_male.png";
+inline constexpr const char* PLAYER_SHEET_FEMALE = "player_female.png";
+inline constexpr int32_t PLAYER_SHEET_CELL = 64;
+inline constexpr int32_t PLAYER_SHEET_CELLS = 216;
+inline constexpr int32_t PLAYER_SHEET_HANDLE_Y = 32;
+// Loads Player_GFX for `Player.Sex` (1 male, 2 female). Returns 0.
+int32_t Load_Player_Sheet();
+
 // Reads (mode 1) or writes (any other mode) the player file at `path` for `Player`, `PInv` and
 // `Sys`, which must exist. A read applies the file only once it has been read whole. After either
 // mode the derived values are recomputed (TEntity::Update_Stats) and `Player.Alignment` and
-// `Player.Mobility` are 1. Returns 0, or 1 when the file could not be read or written (the reason
+// `Player.Mobility` are 1; a read also loads the hero's sprite sheet (Load_Player_Sheet). Returns 0, or 1 when the file could not be read or written (the reason
 // on standard error and in `error` when given); a failed read changes nothing.
 int32_t AccessPlayer(const std::string& path, int32_t mode, std::string* error = nullptr);

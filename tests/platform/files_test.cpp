@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/stream.h"
@@ -269,6 +271,50 @@ TEST_F(FilesTest, SwapDirRestoresTheTargetOnFailure) {
     EXPECT_EQ(Get("save/old.txt"), "old");
     EXPECT_EQ(Get("save/fresh/new.txt"), "new");
     EXPECT_FALSE(fs::exists(dir_ / "save.old"));
+}
+
+// The test hook fails the write, sync or rename it names; SwapDir fails on either rename with
+// the target back in place.
+TEST_F(FilesTest, FaultHookFailsTheChangeItNames) {
+    std::vector<std::pair<plat::FileOp, std::string>> asked;
+    plat::FileOp failing = plat::FileOp::Write;
+    plat::SetFileFaultHook([&](plat::FileOp op, const std::string& path) {
+        asked.emplace_back(op, path);
+        return op == failing;
+    });
+    std::string error;
+    EXPECT_FALSE(plat::WriteFileWhole(root_ + "a.txt", "a", &error));
+    EXPECT_FALSE(fs::exists(dir_ / "a.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "a.txt.part"));
+    Put("from/b.txt", "b");
+    EXPECT_FALSE(plat::CopyDir(root_ + "from", root_ + "to", &error));
+    EXPECT_EQ(plat::WriteFile(root_ + "c.txt"), nullptr);
+
+    failing = plat::FileOp::Sync;
+    EXPECT_FALSE(plat::SyncFile(root_ + "from/b.txt"));
+    EXPECT_FALSE(plat::SyncDir(root_ + "from"));
+    EXPECT_FALSE(plat::WriteFileWhole(root_ + "a.txt", "a", &error));
+
+    failing = plat::FileOp::Rename;
+    EXPECT_FALSE(plat::RenameFile(root_ + "from/b.txt", root_ + "from/c.txt", &error));
+    Put("save/old.txt", "old");
+    Put("save.new/new.txt", "new");
+    EXPECT_FALSE(plat::SwapDir(root_ + "save.new", root_ + "save", &error));
+    EXPECT_EQ(Get("save/old.txt"), "old");
+    EXPECT_EQ(Get("save.new/new.txt"), "new");
+
+    // Only the second rename (the fresh folder into place) fails: the target comes back.
+    int renames = 0;
+    plat::SetFileFaultHook([&](plat::FileOp op, const std::string&) {
+        return op == plat::FileOp::Rename && ++renames == 2;
+    });
+    EXPECT_FALSE(plat::SwapDir(root_ + "save.new", root_ + "save", &error));
+    EXPECT_EQ(Get("save/old.txt"), "old");
+    EXPECT_FALSE(fs::exists(dir_ / "save.old"));
+    plat::SetFileFaultHook(nullptr);
+    EXPECT_TRUE(plat::SwapDir(root_ + "save.new", root_ + "save", &error)) << error;
+    EXPECT_EQ(Get("save/new.txt"), "new");
+    EXPECT_FALSE(asked.empty());
 }
 
 struct TextCase {

@@ -13,6 +13,7 @@
 #include "pictures_windows.h"
 #include "hazard_assets.h"
 #include "sample_world.h"
+#include "save_dialogs.h"
 #include "story_assets.h"
 #include "talk_assets.h"
 #include "zones.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
         sample::CopyData(source + "/data", files + "data/");
         sample::MakeZones(files + "maps/");
         sample::MakeZoneAssets(files + "gfx/", files + "sound/");
+        sample::MakeSaveDialogPictures(files + "gfx/");
+        sample::MakeSaveSounds(files + "sound/");
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());

@@ -1,0 +1,23 @@
+// Loading a saved game: the rule check, the load dialog, then the load itself, which reads a copy
+// of the slot whole before it touches the running game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "save/load_game.h"
+
+// The custom portrait a hero with Portrait -1 shows: in the program's working folder.
+inline constexpr const char* CUSTOM_PORTRAIT_FILE = "mypic.png";
+inline constexpr int32_t CUSTOM_PORTRAIT_SIDE = 64;
+
+// Loads slot `slot`: the slot is copied into a fresh folder and its header, player file and zone
+// read whole there. A damaged save shows the invalid-game notice (the reason on standard error)
+// and changes nothing: 0. Otherwise the sound stops, the game is cleared, the copy becomes the
+// working folder, the header and the player file are applied, the zone is loaded, one turn of
+// upkeep runs and the log tells of the load: 1. A failure after the clearing leaves no game
+// running: the title screen follows (nested, when a game was running), and 0 is returned.
+int32_t Load_Slot(int32_t slot);
+
+// The log lines after a load (the version note only when `edition` is not this build's line).
+void Load_Messages(const std::string& name, const std::string& edition);

@@ -1,0 +1,408 @@
+// Saving and loading a game, the dialogs' rules and clearing a game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/checks.h"
+#include "core/startup_assets.h"
+#include "platform/draw.h"
+#include "platform/embedded_fonts.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "platform/window.h"
+#include "core/system.h"
+#include "frontend/title.h"
+#include "game/clear_game.h"
+#include "game/load_game.h"
+#include "items/item.h"
+#include "magic/mixer.h"
+#include "resources/tw_framework.h"
+#include "save/header_file.h"
+#include "save/save_game.h"
+#include "save/slot_dialogs.h"
+#include "save_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- The dialogs' rules ---------------------------------------------------------------------
+
+TEST(SlotDialogRules, RowsCountFromThePicturesOwnTop) {
+    // The 512-pixel picture: corner (256, 128), row 1 at y 227.
+    EXPECT_EQ(Slot_Dialog_X0(512), 256);
+    EXPECT_EQ(Slot_Dialog_Y0(512), 128);
+    struct Case {
+        int32_t y0, px, py, row;
+    } cases[] = {
+        {128, 500, 227, 1},   {128, 500, 245, 1},  {128, 500, 246, 2},  {128, 500, 588, 20},
+        {128, 500, 606, 20},  {128, 500, 607, 20},  // the pixel line below row 20
+        {128, 500, 608, 0},   {128, 500, 226, 0},  {128, 417, 300, 0},  {128, 418, 300, 4},
+        {128, 740, 300, 4},   {128, 741, 300, 0},
+        // A picture of another height numbers its rows from its own top.
+        {100, 500, 199, 1},   {100, 500, 579, 20},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Slot_Row_At(256, c.y0, c.px, c.py), c.row) << c.y0 << " " << c.px << "," << c.py;
+    EXPECT_EQ(Slot_Row_Y(128, 1), 227);
+    EXPECT_EQ(Slot_Row_Y(128, 20), 588);
+}
+
+TEST(SlotDialogRules, NameEntryTakesCharacters32To122WhileNarrowerThan180Pixels) {
+    auto width = [](const std::string& t) { return static_cast<int32_t>(t.size()) * 10; };  // 10 pixels each
+    std::string name;
+    EXPECT_EQ(Save_Name_Key(name, 8, width), TName_Key::None);  // Backspace on nothing: no sound
+    for (int32_t c : {31, 123, 125, 126, 200}) EXPECT_EQ(Save_Name_Key(name, c, width), TName_Key::None) << c;
+    EXPECT_TRUE(name.empty());
+    EXPECT_EQ(Save_Name_Key(name, 32, width), TName_Key::Added);
+    EXPECT_EQ(Save_Name_Key(name, 122, width), TName_Key::Added);
+    EXPECT_EQ(name, " z");
+    name = std::string(17, 'a');  // 170 pixels: one more goes in, then none
+    EXPECT_EQ(Save_Name_Key(name, 'b', width), TName_Key::Added);
+    EXPECT_EQ(Save_Name_Key(name, 'c', width), TName_Key::Refused);
+    EXPECT_EQ(name.size(), 18u);
+    EXPECT_EQ(Save_Name_Key(name, 8, width), TName_Key::Removed);
+    EXPECT_EQ(name.size(), 17u);
+    EXPECT_EQ(Save_Name_Key(name, 13, width), TName_Key::Finish);
+    EXPECT_EQ(Save_Name_Key(name, 27, width), TName_Key::Cancel);
+}
+
+TEST(SlotDialogRules, HoursOfPlayWithOneDecimal) {
+    EXPECT_EQ(Played_Hours(5400), "1.5");
+    EXPECT_EQ(Played_Hours(3600), "1.0");
+    EXPECT_EQ(Played_Hours(180), "0.1");
+    EXPECT_EQ(Played_Hours(179), "0.0");
+    EXPECT_EQ(Played_Hours(0), "0.0");
+}
+
+TEST(SaveManifest, OnlyPlainFilesOfTheSaveEachOnceAndWhole) {
+    std::vector<TSave_Manifest_Entry> entries;
+    std::string error;
+    ASSERT_TRUE(Parse_Save_Manifest("12 0000abcd savename\r\n3 ffffffff sub/z.map\r\nend 2\r\n", entries, error)) << error;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Size, 12u);
+    EXPECT_EQ(entries[0].Crc, 0xabcdu);
+    EXPECT_EQ(entries[1].Path, "sub/z.map");
+    for (const char* bad : {"", "end 1\r\n", "end 0\r\nx", "1 0000abcd ../char\r\nend 1\r\n",
+                            "1 0000abcd /etc/passwd\r\nend 1\r\n", "1 0000abcd a//b\r\nend 1\r\n",
+                            "1 0000abcd char\r\n1 0000abcd char\r\nend 2\r\n", "1 0000ABCD char\r\nend 1\r\n",
+                            "x 0000abcd char\r\nend 1\r\n", "1 0000abcd char\r\n"})
+        EXPECT_FALSE(Parse_Save_Manifest(bad, entries, error)) << bad;
+    EXPECT_EQ(Save_Crc32("123456789"), 0xCBF43926u);
+}
+
+// ---- Saving ---------------------------------------------------------------------------------
+
+using SaveGame = SaveGameFixture;
+
+TEST_F(SaveGame, TheSlotListsKeepWhatASlotHoldsApartFromItsLabel) {
+    Sys.TotalSecs = 5400;
+    ASSERT_TRUE(Save_Into_Slot(4, "EMPTY"));
+    ASSERT_TRUE(Save_Into_Slot(5, "ERROR: mine"));
+    EXPECT_EQ(Last_Line(), "Game 'ERROR: mine' successfully saved. Total time played with this character: 1.5 hours.");
+    fs::create_directories(Slot(6));
+    fs::create_directories(Slot(7));
+    WriteFileBytes(Slot(7) / "zone.map", "x");
+    ASSERT_TRUE(Save_Into_Slot(8, "Old edition"));
+    {
+        TSave_Header h;
+        std::string why;
+        ASSERT_TRUE(Read_Save_Header_At((Slot(8) / "savename").string(), h, why)) << why;
+        h.Edition = "quendith-1.021";
+        ASSERT_TRUE(Write_Save_Header_At((Slot(8) / "savename").string(), h, why)) << why;
+    }
+
+    const TSlot_List save = Read_Save_Slot_List();
+    EXPECT_EQ(save[1].Label, "QuickSave");  // slot 1 was missing: made again, empty
+    EXPECT_EQ(save[1].State, TSlot_State::Empty);
+    EXPECT_TRUE(fs::is_directory(Slot(1)));
+    EXPECT_EQ(save[4].Label, "EMPTY");
+    EXPECT_EQ(save[4].State, TSlot_State::Save);
+    EXPECT_EQ(save[5].State, TSlot_State::Save);
+    EXPECT_EQ(save[6].Label, "EMPTY");
+    EXPECT_EQ(save[6].State, TSlot_State::Empty);
+    EXPECT_EQ(save[8].Label, "Old edition");  // the save dialog does not judge the edition
+    EXPECT_FALSE(save[4].Date.empty());
+    EXPECT_EQ(Slot_Row_Colour(save[4].State).b, 255);
+    EXPECT_EQ(Slot_Row_Colour(save[4].State).r, 60);
+
+    const TSlot_List load = Read_Load_Slot_List();
+    EXPECT_EQ(load[1].Label, "EMPTY");
+    EXPECT_EQ(load[4].Label, "EMPTY");
+    EXPECT_EQ(load[4].State, TSlot_State::Save);  // chosen and loaded as any save
+    EXPECT_EQ(load[5].Label, "ERROR: mine");
+    EXPECT_EQ(load[5].State, TSlot_State::Save);
+    EXPECT_EQ(load[7].Label, "ERROR: Corrupt game. Delete Slot 7");
+    EXPECT_EQ(load[7].State, TSlot_State::Error);
+    EXPECT_EQ(load[8].Label, "ERROR: Invalid saved game");
+    EXPECT_EQ(load[8].State, TSlot_State::Error);
+    EXPECT_EQ(Slot_Row_Colour(TSlot_State::Error).r, 255);
+    EXPECT_EQ(Slot_Row_Colour(TSlot_State::Empty).g, 255);
+
+    // A save named "EMPTY" loads.
+    EXPECT_EQ(Load_Slot(4), 1);
+    EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(SaveGame, QuickSaveGoesIntoSlot1AsQuickSaveAndClearsTheOptionsRequest) {
+    SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
+    EXPECT_EQ(Save_Game(1), 0);
+    TSave_Header h;
+    std::string why;
+    ASSERT_TRUE(Read_Save_Header_At((Slot(1) / "savename").string(), h, why)) << why;
+    EXPECT_EQ(h.Save_Name, "QuickSave");
+    EXPECT_EQ(h.Edition, Save_Edition_Line());
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);
+    EXPECT_TRUE(fs::exists(Slot(1) / "char"));
+    EXPECT_TRUE(fs::exists(Slot(1) / "weeping_mountain.map"));
+    EXPECT_TRUE(fs::exists(Slot(1) / SAVE_MANIFEST_FILE));
+}
+
+TEST_F(SaveGame, GuardsRefuseAHeldItemAndTheLimitedSavesRule) {
+    Held_Item = std::make_shared<TItem>();
+    SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
+    Save_Game(1);
+    EXPECT_FALSE(fs::exists(Slot(1) / "savename"));
+    EXPECT_EQ(Last_Line(), "You are currently holding an item. It will be lost forever if you do not return it to "
+                           "inventory before saving!");
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 1);  // kept
+    Held_Item.reset();
+
+    SetBit(Sys.Rules, RULE_LIMITED_SAVES);
+    Player->Current_HP = 1;
+    Save_Game(1);
+    EXPECT_FALSE(fs::exists(Slot(1) / "savename"));
+    EXPECT_TRUE(Log_Has_Line("Rule violation! Cannot save because your Hit Points are too low."));
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);  // cleared
+}
+
+TEST_F(SaveGame, ItemsInTheMixerGoBackBeforeASaveOrTheSaveIsGivenUp) {
+    auto potion = TItem::Forge_Specific("Healing Elixir I", 0, 1);
+    ASSERT_FALSE(potion->Description.empty());
+    GUI_Mixer = std::make_shared<TMixer>();
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = potion;
+    Set_MSGBox_Answer([this](const std::string& text, const std::string&, const std::string&) {
+        boxes_.push_back(text);
+        return 2;  // Abort
+    });
+    Save_Game(1);
+    EXPECT_FALSE(fs::exists(Slot(1) / "savename"));
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(boxes_[0].find("Your *Alchemy *Mixer window is open"), std::string::npos);
+
+    // "Close Mixer": the items go back to the pack and the save goes on.
+    Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
+    Save_Game(1);
+    EXPECT_EQ(GUI_Mixer, nullptr);
+    EXPECT_TRUE(fs::exists(Slot(1) / "savename"));
+    bool in_pack = false;
+    for (const auto& item : PInv->Item) in_pack = in_pack || item == potion || (item && item->Description == potion->Description);
+    EXPECT_TRUE(in_pack);
+}
+
+// ---- Loading --------------------------------------------------------------------------------
+
+TEST_F(SaveGame, ALoadRestoresTheGameOneMinuteLaterWithItsLines) {
+    Sys.TGTurns = 1439;
+    Sys.TGDays = 3;
+    Sys.TotalSecs = 3600;
+    Sys.Quest[5] = -2;
+    Sys.GameOption[2] = 60;
+    Player->Name = "Saved";
+    ASSERT_TRUE(Save_Into_Slot(9, "Journey"));
+    // The game moves on, and its options change, before the load.
+    Sys.TGTurns = 5;
+    Sys.Quest[5] = 9;
+    Sys.GameOption[2] = 10;
+    Player->Name = "Later";
+    Add_Message("from before", 1);
+
+    ASSERT_EQ(Load_Slot(9), 1);
+    EXPECT_EQ(Sys.TGTurns, 1440);
+    EXPECT_EQ(Sys.Quest[5], -2);
+    EXPECT_EQ(Sys.GameOption[2], 60);
+    EXPECT_EQ(Player->Name, "Saved");
+    EXPECT_EQ(Sys.STAGE, 1);
+    EXPECT_EQ(Sys.GUI_Mode, 0);
+    EXPECT_EQ(Map_Filename, "weeping_mountain");
+    EXPECT_FALSE(Log_Has_Line("from before"));
+    const std::vector<std::string> tail = {
+        "", "", "Press F1 for keyboard shortcuts reference. Press F4 for helpful playing tips.", "",
+        "Game 'Journey' has loaded successfully. Total play time with this character: 1.0 hours.", ""};
+    const std::vector<std::string> lines = Log_Lines();
+    ASSERT_GE(lines.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()), tail);
+    // The working folder is the slot's copy; no copy is left beside it.
+    EXPECT_TRUE(fs::exists(Saves() / "tmp" / "savename"));
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SaveGame, AHeroWithALevelNotTakenComesBackWithTheNotice) {
+    Player->Current_Level = 1;
+    Player->Current_XP = 0;
+    while (Player->Virtual_Level() < 2) Player->Current_XP += 50;
+    Sys.Level_Notify = 0;
+    ASSERT_TRUE(Save_Into_Slot(6, "Pending"));
+    ASSERT_EQ(Load_Slot(6), 1);
+    EXPECT_EQ(Player->Current_Level, 1);
+    EXPECT_EQ(Sys.Level_Notify, 1);
+}
+
+TEST_F(SaveGame, AnotherVersionOfTheEditionBringsTheVersionNote) {
+    ASSERT_TRUE(Save_Into_Slot(9, "Older"));
+    TSave_Header h;
+    std::string why;
+    ASSERT_TRUE(Read_Save_Header_At((Slot(9) / "savename").string(), h, why)) << why;
+    h.Edition = "quendrith-1.020";
+    ASSERT_TRUE(Write_Save_Header_At((Slot(9) / "savename").string(), h, why)) << why;
+    ASSERT_TRUE(Write_Save_Manifest(Slot(9).string(), why)) << why;
+
+    ASSERT_EQ(Load_Slot(9), 1);
+    const std::vector<std::string> lines = Log_Lines();
+    const std::vector<std::string> tail = {
+        "You have loaded a game previously saved with version 1.020 of Orvelian: Quendrith",
+        "This is just a friendly reminder to read the update.txt file for changes!", ""};
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), tail);
+
+    // A header that fails the edition test is the invalid-game notice, and nothing changes.
+    h.Edition = "quendrit";
+    ASSERT_TRUE(Write_Save_Header_At((Slot(9) / "savename").string(), h, why)) << why;
+    ASSERT_TRUE(Write_Save_Manifest(Slot(9).string(), why)) << why;
+    SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
+    const auto* hero = Player.get();
+    EXPECT_EQ(Load_Slot(9), 0);
+    EXPECT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(Player.get(), hero);
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);
+}
+
+TEST_F(SaveGame, TheLoadsRuleCheckIsAskedOnlyOutsideTheTitleScreen) {
+    SetBit(Sys.Rules, RULE_LIMITED_SAVES);
+    Player->Current_HP = 1;
+    SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
+    EXPECT_EQ(Load_Game(), 0);
+    EXPECT_TRUE(Log_Has_Line("Rule violation! Cannot load because your Hit Points are too low."));
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);
+}
+
+// ---- Clearing -------------------------------------------------------------------------------
+
+TEST_F(SaveGame, ClearGameResetsEveryPieceOfPerGameStateAndKeepsTheOptions) {
+    ASSERT_TRUE(Save_Into_Slot(2, "Kept"));
+    InGame = 1;
+    Sys.GUI_Mode = 0x7F;
+    Held_Item = std::make_shared<TItem>();
+    // A mixer whose items cannot go back: the pack and the belt are full.
+    for (size_t i = 1; i < PInv->Item.size(); ++i)
+        if (i < 80 || i >= 94) PInv->Item[i] = TItem::Forge_Specific("Long Sword", 0, 1);
+    GUI_Mixer = std::make_shared<TMixer>();
+    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific("Long Sword", 0, 1);
+    TMixer::Close();
+    ASSERT_NE(GUI_Mixer, nullptr);  // it stays open with the sword
+    Turned_to_Stone = 1;
+    Sys.Narrative_Exp[0] = 4;
+    Sys.Narrative_Exp[7] = 1;
+    Sys.Quest[0] = 4;
+    Sys.Quest[300] = -3;
+    Sys.NPCHistory[0] = 2;
+    Sys.Recipe[39] = 1;
+    Sys.Spell[48] = 1;
+    Sys.GameStats[0] = 6;
+    Sys.GameStats[8] = 6;
+    Sys.GameStats[9] = 6;
+    Sys.TotalSecs = Sys.TGTurns = Sys.TGDays = Sys.ClickStart = 50;
+    Sys.Level_Notify = Sys.QuickTravel = Sys.OldTileSeed = Sys.ConstWalk = 1;
+    Sys.Rules = Sys.CombatMode = Sys.Seed = Sys.Challenges = 3;
+    Sys.Cycle = 50;
+    Sys.STAGE = 2;
+    Sys.Map_Coloration = 9;
+    Sys.GameOption[1] = 40;
+    Sound.Music_Track_Name[0] = "a.ogg";
+    Map_RandSound1 = "bird";
+    Add_Message("line", 1);
+
+    EXPECT_EQ(Clear_Game(), 0);
+    EXPECT_EQ(Player, nullptr);
+    EXPECT_EQ(PInv, nullptr);
+    EXPECT_EQ(Held_Item, nullptr);
+    EXPECT_EQ(GUI_Mixer, nullptr);  // dropped even with items it could not give back
+    EXPECT_EQ(Turned_to_Stone, 0);
+    EXPECT_EQ(Sys.GUI_Mode, 0);
+    EXPECT_EQ(Sys.Narrative_Exp[7], 0);
+    EXPECT_EQ(Sys.Quest[300], 0);
+    EXPECT_EQ(Sys.NPCHistory[0], 0);
+    EXPECT_EQ(Sys.Recipe[39], 0);
+    EXPECT_EQ(Sys.Spell[48], 0);
+    EXPECT_EQ(Sys.GameStats[8], 0);
+    for (int32_t v : {Sys.TotalSecs, Sys.TGTurns, Sys.TGDays, Sys.ClickStart, Sys.Level_Notify, Sys.QuickTravel,
+                      Sys.OldTileSeed, Sys.ConstWalk, Sys.Rules, Sys.CombatMode, Sys.Seed, Sys.Challenges})
+        EXPECT_EQ(v, 0);
+    EXPECT_TRUE(Map_Filename.empty());
+    EXPECT_TRUE(Map_Name.empty());
+    EXPECT_TRUE(Sound.Music_Track_Name[0].empty());
+    EXPECT_TRUE(Map_RandSound1.empty());
+    EXPECT_TRUE(Message_List.IsEmpty());
+    EXPECT_TRUE(Entity_List.IsEmpty());
+    // Untouched: element 0 of the tables, statistics 0 and 9, the clock's derived values, the
+    // options, InGame.
+    EXPECT_EQ(Sys.Narrative_Exp[0], 4);
+    EXPECT_EQ(Sys.Quest[0], 4);
+    EXPECT_EQ(Sys.GameStats[0], 6);
+    EXPECT_EQ(Sys.GameStats[9], 6);
+    EXPECT_EQ(Sys.Cycle, 50);
+    EXPECT_EQ(Sys.STAGE, 2);
+    EXPECT_EQ(Sys.Map_Coloration, 9);
+    EXPECT_EQ(Sys.GameOption[1], 40);
+    EXPECT_EQ(InGame, 1);
+    // The working folder is there and empty; the slots stay.
+    EXPECT_TRUE(fs::is_directory(Saves() / "tmp"));
+    EXPECT_TRUE(fs::is_empty(Saves() / "tmp"));
+    EXPECT_TRUE(fs::exists(Slot(2) / "savename"));
+    // A second clearing with no game does no harm.
+    EXPECT_EQ(Clear_Game(), 0);
+    EXPECT_TRUE(fs::is_directory(Saves() / "tmp"));
+}
+
+}  // namespace
+
+namespace {
+
+// The save dialog's picture with its list drawn as the dialog draws it: the hovered row's
+// highlight, the rows in their colours, the chosen row left for the name entry.
+TEST_F(SaveGame, TheDialogsListDrawsOnItsPicture) {
+    ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+    plat::RegisterEmbeddedFonts();
+    Load_Startup_Fonts("english");
+    ASSERT_TRUE(Save_Into_Slot(2, "Before the mine"));
+    const TSlot_List rows = Read_Save_Slot_List();
+    auto picture = plat::LoadImage(GFXpath + SAVE_DIALOG_PICTURE);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(plat::ImageHeight(picture), 512);
+    const int32_t x0 = Slot_Dialog_X0(plat::ImageWidth(picture)), y0 = Slot_Dialog_Y0(plat::ImageHeight(picture));
+    plat::Cls();
+    plat::SetColor(255, 255, 255);
+    plat::DrawImage(picture, static_cast<float>(x0), static_cast<float>(y0));
+    GUI_SHADE(x0, y0, plat::ImageWidth(picture) - 1, plat::ImageHeight(picture) - 1);
+    Draw_Slot_Rows(rows, x0, y0, 3, 0, SAVE_DATE_RIGHT);
+    auto frame = plat::GrabPixmap(0, 0, 1024, 768);
+    ASSERT_NE(frame, nullptr);
+    if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"))
+        plat::SavePixmapPNG(*frame, std::string(keep) + "/save_dialog.png");
+    // The highlight of row 3 at its right end (no text there).
+    const uint32_t lit = frame->ReadPixel(x0 + 480, Slot_Row_Y(y0, 3) + 9);
+    EXPECT_EQ((lit >> 16) & 255, 0u);
+    EXPECT_EQ((lit >> 8) & 255, 60u);
+    EXPECT_EQ(lit & 255, 200u);
+    // Row 2's label in the save colour somewhere along its first 60 pixels.
+    bool blue_text = false;
+    for (int32_t x = x0 + SLOT_LABEL_X; x < x0 + SLOT_LABEL_X + 60; ++x)
+        for (int32_t y = Slot_Row_Y(y0, 2); y < Slot_Row_Y(y0, 2) + 16; ++y) {
+            const uint32_t c = frame->ReadPixel(x, y);
+            if (((c >> 16) & 255) < 100 && ((c >> 8) & 255) > 150 && (c & 255) > 200) blue_text = true;
+        }
+    EXPECT_TRUE(blue_text);
+    plat::CloseGraphics();
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The save and load dialogs' pictures and the name entry's sounds.
+//
+// Sizes and the places the game reads from them:
+//   save_dialog.png, load_dialog.png 512 x 512: the slot list, 20 rows of 19 pixels from row 99
+//     down to row 479, between columns 161 and 485 (the game draws the labels from column 167,
+//     the date and time up to column 470 or 482); a title above it.
+//   quill.png 14 x 22: the typing cursor, its nib at the bottom left.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "draw.h"
+#include "pictures.h"
+#include "sample_world.h"
+#include "save_dialogs.h"
+#include "synth.h"
+
+namespace sample {
+
+namespace {
+
+const Rgb kDialogWood{78, 56, 38};
+const Rgb kListPaper{30, 26, 24};
+const Rgb kRowLine{52, 46, 40};
+const Rgb kTitleGold{214, 178, 92};
+constexpr int kDialogSize = 512;
+constexpr int kListLeft = 161, kListRight = 485, kListTop = 99, kListBottom = 479, kRowStep = 19;
+
+void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c) {
+    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c));
+}
+
+// Capital letters of a 5 x 7 block font, each block `s` pixels.
+void Word(plat::Pixmap& pm, const std::string& word, int x, int y, int s, Rgb c) {
+    struct Glyph {
+        char ch;
+        const char* rows[7];
+    };
+    static const Glyph kGlyphs[] = {
+        {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+        {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+        {'V', {"#...#", "#...#", "#...#", "#...#", ".#.#.", ".#.#.", "..#.."}},
+        {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+        {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+        {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+        {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+        {'G', {".####", "#....", "#....", "#.###", "#...#", "#...#", ".###."}},
+        {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    };
+    for (char ch : word) {
+        for (const Glyph& g : kGlyphs)
+            if (g.ch == ch)
+                for (int r = 0; r < 7; ++r)
+                    for (int k = 0; k < 5; ++k)
+                        if (g.rows[r][k] == '#') Fill(pm, x + k * s, y + r * s, s, s, c);
+        x += 6 * s;
+    }
+}
+
+void Dialog(const std::string& path, const std::string& title, uint32_t seed) {
+    plat::Pixmap pm(kDialogSize, kDialogSize);
+    for (int y = 0; y < kDialogSize; ++y)
+        for (int x = 0; x < kDialogSize; ++x)
+            pm.WritePixel(x, y, Argb(Scale(kDialogWood, 0.85 + 0.3 * Noise(x / 3, y / 7, seed))));
+    // A lit rim round the board.
+    for (int y = 0; y < kDialogSize; ++y)
+        for (int x = 0; x < kDialogSize; ++x) {
+            const int d = std::min({x, y, kDialogSize - 1 - x, kDialogSize - 1 - y});
+            if (d < 4) pm.WritePixel(x, y, Argb(Scale(kDialogWood, x == d || y == d ? 1.35 : 0.6)));
+        }
+    // The list: a dark panel with a faint line under every row.
+    Fill(pm, kListLeft - 2, kListTop - 2, kListRight - kListLeft + 4, kListBottom - kListTop + 4, Scale(kListPaper, 0.6));
+    Fill(pm, kListLeft, kListTop, kListRight - kListLeft, kListBottom - kListTop + 1, kListPaper);
+    for (int row = 1; row < 20; ++row) Fill(pm, kListLeft + 4, kListTop + row * kRowStep - 1, kListRight - kListLeft - 8, 1, kRowLine);
+    // Slot numbers down the left of the list, as notches.
+    for (int row = 0; row < 20; ++row)
+        Fill(pm, kListLeft - 14, kListTop + row * kRowStep + 7, 6, 5, Scale(kTitleGold, row == 0 ? 1.0 : 0.6));
+    const int s = 4, width = static_cast<int>(title.size()) * 6 * s - s;
+    Word(pm, title, (kDialogSize - width) / 2, 40, s, kTitleGold);
+    SavePicture(pm, path);
+}
+
+// A quill: a pale feather leaning right, its dark nib at the bottom left.
+void Quill(const std::string& path) {
+    plat::Pixmap pm(14, 22);
+    const Box all{0, 0, pm.Width(), pm.Height()};
+    FillPolygon(pm, {{1, 21}, {3, 15}, {12, 0}, {13, 3}, {6, 17}}, Solid({236, 232, 220}), all);
+    BlendLine(pm, {1.5, 20.5}, {12.5, 1.0}, {150, 140, 120}, 1.0);
+    FillPolygon(pm, {{0, 22}, {1, 18}, {3, 19}}, Solid({30, 30, 40}), all);
+    SavePicture(pm, path);
+}
+
+// A quill's scratch on paper: a burst of bright filtered noise.
+Samples Scribble(double length, uint32_t seed) {
+    Samples s = Silence(length);
+    AddNoise(s, 0, length * 0.5, 0.7, {0.002, 40}, 0.15, seed);
+    AddNoise(s, length * 0.45, length * 0.55, 0.5, {0.002, 30}, 0.2, seed + 1);
+    Normalise(s, 0.4);
+    return s;
+}
+
+}  // namespace
+
+void MakeSaveDialogPictures(const std::string& gfx_dir) {
+    Dialog(gfx_dir + "save_dialog.png", "SAVE GAME", 61);
+    Dialog(gfx_dir + "load_dialog.png", "LOAD GAME", 62);
+    Quill(gfx_dir + "quill.png");
+}
+
+void MakeSaveSounds(const std::string& sound_dir) {
+    WriteWholeFile(sound_dir + "sfx_scribble1.wav", EncodeWav(Scribble(0.09, 71)));
+    WriteWholeFile(sound_dir + "sfx_scribble2.wav", EncodeWav(Scribble(0.11, 73)));
+}
+
+}  // namespace sample
