@@ -5,6 +5,8 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "frontend/title.h"
+#include "items/inventory.h"
+#include "items/item.h"
 #include "core/message_log.h"
 #include "render/game_screen.h"
 #include "ui/pointer.h"
@@ -30,6 +32,22 @@ std::string Values(std::initializer_list<int32_t> values) {
     return out;
 }
 
+// The inventory's lines: each slot holding an item, then the gold, keys and torches carried.
+void Inventory_Lines(std::string& out) {
+    if (!PInv) return;
+    for (int32_t slot = 1; slot < INVENTORY_SLOTS; ++slot) {
+        const auto& item = PInv->Item[static_cast<size_t>(slot)];
+        if (item && !item->Description.empty())
+            Line(out, "PInv", Values({slot, item->Quantity}) + " " + One_Line(item->Description));
+    }
+    Line(out, "Gold", Values({PInv->Gold}));
+    int32_t keys = 0;
+    for (const auto& key : PInv->Keys)
+        if (!key.empty()) ++keys;
+    Line(out, "Keys", Values({keys}));
+    Line(out, "Torches", Values({PInv->Torches}));
+}
+
 }  // namespace
 
 std::string Game_State_Dump() {
@@ -49,6 +67,7 @@ std::string Game_State_Dump() {
     Line(out, "HL_Entity ", HL_Entity ? std::to_string(HL_Entity->ID) : std::string("-"));
     Line(out, "EntityNearPlayer", Values({Sys.EntityNearPlayer}));
     if (Pointer) Line(out, "pointer", Values({Pointer->Focus, Pointer->Style}));
+    Inventory_Lines(out);
     int32_t lines = 0;
     for (const auto& line : Message_List) {
         if (lines++ == STATE_DUMP_LOG_LINES) break;

@@ -14,6 +14,10 @@
 //   EntityNearPlayer <0|1>              1 when the last frame showed a creature not neutral
 //   pointer <focus> <style>             the focus code under the pointer and the cursor style
 //                                       (absent before the pointer is made)
+//   PInv <slot> <quantity> <name>      one line for each inventory slot holding an item, in slot
+//                                       order (1 to 79 pack, 81 to 93 equipment, 94 to 103 belt)
+//   Gold <n>, Keys <n>, Torches <n>     gold, keys on the ring and torches carried (these and the
+//                                       PInv lines are absent without an inventory)
 //   log <text>                          the newest log lines, newest first, at most
 //                                       STATE_DUMP_LOG_LINES; control bytes in a line become "?"
 //

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "frontend/title.h"
+#include "items/inventory.h"
+#include "items/item.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 
@@ -67,6 +69,30 @@ TEST_F(StateDumpTest, ThePointerTellsItsFocusAndCursor) {
     Pointer->Style = 9;
     EXPECT_EQ(Game_State_Dump(), "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nHL_Tile 0\nHL_Entity -\n"
               "EntityNearPlayer 0\npointer 27 9\n");
+}
+
+TEST_F(StateDumpTest, InventoryCarriesItsFilledSlotsGoldKeysAndTorches) {
+    InGame = 1;
+    Test_Player("Aldric", 4207, 17);
+    PInv = std::make_shared<TInventory>();
+    auto item = [](const char* name, int32_t quantity) {
+        auto made = std::make_shared<TItem>();
+        made->Description = name;
+        made->Quantity = quantity;
+        return made;
+    };
+    PInv->Item[1] = item("Healing Potion", 3);
+    PInv->Item[SLOT_WEAPON] = item("Long Sword", 1);
+    PInv->Item[SLOT_LAST_BELT] = item("Bad\nname", 1);
+    PInv->Item[5] = std::make_shared<TItem>();  // a blank item: an empty slot
+    PInv->Gold = 120;
+    PInv->Keys[0] = "Crypt Key";
+    PInv->Keys[7] = "Gate Key";
+    PInv->Torches = 4;
+    EXPECT_NE(Game_State_Dump().find("\nPInv 1 3 Healing Potion\nPInv 86 1 Long Sword\nPInv 103 1 Bad?name\n"
+                                     "Gold 120\nKeys 2\nTorches 4\n"),
+              std::string::npos)
+        << Game_State_Dump();
 }
 
 }  // namespace
