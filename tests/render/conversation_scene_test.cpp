@@ -23,6 +23,7 @@
 #include "platform/timers.h"
 #include "script/conversation_window.h"
 #include "script/npc_interact.h"
+#include "support/frame_script.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "ui/message_log.h"
@@ -137,11 +138,7 @@ TEST_F(ConversationScene, TheHealersOffer) {
     Player->MAX_HP = 40;
     Player->Current_HP = 12;
     plat::ResetInput();
-    std::ostringstream script;
-    const int64_t base = plat::FramesPresented();
-    script << base + 3 << " shot talk_healer_offer.png\n" << base + 4 << " type \\e\n";
-    std::string error;
-    ASSERT_TRUE(plat::StartScriptText(script.str(), work_.string(), error)) << error;
+    Run_Frame_Script({{3, "shot talk_healer_offer.png"}, {4, "type \\e"}}, work_.string());
     const auto frames = Talk(101, {1}, "talk_healer_heal");
     plat::EndScriptedRun();
     plat::UseRealClock();

@@ -22,6 +22,7 @@
 #include "save/save_game.h"
 #include "save/slot_dialogs.h"
 #include "save_fixture.h"
+#include "support/frame_script.h"
 #include "ui/pointer.h"
 
 namespace fs = std::filesystem;
@@ -47,13 +48,7 @@ protected:
         SaveGameFixture::TearDown();
     }
     // Runs the script, its frame numbers counted from the dialog's first frame.
-    static void Script(const std::vector<std::pair<int, std::string>>& lines) {
-        std::ostringstream text;
-        const int64_t base = plat::FramesPresented();
-        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
-        std::string error;
-        ASSERT_TRUE(plat::StartScriptText(text.str(), ".", error)) << error;
-    }
+    static void Script(const TFrameScript& lines) { Run_Frame_Script(lines); }
     // The pointer on row `row` of the 512-pixel dialog.
     static std::string Row(int32_t row) { return "move 500 " + std::to_string(Slot_Row_Y(128, row) + 5); }
 };

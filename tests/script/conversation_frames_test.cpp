@@ -16,6 +16,7 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "script/npc_interact.h"
+#include "support/frame_script.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 
@@ -46,13 +47,7 @@ protected:
         Reset_Game_State();
     }
     // Runs the script, its frame numbers counted from the conversation's first frame.
-    static void Script(const std::vector<std::pair<int, std::string>>& lines) {
-        std::ostringstream text;
-        const int64_t base = plat::FramesPresented();
-        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
-        std::string error;
-        ASSERT_TRUE(plat::StartScriptText(text.str(), ".", error)) << error;
-    }
+    static void Script(const TFrameScript& lines) { Run_Frame_Script(lines); }
     std::optional<TSampleWorldPaths> paths_;
     std::shared_ptr<TEntity> elder_;
 };

@@ -26,6 +26,7 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
@@ -66,12 +67,8 @@ protected:
 
     // Runs the script, its frame numbers counted from the next frame presented; its shots and
     // dumps go to `dir`.
-    static void Script(const std::vector<std::pair<int, std::string>>& lines, const std::filesystem::path& dir) {
-        std::ostringstream text;
-        const int64_t base = plat::FramesPresented();
-        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
-        std::string error;
-        ASSERT_TRUE(plat::StartScriptText(text.str(), dir.string(), error)) << error;
+    static void Script(const TFrameScript& lines, const std::filesystem::path& dir) {
+        Run_Frame_Script(lines, dir.string());
     }
     // Copies a file of the run's folder for a reviewer.
     void Keep(const std::string& name) const {

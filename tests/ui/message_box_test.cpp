@@ -26,6 +26,7 @@
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
+#include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
@@ -58,13 +59,7 @@ protected:
         Reset_Game_State();
     }
     // Runs the script, its frame numbers counted from the box's first frame.
-    static void Script(const std::vector<std::pair<int, std::string>>& lines) {
-        std::ostringstream text;
-        const int64_t base = plat::FramesPresented();
-        for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
-        std::string error;
-        ASSERT_TRUE(plat::StartScriptText(text.str(), ".", error)) << error;
-    }
+    static void Script(const TFrameScript& lines) { Run_Frame_Script(lines); }
     // A y inside the buttons' row.
     std::string Button_Row() const { return std::to_string(bottom_ - 30); }
 
