@@ -1,0 +1,3 @@
+#include "frontend/game_rules.h"
+
+int32_t SetGameRules() { return 0; }

@@ -1,0 +1,3 @@
+#include "frontend/prologue.h"
+
+int32_t Prologue() { return 0; }
