@@ -95,7 +95,7 @@ bool Use_Scene(benchmark::State& state, const std::string& renderer) {
     plat::RegisterEmbeddedFonts();
     Load_Startup_Fonts("english");
     TPointer::Create();
-    INIT_NEW_GAME();
+    Start_Sample_Game();
     Load_Zone("5050", 0, ZONE_IN_PLACE);
     std::shared_ptr<TEntity> elder;
     for (const auto& e : Entity_List)

@@ -69,7 +69,7 @@ bool Use_Game(benchmark::State& state, const std::string& zone) {
     Load_First_Image_Set();
     Load_Startup_Images();
     if (!Pointer) TPointer::Create();
-    INIT_NEW_GAME();
+    Start_Sample_Game();
     if (zone != START_ZONE) Load_Zone(zone, 0, ZONE_IN_PLACE);
     Pointer->X = kPointerX;
     Pointer->Y = kPointerY;

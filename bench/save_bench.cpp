@@ -80,7 +80,7 @@ void Start_Travelled_Game(const TSaveFolder& folder) {
     Sys.SavePath = folder.Path();
     Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
     Load_Master_Items();
-    INIT_NEW_GAME();
+    Start_Sample_Game();
     Player->Name = "Bench";
     for (const char* zone : {"5050", "5049", "4950", "old_mine", START_ZONE}) Load_Zone(zone, 0, ZONE_TRAVEL);
 }

@@ -101,6 +101,9 @@ public:
     int32_t ForceAttack = 0;  // 1 while Left Shift is held (pointer update)
     std::string SavePath;     // saved-games folder, ending in "/"
     int32_t KillSound = 0;    // 1 while the sound engine's per-frame update must do nothing
+    // 1 while the character editor is open (the front end sets and clears it): the frame end then
+    // asks before quitting, and the sound upkeep and the map's local sound loops wait.
+    int32_t CharEdOpen = 0;
     std::shared_ptr<plat::Timer> _60hz;  // animation, action timelines, pacing, play time
     std::shared_ptr<plat::Timer> _10hz;  // idle and icon animation, flicker, random map sounds
     int32_t WalkMS = 0;       // millisecond clock at the last walking-frame step

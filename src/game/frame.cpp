@@ -6,7 +6,6 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "frontend/char_editor.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "items/inventory.h"
@@ -61,7 +60,7 @@ void End_Program() {
 }
 
 int32_t Quit_Question() {
-    if (InGame == 0 && !CharEd) End_Program();
+    if (InGame == 0 && Sys.CharEdOpen == 0) End_Program();
     if (MSGBox("Quitting so soon?", "Exit", "Stay") == 1) End_Program();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "frontend/char_editor.h"
+#include "frontend/front_music.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "game/disarm_view.h"
@@ -127,6 +128,7 @@ void Reset_Startup_State() {
     // What it set.
     Reset_Config_Globals();
     Reset_Launcher_Globals();
+    Reset_Front_Music_Globals();
     Reset_Startup_Globals();
     Reset_QX_Consts();
     Reset_TW_Framework();

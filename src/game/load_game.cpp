@@ -49,7 +49,7 @@ int32_t Load_Failed(const std::string& why, bool from_title) {
     if (from_title) return 0;
     Main_Menu();
     // The main loop this load was called from goes on only with a game.
-    if (!Player) INIT_NEW_GAME();
+    if (!Player) Start_Sample_Game();
     return 0;
 }
 

@@ -197,7 +197,7 @@ TEST_F(XflipTest, QuitRules) {
         SCOPED_TRACE(c.name);
         Reset();
         InGame = c.in_game;
-        if (c.editor) CharEd = std::make_shared<TCharEd>();
+        if (c.editor) Sys.CharEdOpen = 1;
         std::vector<std::string> asked;
         Set_MSGBox_Answer([&](const std::string& text, const std::string& b1, const std::string& b2) {
             asked.push_back(text + "|" + b1 + "|" + b2);

@@ -70,7 +70,8 @@ TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
     ASSERT_TRUE(play);
     // The sample hero of a new game: full health (a full red bar in the frame at (740, 450)),
     // a light load (a short green weight bar in the frame at (740, 520): none of it at its right
-    // end) and 0 of 0 experience (a full yellow bar in the frame at (890, 520)).
+    // end) and 0 of the 1000 experience of the first level (an empty bar in the frame at
+    // (890, 520)).
     Channels(*play, 835, 456, r, g, b);
     EXPECT_GT(r, g + 60);
     EXPECT_GT(r, b + 60);
@@ -80,8 +81,8 @@ TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
     EXPECT_LT(g, 100);
     EXPECT_LT(r, 100);
     Channels(*play, 985, 527, r, g, b);
-    EXPECT_GT(r, b + 60);
-    EXPECT_GT(g, b + 60);
+    EXPECT_LT(r, 100);
+    EXPECT_LT(g, 100);
     // The zone's name at the top of the right panel: light text pixels on the frame.
     int light = 0;
     for (int y = 0; y < 14; ++y) {

@@ -32,7 +32,7 @@ protected:
         folders_.Use(work_.path());
         std::ofstream(work_.path() / SAVE_FOLDER_MARK) << "mark";
         Load_Master_Items();
-        INIT_NEW_GAME();
+        Start_Sample_Game();
         ASSERT_TRUE(Player && PInv);
         Player->Name = "Tester";
         Player->Current_HP = Player->MAX_HP = 20;

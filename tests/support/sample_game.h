@@ -53,7 +53,7 @@ protected:
         Sys.GameOption[1] = 0;  // silent
         Load_Master_Items();
         Init_Skill_Names();
-        INIT_NEW_GAME();
+        Start_Sample_Game();
     }
     void TearDown() override {
         plat::EndScriptedRun();

@@ -128,6 +128,9 @@ Samples TitleTheme() {
 
 }  // namespace
 
+// The samples as an OGG Vorbis file, for the music made elsewhere (newgame_assets.h).
+std::string EncodeMusicOgg(const Samples& samples, const char* title) { return EncodeOgg(samples, title); }
+
 void MakeMusic(const std::string& music_dir) {
     WriteWholeFile(music_dir + "quendrith_title_bs.ogg", EncodeOgg(TitleTheme(), "Quendrith title"));
 }

@@ -1,0 +1,27 @@
+#include "frontend/front_music.h"
+
+#include <string>
+
+std::shared_ptr<plat::Sound> Title_Track;
+std::shared_ptr<plat::Channel> Title_Channel;
+
+int32_t Start_Front_Music(const std::string& path, bool loop) {
+    Title_Track = plat::LoadSound(path, loop);
+    Title_Channel = plat::AllocChannel();
+    plat::CueSound(Title_Track, Title_Channel);
+    Title_Channel->SetVolume(FRONT_MUSIC_VOLUME);
+    Title_Channel->Resume();
+    return 0;
+}
+
+int32_t Stop_Front_Music() {
+    if (Title_Channel) Title_Channel->Stop();
+    Title_Channel.reset();
+    Title_Track.reset();
+    return 0;
+}
+
+void Reset_Front_Music_Globals() {
+    Title_Channel.reset();
+    Title_Track.reset();
+}
