@@ -427,6 +427,9 @@ int32_t TCharEd::Draw() {
     scrollx_2 = ceX + 489;
     scrolly_2 = ceY + 419;
     Draw_Choices();
+    Draw_Help();
+    plat::SetColor(255, 255, 255);
+    plat::DrawImage(char_ed_top, float(ceX + 35), float(ceY + 94));
     return 0;
 }
 
@@ -465,7 +468,87 @@ void TCharEd::Draw_Choices() {
     }
 }
 
+void TCharEd::Draw_Help() {
+    if (ceFocus < 1 || ceFocus > HELP_LINES || size_t(ceFocus) > TextBlock.size()) return;
+    const std::string& line = TextBlock[size_t(ceFocus - 1)];
+    if (line.empty()) return;
+    plat::SetImageFont(Window_Font);
+    plat::SetAlpha(1.0f);
+    for (const THelpWord& w : Layout_Help_Line(line, ceX + 35, ceY + 465, plat::TextWidth)) {
+        plat::SetColor(w.R, w.G, w.B);
+        plat::DrawText(w.Text, float(w.X), float(w.Y));
+    }
+}
+
 // ---- Help texts --------------------------------------------------------------------------
+
+namespace {
+
+struct THelpTag {
+    const char* Tag;
+    int32_t R, G, B;
+};
+constexpr THelpTag HELP_COLOURS[] = {
+    {"<white>", 255, 255, 255}, {"<red>", 255, 100, 100},  {"<orange>", 255, 200, 10}, {"<green>", 10, 255, 80},
+    {"<blue>", 140, 180, 255},  {"<violet>", 255, 180, 255}, {"</>", 255, 255, 255},
+};
+constexpr const char* HELP_BREAK = "<cr>";
+
+}  // namespace
+
+std::vector<THelpWord> Layout_Help_Line(const std::string& line, int32_t left, int32_t top,
+                                        const std::function<int32_t(const std::string&)>& width) {
+    std::vector<THelpWord> words;
+    THelpWord colour;
+    std::string row_text, word, tag;
+    int32_t row = 0;
+    bool in_tag = false;
+    auto place = [&]() {
+        if (word.empty()) return;
+        if (width(row_text + word) > HELP_ROW_WIDTH) {
+            ++row;
+            row_text.clear();
+        }
+        THelpWord w = colour;
+        w.Text = word;
+        w.X = left + width(row_text);
+        w.Y = top + HELP_ROW_STEP * row;
+        words.push_back(w);
+        row_text += word;
+        word.clear();
+    };
+    auto apply = [&]() {
+        for (const THelpTag& t : HELP_COLOURS)
+            if (tag == t.Tag) {
+                colour.R = t.R;
+                colour.G = t.G;
+                colour.B = t.B;
+            }
+        if (tag == HELP_BREAK) {
+            row += 2;
+            row_text.clear();
+        }
+        tag.clear();
+    };
+    for (char c : line) {
+        if (c == '<') {
+            place();
+            in_tag = true;
+        }
+        if (in_tag) {
+            tag += c;
+            if (c == '>') {
+                in_tag = false;
+                apply();
+            }
+            continue;
+        }
+        word += c;
+        if (c == ' ') place();
+    }
+    place();
+    return words;
+}
 
 std::vector<std::string> Read_Help_Texts(const std::string& language, const std::string& app_folder) {
     std::string text;

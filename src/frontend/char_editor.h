@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +89,7 @@ public:
     int32_t Update();
     // Draws the editor over what is there: background (and, while sliding off, the rules
     // screen's stand-in), help pictures or level heading, layout, pointer highlight and choice
-    // marks. Returns 0.
+    // marks, the help text of the element under the pointer and the top layer. Returns 0.
     int32_t Draw();
 
     // ---- Fields, in declared order -------------------------------------------------------
@@ -184,7 +185,27 @@ private:
     void Help_Key();
     void Draw_Top();
     void Draw_Choices();
+    void Draw_Help();
 };
+
+// One word of a help line as the editor draws it: its text (with the blank that ended it), the
+// top-left corner and the colour.
+struct THelpWord {
+    std::string Text;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t R = 255, G = 255, B = 255;
+};
+// Help lines wrap at this width and their rows lie this far apart.
+inline constexpr int32_t HELP_ROW_WIDTH = 727;
+inline constexpr int32_t HELP_ROW_STEP = 17;
+// Lays out a help line from (left, top): words separated by blanks, colour tags ("<white>",
+// "<red>", "<orange>", "<green>", "<blue>", "<violet>", "</>"), "<cr>" for a paragraph break two
+// rows down; any other tag is dropped, and a "<" without its ">" swallows the rest of the line. A
+// word goes to the next row when the row's text and the word together would be wider than the
+// row width. `width` measures a text in pixels.
+std::vector<THelpWord> Layout_Help_Line(const std::string& line, int32_t left, int32_t top,
+                                        const std::function<int32_t(const std::string&)>& width);
 
 // The open character editor; null while it is closed.
 extern std::shared_ptr<TCharEd> CharEd;

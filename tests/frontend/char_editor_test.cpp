@@ -328,4 +328,46 @@ TEST_F(CharEditor, ALevelUpClosesAtOnceAndStopsItsMusic) {
     EXPECT_EQ(Player->Current_Level, 2);
 }
 
+TEST(CharEditorHelp, TagsColourWordsBreakParagraphsAndWrapAtTheRowWidth) {
+    // Ten pixels a character: a row holds 72 of them.
+    const auto width = [](const std::string& text) { return int32_t(text.size()) * 10; };
+    auto words = Layout_Help_Line("Plain <red>red words</> white<cr>next <pn>row", 147, 549, width);
+    ASSERT_EQ(words.size(), 7u);
+    EXPECT_EQ(words[0].Text, "Plain ");
+    EXPECT_EQ(words[0].X, 147);
+    EXPECT_EQ(words[0].Y, 549);
+    EXPECT_EQ(words[0].G, 255);
+    EXPECT_EQ(words[1].Text, "red ");
+    EXPECT_EQ(words[1].X, 147 + 60);
+    EXPECT_EQ((std::vector<int32_t>{words[1].R, words[1].G, words[1].B}), (std::vector<int32_t>{255, 100, 100}));
+    EXPECT_EQ(words[2].Text, "words");
+    // A blank after a tag is a word of its own, in the colour the tag set.
+    EXPECT_EQ(words[3].Text, " ");
+    EXPECT_EQ(words[3].B, 255);
+    EXPECT_EQ(words[4].Text, "white");
+    EXPECT_EQ(words[4].X, 147 + 160);
+    // "<cr>" leaves an empty row; an unknown tag is swallowed without a trace.
+    EXPECT_EQ(words[5].Text, "next ");
+    EXPECT_EQ(words[5].X, 147);
+    EXPECT_EQ(words[5].Y, 549 + 34);
+    EXPECT_EQ(words[6].Text, "row");
+    EXPECT_EQ(words[6].X, 147 + 50);
+
+    // Only tags: nothing to draw. A "<" without its ">" swallows the rest.
+    EXPECT_TRUE(Layout_Help_Line("<green></><blue>", 0, 0, width).empty());
+    words = Layout_Help_Line("a > b <orange c d", 0, 0, width);
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[1].Text, "> ");
+
+    // A word that does not fit goes to the next row; one wider than a row by itself too,
+    // leaving its row above empty.
+    const std::string long_word(80, 'x');
+    words = Layout_Help_Line(std::string(70, 'a') + " bb " + long_word + " c", 0, 0, width);
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[1].Y, 17);
+    EXPECT_EQ(words[1].X, 0);
+    EXPECT_EQ(words[2].Y, 34);
+    EXPECT_EQ(words[3].Y, 51);
+}
+
 }  // namespace

@@ -5,7 +5,8 @@
 //     it (577-652, 274-299); the dice at (691-763, 104-151); the attribute rows from x 693 on y
 //     184 + 26 k; the two skill lists (150-322 and 424-596 on y 365-515) with their scroll bars at
 //     x 327 and 601; the finish button (x 666 on, y 476-531); the help panel from (147, 549).
-//   ched_top_qx.png 740 x 12: the rule over the lists, drawn at (147, 178).
+//   ched_top_qx.png 740 x 500: the top layer, drawn at (147, 178): clear but for brackets by the
+//     help panel.
 //   rules_standin.png 1024 x 768: the rules screen as it stands when the editor slides away.
 //   ched_chicklet.png 22 x 13, attr_hl.png 18 x 26, glw_dice.png 80 x 60, gembars.png 5 cells of
 //     104 x 25 (highlight, then the marks of sex, origin, axiom, class).
@@ -170,10 +171,14 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
     Frame(pm, 140, 545, 744, 130, Scale(kGold, 0.5));
     SavePicture(pm, gfx_dir + "ch_ed_qx.png");
 
-    plat::Pixmap top(740, 12);
-    Fill(top, 0, 4, 740, 3, kGold);
-    Fill(top, 0, 0, 6, 12, kGold);
-    Fill(top, 734, 0, 6, 12, kGold);
+    // The top layer: clear but for gold corner brackets round the help panel.
+    plat::Pixmap top(740, 500);
+    for (const int x : {0, 728}) {
+        Fill(top, x, 449, 12, 3, kGold);
+        Fill(top, x, 488, 12, 3, kGold);
+    }
+    Fill(top, 0, 449, 3, 42, kGold);
+    Fill(top, 737, 449, 3, 42, kGold);
     SavePicture(top, gfx_dir + "ched_top_qx.png");
 }
 
