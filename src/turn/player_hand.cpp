@@ -1,0 +1,31 @@
+#include "turn/player_hand.h"
+
+#include "resources/qx_consts.h"
+
+namespace {
+
+TPlayerHandHooks g_hooks;
+
+}  // namespace
+
+void Set_Player_Hand_Hooks(const TPlayerHandHooks& hooks) {
+    g_hooks = hooks;
+}
+
+int32_t Player_Left_Button() {
+    return g_hooks.left_button ? g_hooks.left_button() : 0;
+}
+
+TWeaponHand Player_Weapon_Hand() {
+    TWeaponHand hand;
+    hand.Damage_Type = DAMAGE_BLUDGEON;  // a fist
+    if (g_hooks.weapon_hand && !g_hooks.weapon_hand(hand)) {
+        hand = TWeaponHand();
+        hand.Damage_Type = DAMAGE_BLUDGEON;
+    }
+    return hand;
+}
+
+void Spend_Wand_Charge() {
+    if (g_hooks.spend_wand_charge) g_hooks.spend_wand_charge();
+}
