@@ -18,6 +18,7 @@
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "core/trap_lock_texts.h"
 #include "game/frame_close.h"
 #include "game/least_new_game.h"
 #include "items/master_items.h"
@@ -53,6 +54,7 @@ protected:
         Sys.GameOption[1] = 0;  // silent
         Load_Master_Items();
         Init_Skill_Names();
+        Init_Trap_Lock_Texts();
         INIT_NEW_GAME();
     }
     void TearDown() override {
