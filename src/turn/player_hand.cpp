@@ -18,12 +18,10 @@ int32_t Player_Left_Button() {
 
 TWeaponHand Player_Weapon_Hand() {
     TWeaponHand hand;
-    hand.Damage_Type = DAMAGE_BLUDGEON;  // a fist
-    if (g_hooks.weapon_hand && !g_hooks.weapon_hand(hand)) {
-        hand = TWeaponHand();
-        hand.Damage_Type = DAMAGE_BLUDGEON;
-    }
-    return hand;
+    if (g_hooks.weapon_hand && g_hooks.weapon_hand(hand)) return hand;
+    TWeaponHand fist;
+    fist.Damage_Type = DAMAGE_BLUDGEON;
+    return fist;
 }
 
 void Spend_Wand_Charge() {
