@@ -193,4 +193,37 @@ TEST(AnimRun, HeroShootsTheWolf) {
     run.Stop();
 }
 
+// The hero points the Plasma Wand at the wolf: the bolt in flight (shot), the sparks on the wolf's
+// tile at its arrival (shot), one charge spent and the hero idle again.
+TEST(AnimRun, HeroZapsTheWolfWithThePlasmaWand) {
+    MeleeRun run;
+    run.Start();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    auto wolf = MeleeRun::Wolf(kFarWolfTile);
+    ASSERT_TRUE(wolf);
+    MeleeRun::Hold("Plasma Wand");
+    ASSERT_EQ(PInv->Item[SLOT_WEAPON]->Item_Category, IC_WAND);
+    PInv->Item[SLOT_WEAPON]->CondCurrent = 5;
+    Player->Face(kFarWolfTile);
+    Sys.STAGE = 1;
+    Player->Attack_INIT(wolf);
+    ASSERT_EQ(Player->Action, ACTION_WAND);
+    bool in_flight = false, struck = false;
+    for (int32_t frame = 0; frame < 120 && Player->Action == ACTION_WAND; ++frame) {
+        const bool flying = !in_flight && Player->ActionStage == STAGE_PROJECTILE_FLYING &&
+                            Projectile_List.Count() == 1;
+        const bool sparks = !struck && Player->ActionStage == 11;
+        in_flight = in_flight || flying;
+        struck = struck || sparks;
+        run.Pass(flying ? "wand_bolt.png" : sparks ? "wand_sparks.png" : "");
+    }
+    EXPECT_TRUE(in_flight);
+    EXPECT_TRUE(struck);
+    EXPECT_EQ(Player->Action, ACTION_IDLE);
+    EXPECT_EQ(PInv->Item[SLOT_WEAPON]->CondCurrent, 4);
+    EXPECT_LT(wolf->Current_HP, wolf->MAX_HP);  // plasma never misses
+    EXPECT_TRUE(MeleeRun::Log_Has("plasma damage"));
+    run.Stop();
+}
+
 }  // namespace
