@@ -17,6 +17,7 @@
 #include "core/game_images.h"
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
+#include "core/quest_texts.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "game/frame_close.h"
@@ -55,6 +56,7 @@ protected:
         Load_Master_Items();
         Init_Skill_Names();
         Init_Trap_Lock_Texts();
+        Load_Quest_Texts("english", "");
         INIT_NEW_GAME();
     }
     void TearDown() override {
