@@ -45,21 +45,6 @@ protected:
         Player->Name = "Hero";
         SeedRnd(20261214);
     }
-    void Done() {
-        plat::EndScriptedRun();
-        plat::ResetInput();
-    }
-    // The player on an open cell beside the tile, in sight of it.
-    static bool Stand_Beside(int32_t tile) {
-        for (const int32_t step : {200, 100, 101, 99, 1, -1, -99, -100, -101, -200}) {
-            const int32_t to = tile + step;
-            if (!Valid_Tile(to) || Map_Tile[size_t(to)].Barrier != BARRIER_OPEN) continue;
-            if (CheckBit(Map_Tile[size_t(to)].Flag, TFLAG_OCCUPIED)) continue;
-            Parse_Script("port_to " + std::to_string(to), 0, 0, 1);
-            if (Player->Tile == to && LineOfSight(to, tile, 0) == 0) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(TalkRun, TheElderOpensByAClickAndEnds) {
@@ -67,7 +52,7 @@ TEST_F(TalkRun, TheElderOpensByAClickAndEnds) {
     ASSERT_EQ(Map_Filename, "5050");
     const auto elder = Townsfolk(100);
     ASSERT_TRUE(elder);
-    ASSERT_TRUE(Stand_Beside(elder->Tile));
+    ASSERT_TRUE(Stand_In_Reach(elder->Tile, 64));
     // Frames settle the view on the player's new tile before the pointer goes over the elder.
     Shot("talk_beside_elder.png");
     const int32_t x = GetXPixelFromTile(elder->Tile) + 32;
@@ -92,7 +77,7 @@ TEST_F(TalkRun, TheElderOpensByAClickAndEnds) {
            work_.path());
     // The conversation runs its own frames inside the pass of the click.
     for (int32_t pass = 0; pass < 30 && Sys.Quest[2] == 0; ++pass) Main_Loop_Pass();
-    Done();
+    End_Script();
     for (const char* shot : {"talk_elder_first_page.png", "talk_elder_quest_page.png", "talk_elder_end_page.png"}) {
         Keep(shot);
         EXPECT_TRUE(fs::exists(work_.path() / shot)) << shot;
