@@ -70,25 +70,8 @@ protected:
         Player->Current_Level = 30;
         SeedRnd(20261214);
     }
-    void Done() {
-        plat::EndScriptedRun();
-        plat::ResetInput();
-    }
     // The player two rows below the tile (the cell in front of it on screen).
     static void Stand_Before(int32_t tile) { Parse_Script("port_to " + std::to_string(tile + 200), 0, 0, 1); }
-    // The player on the first open cell around the object's tile from which it is in sight and
-    // within use reach (the sample zone's trees crowd some of them).
-    static bool Stand_In_Reach(int32_t tile) {
-        for (const int32_t step : {200, 100, 101, 99, 1, -1, -99, -100, -101, -200}) {
-            const int32_t to = tile + step;
-            if (!Valid_Tile(to) || Map_Tile[size_t(to)].Barrier != BARRIER_OPEN) continue;
-            if (CheckBit(Map_Tile[size_t(to)].Flag, TFLAG_OCCUPIED)) continue;
-            Parse_Script("port_to " + std::to_string(to), 0, 0, 1);
-            if (Player->Tile != to) continue;
-            if (LineOfSight(to, tile, 0) == 0 && Distance(to, tile) <= OBJECT_USE_DISTANCE) return true;
-        }
-        return false;
-    }
     // A click on the object of the tile, as the main loop hands it on.
     static void Use(int32_t tile) {
         HL_Tile = tile;
@@ -108,7 +91,7 @@ TEST_F(HazardRun, DisarmTheSpottedTrapAndPickTheStrongbox) {
     Message_List.Clear();
     Script({{3, "shot disarm_question.png"}, {4, "type y"}, {8, "shot disarm_tumblers.png"}}, work_.path());
     const int32_t result = DisarmTrap(trap);
-    Done();
+    End_Script();
     Keep("disarm_question.png");
     Keep("disarm_tumblers.png");
     EXPECT_TRUE(fs::exists(work_.path() / "disarm_question.png"));
@@ -125,11 +108,11 @@ TEST_F(HazardRun, DisarmTheSpottedTrapAndPickTheStrongbox) {
     ASSERT_EQ(PInv->Item[SLOT_FIRST_PACK + 5]->Description, "Lockpicks");
     Player->SKILL[SKILL_PICK_LOCKS] = 3;
     Player->Update_Stats();
-    ASSERT_TRUE(Stand_In_Reach(box->Tile));
+    ASSERT_TRUE(Stand_In_Reach(box->Tile, OBJECT_USE_DISTANCE));
     Script({{3, "shot lockpick_question.png"}, {4, "type y"}, {9, "shot lockpick_tumblers.png"}}, work_.path());
     Message_List.Clear();
     Use(box->Tile);
-    Done();
+    End_Script();
     Keep("lockpick_question.png");
     Keep("lockpick_tumblers.png");
     EXPECT_TRUE(fs::exists(work_.path() / "lockpick_question.png"));
@@ -155,7 +138,7 @@ TEST_F(HazardRun, KegChainBurningPatchDoorAndSconce) {
     Stand_Before(keg->Tile + 400);
     Script({{1, "shot keg_chain.png"}}, work_.path());
     TileTrauma(keg, 10.0f, DAMAGE_BLAST);
-    Done();
+    End_Script();
     Keep("keg_chain.png");
     EXPECT_TRUE(fs::exists(work_.path() / "keg_chain.png"));
     int32_t left = 0;
@@ -171,7 +154,7 @@ TEST_F(HazardRun, KegChainBurningPatchDoorAndSconce) {
     // The home's door opened, then the home's lit sconce taken dark.
     const auto door = Find([](const TTInfo& r) { return Code(r) == TC_DOOR; });
     ASSERT_TRUE(door);
-    ASSERT_TRUE(Stand_In_Reach(door->Tile));
+    ASSERT_TRUE(Stand_In_Reach(door->Tile, OBJECT_USE_DISTANCE));
     const int32_t door_state = door->State;
     Use(door->Tile);
     EXPECT_NE(door->State, door_state);
@@ -179,7 +162,7 @@ TEST_F(HazardRun, KegChainBurningPatchDoorAndSconce) {
 
     const auto sconce = Find([](const TTInfo& r) { return Code(r) == TC_SCONCE && r.Value == 1; });
     ASSERT_TRUE(sconce);
-    ASSERT_TRUE(Stand_In_Reach(sconce->Tile));
+    ASSERT_TRUE(Stand_In_Reach(sconce->Tile, OBJECT_USE_DISTANCE));
     Use(sconce->Tile);
     EXPECT_EQ(Last_Line(), "Torch added to inventory.");
     Shot("sconce_dark.png");
@@ -193,7 +176,7 @@ TEST_F(HazardRun, AnObjectsScriptLeavingTheZoneEndsItsUse) {
     box->Lock = 0;
     box->Trap = 3;
     box->Script = "map_port 5050 0";
-    ASSERT_TRUE(Stand_In_Reach(box->Tile));
+    ASSERT_TRUE(Stand_In_Reach(box->Tile, OBJECT_USE_DISTANCE));
     Message_List.Clear();
     Use(box->Tile);
     EXPECT_EQ(Map_Filename, "5050");
