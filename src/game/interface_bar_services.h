@@ -15,5 +15,8 @@ int32_t QuickTravel(int32_t code);
 // 1 while the player or any creature is doing anything but standing idle. For now only the
 // player's own action is looked at.
 int32_t AnyActivity();
-// The level-up editor with its fades; returns when the editor closes. For now not shown.
+// The level-up, only while the hero's experience reaches a level above the current one: the
+// character editor over the game frame under a black veil that fades in by 0.02 a frame, then
+// out by 0.03 once the editor has closed; the sound engine waits meanwhile (level_up_editor.cpp).
+// Returns 0.
 int32_t Level_Up_Editor();

@@ -36,7 +36,9 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "support/frame_script.h"
+#include "game/interface_bar_services.h"
 #include "support/game_state.h"
+#include "support/sample_game.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
@@ -183,6 +185,40 @@ TEST_F(NewGameRun, FromTheEditorToTheOpenedStartingChest) {
     ASSERT_TRUE(GUI_Container);
     EXPECT_NE(Selected_Ext_Tile->Item[5]->Description.find("Short Sword"), std::string::npos);
     ASSERT_TRUE(Game_Shot("newgame_chest.png"));
+}
+
+// A level-up over the sample game: the editor fades in over the darkening game frame, its heading
+// dropping into place; Escape closes it (its points stay to be spent) and the veil lifts.
+class LevelUpRun : public SampleGame {
+protected:
+    LevelUpRun() : SampleGame("level_up_run") {}
+};
+
+TEST_F(LevelUpRun, TheEditorOverTheGameClosesOnEscapeAndTheVeilLifts) {
+    Player->Current_XP = 1200;
+    Script({{40, "shot levelup_editor.png"}, {45, "type \\e"}}, work_.path());
+    const int64_t start = plat::FramesPresented();
+    Level_Up_Editor();
+    EXPECT_FALSE(CharEd);
+    EXPECT_EQ(Player->Current_Level, 2);
+    EXPECT_EQ(Player->Available_Attribute_Points, 3);
+    EXPECT_EQ(Player->Available_Skill_Points, 3);
+    // 48 editor frames (Escape read on the 47th, the editor closed on the 48th); the veil, at
+    // 0.96 then in single precision (just below), lifts by 0.03 a frame over 33 more.
+    EXPECT_EQ(plat::FramesPresented() - start, 48 + 33);
+    Keep("levelup_editor.png");
+    auto shot = plat::LoadPixmapPNG((work_.path() / "levelup_editor.png").string());
+    ASSERT_TRUE(shot);
+    // The game frame is nearly black under the veil at 0.8; the heading stands near y 28.
+    bool heading = false;
+    for (int y = 20; y < 60 && !heading; ++y)
+        for (int x = 400; x < 624 && !heading; ++x) heading = (shot->ReadPixel(x, y) & 0xffu) > 120;
+    EXPECT_TRUE(heading);
+
+    // Without a level to gain nothing opens.
+    const int64_t after = plat::FramesPresented();
+    Level_Up_Editor();
+    EXPECT_EQ(plat::FramesPresented(), after);
 }
 
 }  // namespace
