@@ -48,6 +48,9 @@ constexpr float TITLE_DROP_FACTOR = 0.95f;
 constexpr float SCROLL_TRACK = 124.0f;
 constexpr int32_t SCROLL_TRACK_TOP = 294;
 constexpr int32_t SKILL_ROWS_SHOWN = 10;
+// The skill rows of both lists start below ceY + 281, 15 pixels apart.
+constexpr int32_t SKILL_ROWS_TOP = 281;
+constexpr int32_t SKILL_ROW_H = 15;
 
 // The skill that a title grants while a new character is made, by title number 1 to 25.
 constexpr int32_t CREATION_TITLE_SKILL[26] = {0,  25, 16, 3,  23, 22, 6, 10, 3,  12, 9,  25, 22, 2,
@@ -233,6 +236,7 @@ int32_t TCharEd::Update() {
     // Keeps the record alive for the rest of this update when Destroy lets CharEd go.
     const std::shared_ptr<TCharEd> self = CharEd;
     Frame_Start();
+    Left_Press();
     if (EscEnd == 1) {
         // The exit checks belong to the editor's finish; until then a level-up closes unspent.
         if (NewCharacter == 0) slideoff = 1;
@@ -240,6 +244,7 @@ int32_t TCharEd::Update() {
     }
     Premade_Keys();
     if (!Leave_And_Fade()) return 0;
+    Right_Press();
     if (!Escape_Key()) return 0;
     Help_Key();
     return 0;
@@ -299,6 +304,86 @@ void TCharEd::Hit_Test() {
     const int32_t y = Pointer ? Pointer->Y : 0;
     Choice_Block_Test(x, y);
     Attribute_Rows_Test(x, y);
+    Control_Tests(x, y);
+    Skill_Rows_Test(x, y);
+}
+
+// The scroll arrows, the portrait and its custom button, the two counters, the title line, the
+// dice and the finish control; all bounds excluded.
+void TCharEd::Control_Tests(int32_t x, int32_t y) {
+    auto in = [&](int32_t x0, int32_t x1, int32_t y0, int32_t y1) { return x0 < x && x < x1 && y0 < y && y < y1; };
+    const int32_t bars[2][3] = {{scrollx_1, CEFOCUS_ASKILL_UP, CEFOCUS_ASKILL_DOWN},
+                                {scrollx_2, CEFOCUS_KSKILL_UP, CEFOCUS_KSKILL_DOWN}};
+    for (const auto& bar : bars) {
+        if (!(bar[0] - 1 < x && x < bar[0] + 13)) continue;
+        if (scrolly_1 < y && y < scrolly_1 + 12) ceFocus = bar[1];
+        if (scrolly_2 < y && y < scrolly_2 + 12) ceFocus = bar[2];
+    }
+    if (in(ceX + 465, ceX + 540, ceY + 190, ceY + 215)) ceFocus = CEFOCUS_CUSTOM_PORTRAIT;
+    if (in(ceX + 469, ceX + 535, ceY + 110, ceY + 175))
+        ceFocus = NewCharacter == 0 ? CEFOCUS_LEVEL_UP_PORTRAIT : CEFOCUS_PORTRAIT;
+    if (in(ceX + 624, ceX + 746, ceY + 323, ceY + 373)) ceFocus = CEFOCUS_ATTRIBUTE_POINTS;
+    if (in(ceX + 240, ceX + 304, ceY + 291, ceY + 362)) ceFocus = CEFOCUS_SKILL_POINTS;
+    if (in(ceX + 15, ceX + 437, ceY + 214, ceY + 238)) ceFocus = CEFOCUS_TITLE_LINE;
+    if (in(ceX + 579, ceX + 651, ceY + 20, ceY + 67)) {
+        if (NewCharacter == 0) {
+            ceFocus = CEFOCUS_LEVEL_UP_DICE;
+        } else {
+            ceFocus = CEFOCUS_DICE;
+            plat::SetBlend(plat::LIGHTBLEND);
+            plat::DrawImage(glw_dice, float(ceX + 576), float(ceY + 2));
+            plat::SetBlend(plat::ALPHABLEND);
+        }
+    }
+    if (x > ceX + 554 && ceY + 392 < y && y < ceY + 447) ceFocus = CEFOCUS_FINISH;
+}
+
+// The rows of the two skill lists, 15 pixels each: the available list shows every skill from its
+// scroll offset, the known list the known skills from its own.
+void TCharEd::Skill_Rows_Test(int32_t x, int32_t y) {
+    if (!(ceY + SKILL_ROWS_TOP < y && y < ceY + SKILL_ROWS_TOP + SKILL_ROW_H * SKILL_ROWS_SHOWN)) return;
+    const int32_t row = (y - (ceY + SKILL_ROWS_TOP + 1)) / SKILL_ROW_H;
+    if (ceX + 38 < x && x < ceX + 210) {
+        const int32_t id = row + Avail_Skills_Hnd + 1;
+        if (id >= 1 && id <= SKILL_COUNT) ceFocus = CEFOCUS_SKILL + id;
+    }
+    if (ceX + 312 < x && x < ceX + 484) {
+        const int32_t entry = row + Known_Skills_Hnd + 1;
+        if (entry >= 1 && entry <= SKILL_COUNT && kSkill_List[size_t(entry)] != 0)
+            ceFocus = CEFOCUS_SKILL + kSkill_List[size_t(entry)];
+    }
+}
+
+// A left press: an attribute raised for a point, the dice rolled again, a list scrolled.
+void TCharEd::Left_Press() {
+    if (!Pointer || Pointer->M1 != 1 || slideoff != 0) return;
+    if (ceFocus >= CEFOCUS_ATTRIBUTE && ceFocus < CEFOCUS_ATTRIBUTE + 8) {
+        if (Player->Available_Attribute_Points >= 1) {
+            ++Working_Attribute(ceFocus - CEFOCUS_ATTRIBUTE + 1);
+            --Player->Available_Attribute_Points;
+        } else {
+            Play(SFX_Notice);
+        }
+    }
+    if (ceFocus == CEFOCUS_DICE) ReRoll = 1;
+    if (ceFocus == CEFOCUS_ASKILL_UP && Avail_Skills_Hnd > 0) --Avail_Skills_Hnd;
+    if (ceFocus == CEFOCUS_KSKILL_UP && Known_Skills_Hnd > 0) --Known_Skills_Hnd;
+    if (ceFocus == CEFOCUS_ASKILL_DOWN && Avail_Skills_Hnd < SKILL_COUNT - SKILL_ROWS_SHOWN) ++Avail_Skills_Hnd;
+    if (ceFocus == CEFOCUS_KSKILL_DOWN && Known_Skills_Hnd < kSkill_Sum - SKILL_ROWS_SHOWN) ++Known_Skills_Hnd;
+}
+
+// A right press on an attribute gives back a point spent in this editor, never below the roll.
+void TCharEd::Right_Press() {
+    if (!Pointer || Pointer->M2 != 1 || slideoff != 0) return;
+    if (ceFocus < CEFOCUS_ATTRIBUTE || ceFocus >= CEFOCUS_ATTRIBUTE + 8) return;
+    const int32_t a = ceFocus - CEFOCUS_ATTRIBUTE + 1;
+    if (Working_Attribute(a) > Player->ATTRIBUTE[size_t(a)]) {
+        --Working_Attribute(a);
+        ++Player->Available_Attribute_Points;
+        Play(SFX_Mouse_Hover);
+    } else {
+        Play(SFX_Notice);
+    }
 }
 
 void TCharEd::Choice_Block_Test(int32_t x, int32_t y) {

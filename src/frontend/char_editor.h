@@ -84,8 +84,11 @@ public:
     // CharEd; a new character also replaces Player and PInv. Starts the editor music. Returns 0.
     static int32_t NewCharEd(int32_t mode);
     // One frame of the editor's logic: drawing state and focus reset, pointer poll, known-skill
-    // list and scroll thumbs, the attribute roll, the hit tests; then the presses, the premade
-    // keys, the slide-off, the help fades, Escape and F7. Returns 0.
+    // list and scroll thumbs, the attribute roll, the hit tests; then a left press (an attribute
+    // raised, the dice, the scroll arrows), the premade keys, the slide-off, the help fades, a
+    // right press (an attribute point back), Escape, the typed name and F7. Choosing sex, origin,
+    // axiom and class, the skills and the finish's checks come with the rest of the editor.
+    // Returns 0.
     int32_t Update();
     // Draws the editor over what is there: background (and, while sliding off, the rules
     // screen's stand-in), help pictures or level heading, layout, pointer highlight and choice
@@ -178,6 +181,10 @@ private:
     void Hit_Test();
     void Choice_Block_Test(int32_t x, int32_t y);
     void Attribute_Rows_Test(int32_t x, int32_t y);
+    void Control_Tests(int32_t x, int32_t y);
+    void Skill_Rows_Test(int32_t x, int32_t y);
+    void Left_Press();
+    void Right_Press();
     void Premade_Keys();
     // False once the editor has closed in this update.
     bool Leave_And_Fade();

@@ -228,6 +228,20 @@ TEST_F(CharEditor, ThePointerFocusFollowsTheBandsOfTheChoicesAndAttributes) {
         {868, 300, 0, 0},
         {692, 300, 0, 0},
         {800, 390, 0, 0},
+        {327, 370, 67, 67},  // the scroll arrows
+        {327, 505, 68, 68},
+        {601, 370, 69, 69},
+        {601, 505, 70, 70},
+        {590, 290, 31, 31},  // the custom portrait
+        {600, 200, 22, 33},  // the portrait
+        {800, 430, 35, 35},  // the counters
+        {380, 400, 36, 36},
+        {200, 310, 37, 37},  // the title line
+        {720, 130, 38, 34},  // the dice
+        {700, 500, 39, 39},  // the finish
+        {160, 367, 41, 41},  // the first and the tenth row of the available skills
+        {160, 514, 50, 50},
+        {430, 367, 0, 0},    // no known skill
     };
     for (int32_t mode : {1, 0}) {
         if (mode == 0) Player->Current_XP = 0;
@@ -247,6 +261,40 @@ TEST_F(CharEditor, ThePointerFocusFollowsTheBandsOfTheChoicesAndAttributes) {
     EXPECT_EQ(CharEd->kSkill_Sum, 11);
     EXPECT_EQ(CharEd->kSkill_List[11], 11);
     EXPECT_EQ(CharEd->kSkill_Scroll_H, 62.0f);
+}
+
+TEST_F(CharEditor, PressesRaiseAndGiveBackAttributePointsScrollAndRollAgain) {
+    Open_Rolled();
+    auto press = [](int button, int x, int y) {
+        plat::FeedMouseMove(x, y);
+        Frame();  // the focus of the element under the pointer
+        plat::FeedButton(button, true);
+        Frame();
+        plat::FeedButton(button, false);
+        Frame();
+    };
+    const int32_t rolled = Player->ATTRIBUTE[2];
+    press(1, 700, 215);  // dexterity
+    EXPECT_EQ(CharEd->TMP_DEX, rolled + 1);
+    EXPECT_EQ(Player->Available_Attribute_Points, 19);
+    press(2, 700, 215);
+    press(2, 700, 215);  // at the roll: refused
+    EXPECT_EQ(CharEd->TMP_DEX, rolled);
+    EXPECT_EQ(Player->Available_Attribute_Points, 20);
+    Player->Available_Attribute_Points = 0;
+    press(1, 700, 215);
+    EXPECT_EQ(CharEd->TMP_DEX, rolled);
+
+    press(1, 327, 370);  // already at the top
+    EXPECT_EQ(CharEd->Avail_Skills_Hnd, 0);
+    for (int i = 0; i < 20; ++i) press(1, 327, 505);
+    EXPECT_EQ(CharEd->Avail_Skills_Hnd, 16);
+    press(1, 327, 370);
+    EXPECT_EQ(CharEd->Avail_Skills_Hnd, 15);
+
+    press(1, 720, 130);
+    EXPECT_EQ(CharEd->ReRoll, 1);
+    EXPECT_EQ(Player->Available_Attribute_Points, 20);
 }
 
 TEST_F(CharEditor, APremadeKeyLoadsTheHeroAndTheEditorSlidesOffIn63Frames) {
