@@ -32,15 +32,28 @@ bool Beside_Path(int32_t t) {
     return false;
 }
 
-class AnimRun : public SampleGame {
-protected:
-    AnimRun() : SampleGame("anim_creatures_run") {}
-    void SetUp() override {
-        SampleGame::SetUp();
-        if (HasFatalFailure()) return;
+// The sample game for the runs below; the suite AnimRun is shared with the player's runs, so each
+// test starts and stops its own game.
+class CreaturesRun : public SampleGame {
+public:
+    CreaturesRun() : SampleGame("anim_creatures_run") {}
+    void TestBody() override {}
+    void Start() {
+        SetUp();
+        if (testing::Test::HasFatalFailure()) return;
         Player->Name = "Hero";
         SeedRnd(20261215);
     }
+    void Stop() {
+        for (const auto& e : Entity_List)
+            if (e) e->Target_Entity.reset();
+        TearDown();
+    }
+
+    void Archer_Arrow_In_Flight();
+    void Wolf_Recoils_And_Dies();
+
+protected:
 
     // The creature of the zone so named that stands farthest west (the path's hunters stand
     // west of the start).
@@ -73,7 +86,7 @@ protected:
 
 // The archer draws and looses at the hero four cells east of it along the row: the arrow leaves at
 // the 45th tick and flies 12 pixels a frame; the shot shows it half-way; its arrival strikes.
-TEST_F(AnimRun, BanditArcherArrowInFlight) {
+void CreaturesRun::Archer_Arrow_In_Flight() {
     const auto archer = Westmost("Bandit Archer");
     ASSERT_TRUE(archer);
     EXPECT_TRUE(Beside_Path(archer->Tile)) << archer->Tile;
@@ -105,7 +118,7 @@ TEST_F(AnimRun, BanditArcherArrowInFlight) {
 
 // A blow makes the wolf recoil (frame 14) for ten ticks; a killing blow starts its dying, frames
 // 14 to 16, and it leaves the zone 24 ticks later with its blood on its cell.
-TEST_F(AnimRun, WolfRecoilsAndDies) {
+void CreaturesRun::Wolf_Recoils_And_Dies() {
     const auto wolf = Westmost("Wolf");
     ASSERT_TRUE(wolf);
     EXPECT_TRUE(Beside_Path(wolf->Tile)) << wolf->Tile;
@@ -132,6 +145,20 @@ TEST_F(AnimRun, WolfRecoilsAndDies) {
     EXPECT_FALSE(Entity_List.Contains(wolf));
     EXPECT_EQ(wolf->Action, ACTION_DEATH);
     EXPECT_FALSE(CheckBit(Map_Tile[size_t(wolf->Tile)].Flag, TFLAG_OCCUPIED));
+}
+
+TEST(AnimRun, BanditArcherArrowInFlight) {
+    CreaturesRun run;
+    run.Start();
+    if (!testing::Test::HasFatalFailure()) run.Archer_Arrow_In_Flight();
+    run.Stop();
+}
+
+TEST(AnimRun, WolfRecoilsAndDies) {
+    CreaturesRun run;
+    run.Start();
+    if (!testing::Test::HasFatalFailure()) run.Wolf_Recoils_And_Dies();
+    run.Stop();
 }
 
 }  // namespace
