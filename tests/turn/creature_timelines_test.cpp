@@ -238,6 +238,14 @@ TEST_F(CreatureTimelineTest, ArrivalOnTheFloor) {
         }
         // Springing a trap counts as a crime of the player's.
         EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME), k.record && !k.flies ? 1 : 0);
+        // The blade's wound turns the walker HIT in its own frame; the recoil that follows in the
+        // same frame counts from the walker's last action (a step stamps none), long over: it
+        // stands again at once, in frame 0.
+        if (k.record && !k.flies) {
+            EXPECT_LT(c->Current_HP, 30);
+            EXPECT_EQ(c->Action, ACTION_IDLE);
+            EXPECT_EQ(c->Frame, 0);
+        }
         // The splash leaves its mark on the cell (flag bit 4), a flier's feet none.
         EXPECT_EQ(CheckBit(cell.Flag, TFLAG_PARTICLES), k.flies ? 0 : 1);
     }
