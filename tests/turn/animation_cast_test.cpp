@@ -85,6 +85,7 @@ protected:
     }
     void TearDown() override {
         wolf.reset();
+        plat::SetAudioClock(nullptr);
         Set_Sound_Request_Players(TSoundRequestPlayers());
         Set_Cast_Spell_Reader(nullptr);
         Set_Spell_Resolver(nullptr);
@@ -427,7 +428,6 @@ TEST_F(PlayerTimelines, FootstepSoundsTheDestination) {
         ASSERT_TRUE(Step_Channel);
         EXPECT_EQ(Step_Channel->Playing(), wood) << dest_base;
     }
-    plat::SetAudioClock(nullptr);
 }
 
 }  // namespace
