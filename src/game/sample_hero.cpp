@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/system.h"
 #include "creatures/entity.h"
 #include "game/new_game.h"
 #include "items/item.h"
@@ -27,6 +28,14 @@ constexpr THeroSkill HERO_SKILLS[] = {
     {SKILL_DODGE, 3},        {SKILL_LORE, 2},       {SKILL_FORAGING, 2},
 };
 
+// The sample hero's magick: a few spells of both realms known (Sys.Spell by spell number: Spark,
+// Firetouch, Fireball, Divine Heal, Cat's Eyes), the realm skills to ready them at level 1
+// ("Fireball" needs Elemental 5) and enough Alchemy for the simplest potions. The set-up of a new
+// game forgets every spell a hero knew, so the spells are taught once it has run.
+constexpr int32_t HERO_SPELLS[] = {1, 3, 11, 25, 27};
+constexpr THeroSkill HERO_MAGICK_SKILLS[] = {
+    {SKILL_ARCANE_ELEMENTAL, 5}, {SKILL_ARCANE_DIVINATION, 3}, {SKILL_ALCHEMY, 2}};
+
 // The master item named exactly `name`; a blank item when the table has none.
 std::shared_ptr<TItem> Master_Named(const std::string& name) {
     for (int32_t i = 1; i <= TOTAL_ITEMS; ++i) {
@@ -47,6 +56,7 @@ void Make_Hero_Record() {
     hero.Alignment = ALIGNMENT_NEUTRAL;
     for (int32_t a = 1; a < ENTITY_ATTRIBUTE_SLOTS; ++a) hero.ATTRIBUTE[size_t(a)] = HERO_ATTRIBUTE;
     for (const THeroSkill& s : HERO_SKILLS) hero.SKILL[size_t(s.Skill)] = s.Rating;
+    for (const THeroSkill& s : HERO_MAGICK_SKILLS) hero.SKILL[size_t(s.Skill)] = s.Rating;
     hero.GROSS_HP = SAMPLE_HERO_HP;
     hero.GROSS_MP = SAMPLE_HERO_MP;
     hero.Current_Level = 1;
@@ -78,5 +88,7 @@ int32_t Make_Sample_Hero() {
 
 int32_t Start_Sample_Game() {
     Make_Sample_Hero();
-    return INIT_NEW_GAME();
+    INIT_NEW_GAME();
+    for (const int32_t spell : HERO_SPELLS) Sys.Spell[size_t(spell)] = 1;
+    return 0;
 }

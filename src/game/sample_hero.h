@@ -34,5 +34,6 @@ inline constexpr int32_t SAMPLE_TORCHES = 2;
 // the master table leaves its slot empty), as the character editor hands a hero over. Returns 0.
 int32_t Make_Sample_Hero();
 
-// The sample hero, then the new-game set-up (INIT_NEW_GAME). Returns 0.
+// The sample hero, then the new-game set-up (INIT_NEW_GAME), then his spells (Spark, Firetouch,
+// Fireball, Divine Heal, Cat's Eyes), which the set-up would have wiped. Returns 0.
 int32_t Start_Sample_Game();
