@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fatal.h"
 #include "creatures/entity.h"
 #include "front_fixture.h"
 #include "frontend/front_music.h"
@@ -73,6 +74,25 @@ TEST_F(CharEditor, ANewRecordHoldsItsFirstValuesAndLayout) {
     ed.Draw();
     EXPECT_EQ((std::vector<int32_t>{ed.Col_0, ed.Col_1, ed.Col_2, ed.Col_3}),
               (std::vector<int32_t>{125, 230, 337, 441}));
+}
+
+TEST_F(CharEditor, AMissingPictureIsFatalNamingItAMissingSoundIsSilent) {
+    const std::string gfx = GFXpath;
+    GFXpath = (work_.path() / "nowhere").string() + "/";
+    try {
+        TCharEd ed;
+        ADD_FAILURE() << "the editor opened without its pictures";
+    } catch (const TFatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("ch_ed_qx.png"), std::string::npos) << e.what();
+    }
+    GFXpath = gfx;
+    SNDpath = (work_.path() / "nowhere").string() + "/";
+    MUSpath = SNDpath;
+    TCharEd::NewCharEd(1);
+    ASSERT_TRUE(CharEd);
+    EXPECT_FALSE(CharEd->snd_stat || CharEd->SFX_Dice || Title_Track);
+    CharEd->Draw();
+    CharEd->Update();
 }
 
 TEST_F(CharEditor, ANewCharacterGetsAFreshHeroFontsMusicAndHelp) {
