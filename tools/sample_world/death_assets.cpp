@@ -20,12 +20,16 @@ constexpr int kStarfieldW = 1024, kStarfieldH = 768;
 constexpr int kTextW = 600, kTextH = 160;
 
 // Black sky with scattered stars of a few sizes and tints, a faint band of haze across it.
+// Stars near the top and bottom edges may be cut; the haze joins across them.
 void MakeStarfield(const std::string& gfx_dir) {
     plat::Pixmap pm(kStarfieldW, kStarfieldH);
     for (int y = 0; y < kStarfieldH; ++y)
         for (int x = 0; x < kStarfieldW; ++x) {
-            const double band = std::exp(-std::pow((y - 0.6 * x - 100.0) / 160.0, 2.0));
-            const double haze = band * (0.5 + 0.5 * Noise(x / 3, y / 3, 71));
+            // A slanted band that repeats every picture height, so that the picture drawn twice,
+            // one copy below the other, shows no seam.
+            const double wave = 0.5 + 0.5 * std::cos(2.0 * 3.14159265358979 * (y - 0.6 * x) / kStarfieldH);
+            const double band = std::pow(wave, 6.0);
+            const double haze = band * (0.5 + 0.5 * Noise(x / 3, (y % kStarfieldH) / 3, 71));
             pm.WritePixel(x, y, Argb(Rgb{int(18 * haze), int(14 * haze), int(34 * haze)}));
         }
     for (int k = 0; k < 900; ++k) {
