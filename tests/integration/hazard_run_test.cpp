@@ -1,59 +1,63 @@
-// The hazards and the map's objects of "weeping_mountain", played in the test's own process with
-// scripted input and shots: the lock-pick question and the tumblers at the battered strongbox,
-// the disarm question at a trapped chest, a keg chain going off, a patch of burning floor, the
-// home's door opened and its lit sconce taken dark. The shots stay in the test's folder, copied
-// for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
+// The hazards and map objects of the sample start zone, played in the test's own process with
+// scripted input and shots: the disarm question over the spotted trap on the path and its
+// tumblers, the lock-pick question with its odds and the tumbler frame at the strongbox, a chain
+// of powder kegs going off, a burning patch, the home's door opened and a lit sconce taken dark.
+// The shots stay in the test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a
+// folder.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/message_log.h"
 #include "core/random.h"
-#include "core/trap_lock_texts.h"
 #include "core/system.h"
+#include "core/trap_lock_texts.h"
 #include "creatures/entity.h"
 #include "game/obj_action.h"
-#include "items/container.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
-#include "render/game_screen.h"
-#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
 #include "support/sample_game.h"
+#include "turn/disarm.h"
 #include "turn/scatter.h"
-#include "ui/message_log.h"
+#include "ui/pointer.h"
+#include "resources/qx_consts.h"
 #include "world/blast.h"
 #include "world/geometry.h"
-#include "world/map_cells.h"
+#include "world/line_of_sight.h"
 #include "world/object_damage.h"
+#include "world/map_cells.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The three kegs of the hazard field stand from this row on (the fuse box's kegs stand higher).
-constexpr int32_t kHazardKegRow = 150;
+// The first record of the zone that the test accepts.
+int32_t Code(const TTInfo& r) { return Map_Tile[size_t(r.Tile)].Tile_Code; }
 
-std::vector<std::shared_ptr<TTInfo>> Objects(const std::string& description) {
-    std::vector<std::shared_ptr<TTInfo>> found;
+template <typename Test>
+std::shared_ptr<TTInfo> Find(Test test) {
     for (const auto& r : Ext_Tile_List)
-        if (r->Description == description) found.push_back(r);
-    return found;
+        if (r && test(*r)) return r;
+    return nullptr;
 }
 
-// The record of that description nearest to the tile.
-std::shared_ptr<TTInfo> Nearest(const std::string& description, int32_t tile) {
-    std::shared_ptr<TTInfo> best;
-    for (const auto& r : Objects(description))
-        if (!best || Distance(r->Tile, tile) < Distance(best->Tile, tile)) best = r;
-    return best;
+std::shared_ptr<TTInfo> Object(const std::string& description) {
+    return Find([&](const TTInfo& r) { return r.Description == description; });
+}
+
+int32_t Burning_Cells() {
+    int32_t n = 0;
+    for (const TTile& c : Map_Tile) n += CheckBit(c.Flag, TFLAG_BURNING) ? 1 : 0;
+    return n;
 }
 
 class HazardRun : public SampleGame {
@@ -62,117 +66,121 @@ protected:
     void SetUp() override {
         SampleGame::SetUp();
         if (HasFatalFailure()) return;
-        SeedRnd(20261215);
-        Init_Trap_Lock_Texts();
-        // Trained enough to try the strongbox's lock.
-        Player->SKILL[SKILL_PICK_LOCKS] = 5;
-        Player->Update_Stats();
+        Player->Name = "Hero";
+        Player->Current_Level = 30;
+        SeedRnd(20261214);
     }
-    // Frames presented until the log's new lines have slid into view (and at least `least`
-    // frames, for the effects to play), then the shot.
-    void Log_Shot(const std::string& name, int least = 0) {
-        for (int frame = 0; frame < 120 && (frame < least || Message_Scroller != MSG_WINDOW_HANDLE); ++frame) {
-            Close_Frame(0);
-            plat::Flip(false);
-        }
-        Shot(name);
-    }
-    // The player uses the object as a click on it would.
-    void Use(const std::shared_ptr<TTInfo>& record) {
-        HL_Tile = record->Tile;
+    // The player two rows below the tile (the cell in front of it on screen).
+    static void Stand_Before(int32_t tile) { Parse_Script("port_to " + std::to_string(tile + 200), 0, 0, 1); }
+    // A click on the object of the tile, as the main loop hands it on.
+    static void Use(int32_t tile) {
+        HL_Tile = tile;
         Obj_Action();
-    }
-    void Done() {
-        plat::EndScriptedRun();
-        plat::ResetInput();
-    }
-    bool Written(const std::string& name) {
-        Keep(name);
-        return fs::exists(work_.path() / name);
     }
 };
 
-TEST_F(HazardRun, LocksTrapsKegsFireDoorAndSconce) {
-    // ---- The battered strongbox: lock picks asked for with their odds, then the tumblers.
-    const auto strongbox = Nearest("a battered strongbox.", 0);
-    ASSERT_TRUE(strongbox);
-    // The player stands on the diagonal neighbour below: nothing stands between them.
-    Parse_Script("port_to " + std::to_string(strongbox->Tile + MAP_COLUMNS), 0, 0, 1);
-    ASSERT_EQ(PInv->AddToInventory(TItem::Forge_Specific("Lockpicks", Sys.Rules, 0)), 1);
+TEST_F(HazardRun, DisarmTheSpottedTrapAndPickTheStrongbox) {
+    // The spotted trap on the path: its question with the chance, answered yes; the tumblers.
+    // Its marker is in the zone; the spotted bit itself is kept only by a visited zone's file.
+    const auto trap = Find([](const TTInfo& r) {
+        return Code(r) == TC_FLOOR_TRIGGER && Map_Tile[size_t(r.Tile)].Base_Decal == DECAL_TRAP_MARKER;
+    });
+    ASSERT_TRUE(trap);
+    SetBit(Map_Tile[size_t(trap->Tile)].Flag, TFLAG_TRAP_KNOWN);
+    Stand_Before(trap->Tile);
     Message_List.Clear();
-    Script({{3, "shot pick_question.png"}, {4, "type y"}, {12, "shot tumblers.png"}}, work_.path());
-    Use(strongbox);
-    Done();
-    EXPECT_TRUE(Written("pick_question.png"));
-    EXPECT_TRUE(Written("tumblers.png"));
-    Log_Shot("pick_result.png");
-    // The strongbox stands open; its window closes before the player moves on.
-    if (GUI_Container) TContainer::Close();
+    Script({{3, "shot disarm_question.png"}, {4, "type y"}, {8, "shot disarm_tumblers.png"}}, work_.path());
+    const int32_t result = DisarmTrap(trap);
+    End_Script();
+    Keep("disarm_question.png");
+    Keep("disarm_tumblers.png");
+    EXPECT_TRUE(fs::exists(work_.path() / "disarm_question.png"));
+    EXPECT_TRUE(fs::exists(work_.path() / "disarm_tumblers.png"));
+    EXPECT_NE(result, -1) << "answered yes: the attempt is made";
+    EXPECT_EQ(trap->Trap, 0) << "disarmed or sprung, the trap is gone";
 
-    // ---- A chest whose trap the player has spotted: the disarm question, declined.
-    const auto chest = Nearest("a chest with a fused lock.", 0);
-    ASSERT_TRUE(chest);
-    chest->Trap = 3;
-    SetBit(Map_Tile[size_t(chest->Tile)].Flag, TFLAG_TRAP_KNOWN);
-    Parse_Script("port_to " + std::to_string(chest->Tile + MAP_COLUMNS), 0, 0, 1);
-    Script({{3, "shot disarm_question.png"}, {4, "type n"}}, work_.path());
-    Use(chest);
-    Done();
-    EXPECT_TRUE(Written("disarm_question.png"));
-    EXPECT_EQ(chest->Trap, 3);
+    // The strongbox beside the bones: lock picks in the pack, the question with its odds, the
+    // tumbler frame.
+    const auto box = Object("a battered strongbox.");
+    ASSERT_TRUE(box);
+    PInv->Item[SLOT_FIRST_PACK + 5] = TItem::Forge_Specific("Lockpicks", 0, 0);
+    ASSERT_TRUE(PInv->Item[SLOT_FIRST_PACK + 5]);
+    ASSERT_EQ(PInv->Item[SLOT_FIRST_PACK + 5]->Description, "Lockpicks");
+    Player->SKILL[SKILL_PICK_LOCKS] = 3;
+    Player->Update_Stats();
+    ASSERT_TRUE(Stand_In_Reach(box->Tile, OBJECT_USE_DISTANCE));
+    Script({{3, "shot lockpick_question.png"}, {4, "type y"}, {9, "shot lockpick_tumblers.png"}}, work_.path());
+    Message_List.Clear();
+    Use(box->Tile);
+    End_Script();
+    Keep("lockpick_question.png");
+    Keep("lockpick_tumblers.png");
+    EXPECT_TRUE(fs::exists(work_.path() / "lockpick_question.png"));
+    EXPECT_TRUE(fs::exists(work_.path() / "lockpick_tumblers.png"));
+    EXPECT_TRUE(Log_Has_Line("You have successfully picked the lock!") ||
+                Log_Has_Line("You have failed to pick the lock on this attempt. Try again."))
+        << Last_Line();
+}
 
-    // ---- The three kegs: one struck hard goes off and sets off the others, one frame shown for
-    // each object the blasts reach; the player watches from four columns east, out of reach.
-    std::vector<std::shared_ptr<TTInfo>> kegs;
-    for (const auto& keg : Objects("a keg of black powder."))
-        if (keg->Tile / MAP_COLUMNS >= kHazardKegRow) kegs.push_back(keg);
-    ASSERT_EQ(kegs.size(), 3u);
-    Parse_Script("port_to " + std::to_string(kegs[0]->Tile + 4), 0, 0, 1);
-    Shot("kegs_before.png");
-    Script({{2, "shot keg_chain.png"}}, work_.path());
-    TileTrauma(kegs[0], 50.0f, 10);
-    Done();
-    EXPECT_TRUE(Written("keg_chain.png"));
-    for (const auto& keg : kegs) EXPECT_EQ(Map_Tile[size_t(keg->Tile)].Tile_Code, TC_NONE) << keg->Tile;
-    EXPECT_GT(Player->Current_HP, 0);
-    // The blast rings grow with every frame drawn after the chain.
-    Log_Shot("keg_rings.png", 15);
+TEST_F(HazardRun, KegChainBurningPatchDoorAndSconce) {
+    // Three kegs in reach of each other: the first blast sets the others off, each once; a shot
+    // while the chain runs (every coded object hit presents a frame).
+    int32_t kegs = 0;
+    for (const auto& r : Ext_Tile_List) kegs += Code(*r) == TC_KEG ? 1 : 0;
+    // The keg of the three (the zone has others, alone or in pairs).
+    const auto keg = Find([](const TTInfo& r) {
+        if (Code(r) != TC_KEG) return false;
+        int32_t near = 0;
+        for (const auto& o : Ext_Tile_List) near += Code(*o) == TC_KEG && std::abs(o->Tile - r.Tile) <= 101 ? 1 : 0;
+        return near == 3;
+    });
+    ASSERT_TRUE(keg);
+    Stand_Before(keg->Tile + 400);
+    Script({{1, "shot keg_chain.png"}}, work_.path());
+    TileTrauma(keg, 10.0f, DAMAGE_BLAST);
+    End_Script();
+    Keep("keg_chain.png");
+    EXPECT_TRUE(fs::exists(work_.path() / "keg_chain.png"));
+    int32_t left = 0;
+    for (const auto& r : Ext_Tile_List) left += Code(*r) == TC_KEG ? 1 : 0;
+    EXPECT_EQ(left, kegs - 3) << "the three kegs went off";
 
-    // ---- A fire burst on the open ground beside the player.
-    const int32_t burst = Player->Tile - 4 * MAP_COLUMNS;
-    ScatterEffect(burst, SCATTER_FIRE, 3);
-    EXPECT_TRUE(CheckBit(Map_Tile[size_t(burst)].Flag, TFLAG_BURNING));
-    Log_Shot("burning.png", 30);
+    // A fire burst on the open ground before the player.
+    const int32_t before = Burning_Cells();
+    ScatterEffect(Player->Tile - 400, SCATTER_FIRE, 3);
+    EXPECT_GT(Burning_Cells(), before + 3);
+    Shot("burning_patch.png");
 
-    // ---- Back home: the door opened, the lit sconce taken dark.
-    Parse_Script("port_to 11960", 0, 0, 1);
-    const auto door = Nearest("a wooden door.", 11960);
+    // The home's door opened, then the home's lit sconce taken dark.
+    const auto door = Find([](const TTInfo& r) { return Code(r) == TC_DOOR; });
     ASSERT_TRUE(door);
-    // In front of the door, which faces south-west: its south-western neighbour.
-    Parse_Script("port_to " + std::to_string(door->Tile + (door->Tile / MAP_COLUMNS % 2 == 0 ? MAP_COLUMNS - 1 : MAP_COLUMNS)), 0, 0, 1);
-    Message_List.Clear();
-    const int32_t door_obj = Map_Tile[size_t(door->Tile)].Obj;
-    Use(door);
-    EXPECT_NE(Map_Tile[size_t(door->Tile)].Obj, door_obj) << Last_Line();
-    Log_Shot("door_open.png", 10);
+    ASSERT_TRUE(Stand_In_Reach(door->Tile, OBJECT_USE_DISTANCE));
+    const int32_t door_state = door->State;
+    Use(door->Tile);
+    EXPECT_NE(door->State, door_state);
+    Shot("door_opened.png");
 
-    // The home's lit sconce on its upper-right back wall. Furniture stands on every cell in reach
-    // of it (and a cell's own barrier blocks the sight from it): the chest below the sconce is
-    // moved aside for the player to stand there.
-    std::shared_ptr<TTInfo> sconce;
-    for (const auto& s : Objects("a wall sconce."))
-        if (s->Value == 1 && Map_Tile[size_t(s->Tile)].Obj_Decal == 2 && Distance(s->Tile, 11960) < 400) sconce = s;
+    const auto sconce = Find([](const TTInfo& r) { return Code(r) == TC_SCONCE && r.Value == 1; });
     ASSERT_TRUE(sconce);
-    ASSERT_EQ(sconce->Tile / MAP_COLUMNS % 2, 1);
-    const int32_t stand = sconce->Tile + MAP_COLUMNS;  // its south-western neighbour
-    Map_Tile[size_t(stand)].Obj = 0;
-    Map_Tile[size_t(stand)].Barrier = BARRIER_OPEN;
-    Parse_Script("port_to " + std::to_string(stand), 0, 0, 1);
-    const int32_t lit_decal = Map_Tile[size_t(sconce->Tile)].Obj_Decal;
+    ASSERT_TRUE(Stand_In_Reach(sconce->Tile, OBJECT_USE_DISTANCE));
+    Use(sconce->Tile);
+    EXPECT_EQ(Last_Line(), "Torch added to inventory.");
+    Shot("sconce_dark.png");
+}
+
+// An object whose script takes the player to another zone: the use ends there, so its trap does
+// not spring on the player in the new zone.
+TEST_F(HazardRun, AnObjectsScriptLeavingTheZoneEndsItsUse) {
+    const auto box = Object("a battered strongbox.");
+    ASSERT_TRUE(box);
+    box->Lock = 0;
+    box->Trap = 3;
+    box->Script = "map_port 5050 0";
+    ASSERT_TRUE(Stand_In_Reach(box->Tile, OBJECT_USE_DISTANCE));
     Message_List.Clear();
-    Use(sconce);
-    EXPECT_NE(Map_Tile[size_t(sconce->Tile)].Obj_Decal, lit_decal) << Last_Line();
-    Log_Shot("sconce_dark.png", 10);
+    Use(box->Tile);
+    EXPECT_EQ(Map_Filename, "5050");
+    EXPECT_FALSE(Log_Has_Line("A trap has been sprung: " + Trap_Name_Of(3))) << Last_Line();
 }
 
 }  // namespace
