@@ -29,7 +29,9 @@
 #include "script/story_events.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
+#include "turn/animation_cast.h"
 #include "turn/bash_strike.h"
+#include "turn/creature_timelines.h"
 #include "turn/hazard_frame.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
@@ -183,6 +185,16 @@ bool Spell_Facts(int32_t i, TScriptSpell& out) {
     return true;
 }
 
+// The player's cast: what its timeline reads of the spell being cast.
+bool Cast_Spell_Facts(const TEntity& caster, TCastSpellFacts& out) {
+    if (!caster.Casting_Spell) return false;
+    const TSpell& s = *caster.Casting_Spell;
+    out.realm = s.Realm;
+    out.failure = s.Failure;
+    out.name = s.Name;
+    return true;
+}
+
 // The inn's morning: the ambient loop for the new time of day.
 void Update_Atmosphere() {
     Sound.Update_Atmosphere_Sound();
@@ -209,6 +221,11 @@ bool Pack_Pointer(TPackPointer& p) {
 // An opened object's script, run by the container window: no slot, narratives allowed.
 void Container_Script(const std::string& script, int32_t tile) {
     Parse_Script(script, tile, 0, 1);
+}
+
+// A floor trigger's script, run when a creature steps onto it: no slot, no narratives.
+void Trigger_Script(const std::string& script, int32_t tile) {
+    Parse_Script(script, tile, 0, 0);
 }
 
 }  // namespace
@@ -241,7 +258,9 @@ void Connect_Interface() {
     Set_Creature_Script_Runner(&Run_Creature_Script);
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);
+    Set_Trigger_Script_Runner(&Trigger_Script);
     Set_Spell_Resolver(&Spell_Effect);
+    Set_Cast_Spell_Reader(&Cast_Spell_Facts);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
     TUpkeepHooks upkeep;
     upkeep.overlay_update = &Overlay_Update;

@@ -179,8 +179,8 @@ TEST_F(StageTest, ReduceQuantityOutsideTheInventory) {
 
 // ---- The animation pass ------------------------------------------------------------------------
 
-// A player action without its timeline yet ends at once with its round; the ones that record their
-// kind leave it for the noise. A recoil just ends.
+// A player action without its timeline yet ends at once with its round; the idle player is left
+// alone.
 TEST_F(StageTest, AnimationEndsThePlayersAction) {
     struct Case {
         int32_t action;
@@ -188,8 +188,7 @@ TEST_F(StageTest, AnimationEndsThePlayersAction) {
         bool round;
     };
     const Case cases[] = {
-        {ACTION_CAST, ACTION_CAST, true}, {ACTION_WALK, ACTION_WALK, true},
-        {ACTION_RANGED, 99, true},        {ACTION_HIT, 99, false},
+        {ACTION_RANGED, 99, true},
         {ACTION_IDLE, 99, false},
     };
     for (const Case& k : cases) {
@@ -231,8 +230,9 @@ TEST_F(StageTest, AnimationLandsArrivedMissilesOnly) {
     shooter->ActionStage = 10;  // arrived
     Animation_Controller();
     EXPECT_LT(Player->Current_HP, Player->MAX_HP);
-    EXPECT_EQ(shooter->Action, ACTION_IDLE);
-    EXPECT_EQ(shooter->ActionStage, 0);
+    // Struck; the shooter stands again once its shot's ticks are over.
+    EXPECT_EQ(shooter->Action, ACTION_RANGED);
+    EXPECT_EQ(shooter->ActionStage, 11);
     EXPECT_EQ(brawler->Action, ACTION_MELEE);
     shooter->Target_Entity.reset();
     brawler->Target_Entity.reset();
