@@ -1,6 +1,6 @@
 // Services the interface bar calls whose screens come later: putting on a stored equipment
-// configuration, the inactive quest journal, quick travel, the level-up editor and the test
-// whether anything is busy. Each does the least that keeps the game running.
+// configuration, the inactive quest journal, quick travel and the level-up editor. Each does the
+// least that keeps the game running.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,6 @@ int32_t SetLayout(int32_t k);
 int32_t Quest_Journal_Inactive();
 // Travels to the quick-travel point of the focus code (code - 29). For now nothing happens.
 int32_t QuickTravel(int32_t code);
-// 1 while the player or any creature is doing anything but standing idle. For now only the
-// player's own action is looked at.
-int32_t AnyActivity();
 // The level-up, only while the hero's experience reaches a level above the current one: the
 // character editor over the game frame under a black veil that fades in by 0.02 a frame, then
 // out by 0.03 once the editor has closed; the sound engine waits meanwhile (level_up_editor.cpp).

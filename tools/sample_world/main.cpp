@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "death_assets.h"
 #include "magic_assets.h"
 #include "newgame_assets.h"
 #include "pictures_core.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         sample::MakeSaveDialogPictures(files + "gfx/");
         sample::MakeSaveSounds(files + "sound/");
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
+        sample::MakeDeathAssets(files + "gfx/", files + "music/");
         sample::MakeNewGameAssets(files + "gfx/", files + "sound/", files + "music/");
         sample::MakePremadeHeroes(source + "/premade/", files + "data/");
     } catch (const std::exception& e) {
