@@ -1,6 +1,6 @@
-// Services the interface bar calls whose screens come later: putting on a stored equipment
-// configuration, the inactive quest journal, quick travel and the level-up editor. Each does the
-// least that keeps the game running.
+// Services the interface bar calls: putting on a stored equipment configuration, the inactive
+// quest journal and quick travel, whose screens come later (each does the least that keeps the
+// game running), and the level-up editor.
 #pragma once
 
 #include <cstdint>

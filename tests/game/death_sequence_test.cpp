@@ -161,7 +161,7 @@ TEST_F(DeathSequenceTest, TheSequenceCriesClearsTheGameAndOpensTheTitle) {
         const char* cry;
     };
     for (const Case& c : {Case{1, "sfx_hurt3"}, Case{2, "sfx_hurt6"}}) {
-        if (!Player) INIT_NEW_GAME();
+        if (!Player) Start_Sample_Game();
         Player->Sex = c.sex;
         Player->Current_HP = 0;
         TStats::Create();

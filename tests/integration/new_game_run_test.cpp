@@ -203,9 +203,9 @@ TEST_F(LevelUpRun, TheEditorOverTheGameClosesOnEscapeAndTheVeilLifts) {
     EXPECT_EQ(Player->Current_Level, 2);
     EXPECT_EQ(Player->Available_Attribute_Points, 3);
     EXPECT_EQ(Player->Available_Skill_Points, 3);
-    // 48 editor frames (Escape read on the 47th, the editor closed on the 48th); the veil, at
-    // 0.96 then in single precision (just below), lifts by 0.03 a frame over 33 more.
-    EXPECT_EQ(plat::FramesPresented() - start, 48 + 33);
+    // 47 editor frames (Escape read on the 46th, the editor closed on the 47th); the veil, at
+    // 0.94 then, lifts by 0.03 a frame over 32 more.
+    EXPECT_EQ(plat::FramesPresented() - start, 47 + 32);
     Keep("levelup_editor.png");
     auto shot = plat::LoadPixmapPNG((work_.path() / "levelup_editor.png").string());
     ASSERT_TRUE(shot);
