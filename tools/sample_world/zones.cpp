@@ -6,6 +6,7 @@
 
 #include "hazard_assets.h"
 
+#include "quest_road.h"
 #include "talk_assets.h"
 #include "zone_start_sights.h"
 
@@ -466,7 +467,7 @@ SampleZone Rockhammer() {
     z.Creature(50, 44, 110, 3);
     z.Creature(50, 52, 112, 7);
     z.Creature(3, 20, 40, 5);  // a wolf in the northern trees
-    return With_Inn_And_Teacher(With_Merchants(WithTownsfolk(z.Done())));
+    return With_Old_Tobin(With_Inn_And_Teacher(With_Merchants(WithTownsfolk(z.Done()))));
 }
 
 // ---- 5049: the woods north of Rockhammer ------------------------------------------------------
@@ -518,7 +519,7 @@ SampleZone Woods() {
     z.Ext(46, 186, 21, "a standing stone carved with a spiral.").Description2 = "standing_stone.png";
     // Behind the stone a crack in the ground leads down into the old mine.
     z.Trigger(45, 187, "map_port old_mine " + std::to_string(Builder::T(50, 112)));
-    return With_Ruin(z.Done());
+    return With_Key_Bandit(With_Ruin(z.Done()));
 }
 
 // ---- old_mine: the cave under the woods -------------------------------------------------------
@@ -550,7 +551,7 @@ SampleZone OldMine() {
         z.At(crystals[i][0], crystals[i][1]).Tile_Code = 25 + i;
     }
     z.Trigger(50, 113, "map_port 5049 " + std::to_string(Builder::T(47, 188)));
-    return z.Done();
+    return With_Mine_Depths(z.Done());
 }
 
 // ---- 4950: Seawarden's Guild -----------------------------------------------------------------
