@@ -33,6 +33,7 @@
 #include "support/sample_game.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
+#include "world/line_of_sight.h"
 #include "world/map_cells.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +71,18 @@ protected:
         Player->Current_Level = 30;
         SeedRnd(20261215);
     }
+    // The player on a free cell straight below, beside or behind the tile, where the hero's figure
+    // leaves the partner's cell clear for the pointer (a cell diagonally in front is covered).
+    static bool Stand_Beside(int32_t tile) {
+        for (const int32_t step : {200, 1, -1, -200}) {
+            const int32_t to = tile + step;
+            if (!Valid_Tile(to) || Map_Tile[size_t(to)].Barrier != BARRIER_OPEN) continue;
+            if (CheckBit(Map_Tile[size_t(to)].Flag, TFLAG_OCCUPIED)) continue;
+            Parse_Script("port_to " + std::to_string(to), 0, 0, 1);
+            if (Player->Tile == to && LineOfSight(to, tile, 0) == 0) return true;
+        }
+        return false;
+    }
     // A click on the object of the tile, as the main loop hands it on.
     static void Use(int32_t tile) {
         HL_Tile = tile;
@@ -88,7 +101,7 @@ protected:
     void Talk_To_Tobin(const std::string& prefix, const std::function<bool()>& done) {
         const auto tobin = Creature_With(kOldTobin);
         ASSERT_TRUE(tobin);
-        ASSERT_TRUE(Stand_In_Reach(tobin->Tile, 64));
+        ASSERT_TRUE(Stand_Beside(tobin->Tile));
         Shot(prefix + "_beside.png");
         const int32_t x = GetXPixelFromTile(tobin->Tile) + 32;
         const int32_t y = GetYPixelFromTile(tobin->Tile) + 16;

@@ -16,9 +16,10 @@
 using TFrameScript = std::vector<std::pair<int, std::string>>;
 
 inline void Run_Frame_Script(const TFrameScript& lines, const std::string& dir = ".") {
+    // Starting a run restarts the count of frames presented at 0, so frame n of the script is the
+    // n-th frame presented from now on, whatever ran before.
     std::ostringstream text;
-    const int64_t base = plat::FramesPresented();
-    for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
+    for (const auto& [frame, command] : lines) text << frame << " " << command << "\n";
     std::string error;
     ASSERT_TRUE(plat::StartScriptText(text.str(), dir, error)) << error;
 }

@@ -114,11 +114,16 @@ std::vector<int> Script_Quests(const std::string& script) {
 }
 
 void Expect_Script_Names(const Sample& s, const std::string& script) {
-    for (const std::string& name : Script_Items(script)) EXPECT_TRUE(s.items.count(name)) << name << " in " << script;
-    for (const int n : Script_Quests(script)) EXPECT_TRUE(s.quests.count(n)) << n << " in " << script;
+    for (const std::string& name : Script_Items(script)) {
+        EXPECT_TRUE(s.items.count(name)) << name << " in " << script;
+    }
+    for (const int n : Script_Quests(script)) {
+        EXPECT_TRUE(s.quests.count(n)) << n << " in " << script;
+    }
     static const std::regex port(R"(map_port\s+(\S+))");
-    for (auto it = std::sregex_iterator(script.begin(), script.end(), port); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(script.begin(), script.end(), port); it != std::sregex_iterator(); ++it) {
         EXPECT_TRUE(fs::is_regular_file(kFiles / "maps" / ((*it)[1].str() + ".map"))) << script;
+    }
 }
 
 TEST(SampleWorldNames, ZonesNameOnlyFilesAndItemsThatExist) {
@@ -129,30 +134,41 @@ TEST(SampleWorldNames, ZonesNameOnlyFilesAndItemsThatExist) {
         SCOPED_TRACE(name);
         const ReadZone z = Load(name);
         const TZone_Header& h = z.map.Header;
-        if (h.Parallax_Map_Name != "EMPTY") EXPECT_TRUE(fs::is_regular_file(kFiles / "gfx" / h.Parallax_Map_Name));
+        if (h.Parallax_Map_Name != "EMPTY") {
+            EXPECT_TRUE(fs::is_regular_file(kFiles / "gfx" / h.Parallax_Map_Name));
+        }
         Expect_Script_Names(s, h.Entrance_Script + " " + h.Exit_Script);
         for (const auto& rec : z.map.Ext_Tiles) {
             SCOPED_TRACE(rec->Description + " on " + std::to_string(rec->Tile));
             Expect_Script_Names(s, rec->Script);
             const int32_t code = z.map.Tiles[size_t(rec->Tile)].Tile_Code;
-            if (code == TC_SPECIAL_IMAGE) EXPECT_TRUE(fs::is_regular_file(kFiles / "gfx" / rec->Description2));
+            if (code == TC_SPECIAL_IMAGE) {
+                EXPECT_TRUE(fs::is_regular_file(kFiles / "gfx" / rec->Description2));
+            }
             // The key of a lock; other codes keep texts there.
-            if ((code == TC_CONTAINER || code == TC_DOOR) && rec->Lock > 0 && !rec->Description2.empty())
+            if ((code == TC_CONTAINER || code == TC_DOOR) && rec->Lock > 0 && !rec->Description2.empty()) {
                 EXPECT_TRUE(s.items.count(rec->Description2)) << rec->Description2;
-            for (const auto& item : rec->Item)
-                if (item && !item->Description.empty() && item->Description != NAME_RANDOM)
+            }
+            for (const auto& item : rec->Item) {
+                if (item && !item->Description.empty() && item->Description != NAME_RANDOM &&
+                    item->Description != NAME_EMPTY) {
                     EXPECT_TRUE(s.items.count(item->Description)) << item->Description;
+                }
+            }
         }
         for (const TZone_Creature& c : z.creatures) {
             const auto kind = s.kinds.find(c.ID);
             ASSERT_NE(kind, s.kinds.end()) << "creature " << c.ID;
             EXPECT_TRUE(fs::is_regular_file(kFiles / "gfx" / (kind->second.sprite + ".png"))) << kind->second.sprite;
-            for (const std::string& sound : kind->second.sounds) EXPECT_TRUE(Sound_Exists(sound)) << sound;
+            for (const std::string& sound : kind->second.sounds) {
+                EXPECT_TRUE(Sound_Exists(sound)) << sound;
+            }
             Expect_Script_Names(s, c.Script);
             // The townsfolk talk: their dialogue file is there by name.
-            if (c.ID >= 100)
+            if (c.ID >= 100) {
                 EXPECT_TRUE(fs::is_regular_file(kFiles / "data" / Dialogue_File_Name(kind->second.name)))
                     << kind->second.name;
+            }
         }
     }
 }
@@ -168,9 +184,15 @@ TEST(SampleWorldNames, DialoguesGateOnAndGiveOnlyItemsAndQuestsThatExist) {
         ++dialogues;
         for (const TBranch& b : Dialogue_Branches(TextBlockToLines(text))) {
             SCOPED_TRACE(b.BRANCH_ID);
-            if (!b.Item_Req.empty() && !b.Item_Req.starts_with("gold")) EXPECT_TRUE(s.items.count(b.Item_Req)) << b.Item_Req;
-            if (b.QuestNum_Req > 0) EXPECT_TRUE(s.quests.count(b.QuestNum_Req));
-            if (b.QuestNum_Deny > 0) EXPECT_TRUE(s.quests.count(b.QuestNum_Deny));
+            if (!b.Item_Req.empty() && !b.Item_Req.starts_with("gold")) {
+                EXPECT_TRUE(s.items.count(b.Item_Req)) << b.Item_Req;
+            }
+            if (b.QuestNum_Req > 0) {
+                EXPECT_TRUE(s.quests.count(b.QuestNum_Req));
+            }
+            if (b.QuestNum_Deny > 0) {
+                EXPECT_TRUE(s.quests.count(b.QuestNum_Deny));
+            }
             Expect_Script_Names(s, b.Script);
         }
     }

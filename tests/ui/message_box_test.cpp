@@ -334,8 +334,9 @@ TEST_F(MessageBox, EscapeEndsTheBoxWithoutPresentingItsFrame) {
     // A hot key's frame is presented.
     plat::EndScriptedRun();
     Script({{3, "type y"}});
+    const int64_t again = plat::FramesPresented();
     EXPECT_EQ(MSGBox("Question", "Yes", "No"), 1);
-    EXPECT_EQ(plat::FramesPresented(), before + 7);
+    EXPECT_EQ(plat::FramesPresented(), again + 4);
 }
 
 TEST_F(MessageBox, TheQuitQuestionOpensOverTheBox) {

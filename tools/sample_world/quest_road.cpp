@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/item.h"
@@ -36,6 +37,7 @@ constexpr int kCorridorCells = 9;
 constexpr int kGateCell = 5;
 // The chamber: a round pocket of floor (radius in the map's screen measure) just past the corridor.
 constexpr double kChamberRadius = 230;
+constexpr int32_t kChamberRows = 8;  // rows from the corridor's end to the chamber's middle
 
 int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
 bool On(int32_t x, int32_t y) { return x >= 1 && y >= 1 && x < MAP_COLUMNS - 1 && y < MAP_ROWS - 1; }
@@ -175,10 +177,9 @@ TChamber Dig_Chamber(SampleZone& z) {
         Rock_Floor(z, x, y);
         if (k == kGateCell) ch.gate = Tile(x, y);
     }
-    // The chamber's middle lies a little further on, so that only the corridor's end touches it.
-    int32_t mx = x, my = y;
-    for (int k = 0; k < 5; ++k) North_East(mx, my);
-    my -= 4;
+    // The chamber's middle lies straight north of the corridor's end, so that only the end touches
+    // its rim.
+    const int32_t mx = x, my = y - kChamberRows;
     const double px = PX(mx, my), py = PY(my);
     for (int32_t cy = 1; cy < MAP_ROWS - 1; ++cy)
         for (int32_t cx = 1; cx < MAP_COLUMNS - 1; ++cx) {
@@ -204,7 +205,7 @@ void Check_Gate_Closes(const SampleZone& z, int32_t gate, int32_t box) {
 }  // namespace
 
 SampleZone With_Old_Tobin(SampleZone z) {
-    Creature(z, kOldTobin, 60, 108, 5);
+    Creature(z, kOldTobin, 50, 110, 5);
     return z;
 }
 
@@ -221,9 +222,9 @@ SampleZone With_Mine_Depths(SampleZone z) {
     gate.Obj_Decal = PORTCULLIS_A_DOWN;
     gate.Barrier = BARRIER_SOLID;
     const int32_t top = Cave_Top(z, 50);
-    Object(z, 48, top + 2, kLeverObj, BARRIER_SOLID, kScriptedObject, "a rusted winch lever.").Script =
-        "toggle_switch ; toggle_port " + std::to_string(ch.gate);
-    z.Map.Ext_Tiles.back()->State = kLeverUp;
+    TTInfo& lever = Object(z, 48, top + 2, kLeverObj, BARRIER_SOLID, kScriptedObject, "a rusted winch lever.");
+    lever.Script = "toggle_switch ; toggle_port " + std::to_string(ch.gate);
+    lever.State = kLeverUp;
 
     // The strongbox at the chamber's back, locked for its key alone.
     TTInfo& box = Object(z, ch.cx, ch.cy - 2, kStrongboxObj, BARRIER_SOLID, TC_CONTAINER, "the foreman's strongbox.");
