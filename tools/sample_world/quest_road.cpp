@@ -31,6 +31,9 @@ constexpr int32_t kKeyOnlyLock = 11;    // no pick opens it
 constexpr int32_t kKegObj = 32;
 constexpr int32_t kMineRock[] = {85, 86, 87, 88};
 constexpr int32_t kDartTrap = 2;
+// Glowing crystals (tile codes, as the cave's own): blue by the gate, fire-coloured in the chamber.
+constexpr int32_t kFireCrystal = 25;
+constexpr int32_t kBlueCrystal = 28;
 constexpr int32_t kFireTrap = 1;
 // The corridor's length in cells, and the cell of it that holds the gate.
 constexpr int kCorridorCells = 9;
@@ -176,6 +179,7 @@ TChamber Dig_Chamber(SampleZone& z) {
         North_East(x, y);
         Rock_Floor(z, x, y);
         if (k == kGateCell) ch.gate = Tile(x, y);
+        if (k == kGateCell - 2) Cell(z, x, y).Tile_Code = kBlueCrystal;  // lights the gate
     }
     // The chamber's middle lies straight north of the corridor's end, so that only the end touches
     // its rim.
@@ -252,6 +256,10 @@ SampleZone With_Mine_Depths(SampleZone z) {
         TTInfo& keg = Object(z, x, y, kKegObj, BARRIER_LOW, TC_KEG, "a keg of black powder.");
         keg.HP = keg.MAX_HP = 5;
     }
+
+    int32_t gx = ch.cx - 2, gy = ch.cy + 2;
+    Free_Near(z, gx, gy);
+    Cell(z, gx, gy).Tile_Code = kFireCrystal;
 
     // The dead: two in the cave, one guarding the strongbox.
     Creature(z, kSkeleton, 46, 98, 3);
