@@ -25,16 +25,12 @@ std::shared_ptr<TEntity> HL_Entity;
 int32_t HL_Tile = 0;
 int32_t HL_X = 0;
 int32_t HL_Y = 0;
-int32_t MapSlideX = 0;
-int32_t MapSlideY = 0;
 
 void Reset_Game_Screen_Globals() {
     HL_Entity.reset();
     HL_Tile = 0;
     HL_X = 0;
     HL_Y = 0;
-    MapSlideX = 0;
-    MapSlideY = 0;
 }
 
 namespace {

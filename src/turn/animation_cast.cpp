@@ -11,6 +11,8 @@ void Anim_Player_Hit(int32_t /*elapsed*/) {
     if (Player && Player->Action == ACTION_HIT) Player->Action = ACTION_IDLE;
 }
 
+// Until the walking pace plays out: a step counts as a walk for the noise the player makes; the
+// slide and the step end finish it.
 void Anim_Player_Walk_Pace(int32_t /*elapsed*/) {
-    if (Player && Player->Action == ACTION_WALK) Anim_End_Player_Action_At_Once();
+    if (Player && Player->Action == ACTION_WALK) Player->ActionLastTurn = ACTION_WALK;
 }
