@@ -46,6 +46,9 @@ inline constexpr int32_t ACTION_DYING = 14;
 inline constexpr int32_t ACTION_RETREAT = 15;
 inline constexpr int32_t ACTION_SWAP = 16;
 
+// The player's food and water stores (Hunger, Thirst) when full; nothing fills them further.
+inline constexpr int32_t STORE_FULL = 1000;
+
 // Values of TEntity::Mobility that the rules test.
 inline constexpr int32_t MOBILITY_STAYS = 2;  // keeps its place until attacked
 

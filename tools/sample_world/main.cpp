@@ -16,6 +16,7 @@
 #include "save_dialogs.h"
 #include "story_assets.h"
 #include "talk_assets.h"
+#include "walk_assets.h"
 #include "zones.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         sample::MakeStage2Sounds(files + "sound/", files + "music/");
         sample::MakeHazardPictures(files + "gfx/");
         sample::MakeHazardSounds(files + "sound/");
+        sample::MakeWalkSounds(files + "sound/");
         sample::MakePlayerPictures(files + "gfx/");
         sample::MakePlayerSounds(files + "sound/");
         sample::MakeCreaturePictures(files + "gfx/");

@@ -7,6 +7,7 @@
 #include "hazard_assets.h"
 
 #include "talk_assets.h"
+#include "walk_assets.h"
 #include "zone_start_sights.h"
 
 #include <cmath>
@@ -613,7 +614,7 @@ void WriteZone(const SampleZone& zone, const std::string& maps_dir) {
 
 std::vector<SampleZone> BuildZones() {
     std::vector<SampleZone> zones;
-    zones.push_back(WeepingMountain());
+    zones.push_back(WithWalkGrounds(WeepingMountain()));
     zones.push_back(Rockhammer());
     zones.push_back(Woods());
     zones.push_back(Coast());
