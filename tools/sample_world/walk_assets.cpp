@@ -33,12 +33,13 @@ double Dist(int32_t x, int32_t y) {
     return std::sqrt(dx * dx + 4 * dy * dy);
 }
 
-bool Open_Grass(const SampleZone& zone, int32_t x, int32_t y) {
+// Grass with no special object and no creature on it; `bare`: nothing stands on it at all.
+bool Grass(const SampleZone& zone, int32_t x, int32_t y, bool bare) {
     const TTile& c = zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)];
     for (const TZone_Creature& k : zone.Creatures)
         if (k.X == x && k.Y == y) return false;
-    return c.Base >= kGrassFirst && c.Base <= kGrassLast && c.Obj == 0 && c.Tile_Code == 0 &&
-           c.Barrier == BARRIER_OPEN;
+    if (bare && (c.Obj != 0 || c.Barrier != BARRIER_OPEN)) return false;
+    return c.Base >= kGrassFirst && c.Base <= kGrassLast && c.Tile_Code == 0;
 }
 
 // A splash: a wet slap of noise with a low gulp under it.
@@ -63,14 +64,16 @@ SampleZone WithWalkGrounds(SampleZone zone) {
     std::vector<std::pair<int32_t, int32_t>> ring;
     for (int32_t y = kCentreY - 10; y <= kCentreY + 10; ++y) {
         for (int32_t x = kCentreX - 6; x <= kCentreX + 6; ++x) {
-            if (!Open_Grass(zone, x, y)) continue;
             const double d = Dist(x, y);
+            // Trees may stand on the forest floor and the meadow, never in the swamp.
+            const bool bare = Grass(zone, x, y, true);
+            if (!Grass(zone, x, y, d < kSwampRing)) continue;
             TTile& c = zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)];
             const int32_t pick = (x * 7 + y * 3) & 3;
             if (d < kSwampRing) c.Base = BASE_SWAMP;
             else if (d < kForestRing) c.Base = kForestFirst + pick;
             else if (d < kMeadowRing) c.Base = kMeadowFirst + pick;
-            if (d >= kForestRing && d < kBushRing + 20) ring.emplace_back(x, y);
+            if (d >= kForestRing && d < kBushRing + 20 && bare) ring.emplace_back(x, y);
         }
     }
     // The bushes spread round the forest's edge, walkable.

@@ -11,8 +11,8 @@ namespace sample {
 
 // sound/: "step_water1.wav", "step_water2.wav", "step_mud1.wav", "step_mud2.wav".
 void MakeWalkSounds(const std::string& sound_dir);
-// "weeping_mountain" with the hollow. Only open grass changes: cells with an object, a tile code
-// or a creature keep what they hold.
+// "weeping_mountain" with the hollow. Only grass changes, and only its ground: cells with a tile
+// code or a creature keep what they hold, and the swamp takes only bare cells.
 SampleZone WithWalkGrounds(SampleZone zone);
 
 }  // namespace sample
