@@ -11,8 +11,10 @@ void Anim_Player_Hit(int32_t /*elapsed*/) {
     if (Player && Player->Action == ACTION_HIT) Player->Action = ACTION_IDLE;
 }
 
-// Until the walking pace plays out: a step counts as a walk for the noise the player makes; the
-// slide and the step end finish it.
+// Until the walking pace plays out: a step counts as a walk for the noise the player makes and
+// the figure faces its way; the slide and the step end finish it.
 void Anim_Player_Walk_Pace(int32_t /*elapsed*/) {
-    if (Player && Player->Action == ACTION_WALK) Player->ActionLastTurn = ACTION_WALK;
+    if (!Player || Player->Action != ACTION_WALK) return;
+    Player->ActionLastTurn = ACTION_WALK;
+    if (Player->Travel_Dir >= 1 && Player->Travel_Dir <= 8) Player->Facing = Player->Travel_Dir;
 }
