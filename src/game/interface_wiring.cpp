@@ -9,6 +9,7 @@
 #include "game/disarm_view.h"
 #include "game/obj_action.h"
 #include "game/player_bash.h"
+#include "game/player_hand.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -217,9 +218,6 @@ void Container_Script(const std::string& script, int32_t tile) {
 int32_t Walk_Pointer_Angle() {
     return Pointer ? Pointer->Angle : 0;
 }
-int32_t Walk_Pointer_Button() {
-    return Pointer ? Pointer->M1 : 0;
-}
 // The inventory window or the mixer open, the spell book dragged, a creature under the pointer.
 bool Walk_Held_Back() {
     return (PInv && PInv->gui != 0) || GUI_Mixer || (GUI_Spell && GUI_Spell->Bite != 0) || HL_Entity;
@@ -239,7 +237,6 @@ void Walk_Clears_Mouse() {
 TWalkHooks Walk_Wiring() {
     TWalkHooks walk;
     walk.pointer_angle = &Walk_Pointer_Angle;
-    walk.left_button = &Walk_Pointer_Button;
     walk.held_back = &Walk_Held_Back;
     walk.end_viewing_glass = &Walk_Ends_Viewing_Glass;
     walk.close_container = &Walk_Closes_Container;
@@ -264,6 +261,7 @@ void Connect_Interface() {
     Set_Disarm_View(Disarm_View());
     Set_Lock_View(Lock_View());
     Set_Bash_Strike(&Player_Bash);
+    Set_Player_Hand_Hooks(Player_Hand_Hooks());
     Connect_Sound_Cache();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;

@@ -163,10 +163,6 @@ const TWalkHooks& Walk_Hooks() {
     return g_hooks;
 }
 
-int32_t Walk_Left_Button() {
-    return g_hooks.left_button ? g_hooks.left_button() : 0;
-}
-
 int32_t Walk_Function() {
     if (!Player || !Ready_To_Step(*Player)) return 0;
     const int32_t d0 = g_hooks.pointer_angle ? g_hooks.pointer_angle() : 0;

@@ -45,12 +45,12 @@ constexpr bool Rustling_Object(int32_t obj) {
 }
 
 // What a step reads and asks of the layers above the turn engine: the pointer, the open windows,
-// zone loads and scripts. The game sets them at start-up (`Connect_Interface`); an unset reader
-// answers 0 or false, an unset action is skipped.
+// zone loads and scripts (the left button is the timelines' Player_Left_Button, turn/player_hand.h).
+// The game sets them at start-up (`Connect_Interface`); an unset reader answers 0 or false, an
+// unset action is skipped. It is wiring: no reset drops it.
 struct TWalkHooks {
-    // The pointer's walking direction (Pointer.Angle) and left button (Pointer.M1: 0 up).
+    // The pointer's walking direction (Pointer.Angle).
     int32_t (*pointer_angle)() = nullptr;
-    int32_t (*left_button)() = nullptr;
     // True while a window or the pointer holds a step back: the inventory window or the mixer
     // open, the spell book dragged by its handle, a creature under the pointer.
     bool (*held_back)() = nullptr;
@@ -67,6 +67,3 @@ struct TWalkHooks {
 };
 void Set_Walk_Hooks(const TWalkHooks& hooks);
 const TWalkHooks& Walk_Hooks();
-
-// The pointer's left button through the hooks: 0 (up) while no pointer answers.
-int32_t Walk_Left_Button();

@@ -20,6 +20,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/animation_steps.h"
+#include "turn/player_hand.h"
 #include "turn/stage.h"
 #include "turn/walk_function.h"
 #include "turn/walk_slide.h"
@@ -146,7 +147,7 @@ void Arrival_Effects(const TEntity& p) {
     if (!Valid_Tile(p.Tile)) return;
     const TTile& cell = Map_Tile[size_t(p.Tile)];
     if (cell.Base_Decal == DECAL_TRAP_MARKER) SFX("SFX_Disarm_Fail");
-    if (Walk_Left_Button() == 0) {
+    if (Player_Left_Button() == 0) {
         if (cell.Base == BASE_LAVA) Add_Effect("Footsplash", p.Tile, SPLASH_LAVA);
         if (cell.Base == BASE_SWAMP) Add_Effect("Footsplash", p.Tile, SPLASH_MUD);
         if (cell.Base > BASE_SWAMP) Add_Effect("Footsplash", p.Tile, SPLASH_WATER);
@@ -188,7 +189,7 @@ void Anim_Step_End(bool step_done) {
     Arrival_Effects(p);
     p.Action = ACTION_IDLE;
     Advance_Stage();
-    if (Walk_Left_Button() == 0 && Sys.ConstWalk == 0 && Sys.KeyWalk == 0) p.Frame = PLAYER_FRAME_STAND;
+    if (Player_Left_Button() == 0 && Sys.ConstWalk == 0 && Sys.KeyWalk == 0) p.Frame = PLAYER_FRAME_STAND;
     if (p.NET_SKILL[SKILL_CARTOGRAPHY] > 0) AutoMapUpdate(AUTOMAP_SIGHT);
     Forage(p);
 }
