@@ -57,7 +57,7 @@ public:
 constexpr const char* kOnThePath =
     "5 keydown 13\n"
     "6 keyup 13\n"
-    "12 move 500 430\n"
+    "12 move 380 440\n"
     "20 keydown 8\n"
     "20 keydown 34\n"
     "22 keyup 34\n"
@@ -86,11 +86,11 @@ TEST(AnimRun, ViewSlidesUnderTheWalkingHero) {
                   "310 type e\n"),
               0)
         << r.Errors();
-    EXPECT_EQ(r.Dump("rest.txt")["player"], "12762 62 127");
+    EXPECT_EQ(r.Dump("rest.txt")["player"], "12861 61 128");
 
     // Mid-slide: still on the old tile, no round spent yet; the world has slid part of a column
     // to the right under the hero.
-    EXPECT_EQ(r.Dump("mid.txt")["player"], "12762 62 127");
+    EXPECT_EQ(r.Dump("mid.txt")["player"], "12861 61 128");
     EXPECT_EQ(r.Turns("mid.txt"), r.Turns("rest.txt"));
     auto rest = r.Shot("rest.png");
     auto mid = r.Shot("mid.png");
@@ -104,7 +104,7 @@ TEST(AnimRun, ViewSlidesUnderTheWalkingHero) {
 
     // After the step: one column west, the round spent and the turn closed; the picture is the
     // old one a whole column (64 pixels) to the right.
-    EXPECT_EQ(r.Dump("after.txt")["player"], "12761 61 127");
+    EXPECT_EQ(r.Dump("after.txt")["player"], "12860 60 128");
     EXPECT_EQ(r.Dump("after.txt")["stage"], "1");
     EXPECT_EQ(r.Turns("after.txt"), r.Turns("rest.txt") + 1);
     EXPECT_GT(TWalkRun::Moved_Right(*rest, *after, 64), 0.8);
@@ -112,7 +112,7 @@ TEST(AnimRun, ViewSlidesUnderTheWalkingHero) {
     // The held button walks on, a step per round.
     const int steps = r.Turns("held.txt") - r.Turns("after.txt");
     EXPECT_GE(steps, 2);
-    EXPECT_LT(r.Column("held.txt"), 61);
+    EXPECT_LT(r.Column("held.txt"), 60);
     ASSERT_TRUE(r.Shot("held.png"));
 }
 
