@@ -318,6 +318,23 @@ TEST_F(WalkTest, SpottedTrapAhead) {
     }
 }
 
+// Only the pointed cell's trap asks: a spotted trap in the side-step cell is walked onto.
+TEST_F(WalkTest, SpottedTrapInTheSideStepIsNotAsked) {
+    Around(FACING_E).Barrier = BARRIER_SOLID;
+    Around(FACING_NE).Barrier = BARRIER_SOLID;
+    const int32_t t = Player->AreaTile[FACING_SE];
+    Map_Tile[size_t(t)].Tile_Code = TC_FLOOR_TRIGGER;
+    SetBit(Map_Tile[size_t(t)].Flag, TFLAG_TRAP_KNOWN);
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = t;
+    rec->Trap = 1;
+    Ext_Tile_List.AddLast(rec);
+    Disarm_Answer = 2;  // a question would be declined
+    Walk(FACING_E);
+    Expect_Step(FACING_SE, T(50, 100));
+    EXPECT_EQ(rec->Trap, 1);
+}
+
 // Leaving the swamp splashes and brings leeches on a roll of 66 in 100, never twice.
 TEST_F(WalkTest, SwampLeeches) {
     const std::string leeches = "You have found Vampire Leeches on your legs after passing through the swamp!";
