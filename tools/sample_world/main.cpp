@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "death_assets.h"
 #include "magic_assets.h"
 #include "pictures_core.h"
 #include "pictures_windows.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         sample::MakeSaveDialogPictures(files + "gfx/");
         sample::MakeSaveSounds(files + "sound/");
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
+        sample::MakeDeathAssets(files + "gfx/", files + "music/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;
