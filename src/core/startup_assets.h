@@ -89,6 +89,8 @@ extern std::shared_ptr<plat::Font> TooltipFont;  // tw.ttf 12
 // slot 6 stays empty.
 inline constexpr int32_t SFX_STEP_COUNT = 9;
 extern std::array<std::shared_ptr<plat::Sound>, SFX_STEP_COUNT> SFX_Step;
+// The channel of the player's latest footstep (each step starts a new one); none before the first.
+extern std::shared_ptr<plat::Channel> Step_Channel;
 extern std::shared_ptr<plat::Sound> MouseClick;
 extern std::shared_ptr<plat::Sound> SFX_Notice;
 extern std::shared_ptr<plat::Sound> SFX_Mouse_Hover;

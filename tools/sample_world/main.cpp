@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "magic_assets.h"
+#include "options_assets.h"
 #include "pictures_core.h"
 #include "pictures_windows.h"
 #include "hazard_assets.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         sample::MakeSaveDialogPictures(files + "gfx/");
         sample::MakeSaveSounds(files + "sound/");
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
+        sample::MakeOptionsMenuPictures(files + "gfx/");
+        sample::MakeZoneMusic(files + "music/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;
