@@ -47,10 +47,7 @@ inline constexpr const char* OPTIONS_PAGE_HINT = "Right & Left mouse clicks chan
 // The factor that turns the sum of 60 frame times into the rating: single-precision 0.0166666,
 // not 1/60, so 600 ms shows 9.
 inline constexpr float OPTIONS_RATING_FACTOR = 0.0166666f;
-// The options the page writes beyond the volumes.
-inline constexpr int32_t OPTION_ATMOSPHERE_VOLUME = 3;
-inline constexpr int32_t OPTION_FOOTSTEP_VOLUME = 4;
-inline constexpr int32_t OPTION_BRIGHTNESS = 10;
+// The steps and limits of the options the page changes.
 inline constexpr int32_t OPTION_VOLUME_STEP = 10;
 inline constexpr int32_t OPTION_VOLUME_MAX = 100;
 inline constexpr int32_t OPTION_BRIGHTNESS_MAX = 20;

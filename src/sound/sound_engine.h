@@ -13,12 +13,9 @@
 #include <memory>
 #include <string>
 
+#include "core/system.h"
 #include "platform/audio.h"
 
-// Option "[Volume] Music": 0 to 100 in steps of 10; times 0.01 the music volume.
-inline constexpr int32_t OPTION_MUSIC_VOLUME = 2;
-// Option "Combat music during battles?": 0 off, else on.
-inline constexpr int32_t OPTION_COMBAT_MUSIC = 5;
 // A music volume option below this counts as silent: the music pauses and does not alternate.
 inline constexpr int32_t MUSIC_AUDIBLE_OPTION = 5;
 // The combat music's fade-out per frame with no hostile creature in view, and the volume at
