@@ -2,8 +2,8 @@
 // (F2), the options menu by Escape, its save button, the save dialog with the quick save in slot 1
 // and the rest empty, a name typed with the quill, the saved line, turns passed, the load dialog
 // (F3) and the game after the load, its clock and lines back as saved and its music restarted.
-// The shots stay in the test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a
-// folder.
+// In the test's own process, the zone music kept or restarted across the sample zones. The shots
+// stay in the test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
+#include "game/state_dump.h"
+#include "game/zone_loading.h"
+#include "sound/sound_engine.h"
 #include "support/program_run.h"
+#include "support/sample_game.h"
 
 namespace {
 
@@ -91,7 +96,7 @@ TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
 
     auto start = Dump("start.txt");
     EXPECT_EQ(start["screen"], "game");
-    EXPECT_EQ(start["CurrentTrack"], "mountain_morning.ogg");
+    EXPECT_EQ(start["CurrentTrack"], "mountain_road.ogg");
 
     // The quick save: one line, no box; the slot holds the game.
     EXPECT_TRUE(Log_Starts("quick.txt", "Game 'QuickSave' successfully saved. Total time played with this character: "));
@@ -113,11 +118,51 @@ TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
     EXPECT_TRUE(Log_Starts("loaded.txt", "Game 'Mountain' has loaded successfully."));
     EXPECT_TRUE(Log_Starts("loaded.txt", "Press F1 for keyboard shortcuts reference."));
     // The load stopped the music and cleared the game: the zone's first track starts again.
-    EXPECT_EQ(loaded["CurrentTrack"], "mountain_morning.ogg");
+    EXPECT_EQ(loaded["CurrentTrack"], "mountain_road.ogg");
 
     for (const char* shot : {"options_menu.png", "save_dialog.png", "save_name.png", "saved.png", "load_dialog.png",
                              "loaded.png"})
         EXPECT_TRUE(Shot(shot)) << shot;
+}
+
+// The zone music across the sample zones: the road's tune started on the mountain plays on into
+// the village, which lists it too; a silent zone stops it; back in the village it starts again.
+class ZoneMusicRun : public SampleGame {
+protected:
+    ZoneMusicRun() : SampleGame("zone_music_run") {}
+    // The sample game with the sample world's music folder: the start zone's two tracks started
+    // again from there.
+    void SetUp() override {
+        SampleGame::SetUp();
+        if (HasFatalFailure()) return;
+        MUSpath = std::string(QUENDRITH_FILES_DIR) + "/music/";
+        Sound.Music_Track_Name[0].clear();
+        Sound.Music_Track_Name[1].clear();
+        Sound.MUSIC_INIT("mountain_road.ogg", "mountain_morning.ogg");
+    }
+    static std::string Track() {
+        const std::string dump = "\n" + Game_State_Dump();
+        const size_t at = dump.find("\nCurrentTrack ");
+        return at == std::string::npos ? "" : dump.substr(at + 14, dump.find('\n', at + 1) - at - 14);
+    }
+};
+
+TEST_F(ZoneMusicRun, TheSharedTrackPlaysOnAcrossZones) {
+    EXPECT_EQ(Track(), "mountain_road.ogg");
+    auto road = Sound.Music_Channel;
+    ASSERT_TRUE(road);
+    Load_Zone("5050", 0, ZONE_TRAVEL);
+    EXPECT_EQ(Track(), "mountain_road.ogg");
+    EXPECT_EQ(Sound.Music_Channel, road);  // not restarted
+    EXPECT_EQ(Sound.Music_Track_Name[1], "rockhammer_square.ogg");
+    Load_Zone("4950", 0, ZONE_TRAVEL);
+    EXPECT_EQ(Track(), "-");
+    EXPECT_EQ(Sound.Music_Channel, nullptr);
+    // The village as it was left: its header, written from the engine's slots, lists the road's
+    // tune first now, and it starts again from the beginning.
+    Load_Zone("5050", 0, ZONE_TRAVEL);
+    EXPECT_EQ(Track(), "mountain_road.ogg");
+    EXPECT_EQ(Sound.Music_Track_Name[1], "rockhammer_square.ogg");
 }
 
 }  // namespace

@@ -113,9 +113,9 @@ void MakeZoneMusic(const std::string& music_dir) {
 SampleZone With_Zone_Music(SampleZone zone) {
     TZone_Header& h = zone.Map.Header;
     if (zone.Name == "weeping_mountain") {
-        h.Music_Track = {"mountain_morning.ogg", "mountain_road.ogg"};
+        h.Music_Track = {"mountain_road.ogg", "mountain_morning.ogg"};
     } else if (zone.Name == "5050") {
-        h.Music_Track = {"mountain_road.ogg", "rockhammer_square.ogg"};
+        h.Music_Track = {"rockhammer_square.ogg", "mountain_road.ogg"};
     }
     return zone;
 }

@@ -25,9 +25,9 @@ void MakeOptionsMenuPictures(const std::string& gfx_dir);
 // shares "mountain_road.ogg").
 void MakeZoneMusic(const std::string& music_dir);
 
-// The zone with its music lines: "weeping_mountain" plays "mountain_morning.ogg" then
-// "mountain_road.ogg", "5050" "mountain_road.ogg" then "rockhammer_square.ogg"; every other zone
-// is silent.
+// The zone with its music lines: "weeping_mountain" plays "mountain_road.ogg" then
+// "mountain_morning.ogg", "5050" "rockhammer_square.ogg" then "mountain_road.ogg", so the road's
+// tune started on the mountain plays on into the village; every other zone is silent.
 SampleZone With_Zone_Music(SampleZone zone);
 
 }  // namespace sample
