@@ -1,4 +1,4 @@
-// Saving and loading in a scripted run of the real program on the sample game: the quick save
+// Saving and loading in a scripted run of the real program on the sample game: F1's list, the quick save
 // (F2), the options menu by Escape, its save button, the save dialog with the quick save in slot 1
 // and the rest empty, a name typed with the quill, the saved line, turns passed, the load dialog
 // (F3) and the game after the load, its clock and lines back as saved and its music restarted.
@@ -46,6 +46,11 @@ constexpr const char* kScript =
     "5 keydown 13\n"
     "6 keyup 13\n"
     "10 move 600 40\n"
+    // F1's shortcut list, closed by a typed key.
+    "12 keydown 112\n"
+    "13 keyup 112\n"
+    "16 shot shortcuts.png\n"
+    "17 type x\n"
     "20 dump start.txt\n"
     // The quick save.
     "30 keydown 113\n"
@@ -88,8 +93,21 @@ constexpr const char* kScript =
     // The load's lines slide into the log, four pixels a frame.
     "240 shot loaded.png\n"
     "240 dump loaded.txt\n"
-    "250 quit\n"
-    "260 type e\n";
+    // The menu again, its game options page, back, and Escape held closes the menu.
+    "245 type \\e\n"
+    "250 move 400 283\n"
+    "255 buttondown 1\n"
+    "257 buttonup 1\n"
+    "262 move 600 226\n"
+    "268 shot options_page.png\n"
+    "270 move 400 515\n"
+    "272 buttondown 1\n"
+    "274 buttonup 1\n"
+    "280 keydown 27\n"
+    "282 keyup 27\n"
+    "290 dump after_menu.txt\n"
+    "300 quit\n"
+    "310 type e\n";
 
 TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
     ASSERT_EQ(Run(kScript), 0) << err_;
@@ -97,6 +115,7 @@ TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
     auto start = Dump("start.txt");
     EXPECT_EQ(start["screen"], "game");
     EXPECT_EQ(start["CurrentTrack"], "mountain_road.ogg");
+    EXPECT_TRUE(Log_Starts("start.txt", "Viewing keyboard shortcuts...press any key to continue."));
 
     // The quick save: one line, no box; the slot holds the game.
     EXPECT_TRUE(Log_Starts("quick.txt", "Game 'QuickSave' successfully saved. Total time played with this character: "));
@@ -120,8 +139,9 @@ TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
     // The load stopped the music and cleared the game: the zone's first track starts again.
     EXPECT_EQ(loaded["CurrentTrack"], "mountain_road.ogg");
 
+    EXPECT_EQ(Dump("after_menu.txt")["screen"], "game");
     for (const char* shot : {"options_menu.png", "save_dialog.png", "save_name.png", "saved.png", "load_dialog.png",
-                             "loaded.png"})
+                             "loaded.png", "options_page.png", "shortcuts.png"})
         EXPECT_TRUE(Shot(shot)) << shot;
 }
 

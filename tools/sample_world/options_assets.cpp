@@ -59,9 +59,10 @@ void MakeMenuWindow(const std::string& gfx_dir) {
             const int d = std::min({x, y, kMenuW - 1 - x, kMenuH - 1 - y});
             if (d < 5) pm.WritePixel(x, y, Argb(Scale(kGold, d == 0 || d == 4 ? 0.5 : 0.9)));
         }
-    auto font = Font(22);
+    // The title stays above row 35, where the options page shows its performance rating.
+    auto font = Font(18);
     const std::string title = "OPTIONS";
-    Print(pm, *font, title, (kMenuW - font->TextWidth(title)) / 2, 18, kGold);
+    Print(pm, *font, title, (kMenuW - font->TextWidth(title)) / 2, 8, kGold);
     SavePicture(pm, gfx_dir + "option_menu.png");
 }
 

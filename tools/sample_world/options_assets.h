@@ -14,8 +14,8 @@ namespace sample {
 std::string EncodeHarpOgg(const std::vector<std::pair<int, double>>& melody, const std::vector<int>& bass,
                           double beat, const char* title);
 
-// gfx/: "option_menu.png" (420 x 400: a title at the top, the options page's dark band from row
-// 60 to 280, the button column of 260 pixels in the middle from row 78) and "optionstext.png"
+// gfx/: "option_menu.png" (420 x 400: a title above row 35, where the options page's rating
+// line stands, the page's dark band from row 60 to 280, the button column of 260 pixels in the middle from row 78) and "optionstext.png"
 // (260 x 480, ten frames of 260 x 48 one under the other: the five buttons "GAME OPTIONS", "SAVE
 // GAME", "LOAD GAME", "EXIT TO MENU" and "RETURN" plain, then the same five lit).
 void MakeOptionsMenuPictures(const std::string& gfx_dir);
