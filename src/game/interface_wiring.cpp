@@ -9,6 +9,7 @@
 #include "game/disarm_view.h"
 #include "game/obj_action.h"
 #include "game/player_bash.h"
+#include "game/player_hand.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -225,6 +226,7 @@ void Connect_Interface() {
     Set_Disarm_View(Disarm_View());
     Set_Lock_View(Lock_View());
     Set_Bash_Strike(&Player_Bash);
+    Set_Player_Hand_Hooks(Player_Hand_Hooks());
     Connect_Sound_Cache();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
