@@ -145,6 +145,19 @@ TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
         EXPECT_TRUE(Shot(shot)) << shot;
 }
 
+// A close request while the options menu, or the save dialog's name entry, is open asks the quit
+// question there; Exit ends the run at once, with no save made.
+TEST_F(SaveLoadRun, QuitFromTheMenuAndTheNameEntryEndsTheRun) {
+    const std::string start = "5 keydown 13\n6 keyup 13\n10 move 600 40\n20 type \\e\n";
+    ASSERT_EQ(Run(start + "30 quit\n40 type e\n"), 0) << err_;
+    ASSERT_EQ(Run(start +
+                  "25 move 400 330\n27 buttondown 1\n29 buttonup 1\n35 move 500 270\n37 buttondown 1\n"
+                  "39 buttonup 1\n42 type ab\n50 quit\n60 type e\n"),
+              0)
+        << err_;
+    EXPECT_FALSE(std::filesystem::exists(Saves() / "slot3" / "savename"));
+}
+
 // The zone music across the sample zones: the road's tune started on the mountain plays on into
 // the village, which lists it too; a silent zone stops it; back in the village it starts again.
 class ZoneMusicRun : public SampleGame {
