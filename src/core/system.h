@@ -26,9 +26,10 @@
 inline constexpr int32_t SYS_NUMBER_OF_OPTIONS = 11;
 // Option "[Volume] Sound Effects": 0 to 100 in steps of 10; times 0.01 the effects volume.
 inline constexpr int32_t OPTION_EFFECTS_VOLUME = 1;
-// Options "[Volume] Music", "[Volume] Atmosphere" and "[Volume] Footsteps", like the effects.
+// Option "[Volume] Music" and "[Volume] Atmosphere", like the effects.
 inline constexpr int32_t OPTION_MUSIC_VOLUME = 2;
 inline constexpr int32_t OPTION_ATMOSPHERE_VOLUME = 3;
+// Option "[Volume] Footsteps": 0 to 100 in steps of 10 (default 30); times 0.01 the footstep volume.
 inline constexpr int32_t OPTION_FOOTSTEP_VOLUME = 4;
 // Option "Combat music during battles?": 0 off, else on.
 inline constexpr int32_t OPTION_COMBAT_MUSIC = 5;

@@ -29,6 +29,7 @@
 #include "script/story_events.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
+#include "turn/animation_cast.h"
 #include "turn/bash_strike.h"
 #include "turn/hazard_frame.h"
 #include "turn/pack_slot.h"
@@ -183,6 +184,16 @@ bool Spell_Facts(int32_t i, TScriptSpell& out) {
     return true;
 }
 
+// The player's cast: what its timeline reads of the spell being cast.
+bool Cast_Spell_Facts(const TEntity& caster, TCastSpellFacts& out) {
+    if (!caster.Casting_Spell) return false;
+    const TSpell& s = *caster.Casting_Spell;
+    out.realm = s.Realm;
+    out.failure = s.Failure;
+    out.name = s.Name;
+    return true;
+}
+
 // The inn's morning: the ambient loop for the new time of day.
 void Update_Atmosphere() {
     Sound.Update_Atmosphere_Sound();
@@ -242,6 +253,7 @@ void Connect_Interface() {
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);
     Set_Spell_Resolver(&Spell_Effect);
+    Set_Cast_Spell_Reader(&Cast_Spell_Facts);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
     TUpkeepHooks upkeep;
     upkeep.overlay_update = &Overlay_Update;
