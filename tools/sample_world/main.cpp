@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "death_assets.h"
 #include "magic_assets.h"
 #include "options_assets.h"
 #include "pictures_core.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
         sample::MakeOptionsMenuPictures(files + "gfx/");
         sample::MakeZoneMusic(files + "music/");
+        sample::MakeDeathAssets(files + "gfx/", files + "music/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;
