@@ -35,10 +35,6 @@ void Reset_Game_Screen_Globals() {
 
 namespace {
 
-// In-play options read by the frame: "Tactical Grid always on?", "Brightness Booster" (the
-// detail level is OPTION_DETAIL, core/system.h).
-constexpr int32_t OPTION_GRID = 7;
-constexpr int32_t OPTION_BRIGHTNESS = 10;
 // Bit of Map_Flags marking an outdoor zone.
 constexpr int32_t MAP_FLAG_OUTDOOR = 3;
 // Tile codes that decide the picks: remains picked through their floor decal, a loot pile and a

@@ -10,6 +10,7 @@
 
 #include "death_assets.h"
 #include "magic_assets.h"
+#include "options_assets.h"
 #include "pictures_core.h"
 #include "pictures_windows.h"
 #include "hazard_assets.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
         sample::MakeSaveDialogPictures(files + "gfx/");
         sample::MakeSaveSounds(files + "sound/");
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
+        sample::MakeOptionsMenuPictures(files + "gfx/");
+        sample::MakeZoneMusic(files + "music/");
         sample::MakeDeathAssets(files + "gfx/", files + "music/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());

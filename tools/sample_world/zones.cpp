@@ -3,6 +3,7 @@
 // staggered map; buildings are laid out along the two diagonal directions of the map, the way
 // walls are drawn. Everything comes from fixed numbers and a hash, never from the clock.
 #include "zones.h"
+#include "options_assets.h"
 
 #include "hazard_assets.h"
 
@@ -624,7 +625,7 @@ std::vector<SampleZone> BuildZones() {
 }
 
 void MakeZones(const std::string& maps_dir) {
-    for (const SampleZone& zone : BuildZones()) WriteZone(zone, maps_dir);
+    for (const SampleZone& zone : BuildZones()) WriteZone(With_Zone_Music(zone), maps_dir);
 }
 
 }  // namespace sample
