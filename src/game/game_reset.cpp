@@ -17,6 +17,7 @@
 #include "frontend/char_editor.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
+#include "game/death_sequence.h"
 #include "game/disarm_view.h"
 #include "game/interface_layer.h"
 #include "game/obj_action.h"
@@ -137,6 +138,7 @@ void Reset_Startup_State() {
     Reset_Disarm_View();
     Reset_Object_Use();
     Reset_Main_Loop_Calls();
+    Reset_Death_Title();
     Reset_Random();
 }
 

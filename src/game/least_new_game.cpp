@@ -14,6 +14,7 @@
 #include "platform/image.h"
 #include "render/player_figure.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "turn/stage.h"
 #include "world/weather.h"
@@ -130,5 +131,7 @@ int32_t INIT_NEW_GAME() {
 
 int32_t Start_Game_From_Front_End() {
     Main_Menu();
+    // The key that left the title (Enter, the combat-mode key) is no command of the game.
+    FlushAll();
     return INIT_NEW_GAME();
 }

@@ -190,8 +190,11 @@ TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
 }
 
 // Death and the next game: developer mode (Backspace with Page Down), then F4 held hurts the hero
-// by a point a pass until he dies. The death clears the game and goes back to the title, where
-// Enter starts the next game, in the same pass, with the sample hero whole again.
+// by a point a pass until he dies. The death screen takes no input for its first 120 ticks (F4
+// let go meanwhile); a key typed after them clears the game and goes back to the title, where
+// Enter starts the next game with the sample hero whole again. The title stands in for the front
+// end's screens: the death's title returns without a game and the main loop opens it again, so
+// Enter is pressed on each.
 TEST_F(TurnLoopRun, DeathStartsTheNextGameFromTheTitle) {
     Run_Clean(std::string(kStart) +
                   "20 keydown 8\n"
@@ -202,16 +205,26 @@ TEST_F(TurnLoopRun, DeathStartsTheNextGameFromTheTitle) {
                   "25 keydown 115\n"
                   "40 dump hurt.txt\n"
                   "75 keyup 115\n"
-                  "90 shot title.png\n"
-                  "90 dump title.txt\n"
-                  "100 keydown 13\n"
-                  "101 keyup 13\n"
-                  "130 dump next.txt\n" +
-                  kLeave,
+                  "100 type x\n"
+                  "150 dump dying.txt\n"
+                  "200 type x\n"
+                  "210 shot title.png\n"
+                  "210 dump title.txt\n"
+                  "220 keydown 13\n"
+                  "221 keyup 13\n"
+                  "230 keydown 13\n"
+                  "231 keyup 13\n"
+                  "260 dump next.txt\n"
+                  "300 quit\n"
+                  "310 type e\n",
               {"before.txt", "hurt.txt", "next.txt"});
 
     EXPECT_EQ(Dump("before.txt")["hp"], "30 30");
     EXPECT_EQ(Dump("hurt.txt")["hp"].rfind("30 ", 0), std::string::npos) << Dump("hurt.txt")["hp"];
+    // The key typed at frame 100 fell in the screen's first ticks: the fallen hero is still shown.
+    auto dying = Dump("dying.txt");
+    EXPECT_EQ(dying["screen"], "game");
+    EXPECT_LE(std::stoi(dying["hp"]), 0) << dying["hp"];
     EXPECT_EQ(Dump("title.txt")["screen"], "title");
     ASSERT_TRUE(Shot("title.png"));
     auto next = Dump("next.txt");

@@ -16,9 +16,9 @@
 using TFrameScript = std::vector<std::pair<int, std::string>>;
 
 inline void Run_Frame_Script(const TFrameScript& lines, const std::string& dir = ".") {
-    // Starting a run restarts the count of frames presented at 0, so frame n of the script is the
-    // n-th frame presented from now on, whatever ran before.
     std::ostringstream text;
+    // Starting a script restarts the frame count (and the virtual clock): frame 1 is the next
+    // frame presented, whatever was presented before.
     for (const auto& [frame, command] : lines) text << frame << " " << command << "\n";
     std::string error;
     ASSERT_TRUE(plat::StartScriptText(text.str(), dir, error)) << error;

@@ -3,11 +3,13 @@
 // staggered map; buildings are laid out along the two diagonal directions of the map, the way
 // walls are drawn. Everything comes from fixed numbers and a hash, never from the clock.
 #include "zones.h"
+#include "options_assets.h"
 
 #include "hazard_assets.h"
 
 #include "quest_road.h"
 #include "talk_assets.h"
+#include "walk_assets.h"
 #include "zone_path_hunters.h"
 #include "zone_start_sights.h"
 
@@ -615,7 +617,7 @@ void WriteZone(const SampleZone& zone, const std::string& maps_dir) {
 
 std::vector<SampleZone> BuildZones() {
     std::vector<SampleZone> zones;
-    zones.push_back(WeepingMountain());
+    zones.push_back(WithWalkGrounds(WeepingMountain()));
     zones.push_back(Rockhammer());
     zones.push_back(Woods());
     zones.push_back(Coast());
@@ -624,7 +626,7 @@ std::vector<SampleZone> BuildZones() {
 }
 
 void MakeZones(const std::string& maps_dir) {
-    for (const SampleZone& zone : BuildZones()) WriteZone(zone, maps_dir);
+    for (const SampleZone& zone : BuildZones()) WriteZone(With_Zone_Music(zone), maps_dir);
 }
 
 }  // namespace sample
