@@ -11,6 +11,7 @@
 #include "death_assets.h"
 #include "magic_assets.h"
 #include "newgame_assets.h"
+#include "options_assets.h"
 #include "pictures_core.h"
 #include "pictures_windows.h"
 #include "hazard_assets.h"
@@ -18,6 +19,7 @@
 #include "save_dialogs.h"
 #include "story_assets.h"
 #include "talk_assets.h"
+#include "walk_assets.h"
 #include "zones.h"
 
 int main(int argc, char** argv) {
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
         sample::MakeStage2Sounds(files + "sound/", files + "music/");
         sample::MakeHazardPictures(files + "gfx/");
         sample::MakeHazardSounds(files + "sound/");
+        sample::MakeWalkSounds(files + "sound/");
         sample::MakePlayerPictures(files + "gfx/");
         sample::MakePlayerSounds(files + "sound/");
         sample::MakeCreaturePictures(files + "gfx/");
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
         sample::MakeSaveDialogPictures(files + "gfx/");
         sample::MakeSaveSounds(files + "sound/");
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
+        sample::MakeOptionsMenuPictures(files + "gfx/");
+        sample::MakeZoneMusic(files + "music/");
         sample::MakeDeathAssets(files + "gfx/", files + "music/");
         sample::MakeNewGameAssets(files + "gfx/", files + "sound/", files + "music/");
         sample::MakePremadeHeroes(source + "/premade/", files + "data/");

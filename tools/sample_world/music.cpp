@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "options_assets.h"
 #include "sample_world.h"
 #include "synth.h"
 
@@ -130,6 +131,13 @@ Samples TitleTheme() {
 
 // The samples as an OGG Vorbis file, for the music made elsewhere (newgame_assets.h).
 std::string EncodeMusicOgg(const Samples& samples, const char* title) { return EncodeOgg(samples, title); }
+
+std::string EncodeHarpOgg(const std::vector<std::pair<int, double>>& melody, const std::vector<int>& bass,
+                          double beat, const char* title) {
+    std::vector<Note> notes;
+    for (const auto& [midi, beats] : melody) notes.push_back({midi, beats});
+    return EncodeOgg(Harp(notes, bass, beat), title);
+}
 
 void MakeMusic(const std::string& music_dir) {
     WriteWholeFile(music_dir + "quendrith_title_bs.ogg", EncodeOgg(TitleTheme(), "Quendrith title"));
