@@ -90,7 +90,7 @@ int32_t TSystem::Xflip() {
         plat::SetColor(255, 255, 255);
 
     // The sound upkeep rests while the character editor is open.
-    if (!CharEd) Sound.Update_SoundEngine();
+    if (Sys.CharEdOpen == 0) Sound.Update_SoundEngine();
 
     plat::SetAlpha(1.0f);
     Draw_Pointer();
