@@ -7,8 +7,7 @@
 #include "core/message_log.h"
 #include "core/system.h"
 #include "frontend/char_editor.h"
-#include "frontend/launcher.h"
-#include "frontend/title.h"
+#include "core/system.h"
 #include "items/inventory.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -55,10 +54,6 @@ void Draw_Pointer() {
 }
 
 }  // namespace
-
-void End_Program() {
-    throw TQuitProgram();
-}
 
 int32_t Quit_Question() {
     if (InGame == 0 && !CharEd) End_Program();

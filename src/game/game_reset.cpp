@@ -15,7 +15,6 @@
 #include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "frontend/char_editor.h"
-#include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "game/disarm_view.h"
 #include "game/interface_layer.h"
@@ -96,7 +95,7 @@ void Reset_Running_Game() {
     // The record of play.
     Reset_Message_Log_Globals();
     Reset_Sound_Cache();
-    Reset_Title_Globals();
+    Reset_In_Game();
 }
 
 // What the start-up made, loaded and set.
@@ -126,7 +125,7 @@ void Reset_Startup_State() {
     Forget_Projectile_Pictures();
     // What it set.
     Reset_Config_Globals();
-    Reset_Launcher_Globals();
+    Reset_Title_Globals();
     Reset_Startup_Globals();
     Reset_QX_Consts();
     Reset_TW_Framework();

@@ -7,7 +7,6 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "frontend/title.h"
 #include "game/zone_loading.h"
 #include "items/item.h"
 #include "items/master_items.h"
@@ -116,7 +115,3 @@ int32_t INIT_NEW_GAME() {
     return 0;
 }
 
-int32_t Start_Game_From_Front_End() {
-    Main_Menu();
-    return INIT_NEW_GAME();
-}

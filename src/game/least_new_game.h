@@ -40,6 +40,3 @@ inline constexpr int32_t SAMPLE_TORCHES = 2;
 // from the master table leaves its slot empty. Returns 0.
 int32_t INIT_NEW_GAME();
 
-// The front end until its screens exist: the title (Enter returns), then INIT_NEW_GAME. Returns
-// once a game runs; returns 0.
-int32_t Start_Game_From_Front_End();

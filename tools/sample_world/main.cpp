@@ -16,6 +16,7 @@
 #include "save_dialogs.h"
 #include "story_assets.h"
 #include "talk_assets.h"
+#include "title_assets.h"
 #include "zones.h"
 
 int main(int argc, char** argv) {
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         sample::MakeSaveDialogPictures(files + "gfx/");
         sample::MakeSaveSounds(files + "sound/");
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
+        sample::MakeTitlePictures(files + "gfx/");
+        sample::MakeTitleSounds(files + "sound/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;
