@@ -104,10 +104,6 @@ constexpr float INFO_Y = 720;
 constexpr int32_t SPAWN_CHANCE = 12;
 constexpr int32_t PREFILL_STEPS = 1000;
 
-struct TTitlePictures {
-    std::shared_ptr<plat::Image> background, fire, smoke, flare, hero, logo, clouds, range, menu, credits, credit_fade;
-};
-
 TTitlePictures Load_Title_Pictures() {
     TTitlePictures p;
     p.background = Load_Core_Image("menu_screen.png", 0, 0, 0);
@@ -128,41 +124,7 @@ TTitlePictures Load_Title_Pictures() {
     return p;
 }
 
-// One call of the main menu: its pictures, particles, looping sound and menu variables.
-class TTitleScreen {
-public:
-    int32_t Run();
-
-private:
-    void Enter();
-    void Spawn(bool in_frame);
-    void Draw_Picture();
-    void Draw_Info_Line();
-    void Draw_Entries();
-    void Draw_Credits();
-    void Draw_Credits_Page();
-    void Draw_New_Game_Highlight();
-    // True when the menu is left with a loaded game.
-    bool Handle_Clicks();
-    void Run_Editor();
-    void Leave_For_Loaded_Game();
-    void Step_Highlight(int32_t index, int32_t code);
-
-    TTitlePictures pic_;
-    std::vector<volcano> particles_;
-    std::array<std::string, 2> info_;
-    int32_t info_choice_ = 0;
-    std::shared_ptr<plat::Sound> loop_sound_;
-    std::shared_ptr<plat::Channel> loop_channel_;
-    TMenuLeaving leaving_;
-    int32_t hover_ = MENU_NONE;
-    float cloud_x_ = 0.0f;
-    float flare_ = FLARE_START;
-    int32_t credits_ = 0;
-    float credits_alpha_ = 0.0f;
-    std::array<double, 5> highlight_{};
-    int32_t leave_ = 0;
-};
+}  // namespace
 
 void TTitleScreen::Enter() {
     FlushAll();
@@ -381,21 +343,26 @@ void TTitleScreen::Leave_For_Loaded_Game() {
     InGame = 1;
 }
 
+bool TTitleScreen::Frame() {
+    if (leaving_.state == MENU_CHOOSING && Pointer) Pointer->UpdatePointer();
+    if (leaving_.state == MENU_LEAVING) Menu_Leaving_Step(leaving_);
+    Draw_Picture();
+    Draw_Info_Line();
+    hover_ = Pointer ? Menu_Hover(Pointer->X, Pointer->Y, credits_) : MENU_NONE;
+    Draw_Entries();
+    if (Handle_Clicks()) {
+        Leave_For_Loaded_Game();
+        return true;
+    }
+    if (leaving_.state == MENU_EDITOR) Run_Editor();
+    Spawn(true);
+    return false;
+}
+
 int32_t TTitleScreen::Run() {
     Enter();
     while (leave_ == 0) {
-        if (leaving_.state == MENU_CHOOSING && Pointer) Pointer->UpdatePointer();
-        if (leaving_.state == MENU_LEAVING) Menu_Leaving_Step(leaving_);
-        Draw_Picture();
-        Draw_Info_Line();
-        hover_ = Pointer ? Menu_Hover(Pointer->X, Pointer->Y, credits_) : MENU_NONE;
-        Draw_Entries();
-        if (Handle_Clicks()) {
-            Leave_For_Loaded_Game();
-            return 0;
-        }
-        if (leaving_.state == MENU_EDITOR) Run_Editor();
-        Spawn(true);
+        if (Frame()) return 0;
         Sys.Xflip();
     }
     if (loop_channel_) loop_channel_->Stop();
@@ -405,8 +372,6 @@ int32_t TTitleScreen::Run() {
     g_hooks.init_new_game();
     return 0;
 }
-
-}  // namespace
 
 void Set_Front_End_Hooks(const TFrontEndHooks& hooks) {
     g_hooks = hooks;

@@ -2,10 +2,16 @@
 // Quit over the animated title picture.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/volcano.h"
 
 namespace plat {
+class Image;
 class Sound;
 class Channel;
 }
@@ -58,6 +64,55 @@ void Menu_Leaving_Step(TMenuLeaving& leaving);
 
 // The crater's glow after a frame's sinking: 0.005 less while it is above 0.3.
 float Title_Flare_Sink(float alpha);
+
+// The title screen's pictures, loaded anew by every call of the main menu.
+struct TTitlePictures {
+    std::shared_ptr<plat::Image> background, fire, smoke, flare, hero, logo, clouds, range, menu, credits, credit_fade;
+};
+
+// One call of the main menu: its pictures, particles, looping sound and menu variables. Nothing of
+// it outlives the call.
+class TTitleScreen {
+public:
+    // Runs the menu until a game runs. Returns 0.
+    int32_t Run();
+    // The entry: input flushed, the title mode bit set, InGame 0, the game's heartbeat paused, the
+    // pictures loaded, the looping title sound started, the pointer's normal cursor, then 1000
+    // steps of fire and smoke without drawing.
+    void Enter();
+    // One pass of the frame loop up to the frame's present: the picture, the menu and its input,
+    // the editor in its frame, the spawn. True when a game was loaded (the menu is left).
+    bool Frame();
+
+private:
+    void Spawn(bool in_frame);
+    void Draw_Picture();
+    void Draw_Info_Line();
+    void Draw_Entries();
+    void Draw_Credits();
+    void Draw_Credits_Page();
+    void Draw_New_Game_Highlight();
+    // True when the menu is left with a loaded game.
+    bool Handle_Clicks();
+    void Run_Editor();
+    void Leave_For_Loaded_Game();
+    void Step_Highlight(int32_t index, int32_t code);
+
+    TTitlePictures pic_;
+    std::vector<volcano> particles_;
+    std::array<std::string, 2> info_;
+    int32_t info_choice_ = 0;
+    std::shared_ptr<plat::Sound> loop_sound_;
+    std::shared_ptr<plat::Channel> loop_channel_;
+    TMenuLeaving leaving_;
+    int32_t hover_ = MENU_NONE;
+    float cloud_x_ = 0.0f;
+    float flare_ = 0.8f;
+    int32_t credits_ = 0;
+    float credits_alpha_ = 0.0f;
+    std::array<double, 5> highlight_{};
+    int32_t leave_ = 0;
+};
 
 // Fades the title music out from 0.8 by 0.01 every 20 ms without drawing, then stops it; the
 // music globals become null. Nothing when there is no channel. Returns 0.

@@ -37,14 +37,17 @@ void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255
         for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
 }
 
-// Noise smoothed between the corners of cells of `cell` pixels: soft texture for clouds.
-double Smooth_Noise(double x, double y, int cell, uint32_t seed) {
+// Noise smoothed between the corners of cells of `cell` pixels, repeating every `period` pixels
+// across: soft texture for clouds that wrap.
+double Smooth_Noise(double x, double y, int cell, int period, uint32_t seed) {
     const double fx = x / cell, fy = y / cell;
     const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+    const int columns = period / cell;
+    const int x0 = ix % columns, x1 = (ix + 1) % columns;
     const double tx = fx - ix, ty = fy - iy;
     const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const double top = Noise(ix, iy, seed) * (1 - sx) + Noise(ix + 1, iy, seed) * sx;
-    const double bottom = Noise(ix, iy + 1, seed) * (1 - sx) + Noise(ix + 1, iy + 1, seed) * sx;
+    const double top = Noise(x0, iy, seed) * (1 - sx) + Noise(x1, iy, seed) * sx;
+    const double bottom = Noise(x0, iy + 1, seed) * (1 - sx) + Noise(x1, iy + 1, seed) * sx;
     return top * (1 - sy) + bottom * sy;
 }
 
@@ -139,7 +142,7 @@ void Title_Picture(const std::string& gfx_dir) {
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 1024; ++x) {
             // The picture wraps: its right edge meets its left.
-            const double n = Smooth_Noise(x % 1024, y, 64, 17) * 0.65 + Smooth_Noise(x % 1024, y, 16, 18) * 0.35;
+            const double n = Smooth_Noise(x, y, 64, 1024, 17) * 0.65 + Smooth_Noise(x, y, 16, 1024, 18) * 0.35;
             const double a = std::clamp((n - 0.45) * 2.5, 0.0, 1.0) * (1.0 - y / 200.0);
             clouds.WritePixel(x, y, Argb({150, 140, 160}, int(a * 160)));
         }
