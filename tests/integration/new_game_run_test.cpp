@@ -82,6 +82,40 @@ TEST_F(NewGameRun, LauncherTitleCreditsAndPlay) {
     ASSERT_TRUE(Shot("play.png"));
 }
 
+// The launcher's controls: a held button changes the colour depth once; the screen mode; the
+// sound-driver list, its first entry picked; then the launch writes them.
+TEST_F(NewGameRun, LauncherControlsAreWrittenAtLaunch) {
+    ASSERT_EQ(Run("0 move 300 300\n"
+                  "1 buttondown 1\n"
+                  "10 buttonup 1\n"
+                  "11 move 140 370\n"
+                  "12 buttondown 1\n"
+                  "13 buttonup 1\n"
+                  "14 move 300 370\n"
+                  "15 buttondown 1\n"
+                  "16 buttonup 1\n"
+                  "20 shot drivers.png\n"
+                  "21 move 20 149\n"
+                  "22 buttondown 1\n"
+                  "23 buttonup 1\n"
+                  "24 move 600 160\n"
+                  "25 buttondown 1\n"
+                  "26 buttonup 1\n"
+                  "28 shot changed.png\n"
+                  "29 move 250 430\n"
+                  "30 buttondown 1\n"
+                  "31 buttonup 1\n"
+                  "40 quit\n"),
+              0)
+        << err_;
+    ASSERT_TRUE(Shot("drivers.png"));
+    ASSERT_TRUE(Shot("changed.png"));
+    // A press above the list picked nothing; the one on the first row picked it.
+    EXPECT_EQ(Read("userdata/Tarnwick Games/Quendrith Saved Games/oqx.cfg"),
+              "; Orvelian Quendrith Configuration file.\r\nrenderer=2\r\ncolordepth=16\r\naudiodriver=FreeAudio\r\n"
+              "screenmode=1\r\nrefreshrate=60\r\n");
+}
+
 // F2 saves the game into slot 1; a second run loads it from the title's Load Game.
 TEST_F(NewGameRun, QuickSaveLoadedFromTheTitle) {
     ASSERT_EQ(Run(New_Game_Route() +
