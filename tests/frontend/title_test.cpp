@@ -22,6 +22,7 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "resources/tw_framework.h"
+#include "sound/sound_engine.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
@@ -234,6 +235,12 @@ protected:
 };
 
 TEST_F(TitleScreen, CreditsCloseOnAnyClickOrKeyAndHideTheQuitEntry) {
+    // Entered from a game whose heartbeat still beats: the title pauses it.
+    plat::SetAudioClock([] { return int64_t(0); });
+    plat::SetAudioDriver("Null");
+    Sound.Heartbeat = plat::LoadSound(SNDpath + "heart.wav", true);
+    Sound.Heartbeat_Channel = plat::PlaySound(Sound.Heartbeat);
+    ASSERT_TRUE(Sound.Heartbeat_Channel->Playing());
     TFrameScript s;
     Click(s, 2, 300, 480);   // Credits
     Click(s, 30, 300, 530);  // Quit while the credits show: closes them
@@ -250,6 +257,11 @@ TEST_F(TitleScreen, CreditsCloseOnAnyClickOrKeyAndHideTheQuitEntry) {
     EXPECT_EQ(new_games_, 0);
     EXPECT_EQ(InGame, 0);
     EXPECT_TRUE(CheckBit(Sys.GUI_Mode, GUI_MODE_TITLE));
+    EXPECT_FALSE(Sound.Heartbeat_Channel->Playing());
+    EXPECT_TRUE(Sound.Heartbeat_Channel->Paused());
+    Sound.Heartbeat_Channel->Stop();
+    plat::ShutdownAudio();
+    plat::SetAudioClock({});
 }
 
 TEST_F(TitleScreen, NewGameLeavesAfter217FadingFramesAndStartsOneGame) {

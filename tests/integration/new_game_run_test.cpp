@@ -116,6 +116,16 @@ TEST_F(NewGameRun, LauncherControlsAreWrittenAtLaunch) {
               "screenmode=1\r\nrefreshrate=60\r\n");
 }
 
+// An "oqx.cfg" that is a folder can be neither read nor written: the defaults are used, each
+// failure is a line on standard error, and the game goes on to its title.
+TEST_F(NewGameRun, AnUnusableConfigFileIsALineOnStandardError) {
+    std::filesystem::create_directories(Saves() / "oqx.cfg");
+    ASSERT_EQ(Run(Launch_Click() + "10 dump title.txt\n11 quit\n"), 0) << err_;
+    EXPECT_NE(err_.find("could not be read"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("could not be written"), std::string::npos) << err_;
+    EXPECT_EQ(Dump("title.txt")["screen"], "title");
+}
+
 // F2 saves the game into slot 1; a second run loads it from the title's Load Game.
 TEST_F(NewGameRun, QuickSaveLoadedFromTheTitle) {
     ASSERT_EQ(Run(New_Game_Route() +
