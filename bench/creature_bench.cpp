@@ -1,7 +1,8 @@
 // The creatures' rules at the sizes of play: the creatures' stage of a zone with many creatures
 // (budget: 2 ms for 100), on the sample village and on open floor, the stage of ten spell casters
 // with their spells chosen and resolved (budget: 2 ms), the close of a turn (the stage with the
-// end-of-turn upkeep of a zone on fire), one attack, and the making of a creature
+// end-of-turn upkeep of a zone on fire), a blast among the creatures and the fire pass of a zone
+// on fire (budget: 2 ms each), one attack, and the making of a creature
 // from the table (a zone load makes every creature of the zone this way).
 //
 // Run from the release build, after the sample world is built (the benchmarks read its creature
@@ -34,6 +35,8 @@
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "turn/fire_pass.h"
+#include "world/blast.h"
 #include "world/geometry.h"
 #include "world/weather.h"
 #include "world/map_cells.h"
@@ -271,6 +274,88 @@ void BM_CasterStage(benchmark::State& state) {
     Run_Stages(state, kHedgeWitch);
 }
 BENCHMARK(BM_CasterStage)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The village as it stands before a hazard: its creatures (records and list), the player, the
+// map's cells, the burning cells' turns; put back between measured runs, outside the timing.
+class TZoneSnapshot {
+public:
+    TZoneSnapshot(const std::vector<std::shared_ptr<TFire_Tile>>& fires) : fires_(fires) {
+        for (const auto& e : Entity_List) {
+            list_.push_back(e);
+            saved_.push_back(*e);
+        }
+        player_ = *Player;
+        cells_.assign(Map_Tile.begin(), Map_Tile.end());
+        for (const auto& f : fires_) durations_.push_back(f->Duration);
+    }
+    void Restore() const {
+        for (const auto& e : list_) e->Target_Entity.reset();
+        Entity_List.Clear();
+        for (size_t i = 0; i < list_.size(); ++i) {
+            *list_[i] = saved_[i];
+            Entity_List.AddLast(list_[i]);
+        }
+        Player->Target_Entity.reset();
+        *Player = player_;
+        std::copy(cells_.begin(), cells_.end(), Map_Tile.begin());
+        Fire_List.Clear();
+        for (size_t i = 0; i < fires_.size(); ++i) {
+            fires_[i]->Duration = durations_[i];
+            Fire_List.AddLast(fires_[i]);
+        }
+        Reset_Message_Log_Globals();
+        SeedRnd(7);
+    }
+    size_t Creatures() const { return list_.size(); }
+
+private:
+    std::vector<std::shared_ptr<TFire_Tile>> fires_;
+    std::vector<int32_t> durations_;
+    std::vector<std::shared_ptr<TEntity>> list_;
+    std::vector<TEntity> saved_;
+    TEntity player_;
+    std::vector<TTile> cells_;
+};
+
+// A blast of power 200 on the village square among 100 creatures: the ring of cells, the
+// creatures and objects it reaches. No frame is presented (no presenter is set outside the
+// game). Budget: within the creatures' stage's 2 ms.
+void BM_Blast(benchmark::State& state) {
+    if (!Village_Zone(state)) return;
+    Populate(int32_t(state.range(0)));
+    const TZoneSnapshot snapshot({});
+    const int32_t centre = Adjacent_Tile(Player->Tile, FACING_E);
+    for (auto _ : state) {
+        state.PauseTiming();
+        snapshot.Restore();
+        state.ResumeTiming();
+        Blast(centre, 200);
+    }
+    state.counters["creatures"] = double(snapshot.Creatures());
+    for (const auto& e : Entity_List) e->Target_Entity.reset();
+    Reset_Entity_Globals();
+}
+BENCHMARK(BM_Blast)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The end-of-turn fire pass of 200 burning cells among 100 creatures in the village. Budget:
+// within the creatures' stage's 2 ms.
+void BM_FirePass(benchmark::State& state) {
+    if (!Village_Zone(state)) return;
+    Populate(100);
+    const auto fires = Light_Fires(int32_t(state.range(0)));
+    const TZoneSnapshot snapshot(fires);
+    for (auto _ : state) {
+        state.PauseTiming();
+        snapshot.Restore();
+        state.ResumeTiming();
+        Burn_Fires();
+    }
+    state.counters["fires"] = double(fires.size());
+    Fire_List.Clear();
+    for (const auto& e : Entity_List) e->Target_Entity.reset();
+    Reset_Entity_Globals();
+}
+BENCHMARK(BM_FirePass)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // One melee attack of a bandit on the player, from the roll to the wear of the armour.
 void BM_Attack(benchmark::State& state) {

@@ -49,6 +49,7 @@ std::shared_ptr<plat::Font> LabelFont;
 std::shared_ptr<plat::Font> TooltipFont;
 
 std::array<std::shared_ptr<plat::Sound>, SFX_STEP_COUNT> SFX_Step;
+std::shared_ptr<plat::Channel> Step_Channel;
 std::shared_ptr<plat::Sound> MouseClick;
 std::shared_ptr<plat::Sound> SFX_Notice;
 std::shared_ptr<plat::Sound> SFX_Mouse_Hover;
@@ -226,6 +227,7 @@ void Reset_Startup_Assets() {
     LabelFont.reset();
     TooltipFont.reset();
     for (auto& step : SFX_Step) step.reset();
+    Step_Channel.reset();
     MouseClick.reset();
     SFX_Notice.reset();
     SFX_Mouse_Hover.reset();

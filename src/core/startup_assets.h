@@ -89,6 +89,10 @@ extern std::shared_ptr<plat::Font> TooltipFont;  // tw.ttf 12
 // slot 6 stays empty.
 inline constexpr int32_t SFX_STEP_COUNT = 9;
 extern std::array<std::shared_ptr<plat::Sound>, SFX_STEP_COUNT> SFX_Step;
+// The channel of the latest footstep (null before the first): each footstep takes a new channel
+// and lets the previous one play out; the options window sounds its volume buttons on it, and the
+// sound engine's stop stops it and drops it.
+extern std::shared_ptr<plat::Channel> Step_Channel;
 extern std::shared_ptr<plat::Sound> MouseClick;
 extern std::shared_ptr<plat::Sound> SFX_Notice;
 extern std::shared_ptr<plat::Sound> SFX_Mouse_Hover;

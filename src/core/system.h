@@ -26,6 +26,8 @@
 inline constexpr int32_t SYS_NUMBER_OF_OPTIONS = 11;
 // Option "[Volume] Sound Effects": 0 to 100 in steps of 10; times 0.01 the effects volume.
 inline constexpr int32_t OPTION_EFFECTS_VOLUME = 1;
+// Option "[Volume] Footsteps": 0 to 100 in steps of 10 (default 30); times 0.01 the footstep volume.
+inline constexpr int32_t OPTION_FOOTSTEP_VOLUME = 4;
 // Option "Graphics Detail Level": 0 "High" (the default), above 0 "Low" (fewer smoke particles).
 inline constexpr int32_t OPTION_DETAIL = 6;
 inline constexpr int32_t SYS_GAMESTATS_SIZE = 10;       // 1 to 9

@@ -58,7 +58,8 @@ void Arm_Feat(TEntity& player, const TItem& weapon) {
     int32_t code = 0;
     switch (weapon.Skill_Req) {
     case SKILL_WEAPON_PIERCING:
-        if (CheckBit(player.FLAG, EFLAG_DSTRIKE_READY)) code = Contains(weapon.Description, "Spear") ? 2 : 1;
+        if (CheckBit(player.FLAG, EFLAG_DSTRIKE_READY))
+            code = Contains(weapon.Description, "Spear") ? FEAT_SPEAR_DOUBLE_STRIKE : FEAT_DOUBLE_STRIKE;
         break;
     case SKILL_WEAPON_CLEAVING:
         if (CheckBit(player.FLAG, EFLAG_CLEAVE_READY)) code = FEAT_GREAT_CLEAVE;

@@ -161,8 +161,11 @@ inline constexpr int32_t CLASS_SLASH = 9;
 inline constexpr int32_t CLASS_BLUDGEON = 11;
 inline constexpr int32_t CLASS_PROJECTILE = 12;
 
-// The player's combat feats, the negative values of TEntity::SkillFeat (a double strike counts
-// its strikes with 1 and 2 instead).
+// The player's combat feats, the values of TEntity::SkillFeat (0 none). The two positive values
+// are the Double Strike, each with a swing of its own: 2 for a spear, whose second thrust comes
+// later, 1 for any other piercing weapon.
+inline constexpr int32_t FEAT_DOUBLE_STRIKE = 1;
+inline constexpr int32_t FEAT_SPEAR_DOUBLE_STRIKE = 2;
 inline constexpr int32_t FEAT_DEVASTATING_BLOW = -1;
 inline constexpr int32_t FEAT_FURY_STRIKE = -2;
 inline constexpr int32_t FEAT_MASTERFUL_RIPOSTE = -3;

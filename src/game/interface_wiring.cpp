@@ -11,6 +11,7 @@
 #include "game/disarm_view.h"
 #include "game/obj_action.h"
 #include "game/player_bash.h"
+#include "game/player_hand.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -30,6 +31,7 @@
 #include "script/story_events.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
+#include "turn/animation_cast.h"
 #include "turn/bash_strike.h"
 #include "turn/hazard_frame.h"
 #include "turn/pack_slot.h"
@@ -184,6 +186,16 @@ bool Spell_Facts(int32_t i, TScriptSpell& out) {
     return true;
 }
 
+// The player's cast: what its timeline reads of the spell being cast.
+bool Cast_Spell_Facts(const TEntity& caster, TCastSpellFacts& out) {
+    if (!caster.Casting_Spell) return false;
+    const TSpell& s = *caster.Casting_Spell;
+    out.realm = s.Realm;
+    out.failure = s.Failure;
+    out.name = s.Name;
+    return true;
+}
+
 // The inn's morning: the ambient loop for the new time of day.
 void Update_Atmosphere() {
     Sound.Update_Atmosphere_Sound();
@@ -227,6 +239,7 @@ void Connect_Interface() {
     Set_Disarm_View(Disarm_View());
     Set_Lock_View(Lock_View());
     Set_Bash_Strike(&Player_Bash);
+    Set_Player_Hand_Hooks(Player_Hand_Hooks());
     Connect_Sound_Cache();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
@@ -245,6 +258,7 @@ void Connect_Interface() {
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);
     Set_Spell_Resolver(&Spell_Effect);
+    Set_Cast_Spell_Reader(&Cast_Spell_Facts);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
     TUpkeepHooks upkeep;
     upkeep.overlay_update = &Overlay_Update;

@@ -80,6 +80,17 @@ void Pack_Sample_Kit() {
     PInv->Torches = SAMPLE_TORCHES;
 }
 
+// The sample hero's magick: a few spells of both realms known (Sys.Spell by spell number: Spark,
+// Firetouch, Fireball, Divine Heal, Cat's Eyes), the realm skills to ready them at level 1
+// ("Fireball" needs Elemental 5) and enough Alchemy for the simplest potions.
+constexpr int32_t HERO_SPELLS[] = {1, 3, 11, 25, 27};
+constexpr THeroSkill HERO_MAGICK_SKILLS[] = {
+    {SKILL_ARCANE_ELEMENTAL, 5}, {SKILL_ARCANE_DIVINATION, 3}, {SKILL_ALCHEMY, 2}};
+void Teach_Sample_Magick() {
+    for (const int32_t spell : HERO_SPELLS) Sys.Spell[size_t(spell)] = 1;
+    for (const THeroSkill& s : HERO_MAGICK_SKILLS) Player->SKILL[size_t(s.Skill)] = s.Rating;
+}
+
 // The clock and the turn of a game that has not begun.
 void Start_Clock_And_Turn() {
     Sys.TGTurns = 0;
@@ -97,6 +108,7 @@ void Start_Clock_And_Turn() {
 int32_t INIT_NEW_GAME() {
     Make_Sample_Hero();
     Pack_Sample_Kit();
+    Teach_Sample_Magick();
     Reset_Weather();
     Start_Clock_And_Turn();
     Weather.NextEvent = WEATHER_FIRST_EVENT + WEATHER_EVENT_SPACING_STEP * Rand(1, WEATHER_EVENT_SPACING_STEPS);

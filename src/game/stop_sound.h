@@ -5,5 +5,6 @@
 
 #include <cstdint>
 
-// Stops the combat music and the local loops and pauses the heartbeat. Returns 0.
+// Stops the combat music, the local loops and the latest footstep (dropping its channel) and
+// pauses the heartbeat. Returns 0.
 int32_t Stop_Engine_Sound();

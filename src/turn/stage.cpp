@@ -415,3 +415,7 @@ int32_t Reduce_Quantity(int32_t slot) {
 void Set_Upkeep_Hooks(const TUpkeepHooks& hooks) {
     Hooks = hooks;
 }
+
+int32_t Reduce_Quiver() {
+    return Reduce_Quantity(SLOT_QUIVER);
+}

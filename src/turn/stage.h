@@ -32,6 +32,8 @@ int32_t EndOfTurn(int32_t n);
 // the slot, the equipment overlays chosen again and the values recomputed once more. A slot out
 // of range, or one holding no item, changes nothing. Spends no round. Returns 0.
 int32_t Reduce_Quantity(int32_t slot);
+// One arrow shot: Reduce_Quantity of the quiver, equipment slot 81. Returns 0.
+int32_t Reduce_Quiver();
 
 // What the upkeep and the using up of items call in the layers above the turn engine: the
 // player's equipment overlays, the story's scene timers (one pass, the upkeep's last step) and

@@ -45,6 +45,8 @@ public:
 
 // The firefly picture of FX_Bitmap fades in and out by its own rule.
 inline constexpr int32_t FX_BITMAP_FIREFLY = 17;
+// The sweeping strokes shown over the player at the second blow of a Double Strike.
+inline constexpr int32_t FX_BITMAP_RAPID_STRIKE = 26;
 
 // One spark of the scripted swirl effect.
 class TSparkElement {

@@ -72,10 +72,6 @@ protected:
         }
         Shot(name);
     }
-    void Done() {
-        plat::EndScriptedRun();
-        plat::ResetInput();
-    }
 };
 
 TEST_F(ScriptsRun, QuestBoardGraveChestAndKegs) {
@@ -90,7 +86,7 @@ TEST_F(ScriptsRun, QuestBoardGraveChestAndKegs) {
     Message_List.Clear();
     Script({{4, "shot quest_question.png"}, {5, "type y"}}, work_.path());
     Parse_Script("", board->Tile, 0, 1);
-    Done();
+    End_Script();
     Keep("quest_question.png");
     EXPECT_TRUE(fs::exists(work_.path() / "quest_question.png"));
     EXPECT_EQ(Sys.Quest[kShardQuest], QUEST_ACTIVE);

@@ -64,10 +64,6 @@ protected:
         PInv->Gold = 500;
         SeedRnd(20261214);
     }
-    void Done() {
-        plat::EndScriptedRun();
-        plat::ResetInput();
-    }
 };
 
 TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
@@ -76,7 +72,7 @@ TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
     ASSERT_TRUE(post);
     Script({{25, "shot note_sheet.png"}, {26, "move 512 615"}, {27, "buttondown 1"}, {28, "buttonup 1"}}, work_.path());
     Parse_Script("", post->Tile, 0, 1);
-    Done();
+    End_Script();
     Keep("note_sheet.png");
     EXPECT_TRUE(fs::exists(work_.path() / "note_sheet.png"));
 
@@ -94,7 +90,7 @@ TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
     // The inn: the offer box, the black view half way through the night's fade, the morning.
     Script({{4, "shot inn_offer.png"}, {5, "type i"}, {40, "shot inn_black.png"}}, work_.path());
     Parse_Script("", counter->Tile, 0, 1);
-    Done();
+    End_Script();
     Keep("inn_offer.png");
     Keep("inn_black.png");
     EXPECT_TRUE(Log_Has_Line("Innkeeper: Thank you!"));
@@ -106,7 +102,7 @@ TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
     const int32_t lore = Player->SKILL[11];
     Script({{4, "shot teacher_offer.png"}, {5, "type y"}}, work_.path());
     Parse_Script("", board->Tile, 0, 1);
-    Done();
+    End_Script();
     Keep("teacher_offer.png");
     EXPECT_EQ(Player->SKILL[11], lore + 1);
 

@@ -17,11 +17,14 @@
 #include "core/game_images.h"
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
+#include "core/quest_texts.h"
 #include "core/system.h"
+#include "core/trap_lock_texts.h"
 #include "game/frame_close.h"
 #include "game/least_new_game.h"
 #include "items/master_items.h"
 #include "platform/embedded_fonts.h"
+#include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
@@ -30,7 +33,12 @@
 #include "support/game_state.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
+#include "resources/tw_framework.h"
+#include "script/parse_script.h"
 #include "ui/pointer.h"
+#include "world/geometry.h"
+#include "world/line_of_sight.h"
+#include "world/map_cells.h"
 #include "world/zone_files.h"
 
 class SampleGame : public testing::Test {
@@ -53,6 +61,8 @@ protected:
         Sys.GameOption[1] = 0;  // silent
         Load_Master_Items();
         Init_Skill_Names();
+        Init_Trap_Lock_Texts();
+        Load_Quest_Texts("english", "");
         INIT_NEW_GAME();
     }
     void TearDown() override {
@@ -69,6 +79,23 @@ protected:
     // dumps go to `dir`.
     static void Script(const TFrameScript& lines, const std::filesystem::path& dir) {
         Run_Frame_Script(lines, dir.string());
+    }
+    // Ends a script run before its last line and drops the input it left.
+    static void End_Script() {
+        plat::EndScriptedRun();
+        plat::ResetInput();
+    }
+    // Ports the player to the first open, free cell around the tile (two rows below first) from
+    // which the tile is in sight and within `reach` map units. False when there is none.
+    static bool Stand_In_Reach(int32_t tile, double reach) {
+        for (const int32_t step : {200, 100, 101, 99, 1, -1, -99, -100, -101, -200}) {
+            const int32_t to = tile + step;
+            if (!Valid_Tile(to) || Map_Tile[size_t(to)].Barrier != BARRIER_OPEN) continue;
+            if (CheckBit(Map_Tile[size_t(to)].Flag, TFLAG_OCCUPIED)) continue;
+            Parse_Script("port_to " + std::to_string(to), 0, 0, 1);
+            if (Player->Tile == to && LineOfSight(to, tile, 0) == 0 && Distance(to, tile) <= reach) return true;
+        }
+        return false;
     }
     // Copies a file of the run's folder for a reviewer.
     void Keep(const std::string& name) const {

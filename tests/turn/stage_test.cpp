@@ -179,8 +179,8 @@ TEST_F(StageTest, ReduceQuantityOutsideTheInventory) {
 
 // ---- The animation pass ------------------------------------------------------------------------
 
-// A player action that spends a round ends at once with its round; the ones that record their
-// kind leave it for the noise. A recoil just ends.
+// A player action without its timeline yet ends at once with its round; the idle player is left
+// alone.
 TEST_F(StageTest, AnimationEndsThePlayersAction) {
     struct Case {
         int32_t action;
@@ -188,10 +188,8 @@ TEST_F(StageTest, AnimationEndsThePlayersAction) {
         bool round;
     };
     const Case cases[] = {
-        {ACTION_MELEE, ACTION_MELEE, true}, {ACTION_BOW, ACTION_BOW, true},
-        {ACTION_CAST, ACTION_CAST, true},   {ACTION_WALK, ACTION_WALK, true},
-        {ACTION_RANGED, 99, true},          {ACTION_WAND, 99, true},
-        {ACTION_HIT, 99, false},            {ACTION_IDLE, 99, false},
+        {ACTION_RANGED, 99, true},
+        {ACTION_IDLE, 99, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.action);

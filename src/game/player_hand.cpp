@@ -1,0 +1,43 @@
+#include "game/player_hand.h"
+
+#include <cstddef>
+
+#include "items/inventory.h"
+#include "items/item.h"
+#include "ui/pointer.h"
+
+namespace {
+
+int32_t Left_Button() {
+    return Pointer ? Pointer->M1 : 0;
+}
+
+const std::shared_ptr<TItem>* Weapon_Slot() {
+    if (!PInv) return nullptr;
+    const auto& slot = PInv->Item[size_t(SLOT_WEAPON)];
+    return slot ? &slot : nullptr;
+}
+
+bool Weapon_Hand(TWeaponHand& hand) {
+    if (!PInv) return false;
+    const auto* slot = Weapon_Slot();
+    const TItem blank;
+    const TItem& item = slot ? **slot : blank;
+    hand.Description = item.Description;
+    hand.Damage_Type = item.Get_Damage_Type();
+    return true;
+}
+
+void Spend_Charge() {
+    if (const auto* slot = Weapon_Slot()) (*slot)->CondCurrent -= 1;
+}
+
+}  // namespace
+
+TPlayerHandHooks Player_Hand_Hooks() {
+    TPlayerHandHooks hooks;
+    hooks.left_button = &Left_Button;
+    hooks.weapon_hand = &Weapon_Hand;
+    hooks.spend_wand_charge = &Spend_Charge;
+    return hooks;
+}

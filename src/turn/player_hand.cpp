@@ -1,0 +1,29 @@
+#include "turn/player_hand.h"
+
+#include "resources/qx_consts.h"
+
+namespace {
+
+TPlayerHandHooks g_hooks;
+
+}  // namespace
+
+void Set_Player_Hand_Hooks(const TPlayerHandHooks& hooks) {
+    g_hooks = hooks;
+}
+
+int32_t Player_Left_Button() {
+    return g_hooks.left_button ? g_hooks.left_button() : 0;
+}
+
+TWeaponHand Player_Weapon_Hand() {
+    TWeaponHand hand;
+    if (g_hooks.weapon_hand && g_hooks.weapon_hand(hand)) return hand;
+    TWeaponHand fist;
+    fist.Damage_Type = DAMAGE_BLUDGEON;
+    return fist;
+}
+
+void Spend_Wand_Charge() {
+    if (g_hooks.spend_wand_charge) g_hooks.spend_wand_charge();
+}

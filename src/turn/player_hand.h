@@ -1,0 +1,35 @@
+// What the player's action timelines read of the layers above the turn engine: the left button
+// as the pointer last polled it and the item in the weapon hand, and the one change they make to
+// that item, a wand's charge spent. The pointer and the inventory live above the turn engine, so
+// the game gives the hooks at start-up (`Connect_Interface`); without them (tests, tools) the
+// button reads up, the hand is empty and no charge is spent. It is wiring: no reset drops it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The only wand whose bolt flies as a projectile and deals plasma damage, by its exact name.
+inline constexpr const char* PLASMA_WAND_NAME = "Plasma Wand";
+
+// The item in the weapon hand as the timelines see it.
+struct TWeaponHand {
+    std::string Description;  // the shown name; empty for an empty hand
+    int32_t Damage_Type = 0;  // the damage type the item deals (TItem::Get_Damage_Type)
+};
+
+struct TPlayerHandHooks {
+    // The left button: 0 up, 1 pressed on this frame, 2 held.
+    int32_t (*left_button)() = nullptr;
+    // Fills the record from the weapon hand; false while there is no inventory.
+    bool (*weapon_hand)(TWeaponHand& hand) = nullptr;
+    // The weapon hand's CondCurrent (a wand's charges) down by one, without a lower bound.
+    void (*spend_wand_charge)() = nullptr;
+};
+void Set_Player_Hand_Hooks(const TPlayerHandHooks& hooks);
+
+// The left button as last polled; 0 without a hook.
+int32_t Player_Left_Button();
+// The item in the weapon hand; an empty hand (no name, damage type 2, bludgeon) without a hook.
+TWeaponHand Player_Weapon_Hand();
+// One charge of the wand in hand spent; nothing without a hook.
+void Spend_Wand_Charge();
