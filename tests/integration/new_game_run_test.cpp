@@ -116,6 +116,12 @@ TEST_F(NewGameRun, LauncherControlsAreWrittenAtLaunch) {
               "screenmode=1\r\nrefreshrate=60\r\n");
 }
 
+// Quit on the title ends the program at once, nothing asked, with status 0.
+TEST_F(NewGameRun, QuitOnTheTitleEndsWithStatusZero) {
+    EXPECT_EQ(Run(Launch_Click() + "10 move 300 530\n11 buttondown 1\n12 buttonup 1\n40 dump late.txt\n"), 0) << err_;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "late.txt"));
+}
+
 // An "oqx.cfg" that is a folder can be neither read nor written: the defaults are used, each
 // failure is a line on standard error, and the game goes on to its title.
 TEST_F(NewGameRun, AnUnusableConfigFileIsALineOnStandardError) {
