@@ -10,6 +10,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "creatures/spell_resolver.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "magic/spell.h"
@@ -342,4 +343,8 @@ int32_t TEntity::NPC_Choose_Spell() {
     }
     Casting_Spell->Target_Tile = Target_Tile;
     return 0;
+}
+
+std::string Casting_Spell_Name(const TEntity& caster) {
+    return caster.Casting_Spell ? caster.Casting_Spell->Name : std::string();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class TEntity;
 
@@ -14,3 +15,7 @@ void Set_Spell_Resolver(TSpellResolver resolver);
 
 // Resolves caster.Casting_Spell (Spell_Effect) and returns 0; unwired, nothing happens.
 int32_t Resolve_Spell(TEntity& caster, int32_t quiet);
+
+// The name of caster.Casting_Spell (the timelines choose a spell's missile by it); empty when the
+// caster holds no spell.
+std::string Casting_Spell_Name(const TEntity& caster);

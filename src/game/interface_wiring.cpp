@@ -33,6 +33,7 @@
 #include "sound/sound_engine.h"
 #include "turn/animation_cast.h"
 #include "turn/bash_strike.h"
+#include "turn/creature_timelines.h"
 #include "turn/hazard_frame.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
@@ -224,6 +225,11 @@ void Container_Script(const std::string& script, int32_t tile) {
     Parse_Script(script, tile, 0, 1);
 }
 
+// A floor trigger's script, run when a creature steps onto it: no slot, no narratives.
+void Trigger_Script(const std::string& script, int32_t tile) {
+    Parse_Script(script, tile, 0, 0);
+}
+
 }  // namespace
 
 void Connect_Interface() {
@@ -257,6 +263,7 @@ void Connect_Interface() {
     Set_Creature_Script_Runner(&Run_Creature_Script);
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);
+    Set_Trigger_Script_Runner(&Trigger_Script);
     Set_Spell_Resolver(&Spell_Effect);
     Set_Cast_Spell_Reader(&Cast_Spell_Facts);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);

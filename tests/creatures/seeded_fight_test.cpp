@@ -3,10 +3,9 @@
 // happens in the game's order, and any change of draw order or of a combat rule shows in the
 // exact log lines.
 //
-// There is no main loop here. ActionDriver below runs the game's animation pass and then stands in
-// for the playback of creature actions that the pass does not do yet, written for these tests
-// only: it plays a creature's current action to its end at once, doing only what the fights need
-// (the melee strike, the completion of a walk step, the end of a flinch, a death).
+// There is no main loop here. The actions that a strike or the creatures' stage starts play out
+// through the game's own animation pass, called once per frame with the virtual clock moved one
+// 60 Hz tick between frames, until every creature and the player stand again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,7 +24,6 @@
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
 #include "creatures/entity.h"
-#include "creatures/spell_resolver.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "magic/spell.h"
@@ -52,70 +50,32 @@ TTile& Cell(int32_t t) {
     return Map_Tile[size_t(t)];
 }
 
-// ---- The test driver: a stand-in for the playback of creature actions ------------------------
-//
-// Plays `c`'s current action to its end:
-// - MELEE: the 1-in-2 attack sound at the start, the strike (AI_Attack on its target with its
-//   damage type), then IDLE.
-// - WALK: the step arrives: the tile left loses its occupied mark, X/Y take ToX/ToY (which go back
-//   to 0), Tile and IsYOdd follow, the new tile is marked occupied and loses its reservation, the
-//   neighbours are recomputed, IDLE.
-// - CAST: the spell chosen and resolved (TEntity::NPC_Choose_Spell, then the spell resolver),
-//   IDLE.
-// - HIT: back to IDLE.
-// - DYING: Death.
-struct ActionDriver {
-    static void Play(const std::shared_ptr<TEntity>& c) {
-        switch (c->Action) {
-        case ACTION_MELEE:
-            if (Rand(1, 2) == 1) ADVANCED_SFX(c->SND_ATTACK, c->Tile);
-            AI_Attack(c, c->Target_Entity, c->Attack_Damage_Type);
-            // The strike may have killed the striker (a riposte); a dying one keeps dying.
-            if (c->Action == ACTION_MELEE) {
-                c->Action = ACTION_IDLE;
-                c->Frame = 1;
-                c->ActionStage = 0;
-            }
-            break;
-        case ACTION_WALK: {
-            c->Travel_Dir = 0;
-            c->Ent_Slide_X = c->Ent_Slide_Y = 0;
-            ClearBit(Cell(c->Tile).Flag, TFLAG_OCCUPIED);
-            c->X = c->ToX;
-            c->Y = c->ToY;
-            c->ToX = c->ToY = 0;
-            c->Tile = c->Y * MAP_COLUMNS + c->X;
-            c->IsYOdd = c->Y & 1;
-            SetBit(Cell(c->Tile).Flag, TFLAG_OCCUPIED);
-            c->Action = ACTION_IDLE;
-            ClearBit(Cell(c->Tile).Flag, TFLAG_RESERVED);
-            c->UpdateZones();
-            break;
-        }
-        case ACTION_CAST:
-            // The creature chooses its spell and the spell resolves at the strike.
-            c->NPC_Choose_Spell();
-            if (c->Casting_Spell) Resolve_Spell(*c, 0);
-            if (c->Action == ACTION_CAST) c->Action = ACTION_IDLE;
-            break;
-        case ACTION_HIT:
-            c->Frame = 0;
-            c->Action = ACTION_IDLE;
-            break;
-        case ACTION_DYING:
-            c->Death();
-            break;
-        default:
-            break;
-        }
+// ---- The frames that follow -----------------------------------------------------------------
+
+// Frames enough for any action of these fights to end (a cast takes 44 ticks, a death 24).
+constexpr int32_t kMaxFrames = 600;
+
+// Whether nothing is left to play: every creature of the zone stands (or is held or stunned,
+// which only the creatures' stage ends), and the player is not recoiling.
+bool All_Still() {
+    for (const auto& c : Entity_List) {
+        if (!c) continue;
+        const int32_t a = c->Action;
+        if (a != ACTION_IDLE && a != ACTION_HELD && a != ACTION_STUNNED) return false;
     }
-    // The animation pass, every creature of the zone, then the player's flinch.
+    return !Player || Player->Action != ACTION_HIT;
+}
+
+struct ActionDriver {
+    // The animation pass on this frame and the frames that follow, one tick apart, until all
+    // stand still.
     static void PlayAll() {
-        Animation_Controller();
-        std::vector<std::shared_ptr<TEntity>> zone(Entity_List.begin(), Entity_List.end());
-        for (const auto& c : zone)
-            if (c) Play(c);
-        if (Player && Player->Action == ACTION_HIT) Player->Action = ACTION_IDLE;
+        for (int32_t i = 0; i < kMaxFrames; ++i) {
+            Animation_Controller();
+            if (All_Still()) return;
+            plat::OnFramePresented();
+        }
+        ADD_FAILURE() << "the actions did not end";
     }
 };
 
@@ -127,6 +87,8 @@ protected:
         Reset_Game_State();
         paths_.emplace();
         plat::UseVirtualClock(10000);
+        Sys._60hz = std::make_shared<plat::Timer>(60.0);
+        Sys._10hz = std::make_shared<plat::Timer>(10.0);
         Load_Mouse_Map();
 
         // As in a new game, the first weather event is more than a day away: the turns of the

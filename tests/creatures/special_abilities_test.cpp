@@ -454,7 +454,7 @@ TEST_F(SpecialAbilitiesTest, RangedMissileStrikesOnArrival) {
     c->ActionStage = STAGE_PROJECTILE_ARRIVED;  // as the flight's end sets it
     Animation_Controller();
     EXPECT_LT(other->Current_HP, 1000);
-    EXPECT_EQ(c->Action, ACTION_IDLE);
+    EXPECT_EQ(c->ActionStage, 11);  // struck: the shooter stands once the shot's ticks are over
 }
 
 TEST_F(SpecialAbilitiesTest, ToxicSprayBlindsThePlayerWhoFails) {

@@ -108,24 +108,32 @@ TEST_F(TurnLoopRun, TheStartZoneAtRest) {
 }
 
 // Three turns passed with the space bar, each more than ten ticks after the one before: every
-// turn hands the stage to the creatures and back, and the clock moves on by one.
+// turn hands the stage to the creatures and back, and the clock moves on by one. Each pass is
+// read from a dump taken soon after it: the creatures' fights of the following frames fill the
+// dump's tail of the log.
 TEST_F(TurnLoopRun, ThreePassedTurns) {
     Run_Clean(std::string(kStart) +
                   "30 dump before.txt\n"
                   "40 type \\s\n"
+                  "45 dump pass1.txt\n"
                   "60 type \\s\n"
+                  "65 dump pass2.txt\n"
                   "80 type \\s\n"
+                  "85 dump pass3.txt\n"
                   "100 shot turns.png\n"
                   "100 dump turns.txt\n" +
                   kLeave,
-              {"before.txt", "turns.txt"});
+              {"before.txt", "pass1.txt", "pass2.txt", "pass3.txt", "turns.txt"});
 
     EXPECT_EQ(Turns("turns.txt"), Turns("before.txt") + 3);
     auto turns = Dump("turns.txt");
     EXPECT_EQ(turns["stage"], "1");
     EXPECT_EQ(turns["player"], Dump("before.txt")["player"]);
-    EXPECT_EQ(Count(Log("turns.txt"), kPassLine), 3);
     EXPECT_EQ(Count(Log("before.txt"), kPassLine), 0);
+    EXPECT_EQ(Count(Log("pass1.txt"), kPassLine), 1);
+    EXPECT_EQ(Turns("pass1.txt"), Turns("before.txt") + 1);
+    EXPECT_EQ(Turns("pass2.txt"), Turns("before.txt") + 2);
+    EXPECT_EQ(Turns("pass3.txt"), Turns("before.txt") + 3);
     ASSERT_TRUE(Shot("turns.png"));
 }
 

@@ -230,8 +230,9 @@ TEST_F(StageTest, AnimationLandsArrivedMissilesOnly) {
     shooter->ActionStage = 10;  // arrived
     Animation_Controller();
     EXPECT_LT(Player->Current_HP, Player->MAX_HP);
-    EXPECT_EQ(shooter->Action, ACTION_IDLE);
-    EXPECT_EQ(shooter->ActionStage, 0);
+    // Struck; the shooter stands again once its shot's ticks are over.
+    EXPECT_EQ(shooter->Action, ACTION_RANGED);
+    EXPECT_EQ(shooter->ActionStage, 11);
     EXPECT_EQ(brawler->Action, ACTION_MELEE);
     shooter->Target_Entity.reset();
     brawler->Target_Entity.reset();

@@ -7,6 +7,7 @@
 #include "hazard_assets.h"
 
 #include "talk_assets.h"
+#include "zone_path_hunters.h"
 #include "zone_start_sights.h"
 
 #include <cmath>
@@ -382,8 +383,8 @@ SampleZone WeepingMountain() {
     z.Creature(3, 59, 127, 2);
     z.Creature(7, 63, 128, 7);
     z.Creature(10, 57, 123, 3);
-    return With_Notice_Post(
-        WithHazards(WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done())))));
+    return With_Path_Hunters(With_Notice_Post(
+        WithHazards(WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done()))))));
 }
 
 // ---- 5050: Rockhammer ------------------------------------------------------------------------
