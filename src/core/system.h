@@ -26,10 +26,18 @@
 inline constexpr int32_t SYS_NUMBER_OF_OPTIONS = 11;
 // Option "[Volume] Sound Effects": 0 to 100 in steps of 10; times 0.01 the effects volume.
 inline constexpr int32_t OPTION_EFFECTS_VOLUME = 1;
+// Option "[Volume] Music" and "[Volume] Atmosphere", like the effects.
+inline constexpr int32_t OPTION_MUSIC_VOLUME = 2;
+inline constexpr int32_t OPTION_ATMOSPHERE_VOLUME = 3;
 // Option "[Volume] Footsteps": 0 to 100 in steps of 10 (default 30); times 0.01 the footstep volume.
 inline constexpr int32_t OPTION_FOOTSTEP_VOLUME = 4;
+// Option "Combat music during battles?": 0 off, else on.
+inline constexpr int32_t OPTION_COMBAT_MUSIC = 5;
 // Option "Graphics Detail Level": 0 "High" (the default), above 0 "Low" (fewer smoke particles).
 inline constexpr int32_t OPTION_DETAIL = 6;
+// Option "Tactical Grid always on?" and "Brightness Booster" (0 to 20, five per cent a step).
+inline constexpr int32_t OPTION_GRID = 7;
+inline constexpr int32_t OPTION_BRIGHTNESS = 10;
 inline constexpr int32_t SYS_GAMESTATS_SIZE = 10;       // 1 to 9
 inline constexpr int32_t SYS_MESSAGE_SIZE = 4;          // 1 and 2
 inline constexpr int32_t SYS_NARRATIVE_SIZE = 256;      // 0 to 255

@@ -143,7 +143,9 @@ void DropBrokenWeapon(TEntity& p) {
         w.CondMax != 0 && w.CondCurrent < 1) {
         Add_Message("Your " + w.Description + " just fell apart!!", 1);
         SFX("SFX_Break");
-        p.Action = ACTION_IDLE;
+        // Whatever the player was doing ends, except a step under way (as a worn-out armour
+        // piece): the slide and the step end set the player idle themselves.
+        if (p.Travel_Dir == 0) p.Action = ACTION_IDLE;
         if (PInv) PInv->Item[SLOT_WEAPON] = std::make_shared<TItem>();
         Overlay_Update();
     }

@@ -46,6 +46,16 @@ inline constexpr int32_t ACTION_DYING = 14;
 inline constexpr int32_t ACTION_RETREAT = 15;
 inline constexpr int32_t ACTION_SWAP = 16;
 
+// The player's food and water stores (Hunger, Thirst) when full; nothing fills them further.
+inline constexpr int32_t STORE_FULL = 1000;
+
+// Values of TEntity::Mobility that the rules test.
+inline constexpr int32_t MOBILITY_STAYS = 2;  // keeps its place until attacked
+
+// Pictures of the player's sheet within a facing's row: 0 to 9 walking, 11 and 12 standing.
+inline constexpr int32_t PLAYER_FRAME_STAND = 11;
+inline constexpr int32_t PLAYER_FRAME_STAND_ALT = 12;
+
 // Facings, clockwise from north.
 inline constexpr int32_t FACING_N = 1;
 inline constexpr int32_t FACING_NE = 2;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t FULL_THIRST = 1000;
 // At and below this many hit points (or half the maximum, when that is lower) the heart beats.
 constexpr int32_t HEARTBEAT_THRESHOLD = 15;
 constexpr int32_t HEARTBEAT_FULL_THRESHOLD_HP = 30;
@@ -60,7 +59,7 @@ int32_t TEntity::Restore(int32_t amount) {
 
 int32_t TEntity::Drink_Water(int32_t amount) {
     // The water always goes to the player, whichever record the call came through.
-    if (Player) Player->Thirst = Add_Up_To(Player->Thirst, amount, FULL_THIRST);
+    if (Player) Player->Thirst = Add_Up_To(Player->Thirst, amount, STORE_FULL);
     Add_Message("You drink some water...", 3);
     SFX("2_swallow");
     return 0;

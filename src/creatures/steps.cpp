@@ -30,10 +30,6 @@ constexpr int32_t FINDPATH_LAST_TILE = 19998;
 // How strongly FindPath avoids the tile it came from.
 constexpr float FINDPATH_BACK_WEIGHT = 1.44f;
 
-constexpr int32_t SPLASH_WATER = 0;
-constexpr int32_t SPLASH_MUD = 1;
-constexpr int32_t SPLASH_LAVA = 2;
-
 int32_t Reverse(int32_t dir) {
     return dir > 4 ? dir - 4 : dir + 4;
 }

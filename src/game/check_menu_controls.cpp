@@ -21,6 +21,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/quest_journal.h"
+#include "turn/activity.h"
 #include "turn/player_camp.h"
 #include "turn/stage.h"
 #include "ui/message_box.h"

@@ -85,7 +85,8 @@ int32_t TSystem::Xflip() {
     else
         plat::SetColor(255, 255, 255);
 
-    Sound.Update_SoundEngine();
+    // The sound upkeep rests while the character editor is open.
+    if (!CharEd) Sound.Update_SoundEngine();
 
     plat::SetAlpha(1.0f);
     Draw_Pointer();

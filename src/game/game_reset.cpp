@@ -16,6 +16,7 @@
 #include "creatures/projectiles.h"
 #include "frontend/char_editor.h"
 #include "frontend/title.h"
+#include "game/death_sequence.h"
 #include "game/disarm_view.h"
 #include "game/interface_layer.h"
 #include "game/obj_action.h"
@@ -136,6 +137,7 @@ void Reset_Startup_State() {
     Reset_Disarm_View();
     Reset_Object_Use();
     Reset_Main_Loop_Calls();
+    Reset_Death_Title();
     Reset_Random();
 }
 

@@ -1,6 +1,6 @@
 // Services the interface bar calls whose screens come later: putting on a stored equipment
-// configuration, the inactive quest journal, quick travel, the level-up editor and the test
-// whether anything is busy. Each does the least that keeps the game running.
+// configuration, the inactive quest journal, quick travel and the level-up editor. Each does the
+// least that keeps the game running.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,5 @@ int32_t SetLayout(int32_t k);
 int32_t Quest_Journal_Inactive();
 // Travels to the quick-travel point of the focus code (code - 29). For now nothing happens.
 int32_t QuickTravel(int32_t code);
-// 1 while the player or any creature is doing anything but standing idle. For now only the
-// player's own action is looked at.
-int32_t AnyActivity();
 // The level-up editor with its fades; returns when the editor closes. For now not shown.
 int32_t Level_Up_Editor();

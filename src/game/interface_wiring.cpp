@@ -38,11 +38,13 @@
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "turn/stage.h"
+#include "turn/walk_function.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
 #include "world/effects.h"
+#include "world/end_blobs.h"
 
 namespace {
 
@@ -230,6 +232,39 @@ void Trigger_Script(const std::string& script, int32_t tile) {
     Parse_Script(script, tile, 0, 0);
 }
 
+// ---- The player's step ----------------------------------------------------------------------
+
+int32_t Walk_Pointer_Angle() {
+    return Pointer ? Pointer->Angle : 0;
+}
+// The inventory window or the mixer open, the spell book dragged, a creature under the pointer.
+bool Walk_Held_Back() {
+    return (PInv && PInv->gui != 0) || GUI_Mixer || (GUI_Spell && GUI_Spell->Bite != 0) || HL_Entity;
+}
+void Walk_Ends_Viewing_Glass() {
+    if (ViewingGlassFX != 1) return;
+    ViewingGlassFX = 0;
+    EndBlobs();
+}
+void Walk_Closes_Container() {
+    if (GUI_Container) TContainer::Close();
+}
+void Walk_Clears_Mouse() {
+    if (Pointer) Pointer->ClearMouse();
+}
+
+TWalkHooks Walk_Wiring() {
+    TWalkHooks walk;
+    walk.pointer_angle = &Walk_Pointer_Angle;
+    walk.held_back = &Walk_Held_Back;
+    walk.end_viewing_glass = &Walk_Ends_Viewing_Glass;
+    walk.close_container = &Walk_Closes_Container;
+    walk.autoload_map = &AutoLoad_Map;
+    walk.parse_script = &Parse_Script;
+    walk.clear_mouse = &Walk_Clears_Mouse;
+    return walk;
+}
+
 }  // namespace
 
 void Connect_Interface() {
@@ -272,4 +307,5 @@ void Connect_Interface() {
     upkeep.scene_timers = &Run_Scene_Timers;
     upkeep.atmosphere_sound = &Atmosphere_Sound;
     Set_Upkeep_Hooks(upkeep);
+    Set_Walk_Hooks(Walk_Wiring());
 }

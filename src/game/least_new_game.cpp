@@ -13,6 +13,7 @@
 #include "platform/image.h"
 #include "render/player_figure.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "turn/stage.h"
 #include "world/weather.h"

@@ -9,6 +9,7 @@
 #include "items/item.h"
 #include "core/message_log.h"
 #include "render/game_screen.h"
+#include "sound/sound_engine.h"
 #include "ui/pointer.h"
 #include "world/zone_files.h"
 
@@ -67,6 +68,7 @@ std::string Game_State_Dump() {
     Line(out, "HL_Entity ", HL_Entity ? std::to_string(HL_Entity->ID) : std::string("-"));
     Line(out, "EntityNearPlayer", Values({Sys.EntityNearPlayer}));
     if (Pointer) Line(out, "pointer", Values({Pointer->Focus, Pointer->Style}));
+    Line(out, "CurrentTrack ", Sound.CurrentTrack.empty() ? std::string("-") : One_Line(Sound.CurrentTrack));
     Inventory_Lines(out);
     int32_t lines = 0;
     for (const auto& line : Message_List) {

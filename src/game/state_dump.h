@@ -14,6 +14,7 @@
 //   EntityNearPlayer <0|1>              1 when the last frame showed a creature not neutral
 //   pointer <focus> <style>             the focus code under the pointer and the cursor style
 //                                       (absent before the pointer is made)
+//   CurrentTrack <name>                 the zone music's track last started; "-" for none
 //   PInv <slot> <quantity> <name>      one line for each inventory slot holding an item, in slot
 //                                       order (1 to 79 pack, 81 to 93 equipment, 94 to 103 belt)
 //   Gold <n>, Keys <n>, Torches <n>     gold, keys on the ring and torches carried (these and the

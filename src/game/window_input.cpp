@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "core/system.h"
+#include "game/options_menu.h"
 #include "items/container.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
 #include "resources/tw_framework.h"
-
-int32_t Options_Menu() { return 0; }
 
 int32_t Options_And_Window_Input() {
     if (CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU) != 0) Options_Menu();

@@ -25,24 +25,16 @@ std::shared_ptr<TEntity> HL_Entity;
 int32_t HL_Tile = 0;
 int32_t HL_X = 0;
 int32_t HL_Y = 0;
-int32_t MapSlideX = 0;
-int32_t MapSlideY = 0;
 
 void Reset_Game_Screen_Globals() {
     HL_Entity.reset();
     HL_Tile = 0;
     HL_X = 0;
     HL_Y = 0;
-    MapSlideX = 0;
-    MapSlideY = 0;
 }
 
 namespace {
 
-// In-play options read by the frame: "Tactical Grid always on?", "Brightness Booster" (the
-// detail level is OPTION_DETAIL, core/system.h).
-constexpr int32_t OPTION_GRID = 7;
-constexpr int32_t OPTION_BRIGHTNESS = 10;
 // Bit of Map_Flags marking an outdoor zone.
 constexpr int32_t MAP_FLAG_OUTDOOR = 3;
 // Tile codes that decide the picks: remains picked through their floor decal, a loot pile and a

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/image.h"
+#include "world/geometry.h"
 
 class TEntity;
 
@@ -24,9 +25,8 @@ extern int32_t HL_Tile;
 // not 0 (never reset).
 extern int32_t HL_X;
 extern int32_t HL_Y;
-// Pixel offsets of the world view while a walking step slides it; 0 at rest.
-extern int32_t MapSlideX;
-extern int32_t MapSlideY;
+// The walking slide of the view, MapSlideX and MapSlideY, lives with the view handle
+// (world/geometry.h).
 
 // Draws one complete in-play frame without presenting it. Returns 0. Does nothing while no game
 // runs (no player, inventory or pointer) or no frame is open to draw into. It is the game's glue

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/program_state.h"
 #include "core/random.h"
@@ -214,11 +215,25 @@ TConversationImages Load_Conversation_Images() {
     return im;
 }
 
+bool Responses_Within_Reach(const TConversationStep& step, const TConversationPage& page) {
+    const int32_t rows = std::min(step.Response_Count, PAGE_RESPONSE_ROWS);
+    const std::array<int32_t, 8> tops = Response_Row_Tops(page);
+    for (int32_t k = 1; k <= rows; ++k) {
+        const int32_t top = tops[size_t(k)];
+        if (top + 1 < tops[size_t(k) + 1] && top + 1 < SCREEN_H) return true;
+    }
+    return false;
+}
+
+bool Page_Offers_End(const TConversation& talk, const TConversationStep& step, const TConversationPage& page) {
+    return talk.No_Responses != 0 || !Responses_Within_Reach(step, page);
+}
+
 int32_t Draw_Conversation_Window(const TConversation& talk, const TConversationStep& step,
                                  const TConversationPage& page) {
     Draw_Speaker(talk, page);
     const int32_t hovered = Draw_Responses(talk, step, page);
-    if (talk.No_Responses) Draw_End_Button(talk);
+    if (Page_Offers_End(talk, step, page)) Draw_End_Button(talk);
     return hovered;
 }
 
@@ -250,6 +265,10 @@ int32_t Run_Conversation_Page(TConversation& talk, TConversationStep& step, cons
         return 0;
     }
     int32_t hovered = 0;
+    const bool offers_end = Page_Offers_End(talk, step, page);
+    if (offers_end && talk.No_Responses == 0)
+        std::fprintf(stderr, "Conversation with %s: the statement pushes every response below the screen; END "
+                             "leaves the page.\n", talk.npc->Name.c_str());
     while (step.Choice_State == 0) {
         Slide(talk);
         Idle_Voice(*talk.npc);
@@ -262,7 +281,7 @@ int32_t Run_Conversation_Page(TConversation& talk, TConversationStep& step, cons
             talk.Current_Branch = step.Response_Branch[size_t(hovered)];
             step.Choice_State = 1;
         }
-        if (talk.No_Responses && End_Pressed(talk)) step.Choice_State = 2;
+        if (offers_end && End_Pressed(talk)) step.Choice_State = 2;
         Sys.Xflip();
     }
     return step.Choice_State == 1 ? hovered : 0;

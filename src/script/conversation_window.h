@@ -66,11 +66,18 @@ int32_t Hovered_Row(const std::array<int32_t, 8>& tops, int32_t width, int32_t x
 // Whether the pointer lies strictly inside the END button of a window `width` x `height`.
 bool End_Button_Hit(int32_t width, int32_t height, int32_t x, int32_t y);
 
+// Whether the pointer can reach a response row of the page: some row has a pixel line strictly
+// inside it on the screen. A statement long enough pushes every row below the screen.
+bool Responses_Within_Reach(const TConversationStep& step, const TConversationPage& page);
+// Whether the page shows END and takes a press on it: a page without responses, and a page whose
+// responses the pointer cannot reach, so that the conversation can always be left.
+bool Page_Offers_End(const TConversation& talk, const TConversationStep& step, const TConversationPage& page);
+
 // Loads the window's pictures and the player's portrait.
 TConversationImages Load_Conversation_Images();
 
 // Draws the window over the game frame: the portraits, the name plate, the statement, the
-// response rows with the highlight under the pointer and, on a page without responses, the END
+// response rows with the highlight under the pointer and, on a page that offers it, the END
 // button. Returns the row under the pointer (0 none).
 int32_t Draw_Conversation_Window(const TConversation& talk, const TConversationStep& step,
                                  const TConversationPage& page);
@@ -79,7 +86,7 @@ int32_t Draw_Conversation_Window(const TConversation& talk, const TConversationS
 // dramatic cue starts. False ends the conversation.
 bool Open_Conversation_Page(TConversation& talk, const TConversationPage& page);
 // Runs the page's frames until the player picks a response (step.Choice_State 1, the picked
-// row returned) or presses END (Choice_State 2, 0 returned).
+// row returned) or presses END where the page offers it (Choice_State 2, 0 returned).
 int32_t Run_Conversation_Page(TConversation& talk, TConversationStep& step, const TConversationPage& page);
 // The end of the conversation by any path: with `stop_cue` the cue channel is stopped; the
 // sounds paused for a cue play again.

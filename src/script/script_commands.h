@@ -60,6 +60,9 @@ TScriptEnd Cmd_Book(TScriptRun& run);
 // "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
 // player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);
+// "eat" food water: each amount above 0 lifts its store (Hunger, Thirst) to at least 0, adds to
+// it and holds it at full (1000); nothing is said.
+TScriptEnd Cmd_Eat(TScriptRun& run);
 TScriptEnd Cmd_Heal(TScriptRun& run);
 TScriptEnd Cmd_Give_Item(TScriptRun& run);
 // "map_port" zone tile (goes on only in the zone named), "move_player" tile, "port_to" tile (a

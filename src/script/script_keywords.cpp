@@ -56,7 +56,7 @@ const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
         {"drop_fusedkeg", 1, Cmd_Drop_Fusedkeg},
         {"drop_keg", 0, Cmd_Drop_Keg},
         {"drop_loot", 1, Cmd_Drop_Loot},
-        {"eat", 2, nullptr},
+        {"eat", 2, Cmd_Eat},
         {"fade_in", 0, nullptr},
         {"fade_out", 0, nullptr},
         {"find_secret", 1, nullptr},

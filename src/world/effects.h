@@ -88,6 +88,11 @@ void Reset_Screen_Effects();
 // make no particles yet. The recipes draw from the game's one generator in a fixed order.
 int32_t Add_Effect(const std::string& name, int32_t tile, int32_t variant);
 
+// The variants of "Footsplash": water drops, swamp mud, glowing lava.
+inline constexpr int32_t SPLASH_WATER = 0;
+inline constexpr int32_t SPLASH_MUD = 1;
+inline constexpr int32_t SPLASH_LAVA = 2;
+
 // The player as the spawner sees it: the column and row it stands on, and whether the item in its
 // weapon slot is a bow (a deflected shot then shows an arrow). The player and the inventory live
 // above the map's layer, so the game gives the source at start-up (`Connect_Interface`); with no

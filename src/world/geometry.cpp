@@ -9,6 +9,10 @@
 
 int32_t Global_Map_HandleX = 0;
 int32_t Global_Map_HandleY = 0;
+int32_t MapSlideX = 0;
+int32_t MapSlideY = 0;
+float GFX_Offset_X = 0.0f;
+float GFX_Offset_Y = 0.0f;
 
 namespace {
 
@@ -100,6 +104,10 @@ int32_t Distance_Tile(int32_t a, int32_t b) {
 void Reset_Map_Handle() {
     Global_Map_HandleX = 0;
     Global_Map_HandleY = 0;
+    MapSlideX = 0;
+    MapSlideY = 0;
+    GFX_Offset_X = 0.0f;
+    GFX_Offset_Y = 0.0f;
 }
 
 void Reset_Geometry() {

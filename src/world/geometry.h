@@ -21,6 +21,18 @@
 extern int32_t Global_Map_HandleX;
 extern int32_t Global_Map_HandleY;
 
+// ---- The walking slide --------------------------------------------------------------------
+
+// Pixel offsets of the world view while a step of the player slides it (positive x moves the
+// picture right, positive y down); 0 at rest. The step end and a zone load set them back to 0.
+// The conversions of this file ignore them: during a slide they answer for the view at rest.
+extern int32_t MapSlideX;
+extern int32_t MapSlideY;
+// Offset of the fog layer, which moves with the world while it slides; only the slide and the
+// fog's drawing write them, and no zone load resets them.
+extern float GFX_Offset_X;
+extern float GFX_Offset_Y;
+
 // ---- The mouse map ------------------------------------------------------------------------
 
 // The mouse map picture `MouseMap` is one of the start-up pictures (core/startup_assets.h).
@@ -65,7 +77,7 @@ int32_t Distance_Tile(int32_t a, int32_t b);
 
 // ---- Resets -------------------------------------------------------------------------------
 
-// Sets the view handle to 0, 0.
+// Sets the view handle, the slide and the fog layer's offset to 0.
 void Reset_Map_Handle();
-// Sets the view handle to 0, 0 and drops the mouse map.
+// Resets the view handle as Reset_Map_Handle does and drops the mouse map.
 void Reset_Geometry();

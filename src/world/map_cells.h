@@ -85,6 +85,7 @@ inline constexpr int32_t TC_REMAINS = 1;            // searchable object or pile
 inline constexpr int32_t TC_CONTAINER = 2;
 inline constexpr int32_t TC_PILE = 3;               // pile without object: its floor decal shows it
 inline constexpr int32_t TC_DOOR = 5;
+inline constexpr int32_t TC_SCRIPTED_OBSTACLE = 6;  // walking into it runs its script
 inline constexpr int32_t TC_HIT_TRIGGER = 7;        // damage-triggered object
 inline constexpr int32_t TC_WALL_READABLE = 9;       // wall-mounted readable
 inline constexpr int32_t TC_READABLE = 10;

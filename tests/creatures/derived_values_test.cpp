@@ -301,6 +301,15 @@ TEST_F(DerivedValuesTest, WornWeaponFallsApartOnlyUnderDegradingEquipment) {
     EXPECT_EQ(Messages("Your Rusty Sword just fell apart!!"), 1);
     EXPECT_EQ(p->Action, ACTION_IDLE);
     EXPECT_EQ(p->BASE_DAMAGE, 10);
+
+    // A step under way goes on: the step end sets the player idle, and an idle player in
+    // mid-slide could start a second step from the old tile.
+    make();
+    p->Action = ACTION_WALK;
+    p->Travel_Dir = FACING_E;
+    p->Update_Stats();
+    EXPECT_EQ(Messages("Your Rusty Sword just fell apart!!"), 2);
+    EXPECT_EQ(p->Action, ACTION_WALK);
 }
 
 TEST_F(DerivedValuesTest, WeaponWearScalesDamageAndWarnsOnce) {

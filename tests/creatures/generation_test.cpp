@@ -423,7 +423,7 @@ TEST_F(GenerationTest, EverySampleKindGenerates) {
         EXPECT_TRUE(Entity_Sprite[size_t(id)]);
         EXPECT_TRUE(e->SND_IDLE.empty() || e->SND_IDLE.find('.') == std::string::npos);
     }
-    EXPECT_EQ(kinds, 19);  // the thirteen kinds, the summoned Risen Skeleton and five townsfolk who talk
+    EXPECT_EQ(kinds, 20);  // the thirteen kinds, the summoned Risen Skeleton and six townsfolk who talk
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frontend/title.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "sound/sound_engine.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 
@@ -26,7 +27,7 @@ TEST_F(StateDumpTest, TitleScreenBeforeAnyGame) {
     InGame = 0;
     EXPECT_EQ(Game_State_Dump(),
               "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nHL_Tile 0\nHL_Entity -\n"
-              "EntityNearPlayer 0\n");
+              "EntityNearPlayer 0\nCurrentTrack -\n");
 }
 
 TEST_F(StateDumpTest, WhatLiesUnderThePointer) {
@@ -51,12 +52,13 @@ TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
     Sys.Cycle = 615;
     Sys.TGTurns = 3495;
     Sys.STAGE = 1;
+    Sound.CurrentTrack = "mountain_road.ogg";
     for (int n = 1; n <= STATE_DUMP_LOG_LINES + 2; ++n) Add_Message("line " + std::to_string(n), 5);
     Add_Message("two\nlines\tand a tab", 5);
 
     std::string want = "screen game\nzone weeping_mountain\nplayer 4207 7 42\nhp 17 25\nmp 3 9\n"
                        "game_clock 2 615 3495\nstage 1\nHL_Tile 0\nHL_Entity -\nEntityNearPlayer 0\n"
-                       "log two?lines?and a tab\n";
+                       "CurrentTrack mountain_road.ogg\nlog two?lines?and a tab\n";
     // The newest lines first, as many as the dump carries.
     for (int n = STATE_DUMP_LOG_LINES + 2; n > 3; --n) want += "log line " + std::to_string(n) + "\n";
     EXPECT_EQ(Game_State_Dump(), want);
@@ -68,7 +70,7 @@ TEST_F(StateDumpTest, ThePointerTellsItsFocusAndCursor) {
     Pointer->Focus = 27;
     Pointer->Style = 9;
     EXPECT_EQ(Game_State_Dump(), "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nHL_Tile 0\nHL_Entity -\n"
-              "EntityNearPlayer 0\npointer 27 9\n");
+              "EntityNearPlayer 0\npointer 27 9\nCurrentTrack -\n");
 }
 
 TEST_F(StateDumpTest, InventoryCarriesItsFilledSlotsGoldKeysAndTorches) {

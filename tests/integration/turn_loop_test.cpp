@@ -191,7 +191,8 @@ TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
 }
 
 // Death and the next game: developer mode (Backspace with Page Down), then F4 held hurts the hero
-// by a point a pass until he dies. The death clears the game and goes back to the title, where
+// by a point a pass until he dies. The death screen takes no input for its first 120 ticks (F4
+// let go meanwhile); a key typed after them clears the game and goes back to the title, where
 // New Game starts the next game with the sample hero whole again.
 TEST_F(TurnLoopRun, DeathStartsTheNextGameFromTheTitle) {
     Run_Clean(std::string(kStart) +
@@ -203,14 +204,21 @@ TEST_F(TurnLoopRun, DeathStartsTheNextGameFromTheTitle) {
                   "25 keydown 115\n"
                   "40 dump hurt.txt\n"
                   "75 keyup 115\n"
-                  "90 shot title.png\n"
-                  "90 dump title.txt\n" +
-                  New_Game_Click(100) +
-                  Shift_Frames(std::string("130 dump next.txt\n") + kLeave, 101, NEW_GAME_SHIFT),
+                  "100 type x\n"
+                  "150 dump dying.txt\n"
+                  "200 type x\n"
+                  "210 shot title.png\n"
+                  "210 dump title.txt\n" +
+                  New_Game_Click(220) +
+                  Shift_Frames("260 dump next.txt\n300 quit\n310 type e\n", 221, NEW_GAME_SHIFT),
               {"before.txt", "hurt.txt", "next.txt"});
 
     EXPECT_EQ(Dump("before.txt")["hp"], "30 30");
     EXPECT_EQ(Dump("hurt.txt")["hp"].rfind("30 ", 0), std::string::npos) << Dump("hurt.txt")["hp"];
+    // The key typed at frame 100 fell in the screen's first ticks: the fallen hero is still shown.
+    auto dying = Dump("dying.txt");
+    EXPECT_EQ(dying["screen"], "game");
+    EXPECT_LE(std::stoi(dying["hp"]), 0) << dying["hp"];
     EXPECT_EQ(Dump("title.txt")["screen"], "title");
     ASSERT_TRUE(Shot("title.png"));
     auto next = Dump("next.txt");

@@ -3,6 +3,7 @@
 // row boundary picks nothing, and END leaves with the input flushed.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,9 +16,11 @@
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
+#include "script/conversation_window.h"
 #include "script/npc_interact.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
+#include "support/temp_folder.h"
 #include "ui/pointer.h"
 
 namespace {
@@ -88,6 +91,42 @@ TEST_F(ConversationFrames, PickHoldBoundaryAndEnd) {
     EXPECT_EQ(Sys.NPCHistory[0], 1);
     EXPECT_EQ(Sys.KeyPress, 0);
     EXPECT_EQ(Pointer->M1, 0);
+}
+
+// A statement of 50 lines pushes the one response below the screen: the page offers END, and a
+// press on it leaves the conversation, which otherwise only a quit could end.
+TEST_F(ConversationFrames, AStatementThatPushesTheResponsesOffTheScreenOffersEnd) {
+    TempFolder data("long_statement");
+    std::string statement = "Line 1";
+    for (int n = 2; n <= 50; ++n) statement += "<cr>Line " + std::to_string(n);
+    std::ofstream(data.path() / "long_talker.txt", std::ios::binary)
+        << "0\n0\n\n" << statement << "\n1\n0\n0\n0\n0\n\n\n\n\n\n"
+        << "1\n1\nGoodbye.\nFarewell.\n0\n0\n0\n0\n0\n\n\n\n\n\n";
+    DATpath = data.path().string() + "/";
+    auto talker = Test_Creature("Long Talker", 5052, 20);
+    talker->ID = 7;
+    Script({{1, "move 465 455"}, {2, "buttondown 1"}, {3, "buttonup 1"}});
+    const int64_t before = plat::FramesPresented();
+    NPC_INTERACT(talker);
+    EXPECT_LE(plat::FramesPresented() - before, 4);
+
+    TConversationStep step;
+    step.Response_Count = 1;
+    TConversationPage page;
+    page.Response_Lines[1] = 2;
+    struct Case {
+        int32_t start;  // the statement's last line + 2
+        bool reachable;
+    };
+    // Row 1 starts at 110 + 16 (start - 1): at 766 its line 767 is still on the screen.
+    const Case cases[] = {{5, true}, {42, true}, {43, false}};
+    for (const Case& c : cases) {
+        page.Response_Start = c.start;
+        EXPECT_EQ(Responses_Within_Reach(step, page), c.reachable) << c.start;
+    }
+    step.Response_Count = 0;
+    page.Response_Start = 5;
+    EXPECT_FALSE(Responses_Within_Reach(step, page));
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ using TFrameScript = std::vector<std::pair<int, std::string>>;
 
 inline void Run_Frame_Script(const TFrameScript& lines, const std::string& dir = ".") {
     std::ostringstream text;
-    const int64_t base = plat::FramesPresented();
-    for (const auto& [frame, command] : lines) text << base + frame << " " << command << "\n";
+    // Starting a script restarts the frame count (and the virtual clock): frame 1 is the next
+    // frame presented, whatever was presented before.
+    for (const auto& [frame, command] : lines) text << frame << " " << command << "\n";
     std::string error;
     ASSERT_TRUE(plat::StartScriptText(text.str(), dir, error)) << error;
 }

@@ -331,11 +331,11 @@ TEST_F(MessageBox, EscapeEndsTheBoxWithoutPresentingItsFrame) {
     const int64_t before = plat::FramesPresented();
     EXPECT_EQ(MSGBox("Question", "Yes", "No"), 0);
     EXPECT_EQ(plat::FramesPresented(), before + 3);
-    // A hot key's frame is presented.
+    // A hot key's frame is presented (a new script counts its frames from 0 again).
     plat::EndScriptedRun();
     Script({{3, "type y"}});
     EXPECT_EQ(MSGBox("Question", "Yes", "No"), 1);
-    EXPECT_EQ(plat::FramesPresented(), before + 7);
+    EXPECT_EQ(plat::FramesPresented(), 4);
 }
 
 TEST_F(MessageBox, TheQuitQuestionOpensOverTheBox) {

@@ -236,7 +236,7 @@ SampleZone WithHazards(SampleZone zone) {
     TTInfo& pickable = Object(zone, 46, 146, 17, TC_CONTAINER, "a battered strongbox.");
     pickable.State = 1;
     pickable.Lock = 2;
-    pickable.Item[0]->Description = "Small Gold (1-12)";
+    pickable.Item[0]->Description = "Small Gold (1-9)";
     TTInfo& fused = Object(zone, 49, 146, 21, TC_CONTAINER, "a chest with a fused lock.");
     fused.State = 1;
     fused.Lock = 11;

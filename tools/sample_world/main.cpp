@@ -8,7 +8,9 @@
 #include <string>
 #include <system_error>
 
+#include "death_assets.h"
 #include "magic_assets.h"
+#include "options_assets.h"
 #include "pictures_core.h"
 #include "pictures_windows.h"
 #include "hazard_assets.h"
@@ -17,6 +19,7 @@
 #include "story_assets.h"
 #include "talk_assets.h"
 #include "title_assets.h"
+#include "walk_assets.h"
 #include "zones.h"
 
 int main(int argc, char** argv) {
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
         sample::MakeStage2Sounds(files + "sound/", files + "music/");
         sample::MakeHazardPictures(files + "gfx/");
         sample::MakeHazardSounds(files + "sound/");
+        sample::MakeWalkSounds(files + "sound/");
         sample::MakePlayerPictures(files + "gfx/");
         sample::MakePlayerSounds(files + "sound/");
         sample::MakeCreaturePictures(files + "gfx/");
@@ -65,6 +69,9 @@ int main(int argc, char** argv) {
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
         sample::MakeTitlePictures(files + "gfx/");
         sample::MakeTitleSounds(files + "sound/");
+        sample::MakeOptionsMenuPictures(files + "gfx/");
+        sample::MakeZoneMusic(files + "music/");
+        sample::MakeDeathAssets(files + "gfx/", files + "music/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;

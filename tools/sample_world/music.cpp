@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "options_assets.h"
 #include "sample_world.h"
 #include "synth.h"
 
@@ -127,6 +128,13 @@ Samples TitleTheme() {
 }
 
 }  // namespace
+
+std::string EncodeHarpOgg(const std::vector<std::pair<int, double>>& melody, const std::vector<int>& bass,
+                          double beat, const char* title) {
+    std::vector<Note> notes;
+    for (const auto& [midi, beats] : melody) notes.push_back({midi, beats});
+    return EncodeOgg(Harp(notes, bass, beat), title);
+}
 
 void MakeMusic(const std::string& music_dir) {
     WriteWholeFile(music_dir + "quendrith_title_bs.ogg", EncodeOgg(TitleTheme(), "Quendrith title"));

@@ -3,10 +3,13 @@
 // staggered map; buildings are laid out along the two diagonal directions of the map, the way
 // walls are drawn. Everything comes from fixed numbers and a hash, never from the clock.
 #include "zones.h"
+#include "options_assets.h"
 
 #include "hazard_assets.h"
 
+#include "quest_road.h"
 #include "talk_assets.h"
+#include "walk_assets.h"
 #include "zone_path_hunters.h"
 #include "zone_start_sights.h"
 
@@ -467,7 +470,7 @@ SampleZone Rockhammer() {
     z.Creature(50, 44, 110, 3);
     z.Creature(50, 52, 112, 7);
     z.Creature(3, 20, 40, 5);  // a wolf in the northern trees
-    return With_Inn_And_Teacher(With_Merchants(WithTownsfolk(z.Done())));
+    return With_Old_Tobin(With_Inn_And_Teacher(With_Merchants(WithTownsfolk(z.Done()))));
 }
 
 // ---- 5049: the woods north of Rockhammer ------------------------------------------------------
@@ -519,7 +522,7 @@ SampleZone Woods() {
     z.Ext(46, 186, 21, "a standing stone carved with a spiral.").Description2 = "standing_stone.png";
     // Behind the stone a crack in the ground leads down into the old mine.
     z.Trigger(45, 187, "map_port old_mine " + std::to_string(Builder::T(50, 112)));
-    return With_Ruin(z.Done());
+    return With_Key_Bandit(With_Ruin(z.Done()));
 }
 
 // ---- old_mine: the cave under the woods -------------------------------------------------------
@@ -551,7 +554,7 @@ SampleZone OldMine() {
         z.At(crystals[i][0], crystals[i][1]).Tile_Code = 25 + i;
     }
     z.Trigger(50, 113, "map_port 5049 " + std::to_string(Builder::T(47, 188)));
-    return z.Done();
+    return With_Mine_Depths(z.Done());
 }
 
 // ---- 4950: Seawarden's Guild -----------------------------------------------------------------
@@ -614,7 +617,7 @@ void WriteZone(const SampleZone& zone, const std::string& maps_dir) {
 
 std::vector<SampleZone> BuildZones() {
     std::vector<SampleZone> zones;
-    zones.push_back(WeepingMountain());
+    zones.push_back(WithWalkGrounds(WeepingMountain()));
     zones.push_back(Rockhammer());
     zones.push_back(Woods());
     zones.push_back(Coast());
@@ -623,7 +626,7 @@ std::vector<SampleZone> BuildZones() {
 }
 
 void MakeZones(const std::string& maps_dir) {
-    for (const SampleZone& zone : BuildZones()) WriteZone(zone, maps_dir);
+    for (const SampleZone& zone : BuildZones()) WriteZone(With_Zone_Music(zone), maps_dir);
 }
 
 }  // namespace sample

@@ -1,0 +1,124 @@
+// The options menu's pictures and the zones' music; sizes and places in options_assets.h.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/embedded_fonts.h"
+#include "platform/font.h"
+
+#include "draw.h"
+#include "options_assets.h"
+#include "pictures.h"
+#include "sample_world.h"
+
+namespace sample {
+
+namespace {
+
+constexpr int kMenuW = 420, kMenuH = 400;
+constexpr int kButtonW = 260, kButtonH = 48, kButtons = 5;
+const Rgb kWood{70, 50, 36};
+const Rgb kGold{226, 190, 104};
+const Rgb kLitGold{255, 236, 160};
+
+void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
+    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
+}
+
+void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
+    int pen = x;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const plat::Glyph* g = font.GetGlyph(plat::Font::NextCodepoint(text, pos));
+        for (int gy = 0; gy < g->height; ++gy)
+            for (int gx = 0; gx < g->width; ++gx) {
+                const int px = pen + g->left + gx, py = y + font.Ascender() - g->top + gy;
+                const uint8_t a = g->coverage[size_t(gy * g->width + gx)];
+                if (a > 0 && px >= 0 && py >= 0 && px < pm.Width() && py < pm.Height()) Blend(pm, px, py, c, a / 255.0);
+            }
+        pen += g->advance;
+    }
+}
+
+std::shared_ptr<plat::Font> Font(int size) {
+    plat::RegisterEmbeddedFonts();
+    auto font = plat::LoadFont("incbin::resources/kelt.ttf", size, true);
+    if (!font) throw SampleError("the embedded font kelt.ttf cannot be opened");
+    return font;
+}
+
+void MakeMenuWindow(const std::string& gfx_dir) {
+    plat::Pixmap pm(kMenuW, kMenuH);
+    for (int y = 0; y < kMenuH; ++y)
+        for (int x = 0; x < kMenuW; ++x) pm.WritePixel(x, y, Argb(Scale(kWood, 0.8 + 0.35 * Noise(x / 5, y / 2, 81))));
+    for (int y = 0; y < kMenuH; ++y)
+        for (int x = 0; x < kMenuW; ++x) {
+            const int d = std::min({x, y, kMenuW - 1 - x, kMenuH - 1 - y});
+            if (d < 5) pm.WritePixel(x, y, Argb(Scale(kGold, d == 0 || d == 4 ? 0.5 : 0.9)));
+        }
+    // The title stays above row 35, where the options page shows its performance rating.
+    auto font = Font(18);
+    const std::string title = "OPTIONS";
+    Print(pm, *font, title, (kMenuW - font->TextWidth(title)) / 2, 8, kGold);
+    SavePicture(pm, gfx_dir + "option_menu.png");
+}
+
+void MakeButtonStrip(const std::string& gfx_dir) {
+    const char* captions[kButtons] = {"GAME OPTIONS", "SAVE GAME", "LOAD GAME", "EXIT TO MENU", "RETURN"};
+    plat::Pixmap pm(kButtonW, kButtonH * kButtons * 2);
+    for (int y = 0; y < pm.Height(); ++y)
+        for (int x = 0; x < pm.Width(); ++x) pm.WritePixel(x, y, 0);
+    auto font = Font(20);
+    for (int lit = 0; lit < 2; ++lit)
+        for (int k = 0; k < kButtons; ++k) {
+            const int top = (lit * kButtons + k) * kButtonH;
+            if (lit == 0) {
+                Fill(pm, 10, top + 6, kButtonW - 20, kButtonH - 12, Scale(kWood, 0.55));
+                Fill(pm, 10, top + 6, kButtonW - 20, 2, Scale(kGold, 0.6));
+                Fill(pm, 10, top + kButtonH - 8, kButtonW - 20, 2, Scale(kGold, 0.4));
+            } else {
+                Fill(pm, 10, top + 6, kButtonW - 20, kButtonH - 12, {120, 80, 30}, 200);
+            }
+            const std::string caption = captions[k];
+            Print(pm, *font, caption, (kButtonW - font->TextWidth(caption)) / 2, top + 13, lit ? kLitGold : kGold);
+        }
+    SavePicture(pm, gfx_dir + "optionstext.png");
+}
+
+}  // namespace
+
+void MakeOptionsMenuPictures(const std::string& gfx_dir) {
+    MakeMenuWindow(gfx_dir);
+    MakeButtonStrip(gfx_dir);
+}
+
+void MakeZoneMusic(const std::string& music_dir) {
+    // A rising morning air in D major, a walking road tune in G, a village dance in F.
+    WriteWholeFile(music_dir + "mountain_morning.ogg",
+                   EncodeHarpOgg({{62, 1}, {66, 1}, {69, 1}, {74, 2}, {73, 1}, {71, 1}, {69, 1}, {66, 2}, {67, 1},
+                                  {69, 1}, {71, 1}, {69, 1}, {66, 1}, {64, 1}, {62, 2}},
+                                 {50, 55, 47, 45}, 0.35, "Weeping Mountain morning"));
+    WriteWholeFile(music_dir + "mountain_road.ogg",
+                   EncodeHarpOgg({{67, 1}, {71, 0.5}, {74, 0.5}, {72, 1}, {71, 1}, {69, 1}, {67, 1}, {66, 1}, {67, 1},
+                                  {69, 1}, {71, 1}, {72, 1}, {74, 1}, {67, 2}},
+                                 {43, 48, 50, 43}, 0.3, "The mountain road"));
+    WriteWholeFile(music_dir + "rockhammer_square.ogg",
+                   EncodeHarpOgg({{65, 0.5}, {69, 0.5}, {72, 1}, {70, 0.5}, {69, 0.5}, {67, 1}, {65, 1}, {67, 0.5},
+                                  {69, 0.5}, {70, 1}, {69, 1}, {67, 1}, {65, 2}},
+                                 {41, 46, 48, 41}, 0.28, "Rockhammer square"));
+}
+
+SampleZone With_Zone_Music(SampleZone zone) {
+    TZone_Header& h = zone.Map.Header;
+    if (zone.Name == "weeping_mountain") {
+        h.Music_Track = {"mountain_road.ogg", "mountain_morning.ogg"};
+    } else if (zone.Name == "5050") {
+        h.Music_Track = {"rockhammer_square.ogg", "mountain_road.ogg"};
+    }
+    return zone;
+}
+
+}  // namespace sample
