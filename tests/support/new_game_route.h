@@ -55,3 +55,9 @@ inline std::string Shift_Frames(const std::string& script, int64_t from, int64_t
     }
     return out.str();
 }
+
+// A script written from the first frame of play (frame numbers as if play began at frame 0),
+// preceded by the route into a new game.
+inline std::string Via_New_Game(const std::string& script_from_play) {
+    return New_Game_Route() + Shift_Frames(script_from_play, 0, NEW_GAME_SHIFT);
+}
