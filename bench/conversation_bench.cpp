@@ -24,7 +24,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "game/least_new_game.h"
+#include "game/sample_hero.h"
 #include "game/zone_loading.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"

@@ -44,7 +44,7 @@
 #include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "game/frame_close.h"
-#include "game/least_new_game.h"
+#include "game/sample_hero.h"
 #include "items/container.h"
 #include "items/inventory.h"
 #include "magic/mixer.h"

@@ -18,5 +18,14 @@ private:
     std::string detail_;
 };
 
+// The player's wish to end the program, thrown by End_Program and turned into exit status 0 by
+// main.cpp after closing the window and the sound. Unwinding runs every destructor on the way,
+// and nothing is saved. It is deliberately not a std::exception, so no handler for errors can
+// swallow it; code that catches everything (catch (...)) must rethrow it.
+class TQuitProgram {};
+
+// Ends the program at once: throws TQuitProgram.
+[[noreturn]] void End_Program();
+
 // Throws TFatalError with the message and, optionally, its detail.
 [[noreturn]] void Fatal(const std::string& message, const std::string& detail = {});

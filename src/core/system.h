@@ -236,5 +236,20 @@ public:
 extern TSystem Sys;
 
 // Makes Sys a freshly constructed object again (timers dropped, everything at its construction
-// value).
+// value), and the launcher's settings below back to 0.
 void Reset_System_Globals();
+
+// 1 while a game runs, 0 from start-up and on the title screen: the main menu sets 0 on entry, a
+// load from it or a new game's set-up sets 1. With no character editor open a close request of
+// the window then ends the program at once.
+extern int32_t InGame;
+// InGame back to 0: no game runs.
+void Reset_In_Game();
+
+// Set by the launcher: 1 when the player held left shift as it closed (the intro is skipped).
+extern int32_t SkipIntro;
+// Set by the launcher: 1 when the game window opened windowed.
+extern int32_t Windowed;
+// The refresh rate in Hz that the opened game window reports; 0 until it is open. Above 60 the
+// frame present paces itself by the 60 Hz timer.
+extern int32_t RefreshRate;

@@ -22,6 +22,5 @@ int32_t Stop_Front_Music() {
 }
 
 void Reset_Front_Music_Globals() {
-    Title_Channel.reset();
-    Title_Track.reset();
+    Stop_Front_Music();
 }

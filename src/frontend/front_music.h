@@ -19,5 +19,5 @@ int32_t Start_Front_Music(const std::string& path, bool loop);
 // Stops Title_Channel and sets both globals to null. Returns 0.
 int32_t Stop_Front_Music();
 
-// Both globals null; the music is not stopped.
+// Both globals null, the channel stopped first.
 void Reset_Front_Music_Globals();

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/fatal.h"
 #include "core/message_log.h"
 #include "core/system.h"
-#include "frontend/launcher.h"
-#include "frontend/title.h"
 #include "items/inventory.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -54,10 +53,6 @@ void Draw_Pointer() {
 }
 
 }  // namespace
-
-void End_Program() {
-    throw TQuitProgram();
-}
 
 int32_t Quit_Question() {
     if (InGame == 0 && Sys.CharEdOpen == 0) End_Program();

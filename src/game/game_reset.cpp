@@ -16,7 +16,6 @@
 #include "creatures/projectiles.h"
 #include "frontend/char_editor.h"
 #include "frontend/front_music.h"
-#include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "game/death_sequence.h"
 #include "game/disarm_view.h"
@@ -98,7 +97,7 @@ void Reset_Running_Game() {
     // The record of play.
     Reset_Message_Log_Globals();
     Reset_Sound_Cache();
-    Reset_Title_Globals();
+    Reset_In_Game();
 }
 
 // What the start-up made, loaded and set.
@@ -128,7 +127,6 @@ void Reset_Startup_State() {
     Forget_Projectile_Pictures();
     // What it set.
     Reset_Config_Globals();
-    Reset_Launcher_Globals();
     Reset_Front_Music_Globals();
     Reset_Startup_Globals();
     Reset_QX_Consts();

@@ -6,6 +6,8 @@
 #include "creatures/entity.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
+#include "frontend/title.h"
+#include "game/new_game.h"
 #include "game/disarm_view.h"
 #include "game/obj_action.h"
 #include "game/player_bash.h"
@@ -290,6 +292,9 @@ void Connect_Interface() {
     script_hooks.pause_sound = &Pause_Game_Sound;
     script_hooks.resume_sound = &Resume_Game_Sound;
     Set_Script_Hooks(script_hooks);
+    TFrontEndHooks front_end;
+    front_end.init_new_game = &INIT_NEW_GAME;
+    Set_Front_End_Hooks(front_end);
     Set_Creature_Script_Runner(&Run_Creature_Script);
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);

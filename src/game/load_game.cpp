@@ -8,7 +8,7 @@
 #include "creatures/entity.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
-#include "game/least_new_game.h"
+#include "game/sample_hero.h"
 #include "game/stop_sound.h"
 #include "game/zone_loading.h"
 #include "items/inventory.h"

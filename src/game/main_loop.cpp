@@ -8,7 +8,7 @@
 #include "game/death_sequence.h"
 #include "game/frame_close.h"
 #include "game/held_item.h"
-#include "game/least_new_game.h"
+#include "frontend/title.h"
 #include "game/window_input.h"
 #include "items/inventory.h"
 #include "items/item.h"
@@ -167,7 +167,7 @@ int32_t Main_Loop_Pass() {
 
 void MainLoop() {
     for (;;) {
-        if (!Game_Running()) Start_Game_From_Front_End();
+        if (!Game_Running()) Main_Menu();
         Main_Loop_Pass();
     }
 }

@@ -5,8 +5,8 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "frontend/title.h"
 #include "game/clear_game.h"
-#include "game/least_new_game.h"
 #include "items/inventory.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
@@ -73,7 +73,7 @@ void Exit_To_Main_Menu() {
     Withdraw_Request();
     Sound.Stop_Sound();
     Clear_Game();
-    Start_Game_From_Front_End();
+    Main_Menu();
     Withdraw_Request();
 }
 

@@ -16,7 +16,6 @@
 #include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "game/interface_wiring.h"
-#include "game/least_new_game.h"
 #include "game/main_loop.h"
 #include "items/master_items.h"
 #include "magic/spell.h"
@@ -135,8 +134,7 @@ void Startup_Second_Stage() {
     Clear_TMP_Cache();
 
     if (SkipIntro == 0) Intro();
-    // Until the new-game screens exist the title returns on Enter and the least new game begins.
-    Start_Game_From_Front_End();
+    Main_Menu();
     MainLoop();
 }
 

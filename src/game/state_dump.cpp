@@ -4,7 +4,7 @@
 
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "frontend/title.h"
+#include "core/system.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "core/message_log.h"

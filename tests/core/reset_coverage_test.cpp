@@ -205,7 +205,7 @@ TEST(ResetCoverage, OneResetCoversEveryHeadersGlobals) {
     ASSERT_TRUE(headers.count("core/system.h"));
     std::istringstream system_h(headers.at("core/system.h"));
     const THeader system = Read_Header(system_h);
-    EXPECT_EQ(system.Globals, std::vector<std::string>{"Sys"});
+    EXPECT_EQ(system.Globals, (std::vector<std::string>{"Sys", "InGame", "SkipIntro", "Windowed", "RefreshRate"}));
 
     const auto gaps = Coverage_Gaps(headers, reset_source.str());
     std::string report;

@@ -21,6 +21,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
+#include "support/new_game_route.h"
 #include "support/sample_game.h"
 #include "ui/message_box.h"
 
@@ -151,13 +152,13 @@ TEST_F(OptionsMenu, ExitQuestionStayKeepsTheMenuExitStartsAnotherGame) {
     EXPECT_EQ(asked, OPTIONS_EXIT_QUESTION);
     EXPECT_FALSE(Requested());  // "Stay" kept it open; Escape then closed it
 
-    // "Exit": the game is cleared and the front end starts another (Enter on its title).
+    // "Exit": the game is cleared and the front end starts another (New Game on its title).
     answer = 1;
     auto old_player = Player;
     Player->Name = "Leaving";
     Sound.CurrentTrack = "mountain_morning.ogg";
     Request();
-    Run_Script(Join(Click_Button(1, OPTIONS_BUTTON_EXIT), {{8, "keydown 13"}, {9, "keyup 13"}}));
+    Run_Script(Join(Click_Button(1, OPTIONS_BUTTON_EXIT), New_Game_Click_Lines(10)));
     Run_Menu();
     ASSERT_TRUE(Player);
     EXPECT_NE(Player, old_player);

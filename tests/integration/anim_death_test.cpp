@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/pixmap.h"
+#include "support/new_game_route.h"
 #include "support/program_run.h"
 
 namespace {
@@ -51,9 +52,7 @@ int Brightest(const plat::Pixmap& shot, int x0, int y0, int x1, int y1) {
 // death text stands opaque in the middle and the prompt has begun to fade in.
 TEST(AnimRun, HeroFallsIntoTheDeathScreen) {
     DeathRun run;
-    ASSERT_EQ(run.Run("5 keydown 13\n"
-                      "6 keyup 13\n"
-                      "10 move 600 40\n"
+    ASSERT_EQ(run.Run(Via_New_Game("10 move 600 40\n"
                       "20 keydown 8\n"
                       "20 keydown 34\n"
                       "22 keyup 34\n"
@@ -65,7 +64,7 @@ TEST(AnimRun, HeroFallsIntoTheDeathScreen) {
                       "700 dump death.txt\n"
                       "710 type x\n"
                       "730 dump title.txt\n"
-                      "740 quit\n"),
+                      "740 quit\n")),
               0)
         << run.Err();
     EXPECT_EQ(run.Dump("death.txt")["screen"], "game");

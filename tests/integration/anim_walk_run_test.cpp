@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/pixmap.h"
+#include "support/new_game_route.h"
 #include "support/program_run.h"
 
 namespace {
@@ -55,8 +56,6 @@ public:
 // The hero is first put on the path below the well by the developer's move (developer mode, then
 // Space moves him onto the tile under the pointer), clear of the home's walls.
 constexpr const char* kOnThePath =
-    "5 keydown 13\n"
-    "6 keyup 13\n"
     "12 move 380 440\n"
     "20 keydown 8\n"
     "20 keydown 34\n"
@@ -68,7 +67,7 @@ constexpr const char* kOnThePath =
 
 TEST(AnimRun, ViewSlidesUnderTheWalkingHero) {
     TWalkRun r;
-    ASSERT_EQ(r.Run(std::string(kOnThePath) +
+    ASSERT_EQ(r.Run(Via_New_Game(std::string(kOnThePath) +
                   "40 shot rest.png\n"
                   "40 dump rest.txt\n"
                   "41 keydown 100\n"  // the walking key west (keypad 4)
@@ -83,7 +82,7 @@ TEST(AnimRun, ViewSlidesUnderTheWalkingHero) {
                   "200 shot held.png\n"
                   "200 dump held.txt\n"
                   "300 quit\n"
-                  "310 type e\n"),
+                  "310 type e\n")),
               0)
         << r.Errors();
     EXPECT_EQ(r.Dump("rest.txt")["player"], "12861 61 128");

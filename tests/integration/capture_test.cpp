@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/pixmap.h"
+#include "support/new_game_route.h"
 #include "support/program_run.h"
 #include "support/temp_folder.h"
 
@@ -20,11 +21,11 @@ namespace {
 class CaptureRunTest : public ProgramRun {};
 
 TEST_F(CaptureRunTest, CloseRequestOnTheTitleScreenEndsAtOnce) {
-    EXPECT_EQ(Run("30 quit\n"), 0) << err_;
+    EXPECT_EQ(Run(Launch_Click() + "30 quit\n"), 0) << err_;
 }
 
 TEST_F(CaptureRunTest, TypedPInEitherCaseSavesNumberedCaptures) {
-    ASSERT_EQ(Run("20 type p\n40 type P\n60 quit\n"), 0) << err_;
+    ASSERT_EQ(Run(Launch_Click() + "20 type p\n40 type P\n60 quit\n"), 0) << err_;
     for (const char* name : {"oqx_screen0.png", "oqx_screen1.png"}) {
         std::string error;
         const auto shot = plat::LoadPixmapPNG((Saves() / name).string(), &error);
@@ -46,7 +47,7 @@ TEST_F(CaptureRunTest, GeneralCfgMovesTheCaptureKey) {
     fs::create_directory_symlink(QUENDRITH_BINARY_DIR "/orvelian-quendrith.app", app / "orvelian-quendrith.app");
     Write(app / "general.cfg", "screencap=k\n");
 
-    ASSERT_EQ(Run("20 type p\n40 type k\n60 quit\n", (app / "quendrith").string()), 0) << err_;
+    ASSERT_EQ(Run(Launch_Click() + "20 type p\n40 type k\n60 quit\n", (app / "quendrith").string()), 0) << err_;
     EXPECT_TRUE(fs::exists(Saves() / "oqx_screen0.png"));
     EXPECT_FALSE(fs::exists(Saves() / "oqx_screen1.png"));  // "p" took none
 }

@@ -29,7 +29,7 @@
 #include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "game/frame_close.h"
-#include "game/least_new_game.h"
+#include "game/sample_hero.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/pixmap.h"
+#include "support/new_game_route.h"
 #include "support/program_run.h"
 
 
@@ -25,13 +26,11 @@ protected:
     std::string Pointer_Line(const std::string& name) { return Dump(name)["pointer"]; }
 };
 
-// Enter on the title starts a game, and the script writes a line to the log too long for one row.
+// The new-game route starts a game, and the script writes a line to the log too long for one row.
 // The pointer rests on the world view (the walking arrow towards the north-east), then on the
 // "Quest Journal" button (centre 219: the normal cursor). Leaving asks "Quitting so soon?": a click on "Stay" (the right
 // button of the box) goes on; the second time "e" answers Exit.
-constexpr const char* kScript =
-    "5 keydown 13\n"
-    "6 keyup 13\n"
+constexpr const char* kPlay =
     "8 message The wind turns cold on the mountain path, and somewhere below the pines a wolf calls to its pack across the darkening valley.\n"
     "10 move 600 40\n"
     "30 shot play.png\n"
@@ -49,7 +48,7 @@ constexpr const char* kScript =
     "75 type e\n";
 
 TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
-    ASSERT_EQ(Run(kScript), 0) << err_;
+    ASSERT_EQ(Run(New_Game_Route() + Shift_Frames(kPlay, 0, NEW_GAME_SHIFT)), 0) << err_;
 
     // Over the world view the walking arrow of the pointer's direction (2, north-east); over the
     // bar button the normal cursor (9).

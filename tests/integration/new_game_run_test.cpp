@@ -1,224 +1,166 @@
-// The new game's road on the sample world, played in the test's own process as the main menu
-// plays it: the character editor (F1 takes the premade fighter and the editor slides off), the
-// rules screen, the prologue, the new-game set-up, the first frame of play with its welcome lines
-// and the starting chest opened on the kit of the hero's title. The shots stay in the test's
-// folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
+// The program's front end as a player meets it: the launcher and its "oqx.cfg", the title screen
+// with fire, smoke and a highlighted entry, the credits, New Game into play, and a quick save
+// loaded again from the title's Load Game in a second run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "core/config_file.h"
-#include "core/game_images.h"
-#include "core/message_log.h"
-#include "core/program_state.h"
-#include "core/skill_names.h"
-#include "core/startup_assets.h"
-#include "core/system.h"
-#include "creatures/entity.h"
-#include "frontend/char_editor.h"
-#include "frontend/front_music.h"
-#include "frontend/game_rules.h"
-#include "frontend/prologue.h"
-#include "frontend/title.h"
-#include "game/frame_close.h"
-#include "game/new_game.h"
-#include "items/container.h"
-#include "items/inventory.h"
-#include "items/master_items.h"
-#include "platform/draw.h"
-#include "platform/embedded_fonts.h"
-#include "platform/input.h"
 #include "platform/pixmap.h"
-#include "platform/scripted_run.h"
-#include "platform/timers.h"
-#include "platform/window.h"
-#include "support/frame_script.h"
-#include "game/interface_bar_services.h"
-#include "support/game_state.h"
-#include "support/sample_game.h"
-#include "support/sample_world.h"
-#include "support/temp_folder.h"
-#include "ui/pointer.h"
-#include "world/map_cells.h"
+#include "support/new_game_route.h"
+#include "support/program_run.h"
 
 namespace {
 
-class NewGameRun : public testing::Test {
+class NewGameRun : public ProgramRun {
 protected:
-    void SetUp() override {
-        plat::UseVirtualClock(0);
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        plat::ResetInput();
-        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
-        Sys.Init_System();
-        folders_.Use(work_.path());
-        saved_music_ = MUSpath;
-        MUSpath = std::string(QUENDRITH_FILES_DIR) + "/music/";
-        Map_Filename.clear();
-        Load_First_Image_Set();
-        Load_Startup_Images();
-        plat::RegisterEmbeddedFonts();
-        Language = "english";
-        Load_Startup_Fonts(Language);
-        Load_Startup_Sounds();
-        TPointer::Create();
-        Sys.GameOption[1] = 0;  // silent
-        Load_Master_Items();
-        Init_Skill_Names();
-    }
-    void TearDown() override {
-        plat::EndScriptedRun();
-        plat::SetMessageWriter(nullptr);
-        plat::ResetInput();
-        Reset_Game_State();
-        Reset_Game_Images();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        MUSpath = saved_music_;
-        folders_.Restore();
-    }
+    NewGameRun() : ProgramRun("quendrith_new_game_run") {}
 
-    void Script(const TFrameScript& lines) { Run_Frame_Script(lines, work_.path().string()); }
-    std::shared_ptr<plat::Pixmap> Load(const std::string& name) {
-        Keep(name);
-        return plat::LoadPixmapPNG((work_.path() / name).string());
+    // The brightest channel sum of a square of pixels around (x, y).
+    static int Brightest(const plat::Pixmap& p, int x, int y, int half) {
+        int best = 0;
+        for (int yy = y - half; yy <= y + half; ++yy)
+            for (int xx = x - half; xx <= x + half; ++xx) {
+                int r, g, b;
+                Channels(p, xx, yy, r, g, b);
+                best = std::max(best, r + g + b);
+            }
+        return best;
     }
-    void Keep(const std::string& name) const {
-        namespace fs = std::filesystem;
-        const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS");
-        if (keep && *keep && fs::exists(work_.path() / name))
-            fs::copy_file(work_.path() / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-    }
-    // One close of the game frame, its shot saved and kept, then presented.
-    std::shared_ptr<plat::Pixmap> Game_Shot(const std::string& name) {
-        Close_Frame(0);
-        auto pixmap = plat::GrabPixmap(0, 0, 1024, 768);
-        if (pixmap) plat::SavePixmapPNG(*pixmap, (work_.path() / name).string());
-        plat::Flip(false);
-        Keep(name);
-        return pixmap;
-    }
-    static uint32_t Rgb(const plat::Pixmap& p, int x, int y) { return p.ReadPixel(x, y) & 0xffffffu; }
-
-    TempFolder work_{"new_game_run"};
-    SampleWorldFolders folders_;
-    std::string saved_music_;
 };
 
-TEST_F(NewGameRun, FromTheEditorToTheOpenedStartingChest) {
-    // The editor: F1 takes the premade fighter and the editor slides off towards the rules.
-    Script({{20, "move 300 200"},
-            {22, "shot newgame_editor.png"},
-            {25, "keydown 112"},
-            {27, "keyup 112"},
-            {50, "shot newgame_editor_slide.png"}});
-    TCharEd::NewCharEd(1);
-    while (CharEd) {
-        plat::Cls();
-        CharEd->Draw();
-        CharEd->Update();
-        Sys.Xflip();
-    }
-    plat::EndScriptedRun();
-    ASSERT_TRUE(Player);
-    EXPECT_EQ(Player->Name, "Aldric");
-    auto editor = Load("newgame_editor.png");
-    auto slide = Load("newgame_editor_slide.png");
-    ASSERT_TRUE(editor && slide);
-    // Mid-slide the editor has moved left and the rules screen's stand-in has come in from the
-    // right: its tick of "Food Required" stands where the editor's attribute rows stood.
-    int moved = 0;
-    for (int x = 0; x < 1024; ++x) moved += Rgb(*editor, x, 300) != Rgb(*slide, x, 300);
-    EXPECT_GT(moved, 500);
-    bool tick = false;
-    for (int y = 185; y < 225; ++y)
-        for (int x = 820; x < 870; ++x) {
-            const uint32_t c = Rgb(*slide, x, y);
-            tick = tick || (((c >> 8) & 0xffu) > 150 && (c >> 16) < 150);
-        }
-    EXPECT_TRUE(tick);
+// The launcher's first frame, its launch click (the settings written back), the title with the
+// pointer resting on Load Game, the credits opened and closed by a key, then New Game into play.
+TEST_F(NewGameRun, LauncherTitleCreditsAndPlay) {
+    const std::string run = Sorted_Script(
+        "0 shot launcher.png\n" + Launch_Click() +
+        "5 move 300 430\n"
+        "30 shot title.png\n"
+        "30 dump title.txt\n"
+        "31 move 300 480\n"
+        "32 buttondown 1\n"
+        "33 buttonup 1\n"
+        "60 shot credits.png\n"
+        "61 type x\n"
+        "90 dump closed.txt\n" +
+        New_Game_Click(100) +
+        "200 shot leaving.png\n" +
+        Shift_Frames("110 dump play.txt\n110 shot play.png\n111 quit\n120 type e\n", 101, NEW_GAME_SHIFT));
+    ASSERT_EQ(Run(run), 0) << err_;
 
-    // The rules screen, the continue arrow under the pointer.
-    Script({{3, "move 800 550"}, {6, "shot newgame_rules.png"}, {8, "buttondown 1"}, {9, "buttonup 1"}});
-    SetGameRules();
-    plat::EndScriptedRun();
-    EXPECT_EQ(Sys.Rules, 6);
-    EXPECT_FALSE(Title_Channel);
-    auto rules = Load("newgame_rules.png");
-    ASSERT_TRUE(rules);
-    EXPECT_EQ(Rgb(*rules, 777, 556), 0x00ff00u);
+    auto launcher = Shot("launcher.png");
+    ASSERT_TRUE(launcher);
+    EXPECT_EQ(launcher->Width(), 500);
+    EXPECT_EQ(launcher->Height(), 480);
+    // The first run writes the launcher's settings: the defaults, with the silent driver of a
+    // scripted run.
+    EXPECT_EQ(Read("userdata/Tarnwick Games/Quendrith Saved Games/oqx.cfg"),
+              "; Orvelian Quendrith Configuration file.\r\nrenderer=2\r\ncolordepth=32\r\naudiodriver=Null\r\n"
+              "screenmode=0\r\nrefreshrate=60\r\n");
 
-    // The prologue: the card runs out, twenty seconds pass at a second a frame, then a key.
-    plat::SetMessageWriter([](const std::string&) { plat::Delay(1000); });
-    TFrameScript prologue;
-    for (int f = 395; f < 415; ++f) prologue.push_back({f, "message later"});
-    prologue.push_back({430, "shot newgame_prologue.png"});
-    prologue.push_back({440, "type x"});
-    plat::SetImageFont(GameFont);
-    Script(prologue);
-    Prologue();
-    plat::EndScriptedRun();
-    plat::SetMessageWriter(nullptr);
-    auto page = Load("newgame_prologue.png");
-    ASSERT_TRUE(page);
-    EXPECT_EQ(Rgb(*page, 10, 10), 0u);  // the letterbox
+    auto title = Shot("title.png");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Width(), 1024);
+    EXPECT_EQ(Dump("title.txt")["screen"], "title");
+    // The crater glows (the flare adds light over the range's dark rock).
+    EXPECT_GT(Brightest(*title, 606, 419, 4), 400);
+    // Load Game is highlighted: its band is lit beside the label, New Game's is not.
+    EXPECT_GT(Brightest(*title, 150, 430, 2), Brightest(*title, 150, 380, 2) + 30);
 
-    // The set-up, and the first frame of play with the welcome lines.
-    INIT_NEW_GAME();
-    EXPECT_EQ(InGame, 1);
-    EXPECT_EQ(Player->Hunger, 620);
-    EXPECT_EQ(PInv->Item[SLOT_FIRST_PACK]->Description, "Crux of Fire");
-    bool arrival = false;
-    for (const auto& line : Message_List) arrival = arrival || line->TextLine == WELCOME_ARRIVAL;
-    EXPECT_TRUE(arrival);
-    ASSERT_TRUE(Game_Shot("newgame_first_frame.png"));
+    auto credits = Shot("credits.png");
+    ASSERT_TRUE(credits);
+    int r, g, b;
+    Channels(*credits, 512, 500, r, g, b);
+    EXPECT_LT(r + g + b, 200);  // the page lies over the range
+    EXPECT_EQ(Dump("closed.txt")["screen"], "title");
 
-    // The starting chest of a Virtuous Fighter holds a short sword in slot 5.
-    Selected_Ext_Tile = TTInfo::Get(STARTING_CHEST_TILE);
-    ASSERT_TRUE(Selected_Ext_Tile);
-    TContainer::Create(CONTAINER_CHEST);
-    ASSERT_TRUE(GUI_Container);
-    EXPECT_NE(Selected_Ext_Tile->Item[5]->Description.find("Short Sword"), std::string::npos);
-    ASSERT_TRUE(Game_Shot("newgame_chest.png"));
+    ASSERT_TRUE(Shot("leaving.png"));
+    auto play = Dump("play.txt");
+    EXPECT_EQ(play["screen"], "game");
+    EXPECT_EQ(play["zone"], "weeping_mountain");
+    ASSERT_TRUE(Shot("play.png"));
 }
 
-// A level-up over the sample game: the editor fades in over the darkening game frame, its heading
-// dropping into place; Escape closes it (its points stay to be spent) and the veil lifts.
-class LevelUpRun : public SampleGame {
-protected:
-    LevelUpRun() : SampleGame("level_up_run") {}
-};
+// The launcher's controls: a held button changes the colour depth once; the screen mode; the
+// sound-driver list, its first entry picked; then the launch writes them.
+TEST_F(NewGameRun, LauncherControlsAreWrittenAtLaunch) {
+    ASSERT_EQ(Run("0 move 300 300\n"
+                  "1 buttondown 1\n"
+                  "10 buttonup 1\n"
+                  "11 move 140 370\n"
+                  "12 buttondown 1\n"
+                  "13 buttonup 1\n"
+                  "14 move 300 370\n"
+                  "15 buttondown 1\n"
+                  "16 buttonup 1\n"
+                  "20 shot drivers.png\n"
+                  "21 move 20 149\n"
+                  "22 buttondown 1\n"
+                  "23 buttonup 1\n"
+                  "24 move 600 160\n"
+                  "25 buttondown 1\n"
+                  "26 buttonup 1\n"
+                  "28 shot changed.png\n"
+                  "29 move 250 430\n"
+                  "30 buttondown 1\n"
+                  "31 buttonup 1\n"
+                  "40 quit\n"),
+              0)
+        << err_;
+    ASSERT_TRUE(Shot("drivers.png"));
+    ASSERT_TRUE(Shot("changed.png"));
+    // A press above the list picked nothing; the one on the first row picked it.
+    EXPECT_EQ(Read("userdata/Tarnwick Games/Quendrith Saved Games/oqx.cfg"),
+              "; Orvelian Quendrith Configuration file.\r\nrenderer=2\r\ncolordepth=16\r\naudiodriver=FreeAudio\r\n"
+              "screenmode=1\r\nrefreshrate=60\r\n");
+}
 
-TEST_F(LevelUpRun, TheEditorOverTheGameClosesOnEscapeAndTheVeilLifts) {
-    Player->Current_XP = 1200;
-    Script({{40, "shot levelup_editor.png"}, {45, "type \\e"}}, work_.path());
-    const int64_t start = plat::FramesPresented();
-    Level_Up_Editor();
-    EXPECT_FALSE(CharEd);
-    EXPECT_EQ(Player->Current_Level, 2);
-    EXPECT_EQ(Player->Available_Attribute_Points, 3);
-    EXPECT_EQ(Player->Available_Skill_Points, 3);
-    // 47 editor frames (Escape read on the 46th, the editor closed on the 47th); the veil, at
-    // 0.94 then, lifts by 0.03 a frame over 32 more.
-    EXPECT_EQ(plat::FramesPresented() - start, 47 + 32);
-    Keep("levelup_editor.png");
-    auto shot = plat::LoadPixmapPNG((work_.path() / "levelup_editor.png").string());
-    ASSERT_TRUE(shot);
-    // The game frame is nearly black under the veil at 0.8; the heading stands near y 28.
-    bool heading = false;
-    for (int y = 20; y < 60 && !heading; ++y)
-        for (int x = 400; x < 624 && !heading; ++x) heading = (shot->ReadPixel(x, y) & 0xffu) > 120;
-    EXPECT_TRUE(heading);
+// Quit on the title ends the program at once, nothing asked, with status 0.
+TEST_F(NewGameRun, QuitOnTheTitleEndsWithStatusZero) {
+    EXPECT_EQ(Run(Launch_Click() + "10 move 300 530\n11 buttondown 1\n12 buttonup 1\n40 dump late.txt\n"), 0) << err_;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "late.txt"));
+}
 
-    // Without a level to gain nothing opens.
-    const int64_t after = plat::FramesPresented();
-    Level_Up_Editor();
-    EXPECT_EQ(plat::FramesPresented(), after);
+// An "oqx.cfg" that is a folder can be neither read nor written: the defaults are used, each
+// failure is a line on standard error, and the game goes on to its title.
+TEST_F(NewGameRun, AnUnusableConfigFileIsALineOnStandardError) {
+    std::filesystem::create_directories(Saves() / "oqx.cfg");
+    ASSERT_EQ(Run(Launch_Click() + "10 dump title.txt\n11 quit\n"), 0) << err_;
+    EXPECT_NE(err_.find("could not be read"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("could not be written"), std::string::npos) << err_;
+    EXPECT_EQ(Dump("title.txt")["screen"], "title");
+}
+
+// F2 saves the game into slot 1; a second run loads it from the title's Load Game.
+TEST_F(NewGameRun, QuickSaveLoadedFromTheTitle) {
+    ASSERT_EQ(Run(New_Game_Route() +
+                  Shift_Frames("20 keydown 113\n21 keyup 113\n40 dump saved.txt\n41 quit\n50 type e\n", 0, NEW_GAME_SHIFT)),
+              0)
+        << err_;
+    EXPECT_EQ(Dump("saved.txt")["screen"], "game");
+    ASSERT_TRUE(std::filesystem::exists(Saves() / "slot1" / "char"));
+
+    ASSERT_EQ(Run(Launch_Click() +
+                  "10 move 300 430\n"
+                  "11 buttondown 1\n"
+                  "12 buttonup 1\n"
+                  "30 shot load_dialog.png\n"
+                  "31 move 500 236\n"
+                  "32 buttondown 1\n"
+                  "33 buttonup 1\n"
+                  "200 dump loaded.txt\n"
+                  "200 shot loaded.png\n"
+                  "201 quit\n"
+                  "210 type e\n"),
+              0)
+        << err_;
+    ASSERT_TRUE(Shot("load_dialog.png"));
+    auto loaded = Dump("loaded.txt");
+    EXPECT_EQ(loaded["screen"], "game");  // InGame 1
+    EXPECT_EQ(loaded["zone"], "weeping_mountain");
+    EXPECT_EQ(loaded["stage"], "1");
+    ASSERT_TRUE(Shot("loaded.png"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/state_dump.h"
 #include "game/zone_loading.h"
 #include "sound/sound_engine.h"
+#include "support/new_game_route.h"
 #include "support/program_run.h"
 #include "support/sample_game.h"
 
@@ -42,9 +43,6 @@ protected:
 // The options window (420 x 400) lies at (303, 185): its save button's band is rows 312 to 358.
 // The slot dialogs (512 x 512) lie at (257, 129): row r is 19 pixels high from 228 + 19 (r - 1).
 constexpr const char* kScript =
-    // Enter on the title starts the sample game.
-    "5 keydown 13\n"
-    "6 keyup 13\n"
     "10 move 600 40\n"
     // F1's shortcut list, closed by a typed key.
     "12 keydown 112\n"
@@ -110,7 +108,7 @@ constexpr const char* kScript =
     "310 type e\n";
 
 TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
-    ASSERT_EQ(Run(kScript), 0) << err_;
+    ASSERT_EQ(Run(Via_New_Game(kScript)), 0) << err_;
 
     auto start = Dump("start.txt");
     EXPECT_EQ(start["screen"], "game");
@@ -148,11 +146,11 @@ TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
 // A close request while the options menu, or the save dialog's name entry, is open asks the quit
 // question there; Exit ends the run at once, with no save made.
 TEST_F(SaveLoadRun, QuitFromTheMenuAndTheNameEntryEndsTheRun) {
-    const std::string start = "5 keydown 13\n6 keyup 13\n10 move 600 40\n20 type \\e\n";
-    ASSERT_EQ(Run(start + "30 quit\n40 type e\n"), 0) << err_;
-    ASSERT_EQ(Run(start +
+    const std::string start = "10 move 600 40\n20 type \\e\n";
+    ASSERT_EQ(Run(Via_New_Game(start + "30 quit\n40 type e\n")), 0) << err_;
+    ASSERT_EQ(Run(Via_New_Game(start +
                   "25 move 400 330\n27 buttondown 1\n29 buttonup 1\n35 move 500 270\n37 buttondown 1\n"
-                  "39 buttonup 1\n42 type ab\n50 quit\n60 type e\n"),
+                  "39 buttonup 1\n42 type ab\n50 quit\n60 type e\n")),
               0)
         << err_;
     EXPECT_FALSE(std::filesystem::exists(Saves() / "slot3" / "savename"));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/pixmap.h"
+#include "support/new_game_route.h"
 #include "support/temp_folder.h"
 #include "platform/run_script.h"
 
@@ -61,7 +62,7 @@ protected:
 };
 
 TEST_F(ScriptedRunTest, ShotDumpAndQuitEndCleanly) {
-    Write("s.txt", "# the first screen\n10 move 300 400\n60 shot a.png\n61 dump d.txt\n62 quit\n");
+    Write("s.txt", "# the launcher, then the title screen\n" + Launch_Click() + "10 move 300 400\n60 shot a.png\n61 dump d.txt\n62 quit\n");
     const RunResult r = Run("QUENDRITH_SCRIPT=s.txt");
     ASSERT_EQ(r.status, 0) << r.err;
 
@@ -79,9 +80,10 @@ TEST_F(ScriptedRunTest, ShotDumpAndQuitEndCleanly) {
 
     const std::string dump = Read("d.txt");
     EXPECT_NE(dump.find("frame 61\n"), std::string::npos) << dump;
-    // The virtual clock: 60 frames a second from 100000 ms, plus the two waits of 100 ms while
+    // The virtual clock: 60 frames a second from 100000 ms, plus the launcher's pauses (5 ms after
+    // each of its two frames, 300 ms after the launch click) and the two waits of 100 ms while
     // start-up empties the working folder.
-    EXPECT_NE(dump.find("clock 101200\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("clock 101510\n"), std::string::npos) << dump;
     // The game's own lines: still on the title screen.
     for (const char* line : {"\nscreen title\n", "\nzone -\n", "\nplayer -\n", "\ngame_clock ", "\nstage "})
         EXPECT_NE(dump.find(line), std::string::npos) << line << " in\n" << dump;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "support/new_game_route.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +35,7 @@ protected:
         fs::copy_file(QUENDRITH_BINARY_DIR "/quendrith", Bin() / "quendrith");
         fs::create_directory_symlink(QUENDRITH_BINARY_DIR "/orvelian-quendrith.app",
                                      Bin() / "orvelian-quendrith.app");
-        Write(dir_ / "s.txt", "10 quit\n");
+        Write(dir_ / "s.txt", Launch_Click() + "10 quit\n");
     }
     void TearDown() override { folder_.reset(); }
 

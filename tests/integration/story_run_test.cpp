@@ -22,7 +22,7 @@
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "game/frame_close.h"
-#include "game/least_new_game.h"
+#include "game/sample_hero.h"
 #include "game/zone_loading.h"
 #include "items/inventory.h"
 #include "items/master_items.h"

@@ -24,7 +24,7 @@
 #include "creatures/entity.h"
 #include "game/check_menu_controls.h"
 #include "game/frame_close.h"
-#include "game/least_new_game.h"
+#include "game/sample_hero.h"
 #include "game/zone_loading.h"
 #include "items/container_contents.h"
 #include "items/inventory.h"

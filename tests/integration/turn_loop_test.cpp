@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/pixmap.h"
+#include "support/new_game_route.h"
 #include "support/program_run.h"
 
 namespace {
@@ -39,9 +40,11 @@ protected:
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
-    // Runs the script and fails on a missing sound anywhere the run reports it.
+    // Runs the new-game route, then the script of play (its frames counted as if a single key
+    // press in frame 5 had started the game), and fails on a missing sound anywhere the run
+    // reports it.
     void Run_Clean(const std::string& script, const std::vector<std::string>& dumps) {
-        ASSERT_EQ(Run(script), 0) << err_;
+        ASSERT_EQ(Run(New_Game_Route() + Shift_Frames(script, 0, NEW_GAME_SHIFT)), 0) << err_;
         EXPECT_EQ(err_.find(kMissingSound), std::string::npos) << err_;
         for (const std::string& d : dumps) {
             EXPECT_FALSE(Any_Containing(Log(d), kMissingSound)) << d;
@@ -56,10 +59,8 @@ protected:
     }
 };
 
-// Enter on the title starts the sample game. Leaving asks "Quitting so soon?"; "e" answers Exit.
+// The new-game route starts the sample game. Leaving asks "Quitting so soon?"; "e" answers Exit.
 constexpr const char* kStart =
-    "5 keydown 13\n"
-    "6 keyup 13\n"
     "10 move 600 40\n";
 constexpr const char* kLeave =
     "200 quit\n"
@@ -192,9 +193,7 @@ TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
 // Death and the next game: developer mode (Backspace with Page Down), then F4 held hurts the hero
 // by a point a pass until he dies. The death screen takes no input for its first 120 ticks (F4
 // let go meanwhile); a key typed after them clears the game and goes back to the title, where
-// Enter starts the next game with the sample hero whole again. The title stands in for the front
-// end's screens: the death's title returns without a game and the main loop opens it again, so
-// Enter is pressed on each.
+// New Game starts the next game with the sample hero whole again.
 TEST_F(TurnLoopRun, DeathStartsTheNextGameFromTheTitle) {
     Run_Clean(std::string(kStart) +
                   "20 keydown 8\n"
@@ -209,14 +208,9 @@ TEST_F(TurnLoopRun, DeathStartsTheNextGameFromTheTitle) {
                   "150 dump dying.txt\n"
                   "200 type x\n"
                   "210 shot title.png\n"
-                  "210 dump title.txt\n"
-                  "220 keydown 13\n"
-                  "221 keyup 13\n"
-                  "230 keydown 13\n"
-                  "231 keyup 13\n"
-                  "260 dump next.txt\n"
-                  "300 quit\n"
-                  "310 type e\n",
+                  "210 dump title.txt\n" +
+                  New_Game_Click(220) +
+                  Shift_Frames("260 dump next.txt\n300 quit\n310 type e\n", 221, NEW_GAME_SHIFT),
               {"before.txt", "hurt.txt", "next.txt"});
 
     EXPECT_EQ(Dump("before.txt")["hp"], "30 30");

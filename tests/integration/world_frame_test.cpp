@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/pixmap.h"
+#include "support/new_game_route.h"
 #include "support/program_run.h"
 
 
@@ -21,12 +22,10 @@ protected:
     WorldFrame() : ProgramRun("quendrith_world_frame") {}
 };
 
-// Enter on the title starts a game; then the pointer goes over the cave bear, the wolf, the
+// The new-game route starts a game; then the pointer goes over the cave bear, the wolf, the
 // starting chest in the house and the right panel. The positions are those of the sample world's
 // start zone as the start tile shows it. Leaving asks "Quitting so soon?"; "e" answers Exit.
-constexpr const char* kScript =
-    "5 keydown 13\n"
-    "6 keyup 13\n"
+constexpr const char* kPlay =
     "10 move 600 40\n"
     "30 shot day.png\n"
     "30 dump day.txt\n"
@@ -44,7 +43,7 @@ constexpr const char* kScript =
     "80 type e\n";
 
 TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
-    ASSERT_EQ(Run(kScript), 0) << err_;
+    ASSERT_EQ(Run(New_Game_Route() + Shift_Frames(kPlay, 0, NEW_GAME_SHIFT)), 0) << err_;
 
     auto day = Dump("day.txt");
     EXPECT_EQ(day["zone"], "weeping_mountain");

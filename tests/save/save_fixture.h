@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/config_file.h"
-#include "game/least_new_game.h"
+#include "game/sample_hero.h"
 #include "items/master_items.h"
 #include "platform/files.h"
 #include "platform/timers.h"

@@ -21,7 +21,7 @@
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "game/frame_close.h"
-#include "game/least_new_game.h"
+#include "game/sample_hero.h"
 #include "items/master_items.h"
 #include "platform/embedded_fonts.h"
 #include "platform/input.h"

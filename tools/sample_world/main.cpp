@@ -19,6 +19,7 @@
 #include "save_dialogs.h"
 #include "story_assets.h"
 #include "talk_assets.h"
+#include "title_assets.h"
 #include "walk_assets.h"
 #include "zones.h"
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
         sample::MakeSaveDialogPictures(files + "gfx/");
         sample::MakeSaveSounds(files + "sound/");
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
+        sample::MakeTitlePictures(files + "gfx/");
+        sample::MakeTitleSounds(files + "sound/");
         sample::MakeOptionsMenuPictures(files + "gfx/");
         sample::MakeZoneMusic(files + "music/");
         sample::MakeDeathAssets(files + "gfx/", files + "music/");
