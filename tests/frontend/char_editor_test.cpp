@@ -12,34 +12,13 @@
 
 #include "core/fatal.h"
 #include "creatures/entity.h"
-#include "front_fixture.h"
+#include "char_editor_fixture.h"
 #include "frontend/front_music.h"
 #include "items/inventory.h"
 #include "platform/input.h"
 #include "ui/message_box.h"
 
 namespace {
-
-class CharEditor : public FrontScreen {
-protected:
-    CharEditor() : FrontScreen("char_editor") {}
-
-    // One frame of the editor loop, as the new game runs it: draw, then update.
-    static void Frame() {
-        CharEd->Draw();
-        CharEd->Update();
-    }
-    // The new character's editor with its opening roll finished.
-    static void Open_Rolled() {
-        TCharEd::NewCharEd(1);
-        for (int i = 0; i < 21 && CharEd->ReRoll == 1; ++i) Frame();
-        ASSERT_EQ(CharEd->ReRoll, 0);
-    }
-    static void Write(const std::filesystem::path& path, const std::string& bytes) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-};
 
 TEST_F(CharEditor, ANewRecordHoldsItsFirstValuesAndLayout) {
     TCharEd ed;
