@@ -1,9 +1,10 @@
 // The recorded play-through of the sample world's adventure, replayed on the real program: the
 // input recorded from tests/playthrough/route.txt, itself made from route.src
-// (tests/playthrough/recording.txt), played again with the route's checkpoints, each a state dump and a shot. Every checkpoint's dump must hold
-// the lines of its expected dump (tests/playthrough/expected/): where the hero is, how he fares,
-// what he carries, the quests and the clocks. Nothing may be written on standard error and no
-// log line may name a file that could not be found.
+// (tests/playthrough/recording.txt), played again with the route's checkpoints, each a state
+// dump and a shot. Every checkpoint's dump must hold the lines of its expected dump
+// (tests/playthrough/expected/): where the hero is, how he fares, what he carries, the quests and
+// the clocks. Nothing may be written on standard error and no log line may name a file that
+// could not be found.
 //
 // A change that alters the game on purpose remakes the recording and the expected dumps with
 // tools/playthrough/remake.sh (this test run with QUENDRITH_PLAYTHROUGH_REMAKE=1); they are never
