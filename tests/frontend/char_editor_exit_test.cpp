@@ -466,4 +466,35 @@ TEST_F(CharEditorExit, APremadeIsLoadedOnlyWhenItsFileReadsWhole) {
     EXPECT_EQ(g_sfx, std::vector<std::string>{"2_chared_slide"});
 }
 
+TEST_F(CharEditorExit, EachPremadeIsACompleteFirstLevelHero) {
+    const char* names[] = {"Aldric", "Wren", "Maelis", "Ilse", "Tobin"};
+    for (int32_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE(names[k]);
+        Open_Rolled();
+        plat::FeedKey(112 + k, true);
+        Frame();
+        plat::FeedKey(112 + k, false);
+        ASSERT_EQ(CharEd->QuickLoad, "YYY");
+        const TEntity& hero = *Player;
+        EXPECT_EQ(hero.Name, names[k]);
+        EXPECT_EQ(hero.Class, k + 1);
+        EXPECT_TRUE(hero.Sex >= 1 && hero.Sex <= 2 && hero.Origin >= 1 && hero.Origin <= 5 &&
+                    hero.Axiom >= 1 && hero.Axiom <= 5);
+        EXPECT_GT(hero.Portrait, 0);
+        EXPECT_EQ(hero.Current_Level, 1);
+        EXPECT_EQ(hero.Virtual_Level(), 1);
+        EXPECT_FALSE(hero.Class_Title().empty());
+        for (int a = 1; a <= 8; ++a) EXPECT_GE(hero.ATTRIBUTE[size_t(a)], 7);
+        EXPECT_GT(hero.MAX_HP, 0);
+        EXPECT_EQ(hero.Current_HP, hero.MAX_HP);
+        EXPECT_EQ(hero.Current_MP, hero.MAX_MP);
+        EXPECT_EQ(hero.Hunger, 1000);
+        EXPECT_EQ(hero.Thirst, 1000);
+        int32_t known = 0;
+        for (int s = 1; s <= 26; ++s) known += hero.SKILL[size_t(s)] > 0;
+        EXPECT_GE(known, 5);
+        TCharEd::Destroy();
+    }
+}
+
 }  // namespace
