@@ -497,4 +497,43 @@ TEST_F(CharEditorExit, EachPremadeIsACompleteFirstLevelHero) {
     }
 }
 
+TEST_F(CharEditorExit, EscapeDuringTheSlideStillAbortsOnYes) {
+    Open_Complete();
+    BoxLog boxes;
+    boxes.answer = [](const std::string&) { return 1; };
+    Ask_To_Leave();
+    ASSERT_EQ(CharEd->slideoff, 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    plat::FeedChar(27);
+    Frame();
+    EXPECT_EQ(boxes.shown.back(), "Abort character and return to main menu?|Yes|No");
+    EXPECT_FALSE(CharEd);
+    EXPECT_FALSE(Player);
+    EXPECT_FALSE(Title_Channel || Title_Track);
+}
+
+TEST_F(CharEditorExit, TheHelpFadesStepInSinglePrecision) {
+    TCharEd::NewCharEd(1);
+    // Fifty steps of 0.02 stay below 1, so a fade-in takes 51 and stops near 1.02.
+    int steps = 0;
+    for (float last = -1.0f; CharEd->helpfade1 != last && steps < 100; ++steps) {
+        last = CharEd->helpfade1;
+        Frame();
+    }
+    EXPECT_EQ(steps - 1, 51);
+    EXPECT_NEAR(CharEd->helpfade1, 1.02f, 1e-4f);
+    EXPECT_EQ(CharEd->helpfade2, CharEd->helpfade1);
+    EXPECT_EQ(CharEd->helpfade3, 0.0f);
+    // The overlay's mode: the strip fades out in 52 steps to near -0.02, the overlay in.
+    CharEd->HelpMode = 1;
+    steps = 0;
+    for (float last = -1.0f; CharEd->helpfade2 != last && steps < 100; ++steps) {
+        last = CharEd->helpfade2;
+        Frame();
+    }
+    EXPECT_EQ(steps - 1, 52);
+    EXPECT_NEAR(CharEd->helpfade2, -0.02f, 1e-4f);
+    EXPECT_GT(CharEd->helpfade3, 1.0f);
+}
+
 }  // namespace
