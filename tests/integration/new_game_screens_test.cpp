@@ -203,6 +203,7 @@ TEST_F(LevelUpRun, TheEditorOverTheGameClosesOnEscapeAndTheVeilLifts) {
             {45, "type \\e"},
             {55, "type s"},
             {60, "type s"},
+            {63, "shot levelup_exit_question.png"},
             {65, "type y"}},
            work_.path());
     const int64_t start = plat::FramesPresented();
@@ -228,6 +229,7 @@ TEST_F(LevelUpRun, TheEditorOverTheGameClosesOnEscapeAndTheVeilLifts) {
     // frame over 32 more.
     EXPECT_EQ(plat::FramesPresented() - start, 67 + 32);
     Keep("levelup_editor.png");
+    Keep("levelup_exit_question.png");
     auto shot = plat::LoadPixmapPNG((work_.path() / "levelup_editor.png").string());
     ASSERT_TRUE(shot);
     // The game frame is nearly black under the veil at 0.8; the heading stands near y 28.
