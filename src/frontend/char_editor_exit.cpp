@@ -1,5 +1,6 @@
 #include "frontend/char_editor.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -187,7 +188,7 @@ bool TCharEd::Exit_Checks() {
 void TCharEd::Premade_Keys() {
   // Once the editor is leaving the keys would replace the hero just confirmed.
   if (slideoff == 0)
-    for (int32_t k = 0; k < PREMADE_COUNT; ++k)
+    for (int32_t k = 0; k < int32_t(std::size(PREMADE_FILES)); ++k)
       if (plat::KeyDown(CHARED_PREMADE_KEY + k) && QuickLoad != QUICKLOAD_DONE)
         QuickLoad = DATpath + PREMADE_FILES[k];
   if (QuickLoad == QUICKLOAD_NONE || QuickLoad == QUICKLOAD_DONE ||

@@ -66,8 +66,6 @@ inline constexpr TTitleSkill LEVEL_UP_TITLE_SKILL[] = {
 };
 
 // ---- Leaving the editor, premades, sell-back and name (char_editor_exit.cpp)
-// The five premade characters of keys F1 to F5.
-inline constexpr int32_t PREMADE_COUNT = 5;
 // The sound of a character leaving the editor for the game.
 inline constexpr const char *CHARED_SLIDE_SOUND = "2_chared_slide";
 // A skill level sold back returns 1 point; the last one, which unlearns the
