@@ -41,30 +41,6 @@ inline constexpr int32_t SKILL_ROWS_SHOWN = 10;
 inline constexpr int32_t SKILL_ROWS_TOP = 281;
 inline constexpr int32_t SKILL_ROW_H = 15;
 
-// The skill that a title grants while a new character is made, by title number
-// 1 to 25.
-inline constexpr int32_t CREATION_TITLE_SKILL[26] = {
-    0, 25, 16, 3,  23, 22, 6,  10, 3,  12, 9, 25, 22,
-    2, 2,  2,  23, 24, 3,  24, 23, 21, 18, 3, 2,  22};
-
-// The skill a level-up shows and protects, by the text of the hero's class
-// title.
-struct TTitleSkill {
-  const char *Title;
-  int32_t Skill;
-};
-inline constexpr TTitleSkill LEVEL_UP_TITLE_SKILL[] = {
-    {"Mercenary", 25},  {"Bard", 11},       {"Illusionist", 3},
-    {"Sawbones", 23},   {"Naturalist", 22}, {"Preserver", 6},
-    {"Shadowlark", 2},  {"Conjuror", 3},    {"True Druid", 12},
-    {"Guardian", 22},   {"Paladin", 25},    {"Rebel", 22},
-    {"Mage", 3},        {"Cleric", 2},      {"Shepherd", 2},
-    {"Berserker", 23},  {"Assassin", 24},   {"Necromancer", 3},
-    {"Warlock", 24},    {"Blighter", 23},   {"Barbarian", 21},
-    {"Thief", 16},      {"Mystic", 3},      {"Theurgist", 2},
-    {"Vanquisher", 22},
-};
-
 // ---- Leaving the editor, premades, sell-back and name (char_editor_exit.cpp)
 // The sound of a character leaving the editor for the game.
 inline constexpr const char *CHARED_SLIDE_SOUND = "2_chared_slide";
@@ -101,6 +77,30 @@ inline constexpr TLevelUpGain LEVEL_UP_GAINS[6] = {
     {0, ATT_INTELLIGENCE, 0},  {1, ATT_INTELLIGENCE, -1},
     {1, ATT_INTELLIGENCE, -1}, {-1, ATT_INTELLIGENCE, 1},
     {-1, ATT_WISDOM, 1},       {1, ATT_WISDOM, -1},
+};
+
+// The skill that a title grants while a new character is made, by title number
+// 1 to 25.
+inline constexpr int32_t CREATION_TITLE_SKILL[26] = {
+    0, 25, 16, 3,  23, 22, 6,  10, 3,  12, 9, 25, 22,
+    2, 2,  2,  23, 24, 3,  24, 23, 21, 18, 3, 2,  22};
+
+// The skill a level-up shows and protects, by the text of the hero's class
+// title.
+struct TTitleSkill {
+  const char *Title;
+  int32_t Skill;
+};
+inline constexpr TTitleSkill LEVEL_UP_TITLE_SKILL[] = {
+    {"Mercenary", 25},  {"Bard", 11},       {"Illusionist", 3},
+    {"Sawbones", 23},   {"Naturalist", 22}, {"Preserver", 6},
+    {"Shadowlark", 2},  {"Conjuror", 3},    {"True Druid", 12},
+    {"Guardian", 22},   {"Paladin", 25},    {"Rebel", 22},
+    {"Mage", 3},        {"Cleric", 2},      {"Shepherd", 2},
+    {"Berserker", 23},  {"Assassin", 24},   {"Necromancer", 3},
+    {"Warlock", 24},    {"Blighter", 23},   {"Barbarian", 21},
+    {"Thief", 16},      {"Mystic", 3},      {"Theurgist", 2},
+    {"Vanquisher", 22},
 };
 
 // Plays a loaded sound once; a sound that did not load stays silent.
