@@ -13,78 +13,28 @@
 //     cmake --build build --target editor_bench sample_world && build/bench/editor_bench
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <string>
-#include <vector>
 
-#include <unistd.h>
-
-#include "core/config_file.h"
-#include "core/game_images.h"
-#include "core/program_state.h"
-#include "core/startup_assets.h"
-#include "core/system.h"
+#include "bench_support.h"
 #include "frontend/char_editor.h"
 #include "items/master_items.h"
-#include "platform/draw.h"
-#include "platform/embedded_fonts.h"
 #include "platform/input.h"
-#include "platform/pixmap.h"
-#include "platform/window.h"
-#include "ui/pointer.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
 // The pointer over the third origin.
 constexpr int kPointerX = 280;
 constexpr int kPointerY = 220;
 
-void EndFrame() {
-    benchmark::DoNotOptimize(plat::GrabPixmap(0, 0, 1, 1));
-    plat::Flip(false);
-}
-
 // A headless frame of the renderer with the editor open on the sample world; false, with the
 // benchmark skipped, when the renderer or the sample world is missing.
 bool Use_Editor(benchmark::State& state, const std::string& renderer) {
-    static std::map<std::string, std::string> failed;
-    if (auto it = failed.find(renderer); it != failed.end()) {
-        state.SkipWithError(it->second.c_str());
-        return false;
+    switch (bench::Open_Headless(state, renderer, "gfx/ch_ed_qx.png", "editor", CharEd != nullptr)) {
+    case bench::TOpened::Failed: return false;
+    case bench::TOpened::Kept: return true;
+    case bench::TOpened::Fresh: break;
     }
-    if (plat::GraphicsOpen() && plat::GraphicsRenderer() == renderer && CharEd) return true;
-    if (!plat::OpenHeadless(kWidth, kHeight, renderer)) {
-        failed[renderer] = "no " + renderer + " renderer here: " + plat::GraphicsError();
-        state.SkipWithError(failed[renderer].c_str());
-        return false;
-    }
-    const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
-    if (!fs::exists(files + "gfx/ch_ed_qx.png")) {
-        failed[renderer] = "the sample world is not built";
-        state.SkipWithError(failed[renderer].c_str());
-        return false;
-    }
-    static const fs::path work = fs::temp_directory_path() / ("quendrith_editor_bench_" + std::to_string(::getpid()));
-    fs::create_directories(work / "tmp");
-    ::setenv("XDG_DATA_HOME", work.c_str(), 1);
-    Sys.Init_System();
-    GFXpath = files + "gfx/";
-    SNDpath = files + "sound/";
-    MUSpath = files + "music/";
-    DATpath = files + "data/";
-    Sys.SavePath = work.string() + "/";
-    Load_First_Image_Set();
-    Load_Startup_Images();
-    plat::RegisterEmbeddedFonts();
-    Language = "english";
-    Load_Startup_Fonts(Language);
-    TPointer::Create();
+    MUSpath = bench::Files() + "music/";
     if (TOTAL_ITEMS == 0) Load_Master_Items();
     TCharEd::NewCharEd(1);
     for (int i = 0; i < 25; ++i) {
@@ -101,49 +51,9 @@ void Editor_Frame() {
     CharEd->Update();
 }
 
-void BM_EditorWork(benchmark::State& state, const std::string& renderer) {
-    if (!Use_Editor(state, renderer)) return;
-    Editor_Frame();
-    EndFrame();
-    for (auto _ : state) {
-        Editor_Frame();
-        state.PauseTiming();
-        EndFrame();
-        state.ResumeTiming();
-    }
-}
-
-void BM_EditorWholeFrame(benchmark::State& state, const std::string& renderer) {
-    if (!Use_Editor(state, renderer)) return;
-    for (auto _ : state) {
-        Editor_Frame();
-        EndFrame();
-    }
-}
-
-void BM_EditorReplay(benchmark::State& state, const std::string& renderer) {
-    if (!Use_Editor(state, renderer)) return;
-    plat::StartDrawRecording();
-    Editor_Frame();
-    const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
-    EndFrame();
-    for (auto _ : state) {
-        plat::ReplayDraws(calls);
-        EndFrame();
-    }
-    state.counters["calls"] = double(calls.size());
-}
-
 const bool registered = [] {
-    for (const char* r : {"software", "opengl"}) {
-        const std::string renderer = r;
-        benchmark::RegisterBenchmark(("BM_EditorWork/" + renderer).c_str(), BM_EditorWork, renderer)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_EditorWholeFrame/" + renderer).c_str(), BM_EditorWholeFrame, renderer)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_EditorReplay/" + renderer).c_str(), BM_EditorReplay, renderer)
-            ->Unit(benchmark::kMillisecond);
-    }
+    bench::Register_Frame_Triple({"BM_EditorWork", "BM_EditorWholeFrame", "BM_EditorReplay"},
+                                 {Use_Editor, Editor_Frame, {}});
     return true;
 }();
 
