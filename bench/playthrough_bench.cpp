@@ -18,9 +18,12 @@
 // The program runs beside the game, in the build's top folder, as it plays from there:
 //     cmake --preset release && cmake --build build --target playthrough_bench quendrith sample_world
 //     taskset -c 3 build/playthrough_bench [recording]
-// Without an argument it replays the checked-in play-through, or bench/data/route.txt when that
-// is missing. A recording is a QUENDRITH_RECORD file (README "Scripted runs"); its shots and dumps
-// are left out, and the replay ends two seconds of game time after its last line.
+//     taskset -c 3 build/playthrough_bench --renderer=opengl     # one renderer only
+// Without a recording named it replays the checked-in play-through (the recording under
+// tests/playthrough/), or bench/data/route.txt, a short route of its own, when there is none. A
+// recording is a QUENDRITH_RECORD file (README "Scripted runs"); its shots and dumps are left out,
+// and the replay ends two seconds of game time after its last line. QUENDRITH_CLOCK, when set,
+// seeds it as it seeds any replay.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -283,12 +286,23 @@ double Program_To_Title() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
+// The checked-in play-through: the first recording (a file that begins with the recording's
+// header line) under tests/playthrough/, by name; else the bench's own short route.
 std::string Default_Recording() {
-    const std::string source = QUENDRITH_SOURCE_DIR;
-    for (const char* name : {"/tests/playthrough/playthrough.rec", "/bench/data/route.txt"}) {
-        if (fs::exists(source + name)) return source + name;
+    const fs::path source = QUENDRITH_SOURCE_DIR;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(source / "tests" / "playthrough", ec))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::string first;
+        std::getline(in, first);
+        if (!first.empty() && first.back() == '\r') first.pop_back();
+        if (first == plat::kRecordHeader) return file.string();
     }
-    return source + "/bench/data/route.txt";
+    return (source / "bench" / "data" / "route.txt").string();
 }
 
 const char* Span_Name(TWorkSpan span) {
