@@ -19,6 +19,7 @@
 //     cmake --preset release && cmake --build build --target playthrough_bench quendrith sample_world
 //     taskset -c 3 build/playthrough_bench [recording]
 //     taskset -c 3 build/playthrough_bench --renderer=opengl     # one renderer only
+//     taskset -c 3 build/playthrough_bench --replay-every=10     # every tenth frame's calls replayed
 // Without a recording named it replays the checked-in play-through (the recording under
 // tests/playthrough/), or bench/data/route.txt, a short route of its own, when there is none. A
 // recording is a QUENDRITH_RECORD file (README "Scripted runs"); its shots and dumps are left out,
@@ -104,12 +105,15 @@ struct TSpanTime {
     TWorkSpan span;
     std::string name;
     double ms;
+    int64_t frames;  // the frames presented inside the span (a progress bar, a message)
 };
 
 // What one replay saw.
 struct TRun {
     std::string renderer;
-    std::vector<double> work, work_in_play, whole, replay;
+    std::vector<double> work, work_in_play, whole;
+    // The replays of the frames' draw calls, by frame.
+    std::map<int64_t, double> replay;
     std::vector<double> stage;
     int32_t most_creatures = 0;
     std::vector<TSpanTime> spans;
@@ -122,10 +126,17 @@ struct TRun {
 // The replay in progress.
 struct TReplay {
     bool record_draws = false;
+    // With record_draws, the frames whose calls are replayed: every replay_every-th.
+    int64_t replay_every = 1;
     int64_t last_frame = 0;
     TRun* run = nullptr;
     Clock::time_point body_start, frame_start;
-    std::vector<std::pair<Clock::time_point, TWorkSpan>> open_spans;
+    struct TOpenSpan {
+        Clock::time_point start;
+        TWorkSpan span;
+        int64_t frame;
+    };
+    std::vector<TOpenSpan> open_spans;
     bool launcher_open = false, launcher_shown = false, title_entered = false, title_shown = false;
     Clock::time_point launcher_end;
     int32_t (*entity_turn)() = nullptr;
@@ -137,15 +148,16 @@ class TReplayEnd {};
 void Probe(TWorkSpan span, bool begins, const std::string& name) {
     const Clock::time_point now = Clock::now();
     if (begins) {
-        g.open_spans.push_back({now, span});
+        g.open_spans.push_back({now, span, plat::FramesPresented()});
         if (span == TWorkSpan::Launcher) g.launcher_open = true;
         if (span == TWorkSpan::TitleMenu) g.title_entered = true;
         return;
     }
     for (size_t i = g.open_spans.size(); i-- > 0;) {
-        if (g.open_spans[i].second != span) continue;
+        const TReplay::TOpenSpan& open = g.open_spans[i];
+        if (open.span != span) continue;
         if (span != TWorkSpan::Launcher && span != TWorkSpan::TitleMenu)
-            g.run->spans.push_back({span, name, Ms(now - g.open_spans[i].first)});
+            g.run->spans.push_back({span, name, Ms(now - open.start), plat::FramesPresented() - open.frame});
         g.open_spans.erase(g.open_spans.begin() + std::ptrdiff_t(i));
         break;
     }
@@ -166,12 +178,13 @@ int32_t Timed_Entity_Turn() {
 void Before_Present() {
     const Clock::time_point built = Clock::now();
     if (g.record_draws) {
+        if (!plat::IsDrawRecording()) return;
         const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
         plat::GrabPixmap(0, 0, 1, 1);
         const Clock::time_point start = Clock::now();
         plat::ReplayDraws(calls);
         plat::GrabPixmap(0, 0, 1, 1);
-        g.run->replay.push_back(Ms(Clock::now() - start));
+        g.run->replay[plat::FramesPresented()] = Ms(Clock::now() - start);
         return;
     }
     const double work = Ms(built - g.frame_start);
@@ -193,7 +206,7 @@ void After_Present() {
     }
     g.run->frames = plat::FramesPresented();
     if (g.run->frames > g.last_frame + kTailFrames) throw TReplayEnd();
-    if (g.record_draws) plat::StartDrawRecording();
+    if (g.record_draws && g.run->frames % g.replay_every == 0) plat::StartDrawRecording();
     g.frame_start = Clock::now();
 }
 
@@ -211,7 +224,7 @@ void Reset_Peak_Resident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // Replays `text` once on `renderer`; with `record_draws` the replay of each frame's draw calls is
 // measured, otherwise everything else.
 void Replay_Once(const std::string& text, int64_t last_frame, const std::string& renderer, bool record_draws,
-                 TRun& run) {
+                 int64_t replay_every, TRun& run) {
     Reset_Game(TResetScope::Program);
     const fs::path saves = fs::temp_directory_path() / ("quendrith_playthrough_bench_" + std::to_string(::getpid()));
     fs::remove_all(saves);
@@ -219,6 +232,7 @@ void Replay_Once(const std::string& text, int64_t last_frame, const std::string&
     ::setenv("XDG_DATA_HOME", saves.c_str(), 1);
     g = TReplay{};
     g.record_draws = record_draws;
+    g.replay_every = std::max<int64_t>(1, replay_every);
     g.last_frame = last_frame;
     g.run = &run;
     g.entity_turn = Main_Loop_Calls.Entity_Turn;
@@ -337,15 +351,26 @@ void Print_Table(const std::vector<TRun>& measured, const std::vector<TRun>& rep
     row("own work, frames of play: median / p99 (ms)", "1 ms median", [&](const TRun& m, const TRun&) {
         return fmt("%.3f / %.3f (%zu)", Median(m.work_in_play), Percentile(m.work_in_play, 99), m.work_in_play.size());
     });
+    // The whole frames of the frames replayed, and their replays.
+    auto pairs = [](const TRun& m, const TRun& r, std::vector<double>& whole, std::vector<double>& replay) {
+        for (const auto& [frame, ms] : r.replay) {
+            if (frame < 0 || size_t(frame) >= m.whole.size()) continue;
+            whole.push_back(m.whole[size_t(frame)]);
+            replay.push_back(ms);
+        }
+    };
     row("whole frame / replay of its calls: medians (ms), ratio", "1.3 x", [&](const TRun& m, const TRun& r) {
-        const double whole = Median(m.whole), replay = Median(r.replay);
-        return fmt("%.3f / %.3f = %.2f", whole, replay, replay > 0 ? whole / replay : 0.0);
+        std::vector<double> whole, replay;
+        pairs(m, r, whole, replay);
+        const double w = Median(whole), p = Median(replay);
+        return fmt("%.3f / %.3f = %.2f", w, p, p > 0 ? w / p : 0.0);
     });
-    row("frames whose whole frame is over 1.3 x its replay", "", [&](const TRun& m, const TRun& r) {
+    row("frames replayed whose whole frame is over 1.3 x the replay", "", [&](const TRun& m, const TRun& r) {
+        std::vector<double> whole, replay;
+        pairs(m, r, whole, replay);
         size_t over = 0;
-        const size_t n = std::min(m.whole.size(), r.replay.size());
-        for (size_t i = 0; i < n; ++i) over += m.whole[i] > kReplayRatioBudget * r.replay[i] ? 1 : 0;
-        return fmt("%.1f %%", n ? 100.0 * double(over) / double(n) : 0.0);
+        for (size_t i = 0; i < whole.size(); ++i) over += whole[i] > kReplayRatioBudget * replay[i] ? 1 : 0;
+        return fmt("%.1f %% of %zu", whole.empty() ? 0.0 : 100.0 * double(over) / double(whole.size()), whole.size());
     });
     row("creatures' stage: median / p99 / max (ms), stages, most creatures", "2 ms (100 creatures)",
         [&](const TRun& m, const TRun&) {
@@ -365,7 +390,9 @@ void Print_Table(const std::vector<TRun>& measured, const std::vector<TRun>& rep
         const std::string name = std::string(Span_Name(s.span)) + " \"" + s.name + "\" (ms)";
         const char* budget = s.span == TWorkSpan::Save ? "100 ms" : s.span == TWorkSpan::ZoneLoad ? "30 ms" : "";
         row(name.c_str(), budget, [&](const TRun& m, const TRun&) {
-            return k < m.spans.size() ? fmt("%.1f", m.spans[k].ms) : std::string("-");
+            if (k >= m.spans.size()) return std::string("-");
+            return m.spans[k].frames ? fmt("%.1f (%lld frames)", m.spans[k].ms, (long long)m.spans[k].frames)
+                                     : fmt("%.1f", m.spans[k].ms);
         });
     }
     std::printf("\nThe program started and stopped on its title's first frame (software, wall): %.1f ms\n", program_ms);
@@ -375,10 +402,12 @@ void Print_Table(const std::vector<TRun>& measured, const std::vector<TRun>& rep
 
 int main(int argc, char** argv) {
     std::vector<std::string> renderers = {"software", "opengl"};
+    int64_t replay_every = 1;
     std::string recording_path = Default_Recording();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--renderer=", 0) == 0) renderers = {a.substr(11)};
+        else if (a.rfind("--replay-every=", 0) == 0) replay_every = std::atoll(a.c_str() + 15);
         else recording_path = a;
     }
     std::ifstream in(recording_path, std::ios::binary);
@@ -398,8 +427,8 @@ int main(int argc, char** argv) {
     for (const std::string& renderer : renderers) {
         TRun m, r;
         m.renderer = r.renderer = renderer;
-        Replay_Once(text, last_frame, renderer, false, m);
-        if (m.error.empty()) Replay_Once(text, last_frame, renderer, true, r);
+        Replay_Once(text, last_frame, renderer, false, 1, m);
+        if (m.error.empty()) Replay_Once(text, last_frame, renderer, true, replay_every, r);
         for (const TRun* run : {&m, &r}) {
             if (!run->error.empty()) std::fprintf(stderr, "%s: %s\n", renderer.c_str(), run->error.c_str());
         }
