@@ -212,7 +212,11 @@ private:
   // rows, attribute rows, portrait, custom portrait and exit button
   // (char_editor_regions.cpp).
   void Click_Sex_Origin_Axiom();
+  void Sex_Change();
+  void Origin_Change();
+  void Axiom_Change();
   void Click_Class_Title();
+  void Title_Change();
   void Click_Dice_And_Arrows();
   void Click_Points_Portrait_Exit();
   // The exit checks while EscEnd is not 0 (char_editor_exit.cpp). False once
