@@ -47,24 +47,6 @@ inline constexpr int32_t CREATION_TITLE_SKILL[26] = {
     0, 25, 16, 3,  23, 22, 6,  10, 3,  12, 9, 25, 22,
     2, 2,  2,  23, 24, 3,  24, 23, 21, 18, 3, 2,  22};
 
-// The skill a level-up shows and protects, by the text of the hero's class
-// title.
-struct TTitleSkill {
-  const char *Title;
-  int32_t Skill;
-};
-inline constexpr TTitleSkill LEVEL_UP_TITLE_SKILL[] = {
-    {"Mercenary", 25},  {"Bard", 11},       {"Illusionist", 3},
-    {"Sawbones", 23},   {"Naturalist", 22}, {"Preserver", 6},
-    {"Shadowlark", 2},  {"Conjuror", 3},    {"True Druid", 12},
-    {"Guardian", 22},   {"Paladin", 25},    {"Rebel", 22},
-    {"Mage", 3},        {"Cleric", 2},      {"Shepherd", 2},
-    {"Berserker", 23},  {"Assassin", 24},   {"Necromancer", 3},
-    {"Warlock", 24},    {"Blighter", 23},   {"Barbarian", 21},
-    {"Thief", 16},      {"Mystic", 3},      {"Theurgist", 2},
-    {"Vanquisher", 22},
-};
-
 // ---- Sex, origin, axiom, class and title (char_editor_choices.cpp) ----
 // The screen effect that marks a chosen choice button: a burst of stars.
 inline constexpr int32_t CHOICE_STAR_BURST = 12;
@@ -91,6 +73,24 @@ inline constexpr int32_t SKILL_TOP_LEVEL = 5;
 int32_t Title_Number(int32_t axiom, int32_t hero_class);
 // The skill a new character's title grants, by title number; 0 for none.
 int32_t Creation_Title_Skill(int32_t title_number);
+
+// The skill a level-up shows and protects, by the text of the hero's class
+// title.
+struct TTitleSkill {
+  const char *Title;
+  int32_t Skill;
+};
+inline constexpr TTitleSkill LEVEL_UP_TITLE_SKILL[] = {
+    {"Mercenary", 25},  {"Bard", 11},       {"Illusionist", 3},
+    {"Sawbones", 23},   {"Naturalist", 22}, {"Preserver", 6},
+    {"Shadowlark", 2},  {"Conjuror", 3},    {"True Druid", 12},
+    {"Guardian", 22},   {"Paladin", 25},    {"Rebel", 22},
+    {"Mage", 3},        {"Cleric", 2},      {"Shepherd", 2},
+    {"Berserker", 23},  {"Assassin", 24},   {"Necromancer", 3},
+    {"Warlock", 24},    {"Blighter", 23},   {"Barbarian", 21},
+    {"Thief", 16},      {"Mystic", 3},      {"Theurgist", 2},
+    {"Vanquisher", 22},
+};
 
 // Plays a loaded sound once; a sound that did not load stays silent.
 void Play(const std::shared_ptr<plat::Sound> &sound);
