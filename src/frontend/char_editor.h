@@ -95,11 +95,11 @@ public:
   static int32_t NewCharEd(int32_t mode);
   // One frame of the editor's logic: drawing state and focus reset, pointer
   // poll, known-skill list and scroll thumbs, the attribute roll, the hit
-  // tests; then a left press (an attribute raised, the dice, the scroll
-  // arrows), the premade keys, the slide-off, the help fades, a right press (an
-  // attribute point back), Escape, the typed name and F7. Choosing sex, origin,
-  // axiom and class, the skills and the finish's checks come with the rest of
-  // the editor. Returns 0.
+  // tests; then a left press (sex, origin, axiom and class with their bonuses,
+  // portrait and title skill, taken only once the dice have stopped; the dice,
+  // the scroll arrows, an attribute raised), the premade keys, the slide-off,
+  // the help fades, a right press (an attribute point back), Escape, the typed
+  // name and F7. Returns 0.
   int32_t Update();
   // Draws the editor over what is there: background (and, while sliding off,
   // the rules screen's stand-in), help pictures or level heading, layout,
@@ -212,7 +212,11 @@ private:
   // rows, attribute rows, portrait, custom portrait and exit button
   // (char_editor_regions.cpp).
   void Click_Sex_Origin_Axiom();
+  void Sex_Change();
+  void Origin_Change();
+  void Axiom_Change();
   void Click_Class_Title();
+  void Title_Change();
   void Click_Dice_And_Arrows();
   void Click_Points_Portrait_Exit();
   // The exit checks while EscEnd is not 0 (char_editor_exit.cpp). False once

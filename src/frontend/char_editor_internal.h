@@ -85,6 +85,33 @@ inline constexpr int32_t CREATION_TITLE_SKILL[26] = {
     0, 25, 16, 3,  23, 22, 6,  10, 3,  12, 9, 25, 22,
     2, 2,  2,  23, 24, 3,  24, 23, 21, 18, 3, 2,  22};
 
+// ---- Sex, origin, axiom, class and title (char_editor_choices.cpp) ----
+// The screen effect that marks a chosen choice button: a burst of stars.
+inline constexpr int32_t CHOICE_STAR_BURST = 12;
+// The first portrait of each sex: 1 to 6 are the men's, 7 to 12 the women's.
+inline constexpr int32_t FIRST_MALE_PORTRAIT = 1;
+inline constexpr int32_t FIRST_FEMALE_PORTRAIT = 7;
+// The choices per column: sex 1 and 2, origin, axiom and class 1 to 5.
+inline constexpr int32_t SEXES = 2;
+inline constexpr int32_t CHOICES = 5;
+// The bonuses of origin 1 to 5 to attributes 1 to 8 (strength to
+// concentration): +2 to one attribute and +1 to another.
+inline constexpr int32_t ORIGIN_BONUS[CHOICES + 1][9] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 2, 0, 0, 0, 0, 1},
+    {0, 1, 0, 0, 2, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 1, 2, 0},
+    {0, 0, 1, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 1, 2, 0, 0}};
+// A title-granted skill is given its first level free; a skill learned first
+// costs this much more for it, and a level that cannot be added above the
+// top level is paid out as one point.
+inline constexpr int32_t GRANTED_LEVEL_REFUND = 2;
+inline constexpr int32_t SKILL_TOP_LEVEL = 5;
+
+// Title number 1 to 25 of an axiom and a class, each 1 to 5; 0 while either is
+// not chosen.
+int32_t Title_Number(int32_t axiom, int32_t hero_class);
+// The skill a new character's title grants, by title number; 0 for none.
+int32_t Creation_Title_Skill(int32_t title_number);
+
 // The skill a level-up shows and protects, by the text of the hero's class
 // title.
 struct TTitleSkill {
