@@ -353,6 +353,14 @@ TEST_F(CharEditorPoints, ThePortraitStepsThroughTheBuiltInPicturesOfTheSex) {
     Press(600, 200);
     EXPECT_EQ(Player->Portrait, 5);
     EXPECT_TRUE(CharEd->portrait);
+    // A built-in picture that cannot be read shows nothing; the number moves all the same.
+    Player->Sex = CharEd->PreviousSex = 1;
+    const std::string gfx = GFXpath;
+    GFXpath = (work_.path() / "nowhere").string() + "/";
+    Press(600, 200);
+    EXPECT_EQ(Player->Portrait, 6);
+    EXPECT_FALSE(CharEd->portrait);
+    GFXpath = gfx;
     // In a level-up the portrait is no target.
     Open_Level_Up();
     Player->Portrait = 2;
