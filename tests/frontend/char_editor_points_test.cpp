@@ -11,6 +11,7 @@
 #include "core/program_state.h"
 #include "creatures/entity.h"
 #include "frontend/char_editor.h"
+#include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "ui/message_box.h"
@@ -438,6 +439,36 @@ TEST_F(CustomPortrait, OnlyASixtyFourSquarePictureInTheApplicationFolderIsTaken)
     Press(600, 285);
     EXPECT_EQ(Player->Portrait, -1);
     EXPECT_TRUE(CharEd->portrait);
+}
+
+TEST_F(CharEditorPoints, TheDiceGlowLightsOverTheFrameOnlyForANewCharacter) {
+    for (int32_t mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        if (mode == 1) {
+            Open_Rolled();
+        } else {
+            Open_Level_Up();
+        }
+        for (int y : {104, 105}) {
+            plat::FeedMouseMove(700, y);
+            CharEd->Draw();
+            plat::SetColor(10, 20, 30);
+            plat::StartDrawRecording();
+            CharEd->Update();
+            const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
+            const bool glow = mode == 1 && y == 105;
+            ASSERT_EQ(calls.size(), glow ? 1u : 0u);
+            if (glow) {
+                EXPECT_EQ(calls[0].image, CharEd->glw_dice);
+                EXPECT_EQ(calls[0].x, 688.0f);
+                EXPECT_EQ(calls[0].y, 86.0f);
+                EXPECT_EQ(calls[0].state.blend, plat::LIGHTBLEND);
+                EXPECT_EQ(calls[0].state.alpha, 1.0f);
+                EXPECT_EQ(calls[0].state.red + calls[0].state.green + calls[0].state.blue, 765);
+            }
+            EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);
+        }
+    }
 }
 
 TEST_F(CharEditorPoints, TheExitButtonStartsTheExitChecksInTheSameFrame) {
