@@ -473,6 +473,9 @@ TEST_F(CharEditorPoints, TheDiceGlowLightsOverTheFrameOnlyForANewCharacter) {
 
 TEST_F(CharEditorPoints, TheExitButtonStartsTheExitChecksInTheSameFrame) {
     Open_Level_Up();
+    // A complete hero with every point spent: the checks find nothing to refuse.
+    Player->Name = "Ada";
+    Player->Origin = Player->Axiom = Player->Class = 1;
     Player->Available_Attribute_Points = 0;
     Player->Available_Skill_Points = 0;
     Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) {
