@@ -117,8 +117,7 @@ std::shared_ptr<plat::Image> Portrait_Of(int32_t number) {
   if (number > 0)
     return plat::LoadImage(GFXpath + "port" + std::to_string(number) + ".png");
   if (number == -1)
-    return plat::LoadImage(Application_Folder(plat::ExecutablePath()) +
-                           "/mypic.png");
+    return plat::LoadImage(Custom_Portrait_Path());
   return nullptr;
 }
 

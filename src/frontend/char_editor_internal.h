@@ -139,4 +139,46 @@ int32_t Level_Up_Title_Skill(const TEntity &hero);
 // when none loads.
 std::shared_ptr<plat::Image> Portrait_Of(int32_t number);
 
+// ---- Pointer regions, skill-list hover and spending points (char_editor_regions.cpp) ----
+// A skill's first level costs this many skill points, each further level one; while the editor
+// is open a skill rises at most this many levels above its level at the opening.
+inline constexpr int32_t SKILL_LEARN_COST = 3;
+inline constexpr int32_t SKILL_RAISE_COST = 1;
+inline constexpr int32_t SKILL_RISE_LIMIT = 5;
+// The built-in portraits: 1 to 6 the men's, 7 to 12 the women's.
+inline constexpr int32_t PORTRAITS_PER_SEX = 6;
+// The hover zones of the two skill lists lie strictly between these offsets from ceX; the rows
+// strictly between ceY + SKILL_ROWS_TOP and ceY + SKILL_ROWS_TOP + 150.
+inline constexpr int32_t AVAIL_LIST_LEFT = 38;
+inline constexpr int32_t AVAIL_LIST_RIGHT = 210;
+inline constexpr int32_t KNOWN_LIST_LEFT = 312;
+inline constexpr int32_t KNOWN_LIST_RIGHT = 484;
+// The hover bar behind the row under the pointer.
+inline constexpr int32_t SKILL_BAR_W = 172;
+// The lists of TSkillRow::List.
+inline constexpr int32_t SKILL_LIST_NONE = 0;
+inline constexpr int32_t SKILL_LIST_AVAILABLE = 1;
+inline constexpr int32_t SKILL_LIST_KNOWN = 2;
+
+// The skill-list row under a pointer: the list (SKILL_LIST_*), the row 0 to 9 (-1 for none),
+// the skill 1 to 26 the row shows (0 for none) and the top-left corner of the row's hover bar.
+// Only a row that shows a skill is hovered: the bar is drawn, the row selected and its help
+// shown only while Skill is not 0.
+struct TSkillRow {
+  int32_t List = SKILL_LIST_NONE;
+  int32_t Row = -1;
+  int32_t Skill = 0;
+  int32_t Bar_X = 0;
+  int32_t Bar_Y = 0;
+};
+// The one rule for the row under the pointer at (x, y), shared by the update's selection and the
+// drawing's hover bar: row r = (y - (ceY + 281)) div 15 inside the rows' band; the available
+// list's row r shows skill Avail_Skills_Hnd + r + 1, the known list's the known-list entry
+// Known_Skills_Hnd + r + 1. Reads stay within entries 1 to 26 whatever the scroll positions hold.
+TSkillRow Skill_Row_Under_Pointer(const TCharEd &ed, int32_t x, int32_t y);
+// Entry `position` (1 to 26) of the available list (the skill of that number) and of the known
+// list (kSkill_List); 0 for a position outside 1 to 26 or past the known list's end.
+int32_t Avail_List_Entry(int32_t position);
+int32_t Known_List_Entry(const TCharEd &ed, int32_t position);
+
 } // namespace chared
