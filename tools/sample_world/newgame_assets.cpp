@@ -4,7 +4,9 @@
 //     20 from y 173; the portrait frame at (582, 194), 64 x 64, the custom-portrait button below
 //     it (577-652, 274-299); the dice at (691-763, 104-151); the attribute rows from x 693 on y
 //     184 + 26 k; the two skill lists (150-322 and 424-596 on y 365-515) with their scroll bars at
-//     x 327 and 601; the finish button (x 666 on, y 476-531); the help panel from (147, 549).
+//     x 327 and 601; the skill points between them (352-416, 375-446), the attribute points
+//     below the attributes (736-858, 407-457), the name field (from 207, 104) and the title line
+//     (127-549, 298-322); the finish button (x 666 on, y 476-531); the help panel from (147, 549).
 //   ched_top_qx.png 740 x 500: the top layer, drawn at (147, 178): clear but for brackets by the
 //     help panel.
 //   rules_standin.png 1024 x 768: the rules screen as it stands when the editor slides away.
@@ -124,9 +126,9 @@ void Choice_Column(plat::Pixmap& pm, int x, const std::string& heading, const st
 }
 
 void Skill_List(plat::Pixmap& pm, int x, int bar_x, const std::string& heading) {
-    Print(pm, heading, x, 345, kGold);
-    Fill(pm, x - 4, 363, 176, 154, Scale(kPanel, 0.7));
-    Frame(pm, x - 4, 363, 176, 154, Scale(kGold, 0.6));
+    Print(pm, heading, x, 341, kGold);
+    Fill(pm, x - 4, 359, 176, 160, Scale(kPanel, 0.7));
+    Frame(pm, x - 4, 359, 176, 160, Scale(kGold, 0.6));
     Fill(pm, bar_x, 365, 12, 150, Scale(kPanel, 1.6));
     Fill(pm, bar_x + 2, 367, 8, 10, kGold);   // up arrow
     Fill(pm, bar_x + 2, 505, 8, 10, kGold);   // down arrow
@@ -137,7 +139,7 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
     Textured(pm, 0, 0, 1024, 768, {24, 20, 26}, 71);
     Textured(pm, 112, 84, 800, 600, kPanel, 72);
     Frame(pm, 112, 84, 800, 600, kGold);
-    Centred(pm, *g_big, "Character Creation", 512, 96, kGold);
+    Centred(pm, *g_big, "Character Creation", 560, 96, kGold);
     Choice_Column(pm, 125, "Sex", {"Male", "Female"});
     Choice_Column(pm, 230, "Origin", {"Highlander", "Lowlander", "Islander", "Easterner", "Forester"});
     Choice_Column(pm, 337, "Axiom", {"Atheistic", "Druidic", "Virtuous", "Nefarious", "Agnostic"});
@@ -158,9 +160,22 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
         Fill(pm, 693, y, 174, 24, Scale(kPanel, 1.25));
         Print(pm, attributes[k], 700, y + 4, kWhite);
     }
-    Print(pm, "Attribute points", 230, 286, kGold);
-    Print(pm, "Skill points", 352, 286, kGold);
-    Fill(pm, 240, 300, 60, 60, Scale(kPanel, 0.6));
+    // The name, the title line (class title at 182, its skill at 385, y 300), the attribute
+    // points (counter centred on 840, y 416) and the skill points between the lists (counter
+    // centred on 380, y 367).
+    Print(pm, "Name", 140, 106, kGold);
+    Fill(pm, 200, 101, 210, 24, Scale(kPanel, 0.6));
+    Fill(pm, 128, 297, 421, 26, Scale(kPanel, 0.6));
+    Print(pm, "Title", 134, 302, kGold);
+    Print(pm, "Grants", 334, 302, kGold);
+    Fill(pm, 693, 405, 174, 54, Scale(kPanel, 0.6));
+    Frame(pm, 693, 405, 174, 54, Scale(kGold, 0.5));
+    Print(pm, "Attribute", 702, 414, kGold);
+    Print(pm, "points", 702, 430, kGold);
+    Fill(pm, 350, 362, 68, 86, Scale(kPanel, 0.6));
+    Frame(pm, 350, 362, 68, 86, Scale(kGold, 0.5));
+    Centred(pm, *g_font, "Skill", 384, 408, kGold);
+    Centred(pm, *g_font, "points", 384, 424, kGold);
     Skill_List(pm, 150, 327, "Available skills");
     Skill_List(pm, 424, 601, "Known skills");
     // The finish button and the help panel.
