@@ -66,19 +66,32 @@ inline constexpr TTitleSkill LEVEL_UP_TITLE_SKILL[] = {
 };
 
 // ---- Skill-list hover: one rule for the selection of the update and the bar of the drawing.
-// The list and row under the pointer and the skill that row shows: list 1 the available skills,
-// 2 the known skills, 0 none. Rows 0 to 9 lie between ceY + 281 and ceY + 431 (bounds
-// excluded), row r from ceY + 281 + 15 r; the lists between ceX + 38 and ceX + 210 and between
-// ceX + 312 and ceX + 484. A row of the known list past its last skill, or any row that the
-// scroll positions would take outside skills 1 to 26, selects nothing (list 0).
-struct TSkillHover {
-  int32_t List = 0;
-  int32_t Row = -1;
-  int32_t Skill = 0;
-};
+// The hover zones of the two skill lists lie strictly between these offsets from ceX; the rows
+// strictly between ceY + SKILL_ROWS_TOP and ceY + SKILL_ROWS_TOP + 150.
+inline constexpr int32_t AVAIL_LIST_LEFT = 38;
+inline constexpr int32_t AVAIL_LIST_RIGHT = 210;
+inline constexpr int32_t KNOWN_LIST_LEFT = 312;
+inline constexpr int32_t KNOWN_LIST_RIGHT = 484;
+// The hover bar behind the row under the pointer.
+inline constexpr int32_t SKILL_BAR_W = 172;
+// The lists of TSkillRow::List.
+inline constexpr int32_t SKILL_LIST_NONE = 0;
 inline constexpr int32_t SKILL_LIST_AVAILABLE = 1;
 inline constexpr int32_t SKILL_LIST_KNOWN = 2;
-TSkillHover Skill_Row_Under_Pointer(const TCharEd &ed, int32_t x, int32_t y);
+// The skill-list row under a pointer: the list, the row 0 to 9 (-1 for none), the skill 1 to 26
+// the row shows (0 for none) and the top-left corner of the row's hover bar. Row r =
+// (y - (ceY + 281)) div 15 inside the rows' band; the available list's row r shows skill
+// Avail_Skills_Hnd + r + 1, the known list's the known-list entry Known_Skills_Hnd + r + 1.
+// Only a row that shows a skill is hovered; reads stay within entries 1 to 26 whatever the
+// scroll positions hold.
+struct TSkillRow {
+  int32_t List = SKILL_LIST_NONE;
+  int32_t Row = -1;
+  int32_t Skill = 0;
+  int32_t Bar_X = 0;
+  int32_t Bar_Y = 0;
+};
+TSkillRow Skill_Row_Under_Pointer(const TCharEd &ed, int32_t x, int32_t y);
 
 // ---- Drawing: the layout of the second and closing stages of Draw.
 // The counters of points left, centred, and their colours: red below 1, else the pulse colour
@@ -109,9 +122,6 @@ inline constexpr int32_t SHADOW_GREY = 5;
 // The skill lists: the hover bar 172 x 15 in (0, 50, 160); names of the available list at
 // ceX + 48; the known list's badge at ceX + 312, its value centred on ceX + 321 over a shadow,
 // its name at ceX + 334; row i (1 to 10) of the texts at ceY + 264 + 15 i.
-inline constexpr int32_t AVAIL_LIST_LEFT = 38, AVAIL_LIST_RIGHT = 210;
-inline constexpr int32_t KNOWN_LIST_LEFT = 312, KNOWN_LIST_RIGHT = 484;
-inline constexpr int32_t HOVER_BAR_W = 172;
 inline constexpr int32_t HOVER_BAR_RGB[3] = {0, 50, 160};
 inline constexpr int32_t AVAIL_NAME_X = 48, KNOWN_NAME_X = 334;
 inline constexpr int32_t SKILL_TEXT_TOP = 264, SKILL_BADGE_TOP = 266, SKILL_VALUE_TOP = 265;

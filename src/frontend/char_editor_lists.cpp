@@ -16,27 +16,27 @@ using namespace chared;
 
 namespace chared {
 
-TSkillHover Skill_Row_Under_Pointer(const TCharEd &ed, int32_t x, int32_t y) {
-  TSkillHover hover;
+TSkillRow Skill_Row_Under_Pointer(const TCharEd &ed, int32_t x, int32_t y) {
+  TSkillRow hover;
   const int32_t top = ed.ceY + SKILL_ROWS_TOP;
   if (!(top < y && y < top + SKILL_ROW_H * SKILL_ROWS_SHOWN))
     return hover;
   const int32_t row = (y - top) / SKILL_ROW_H;
+  int32_t list = SKILL_LIST_NONE, skill = 0, left = 0;
   if (ed.ceX + AVAIL_LIST_LEFT < x && x < ed.ceX + AVAIL_LIST_RIGHT) {
-    const int32_t skill = ed.Avail_Skills_Hnd + row + 1;
-    if (skill >= 1 && skill <= SKILL_COUNT)
-      hover = {SKILL_LIST_AVAILABLE, row, skill};
+    list = SKILL_LIST_AVAILABLE;
+    left = AVAIL_LIST_LEFT;
+    skill = ed.Avail_Skills_Hnd + row + 1;
   }
   if (ed.ceX + KNOWN_LIST_LEFT < x && x < ed.ceX + KNOWN_LIST_RIGHT) {
+    list = SKILL_LIST_KNOWN;
+    left = KNOWN_LIST_LEFT;
     const int32_t entry = ed.Known_Skills_Hnd + row + 1;
-    const int32_t skill = entry >= 1 && entry <= SKILL_COUNT &&
-                                  size_t(entry) < ed.kSkill_List.size()
-                              ? ed.kSkill_List[size_t(entry)]
-                              : 0;
-    if (skill >= 1 && skill <= SKILL_COUNT)
-      hover = {SKILL_LIST_KNOWN, row, skill};
+    skill = entry >= 1 && entry <= SKILL_COUNT ? ed.kSkill_List[size_t(entry)] : 0;
   }
-  return hover;
+  if (list == SKILL_LIST_NONE || skill < 1 || skill > SKILL_COUNT)
+    return hover;
+  return {list, row, skill, ed.ceX + left, top + SKILL_ROW_H * row};
 }
 
 } // namespace chared
@@ -49,15 +49,11 @@ void TCharEd::Draw_Skill_Lists() {
                  float(ceY + TITLE_LINE_Y));
 
   plat::SetColor(HOVER_BAR_RGB[0], HOVER_BAR_RGB[1], HOVER_BAR_RGB[2]);
-  const TSkillHover hover = Skill_Row_Under_Pointer(
+  const TSkillRow hover = Skill_Row_Under_Pointer(
       *this, Pointer ? Pointer->X : 0, Pointer ? Pointer->Y : 0);
-  if (hover.List != 0) {
-    const int32_t left =
-        hover.List == SKILL_LIST_AVAILABLE ? AVAIL_LIST_LEFT : KNOWN_LIST_LEFT;
-    plat::DrawRect(float(ceX + left),
-                   float(ceY + SKILL_ROWS_TOP + SKILL_ROW_H * hover.Row),
-                   float(HOVER_BAR_W), float(SKILL_ROW_H));
-  }
+  if (hover.Skill != 0)
+    plat::DrawRect(float(hover.Bar_X), float(hover.Bar_Y), float(SKILL_BAR_W),
+                   float(SKILL_ROW_H));
   Draw_Available_Skills();
   Draw_Known_Skills();
 }
