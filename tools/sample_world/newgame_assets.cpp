@@ -7,8 +7,8 @@
 //     x 327 and 601; the skill points between them (352-416, 375-446), the attribute points
 //     below the attributes (736-858, 407-457), the name field (from 207, 104) and the title line
 //     (127-549, 298-322); the finish button (x 666 on, y 476-531); the help panel from (147, 549).
-//   ched_top_qx.png 740 x 500: the top layer, drawn at (147, 178): clear but for brackets by the
-//     help panel.
+//   ched_top_qx.png 740 x 500: the top layer, drawn at (147, 178): clear but for gold bars on
+//     the help panel's lower edge.
 //   rules_standin.png 1024 x 768: the rules screen as it stands when the editor slides away.
 //   ched_chicklet.png 22 x 13, attr_hl.png 18 x 26, glw_dice.png 80 x 60, gembars.png 5 cells of
 //     104 x 25 (highlight, then the marks of sex, origin, axiom, class).
@@ -186,14 +186,10 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
     Frame(pm, 140, 545, 744, 130, Scale(kGold, 0.5));
     SavePicture(pm, gfx_dir + "ch_ed_qx.png");
 
-    // The top layer: clear but for gold corner brackets round the help panel.
+    // The top layer: clear but for gold bars on the help panel's lower edge, below the help
+    // text's rows.
     plat::Pixmap top(740, 500);
-    for (const int x : {0, 728}) {
-        Fill(top, x, 449, 12, 3, kGold);
-        Fill(top, x, 488, 12, 3, kGold);
-    }
-    Fill(top, 0, 449, 3, 42, kGold);
-    Fill(top, 737, 449, 3, 42, kGold);
+    for (const int x : {0, 709}) Fill(top, x, 497, 28, 3, kGold);
     SavePicture(top, gfx_dir + "ched_top_qx.png");
 }
 
