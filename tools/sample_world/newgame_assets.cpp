@@ -194,8 +194,9 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
 }
 
 void MakeEditorParts(const std::string& gfx_dir) {
+    // A dark badge in a gold rim, so that the white value on it reads.
     plat::Pixmap chick(22, 13);
-    Fill(chick, 0, 0, 22, 13, Scale(kGold, 0.7));
+    Fill(chick, 0, 0, 22, 13, {96, 44, 30});
     Frame(chick, 0, 0, 22, 13, kGold);
     SavePicture(chick, gfx_dir + "ched_chicklet.png");
 
