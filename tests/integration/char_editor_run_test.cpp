@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "platform/pixmap.h"
 #include "support/new_game_route.h"
 #include "support/program_run.h"
+#include "support/sample_game.h"
+#include "creatures/entity.h"
+#include "game/check_menu_controls.h"
+#include "frontend/char_editor.h"
 
 namespace {
 
@@ -192,6 +197,49 @@ TEST_F(CharEditorRun, AHandMadeHeroIntoPlay) {
         EXPECT_EQ(current, max) << key;
     }
     EXPECT_NE(Read("play.txt").find("Mira, you wake"), std::string::npos);
+}
+
+// A level-up over the sample game, opened from the interface bar's icon: half-way through its fade
+// the editor and the darkened game share the screen; faded in, "Level 2 - Greenhorn" stands near
+// the top, the name and title grey. Escape, the points kept ("Save 'em" twice) and "Yes" close it.
+class CharEditorLevelUpRun : public SampleGame {
+protected:
+    CharEditorLevelUpRun() : SampleGame("char_editor_level_up_run") {}
+    std::shared_ptr<plat::Pixmap> Load(const std::string& name) {
+        Keep(name);
+        return plat::LoadPixmapPNG((work_.path() / name).string());
+    }
+};
+
+TEST_F(CharEditorLevelUpRun, TheEditorFadesInOverTheDarkenedGame) {
+    Player->Current_XP = 1200;
+    Script({{12, "shot levelup_fading.png"},
+            {60, "shot levelup_faded.png"},
+            {61, "type \\e"},
+            {70, "type s"},
+            {75, "type s"},
+            {80, "type y"}},
+           work_.path());
+    Pointer->Focus = 23;
+    Pointer->M1 = 1;
+    Check_Menu_Controls();
+    End_Script();
+    EXPECT_FALSE(CharEd);
+    EXPECT_EQ(Player->Current_Level, 2);
+    EXPECT_EQ(Player->Level_Title(), "Greenhorn");
+
+    auto fading = Load("levelup_fading.png");
+    auto faded = Load("levelup_faded.png");
+    ASSERT_TRUE(fading && faded);
+    // Faded in, the editor's backdrop covers the game: the same pixels as the editor's own
+    // picture would give do not depend on the game any more, and the heading is white near y 28.
+    int heading = 0, differ = 0;
+    for (int y = 10; y < 60; ++y)
+        for (int x = 400; x < 624; ++x) heading += (faded->ReadPixel(x, y) & 0xffu) > 200;
+    EXPECT_GT(heading, 50);
+    for (int y = 150; y < 450; y += 3)
+        for (int x = 0; x < 1024; x += 3) differ += (fading->ReadPixel(x, y) & 0xffffffu) != (faded->ReadPixel(x, y) & 0xffffffu);
+    EXPECT_GT(differ, 10000);
 }
 
 }  // namespace
