@@ -130,8 +130,12 @@ void Skill_List(plat::Pixmap& pm, int x, int bar_x, const std::string& heading) 
     Fill(pm, x - 4, 359, 176, 160, Scale(kPanel, 0.7));
     Frame(pm, x - 4, 359, 176, 160, Scale(kGold, 0.6));
     Fill(pm, bar_x, 365, 12, 150, Scale(kPanel, 1.6));
-    Fill(pm, bar_x + 2, 367, 8, 10, kGold);   // up arrow
-    Fill(pm, bar_x + 2, 505, 8, 10, kGold);   // down arrow
+    // The arrows fill their targets (x from bar_x to bar_x + 12, 11 rows from y 366 and 504).
+    for (int row = 0; row < 11; ++row) {
+        const int half = 1 + row * 5 / 10;
+        Fill(pm, bar_x + 6 - half, 366 + row, 2 * half + 1, 1, kGold);
+        Fill(pm, bar_x + 6 - half, 514 - row, 2 * half + 1, 1, kGold);
+    }
 }
 
 void MakeEditorBackdrop(const std::string& gfx_dir) {
