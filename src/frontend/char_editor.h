@@ -103,8 +103,11 @@ public:
   int32_t Update();
   // Draws the editor over what is there: background (and, while sliding off,
   // the rules screen's stand-in), help pictures or level heading, layout,
-  // pointer highlight and choice marks, the help text of the element under the
-  // pointer and the top layer. Returns 0.
+  // pointer highlight and choice marks; points left, scroll thumbs, portrait,
+  // attributes, name and titles; both skill lists with the hover bar and the
+  // new-skill effect; the help text of the element under the pointer, the top
+  // layer and the focus outline. Draw runs before the frame's Update, so it
+  // shows the focus and pointer the previous update left. Returns 0.
   int32_t Draw();
 
   // ---- Fields, in declared order
@@ -243,7 +246,22 @@ private:
   // ---- Draw, in the order it runs them (char_editor_draw.cpp) ----
   void Draw_Top();
   void Draw_Choices();
+  // Points left, scroll thumbs, portrait, attribute values, name and quill, class title and
+  // the title-granted skill's shadow.
+  void Draw_Points();
+  void Draw_Portrait_Attributes();
+  void Draw_Name_Titles();
+  // White for a new character, grey for a level-up.
+  void Set_Title_Line_Color() const;
+  // The title-granted skill's name, the hover bar and both skill lists
+  // (char_editor_lists.cpp).
+  void Draw_Skill_Lists();
+  void Draw_Available_Skills();
+  void Draw_Known_Skills();
   void Draw_Help();
+  // The light-green outline of the portrait, custom-portrait or finish button under the
+  // pointer.
+  void Draw_Outline();
 };
 
 // One word of a help line as the editor draws it: its text (with the blank that

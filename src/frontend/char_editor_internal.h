@@ -130,6 +130,57 @@ inline constexpr TTitleSkill LEVEL_UP_TITLE_SKILL[] = {
     {"Vanquisher", 22},
 };
 
+// ---- Drawing: the layout of the second and closing stages of Draw.
+// The counters of points left, centred, and their colours: red below 1, else the pulse colour
+// (140, 160, 250) + (115, 95, 5) x Sys.PulseAlpha.
+inline constexpr int32_t ATTRIBUTE_POINTS_X = 728, ATTRIBUTE_POINTS_Y = 332;
+inline constexpr int32_t SKILL_POINTS_X = 268, SKILL_POINTS_Y = 283;
+inline constexpr int32_t POINTS_SPENT_RGB[3] = {255, 50, 50};
+inline constexpr float PULSE_FROM[3] = {140.0f, 160.0f, 250.0f};
+inline constexpr float PULSE_SPAN[3] = {115.0f, 95.0f, 5.0f};
+// The scroll thumbs: 12 wide, white at this alpha.
+inline constexpr float SCROLL_THUMB_W = 12.0f;
+inline constexpr float SCROLL_THUMB_ALPHA = 0.4f;
+// The portrait, 64 x 64; the attribute values centred on ceX + 737 (green, white under the
+// pointer) and the row highlight at ceX + 558, 2 above the row.
+inline constexpr int32_t PORTRAIT_X = 470, PORTRAIT_Y = 110, PORTRAIT_SIZE = 64;
+inline constexpr int32_t ATTRIBUTE_VALUE_X = 737;
+inline constexpr int32_t ATTRIBUTE_GREEN[3] = {100, 255, 120};
+inline constexpr int32_t ATTRIBUTE_HL_X = 558, ATTRIBUTE_HL_RISE = 2;
+// The name at ceX + 95, ceY + 20; the quill after it at ceY - 18, shown 4 ticks of the 10 Hz
+// timer out of 8. A level-up draws the name and the titles grey.
+inline constexpr int32_t NAME_X = 95, NAME_Y = 20, QUILL_Y = -18;
+inline constexpr int32_t QUILL_CYCLE = 8, QUILL_SHOWN = 4;
+inline constexpr int32_t LEVEL_UP_GREY = 160;
+// The class title and the title-granted skill, each over a (5, 5, 5) shadow one pixel right
+// and down.
+inline constexpr int32_t CLASS_TITLE_X = 70, TITLE_SKILL_X = 273, TITLE_LINE_Y = 216;
+inline constexpr int32_t SHADOW_GREY = 5;
+// The skill lists: the hover bar 172 x 15 in (0, 50, 160); names of the available list at
+// ceX + 48; the known list's badge at ceX + 312, its value centred on ceX + 321 over a shadow,
+// its name at ceX + 334; row i (1 to 10) of the texts at ceY + 264 + 15 i.
+inline constexpr int32_t HOVER_BAR_RGB[3] = {0, 50, 160};
+inline constexpr int32_t AVAIL_NAME_X = 48, KNOWN_NAME_X = 334;
+inline constexpr int32_t SKILL_TEXT_TOP = 264, SKILL_BADGE_TOP = 266, SKILL_VALUE_TOP = 265;
+inline constexpr int32_t SKILL_VALUE_X = 321;
+// The new-skill effect (screen effect kind 6) on the badge of the learned skill's row.
+inline constexpr int32_t NEW_SKILL_FX_KIND = 6;
+inline constexpr int32_t NEW_SKILL_FX_X = 322, NEW_SKILL_FX_TOP = 273;
+// The help text from ceX + 35, ceY + 465; the top layer at ceX + 35, ceY + 94.
+inline constexpr int32_t HELP_TEXT_X = 35, HELP_TEXT_Y = 465;
+inline constexpr int32_t TOP_LAYER_X = 35, TOP_LAYER_Y = 94;
+// The focus outlines, light green, corners relative to the editor origin.
+struct TFocusOutline {
+  int32_t Focus;
+  int32_t X1, Y1, X2, Y2;
+};
+inline constexpr TFocusOutline FOCUS_OUTLINES[] = {
+    {CEFOCUS_FINISH, 554, 392, 799, 447},
+    {CEFOCUS_PORTRAIT, 470, 110, 534, 174},
+    {CEFOCUS_CUSTOM_PORTRAIT, 466, 191, 539, 214},
+};
+inline constexpr int32_t OUTLINE_RGB[3] = {100, 255, 100};
+
 // Plays a loaded sound once; a sound that did not load stays silent.
 void Play(const std::shared_ptr<plat::Sound> &sound);
 // Skill id of a title text in the level-up table; titles it lacks take the
