@@ -1,6 +1,7 @@
 // The character editor as a player meets it: New Game from the title, the editor after its roll
 // with the help strip, a hovered skill with its coloured help line, the dice's help of several
-// rows; a level-up fading in over the darkened game.
+// rows; a hero made by hand (choices, points, a learned skill, a refusal, the exit question, the
+// slide-off) into play, its attributes, skills, hit and mana points in the dump.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +100,103 @@ TEST_F(CharEditorRun, TheRolledEditorItsHoverAndItsHelp) {
     EXPECT_GT(Brightness(*dice, 680, 90, 770, 160), Brightness(*rolled, 680, 90, 770, 160) * 11 / 10);
     EXPECT_GT(Near(*dice, 147, 634, 874, 651, 255, 255, 255), 50);
     EXPECT_EQ(Near(*skill, 147, 634, 874, 651, 255, 255, 255), 0);
+}
+
+// A hero made by hand: female, Islander, Druidic, Ranger (title and title-granted skill shown),
+// every attribute point spent, three skills learned and two raised, a skill refused for want of
+// points, a name typed, the exit question answered "Yes", the slide-off, then the rules, the
+// prologue and play, whose dump carries the hero.
+TEST_F(CharEditorRun, AHandMadeHeroIntoPlay) {
+    std::string run = Launch_And_New_Game();
+    int64_t f = 2;
+    const auto click = [&](int x, int y) {
+        run += Click(f, x, y);
+        f += 3;
+    };
+    click(160, 200);  // female
+    click(260, 225);  // Islander
+    click(360, 200);  // Druidic
+    click(470, 262);  // Ranger
+    f += 3;
+    run += At(f, "move 900 700") + At(f + 3, "shot choices.png");
+    f += 6;
+    for (int i = 0; i < 10; ++i) click(720, 196);  // strength
+    for (int i = 0; i < 10; ++i) click(720, 300);  // intelligence
+    click(200, 370);  // Alchemy, Light Armor and Dodge learned
+    click(200, 415);
+    click(200, 475);
+    for (int i = 0; i < 4; ++i) click(500, 371);  // Alchemy raised to 5
+    run += At(f, "move 200 400") + At(f + 1, "buttondown 1") + At(f + 3, "shot refusal.png") +
+           At(f + 4, "buttonup 1") + At(f + 6, "keydown 13") + At(f + 7, "keyup 13");
+    f += 10;
+    click(500, 386);  // Light Armor raised twice
+    click(500, 386);
+    // One letter a frame, as a hand types: the frame's present takes a character too.
+    for (int i = 0; i < 4; ++i) run += At(f + i, std::string("type ") + "Mira"[i]);
+    run += At(f + 6, "move 200 475") + At(f + 9, "shot points.png");
+    f += 12;
+    run += At(f, "move 720 500") + At(f + 1, "buttondown 1") + At(f + 2, "buttonup 1") +
+           At(f + 5, "shot exit_question.png") + At(f + 7, "type y");
+    f += 8;
+    run += At(f + 30, "shot slide.png");
+    const int64_t rules = EDITOR + f + 90;
+    run += std::to_string(rules) + " move 800 550\n" + std::to_string(rules + 10) + " buttondown 1\n" +
+           std::to_string(rules + 11) + " buttonup 1\n" + std::to_string(rules + 190) + " keydown 27\n" +
+           std::to_string(rules + 191) + " keyup 27\n" + std::to_string(rules + 230) + " dump play.txt\n" +
+           std::to_string(rules + 230) + " shot play.png\n" + std::to_string(rules + 231) + " quit\n" +
+           std::to_string(rules + 240) + " type e\n";
+    ASSERT_EQ(Run(Sorted_Script(run)), 0) << err_;
+
+    // The choices marked in their columns' colours; the title and its skill written white.
+    auto choices = Shot("choices.png");
+    ASSERT_TRUE(choices);
+    EXPECT_GT(Near(*choices, 126, 195, 228, 216, 110, 170, 255), 100);  // female
+    EXPECT_GT(Near(*choices, 442, 255, 544, 276, 255, 120, 110), 100);  // ranger
+    EXPECT_GT(Near(*choices, 182, 300, 260, 316, 255, 255, 255), 15);
+    EXPECT_GT(Near(*choices, 385, 300, 460, 316, 255, 255, 255), 15);
+
+    // Every point spent (both counters red), four known skills with their badges, the name.
+    auto points = Shot("points.png");
+    ASSERT_TRUE(points);
+    EXPECT_GT(Near(*points, 820, 416, 860, 448, 255, 50, 50), 20);
+    EXPECT_GT(Near(*points, 360, 367, 400, 399, 255, 50, 50), 20);
+    EXPECT_GT(Near(*points, 207, 104, 260, 121, 255, 255, 255), 20);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(Near(*points, 425, 366 + 15 * row, 445, 378 + 15 * row, 96, 44, 30) > 20, row < 4) << row;
+
+    // The refusal and the exit question are boxes over the editor, which stays drawn behind.
+    auto refusal = Shot("refusal.png");
+    auto question = Shot("exit_question.png");
+    ASSERT_TRUE(refusal && question);
+    EXPECT_GT(Brightness(*refusal, 430, 420, 590, 470), Brightness(*points, 430, 420, 590, 470) * 3 / 2);
+    EXPECT_GT(Brightness(*question, 430, 420, 590, 470), Brightness(*points, 430, 420, 590, 470) * 3 / 2);
+    EXPECT_EQ(Brightness(*refusal, 700, 180, 860, 200), Brightness(*points, 700, 180, 860, 200));
+
+    // Mid-slide the rules screen comes in from the right with its ticks.
+    auto slide = Shot("slide.png");
+    ASSERT_TRUE(slide);
+    EXPECT_GT(Near(*slide, 690, 185, 730, 225, 80, 220, 90), 20);
+
+    // In play the dump carries the hero: the title's free skill (9) beside the three learned and
+    // raised, the attributes with the points spent, full hit and mana points.
+    ASSERT_TRUE(Shot("play.png"));
+    auto play = Dump("play.txt");
+    EXPECT_EQ(play["screen"], "game");
+    EXPECT_EQ(play["skills"], "5 0 0 3 0 0 0 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    std::istringstream attributes(play["attributes"]);
+    std::vector<int> a{0};
+    for (int v; attributes >> v;) a.push_back(v);
+    ASSERT_EQ(a.size(), 9u) << play["attributes"];
+    EXPECT_GE(a[1], 17);
+    EXPECT_GE(a[5], 17);
+    for (size_t k = 1; k <= 8; ++k) EXPECT_GE(a[k], 7) << k;
+    for (const char* key : {"hp", "mp"}) {
+        int current = 0, max = 0;
+        std::istringstream(play[key]) >> current >> max;
+        EXPECT_GT(max, 0) << key;
+        EXPECT_EQ(current, max) << key;
+    }
+    EXPECT_NE(Read("play.txt").find("Mira, you wake"), std::string::npos);
 }
 
 // A level-up over the sample game, opened from the interface bar's icon: half-way through its fade
