@@ -19,6 +19,7 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/timers.h"
+#include "world/effects.h"
 
 namespace {
 
@@ -335,14 +336,23 @@ TEST_F(CharEditorDraw, TheNewSkillEffectWaitsForItsRowAndFiresOnce) {
     Open_Rolled();
     TCharEd& ed = *CharEd;
     for (int s = 1; s <= 12; ++s) ed.Known_Skill[size_t(s)] = 1;
+    std::vector<std::vector<int32_t>> effects;
+    Set_Screen_FX_Recorder([&effects](int32_t kind, int32_t x, int32_t y, int32_t value) {
+        effects.push_back({kind, x, y, value});
+    });
     ed.NewSkillFX = 2;
     ed.Known_Skills_Hnd = 2;  // skill 2's row is scrolled out of view
     Frame();
     Frame();
     EXPECT_EQ(ed.NewSkillFX, 2);
+    EXPECT_TRUE(effects.empty());
+    // In view on the second row: one star on its badge, and no more on the next frames.
     ed.Known_Skills_Hnd = 0;
-    CharEd->Draw();
+    Frame();
+    Frame();
     EXPECT_EQ(ed.NewSkillFX, 0);
+    EXPECT_EQ(effects, (std::vector<std::vector<int32_t>>{{6, 434, 387, 0}}));
+    Set_Screen_FX_Recorder(nullptr);
     // A skill sold back before its row was shown keeps its number pending.
     ed.Known_Skill[5] = 0;
     Frame();  // the update takes it out of the known list
