@@ -57,6 +57,13 @@ TScriptEnd Cmd_Narrative(TScriptRun& run);
 TScriptEnd Cmd_Kill_Narrative(TScriptRun& run);
 TScriptEnd Cmd_Note(TScriptRun& run);
 TScriptEnd Cmd_Book(TScriptRun& run);
+// "add_gold" amount (negative takes gold away, below 0 if need be); "alter_light" tile code: the
+// cell's tile code, and its light the one that code gives (none but for 25 to 29); "asfx" name
+// tile: the sound as heard from the tile; "alert_npcs": the player heard from 1000 away.
+TScriptEnd Cmd_Add_Gold(TScriptRun& run);
+TScriptEnd Cmd_Alter_Light(TScriptRun& run);
+TScriptEnd Cmd_Asfx(TScriptRun& run);
+TScriptEnd Cmd_Alert_Npcs(TScriptRun& run);
 // "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
 // player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);

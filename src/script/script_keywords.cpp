@@ -6,10 +6,10 @@ const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
     // The keyword, the argument tokens it takes and its command; null: not yet available.
     static const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT> table = {{
         {"activate_qt", 1, nullptr},
-        {"add_gold", 1, nullptr},
-        {"alter_light", 2, nullptr},
-        {"asfx", 2, nullptr},
-        {"alert_npcs", 0, nullptr},
+        {"add_gold", 1, Cmd_Add_Gold},
+        {"alter_light", 2, Cmd_Alter_Light},
+        {"asfx", 2, Cmd_Asfx},
+        {"alert_npcs", 0, Cmd_Alert_Npcs},
         {"all_quests", 0, nullptr},
         {"areacheck", 0, nullptr},
         {"blast", 2, nullptr},
