@@ -513,6 +513,27 @@ TEST(SampleWorld, CursorsPointFromTheirHotSpotsAndTheBoxHasItsPictures) {
     }
 }
 
+// The rules screen's labels stand between their tick boxes and the gauge's window (its frame at
+// x 310): none runs on under the gauge.
+TEST(SampleWorld, RuleLabelsEndBeforeTheGaugeWindow) {
+    std::string error;
+    auto rules = plat::LoadPixmapPNG((kFiles / "gfx" / "game_rules_top.png").string(), &error);
+    ASSERT_NE(rules, nullptr) << error;
+    const auto bright = [&](int x, int y) {
+        const uint32_t p = rules->ReadPixel(x, y);
+        return ((p >> 16) & 0xff) > 180 && ((p >> 8) & 0xff) > 180 && (p & 0xff) > 180;
+    };
+    for (const int row : {185, 235, 285, 360}) {
+        bool label = false, under_gauge = false;
+        for (int y = row - 4; y < row + 44; ++y) {
+            for (int x = 150; x < 200; ++x) label = label || bright(x, y);
+            for (int x = 302; x < 330; ++x) under_gauge = under_gauge || bright(x, y);
+        }
+        EXPECT_TRUE(label) << "row " << row;
+        EXPECT_FALSE(under_gauge) << "row " << row;
+    }
+}
+
 }  // namespace
 
 namespace {
