@@ -360,10 +360,11 @@ SampleZone WeepingMountain() {
     z.In(hx, hy, 5, 4, x, y);
     z.At(x, y).Base_Decal = 66;
 
-    // The yard: a well, and the barrel beside it that hides the key of the iron-bound chest.
+    // The yard: a well, and the barrel beside it that hides the key of the iron-bound chest and
+    // what a first healing elixir is mixed from (a flask, willow bark and sulfur).
     z.Well(64, 122);
     z.Obj(65, 123, 13);
-    Builder::Fill(z.Ext(65, 123, 1, "a barrel."), {"Chest Key", "Apple"});
+    Builder::Fill(z.Ext(65, 123, 1, "a barrel."), {"Chest Key", "Apple", "Empty Flask", "Willow Bark", "Sulfur"});
     z.Sign(55, 125, "Home. Mind the old chest by the shed: it bites.");
 
     // The shed to the north with the powder keg and the trapped chest behind it.
