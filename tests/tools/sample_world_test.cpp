@@ -225,6 +225,9 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
         ASSERT_EQ(z.map.Tiles.size(), size_t(MAP_TILES));
         EXPECT_FALSE(z.map.Header.Map_Name.empty());
         EXPECT_TRUE(Walkable(z, z.map.Header.Start_Tile)) << z.map.Header.Start_Tile;
+        // Light enough to see by without a torch, indoors too (the old mine was pitch dark).
+        const int32_t colour = z.map.Header.Map_Color;
+        for (const int shift : {16, 8, 0}) EXPECT_GE((colour >> shift) & 0xff, 0x50) << std::hex << colour;
         for (const auto& rec : z.map.Ext_Tiles) {
             ASSERT_TRUE(Valid_Tile(rec->Tile));
             EXPECT_NE(z.map.Tiles[size_t(rec->Tile)].Tile_Code, 0) << "record without an object " << rec->Tile;
