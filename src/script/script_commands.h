@@ -64,6 +64,11 @@ TScriptEnd Cmd_Add_Gold(TScriptRun& run);
 TScriptEnd Cmd_Alter_Light(TScriptRun& run);
 TScriptEnd Cmd_Asfx(TScriptRun& run);
 TScriptEnd Cmd_Alert_Npcs(TScriptRun& run);
+// "to_flask": one unit of the running item used up and an "Empty Flask" left, in its slot when it
+// was the last, else added to the inventory; "strip_items": every pack, equipment and belt slot
+// emptied, the torch out and none carried.
+TScriptEnd Cmd_To_Flask(TScriptRun& run);
+TScriptEnd Cmd_Strip_Items(TScriptRun& run);
 // "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
 // player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);
