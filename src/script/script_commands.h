@@ -69,6 +69,10 @@ TScriptEnd Cmd_Alert_Npcs(TScriptRun& run);
 // emptied, the torch out and none carried.
 TScriptEnd Cmd_To_Flask(TScriptRun& run);
 TScriptEnd Cmd_Strip_Items(TScriptRun& run);
+// "restore" amount: the player's mana, up to its maximum; "player_effect" id level duration: a
+// timed effect on the player.
+TScriptEnd Cmd_Restore(TScriptRun& run);
+TScriptEnd Cmd_Player_Effect(TScriptRun& run);
 // "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
 // player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);

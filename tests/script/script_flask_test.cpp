@@ -87,6 +87,29 @@ TEST_F(ScriptFlaskTest, AStackShrinksAndTheFlaskGoesElsewhereOrIsLostWhenFull) {
     EXPECT_TRUE(Log_Has_Line("after"));
 }
 
+// The table's potions run their own scripts to the end: the effect, then the flask.
+TEST_F(ScriptFlaskTest, ManaAndEffectPotionsWorkAndLeaveAFlask) {
+    Player->MAX_MP = 25;
+    Player->Current_MP = 15;
+    const auto mana = Put(95, "Mana Potion I", 1);
+    Message_List.Clear();
+    Parse_Script(mana->Script, Player->Tile, 95, 1);
+    EXPECT_EQ(Player->Current_MP, 25);
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+10 Mana Points (25/25)"});
+    EXPECT_EQ(PInv->Item[95]->Description, "Empty Flask");
+    // Full already: nothing said, but the potion is still used up.
+    const auto again = Put(95, "Mana Potion I", 1);
+    Message_List.Clear();
+    Parse_Script(again->Script, Player->Tile, 95, 1);
+    EXPECT_TRUE(Log_Lines().empty());
+    EXPECT_EQ(PInv->Item[95]->Description, "Empty Flask");
+
+    const auto brew = Put(96, "Cat's Eyes Brew", 1);
+    Parse_Script(brew->Script, Player->Tile, 96, 1);
+    EXPECT_EQ(Player->Effect[EFFECT_CATEYES], 120);
+    EXPECT_EQ(PInv->Item[96]->Description, "Empty Flask");
+}
+
 TEST_F(ScriptFlaskTest, StripItemsEmptiesEverySlotButKeepsGoldAndKeys) {
     Put(1, "Rope", 1);
     Put(86, "Short Sword", 1);

@@ -1,0 +1,18 @@
+// The keywords the potions of the item table run on the player: mana restored and a timed effect
+// started. Each hands its numbers to the player's record, which says and shows what happens.
+#include "creatures/entity.h"
+#include "script/script_commands.h"
+
+TScriptEnd Cmd_Restore(TScriptRun& run) {
+    const int32_t amount = run.Next_Int();
+    if (Player) Player->Restore(amount);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Player_Effect(TScriptRun& run) {
+    const int32_t id = run.Next_Int();
+    const int32_t level = run.Next_Int();
+    const int32_t duration = run.Next_Int();
+    if (Player) Player->Apply_Effect(id, level, duration);
+    return TScriptEnd::Go_On;
+}
