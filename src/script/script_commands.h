@@ -73,6 +73,9 @@ TScriptEnd Cmd_Strip_Items(TScriptRun& run);
 // timed effect on the player.
 TScriptEnd Cmd_Restore(TScriptRun& run);
 TScriptEnd Cmd_Player_Effect(TScriptRun& run);
+// "cure_poison" level, "cure_disease" level: the player's cures at that level (1 to 6).
+TScriptEnd Cmd_Cure_Poison(TScriptRun& run);
+TScriptEnd Cmd_Cure_Disease(TScriptRun& run);
 // "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
 // player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);

@@ -1,5 +1,6 @@
-// The keywords the potions of the item table run on the player: mana restored and a timed effect
-// started. Each hands its numbers to the player's record, which says and shows what happens.
+// The keywords the potions of the item table run on the player: mana restored, a timed effect
+// started, poison and disease cured. Each hands its numbers to the player's record, which says
+// and shows what happens.
 #include "creatures/entity.h"
 #include "script/script_commands.h"
 
@@ -14,5 +15,17 @@ TScriptEnd Cmd_Player_Effect(TScriptRun& run) {
     const int32_t level = run.Next_Int();
     const int32_t duration = run.Next_Int();
     if (Player) Player->Apply_Effect(id, level, duration);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Cure_Poison(TScriptRun& run) {
+    const int32_t level = run.Next_Int();
+    if (Player) Player->Cure_Poison(level);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Cure_Disease(TScriptRun& run) {
+    const int32_t level = run.Next_Int();
+    if (Player) Player->Cure_Disease(level);
     return TScriptEnd::Go_On;
 }

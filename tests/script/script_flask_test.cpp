@@ -108,6 +108,14 @@ TEST_F(ScriptFlaskTest, ManaAndEffectPotionsWorkAndLeaveAFlask) {
     Parse_Script(brew->Script, Player->Tile, 96, 1);
     EXPECT_EQ(Player->Effect[EFFECT_CATEYES], 120);
     EXPECT_EQ(PInv->Item[96]->Description, "Empty Flask");
+
+    // A cure at its level: the Detox Serum's 3 ends a weak poison.
+    Player->Effect[EFFECT_POISONED] = 4;
+    Player->Effect_Level[EFFECT_POISONED] = 1;
+    const auto serum = Put(97, "Detox Serum", 1);
+    Parse_Script(serum->Script, Player->Tile, 97, 1);
+    EXPECT_EQ(Player->Effect[EFFECT_POISONED], 0);
+    EXPECT_EQ(PInv->Item[97]->Description, "Empty Flask");
 }
 
 TEST_F(ScriptFlaskTest, StripItemsEmptiesEverySlotButKeepsGoldAndKeys) {
