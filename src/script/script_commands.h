@@ -82,6 +82,9 @@ TScriptEnd Cmd_Gain_Xp(TScriptRun& run);
 // "eat" food water: each amount above 0 lifts its store (Hunger, Thirst) to at least 0, adds to
 // it and holds it at full (1000); nothing is said.
 TScriptEnd Cmd_Eat(TScriptRun& run);
+// "drink": one drink (250 water) from the water skin in the script's item slot, or "This Water
+// Skin is empty.".
+TScriptEnd Cmd_Drink(TScriptRun& run);
 TScriptEnd Cmd_Heal(TScriptRun& run);
 TScriptEnd Cmd_Give_Item(TScriptRun& run);
 // "map_port" zone tile (goes on only in the zone named), "move_player" tile, "port_to" tile (a

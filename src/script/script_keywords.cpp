@@ -49,7 +49,7 @@ const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
         {"disease", 1, nullptr},
         {"display", 1, nullptr},
         {"drama", 0, Cmd_Drama},
-        {"drink", 0, nullptr},
+        {"drink", 0, Cmd_Drink},
         {"drop_ent", 2, Cmd_Drop_Ent},
         {"drop_gold", 1, Cmd_Drop_Gold},
         {"drop_item", 2, Cmd_Drop_Item},

@@ -1,10 +1,14 @@
 // "eat": each positive amount lifts its store out of any deficit, fills it and holds it at full;
-// the script goes on, nothing is said.
+// the script goes on, nothing is said. "drink": one drink from the running water skin.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/message_log.h"
 #include "creatures/entity.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "resources/qx_consts.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
 
@@ -34,6 +38,41 @@ TEST(ScriptFood, EatFillsBothStores) {
         EXPECT_EQ(p.Thirst, k.thirst_after);
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{"after"});
     }
+    Reset_Game_State();
+}
+
+TEST(ScriptFood, DrinkTakesOneDrinkFromTheRunningSkin) {
+    Reset_Game_State();
+    TEntity& p = Test_Player("Hero", 5050, 10);
+    PInv = std::make_shared<TInventory>();
+    PInv->Init();
+    auto skin = std::make_shared<TItem>();
+    skin->Description = "Waterskin";
+    skin->Item_Category = IC_WATERSKIN;
+    skin->Quantity = 1;
+    skin->CondCurrent = 5;
+    skin->CondMax = 10;
+    PInv->Item[7] = skin;
+    // Two drinks: two lines; water added without first lifting a deficit, and held at full.
+    p.Thirst = -300;
+    Parse_Script("drink drink msg (after)", 0, 7, 0);
+    EXPECT_EQ(skin->CondCurrent, 3);
+    EXPECT_EQ(p.Thirst, 200);
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"You drink some water...", "You drink some water...", "after"}));
+    p.Thirst = 900;
+    Parse_Script("drink", 0, 7, 0);
+    EXPECT_EQ(p.Thirst, 1000);
+    EXPECT_EQ(skin->CondCurrent, 2);
+    // Empty, or no item running the script: nothing changes.
+    skin->CondCurrent = 0;
+    for (const int32_t slot : {7, 0}) {
+        Message_List.Clear();
+        p.Thirst = 100;
+        Parse_Script("drink msg (after)", 0, slot, 0);
+        EXPECT_EQ(p.Thirst, 100) << slot;
+        EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"This Water Skin is empty.", "after"})) << slot;
+    }
+    EXPECT_EQ(skin->CondCurrent, 0);
     Reset_Game_State();
 }
 
