@@ -85,6 +85,8 @@ TScriptEnd Cmd_Eat(TScriptRun& run);
 // "drink": one drink (250 water) from the water skin in the script's item slot, or "This Water
 // Skin is empty.".
 TScriptEnd Cmd_Drink(TScriptRun& run);
+// "visit_well": every water skin carried filled, the thirst quenched, a splash at the well.
+TScriptEnd Cmd_Visit_Well(TScriptRun& run);
 TScriptEnd Cmd_Heal(TScriptRun& run);
 TScriptEnd Cmd_Give_Item(TScriptRun& run);
 // "map_port" zone tile (goes on only in the zone named), "move_player" tile, "port_to" tile (a

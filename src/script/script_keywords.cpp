@@ -120,7 +120,7 @@ const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
         {"trap", 1, nullptr},
         {"updatezones", 0, nullptr},
         {"user_input", 1, nullptr},
-        {"visit_well", 0, nullptr},
+        {"visit_well", 0, Cmd_Visit_Well},
         {"weather_report", 0, nullptr},
     }};
     return table;
