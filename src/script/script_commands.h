@@ -121,6 +121,8 @@ TScriptEnd Cmd_Teach_Skill(TScriptRun& run);
 // "no_crime": the next taking from a container object is no crime; "no_disease": the script's cell
 // is free of disease.
 TScriptEnd Cmd_No_Crime(TScriptRun& run);
+// "commit_crime": the player's crime mark for this turn, unless hidden in shadows and unheard.
+TScriptEnd Cmd_Commit_Crime(TScriptRun& run);
 TScriptEnd Cmd_No_Disease(TScriptRun& run);
 // "toggle_port" tile: a portcullis raised, or dropped on whatever stands beneath; "toggle_switch":
 // the running object's lever thrown; "toggle_obj" tile: a barrier object hidden or shown;

@@ -19,7 +19,7 @@ const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
         {"cleric_heal", 1, Cmd_Cleric_Heal},
         {"close_door", 1, nullptr},
         {"close_port", 1, nullptr},
-        {"commit_crime", 0, nullptr},
+        {"commit_crime", 0, Cmd_Commit_Crime},
         {"condition", 3, Cmd_Condition},
         {"cond_detected", 0, Cmd_Cond_Detected},
         {"cond_gold", 1, Cmd_Cond_Gold},
