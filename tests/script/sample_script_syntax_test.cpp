@@ -1,4 +1,5 @@
-// Every script the sample world carries (the item table's and the zones' objects and entrances)
+// Every script the sample world carries (the item table's, the zones' objects and entrances, the
+// dialogues' branches)
 // reads as keywords each followed by its own arguments: no word where a keyword belongs, and no
 // keyword taken as another's argument (as "heal 15 ; to_flask" would: "heal" takes two numbers,
 // so "to_flask" is read as the second and never runs).
@@ -6,12 +7,14 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "items/item.h"
 #include "items/master_items.h"
 #include "resources/qx_consts.h"
+#include "script/dialogue_file.h"
 #include "script/script_run.h"
 #include "script/script_tokens.h"
 #include "support/game_state.h"
@@ -68,6 +71,20 @@ TEST(SampleScriptSyntax, EveryItemAndZoneScriptReadsAsItsKeywords) {
         }
         for (const auto& rec : zone.Ext_Tiles) {
             EXPECT_EQ(Misread(rec->Script), "") << name << " tile " << rec->Tile << ": " << rec->Script;
+        }
+    }
+    for (const char* file : {"innkeeper.txt", "old_tobin.txt", "village_elder.txt", "village_healer.txt",
+                             "village_merchant.txt", "village_teacher.txt"}) {
+        std::string text;
+        ASSERT_TRUE(Read_Dialogue_File(DATpath + file, text)) << file;
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        for (const TBranch& b : Dialogue_Branches(lines)) {
+            EXPECT_EQ(Misread(b.Script), "") << file << " branch " << b.BRANCH_ID << ": " << b.Script;
         }
     }
     folders.Restore();
