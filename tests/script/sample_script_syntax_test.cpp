@@ -1,5 +1,5 @@
-// Every script the sample world carries (the item table's, the zones' objects and entrances, the
-// dialogues' branches)
+// Every script the sample world carries (the item table's, the zones' objects, creatures and
+// entrances, the dialogues' branches)
 // reads as keywords each followed by its own arguments: no word where a keyword belongs, and no
 // keyword taken as another's argument (as "heal 15 ; to_flask" would: "heal" takes two numbers,
 // so "to_flask" is read as the second and never runs).
@@ -71,6 +71,12 @@ TEST(SampleScriptSyntax, EveryItemAndZoneScriptReadsAsItsKeywords) {
         }
         for (const auto& rec : zone.Ext_Tiles) {
             EXPECT_EQ(Misread(rec->Script), "") << name << " tile " << rec->Tile << ": " << rec->Script;
+        }
+        std::vector<TZone_Creature> creatures;
+        const std::string ent = (entry.path().parent_path() / (name + ".ent")).string();
+        ASSERT_TRUE(Read_Zone_Creature_File(ent, ZONE_FRESH, creatures, error)) << error;
+        for (const TZone_Creature& c : creatures) {
+            EXPECT_EQ(Misread(c.Script), "") << name << " creature " << c.ID << ": " << c.Script;
         }
     }
     for (const char* file : {"innkeeper.txt", "old_tobin.txt", "village_elder.txt", "village_healer.txt",
