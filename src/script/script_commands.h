@@ -76,6 +76,8 @@ TScriptEnd Cmd_Player_Effect(TScriptRun& run);
 // "cure_poison" level, "cure_disease" level: the player's cures at that level (1 to 6).
 TScriptEnd Cmd_Cure_Poison(TScriptRun& run);
 TScriptEnd Cmd_Cure_Disease(TScriptRun& run);
+// "full_restore": every disease cured, the poison cured at level 6, full hit points and mana.
+TScriptEnd Cmd_Full_Restore(TScriptRun& run);
 // "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
 // player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);

@@ -60,7 +60,7 @@ const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
         {"fade_in", 0, nullptr},
         {"fade_out", 0, nullptr},
         {"find_secret", 1, nullptr},
-        {"full_restore", 0, nullptr},
+        {"full_restore", 0, Cmd_Full_Restore},
         {"gain_xp", 1, Cmd_Gain_Xp},
         {"give_item", 2, Cmd_Give_Item},
         {"gfx", 3, Cmd_Gfx},

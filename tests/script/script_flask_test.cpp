@@ -11,6 +11,7 @@
 #include "items/item.h"
 #include "items/master_items.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
@@ -116,6 +117,20 @@ TEST_F(ScriptFlaskTest, ManaAndEffectPotionsWorkAndLeaveAFlask) {
     Parse_Script(serum->Script, Player->Tile, 97, 1);
     EXPECT_EQ(Player->Effect[EFFECT_POISONED], 0);
     EXPECT_EQ(PInv->Item[97]->Description, "Empty Flask");
+
+    // Restoration: the disease gone, hit points and mana full (the cure of no poison says so).
+    Player->MAX_HP = 40;
+    Player->Current_HP = 5;
+    Player->Current_MP = 1;
+    SetBit(Player->FLAG, 7);
+    const auto restoration = Put(98, "Potion of Restoration", 1);
+    Message_List.Clear();
+    Parse_Script(restoration->Script, Player->Tile, 98, 1);
+    EXPECT_EQ(CheckBit(Player->FLAG, 7), 0);
+    EXPECT_EQ(Player->Current_HP, Player->MAX_HP);
+    EXPECT_EQ(Player->Current_MP, Player->MAX_MP);
+    EXPECT_TRUE(Log_Has_Line("You are not currently poisoned. This has no effect on you."));
+    EXPECT_EQ(PInv->Item[98]->Description, "Empty Flask");
 }
 
 TEST_F(ScriptFlaskTest, StripItemsEmptiesEverySlotButKeepsGoldAndKeys) {
