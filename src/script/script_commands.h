@@ -78,6 +78,9 @@ TScriptEnd Cmd_Cure_Poison(TScriptRun& run);
 TScriptEnd Cmd_Cure_Disease(TScriptRun& run);
 // "full_restore": every disease cured, the poison cured at level 6, full hit points and mana.
 TScriptEnd Cmd_Full_Restore(TScriptRun& run);
+// "cure_ailment": the first of the diseases, the concussion and the broken arms that the player
+// suffers from is cured, with the elixir's line, effects and sound.
+TScriptEnd Cmd_Cure_Ailment(TScriptRun& run);
 // "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
 // player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);

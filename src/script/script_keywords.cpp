@@ -37,7 +37,7 @@ const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
         {"convert_item", 1, nullptr},
         {"convert_obj", 2, nullptr},
         {"convert_tile", 2, nullptr},
-        {"cure_ailment", 0, nullptr},
+        {"cure_ailment", 0, Cmd_Cure_Ailment},
         {"cure_disease", 1, Cmd_Cure_Disease},
         {"cure_poison", 1, Cmd_Cure_Poison},
         {"curse", 0, nullptr},

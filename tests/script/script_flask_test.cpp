@@ -133,6 +133,33 @@ TEST_F(ScriptFlaskTest, ManaAndEffectPotionsWorkAndLeaveAFlask) {
     EXPECT_EQ(PInv->Item[98]->Description, "Empty Flask");
 }
 
+TEST_F(ScriptFlaskTest, CureAilmentCuresTheFirstAilmentInItsOrder) {
+    const std::string one = "The power of this elixir cured an ailment that plagued your body.";
+    const std::string more = "The power of this elixir cured one ailment that plagued your body, though others exist.";
+    const std::string none = "This elixir offered no benefit to you as you do not suffer from any ailment.";
+    const struct {
+        std::vector<int32_t> held;
+        int32_t cured;
+        std::string line;
+    } cases[] = {
+        {{}, 0, none},
+        {{4, 5, 6}, 0, none},  // starving, dehydrated and cursed are no ailments
+        {{10}, 10, one},
+        {{7, 11}, 7, more},
+        {{3, 1}, 3, more},     // the concussion before the arms
+        {{1, 2}, 1, more},
+        {{6, 9}, 9, one},
+    };
+    for (const auto& c : cases) {
+        Player->FLAG = 0;
+        for (const int32_t bit : c.held) SetBit(Player->FLAG, bit);
+        Message_List.Clear();
+        Parse_Script("cure_ailment msg (after)", 0, 0, 1);
+        for (const int32_t bit : c.held) EXPECT_EQ(CheckBit(Player->FLAG, bit) != 0, bit != c.cured) << bit;
+        EXPECT_EQ(Log_Lines(), (std::vector<std::string>{c.line, "after"}));
+    }
+}
+
 TEST_F(ScriptFlaskTest, StripItemsEmptiesEverySlotButKeepsGoldAndKeys) {
     Put(1, "Rope", 1);
     Put(86, "Short Sword", 1);
