@@ -628,27 +628,28 @@ void DrawImageNow(Image* image, float x, float y, int frame) {
         if (!Usable(left) || !Usable(top)) return;
         if (BlendIntoSurface(data, frame, left, top, cr, cg, cb, ca, mode)) return;
     }
+    const bool linear = !plain && (data.flags & FILTEREDIMAGE) && variant != TextureVariant::Mask;
     SDL_Rect src;
-    int8_t* scale_mode = nullptr;
-    SDL_Texture* texture = CellTexture(data, frame, variant, src, scale_mode);
+    SDL_Texture* texture =
+        CellTexture(data, frame, variant, linear ? TextureFilter::Linear : TextureFilter::Nearest, src);
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureColorMod(texture, cr, cg, cb);
     SDL_SetTextureAlphaMod(texture, ca);
-    SetTextureScale(texture, *scale_mode,
-                    !plain && (data.flags & FILTEREDIMAGE) && variant != TextureVariant::Mask);
     CopyPlaced(r, texture, src, image->HandleX(), image->HandleY(), px, py);
 }
 
 // ---- Text ------------------------------------------------------------------------------------
 
 // Glyphs of every font in shared textures (white, coverage as alpha), packed in shelves, so a
-// text is a run of copies from one texture.
+// text is a run of copies from one texture. The textures are sampled by one filter: smoothed
+// text scaled or turned takes its glyphs from an atlas of its own.
 class GlyphAtlas {
 public:
+    explicit GlyphAtlas(TextureFilter filter) : filter_(filter) {}
+
     struct Slot {
         SDL_Texture* texture = nullptr;
-        int8_t* scale_mode = nullptr;
         SDL_Rect rect{};
     };
 
@@ -671,7 +672,6 @@ public:
 private:
     struct Page {
         SDL_Texture* texture = nullptr;
-        int8_t scale_mode = -1;
         int side_w = 0, side_h = 0;
         int shelf_x = 0, shelf_y = 0, shelf_h = 0;
     };
@@ -683,12 +683,11 @@ private:
     Slot Resolve(const Stored& s) {
         if (s.page < 0) return {};
         Page& page = pages_[size_t(s.page)];
-        return Slot{page.texture, &page.scale_mode, s.rect};
+        return Slot{page.texture, s.rect};
     }
 
     bool NewPage(int w, int h) {
-        SDL_Texture* t = SDL_CreateTexture(Graphics().renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_Texture* t = MakeTexture(w, h, filter_);
         if (!t) {
             std::fprintf(stderr, "drawing: cannot make a glyph texture: %s\n", SDL_GetError());
             return false;
@@ -752,14 +751,17 @@ private:
     }
 
     static constexpr int kPageSide = 1024;
+    TextureFilter filter_;
     uint64_t generation_ = 0;
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Stored> slots_;
 };
 
-GlyphAtlas& Atlas() {
-    static GlyphAtlas* atlas = new GlyphAtlas;  // never destroyed: its textures die with SDL
-    return *atlas;
+GlyphAtlas& Atlas(TextureFilter filter) {
+    // Never destroyed: their textures die with SDL.
+    static GlyphAtlas* nearest = new GlyphAtlas(TextureFilter::Nearest);
+    static GlyphAtlas* linear = new GlyphAtlas(TextureFilter::Linear);
+    return filter == TextureFilter::Linear ? *linear : *nearest;
 }
 
 void DrawTextNow(const std::string& text, float x, float y) {
@@ -784,7 +786,7 @@ void DrawTextNow(const std::string& text, float x, float y) {
             break;
     }
     if (!ca) return;
-    const bool linear = !Plain() && font->Smooth();
+    GlyphAtlas& atlas = Atlas(!Plain() && font->Smooth() ? TextureFilter::Linear : TextureFilter::Nearest);
     const double px = g_state.origin_x + double(x), py = g_state.origin_y + double(y);
     const int baseline = font->Ascender();
     int pen = 0;
@@ -793,13 +795,12 @@ void DrawTextNow(const std::string& text, float x, float y) {
         const Glyph* glyph = font->GetGlyph(Font::NextCodepoint(text, pos));
         if (glyph->width > 0 && glyph->height > 0 &&
             glyph->coverage.size() >= size_t(glyph->width) * size_t(glyph->height)) {
-            const GlyphAtlas::Slot slot = Atlas().Find(*glyph);
+            const GlyphAtlas::Slot slot = atlas.Find(*glyph);
             if (slot.texture) {
                 SDL_SetTextureBlendMode(slot.texture, mode);
                 SDL_SetTextureColorMod(slot.texture, uint8_t(g_state.red), uint8_t(g_state.green),
                                        uint8_t(g_state.blue));
                 SDL_SetTextureAlphaMod(slot.texture, ca);
-                SetTextureScale(slot.texture, *slot.scale_mode, linear);
                 // The glyph's top-left corner lies at (pen + left, baseline - top) from the text's
                 // top-left corner: a handle at minus that places it there, scaled and rotated
                 // with the whole text.

@@ -35,6 +35,16 @@ GraphicsContext& Graphics();
 enum class TextureVariant : uint8_t { Normal = 0, Mask = 1, Shade = 2 };
 constexpr int kTextureVariants = 3;
 
+// How a texture is sampled when drawn scaled or turned: set once, when the texture is made.
+// Changing it on a texture that queued drawing still uses makes the renderer run that drawing
+// first (on Mesa's llvmpipe it also copies the texture: milliseconds a frame), so a picture drawn
+// both ways has a texture for each.
+enum class TextureFilter : uint8_t { Nearest = 0, Linear = 1 };
+constexpr int kTextureFilters = 2;
+
+// A new ARGB8888 texture of w x h sampled by `filter`; nullptr when the renderer cannot make it.
+SDL_Texture* MakeTexture(int w, int h, TextureFilter filter);
+
 // One texture's worth of cells (a large strip is spread over several pages).
 struct ImagePage {
     int w = 0, h = 0;
@@ -65,22 +75,17 @@ struct ImageData {
     int mask_words = 0;
     std::vector<uint64_t> masks;
 
-    // Textures, made on demand: index variant * pages.size() + page.
+    // Textures, made on demand: index (filter * kTextureVariants + variant) * pages.size() + page.
     uint64_t texture_generation = 0;
     std::vector<SDL_Texture*> textures;
-    std::vector<int8_t> scale_modes;  // the scale mode last set on each, -1 unknown
     std::vector<bool> texture_failed;
 };
 
-// The texture holding cell `frame` of the image in the variant, made when missing, with the
-// cell's rectangle in it in `src` and its scale-mode slot in `scale_mode`. nullptr when nothing
-// is open or the texture cannot be made (reported once).
-SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, SDL_Rect& src,
-                         int8_t*& scale_mode);
-
-// Sets a texture's scale mode. SDL applies it to drawing already queued, so queued drawing is
-// run first when the mode changes.
-void SetTextureScale(SDL_Texture* texture, int8_t& current, bool linear);
+// The texture holding cell `frame` of the image in the variant, sampled by `filter`, made when
+// missing, with the cell's rectangle in it in `src`. nullptr when nothing is open or the texture
+// cannot be made (reported once).
+SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, TextureFilter filter,
+                         SDL_Rect& src);
 
 // draw.cpp: applies the viewport to a newly made renderer.
 void ApplyViewport();

@@ -541,22 +541,30 @@ int ImageHeight(const std::shared_ptr<Image>& image) { return image ? image->Hei
 
 // ---- Textures --------------------------------------------------------------------------------
 
-SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, SDL_Rect& src,
-                         int8_t*& scale_mode) {
+SDL_Texture* MakeTexture(int w, int h, TextureFilter filter) {
+    SDL_Texture* t =
+        SDL_CreateTexture(Graphics().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (t) {
+        SDL_SetTextureScaleMode(t, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return t;
+}
+
+SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, TextureFilter filter,
+                         SDL_Rect& src) {
     const GraphicsContext& g = Graphics();
     if (!g.renderer) return nullptr;
-    const size_t slots = data.pages.size() * kTextureVariants;
+    const size_t slots = data.pages.size() * kTextureVariants * kTextureFilters;
     if (data.texture_generation != g.generation) {
         // Textures of an earlier renderer went with it.
         data.textures.assign(slots, nullptr);
-        data.scale_modes.assign(slots, -1);
         data.texture_failed.assign(slots, false);
         data.texture_generation = g.generation;
     }
     const ImageCell& cell = data.cells[size_t(frame)];
     src = SDL_Rect{cell.x, cell.y, data.cell_w, data.cell_h};
-    const size_t slot = size_t(variant) * data.pages.size() + size_t(cell.page);
-    scale_mode = &data.scale_modes[slot];
+    const size_t kind = size_t(filter) * kTextureVariants + size_t(variant);
+    const size_t slot = kind * data.pages.size() + size_t(cell.page);
     if (SDL_Texture* t = data.textures[slot]) return t;
     if (data.texture_failed[slot]) return nullptr;
 
@@ -564,10 +572,7 @@ SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, SDL
     SDL_Texture* t = nullptr;
     const bool fits = (!g.max_texture_w || page.w <= g.max_texture_w) &&
                       (!g.max_texture_h || page.h <= g.max_texture_h);
-    if (fits) {
-        t = SDL_CreateTexture(g.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                              page.w, page.h);
-    }
+    if (fits) t = MakeTexture(page.w, page.h, filter);
     if (t) {
         const uint32_t* pixels = page.argb.get();
         std::unique_ptr<uint32_t[]> converted;
@@ -602,14 +607,6 @@ SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, SDL
     }
     data.textures[slot] = t;
     return t;
-}
-
-void SetTextureScale(SDL_Texture* texture, int8_t& current, bool linear) {
-    const int8_t want = linear ? 1 : 0;
-    if (current == want) return;
-    if (current != -1) SDL_RenderFlush(Graphics().renderer);
-    SDL_SetTextureScaleMode(texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    current = want;
 }
 
 // ---- Overlap ---------------------------------------------------------------------------------

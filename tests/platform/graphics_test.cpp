@@ -293,6 +293,33 @@ TEST_P(GraphicsTest, EachCallKeepsItsOwnStateWithinAFrame) {
     EXPECT_RGB_NEAR(shot->ReadPixel(21, 1), 0, 0, 128);
 }
 
+// A smoothed picture drawn scaled, then plain, then scaled again within one frame: each copy keeps
+// its own sampling (the scaled ones blend red into blue, the plain one keeps a hard edge).
+TEST_P(GraphicsTest, SmoothingBelongsToEachCallWithinAFrame) {
+    Pixmap p(2, 1);
+    p.WritePixel(0, 0, kRed);
+    p.WritePixel(1, 0, kBlue);
+    auto image = plat::LoadImage(p, plat::FILTEREDIMAGE);
+    const auto blended = [](uint32_t c) {
+        const Rgb v = Split(c);
+        return v.r > 40 && v.b > 40;
+    };
+    plat::SetScale(8, 1);
+    plat::DrawImage(image, 0, 0);
+    plat::SetScale(1, 1);
+    plat::DrawImage(image, 0, 2);
+    plat::SetScale(8, 1);
+    plat::DrawImage(image, 0, 4);
+    auto shot = plat::GrabPixmap(0, 0, 16, 5);
+    for (int row : {0, 4}) {
+        int mixed = 0;
+        for (int x = 0; x < 16; ++x) mixed += blended(shot->ReadPixel(x, row));
+        EXPECT_GE(mixed, 2) << "row " << row;
+    }
+    EXPECT_EQ(shot->ReadPixel(0, 2), kRed);
+    EXPECT_EQ(shot->ReadPixel(1, 2), kBlue);
+}
+
 // ---- Placement -------------------------------------------------------------------------------
 
 // A w x h picture whose left half is red and right half blue.
