@@ -244,6 +244,19 @@ void MakeEditorParts(const std::string& gfx_dir) {
 
 const char* const kRuleNames[4] = {"Food Required", "Equipment degrades", "Limited Saves", "Not-random"};
 constexpr int kTickY[4] = {185, 235, 285, 360};
+// A rule's label stands between its tick box and the gauge's frame (x 310): from x 150 on, at
+// most 150 pixels wide; a longer one is broken at a blank onto a second line.
+constexpr int kRuleLabelX = 150, kRuleLabelWidth = 150, kRuleLabelLine = 18;
+
+void Print_Rule_Label(plat::Pixmap& pm, const std::string& label, int y) {
+    if (g_big->TextWidth(label) <= kRuleLabelWidth || label.find(' ') == std::string::npos) {
+        Print(pm, *g_big, label, kRuleLabelX, y + 8, kWhite);
+        return;
+    }
+    const size_t blank = label.rfind(' ');
+    Print(pm, *g_big, label.substr(0, blank), kRuleLabelX, y - 1, kWhite);
+    Print(pm, *g_big, label.substr(blank + 1), kRuleLabelX, y - 1 + kRuleLabelLine, kWhite);
+}
 
 plat::Pixmap Rules_Backdrop() {
     plat::Pixmap pm(1024, 768);
@@ -255,7 +268,7 @@ plat::Pixmap Rules_Backdrop() {
     for (int k = 0; k < 4; ++k) {
         Fill(pm, 100, kTickY[k], 40, 36, Scale(kPanel, 1.4));
         Frame(pm, 100, kTickY[k], 40, 36, kGold);
-        Print(pm, *g_big, kRuleNames[k], 150, kTickY[k] + 8, kWhite);
+        Print_Rule_Label(pm, kRuleNames[k], kTickY[k]);
     }
     Fill(pm, 349, 653, 328, 70, Scale(kStone, 1.2));
     Centred(pm, *g_big, "Reset to default", 512, 678, kWhite);
