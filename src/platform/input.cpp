@@ -67,6 +67,9 @@ struct SystemState {
     // that the game, which reads the buttons once a frame, sees the press however short it was.
     std::array<bool, kButtonCount> pressed_this_poll{};
     std::array<bool, kButtonCount> release_waiting{};
+    // The same for keys (a quick tap of a walking key is one step), by game key code.
+    std::array<bool, kKeyCount> key_pressed_this_poll{};
+    std::array<bool, kKeyCount> key_release_waiting{};
 };
 SystemState g_sys;
 
@@ -519,6 +522,7 @@ int GameButton(uint8_t sdl_button) {
 // first press on return is a fresh one.
 void ReleaseEverything() {
     g_sys.release_waiting = {};
+    g_sys.key_release_waiting = {};
     for (int code = 1; code < kKeyCount; ++code) {
         if (g.keys[static_cast<size_t>(code)].held) FeedKey(code, false);
     }
@@ -542,11 +546,20 @@ void TranslateKey(const SDL_KeyboardEvent& key) {
         if (remembered == 0) {
             remembered = static_cast<uint8_t>(GameKeyFromSdl(scancode, key.keysym.sym));
         }
-        if (remembered != 0) FeedKey(remembered, true, key.repeat != 0);
+        if (remembered == 0) return;
+        const auto k = static_cast<size_t>(remembered);
+        // A second tap within the poll: the first one's release goes first, so both count.
+        if (key.repeat == 0 && std::exchange(g_sys.key_release_waiting[k], false)) FeedKey(remembered, false);
+        if (key.repeat == 0) g_sys.key_pressed_this_poll[k] = true;
+        FeedKey(remembered, true, key.repeat != 0);
     } else {
         const int code = remembered != 0 ? remembered : GameKeyFromSdl(scancode, key.keysym.sym);
         remembered = 0;
-        if (code != 0) FeedKey(code, false);
+        if (code == 0) return;
+        if (g_sys.key_pressed_this_poll[static_cast<size_t>(code)])
+            g_sys.key_release_waiting[static_cast<size_t>(code)] = true;
+        else
+            FeedKey(code, false);
     }
 }
 
@@ -566,6 +579,10 @@ void TranslateButton(int button, bool down) {
 
 // The releases held back by the previous poll, fed first.
 void FeedWaitingReleases() {
+    g_sys.key_pressed_this_poll = {};
+    for (int code = 1; code < kKeyCount; ++code) {
+        if (std::exchange(g_sys.key_release_waiting[static_cast<size_t>(code)], false)) FeedKey(code, false);
+    }
     g_sys.pressed_this_poll = {};
     for (int button = 1; button < kButtonCount; ++button) {
         if (std::exchange(g_sys.release_waiting[static_cast<size_t>(button)], false)) {

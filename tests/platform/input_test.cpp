@@ -424,8 +424,9 @@ void PushButton(Uint8 button, bool down) {
 }
 
 // A click pressed and released between two polls (a slow frame) still reads down for one frame;
-// a click spread over polls keeps its own timing; two clicks in one poll count twice.
-TEST_F(InputTest, QuickClickWithinOnePollReadsDownUntilTheNext) {
+// a click spread over polls keeps its own timing; two clicks in one poll count twice; a key tapped
+// within one poll likewise.
+TEST_F(InputTest, QuickClickOrTapWithinOnePollReadsDownUntilTheNext) {
     plat::PollSystem();  // starts the events
     PushButton(SDL_BUTTON_LEFT, true);
     PushButton(SDL_BUTTON_LEFT, false);
@@ -451,6 +452,20 @@ TEST_F(InputTest, QuickClickWithinOnePollReadsDownUntilTheNext) {
     EXPECT_EQ(plat::MouseHit(1), 2);
     plat::PollSystem();
     EXPECT_FALSE(plat::MouseDown(1));
+
+    // A key tapped within one poll (a walking key: one step) reads down until the next poll.
+    for (const bool down : {true, false}) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = SDL_SCANCODE_A;
+        e.key.keysym.sym = SDLK_a;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    plat::PollSystem();
+    EXPECT_TRUE(plat::KeyDown(65));
+    plat::PollSystem();
+    EXPECT_FALSE(plat::KeyDown(65));
+    EXPECT_EQ(plat::KeyHit(65), 1);
 }
 
 }  // namespace
