@@ -4,7 +4,6 @@
 
 #include "core/system.h"
 #include "creatures/entity.h"
-#include "core/system.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "core/message_log.h"
@@ -49,6 +48,12 @@ void Inventory_Lines(std::string& out) {
     Line(out, "Torches", Values({PInv->Torches}));
 }
 
+// One line for each entry of the quest states and story flags that is not 0, by number.
+void Quest_Lines(std::string& out) {
+    for (int32_t id = 0; id < SYS_QUEST_SIZE; ++id)
+        if (Sys.Quest[size_t(id)] != 0) Line(out, "quest", Values({id, Sys.Quest[size_t(id)]}));
+}
+
 }  // namespace
 
 std::string Game_State_Dump() {
@@ -70,6 +75,7 @@ std::string Game_State_Dump() {
     if (Pointer) Line(out, "pointer", Values({Pointer->Focus, Pointer->Style}));
     Line(out, "CurrentTrack ", Sound.CurrentTrack.empty() ? std::string("-") : One_Line(Sound.CurrentTrack));
     Inventory_Lines(out);
+    Quest_Lines(out);
     int32_t lines = 0;
     for (const auto& line : Message_List) {
         if (lines++ == STATE_DUMP_LOG_LINES) break;

@@ -19,6 +19,8 @@
 //                                       order (1 to 79 pack, 81 to 93 equipment, 94 to 103 belt)
 //   Gold <n>, Keys <n>, Torches <n>     gold, keys on the ring and torches carried (these and the
 //                                       PInv lines are absent without an inventory)
+//   quest <id> <state>                 one line for each quest state or story flag that is not 0,
+//                                       by number (0 to 300)
 //   log <text>                          the newest log lines, newest first, at most
 //                                       STATE_DUMP_LOG_LINES; control bytes in a line become "?"
 //

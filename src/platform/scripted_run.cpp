@@ -131,8 +131,9 @@ void Record(const InputEvent& in) {
         e.kind = RunCommand::KeyDown; e.a = in.a; break;
     case InputKind::KeyUp: e.kind = RunCommand::KeyUp; e.a = in.a; break;
     case InputKind::Char:
-        // Control characters come with their keys and are not typed apart.
-        if (in.codepoint < 32 || in.codepoint == 127) return;
+        // Characters are reported only when typed apart (text input, a script's `type`); the
+        // Backspace, Tab, Enter and Escape a key makes come with the key and replay from it. A
+        // control character typed apart is kept too, or a script's typed Enter would be lost.
         e.kind = RunCommand::Type;
         AppendUtf8(e.text, in.codepoint);
         break;

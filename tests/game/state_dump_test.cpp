@@ -53,12 +53,16 @@ TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
     Sys.TGTurns = 3495;
     Sys.STAGE = 1;
     Sound.CurrentTrack = "mountain_road.ogg";
+    Sys.Quest[7] = 9;
+    Sys.Quest[QUEST_FLAG_CRUX_LIFTED] = 1;
+    Sys.Quest[SYS_QUEST_SIZE - 1] = -2;
     for (int n = 1; n <= STATE_DUMP_LOG_LINES + 2; ++n) Add_Message("line " + std::to_string(n), 5);
     Add_Message("two\nlines\tand a tab", 5);
 
     std::string want = "screen game\nzone weeping_mountain\nplayer 4207 7 42\nhp 17 25\nmp 3 9\n"
                        "game_clock 2 615 3495\nstage 1\nHL_Tile 0\nHL_Entity -\nEntityNearPlayer 0\n"
-                       "CurrentTrack mountain_road.ogg\nlog two?lines?and a tab\n";
+                       "CurrentTrack mountain_road.ogg\nquest 7 9\nquest 125 1\nquest 300 -2\n"
+                       "log two?lines?and a tab\n";
     // The newest lines first, as many as the dump carries.
     for (int n = STATE_DUMP_LOG_LINES + 2; n > 3; --n) want += "log line " + std::to_string(n) + "\n";
     EXPECT_EQ(Game_State_Dump(), want);

@@ -211,7 +211,7 @@ TEST_F(ScriptedRunTest, BadOrMissingScriptIsAClearError) {
 
 TEST_F(ScriptedRunTest, RecordedInputReplaysAsTheSameScript) {
     const std::string input =
-        "3 move 200 150\n4 keydown 65\n6 keyup 65\n7 type hello world\n8 buttondown 2\n"
+        "3 move 200 150\n4 keydown 65\n6 keyup 65\n7 type hello world\\b\n8 buttondown 2\n"
         "9 buttonup 2\n10 wheel -2\n12 quit\n";
     Write("s.txt", input);
     const RunResult r = Run("QUENDRITH_SCRIPT=s.txt QUENDRITH_RECORD=rec.txt");

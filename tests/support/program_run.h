@@ -71,7 +71,7 @@ protected:
     int Run(const std::string& script, const std::string& program = QUENDRITH_BINARY_DIR "/quendrith") {
         Write(dir_ / "s.txt", script);
         const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME='" +
-                                (dir_ / "userdata").string() + "' QUENDRITH_SCRIPT=s.txt '" + program +
+                                (dir_ / "userdata").string() + "' QUENDRITH_SCRIPT=s.txt " + extra_env_ + " '" + program +
                                 "' >out.txt 2>err.txt";
         const int raw = std::system(cmd.c_str());
         err_ = Read("err.txt");
@@ -97,4 +97,6 @@ protected:
     // A run may play sounds its world lacks only when a test says so (every run of the sample
     // world must find every sound it plays).
     bool allow_missing_sounds_ = false;
+    // More "NAME=value" settings of the program's environment, blank-separated (none by default).
+    std::string extra_env_;
 };

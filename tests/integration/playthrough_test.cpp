@@ -1,0 +1,145 @@
+// The recorded play-through of the sample world's adventure, replayed on the real program: the
+// input recorded from tests/playthrough/route.txt (tests/playthrough/recording.txt) played again
+// with the route's checkpoints, each a state dump and a shot. Every checkpoint's dump must hold
+// the lines of its expected dump (tests/playthrough/expected/): where the hero is, how he fares,
+// what he carries, the quests and the clocks. Nothing may be written on standard error and no
+// log line may name a file that could not be found.
+//
+// A change that alters the game on purpose remakes the recording and the expected dumps with
+// tools/playthrough/remake.sh (this test run with QUENDRITH_PLAYTHROUGH_REMAKE=1); they are never
+// edited by hand. The shots stay in the test's folder, copied for a reviewer when
+// QUENDRITH_KEEP_SHOTS names a folder.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/new_game_route.h"
+#include "support/program_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kPlayThrough = fs::path(QUENDRITH_SOURCE_DIR) / "tests" / "playthrough";
+
+// The dump lines a checkpoint compares.
+const std::set<std::string> kCompared = {"frame", "clock", "screen", "zone", "player", "hp",   "mp",
+                                         "game_clock", "PInv", "Gold", "Keys", "Torches", "quest"};
+
+// Words of a line that tells of a file the game looked for and could not read.
+const char* const kMissingFileWords[] = {"missing", "not found", "cannot be loaded", "cannot be read",
+                                         "Cannot load", "could not be found"};
+
+std::string Read_File(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+bool Names_Missing_File(const std::string& line) {
+    for (const char* word : kMissingFileWords)
+        if (line.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// A checkpoint of the route: the frame and the file its `dump` or `shot` line names.
+struct Checkpoint {
+    std::string line;  // the script line, "<frame> dump <file>" or "<frame> shot <file>"
+    std::string command;
+    std::string file;
+};
+
+std::vector<Checkpoint> Checkpoints(const std::string& route) {
+    std::vector<Checkpoint> out;
+    for (const std::string& line : Lines(route)) {
+        std::istringstream words(line);
+        int64_t frame = 0;
+        std::string command, file;
+        if (line[0] == '#' || !(words >> frame >> command) || (command != "dump" && command != "shot")) continue;
+        std::getline(words >> std::ws, file);
+        out.push_back({line, command, file});
+    }
+    return out;
+}
+
+// The dump's compared lines, in their order.
+std::string Compared_Lines(const std::string& dump) {
+    std::string out;
+    for (const std::string& line : Lines(dump))
+        if (kCompared.count(line.substr(0, line.find(' ')))) out += line + "\n";
+    return out;
+}
+
+class PlayThrough : public ProgramRun {
+protected:
+    PlayThrough() : ProgramRun("quendrith_playthrough") {}
+
+    // Plays the route itself while recording; the recording and the compared lines of each
+    // checkpoint's dump replace the checked-in ones.
+    void Remake(const std::string& route, const std::vector<Checkpoint>& checkpoints) {
+        extra_env_ = "QUENDRITH_RECORD=recording.txt";
+        ASSERT_EQ(Run(route), 0) << err_;
+        const fs::path expected = kPlayThrough / "expected";
+        fs::remove_all(expected);
+        fs::create_directories(expected);
+        fs::copy_file(dir_ / "recording.txt", kPlayThrough / "recording.txt", fs::copy_options::overwrite_existing);
+        for (const Checkpoint& c : checkpoints) {
+            if (c.command == "dump") Write(expected / c.file, Compared_Lines(Read(c.file)));
+            else Shot(c.file);
+        }
+    }
+};
+
+TEST_F(PlayThrough, TheRecordedAdventureReplaysToEveryCheckpoint) {
+    const std::string route = Read_File(kPlayThrough / "route.txt");
+    const auto checkpoints = Checkpoints(route);
+    ASSERT_FALSE(checkpoints.empty()) << "no checkpoint in route.txt";
+    const char* remake = std::getenv("QUENDRITH_PLAYTHROUGH_REMAKE");
+    if (remake && std::string(remake) == "1") {
+        Remake(route, checkpoints);
+        return;
+    }
+
+    // The recording with the route's checkpoints put back in.
+    const std::string recording = Read_File(kPlayThrough / "recording.txt");
+    ASSERT_EQ(recording.rfind("# Quendrith recorded run", 0), 0u) << "recording.txt is not a recording";
+    std::string replay = recording;
+    for (const Checkpoint& c : checkpoints) replay += c.line + "\n";
+    ASSERT_EQ(Run(Sorted_Script(replay)), 0) << err_;
+
+    for (const std::string& line : Lines(err_)) ADD_FAILURE() << "standard error: " << line;
+    for (const Checkpoint& c : checkpoints) {
+        SCOPED_TRACE(c.line);
+        if (c.command == "shot") {
+            EXPECT_TRUE(fs::exists(dir_ / c.file));
+            if (fs::exists(dir_ / c.file)) Shot(c.file);
+            continue;
+        }
+        const std::string dump = Read(c.file);
+        EXPECT_EQ(Compared_Lines(dump), Read_File(kPlayThrough / "expected" / c.file));
+        for (const std::string& line : Lines(dump)) {
+            if (line.rfind("log ", 0) == 0) {
+                EXPECT_FALSE(Names_Missing_File(line)) << line;
+            }
+        }
+    }
+}
+
+}  // namespace
