@@ -12,6 +12,7 @@
 #include "script/conversation_step.h"
 #include "script/conversation_window.h"
 #include "script/dialogue_file.h"
+#include "script/literal_text.h"
 
 namespace {
 
@@ -31,8 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (step.Response_Count < 0 || step.Response_Count > DIALOGUE_MAX_RESPONSES) std::abort();
     int32_t no_responses = 0;
     const TConversationPage page =
-        Layout_Conversation_Page(step.Dialogue_Text, step.Response_Count, &Eight_Per_Byte, no_responses);
+        Layout_Conversation_Page(step.Page_Text, step.Response_Count, &Eight_Per_Byte, no_responses);
     if (page.Page_End < page.Response_Start || (no_responses == 1) != (step.Response_Count == 0)) std::abort();
+    // The marks around the player's name are never drawn.
+    for (int32_t i = 1; i < PAGE_LINE_COUNT; ++i)
+        if (page.Line(i).find_first_of(std::string{LITERAL_OPEN, LITERAL_CLOSE}) != std::string::npos) std::abort();
     const auto tops = Response_Row_Tops(page);
     for (int32_t y = 0; y < 800; y += 7)
         if (Hovered_Row(tops, 450, 300, y) > step.Response_Count) std::abort();

@@ -223,8 +223,9 @@ private:
   // The slide-off and the help fades; false once the editor has closed in this
   // update.
   bool Leave_And_Fade();
-  // The right-click refunds.
+  // The right-click refunds: a skill level of either list, an attribute point.
   void Right_Press();
+  void Sell_Back_Skill(int32_t skill);
   // Escape: a level-up asks for the exit checks, a new character the abort
   // question. False once the editor has closed in this update.
   bool Escape_Key();

@@ -41,6 +41,44 @@ inline constexpr int32_t SKILL_ROWS_SHOWN = 10;
 inline constexpr int32_t SKILL_ROWS_TOP = 281;
 inline constexpr int32_t SKILL_ROW_H = 15;
 
+// ---- Leaving the editor, premades, sell-back and name (char_editor_exit.cpp)
+// The sound of a character leaving the editor for the game.
+inline constexpr const char *CHARED_SLIDE_SOUND = "2_chared_slide";
+// A skill level sold back returns 1 point; the last one, which unlearns the
+// skill, returns the 3 that learning it cost.
+inline constexpr int32_t SKILL_REFUND_LEVEL = 1;
+inline constexpr int32_t SKILL_REFUND_UNLEARN = 3;
+// The log colour of a level-up's gains (222, 222, 222).
+inline constexpr int32_t LEVEL_UP_LOG_COLOUR = 5;
+// A Magick User or a Healer below this shown attribute is warned on leaving.
+inline constexpr int32_t CASTER_ATTRIBUTE_MIN = 15;
+struct TCasterWarning {
+  int32_t Class;
+  int32_t Attribute;
+  const char *Text;
+};
+inline constexpr TCasterWarning CASTER_WARNINGS[] = {
+    {3, ATT_INTELLIGENCE,
+     "You have chosen to be a Magick User. To learn even the most basic "
+     "Elemental spell requires an *Intelligence of at least 15."},
+    {4, ATT_WISDOM,
+     "You have chosen to be a Healer. To learn even the most basic Divination "
+     "spell requires a *Wisdom of at least 15."},
+};
+// A level-up's gains by class 1 to 5 (row 0 for a class out of range): hit
+// points (endurance / 5 + strength / 10) x levels + Hit_Step, mana points
+// (perception / 5 + Mana_Tenth / 10) x levels + Mana_Step.
+struct TLevelUpGain {
+  int32_t Hit_Step;
+  int32_t Mana_Tenth;
+  int32_t Mana_Step;
+};
+inline constexpr TLevelUpGain LEVEL_UP_GAINS[6] = {
+    {0, ATT_INTELLIGENCE, 0},  {1, ATT_INTELLIGENCE, -1},
+    {1, ATT_INTELLIGENCE, -1}, {-1, ATT_INTELLIGENCE, 1},
+    {-1, ATT_WISDOM, 1},       {1, ATT_WISDOM, -1},
+};
+
 // The skill that a title grants while a new character is made, by title number
 // 1 to 25.
 inline constexpr int32_t CREATION_TITLE_SKILL[26] = {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "script/literal_text.h"
+
 namespace {
 
 // The layout's working state: the current line index, the word and the tag in progress.
@@ -12,6 +14,7 @@ struct TPageCursor {
     std::string word;
     std::string tag;
     bool in_tag = false;
+    bool literal = false;  // inside a name put in as typed
 
     TPageCursor(TConversationPage& p, const TTextWidth& w) : page(p), width(w) {}
 
@@ -40,13 +43,16 @@ struct TPageCursor {
         tag.clear();
     }
     void Take(char c) {
-        if (c == '<' && !in_tag) in_tag = true;
+        if (c == LITERAL_OPEN || c == LITERAL_CLOSE) literal = c == LITERAL_OPEN;
+        else if (literal) Take_Plain(c);
+        else if (c == '<' && !in_tag) in_tag = true;
         else if (c == '>' && in_tag) End_Tag();
         else if (in_tag) tag += c;
-        else {
-            word += c;
-            if (c == ' ') Place_Word();
-        }
+        else Take_Plain(c);
+    }
+    void Take_Plain(char c) {
+        word += c;
+        if (c == ' ') Place_Word();
     }
 };
 

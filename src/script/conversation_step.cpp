@@ -6,6 +6,7 @@
 #include "core/system.h"
 #include "items/inventory.h"
 #include "resources/tw_framework.h"
+#include "script/literal_text.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ bool Quest_State(int32_t n, int32_t& state) {
     if (n < 0 || n >= SYS_QUEST_SIZE) return false;
     state = Sys.Quest[size_t(n)];
     return true;
-}
-
-void Replace_All(std::string& text, const std::string& marker, const std::string& with) {
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + with.size()))
-        text.replace(at, marker.size(), with);
 }
 
 }  // namespace
@@ -48,9 +44,19 @@ bool Branch_Gates_Pass(const TBranch& b) {
 
 std::string Dialogue_Names(const std::string& text, const std::string& player_name,
                            const std::string& npc_name) {
-    std::string out = text;
-    Replace_All(out, "<pn>", player_name);
-    Replace_All(out, "<en>", npc_name);
+    // One pass, so that a name holding "<en>" or "<pn>" is put in as it is.
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 4, "<pn>") == 0) {
+            out += player_name;
+            i += 4;
+        } else if (text.compare(i, 4, "<en>") == 0) {
+            out += npc_name;
+            i += 4;
+        } else {
+            out += text[i++];
+        }
+    }
     return out;
 }
 
@@ -64,13 +70,16 @@ TConversationStep Select_Dialogue_Step(const std::vector<TBranch>& list, int32_t
         step.Current_Node = Child_Of(list, current_branch, step.Current_Node);
     }
     for (const TBranch& b : list) {
-        if (b.BRANCH_ID == current_branch)
+        if (b.BRANCH_ID == current_branch) {
             step.Dialogue_Text[0] = Dialogue_Names(b.Statement, player_name, npc_name);
+            step.Page_Text[0] = Dialogue_Names(b.Statement, Literal_Text(player_name), npc_name);
+        }
         if (b.NODE_ID != step.Current_Node || step.Response_Count >= DIALOGUE_MAX_RESPONSES) continue;
         if (!Branch_Gates_Pass(b)) continue;
         const size_t k = size_t(++step.Response_Count);
         step.Response_Branch[k] = b.BRANCH_ID;
         step.Dialogue_Text[k] = Dialogue_Names(b.Response, player_name, npc_name);
+        step.Page_Text[k] = Dialogue_Names(b.Response, Literal_Text(player_name), npc_name);
         step.Response_Script[k] = b.Script;
     }
     return step;

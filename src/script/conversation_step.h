@@ -20,6 +20,9 @@ struct TConversationStep {
     int32_t Response_Count = 0;
     int32_t Choice_State = 0;
     std::array<std::string, DIALOGUE_RESPONSE_SLOTS> Dialogue_Text{};
+    // The same texts for the page's layout, the player's name in them marked to be shown as
+    // typed (script/literal_text.h).
+    std::array<std::string, DIALOGUE_RESPONSE_SLOTS> Page_Text{};
     std::array<int32_t, DIALOGUE_RESPONSE_SLOTS> Response_Branch{};
     std::array<std::string, DIALOGUE_RESPONSE_SLOTS> Response_Script{};
 };
@@ -30,7 +33,8 @@ struct TConversationStep {
 // slot or on the key ring. A quest number above 300 names no quest: the gate fails.
 bool Branch_Gates_Pass(const TBranch& branch);
 
-// Every "<pn>" replaced by the player's name, then every "<en>" by the character's.
+// Every "<pn>" replaced by the player's name and every "<en>" by the character's, in one pass:
+// a name holding either marker is put in as it is.
 std::string Dialogue_Names(const std::string& text, const std::string& player_name,
                            const std::string& npc_name);
 

@@ -18,6 +18,7 @@
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "script/dialogue_file.h"
+#include "script/literal_text.h"
 #include "script/parse_script.h"
 #include "script/script_run.h"
 #include "ui/pointer.h"
@@ -187,26 +188,36 @@ void Run_Window(int32_t form, const std::string& text, bool story) {
     }
 }
 
+// Every "<pn>" of the text replaced by the name.
+std::string Put_Name(const std::string& text, const std::string& name) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 4, "<pn>") == 0) {
+            out += name;
+            i += 4;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TNarrativeLine Split_Narrative_Line(const std::string& line, const std::string& player_name) {
-    std::string named;
-    for (size_t i = 0; i < line.size();) {
-        if (line.compare(i, 4, "<pn>") == 0) {
-            named += player_name;
-            i += 4;
-        } else {
-            named += line[i++];
-        }
-    }
+    // The brackets are the file's own: they are taken out before the name goes in, so that a
+    // name holding "[" never becomes a script.
     TNarrativeLine out;
     bool in_script = false;
-    for (const char c : named) {
+    for (const char c : line) {
         if (c == '[') in_script = true;
         else if (c == ']') in_script = false;
         else if (in_script) out.Script += c;
         else out.Text += c;
     }
+    out.Window_Text = Put_Name(out.Text, Literal_Text(player_name));
+    out.Text = Put_Name(out.Text, player_name);
+    out.Script = Put_Name(out.Script, player_name);
     return out;
 }
 
@@ -218,6 +229,7 @@ TNarrativeLayout Layout_Narrative(const std::string& text, int32_t wrap,
     int32_t index = 1;
     std::string word, tag;
     bool tag_open = false;
+    bool literal = false;  // inside a name put in as typed
     // Lines past the table are dropped: the index stays on its last line.
     const auto grow = [&](int32_t by) { index = std::min(index + by, NARRATIVE_MAX_LINES - 1); };
     const auto place = [&]() {
@@ -231,7 +243,12 @@ TNarrativeLayout Layout_Narrative(const std::string& text, int32_t wrap,
         word.clear();
     };
     for (const char c : text) {
-        if (c == '<' && !tag_open) {
+        if (c == LITERAL_OPEN || c == LITERAL_CLOSE) {
+            literal = c == LITERAL_OPEN;
+        } else if (literal && !tag_open) {
+            word += c;
+            if (c == ' ') place();
+        } else if (c == '<' && !tag_open) {
             tag_open = true;
             tag.clear();
             if (!word.empty()) place();
@@ -290,7 +307,7 @@ bool Show_Narrative(int32_t number, int32_t source, int32_t form) {
         Add_Message(" ", 5);
         Add_Message(line.Text, 5);
     } else {
-        Run_Window(form, line.Text, story);
+        Run_Window(form, line.Window_Text, story);
     }
     if (!line.Script.empty()) Parse_Script(line.Script, 0, 0, 1);
     if (!g_reader) Draw_Game_Screen();

@@ -21,12 +21,16 @@ inline constexpr int32_t NARRATIVE_WRAP_MARGIN = 50;  // the wrap width is the p
 inline constexpr float NARRATIVE_FADE_STEP = 0.05f;
 inline constexpr int32_t NARRATIVE_LAST_NUMBER = 255;  // narrative marks 0 to 255
 
-// One line of a story file split: the text shown and the script run after it.
+// One line of a story file split: the text shown and the script run after it. Window_Text is
+// the text for the window's layout, the name in it marked to be shown as typed
+// (script/literal_text.h).
 struct TNarrativeLine {
     std::string Text;
     std::string Script;
+    std::string Window_Text;
 };
-// Puts the player's name for every "<pn>", then takes the bracketed parts out as the script.
+// Takes the bracketed parts out as the script, then puts the player's name for every "<pn>" of
+// the text and the script; a name holding brackets or tags stays plain text.
 TNarrativeLine Split_Narrative_Line(const std::string& line, const std::string& player_name);
 
 // The laid-out lines of a window form: Line[1] to Line[Count], with their centring marks.
@@ -37,7 +41,7 @@ struct TNarrativeLayout {
     int32_t Pages() const { return Count / NARRATIVE_PAGE_ROWS + (Count % NARRATIVE_PAGE_ROWS ? 1 : 0); }
 };
 // Word wrap of the text at `wrap` pixels as measured by `width`, reading the tags "cr", "pb"
-// and "c" and dropping any other tag.
+// and "c" and dropping any other tag; text between the literal marks is placed as it is.
 TNarrativeLayout Layout_Narrative(const std::string& text, int32_t wrap,
                                   const std::function<int32_t(const std::string&)>& width);
 

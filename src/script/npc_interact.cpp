@@ -96,7 +96,7 @@ void Converse(TConversation& talk) {
         TConversationStep step =
             Select_Dialogue_Step(talk.Branch_List, talk.Current_Branch, player_name, talk.npc->Name);
         plat::SetImageFont(GameFont);
-        const TConversationPage page = Layout_Conversation_Page(step.Dialogue_Text, step.Response_Count,
+        const TConversationPage page = Layout_Conversation_Page(step.Page_Text, step.Response_Count,
                                                                 &Page_Text_Width, talk.No_Responses);
         if (!Open_Conversation_Page(talk, page)) {
             End_Conversation_Sound(talk, false);

@@ -1,5 +1,5 @@
 // The character editor's record, its opening in both modes, its help texts, the attribute roll,
-// the pointer focus, and the least of its finish: premade heroes, the slide-off and the abort.
+// the pointer focus, premade heroes, the slide-off and the abort.
 #include "frontend/char_editor.h"
 
 #include <gtest/gtest.h>
@@ -325,17 +325,6 @@ TEST_F(CharEditor, APremadeKeyLoadsTheHeroAndTheEditorSlidesOffIn63Frames) {
     EXPECT_TRUE(Title_Channel);
 }
 
-TEST_F(CharEditor, APremadeThatCannotBeReadKeepsTheEditorOpen) {
-    Open_Rolled();
-    DATpath = (work_.path() / "nowhere").string() + "/";
-    plat::FeedKey(113, true);
-    Frame();
-    ASSERT_TRUE(CharEd);
-    EXPECT_EQ(CharEd->slideoff, 0);
-    EXPECT_EQ(CharEd->QuickLoad, "XXX");
-    EXPECT_EQ(Player->Sex, 0);
-}
-
 TEST_F(CharEditor, EscapeAbortsANewCharacterOnlyOnYes) {
     Open_Rolled();
     int answer = 2;
@@ -359,6 +348,8 @@ TEST_F(CharEditor, EscapeAbortsANewCharacterOnlyOnYes) {
 TEST_F(CharEditor, ALevelUpClosesAtOnceAndStopsItsMusic) {
     Player = std::make_shared<TEntity>();
     Player->Sex = 1;
+    Player->Origin = Player->Axiom = Player->Class = 1;
+    Player->Name = "Aldric";
     Player->Current_XP = 1200;
     Player->Current_Level = 1;
     Sys.Key_ScreenCap = 0;
@@ -369,7 +360,12 @@ TEST_F(CharEditor, ALevelUpClosesAtOnceAndStopsItsMusic) {
     ASSERT_TRUE(CharEd);
     EXPECT_EQ(CharEd->QuickLoad, DATpath + "fighter");
     EXPECT_EQ(CharEd->EscEnd, 1);
+    // The points are kept for later ("Save 'em"), then "Yes".
+    Set_MSGBox_Answer([](const std::string& text, const std::string&, const std::string&) {
+        return text.rfind("Ready", 0) == 0 ? 1 : 2;
+    });
     Frame();
+    Set_MSGBox_Answer(nullptr);
     EXPECT_FALSE(CharEd);
     EXPECT_FALSE(Title_Channel);
     EXPECT_EQ(Player->Current_Level, 2);

@@ -23,6 +23,7 @@
 #include "frontend/game_rules.h"
 #include "frontend/prologue.h"
 #include "frontend/title.h"
+#include "game/check_menu_controls.h"
 #include "game/frame_close.h"
 #include "game/new_game.h"
 #include "items/container.h"
@@ -188,7 +189,8 @@ TEST_F(NewGameScreens, FromTheEditorToTheOpenedStartingChest) {
 }
 
 // A level-up over the sample game: the editor fades in over the darkening game frame, its heading
-// dropping into place; Escape closes it (its points stay to be spent) and the veil lifts.
+// dropping into place; Escape asks to leave, the points are kept for later ("Save 'em" twice), "Yes"
+// closes it with the gains in the log and the veil lifts.
 class LevelUpRun : public SampleGame {
 protected:
     LevelUpRun() : SampleGame("level_up_run") {}
@@ -196,17 +198,38 @@ protected:
 
 TEST_F(LevelUpRun, TheEditorOverTheGameClosesOnEscapeAndTheVeilLifts) {
     Player->Current_XP = 1200;
-    Script({{40, "shot levelup_editor.png"}, {45, "type \\e"}}, work_.path());
+    const int32_t hp = Player->GROSS_HP;
+    Script({{40, "shot levelup_editor.png"},
+            {45, "type \\e"},
+            {55, "type s"},
+            {60, "type s"},
+            {63, "shot levelup_exit_question.png"},
+            {65, "type y"}},
+           work_.path());
     const int64_t start = plat::FramesPresented();
-    Level_Up_Editor();
+    // A left press on the level-up icon of the interface bar opens it.
+    Pointer->Focus = 23;
+    Pointer->M1 = 1;
+    Check_Menu_Controls();
     EXPECT_FALSE(CharEd);
     EXPECT_EQ(Player->Current_Level, 2);
     EXPECT_EQ(Player->Available_Attribute_Points, 3);
     EXPECT_EQ(Player->Available_Skill_Points, 3);
-    // 47 editor frames (Escape read on the 46th, the editor closed on the 47th); the veil, at
-    // 0.94 then, lifts by 0.03 a frame over 32 more.
-    EXPECT_EQ(plat::FramesPresented() - start, 47 + 32);
+    // The sample fighter (every attribute 12) gains (2 + 1) + 1 hit points and (2 + 1) - 1 mana.
+    EXPECT_EQ(Player->GROSS_HP, hp + 4);
+    EXPECT_EQ(Player->Current_HP, Player->MAX_HP);
+    std::string log;
+    for (const auto& line : Log_Lines()) log += line;
+    EXPECT_NE(log.find(Player->Name + "'s maximum Hit Points have increased by 4. Maximum Mana Points "
+                                      "have increased by 2"),
+              std::string::npos)
+        << log;
+    // 46 editor frames (Escape read on the 46th), the three boxes' frames until the "y" typed on
+    // frame 65 is read in the next, the closing frame; the veil, at 0.94 then, lifts by 0.03 a
+    // frame over 32 more.
+    EXPECT_EQ(plat::FramesPresented() - start, 67 + 32);
     Keep("levelup_editor.png");
+    Keep("levelup_exit_question.png");
     auto shot = plat::LoadPixmapPNG((work_.path() / "levelup_editor.png").string());
     ASSERT_TRUE(shot);
     // The game frame is nearly black under the veil at 0.8; the heading stands near y 28.

@@ -483,6 +483,9 @@ void Read_Premade(const std::string& path) {
     hero.Update_Stats();
     hero.Current_HP = hero.MAX_HP;
     hero.Current_MP = hero.MAX_MP;
+    // Fed and watered, as the editor leaves a new hero.
+    hero.Hunger = STORE_FULL;
+    hero.Thirst = STORE_FULL;
 }
 
 }  // namespace
