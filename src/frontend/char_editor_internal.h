@@ -18,7 +18,7 @@ namespace chared {
 inline constexpr size_t HERO_NAME_MAX = 15;
 inline constexpr int32_t CHAR_BACKSPACE = 8;
 inline constexpr int32_t CHAR_SPACE = 32;
-inline constexpr int32_t CHAR_LAST_NAME = 122; // "z"
+inline constexpr int32_t CHAR_LAST_NAME = 122;  // "z"
 // The help pictures' step of opacity per frame, and the slide's half-way point
 // and full width.
 inline constexpr float HELP_FADE_STEP = 0.02f;
@@ -43,7 +43,7 @@ inline constexpr int32_t SKILL_ROW_H = 15;
 
 // ---- Leaving the editor, premades, sell-back and name (char_editor_exit.cpp)
 // The sound of a character leaving the editor for the game.
-inline constexpr const char *CHARED_SLIDE_SOUND = "2_chared_slide";
+inline constexpr const char* CHARED_SLIDE_SOUND = "2_chared_slide";
 // A skill level sold back returns 1 point; the last one, which unlearns the
 // skill, returns the 3 that learning it cost.
 inline constexpr int32_t SKILL_REFUND_LEVEL = 1;
@@ -53,9 +53,9 @@ inline constexpr int32_t LEVEL_UP_LOG_COLOUR = 5;
 // A Magick User or a Healer below this shown attribute is warned on leaving.
 inline constexpr int32_t CASTER_ATTRIBUTE_MIN = 15;
 struct TCasterWarning {
-  int32_t Class;
-  int32_t Attribute;
-  const char *Text;
+    int32_t Class;
+    int32_t Attribute;
+    const char* Text;
 };
 inline constexpr TCasterWarning CASTER_WARNINGS[] = {
     {3, ATT_INTELLIGENCE,
@@ -69,21 +69,19 @@ inline constexpr TCasterWarning CASTER_WARNINGS[] = {
 // points (endurance / 5 + strength / 10) x levels + Hit_Step, mana points
 // (perception / 5 + Mana_Tenth / 10) x levels + Mana_Step.
 struct TLevelUpGain {
-  int32_t Hit_Step;
-  int32_t Mana_Tenth;
-  int32_t Mana_Step;
+    int32_t Hit_Step;
+    int32_t Mana_Tenth;
+    int32_t Mana_Step;
 };
 inline constexpr TLevelUpGain LEVEL_UP_GAINS[6] = {
-    {0, ATT_INTELLIGENCE, 0},  {1, ATT_INTELLIGENCE, -1},
-    {1, ATT_INTELLIGENCE, -1}, {-1, ATT_INTELLIGENCE, 1},
-    {-1, ATT_WISDOM, 1},       {1, ATT_WISDOM, -1},
+    {0, ATT_INTELLIGENCE, 0},  {1, ATT_INTELLIGENCE, -1}, {1, ATT_INTELLIGENCE, -1},
+    {-1, ATT_INTELLIGENCE, 1}, {-1, ATT_WISDOM, 1},       {1, ATT_WISDOM, -1},
 };
 
 // The skill that a title grants while a new character is made, by title number
 // 1 to 25.
-inline constexpr int32_t CREATION_TITLE_SKILL[26] = {
-    0, 25, 16, 3,  23, 22, 6,  10, 3,  12, 9, 25, 22,
-    2, 2,  2,  23, 24, 3,  24, 23, 21, 18, 3, 2,  22};
+inline constexpr int32_t CREATION_TITLE_SKILL[26] = {0, 25, 16, 3,  23, 22, 6,  10, 3,  12, 9, 25, 22,
+                                                     2, 2,  2,  23, 24, 3,  24, 23, 21, 18, 3, 2,  22};
 
 // ---- Sex, origin, axiom, class and title (char_editor_choices.cpp) ----
 // The screen effect that marks a chosen choice button: a burst of stars.
@@ -96,10 +94,9 @@ inline constexpr int32_t SEXES = 2;
 inline constexpr int32_t CHOICES = 5;
 // The bonuses of origin 1 to 5 to attributes 1 to 8 (strength to
 // concentration): +2 to one attribute and +1 to another.
-inline constexpr int32_t ORIGIN_BONUS[CHOICES + 1][9] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 2, 0, 0, 0, 0, 1},
-    {0, 1, 0, 0, 2, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 1, 2, 0},
-    {0, 0, 1, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 1, 2, 0, 0}};
+inline constexpr int32_t ORIGIN_BONUS[CHOICES + 1][9] = {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 2, 0, 0, 0, 0, 1},
+                                                         {0, 1, 0, 0, 2, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 1, 2, 0},
+                                                         {0, 0, 1, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 1, 2, 0, 0}};
 // A title-granted skill is given its first level free; a skill learned first
 // costs this much more for it, and a level that cannot be added above the
 // top level is paid out as one point.
@@ -115,19 +112,15 @@ int32_t Creation_Title_Skill(int32_t title_number);
 // The skill a level-up shows and protects, by the text of the hero's class
 // title.
 struct TTitleSkill {
-  const char *Title;
-  int32_t Skill;
+    const char* Title;
+    int32_t Skill;
 };
 inline constexpr TTitleSkill LEVEL_UP_TITLE_SKILL[] = {
-    {"Mercenary", 25},  {"Bard", 11},       {"Illusionist", 3},
-    {"Sawbones", 23},   {"Naturalist", 22}, {"Preserver", 6},
-    {"Shadowlark", 2},  {"Conjuror", 3},    {"True Druid", 12},
-    {"Guardian", 22},   {"Paladin", 25},    {"Rebel", 22},
-    {"Mage", 3},        {"Cleric", 2},      {"Shepherd", 2},
-    {"Berserker", 23},  {"Assassin", 24},   {"Necromancer", 3},
-    {"Warlock", 24},    {"Blighter", 23},   {"Barbarian", 21},
-    {"Thief", 16},      {"Mystic", 3},      {"Theurgist", 2},
-    {"Vanquisher", 22},
+    {"Mercenary", 25}, {"Bard", 11},      {"Illusionist", 3}, {"Sawbones", 23},   {"Naturalist", 22},
+    {"Preserver", 6},  {"Shadowlark", 2}, {"Conjuror", 3},    {"True Druid", 12}, {"Guardian", 22},
+    {"Paladin", 25},   {"Rebel", 22},     {"Mage", 3},        {"Cleric", 2},      {"Shepherd", 2},
+    {"Berserker", 23}, {"Assassin", 24},  {"Necromancer", 3}, {"Warlock", 24},    {"Blighter", 23},
+    {"Barbarian", 21}, {"Thief", 16},     {"Mystic", 3},      {"Theurgist", 2},   {"Vanquisher", 22},
 };
 
 // ---- Drawing: the layout of the second and closing stages of Draw.
@@ -171,8 +164,8 @@ inline constexpr int32_t HELP_TEXT_X = 35, HELP_TEXT_Y = 465;
 inline constexpr int32_t TOP_LAYER_X = 35, TOP_LAYER_Y = 94;
 // The focus outlines, light green, corners relative to the editor origin.
 struct TFocusOutline {
-  int32_t Focus;
-  int32_t X1, Y1, X2, Y2;
+    int32_t Focus;
+    int32_t X1, Y1, X2, Y2;
 };
 inline constexpr TFocusOutline FOCUS_OUTLINES[] = {
     {CEFOCUS_FINISH, 554, 392, 799, 447},
@@ -182,10 +175,10 @@ inline constexpr TFocusOutline FOCUS_OUTLINES[] = {
 inline constexpr int32_t OUTLINE_RGB[3] = {100, 255, 100};
 
 // Plays a loaded sound once; a sound that did not load stays silent.
-void Play(const std::shared_ptr<plat::Sound> &sound);
+void Play(const std::shared_ptr<plat::Sound>& sound);
 // Skill id of a title text in the level-up table; titles it lacks take the
 // creation table's skill by title number.
-int32_t Level_Up_Title_Skill(const TEntity &hero);
+int32_t Level_Up_Title_Skill(const TEntity& hero);
 // The hero's portrait picture: "port" + number, or the custom portrait; null
 // when none loads.
 std::shared_ptr<plat::Image> Portrait_Of(int32_t number);
@@ -216,20 +209,20 @@ inline constexpr int32_t SKILL_LIST_KNOWN = 2;
 // Only a row that shows a skill is hovered: the bar is drawn, the row selected and its help
 // shown only while Skill is not 0.
 struct TSkillRow {
-  int32_t List = SKILL_LIST_NONE;
-  int32_t Row = -1;
-  int32_t Skill = 0;
-  int32_t Bar_X = 0;
-  int32_t Bar_Y = 0;
+    int32_t List = SKILL_LIST_NONE;
+    int32_t Row = -1;
+    int32_t Skill = 0;
+    int32_t Bar_X = 0;
+    int32_t Bar_Y = 0;
 };
 // The one rule for the row under the pointer at (x, y), shared by the update's selection and the
 // drawing's hover bar: row r = (y - (ceY + 281)) div 15 inside the rows' band; the available
 // list's row r shows skill Avail_Skills_Hnd + r + 1, the known list's the known-list entry
 // Known_Skills_Hnd + r + 1. Reads stay within entries 1 to 26 whatever the scroll positions hold.
-TSkillRow Skill_Row_Under_Pointer(const TCharEd &ed, int32_t x, int32_t y);
+TSkillRow Skill_Row_Under_Pointer(const TCharEd& ed, int32_t x, int32_t y);
 // Entry `position` (1 to 26) of the available list (the skill of that number) and of the known
 // list (kSkill_List); 0 for a position outside 1 to 26 or past the known list's end.
 int32_t Avail_List_Entry(int32_t position);
-int32_t Known_List_Entry(const TCharEd &ed, int32_t position);
+int32_t Known_List_Entry(const TCharEd& ed, int32_t position);
 
-} // namespace chared
+}  // namespace chared
