@@ -28,19 +28,10 @@
 // numbers, the zone's name and a message log of eight wrapped rows.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <string>
-#include <vector>
 
-#include <unistd.h>
-
-#include "core/game_images.h"
+#include "bench_support.h"
 #include "core/message_log.h"
-#include "core/program_state.h"
-#include "core/startup_assets.h"
-#include "core/system.h"
 #include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "game/frame_close.h"
@@ -55,72 +46,26 @@
 #include "items/merchant.h"
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
-#include "platform/draw.h"
-#include "platform/embedded_fonts.h"
-#include "platform/pixmap.h"
-#include "platform/window.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "ui/message_log.h"
-#include "ui/pointer.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
-#include "world/zone_files.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
 // The pointer over the cave bear south-west of the house.
 constexpr int kPointerX = 160;
 constexpr int kPointerY = 360;
 
-// Ends a frame as draw_bench does: waits until the renderer has drawn it, then presents it.
-void EndFrame() {
-    benchmark::DoNotOptimize(plat::GrabPixmap(0, 0, 1, 1));
-    plat::Flip(false);
-}
-
 // A headless frame of the renderer with the game started on the sample world; false, with the
 // benchmark skipped, when the renderer or the sample world is missing.
 bool Use_Scene(benchmark::State& state, const std::string& renderer) {
-    static std::map<std::string, std::string> failed;
-    if (auto it = failed.find(renderer); it != failed.end()) {
-        state.SkipWithError(it->second.c_str());
-        return false;
+    switch (bench::Open_Headless(state, renderer, "maps/weeping_mountain.map", "frame")) {
+    case bench::TOpened::Failed: return false;
+    case bench::TOpened::Kept: return true;
+    case bench::TOpened::Fresh: break;
     }
-    if (plat::GraphicsOpen() && plat::GraphicsRenderer() == renderer) return true;
-    if (!plat::OpenHeadless(kWidth, kHeight, renderer)) {
-        failed[renderer] = "no " + renderer + " renderer here: " + plat::GraphicsError();
-        state.SkipWithError(failed[renderer].c_str());
-        return false;
-    }
-    const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
-    if (!fs::exists(files + "maps/weeping_mountain.map")) {
-        failed[renderer] = "the sample world is not built";
-        state.SkipWithError(failed[renderer].c_str());
-        return false;
-    }
-    static const fs::path work = fs::temp_directory_path() / ("quendrith_frame_bench_" + std::to_string(::getpid()));
-    fs::create_directories(work / "tmp");
-    // The system object as start-up makes it (render window, options, timers), its saved-games
-    // folder in the work folder.
-    ::setenv("XDG_DATA_HOME", work.c_str(), 1);
-    Sys.Init_System();
-    MAPpath = files + "maps/";
-    GFXpath = files + "gfx/";
-    SNDpath = files + "sound/";
-    DATpath = files + "data/";
-    MODpath = (work / "mods").string() + "/";
-    Sys.SavePath = work.string() + "/";
-    Map_Filename.clear();
-    Load_First_Image_Set();
-    Load_Startup_Images();
-    plat::RegisterEmbeddedFonts();
-    Load_Startup_Fonts("english");
-    TPointer::Create();
     Start_Sample_Game();
     // A full message log (the interface layer draws its eight rows) of lines that wrap.
     for (int32_t i = 0; i < 8; ++i) {
@@ -280,66 +225,16 @@ void BM_Restock(benchmark::State& state) {
     }
 }
 
-void BM_GameWork(benchmark::State& state, const std::string& renderer, Scene scene) {
-    if (!Use_Scene(state, renderer)) return;
-    Keep_Scene(scene);
-    Close_Frame(0);
-    EndFrame();
-    for (auto _ : state) {
-        Close_Frame(0);
-        state.PauseTiming();
-        EndFrame();
-        Keep_Scene(scene);
-        state.ResumeTiming();
-    }
-}
-
-void BM_WholeFrame(benchmark::State& state, const std::string& renderer, Scene scene) {
-    if (!Use_Scene(state, renderer)) return;
-    Keep_Scene(scene);
-    Close_Frame(0);
-    EndFrame();
-    for (auto _ : state) {
-        Close_Frame(0);
-        EndFrame();
-        state.PauseTiming();
-        Keep_Scene(scene);
-        state.ResumeTiming();
-    }
-}
-
-void BM_Replay(benchmark::State& state, const std::string& renderer, Scene scene) {
-    if (!Use_Scene(state, renderer)) return;
-    Keep_Scene(scene);
-    plat::StartDrawRecording();
-    Close_Frame(0);
-    const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
-    EndFrame();
-    for (auto _ : state) {
-        plat::ReplayDraws(calls);
-        EndFrame();
-    }
-    state.counters["calls"] = double(calls.size());
-}
-
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_Restock", BM_Restock)->Unit(benchmark::kMicrosecond);
     for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade}) {
-        for (const char* r : {"software", "opengl"}) {
-            const char* suffix = scene == Scene::Effects   ? "/effects"
-                                 : scene == Scene::Windows ? "/windows"
-                                 : scene == Scene::Magic   ? "/magic"
-                                 : scene == Scene::Trade   ? "/trade"
-                                                           : "";
-            const std::string name = std::string(r) + suffix;
-            const std::string renderer = r;
-            benchmark::RegisterBenchmark(("BM_GameWork/" + name).c_str(), BM_GameWork, renderer, scene)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("BM_WholeFrame/" + name).c_str(), BM_WholeFrame, renderer, scene)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("BM_Replay/" + name).c_str(), BM_Replay, renderer, scene)
-                ->Unit(benchmark::kMillisecond);
-        }
+        const char* suffix = scene == Scene::Effects   ? "/effects"
+                             : scene == Scene::Windows ? "/windows"
+                             : scene == Scene::Magic   ? "/magic"
+                             : scene == Scene::Trade   ? "/trade"
+                                                       : "";
+        bench::Register_Frame_Triple({"BM_GameWork", "BM_WholeFrame", "BM_Replay"},
+                                     {Use_Scene, [] { Close_Frame(0); }, [scene] { Keep_Scene(scene); }}, suffix);
     }
     return true;
 }();

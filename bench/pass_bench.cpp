@@ -11,32 +11,19 @@
 //     cmake --build build --target pass_bench sample_world && build/bench/pass_bench
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "core/game_images.h"
-#include "core/program_state.h"
-#include "core/startup_assets.h"
-#include "core/system.h"
+#include "bench_support.h"
 #include "creatures/entity.h"
 #include "game/new_game.h"
 #include "game/sample_hero.h"
 #include "game/main_loop.h"
 #include "game/zone_loading.h"
 #include "items/master_items.h"
-#include "platform/window.h"
-#include "ui/pointer.h"
-#include "world/zone_files.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
 // The pointer on the world view, away from the hero.
 constexpr int kPointerX = 600;
 constexpr int kPointerY = 40;
@@ -46,26 +33,16 @@ int32_t Skip_Present() { return 0; }
 
 // The sample game in `zone`; false, with the benchmark skipped, when the sample world is missing.
 bool Use_Game(benchmark::State& state, const std::string& zone) {
-    const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
-    if (!fs::exists(files + "maps/" + zone + ".map")) {
+    if (!std::filesystem::exists(bench::Files() + "maps/" + zone + ".map")) {
         state.SkipWithError("the sample world is not built");
         return false;
     }
-    if (!plat::GraphicsOpen() && !plat::OpenHeadless(kWidth, kHeight, "software")) {
+    if (!plat::GraphicsOpen() && !plat::OpenHeadless(bench::kWidth, bench::kHeight, "software")) {
         state.SkipWithError(("no software renderer here: " + plat::GraphicsError()).c_str());
         return false;
     }
-    static const fs::path work = fs::temp_directory_path() / ("quendrith_pass_bench_" + std::to_string(::getpid()));
-    fs::create_directories(work / "tmp");
-    ::setenv("XDG_DATA_HOME", work.c_str(), 1);
-    Sys.Init_System();
-    MAPpath = files + "maps/";
-    GFXpath = files + "gfx/";
-    SNDpath = files + "sound/";
-    DATpath = files + "data/";
-    MODpath = (work / "mods").string() + "/";
-    Sys.SavePath = work.string() + "/";
-    Map_Filename.clear();
+    static const std::filesystem::path work = bench::Work_Folder("pass");
+    bench::Use_Sample_World(work);
     if (TOTAL_ITEMS == 0) Load_Master_Items();
     Load_First_Image_Set();
     Load_Startup_Images();

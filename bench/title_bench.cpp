@@ -12,69 +12,32 @@
 //     cmake --build build --target title_bench sample_world && build/bench/title_bench
 // The whole start to the first title frame is measured on the program itself: bench/README.md.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "core/game_images.h"
-#include "core/program_state.h"
-#include "core/startup_assets.h"
-#include "core/system.h"
+#include "bench_support.h"
 #include "frontend/title.h"
 #include "platform/audio.h"
-#include "platform/draw.h"
-#include "platform/embedded_fonts.h"
-#include "platform/pixmap.h"
-#include "platform/window.h"
-#include "ui/pointer.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-void EndFrame() {
-    benchmark::DoNotOptimize(plat::GrabPixmap(0, 0, 1, 1));
-    plat::Flip(false);
+// A headless frame of the renderer with the start-up's pictures and fonts and the pointer, the
+// sound silent; false, with the benchmark skipped, when the renderer or the sample world is
+// missing.
+bool Use_Title(benchmark::State& state, const std::string& renderer) {
+    static const bool silent = plat::SetAudioDriver("Null");
+    (void)silent;
+    return bench::Open_Headless(state, renderer, "gfx/menu_screen.png", "title") != bench::TOpened::Failed;
 }
 
-// A headless frame of the renderer with the start-up's pictures and fonts and the pointer; false,
-// with the benchmark skipped, when the renderer or the sample world is missing.
-bool Use_Title(benchmark::State& state, const std::string& renderer) {
-    static std::map<std::string, std::string> failed;
-    if (auto it = failed.find(renderer); it != failed.end()) {
-        state.SkipWithError(it->second.c_str());
-        return false;
-    }
-    if (plat::GraphicsOpen() && plat::GraphicsRenderer() == renderer) return true;
-    if (!plat::OpenHeadless(1024, 768, renderer)) {
-        failed[renderer] = "no " + renderer + " renderer here: " + plat::GraphicsError();
-        state.SkipWithError(failed[renderer].c_str());
-        return false;
-    }
-    const std::string files = std::string(QUENDRITH_FILES_DIR) + "/";
-    if (!fs::exists(files + "gfx/menu_screen.png")) {
-        failed[renderer] = "the sample world is not built";
-        state.SkipWithError(failed[renderer].c_str());
-        return false;
-    }
-    static const fs::path work = fs::temp_directory_path() / ("quendrith_title_bench_" + std::to_string(::getpid()));
-    fs::create_directories(work);
-    ::setenv("XDG_DATA_HOME", work.c_str(), 1);
-    plat::SetAudioDriver("Null");
-    Sys.Init_System();
-    GFXpath = files + "gfx/";
-    SNDpath = files + "sound/";
-    DATpath = files + "data/";
-    Sys.SavePath = work.string() + "/";
-    Load_First_Image_Set();
-    Load_Startup_Images();
-    plat::RegisterEmbeddedFonts();
-    Load_Startup_Fonts("english");
-    TPointer::Create();
+// The title screen each frame benchmark measures, entered anew for each.
+std::optional<TTitleScreen> g_title;
+
+bool Use_Entered_Title(benchmark::State& state, const std::string& renderer) {
+    if (!Use_Title(state, renderer)) return false;
+    g_title.emplace();
+    g_title->Enter();
     return true;
 }
 
@@ -87,53 +50,10 @@ void BM_TitleEntry(benchmark::State& state) {
     }
 }
 
-void BM_TitleWork(benchmark::State& state, const std::string& renderer) {
-    if (!Use_Title(state, renderer)) return;
-    TTitleScreen title;
-    title.Enter();
-    for (auto _ : state) {
-        title.Frame();
-        state.PauseTiming();
-        EndFrame();
-        state.ResumeTiming();
-    }
-}
-
-void BM_TitleWhole(benchmark::State& state, const std::string& renderer) {
-    if (!Use_Title(state, renderer)) return;
-    TTitleScreen title;
-    title.Enter();
-    for (auto _ : state) {
-        title.Frame();
-        EndFrame();
-    }
-}
-
-void BM_TitleReplay(benchmark::State& state, const std::string& renderer) {
-    if (!Use_Title(state, renderer)) return;
-    TTitleScreen title;
-    title.Enter();
-    plat::StartDrawRecording();
-    title.Frame();
-    const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
-    EndFrame();
-    for (auto _ : state) {
-        plat::ReplayDraws(calls);
-        EndFrame();
-    }
-    state.counters["calls"] = double(calls.size());
-}
-
 void Register() {
     benchmark::RegisterBenchmark("BM_TitleEntry", BM_TitleEntry)->Unit(benchmark::kMillisecond);
-    for (const std::string renderer : {"software", "opengl"}) {
-        benchmark::RegisterBenchmark(("BM_TitleWork/" + renderer).c_str(), BM_TitleWork, renderer)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_TitleWhole/" + renderer).c_str(), BM_TitleWhole, renderer)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_TitleReplay/" + renderer).c_str(), BM_TitleReplay, renderer)
-            ->Unit(benchmark::kMillisecond);
-    }
+    bench::Register_Frame_Triple({"BM_TitleWork", "BM_TitleWhole", "BM_TitleReplay"},
+                                 {Use_Entered_Title, [] { g_title->Frame(); }, {}});
 }
 
 const int registered = (Register(), 0);

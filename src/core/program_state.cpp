@@ -1,5 +1,7 @@
 #include "core/program_state.h"
 
+#include "platform/files.h"
+
 namespace {
 
 // The version text and the data folders relative to the working folder, as the program starts.
@@ -31,6 +33,10 @@ std::string Application_Folder(const std::string& executable_path) {
     if (bundle != std::string::npos) path.resize(bundle);
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string Custom_Portrait_Path() {
+    return Application_Folder(plat::ExecutablePath()) + "/" + CUSTOM_PORTRAIT_FILE;
 }
 
 void Reset_Shake_And_Flare() {

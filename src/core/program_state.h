@@ -38,6 +38,14 @@ extern float ypos;
 // first occurs (when it does), then at its last "/"; no trailing "/".
 std::string Application_Folder(const std::string& executable_path);
 
+// The custom portrait of a hero whose portrait number is -1: the player's own picture of
+// 64 x 64 pixels.
+inline constexpr const char* CUSTOM_PORTRAIT_FILE = "mypic.png";
+inline constexpr int32_t CUSTOM_PORTRAIT_SIDE = 64;
+// Where the character editor takes the custom portrait from: the application folder of the
+// running program + "/" + CUSTOM_PORTRAIT_FILE, and nowhere else.
+std::string Custom_Portrait_Path();
+
 // Tile_Shake, MenuFlare and the shot mark back to 0: no object jolted, no button flaring.
 void Reset_Shake_And_Flare();
 // The version text and the data folders back to their values before the start-up's first stage.

@@ -12,6 +12,7 @@
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
+#include "core/work_probe.h"
 #include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "frontend/char_editor.h"
@@ -37,6 +38,7 @@
 #include "render/game_screen.h"
 #include "render/player_figure.h"
 #include "platform/files.h"
+#include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "save/load_dialog.h"
 #include "resources/tw_framework.h"
@@ -132,8 +134,11 @@ void Reset_Startup_State() {
     Reset_QX_Consts();
     Reset_TW_Framework();
     Reset_Blast_Probe();
+    Reset_Work_Probe();
     Reset_Load_Dialog_Hooks();
     plat::SetFileFaultHook(nullptr);
+    plat::SetPresentWatch({}, {});
+    plat::SetScriptedRenderer("software");
     Reset_Disarm_Answer();
     Reset_Disarm_View();
     Reset_Object_Use();

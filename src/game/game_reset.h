@@ -47,8 +47,9 @@ enum class TResetScope {
 //     points, the images, the start-up pictures, fonts and sounds (the mouse map with them),
 //     the screen effects;
 //   - what it set: the configuration's language, the launcher's values, the data folders,
-//     the symbolic constants and the framework started flags, the explosion probe, the main
-//     loop's calls, the random generator's seed;
+//     the symbolic constants and the framework started flags, the explosion probe, the work
+//     probe, the present's watchers and the scripted run's renderer, the main loop's calls, the
+//     random generator's seed;
 //   and last, in either scope, the interface's hooks into the layers above it are connected
 //   (game/interface_wiring.h), as the start-up connects them.
 void Reset_Game(TResetScope scope);

@@ -5,6 +5,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "core/work_probe.h"
 #include "creatures/entity.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
@@ -102,6 +103,7 @@ void Load_Messages(const std::string& name, const std::string& edition) {
 }
 
 int32_t Load_Slot(int32_t slot) {
+    const TWorkSpanScope span(TWorkSpan::Load, std::to_string(slot));
     TSave_Folder_Read read;
     std::string why;
     if (!Read_Slot_Copy(slot, read, why)) {

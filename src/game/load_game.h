@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/program_state.h"
 #include "save/load_game.h"
-
-// The custom portrait a hero with Portrait -1 shows: in the program's working folder.
-inline constexpr const char* CUSTOM_PORTRAIT_FILE = "mypic.png";
-inline constexpr int32_t CUSTOM_PORTRAIT_SIDE = 64;
 
 // Loads slot `slot`: the slot is copied into a fresh folder and its header, player file and zone
 // read whole there. A damaged save shows the invalid-game notice (the reason on standard error)

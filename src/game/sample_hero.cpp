@@ -29,7 +29,7 @@ constexpr THeroSkill HERO_SKILLS[] = {
 };
 
 // The sample hero's magick: a few spells of both realms known (Sys.Spell by spell number: Spark,
-// Firetouch, Fireball, Divine Heal, Cat's Eyes), the realm skills to ready them at level 1
+// Firetouch, Fireball, Bless, Fleshboil), the realm skills to ready them at level 1
 // ("Fireball" needs Elemental 5) and enough Alchemy for the simplest potions. The set-up of a new
 // game forgets every spell a hero knew, so the spells are taught once it has run.
 constexpr int32_t HERO_SPELLS[] = {1, 3, 11, 25, 27};

@@ -35,5 +35,5 @@ inline constexpr int32_t SAMPLE_TORCHES = 2;
 int32_t Make_Sample_Hero();
 
 // The sample hero, then the new-game set-up (INIT_NEW_GAME), then his spells (Spark, Firetouch,
-// Fireball, Divine Heal, Cat's Eyes), which the set-up would have wiped. Returns 0.
+// Fireball, Bless, Fleshboil), which the set-up would have wiped. Returns 0.
 int32_t Start_Sample_Game();

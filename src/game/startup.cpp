@@ -12,6 +12,7 @@
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
+#include "core/work_probe.h"
 #include "creatures/entity.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
@@ -111,7 +112,10 @@ void Startup_Second_Stage() {
     Load_Startup_Fonts(Language);
 
     Sound = TSoundEngine();
-    Launcher(Sys.SavePath);
+    {
+        const TWorkSpanScope span(TWorkSpan::Launcher, "");
+        Launcher(Sys.SavePath);
+    }
     // Under the silent driver the sound engine's per-frame upkeep has nothing to do.
     if (plat::AudioDriver() == "Null") Sys.KillSound = 1;
     // The game draws its own pointer from here on.
@@ -134,7 +138,10 @@ void Startup_Second_Stage() {
     Clear_TMP_Cache();
 
     if (SkipIntro == 0) Intro();
-    Main_Menu();
+    {
+        const TWorkSpanScope span(TWorkSpan::TitleMenu, "");
+        Main_Menu();
+    }
     MainLoop();
 }
 

@@ -48,6 +48,15 @@ void Inventory_Lines(std::string& out) {
     Line(out, "Torches", Values({PInv->Torches}));
 }
 
+// The hero's eight attributes and twenty-six skill levels, each in its number's order.
+void Hero_Lines(std::string& out, const TEntity& hero) {
+    std::string attributes, skills;
+    for (size_t a = 1; a <= 8; ++a) attributes += Values({hero.ATTRIBUTE[a]});
+    for (size_t s = 1; s < hero.SKILL.size(); ++s) skills += Values({hero.SKILL[s]});
+    Line(out, "attributes", attributes);
+    Line(out, "skills", skills);
+}
+
 // One line for each entry of the quest states and story flags that is not 0, by number.
 void Quest_Lines(std::string& out) {
     for (int32_t id = 0; id < SYS_QUEST_SIZE; ++id)
@@ -64,6 +73,7 @@ std::string Game_State_Dump() {
         Line(out, "player", Values({Player->Tile, Player->X, Player->Y}));
         Line(out, "hp", Values({Player->Current_HP, Player->MAX_HP}));
         Line(out, "mp", Values({Player->Current_MP, Player->MAX_MP}));
+        Hero_Lines(out, *Player);
     } else {
         Line(out, "player -", "");
     }

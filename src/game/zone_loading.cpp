@@ -13,6 +13,7 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "core/work_probe.h"
 #include "creatures/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -432,6 +433,7 @@ int32_t Returning_HP(int32_t current, int32_t max) {
 }
 
 int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode) {
+    const TWorkSpanScope span(TWorkSpan::ZoneLoad, name);
     // Without a zone map file nothing changes.
     if (!Find_Zone(name).Found) {
         Add_Message(NO_ZONE_MESSAGE, 2);

@@ -5,6 +5,7 @@
 
 class TItem;
 
-// Plays the sound of handling `item`, chosen by its category, weapon skill, material and name.
-// Returns 0 and changes nothing. The handling sounds are not chosen yet: it plays nothing.
+// Plays the sound of handling `item`, chosen by its category, weapon skill, material and name
+// (several at once where several tests hold; "equip_generic" where none does). Returns 0 and
+// changes nothing.
 int32_t EQP_SFX(const TItem& item);

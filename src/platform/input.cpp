@@ -63,6 +63,13 @@ struct SystemState {
     bool focus = true;
     bool minimised = false;
     std::array<uint8_t, SDL_NUM_SCANCODES> code_of_scancode{};
+    // A button pressed and released within one poll: its release waits for the next poll, so
+    // that the game, which reads the buttons once a frame, sees the press however short it was.
+    std::array<bool, kButtonCount> pressed_this_poll{};
+    std::array<bool, kButtonCount> release_waiting{};
+    // The same for keys (a quick tap of a walking key is one step), by game key code.
+    std::array<bool, kKeyCount> key_pressed_this_poll{};
+    std::array<bool, kKeyCount> key_release_waiting{};
 };
 SystemState g_sys;
 
@@ -514,6 +521,8 @@ int GameButton(uint8_t sdl_button) {
 // A window in the background gets no release events: let go of everything held, so that the
 // first press on return is a fresh one.
 void ReleaseEverything() {
+    g_sys.release_waiting = {};
+    g_sys.key_release_waiting = {};
     for (int code = 1; code < kKeyCount; ++code) {
         if (g.keys[static_cast<size_t>(code)].held) FeedKey(code, false);
     }
@@ -537,11 +546,48 @@ void TranslateKey(const SDL_KeyboardEvent& key) {
         if (remembered == 0) {
             remembered = static_cast<uint8_t>(GameKeyFromSdl(scancode, key.keysym.sym));
         }
-        if (remembered != 0) FeedKey(remembered, true, key.repeat != 0);
+        if (remembered == 0) return;
+        const auto k = static_cast<size_t>(remembered);
+        // A second tap within the poll: the first one's release goes first, so both count.
+        if (key.repeat == 0 && std::exchange(g_sys.key_release_waiting[k], false)) FeedKey(remembered, false);
+        if (key.repeat == 0) g_sys.key_pressed_this_poll[k] = true;
+        FeedKey(remembered, true, key.repeat != 0);
     } else {
         const int code = remembered != 0 ? remembered : GameKeyFromSdl(scancode, key.keysym.sym);
         remembered = 0;
-        if (code != 0) FeedKey(code, false);
+        if (code == 0) return;
+        if (g_sys.key_pressed_this_poll[static_cast<size_t>(code)])
+            g_sys.key_release_waiting[static_cast<size_t>(code)] = true;
+        else
+            FeedKey(code, false);
+    }
+}
+
+void TranslateButton(int button, bool down) {
+    const auto b = static_cast<size_t>(button);
+    if (down) {
+        // A second click within the poll: the first one's release goes first, so both count.
+        if (std::exchange(g_sys.release_waiting[b], false)) FeedButton(button, false);
+        g_sys.pressed_this_poll[b] = true;
+        FeedButton(button, true);
+    } else if (g_sys.pressed_this_poll[b]) {
+        g_sys.release_waiting[b] = true;
+    } else {
+        FeedButton(button, false);
+    }
+}
+
+// The releases held back by the previous poll, fed first.
+void FeedWaitingReleases() {
+    g_sys.key_pressed_this_poll = {};
+    for (int code = 1; code < kKeyCount; ++code) {
+        if (std::exchange(g_sys.key_release_waiting[static_cast<size_t>(code)], false)) FeedKey(code, false);
+    }
+    g_sys.pressed_this_poll = {};
+    for (int button = 1; button < kButtonCount; ++button) {
+        if (std::exchange(g_sys.release_waiting[static_cast<size_t>(button)], false)) {
+            FeedButton(button, false);
+        }
     }
 }
 
@@ -580,7 +626,7 @@ void Translate(const SDL_Event& e, bool take_input) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (const int button = GameButton(e.button.button)) {
-                FeedButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+                TranslateButton(button, e.type == SDL_MOUSEBUTTONDOWN);
             }
             break;
         case SDL_MOUSEWHEEL: {
@@ -598,6 +644,7 @@ void Translate(const SDL_Event& e, bool take_input) {
 void PollSystem(bool take_input) {
     if (!EnsureEvents()) return;
     ApplyPointerVisibility();
+    FeedWaitingReleases();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         if (g_hook) {

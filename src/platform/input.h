@@ -142,7 +142,8 @@ void SetInputObserver(std::function<void(const InputEvent&)> observer);
 // that: no display is needed, and with no window there are simply no events) and starts text
 // input. It must be the only reader of SDL's event queue, so that no event is lost to another.
 // With take_input false (a scripted run shown in a window) keyboard, mouse and focus events are
-// dropped and only close requests are fed.
+// dropped and only close requests are fed. A button or key pressed and released within one poll
+// reads down until the next poll, which feeds its release: a quick click or tap is never missed.
 void PollSystem(bool take_input = true);
 // (Inside the platform layer, input_sdl.h lets its own code see the SDL events PollSystem takes.)
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/graphics_sdl.h"
 #include "platform/pixmap.h"
@@ -19,6 +20,10 @@ constinit GraphicsContext g_context{};
 std::string g_error;
 // Software pacing of Flip(true): the performance-counter time the next frame is due.
 uint64_t g_next_frame = 0;
+// The present's watchers and the scripted run's renderer (SetPresentWatch, SetScriptedRenderer).
+std::function<void()> g_present_before;
+std::function<void()> g_present_after;
+std::string g_scripted_renderer = "software";
 
 bool Fail(const std::string& why) {
     g_error = why;
@@ -110,7 +115,7 @@ bool OpenGraphics(int w, int h, bool fullscreen, int depth, int hz, const std::s
     CloseGraphics();
     if (w < 1 || h < 1) return Fail("window size is not positive");
     // A scripted run draws into memory instead, unless it asked to be shown.
-    if (ScriptedHeadless()) return OpenHeadless(w, h);
+    if (ScriptedHeadless()) return OpenHeadless(w, h, g_scripted_renderer);
     // Without a display SDL would fall back to a driver that shows nothing, and a game nobody
     // sees would run for ever: only a scripted run may go without one.
     if (!InitSDLVideo()) return Fail(NoDisplay(g_error));
@@ -217,9 +222,17 @@ std::string GraphicsRenderer() {
     return info.name;
 }
 
+void SetPresentWatch(std::function<void()> before, std::function<void()> after) {
+    g_present_before = std::move(before);
+    g_present_after = std::move(after);
+}
+
+void SetScriptedRenderer(const std::string& renderer) { g_scripted_renderer = renderer; }
+
 void Flip(bool sync) {
     GraphicsContext& g = g_context;
     if (!g.renderer) return;
+    if (g_present_before) g_present_before();
     if (!g.headless) {
         // The display's vertical sync holds the window's rate when the display runs no faster;
         // otherwise frames are held back by waiting.
@@ -251,6 +264,7 @@ void Flip(bool sync) {
     PollSystem(!ScriptedRun());
     ScriptAfterPresent();
     UpdateAudio();
+    if (g_present_after) g_present_after();
 }
 
 std::shared_ptr<Pixmap> GrabPixmap(int x, int y, int w, int h) {

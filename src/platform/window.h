@@ -14,6 +14,7 @@
 // Call from the game thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,15 @@ void Cls();
 // vertical sync when the display runs at that rate or slower, else by waiting. sync false
 // presents at once. Headless frames are never paced. Nothing happens when nothing is open.
 void Flip(bool sync = true);
+
+// Watchers of the present, for benchmarks: `before` runs as Flip begins (the frame is built),
+// `after` as it ends (the next frame's work begins). Empty functions watch nothing. Nothing is
+// watched unless set.
+void SetPresentWatch(std::function<void()> before, std::function<void()> after);
+
+// The renderer of a scripted run's headless frame: "software" (the default; tests read its
+// pixels) or "opengl" (benchmarks). A name OpenHeadless does not know makes the opening fail.
+void SetScriptedRenderer(const std::string& renderer);
 
 // The pixels of a rectangle of the frame being drawn (before it is presented), in game pixels,
 // with alpha 255. Parts of the rectangle outside the frame read 0 (transparent black). nullptr

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-// Runs the load dialog: 1 when a saved game replaced the running one, else 0 with the running
-// game unchanged.
-//
-// For now no game is loaded: the call answers 0.
+// Runs the rule check and the load dialog, then loads the chosen slot (game/load_game.cpp): 1
+// when a saved game replaced the running one, else 0 with the running game unchanged.
 int32_t Load_Game();

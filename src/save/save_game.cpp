@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "core/work_probe.h"
 #include "items/inventory.h"
 #include "magic/mixer.h"
 #include "platform/audio.h"
@@ -226,6 +227,7 @@ bool Save_Dialog(int32_t& slot, std::string& name) {
 }
 
 bool Save_Into_Slot(int32_t slot, const std::string& name) {
+    const TWorkSpanScope span(TWorkSpan::Save, name);
     // Play time to this moment, whatever becomes of the save.
     if (Sys._60hz) {
         const int32_t now = Sys._60hz->Ticks();

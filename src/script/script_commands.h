@@ -57,12 +57,41 @@ TScriptEnd Cmd_Narrative(TScriptRun& run);
 TScriptEnd Cmd_Kill_Narrative(TScriptRun& run);
 TScriptEnd Cmd_Note(TScriptRun& run);
 TScriptEnd Cmd_Book(TScriptRun& run);
+// "add_gold" amount (negative takes gold away, below 0 if need be); "alter_light" tile code: the
+// cell's tile code, and its light the one that code gives (none but for 25 to 29); "asfx" name
+// tile: the sound as heard from the tile; "alert_npcs": the player heard from 1000 away.
+TScriptEnd Cmd_Add_Gold(TScriptRun& run);
+TScriptEnd Cmd_Alter_Light(TScriptRun& run);
+TScriptEnd Cmd_Asfx(TScriptRun& run);
+TScriptEnd Cmd_Alert_Npcs(TScriptRun& run);
+// "to_flask": one unit of the running item used up and an "Empty Flask" left, in its slot when it
+// was the last, else added to the inventory; "strip_items": every pack, equipment and belt slot
+// emptied, the torch out and none carried.
+TScriptEnd Cmd_To_Flask(TScriptRun& run);
+TScriptEnd Cmd_Strip_Items(TScriptRun& run);
+// "restore" amount: the player's mana, up to its maximum; "player_effect" id level duration: a
+// timed effect on the player.
+TScriptEnd Cmd_Restore(TScriptRun& run);
+TScriptEnd Cmd_Player_Effect(TScriptRun& run);
+// "cure_poison" level, "cure_disease" level: the player's cures at that level (1 to 6).
+TScriptEnd Cmd_Cure_Poison(TScriptRun& run);
+TScriptEnd Cmd_Cure_Disease(TScriptRun& run);
+// "full_restore": every disease cured, the poison cured at level 6, full hit points and mana.
+TScriptEnd Cmd_Full_Restore(TScriptRun& run);
+// "cure_ailment": the first of the diseases, the concussion and the broken arms that the player
+// suffers from is cured, with the elixir's line, effects and sound.
+TScriptEnd Cmd_Cure_Ailment(TScriptRun& run);
 // "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
 // player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);
 // "eat" food water: each amount above 0 lifts its store (Hunger, Thirst) to at least 0, adds to
 // it and holds it at full (1000); nothing is said.
 TScriptEnd Cmd_Eat(TScriptRun& run);
+// "drink": one drink (250 water) from the water skin in the script's item slot, or "This Water
+// Skin is empty.".
+TScriptEnd Cmd_Drink(TScriptRun& run);
+// "visit_well": every water skin carried filled, the thirst quenched, a splash at the well.
+TScriptEnd Cmd_Visit_Well(TScriptRun& run);
 TScriptEnd Cmd_Heal(TScriptRun& run);
 TScriptEnd Cmd_Give_Item(TScriptRun& run);
 // "map_port" zone tile (goes on only in the zone named), "move_player" tile, "port_to" tile (a
@@ -97,6 +126,8 @@ TScriptEnd Cmd_Teach_Skill(TScriptRun& run);
 // "no_crime": the next taking from a container object is no crime; "no_disease": the script's cell
 // is free of disease.
 TScriptEnd Cmd_No_Crime(TScriptRun& run);
+// "commit_crime": the player's crime mark for this turn, unless hidden in shadows and unheard.
+TScriptEnd Cmd_Commit_Crime(TScriptRun& run);
 TScriptEnd Cmd_No_Disease(TScriptRun& run);
 // "toggle_port" tile: a portcullis raised, or dropped on whatever stands beneath; "toggle_switch":
 // the running object's lever thrown; "toggle_obj" tile: a barrier object hidden or shown;

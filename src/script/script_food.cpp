@@ -1,11 +1,18 @@
-// The script command that feeds the player: "eat" food water.
+// The script commands that feed and water the player: "eat" food water, and "drink" from the
+// water skin whose script runs.
 #include <algorithm>
 #include <cstdint>
 
+#include "core/message_log.h"
 #include "creatures/entity.h"
+#include "items/inventory.h"
+#include "items/item.h"
 #include "script/script_commands.h"
 
 namespace {
+
+// The water of one drink from a skin.
+constexpr int32_t SKIN_DRINK_WATER = 250;
 
 // A positive amount first lifts the store out of any deficit, then fills it, never past full. In
 // 64 bits, so any amount a script may pass stays in range.
@@ -22,5 +29,19 @@ TScriptEnd Cmd_Eat(TScriptRun& run) {
     if (!Player) return TScriptEnd::Go_On;
     Fill(Player->Hunger, food);
     Fill(Player->Thirst, water);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Drink(TScriptRun& run) {
+    const int32_t slot = run.InvSlot;
+    // Outside the inventory (a script not run from an item) there is no skin: it reads as empty.
+    TItem* skin = PInv && slot >= 0 && slot < INVENTORY_SLOTS ? PInv->Item[size_t(slot)].get() : nullptr;
+    if (!skin || skin->CondCurrent <= 0 || !Player) {
+        Add_Message("This Water Skin is empty.", 1);
+        return TScriptEnd::Go_On;
+    }
+    --skin->CondCurrent;
+    Player->Drink_Water(SKIN_DRINK_WATER);
+    Player->Update_Stats();
     return TScriptEnd::Go_On;
 }

@@ -1,5 +1,6 @@
 // "init_trade": the merchant's trade screen, opened from a script; the standing marks "no_crime"
-// (the next taking from a container is lawful) and "no_disease" (the script's cell).
+// (the next taking from a container is lawful), "commit_crime" (a crime this turn) and
+// "no_disease" (the script's cell).
 #include <string>
 
 #include "creatures/entity.h"
@@ -16,6 +17,15 @@ TScriptEnd Cmd_Init_Trade(TScriptRun& run) {
 TScriptEnd Cmd_No_Crime(TScriptRun& /*run*/) {
     if (!Player) return Script_Error("no_crime: no player");
     SetBit(Player->FLAG, EFLAG_NO_CRIME);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Commit_Crime(TScriptRun& /*run*/) {
+    if (!Player) return TScriptEnd::Go_On;
+    // Only a player both hidden in shadows and unheard goes unmarked.
+    if (CheckBit(Player->FLAG, EFLAG_HIDDEN) != 0 && CheckBit(Player->FLAG, EFLAG_UNNOTICED) != 0)
+        return TScriptEnd::Go_On;
+    SetBit(Player->FLAG, EFLAG_CRIME);
     return TScriptEnd::Go_On;
 }
 

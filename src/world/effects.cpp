@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/checks.h"
 #include "core/message_log.h"
@@ -38,8 +39,17 @@ void Reset_Effect_Lists() {
     TSparkElement::SparkList.Clear();
 }
 
+namespace {
+TScreenFXRecorder Screen_FX_Recorder;
+}  // namespace
+
 void Reset_Screen_Effects() {
     TScreenFX::List.Clear();
+    Screen_FX_Recorder = nullptr;
+}
+
+void Set_Screen_FX_Recorder(TScreenFXRecorder recorder) {
+    Screen_FX_Recorder = std::move(recorder);
 }
 
 int32_t TScreenFX::Draw() {
@@ -47,7 +57,8 @@ int32_t TScreenFX::Draw() {
     return 0;
 }
 
-int32_t TScreenFX::Create(int32_t /*kind*/, int32_t /*x*/, int32_t /*y*/, int32_t /*value*/) {
+int32_t TScreenFX::Create(int32_t kind, int32_t x, int32_t y, int32_t value) {
+    if (Screen_FX_Recorder) Screen_FX_Recorder(kind, x, y, value);
     // Entry point: the kinds' particles come with the screen effects themselves.
     return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,8 +75,13 @@ extern TList<TSmoke> smoke_list;
 // Empties the lists of the running game: the map particles, the projectiles, the smoke and the
 // sparks.
 void Reset_Effect_Lists();
-// Empties TScreenFX::List, which lives for the whole run: a game's end leaves it as it is.
+// Empties TScreenFX::List, which lives for the whole run: a game's end leaves it as it is; also
+// forgets the recorder below.
 void Reset_Screen_Effects();
+// Told of every screen effect asked for (kind, x, y, value) before it is made: for tests and
+// diagnostics of the screens that ask for them. An empty one (the default) is told nothing.
+using TScreenFXRecorder = std::function<void(int32_t kind, int32_t x, int32_t y, int32_t value)>;
+void Set_Screen_FX_Recorder(TScreenFXRecorder recorder);
 
 // Shows the named map effect on the tile: appends its particles to FX_List, which the frame
 // drawing steps from the next frame on. The variant picks colour, count, picture or, for

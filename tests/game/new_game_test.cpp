@@ -9,21 +9,30 @@
 #include <string>
 #include <vector>
 
+#include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
 #include "creatures/entity.h"
 #include "frontend/title.h"
+#include "game/clear_game.h"
+#include "game/interface_wiring.h"
 #include "game/sample_hero.h"
 #include "items/inventory.h"
 #include "items/item.h"
 #include "items/master_items.h"
+#include "magic/mixer.h"
+#include "magic/potion_recipes.h"
+#include "magic/spell.h"
 #include "magic/spell_book.h"
 #include "render/player_figure.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "save/player_file.h"
+#include "script/parse_script.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
+#include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
 
@@ -215,6 +224,53 @@ TEST_F(NewGame, TheSampleHeroStartsOnTheStartTileWithHisKit) {
         EXPECT_EQ(file.Item[size_t(entry.Slot)]->Description, entry.Name);
         EXPECT_EQ(file.Item[size_t(entry.Slot)]->Quantity, entry.Quantity);
     }
+}
+
+// A real new game with a premade hero of the editor (F1 to F5) gives what the main road asks:
+// the fighter knows the Virtuous spell and may cast it, and finds in the yard's barrel the flask
+// and reagents of a healing elixir he has the alchemy to mix; the magick user learns "Spark" from
+// the scroll she carries.
+TEST_F(NewGame, PremadeHeroesCanCastAndMixOnTheMainRoad) {
+    TSpell::Initialize();
+    Connect_Interface();
+    const auto start = [](const std::string& premade) {
+        Player = std::make_shared<TEntity>();
+        PInv = std::make_shared<TInventory>();
+        PInv->Init();
+        ASSERT_EQ(AccessPlayer(DATpath + premade, 1), 0) << premade;
+        INIT_NEW_GAME();
+        ASSERT_EQ(Map_Filename, "weeping_mountain");
+    };
+    start("fighter");
+    EXPECT_EQ(Sys.Spell[VIRTUOUS_START_SPELL], 1);
+    const auto bless = TSpell::Fetch_Spell(Master_Spell[VIRTUOUS_START_SPELL]->Name, 1);
+    ASSERT_TRUE(bless);
+    EXPECT_TRUE(Spell_Book_Skill_Test(*bless, 1)) << bless->Name;
+
+    std::shared_ptr<TTInfo> barrel;
+    for (const auto& rec : Ext_Tile_List)
+        if (rec && rec->Description == "a barrel." && Distance(rec->Tile, Player->Tile) < 64 * 12) barrel = rec;
+    ASSERT_TRUE(barrel);
+    std::vector<std::string> names;
+    for (const auto& item : barrel->Item)
+        if (item && !item->Description.empty()) names.push_back(item->Description);
+    for (const char* needed : {"Empty Flask", "Willow Bark", "Sulfur"})
+        EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
+    const auto bark = TItem::Forge_Specific("Willow Bark", 0, 0);
+    const auto sulfur = TItem::Forge_Specific("Sulfur", 0, 0);
+    const TPotionMatch mix = Match_Potion_Recipe(
+        bark->BonusVal[REAGENT_CODE_ENTRY] + sulfur->BonusVal[REAGENT_CODE_ENTRY], Player->NET_SKILL[SKILL_ALCHEMY]);
+    EXPECT_EQ(mix.product, "Healing Elixir I");
+    EXPECT_EQ(Mixer_Vessel_Kind(*TItem::Forge_Specific("Empty Flask", 0, 0)), VESSEL_FLASK);
+
+    Clear_Game();
+    start("magickuser");
+    const auto scroll = PInv->Item[SLOT_FIRST_PACK + 1];
+    ASSERT_TRUE(scroll);
+    ASSERT_EQ(scroll->Item_Category, IC_SCROLL);
+    Parse_Script(scroll->Script, Player->Tile, SLOT_FIRST_PACK + 1, 1);
+    EXPECT_TRUE(Log_Has_Line("You have learned the spell 'Spark'"));
+    EXPECT_EQ(Sys.Spell[1], 1);
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ TEST_F(PlayerBashTest, BareFistsOnADoorHurtAndCountAsACrime) {
     Player_Bash();
     EXPECT_TRUE(Log_Has_Line(
         "You are not skilled in 'Unarmed Combat' and are bashing an object with your bare fists! Ouch!"));
-    EXPECT_NE(Log_Lines()[2].find("Hero suffers"), std::string::npos);
+    bool hurt = false;
+    for (const auto& line : Log_Lines()) hurt = hurt || line.find("Hero suffers") != std::string::npos;
+    EXPECT_TRUE(hurt);
     EXPECT_TRUE(CheckBit(Player->FLAG, EFLAG_CRIME));
     EXPECT_FALSE(CheckBit(Player->FLAG, EFLAG_BASH));
     // With the skill the fists cost nothing (the stats update recomputes the rest).

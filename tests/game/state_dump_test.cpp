@@ -48,6 +48,10 @@ TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
     p.MAX_HP = 25;
     p.Current_MP = 3;
     p.MAX_MP = 9;
+    for (size_t a = 1; a <= 8; ++a) p.ATTRIBUTE[a] = int32_t(8 + a);
+    for (size_t s = 1; s <= 26; ++s) p.SKILL[s] = 0;
+    p.SKILL[1] = 3;
+    p.SKILL[26] = 12;
     Sys.TGDays = 2;
     Sys.Cycle = 615;
     Sys.TGTurns = 3495;
@@ -60,6 +64,8 @@ TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
     Add_Message("two\nlines\tand a tab", 5);
 
     std::string want = "screen game\nzone weeping_mountain\nplayer 4207 7 42\nhp 17 25\nmp 3 9\n"
+                       "attributes 9 10 11 12 13 14 15 16\n"
+                       "skills 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 12\n"
                        "game_clock 2 615 3495\nstage 1\nHL_Tile 0\nHL_Entity -\nEntityNearPlayer 0\n"
                        "CurrentTrack mountain_road.ogg\nquest 7 9\nquest 125 1\nquest 300 -2\n"
                        "log two?lines?and a tab\n";

@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -408,6 +409,63 @@ TEST_F(InputTest, PollSystemHeadlessFeedsNothing) {
     EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(plat::AppTerminate());
     EXPECT_FALSE(plat::AppSuspended());
+}
+
+}  // namespace
+
+namespace {
+
+void PushButton(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+// A click pressed and released between two polls (a slow frame) still reads down for one frame;
+// a click spread over polls keeps its own timing; two clicks in one poll count twice; a key tapped
+// within one poll likewise.
+TEST_F(InputTest, QuickClickOrTapWithinOnePollReadsDownUntilTheNext) {
+    plat::PollSystem();  // starts the events
+    PushButton(SDL_BUTTON_LEFT, true);
+    PushButton(SDL_BUTTON_LEFT, false);
+    plat::PollSystem();
+    EXPECT_TRUE(plat::MouseDown(1));
+    plat::PollSystem();
+    EXPECT_FALSE(plat::MouseDown(1));
+    EXPECT_EQ(plat::MouseHit(1), 1);
+
+    PushButton(SDL_BUTTON_RIGHT, true);
+    plat::PollSystem();
+    EXPECT_TRUE(plat::MouseDown(2));
+    PushButton(SDL_BUTTON_RIGHT, false);
+    plat::PollSystem();
+    EXPECT_FALSE(plat::MouseDown(2)) << "a release in a later poll is not held back";
+
+    for (int i = 0; i < 2; ++i) {
+        PushButton(SDL_BUTTON_LEFT, true);
+        PushButton(SDL_BUTTON_LEFT, false);
+    }
+    plat::PollSystem();
+    EXPECT_TRUE(plat::MouseDown(1));
+    EXPECT_EQ(plat::MouseHit(1), 2);
+    plat::PollSystem();
+    EXPECT_FALSE(plat::MouseDown(1));
+
+    // A key tapped within one poll (a walking key: one step) reads down until the next poll.
+    for (const bool down : {true, false}) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = SDL_SCANCODE_A;
+        e.key.keysym.sym = SDLK_a;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    plat::PollSystem();
+    EXPECT_TRUE(plat::KeyDown(65));
+    plat::PollSystem();
+    EXPECT_FALSE(plat::KeyDown(65));
+    EXPECT_EQ(plat::KeyHit(65), 1);
 }
 
 }  // namespace

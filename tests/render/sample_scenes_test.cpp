@@ -1,4 +1,4 @@
-// Scenes of the sample world drawn: the dark cave by its crystals' lights, the coast's backdrop
+// Scenes of the sample world drawn: the dim cave by its crystals' lights, the coast's backdrop
 // where the floor ends, and the start zone at the "Low" detail level.
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ protected:
     SampleWorldFolders folders_;
 };
 
-TEST_F(SampleScenes, CrystalsLightTheDarkCaveInTheirColours) {
+TEST_F(SampleScenes, CrystalsLightTheDimCaveInTheirColours) {
     Load_Zone("old_mine", 0, ZONE_IN_PLACE);
     ASSERT_EQ(Map_Filename, "old_mine");
     ASSERT_EQ(CheckBit(Map_Flags, 3), 0);  // indoors: no daylight
@@ -38,14 +38,17 @@ TEST_F(SampleScenes, CrystalsLightTheDarkCaveInTheirColours) {
     // The red crystal (tile code 26) and the green one (27).
     const int32_t red = 98 * 100 + 54, green = 104 * 100 + 44;
     ASSERT_EQ(Map_Tile[red].Tile_Code, 26);
+    // The cave's own dim light, which the crystals' colours stand out from.
+    const int32_t cave = Map_Color;
+    EXPECT_EQ(Sys.Map_Coloration, cave);
     const int32_t r = Map_Tile[red].Shader;
     EXPECT_EQ((r >> 16) & 255, 220);
-    EXPECT_LT((r >> 8) & 255, 60);
+    EXPECT_LE((r >> 8) & 255, (cave >> 8) & 255);  // red light adds no green
     const int32_t g = Map_Tile[green].Shader;
     EXPECT_EQ((g >> 8) & 255, 180);
-    // The player's tile, far from every crystal, keeps the cave's dark colour.
-    EXPECT_EQ(Map_Tile[Player->Tile].Shader, Sys.Map_Coloration);
-    EXPECT_EQ(Sys.Map_Coloration, 0x141418);
+    EXPECT_GT((g >> 8) & 255, (cave >> 8) & 255);
+    // The player's tile, far from every crystal, keeps the cave's colour.
+    EXPECT_EQ(Map_Tile[Player->Tile].Shader, cave);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // "eat": each positive amount lifts its store out of any deficit, fills it and holds it at full;
-// the script goes on, nothing is said.
+// the script goes on, nothing is said. "drink": one drink from the running water skin;
+// "visit_well": every skin filled and the thirst quenched.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/message_log.h"
 #include "creatures/entity.h"
+#include "items/inventory.h"
+#include "items/item.h"
+#include "resources/qx_consts.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
 
@@ -33,6 +38,81 @@ TEST(ScriptFood, EatFillsBothStores) {
         EXPECT_EQ(p.Hunger, k.hunger_after);
         EXPECT_EQ(p.Thirst, k.thirst_after);
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{"after"});
+    }
+    Reset_Game_State();
+}
+
+TEST(ScriptFood, DrinkTakesOneDrinkFromTheRunningSkin) {
+    Reset_Game_State();
+    TEntity& p = Test_Player("Hero", 5050, 10);
+    PInv = std::make_shared<TInventory>();
+    PInv->Init();
+    auto skin = std::make_shared<TItem>();
+    skin->Description = "Waterskin";
+    skin->Item_Category = IC_WATERSKIN;
+    skin->Quantity = 1;
+    skin->CondCurrent = 5;
+    skin->CondMax = 10;
+    PInv->Item[7] = skin;
+    // Two drinks: two lines; water added without first lifting a deficit, and held at full.
+    p.Thirst = -300;
+    Parse_Script("drink drink msg (after)", 0, 7, 0);
+    EXPECT_EQ(skin->CondCurrent, 3);
+    EXPECT_EQ(p.Thirst, 200);
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"You drink some water...", "You drink some water...", "after"}));
+    p.Thirst = 900;
+    Parse_Script("drink", 0, 7, 0);
+    EXPECT_EQ(p.Thirst, 1000);
+    EXPECT_EQ(skin->CondCurrent, 2);
+    // Empty, or no item running the script: nothing changes.
+    skin->CondCurrent = 0;
+    for (const int32_t slot : {7, 0}) {
+        Message_List.Clear();
+        p.Thirst = 100;
+        Parse_Script("drink msg (after)", 0, slot, 0);
+        EXPECT_EQ(p.Thirst, 100) << slot;
+        EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"This Water Skin is empty.", "after"})) << slot;
+    }
+    EXPECT_EQ(skin->CondCurrent, 0);
+    Reset_Game_State();
+}
+
+TEST(ScriptFood, VisitWellFillsEverySkinAndQuenchesThirst) {
+    Reset_Game_State();
+    TEntity& p = Test_Player("Hero", 5050, 10);
+    PInv = std::make_shared<TInventory>();
+    PInv->Init();
+    const auto skin = [](int32_t slot, int32_t left) {
+        auto item = std::make_shared<TItem>();
+        item->Description = "Waterskin";
+        item->Item_Category = IC_WATERSKIN;
+        item->Quantity = 1;
+        item->CondCurrent = left;
+        item->CondMax = 6;
+        PInv->Item[size_t(slot)] = item;
+        return item;
+    };
+    struct Case {
+        std::vector<int32_t> slots;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{}, {"You have quenched your thirst.", "after"}},
+        {{12}, {"You have filled your Water Skin.", "You have quenched your thirst.", "after"}},
+        {{3, 40, 96}, {"You have filled all of your Water Skins.", "You have quenched your thirst.", "after"}},
+    };
+    for (const Case& c : cases) {
+        PInv->Init();
+        std::vector<std::shared_ptr<TItem>> skins;
+        for (const int32_t s : c.slots) skins.push_back(skin(s, 2));
+        p.Thirst = -40;
+        Message_List.Clear();
+        Parse_Script("visit_well msg (after)", 0, 0, 0);
+        EXPECT_EQ(p.Thirst, 1000);
+        EXPECT_EQ(Log_Lines(), c.lines);
+        for (const auto& s : skins) {
+            EXPECT_EQ(s->CondCurrent, 6);
+            EXPECT_FLOAT_EQ(s->Weight, 4.0f);  // the derived values weigh the filled skin
+        }
     }
     Reset_Game_State();
 }

@@ -9,6 +9,7 @@
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
 #include "world/map_cells.h"
@@ -105,6 +106,27 @@ TEST(ScriptStandingMarks, NoCrimeAndNoDisease) {
     EXPECT_TRUE(CheckBit(Player->FLAG, EFLAG_NO_CRIME));
     EXPECT_TRUE(CheckBit(Map_Tile[777].Flag, TFLAG_NO_DISEASE));
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Did Not Find Script Keyword: 5"});
+    Reset_Game_State();
+}
+
+TEST(ScriptStandingMarks, CommitCrimeUnlessHiddenAndUnheard) {
+    const struct {
+        bool hidden, unheard, marked;
+    } cases[] = {{true, true, false}, {true, false, true}, {false, true, true}, {false, false, true}};
+    for (const auto& c : cases) {
+        Reset_Game_State();
+        Test_Player("Ada", 5250, 40);
+        Player->FLAG = 0;
+        if (c.hidden) SetBit(Player->FLAG, EFLAG_HIDDEN);
+        if (c.unheard) SetBit(Player->FLAG, EFLAG_UNNOTICED);
+        SetBit(Player->FLAG, EFLAG_NO_CRIME);
+        const int32_t before = Player->FLAG;
+        Message_List.Clear();
+        Parse_Script("commit_crime msg (after)", 0, 0, 1);
+        EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME) != 0, c.marked) << c.hidden << c.unheard;
+        EXPECT_EQ(Player->FLAG & ~(1 << EFLAG_CRIME), before);  // no other bit changes
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{"after"});
+    }
     Reset_Game_State();
 }
 

@@ -225,6 +225,9 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
         ASSERT_EQ(z.map.Tiles.size(), size_t(MAP_TILES));
         EXPECT_FALSE(z.map.Header.Map_Name.empty());
         EXPECT_TRUE(Walkable(z, z.map.Header.Start_Tile)) << z.map.Header.Start_Tile;
+        // Light enough to see by without a torch, indoors too (the old mine was pitch dark).
+        const int32_t colour = z.map.Header.Map_Color;
+        for (const int shift : {16, 8, 0}) EXPECT_GE((colour >> shift) & 0xff, 0x50) << std::hex << colour;
         for (const auto& rec : z.map.Ext_Tiles) {
             ASSERT_TRUE(Valid_Tile(rec->Tile));
             EXPECT_NE(z.map.Tiles[size_t(rec->Tile)].Tile_Code, 0) << "record without an object " << rec->Tile;
@@ -510,6 +513,27 @@ TEST(SampleWorld, CursorsPointFromTheirHotSpotsAndTheBoxHasItsPictures) {
         auto image = plat::LoadPixmapPNG((kFiles / "gfx" / plaque).string(), &error);
         ASSERT_NE(image, nullptr) << plaque << ": " << error;
         EXPECT_GT(image->Width(), 0);
+    }
+}
+
+// The rules screen's labels stand between their tick boxes and the gauge's window (its frame at
+// x 310): none runs on under the gauge.
+TEST(SampleWorld, RuleLabelsEndBeforeTheGaugeWindow) {
+    std::string error;
+    auto rules = plat::LoadPixmapPNG((kFiles / "gfx" / "game_rules_top.png").string(), &error);
+    ASSERT_NE(rules, nullptr) << error;
+    const auto bright = [&](int x, int y) {
+        const uint32_t p = rules->ReadPixel(x, y);
+        return ((p >> 16) & 0xff) > 180 && ((p >> 8) & 0xff) > 180 && (p & 0xff) > 180;
+    };
+    for (const int row : {185, 235, 285, 360}) {
+        bool label = false, under_gauge = false;
+        for (int y = row - 4; y < row + 44; ++y) {
+            for (int x = 150; x < 200; ++x) label = label || bright(x, y);
+            for (int x = 302; x < 330; ++x) under_gauge = under_gauge || bright(x, y);
+        }
+        EXPECT_TRUE(label) << "row " << row;
+        EXPECT_FALSE(under_gauge) << "row " << row;
     }
 }
 

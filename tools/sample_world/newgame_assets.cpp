@@ -4,9 +4,11 @@
 //     20 from y 173; the portrait frame at (582, 194), 64 x 64, the custom-portrait button below
 //     it (577-652, 274-299); the dice at (691-763, 104-151); the attribute rows from x 693 on y
 //     184 + 26 k; the two skill lists (150-322 and 424-596 on y 365-515) with their scroll bars at
-//     x 327 and 601; the finish button (x 666 on, y 476-531); the help panel from (147, 549).
-//   ched_top_qx.png 740 x 500: the top layer, drawn at (147, 178): clear but for brackets by the
-//     help panel.
+//     x 327 and 601; the skill points between them (352-416, 375-446), the attribute points
+//     below the attributes (736-858, 407-457), the name field (from 207, 104) and the title line
+//     (127-549, 298-322); the finish button (x 666 on, y 476-531); the help panel from (147, 549).
+//   ched_top_qx.png 740 x 500: the top layer, drawn at (147, 178): clear but for gold bars on
+//     the help panel's lower edge.
 //   rules_standin.png 1024 x 768: the rules screen as it stands when the editor slides away.
 //   ched_chicklet.png 22 x 13, attr_hl.png 18 x 26, glw_dice.png 80 x 60, gembars.png 5 cells of
 //     104 x 25 (highlight, then the marks of sex, origin, axiom, class).
@@ -124,12 +126,16 @@ void Choice_Column(plat::Pixmap& pm, int x, const std::string& heading, const st
 }
 
 void Skill_List(plat::Pixmap& pm, int x, int bar_x, const std::string& heading) {
-    Print(pm, heading, x, 345, kGold);
-    Fill(pm, x - 4, 363, 176, 154, Scale(kPanel, 0.7));
-    Frame(pm, x - 4, 363, 176, 154, Scale(kGold, 0.6));
+    Print(pm, heading, x, 341, kGold);
+    Fill(pm, x - 4, 359, 176, 160, Scale(kPanel, 0.7));
+    Frame(pm, x - 4, 359, 176, 160, Scale(kGold, 0.6));
     Fill(pm, bar_x, 365, 12, 150, Scale(kPanel, 1.6));
-    Fill(pm, bar_x + 2, 367, 8, 10, kGold);   // up arrow
-    Fill(pm, bar_x + 2, 505, 8, 10, kGold);   // down arrow
+    // The arrows fill their targets (x from bar_x to bar_x + 12, 11 rows from y 366 and 504).
+    for (int row = 0; row < 11; ++row) {
+        const int half = 1 + row * 5 / 10;
+        Fill(pm, bar_x + 6 - half, 366 + row, 2 * half + 1, 1, kGold);
+        Fill(pm, bar_x + 6 - half, 514 - row, 2 * half + 1, 1, kGold);
+    }
 }
 
 void MakeEditorBackdrop(const std::string& gfx_dir) {
@@ -137,7 +143,7 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
     Textured(pm, 0, 0, 1024, 768, {24, 20, 26}, 71);
     Textured(pm, 112, 84, 800, 600, kPanel, 72);
     Frame(pm, 112, 84, 800, 600, kGold);
-    Centred(pm, *g_big, "Character Creation", 512, 96, kGold);
+    Centred(pm, *g_big, "Character Creation", 560, 96, kGold);
     Choice_Column(pm, 125, "Sex", {"Male", "Female"});
     Choice_Column(pm, 230, "Origin", {"Highlander", "Lowlander", "Islander", "Easterner", "Forester"});
     Choice_Column(pm, 337, "Axiom", {"Atheistic", "Druidic", "Virtuous", "Nefarious", "Agnostic"});
@@ -158,9 +164,25 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
         Fill(pm, 693, y, 174, 24, Scale(kPanel, 1.25));
         Print(pm, attributes[k], 700, y + 4, kWhite);
     }
-    Print(pm, "Attribute points", 230, 286, kGold);
-    Print(pm, "Skill points", 352, 286, kGold);
-    Fill(pm, 240, 300, 60, 60, Scale(kPanel, 0.6));
+    // The name, the title line (class title at 182, its skill at 385, y 300), the attribute
+    // points (counter centred on 840, y 416) and the skill points between the lists (counter
+    // centred on 380, y 367).
+    // The name field reaches up over the frame's edge: the quill stands 38 pixels above the
+    // name's line.
+    Print(pm, "Name", 140, 106, kGold);
+    Fill(pm, 198, 62, 214, 64, Scale(kPanel, 0.6));
+    Frame(pm, 198, 62, 214, 64, Scale(kGold, 0.5));
+    Fill(pm, 128, 297, 421, 26, Scale(kPanel, 0.6));
+    Print(pm, "Title", 134, 302, kGold);
+    Print(pm, "Grants", 334, 302, kGold);
+    Fill(pm, 693, 405, 174, 54, Scale(kPanel, 0.6));
+    Frame(pm, 693, 405, 174, 54, Scale(kGold, 0.5));
+    Print(pm, "Attribute", 702, 414, kGold);
+    Print(pm, "points", 702, 430, kGold);
+    Fill(pm, 350, 362, 68, 86, Scale(kPanel, 0.6));
+    Frame(pm, 350, 362, 68, 86, Scale(kGold, 0.5));
+    Centred(pm, *g_font, "Skill", 384, 408, kGold);
+    Centred(pm, *g_font, "points", 384, 424, kGold);
     Skill_List(pm, 150, 327, "Available skills");
     Skill_List(pm, 424, 601, "Known skills");
     // The finish button and the help panel.
@@ -171,20 +193,17 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
     Frame(pm, 140, 545, 744, 130, Scale(kGold, 0.5));
     SavePicture(pm, gfx_dir + "ch_ed_qx.png");
 
-    // The top layer: clear but for gold corner brackets round the help panel.
+    // The top layer: clear but for gold bars on the help panel's lower edge, below the help
+    // text's rows.
     plat::Pixmap top(740, 500);
-    for (const int x : {0, 728}) {
-        Fill(top, x, 449, 12, 3, kGold);
-        Fill(top, x, 488, 12, 3, kGold);
-    }
-    Fill(top, 0, 449, 3, 42, kGold);
-    Fill(top, 737, 449, 3, 42, kGold);
+    for (const int x : {0, 709}) Fill(top, x, 497, 28, 3, kGold);
     SavePicture(top, gfx_dir + "ched_top_qx.png");
 }
 
 void MakeEditorParts(const std::string& gfx_dir) {
+    // A dark badge in a gold rim, so that the white value on it reads.
     plat::Pixmap chick(22, 13);
-    Fill(chick, 0, 0, 22, 13, Scale(kGold, 0.7));
+    Fill(chick, 0, 0, 22, 13, {96, 44, 30});
     Frame(chick, 0, 0, 22, 13, kGold);
     SavePicture(chick, gfx_dir + "ched_chicklet.png");
 
@@ -225,6 +244,19 @@ void MakeEditorParts(const std::string& gfx_dir) {
 
 const char* const kRuleNames[4] = {"Food Required", "Equipment degrades", "Limited Saves", "Not-random"};
 constexpr int kTickY[4] = {185, 235, 285, 360};
+// A rule's label stands between its tick box and the gauge's frame (x 310): from x 150 on, at
+// most 150 pixels wide; a longer one is broken at a blank onto a second line.
+constexpr int kRuleLabelX = 150, kRuleLabelWidth = 150, kRuleLabelLine = 18;
+
+void Print_Rule_Label(plat::Pixmap& pm, const std::string& label, int y) {
+    if (g_big->TextWidth(label) <= kRuleLabelWidth || label.find(' ') == std::string::npos) {
+        Print(pm, *g_big, label, kRuleLabelX, y + 8, kWhite);
+        return;
+    }
+    const size_t blank = label.rfind(' ');
+    Print(pm, *g_big, label.substr(0, blank), kRuleLabelX, y - 1, kWhite);
+    Print(pm, *g_big, label.substr(blank + 1), kRuleLabelX, y - 1 + kRuleLabelLine, kWhite);
+}
 
 plat::Pixmap Rules_Backdrop() {
     plat::Pixmap pm(1024, 768);
@@ -236,7 +268,7 @@ plat::Pixmap Rules_Backdrop() {
     for (int k = 0; k < 4; ++k) {
         Fill(pm, 100, kTickY[k], 40, 36, Scale(kPanel, 1.4));
         Frame(pm, 100, kTickY[k], 40, 36, kGold);
-        Print(pm, *g_big, kRuleNames[k], 150, kTickY[k] + 8, kWhite);
+        Print_Rule_Label(pm, kRuleNames[k], kTickY[k]);
     }
     Fill(pm, 349, 653, 328, 70, Scale(kStone, 1.2));
     Centred(pm, *g_big, "Reset to default", 512, 678, kWhite);

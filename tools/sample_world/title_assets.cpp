@@ -1,7 +1,8 @@
 // The launcher's and the title screen's pictures and sounds.
 //
 // Sizes and the places the game reads from them:
-//   launchscreen.png 500 x 480: the launcher window. Value boxes at x 70-206 and 228-430, rows
+//   launchscreen.png 500 x 480: the launcher window. Value boxes round x 142 (at least 70-206, as
+//     wide as "Full Screen 1024x768" needs) and at x 236-418, rows
 //     y 289-314 and 356-382 (the game prints the values centred on x 142 and 327); the launch
 //     button at x 105-395, y 414-449.
 //   launchgame_glow.png 314 x 62: drawn at (93, 401) over the launch button.
@@ -107,14 +108,22 @@ void Launch_Screen(const std::string& gfx_dir) {
     Print_Centred(pm, *big, "Orvelian Quendrith", 250, 60, {230, 190, 110});
     Print_Centred(pm, *small, "Choose your settings, then launch the game.", 250, 140, {190, 180, 170});
     const Rgb box{16, 14, 20}, rim{120, 96, 60};
-    for (const Box& b : {Box{70, 289, 137, 26}, Box{228, 289, 203, 26}, Box{228, 356, 203, 27}, Box{70, 356, 137, 27}}) {
+    // The left boxes are wide enough for the longest value the game centres in them (the launcher
+    // prints in this font and size), still clear of the right column.
+    const int left_w = std::max(137, small->TextWidth("Full Screen 1024x768") + 12);
+    const int left_x = 142 - left_w / 2;
+    // The right boxes round x 327, wide enough for a driver name shortened to 150 pixels.
+    const int right_x = 236, right_w = 183;
+    if (left_x + left_w > right_x - 6) throw SampleError("launchscreen.png: the screen mode does not fit its box");
+    for (const Box& b : {Box{left_x, 289, left_w, 26}, Box{right_x, 289, right_w, 26}, Box{right_x, 356, right_w, 27},
+                         Box{left_x, 356, left_w, 27}}) {
         Fill(pm, b.x - 1, b.y - 1, b.w + 2, b.h + 2, rim);
         Fill(pm, b.x, b.y, b.w, b.h, box);
     }
-    Print(pm, *small, "Renderer", 74, 268, {170, 150, 120});
-    Print(pm, *small, "Colour depth", 232, 268, {170, 150, 120});
-    Print(pm, *small, "Screen mode", 74, 335, {170, 150, 120});
-    Print(pm, *small, "Sound driver", 232, 335, {170, 150, 120});
+    Print(pm, *small, "Renderer", left_x + 4, 268, {170, 150, 120});
+    Print(pm, *small, "Colour depth", right_x + 4, 268, {170, 150, 120});
+    Print(pm, *small, "Screen mode", left_x + 4, 335, {170, 150, 120});
+    Print(pm, *small, "Sound driver", right_x + 4, 335, {170, 150, 120});
     // The launch button: a stone slab.
     Fill(pm, 105, 414, 291, 36, {98, 90, 84});
     Fill(pm, 105, 414, 291, 2, {150, 140, 130});

@@ -360,10 +360,11 @@ SampleZone WeepingMountain() {
     z.In(hx, hy, 5, 4, x, y);
     z.At(x, y).Base_Decal = 66;
 
-    // The yard: a well, and the barrel beside it that hides the key of the iron-bound chest.
+    // The yard: a well, and the barrel beside it that hides the key of the iron-bound chest and
+    // what a first healing elixir is mixed from (a flask, willow bark and sulfur).
     z.Well(64, 122);
     z.Obj(65, 123, 13);
-    Builder::Fill(z.Ext(65, 123, 1, "a barrel."), {"Chest Key", "Apple"});
+    Builder::Fill(z.Ext(65, 123, 1, "a barrel."), {"Chest Key", "Apple", "Empty Flask", "Willow Bark", "Sulfur"});
     z.Sign(55, 125, "Home. Mind the old chest by the shed: it bites.");
 
     // The shed to the north with the powder keg and the trapped chest behind it.
@@ -526,15 +527,20 @@ SampleZone Woods() {
 }
 
 // ---- old_mine: the cave under the woods -------------------------------------------------------
-// A dark cave (no daylight reaches it) lit only by its crystals of every colour (tile codes 25 to
-// 29) and a lit sconce; the way out climbs back to the standing stone in the woods.
+// A cave no daylight reaches, in the dim light of the miners' lamps left burning (the zone's
+// colour, dark enough for the crystals of every colour, tile codes 25 to 29, and the lit sconce to
+// stand out, light enough to find the way); the way out climbs back to the standing stone in the
+// woods.
+// The mine's colour: a warm, dim lamplight.
+constexpr int32_t kMineLampLight = 0x6A6258;
+
 SampleZone OldMine() {
     Builder z("old_mine");
     TZone_Header& h = z.Header();
     h.Map_Version.assign(1, '1');
     h.Map_Name = "The Old Mine";
     h.Parallax_Map_Name = "EMPTY";
-    h.Map_Color = 0x141418;
+    h.Map_Color = kMineLampLight;
     h.Map_Flags = 0;
     h.Start_Tile = Builder::T(50, 110);
     h.Map_Treegroup = 1;
