@@ -61,18 +61,8 @@ void Ink(plat::Pixmap& pm, int x, int y, Rgb c, double coverage) {
 
 // Inks a line of text into the picture, centred on x, its top at y.
 void Print_Centred(plat::Pixmap& pm, plat::Font& font, const std::string& text, int cx, int y, Rgb c) {
-    int pen = cx - font.TextWidth(text) / 2;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const plat::Glyph* g = font.GetGlyph(plat::Font::NextCodepoint(text, pos));
-        for (int gy = 0; gy < g->height; ++gy)
-            for (int gx = 0; gx < g->width; ++gx) {
-                const int px = pen + g->left + gx, py = y + font.Ascender() - g->top + gy;
-                const uint8_t a = g->coverage[size_t(gy * g->width + gx)];
-                if (a > 0 && px >= 0 && py >= 0 && px < pm.Width() && py < pm.Height()) Ink(pm, px, py, c, a / 255.0);
-            }
-        pen += g->advance;
-    }
+    For_Each_Text_Pixel(pm, font, text, cx - font.TextWidth(text) / 2, y,
+                        [&](int px, int py, uint8_t a) { Ink(pm, px, py, c, a / 255.0); });
 }
 
 std::shared_ptr<plat::Font> Font(const char* name, int size) {

@@ -92,6 +92,22 @@ void Blend(plat::Pixmap& pm, int x, int y, Rgb c, double opacity) {
     pm.WritePixel(x, y, Argb(Mix(under, c, opacity), int(old >> 24)));
 }
 
+void For_Each_Text_Pixel(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y,
+                         const std::function<void(int px, int py, uint8_t coverage)>& ink) {
+    int pen = x;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const plat::Glyph* g = font.GetGlyph(plat::Font::NextCodepoint(text, pos));
+        for (int gy = 0; gy < g->height; ++gy)
+            for (int gx = 0; gx < g->width; ++gx) {
+                const int px = pen + g->left + gx, py = y + font.Ascender() - g->top + gy;
+                const uint8_t a = g->coverage[size_t(gy * g->width + gx)];
+                if (a > 0 && px >= 0 && py >= 0 && px < pm.Width() && py < pm.Height()) ink(px, py, a);
+            }
+        pen += g->advance;
+    }
+}
+
 void BlendEllipse(plat::Pixmap& pm, double cx, double cy, double rx, double ry, Rgb c, double opacity) {
     if (rx <= 0 || ry <= 0) return;
     for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)

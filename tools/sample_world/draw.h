@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/pixmap.h"
 
 namespace sample {
@@ -95,6 +97,11 @@ void FillShadedPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, Rgb base
 // Mixes a colour over one pixel with an opacity of 0-1, keeping the pixel's alpha (a fully
 // transparent pixel stays untouched, so texture never spills out of a shape).
 void Blend(plat::Pixmap& pm, int x, int y, Rgb c, double opacity);
+// Walks a line of text with its top-left corner at (x, y): `ink` gets each pixel inside the
+// picture that a glyph covers, with the coverage 1 to 255. The pictures' printers differ only in
+// how they lay a covered pixel down.
+void For_Each_Text_Pixel(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y,
+                         const std::function<void(int px, int py, uint8_t coverage)>& ink);
 // Blends a filled ellipse centred at (cx, cy) with radii rx, ry.
 void BlendEllipse(plat::Pixmap& pm, double cx, double cy, double rx, double ry, Rgb c, double opacity);
 // Blends a line one pixel wide from a to b.

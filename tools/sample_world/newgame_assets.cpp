@@ -78,24 +78,12 @@ std::shared_ptr<plat::Font> g_font, g_big;
 
 // Prints a line of text into the picture with its top-left corner at (x, y).
 void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
-    int pen = x;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const plat::Glyph* g = font.GetGlyph(plat::Font::NextCodepoint(text, pos));
-        for (int gy = 0; gy < g->height; ++gy)
-            for (int gx = 0; gx < g->width; ++gx) {
-                const int px = pen + g->left + gx, py = y + font.Ascender() - g->top + gy;
-                const uint8_t a = g->coverage[size_t(gy * g->width + gx)];
-                if (a > 0 && px >= 0 && py >= 0 && px < pm.Width() && py < pm.Height()) {
-                    const uint32_t under = pm.ReadPixel(px, py);
-                    if ((under >> 24) == 0)
-                        pm.WritePixel(px, py, Argb(c, a));
-                    else
-                        Blend(pm, px, py, c, a / 255.0);
-                }
-            }
-        pen += g->advance;
-    }
+    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) {
+        if ((pm.ReadPixel(px, py) >> 24) == 0)
+            pm.WritePixel(px, py, Argb(c, a));
+        else
+            Blend(pm, px, py, c, a / 255.0);
+    });
 }
 void Print(plat::Pixmap& pm, const std::string& text, int x, int y, Rgb c) { Print(pm, *g_font, text, x, y, c); }
 void Centred(plat::Pixmap& pm, plat::Font& font, const std::string& text, int cx, int y, Rgb c) {

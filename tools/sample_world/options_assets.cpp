@@ -29,18 +29,7 @@ void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255
 }
 
 void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
-    int pen = x;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const plat::Glyph* g = font.GetGlyph(plat::Font::NextCodepoint(text, pos));
-        for (int gy = 0; gy < g->height; ++gy)
-            for (int gx = 0; gx < g->width; ++gx) {
-                const int px = pen + g->left + gx, py = y + font.Ascender() - g->top + gy;
-                const uint8_t a = g->coverage[size_t(gy * g->width + gx)];
-                if (a > 0 && px >= 0 && py >= 0 && px < pm.Width() && py < pm.Height()) Blend(pm, px, py, c, a / 255.0);
-            }
-        pen += g->advance;
-    }
+    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) { Blend(pm, px, py, c, a / 255.0); });
 }
 
 std::shared_ptr<plat::Font> Font(int size) {

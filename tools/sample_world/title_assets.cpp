@@ -62,23 +62,12 @@ std::shared_ptr<plat::Font> Font(const char* name, int size) {
 // Writes a line of text with its top-left corner at (x, y), each glyph's coverage as the pixel's
 // alpha over what is there (transparent pixels become the text's colour).
 void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
-    int pen = x;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const plat::Glyph* g = font.GetGlyph(plat::Font::NextCodepoint(text, pos));
-        for (int gy = 0; gy < g->height; ++gy)
-            for (int gx = 0; gx < g->width; ++gx) {
-                const int px = pen + g->left + gx, py = y + font.Ascender() - g->top + gy;
-                const uint8_t a = g->coverage[size_t(gy * g->width + gx)];
-                if (a == 0 || px < 0 || py < 0 || px >= pm.Width() || py >= pm.Height()) continue;
-                const uint32_t old = pm.ReadPixel(px, py);
-                if ((old >> 24) == 0)
-                    pm.WritePixel(px, py, Argb(c, a));
-                else
-                    Blend(pm, px, py, c, a / 255.0);
-            }
-        pen += g->advance;
-    }
+    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) {
+        if ((pm.ReadPixel(px, py) >> 24) == 0)
+            pm.WritePixel(px, py, Argb(c, a));
+        else
+            Blend(pm, px, py, c, a / 255.0);
+    });
 }
 
 void Print_Centred(plat::Pixmap& pm, plat::Font& font, const std::string& text, int centre, int y, Rgb c) {
