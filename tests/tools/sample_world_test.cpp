@@ -558,6 +558,9 @@ TEST(SampleWorld, StartZoneLetsANewHeroLive) {
         const TTile& c = z.map.Tiles[size_t(r->Tile)];
         if (c.Tile_Code != TC_FLOOR_TRIGGER || r->Trap == 0 || c.Base_Decal == DECAL_TRAP_MARKER) continue;
         for (const int32_t t : path) EXPECT_GT(Distance(r->Tile, t), 256.0) << "hidden trap at tile " << r->Tile;
+        // Nor does an animal graze beside one: a wolf springing a trap killed itself over the welcome text.
+        for (const auto& c : z.creatures)
+            EXPECT_GE(Distance(r->Tile, c.Y * MAP_COLUMNS + c.X), 480.0) << "creature " << c.ID << " by the trap at " << r->Tile;
     }
 }
 

@@ -17,6 +17,8 @@ constexpr int32_t kCaveBear = 10; // the sample table's Cave Bear
 constexpr int32_t kStartTile = 11960;
 // Farther than a creature looks for a target.
 constexpr double kApart = 720.0;
+// How far an animal stays from a hidden trap: beyond where it wanders while idle.
+constexpr double kTrapClear = 480.0;
 // The path's floors (the dirt path and its two variants).
 constexpr int32_t kPathFirst = 25, kPathLast = 27;
 
@@ -42,6 +44,9 @@ bool Usable(const SampleZone& zone, int32_t t) {
     if (Near_Path(zone, t) || Apart(t, kStartTile) < kApart) return false;
     for (const TZone_Creature& k : zone.Creatures)
         if (Apart(t, k.Y * MAP_COLUMNS + k.X) < kApart) return false;
+    // A wandering animal kept off the hidden trap fields: one springing a trap fills the log too.
+    for (const auto& rec : zone.Map.Ext_Tiles)
+        if (rec->Trap > 0 && Apart(t, rec->Tile) < kTrapClear) return false;
     return true;
 }
 
