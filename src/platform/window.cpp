@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/frame_pacing.h"
 #include "platform/graphics_sdl.h"
 #include "platform/pixmap.h"
 #include "platform/audio.h"
@@ -18,8 +19,8 @@ namespace {
 
 constinit GraphicsContext g_context{};
 std::string g_error;
-// Software pacing of Flip(true): the performance-counter time the next frame is due.
-uint64_t g_next_frame = 0;
+// Software pacing of Flip(true), in performance-counter units.
+FrameSchedule g_pacing;
 // The present's watchers and the scripted run's renderer (SetPresentWatch, SetScriptedRenderer).
 std::function<void()> g_present_before;
 std::function<void()> g_present_after;
@@ -93,7 +94,7 @@ void Adopt(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, boo
     } else {
         g.max_texture_w = g.max_texture_h = 0;
     }
-    g_next_frame = 0;
+    g_pacing.Reset();
     g_error.clear();
     ApplyViewport();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -242,18 +243,18 @@ void Flip(bool sync) {
             if (SDL_RenderSetVSync(g.renderer, want_vsync ? 1 : 0) == 0 || !want_vsync)
                 g.vsync = want_vsync;
         }
-        if (sync && !g.vsync && g.hz > 0) {
-            const uint64_t freq = SDL_GetPerformanceFrequency();
-            const uint64_t period = freq / uint64_t(g.hz);
+        // Presents are held apart by the clock too, more loosely while the display's sync paces
+        // them: a driver may accept the sync and not wait for it.
+        const uint64_t period = sync ? FramePeriod(SDL_GetPerformanceFrequency(), g.hz, g.vsync) : 0;
+        if (period > 0) {
             uint64_t now = SDL_GetPerformanceCounter();
-            if (g_next_frame && now < g_next_frame) {
-                const uint64_t ms = (g_next_frame - now) * 1000 / freq;
+            if (const uint64_t due = g_pacing.Due(); due && now < due) {
+                const uint64_t ms = (due - now) * 1000 / SDL_GetPerformanceFrequency();
                 if (ms > 1) SDL_Delay(Uint32(ms - 1));
-                while ((now = SDL_GetPerformanceCounter()) < g_next_frame) {
+                while ((now = SDL_GetPerformanceCounter()) < due) {
                 }
             }
-            g_next_frame = (g_next_frame && now - g_next_frame < period) ? g_next_frame + period
-                                                                          : now + period;
+            g_pacing.Presented(now, period);
         }
     }
     ScriptBeforePresent();

@@ -56,8 +56,8 @@ TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
     EXPECT_EQ(Pointer_Line("button.txt"), "16 9");
     // The long line wrapped at a blank into two rows, its start the older one.
     const std::string text = Read("play.txt");
-    const auto second = text.find("log across the darkening valley.");
-    const auto first = text.find("log The wind turns cold on the mountain path, and somewhere below");
+    const auto second = text.find("log pack across the darkening valley.");
+    const auto first = text.find("log The wind turns cold on the mountain path, and somewhere below the pines a wolf calls to its");
     EXPECT_NE(second, std::string::npos) << text;
     EXPECT_NE(first, std::string::npos) << text;
     EXPECT_LT(second, first);

@@ -125,7 +125,10 @@ TEST_F(PlayThrough, TheRecordedAdventureReplaysToEveryCheckpoint) {
     for (const Checkpoint& c : checkpoints) replay += c.line + "\n";
     ASSERT_EQ(Run(Sorted_Script(replay)), 0) << err_;
 
-    for (const std::string& line : Lines(err_)) ADD_FAILURE() << "standard error: " << line;
+    // The one line a clean run writes there: which settings file beside the program it read.
+    const std::string settings_notice = "Settings read from " QUENDRITH_BINARY_DIR "/general.cfg";
+    for (const std::string& line : Lines(err_))
+        if (line != settings_notice) ADD_FAILURE() << "standard error: " << line;
     for (const Checkpoint& c : checkpoints) {
         SCOPED_TRACE(c.line);
         if (c.command == "shot") {
