@@ -579,8 +579,16 @@ TEST_P(GraphicsTest, ImagesOutliveTheWindowAndCanBeMadeBeforeIt) {
         plat::Cls();
         plat::DrawImage(image, 2, 2);
         EXPECT_EQ(At(3, 3), kGreen);
+        // Its texture let go, the picture draws the same from its pixels.
+        plat::DropImageTextures(image);
+        plat::DropImageTextures(nullptr);
+        plat::Cls();
+        plat::DrawImage(image, 2, 2);
+        EXPECT_EQ(At(3, 3), kGreen);
+        EXPECT_EQ(At(1, 1), kBlack);
         plat::CloseGraphics();
     }
+    plat::DropImageTextures(image);  // nothing open: nothing to let go
     // Released after its renderer went: nothing to free twice.
     image.reset();
     ASSERT_TRUE(Open());
