@@ -1001,6 +1001,22 @@ TEST_P(GraphicsTest, RecordedCallsReplayToTheSamePixels) {
     EXPECT_TRUE(plat::StopDrawRecording().empty());
 }
 
+TEST_P(GraphicsTest, PixelWorkIsCountedOnlyWhileAsked) {
+    auto image = SolidImage(16, 16, kGreen);
+    const int64_t before = plat::PixelWorkNs();
+    plat::DrawImage(image, 0, 0);
+    plat::DrawRect(0, 0, 4, 4);
+    EXPECT_EQ(plat::PixelWorkNs(), before);
+    plat::CountPixelWork(true);
+    plat::DrawImage(image, 0, 0);
+    plat::DrawRect(0, 0, 4, 4);
+    plat::CountPixelWork(false);
+    const int64_t counted = plat::PixelWorkNs();
+    EXPECT_GT(counted, before);
+    plat::DrawImage(image, 0, 0);
+    EXPECT_EQ(plat::PixelWorkNs(), counted);
+}
+
 TEST_P(GraphicsTest, FlipCountsPresentedFrames) {
     const int64_t before = plat::FramesPresented();
     plat::Flip(true);
