@@ -508,8 +508,8 @@ extern TList<TEntity> Entity_List;
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
 // Decodes and cuts ahead, on worker threads, the sheets that Generate_Entity of these ids would
 // load (ids whose Entity_Sprite slot is empty, whose row names a usable sheet and whose sheet is
-// neither kept nor held by another kind), reading the creature table once. Changes nothing the game sees: each
-// Generate_Entity still loads and checks its own, taking the image made ahead
+// neither kept nor held by another kind), reading the creature table once. Changes nothing the
+// game sees: each Generate_Entity still loads and checks its own, taking the image made ahead
 // (plat::PrefetchImages). Reports nothing; the loads do.
 void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
 // Empties the Entity_Sprite slots of ids first_id to end_id - 1 (a zone's kinds going with it),

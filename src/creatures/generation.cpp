@@ -92,8 +92,8 @@ std::shared_ptr<plat::Image> Held_Sheet(const TSheet_Source& source, int w, int 
 }
 
 // The kind's sheet into its slot of Entity_Sprite, once per id: the sheet another kind holds or
-// a kept sheet of the same file and cut, else read from the file. A sheet named but not loadable ends the program: every creature
-// of the kind would be invisible.
+// a kept sheet of the same file and cut, else read from the file. A sheet named but not loadable
+// ends the program: every creature of the kind would be invisible.
 // The cut of a kind's sheet: cells of (64 + XoFF) x (64 + YoFF), Directions x FrameCount of
 // them from the first. False when the table's values make no cut the loader can take (the sizes
 // are formed wide, so no value of the table can overflow): the sheet then does not load.
