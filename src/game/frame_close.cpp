@@ -2,12 +2,16 @@
 
 #include "core/checks.h"
 #include "core/game_images.h"
+#include "core/startup_assets.h"
+#include "core/system.h"
 #include "creatures/entity.h"
 #include "game/check_menu_controls.h"
 #include "items/inventory.h"
+#include "items/item.h"
 #include "items/item_tooltip.h"
 #include "platform/draw.h"
 #include "render/game_screen.h"
+#include "resources/qx_consts.h"
 #include "ui/pointer.h"
 #include "world/map_cells.h"
 
@@ -100,6 +104,21 @@ void Draw_Glow(Glow glow, const TTile& cell) {
     }
 }
 
+// The creature glow's strength.
+constexpr float CREATURE_GLOW_ALPHA = 0.5f;
+// A creature cell stands this far above the point the frame recorded for it.
+constexpr int32_t CREATURE_RISE = 32;
+
+void Set_Alpha_Blending() {
+    plat::SetBlend(plat::ALPHABLEND);
+    plat::SetAlpha(1.0f);
+}
+
+int32_t Wielded_Skill() {
+    const auto& weapon = PInv ? PInv->Item[SLOT_WEAPON] : nullptr;
+    return weapon ? weapon->Skill_Req : 0;
+}
+
 void Show_Slot_Tooltip(int32_t InvSlot) {
     if (InvSlot <= 0 || InvSlot >= INVENTORY_SLOTS || !PInv) return;
     Item_Tooltip(PInv->Item[size_t(InvSlot)], TOOLTIP_PLAIN);
@@ -130,6 +149,30 @@ void Draw_Object_Highlight() {
     Pointer->Style = Pointer->Angle;
 }
 
+int32_t Creature_Cursor_Style(const TEntity& creature, int32_t force_attack, int32_t weapon_skill) {
+    const int32_t attack = weapon_skill == SKILL_WEAPON_BOW ? POINTER_STYLE_RANGED : POINTER_STYLE_MELEE;
+    int32_t style = POINTER_STYLE_TALK;
+    if (creature.Effect[EFFECT_CHARMED] > 0) style = POINTER_STYLE_NORMAL;
+    if (creature.Alignment == ALIGNMENT_HOSTILE) style = attack;
+    if (creature.Alignment == ALIGNMENT_ANGERED) style = attack;
+    if (force_attack != 0) style = attack;
+    return style;
+}
+
+void Draw_Creature_Highlight() {
+    if (!HL_Entity) return;
+    const TEntity& e = *HL_Entity;
+    plat::SetColor(255, 255, 255);
+    plat::SetBlend(plat::LIGHTBLEND);
+    plat::SetAlpha(CREATURE_GLOW_ALPHA);
+    // A kind without a sheet has nothing to glow; the creature was still picked by its tile.
+    if (e.ID >= 0 && e.ID < ENTITY_SPRITE_COUNT) {
+        Draw_Strip_Cell(Entity_Sprite[size_t(e.ID)], e.Frame + (e.Facing - 1) * e.FrameCount,
+                        float(e.Pixel_X - e.XoFF / 2), float(e.Pixel_Y - CREATURE_RISE - e.YoFF));
+    }
+    Set_Alpha_Blending();
+}
+
 void Close_Frame(int32_t InvSlot) {
     Check_Menu_Controls();
     Draw_Game_Screen();
@@ -138,7 +181,8 @@ void Close_Frame(int32_t InvSlot) {
     if (!Pointer || !Player) return;
     Pointer->Style = Frame_Cursor_Style(Pointer->Focus, Pointer->Angle, PInv ? PInv->gui : 0);
     Draw_Object_Highlight();
-    if (HL_Tile == 0) return;
-    plat::SetBlend(plat::ALPHABLEND);
-    plat::SetAlpha(1.0f);
+    if (HL_Tile != 0) Set_Alpha_Blending();
+    if (!HL_Entity) return;
+    Draw_Creature_Highlight();
+    Pointer->Style = Creature_Cursor_Style(*HL_Entity, Sys.ForceAttack, Wielded_Skill());
 }

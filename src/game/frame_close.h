@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
+struct TEntity;
+
 // In this order: the interface bar's controls (Check_Menu_Controls), the whole game frame
 // (Draw_Game_Screen), the plain tooltip of the inventory item in slot InvSlot when it is above 0,
-// the cursor style, then the glow of the map object under the pointer. When an object glowed the
-// blending is set back to alpha blending at alpha 1, the colour left white.
+// the cursor style, then the glow of the map object under the pointer or of the creature under it
+// with the cursor for that creature. After a glow the blending is set back to alpha blending at
+// alpha 1, the colour left white.
 void Close_Frame(int32_t InvSlot);
 
 // The cursor style from what lies under the pointer: the walking direction `angle` over the world
@@ -22,3 +25,14 @@ int32_t Frame_Cursor_Style(int32_t focus, int32_t angle, int32_t inventory_gui);
 // gives the cursor the walking direction back and draws nothing, and so does a frame number that
 // lies outside its strip. Leaves white and light blending set.
 void Draw_Object_Highlight();
+
+// The glow of the creature under the pointer (HL_Entity): its current cell drawn once more, in
+// white and light blending at alpha 0.5, where the frame drew it (Pixel_X, Pixel_Y), over the
+// interface too; then alpha blending at alpha 1, the colour left white. Nothing at all with no
+// creature under the pointer; a creature without a sheet draws nothing but sets the state.
+void Draw_Creature_Highlight();
+
+// The cursor over a creature under the pointer, showing what a left click on it does: talk (10),
+// the normal cursor over a charmed one, an attack (12, or 13 when `weapon_skill` is the bow's) on
+// a hostile or angered creature or with the force-attack key held.
+int32_t Creature_Cursor_Style(const TEntity& creature, int32_t force_attack, int32_t weapon_skill);

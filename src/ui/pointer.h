@@ -15,6 +15,9 @@ class Image;
 // 16 and 17 a feat ready; 11 and 14 have images but no screen chooses them. 17 the highest.
 inline constexpr int32_t POINTER_STYLES = 18;
 inline constexpr int32_t POINTER_STYLE_NORMAL = 9;
+inline constexpr int32_t POINTER_STYLE_TALK = 10;
+inline constexpr int32_t POINTER_STYLE_MELEE = 12;
+inline constexpr int32_t POINTER_STYLE_RANGED = 13;
 
 // Control keys the poll reports in Sys.CntlKey (key codes).
 inline constexpr int32_t CNTL_TAB = 9;

@@ -1,6 +1,6 @@
 // The close of a main-loop pass: the cursor style chosen from what lies under the pointer and the
-// inventory window, and the glow of the highlighted map object drawn again by its tile code, read
-// back from the recorded drawing calls.
+// inventory window, the glow of the highlighted map object drawn again by its tile code, and the
+// glow and cursor of the creature under the pointer, read back from the recorded drawing calls.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "game/frame_close.h"
 #include "items/inventory.h"
 #include "items/item.h"
+#include "resources/qx_consts.h"
 #include "render/world_fixture.h"
 #include "world/map_cells.h"
 
@@ -243,6 +244,74 @@ TEST_F(FrameClose, InventoryOpenHighlightDecidesTheCursor) {
     Highlight(4321, 20, 12);
     Glow();
     EXPECT_EQ(Pointer->Style, 3);
+}
+
+// The cursor over a creature: talk, the normal cursor over a charmed one, an attack (by bow or
+// not) over a hostile or angered one or with Left Shift held; the alignment wins over the charm.
+TEST_F(FrameClose, CreatureCursorTable) {
+    struct Case {
+        int32_t alignment, charm, force, skill, style;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 25, 10}, {1, 3, 0, 25, 9},  {1, -2, 0, 25, 10}, {7, 0, 0, 22, 10}, {1, 0, 1, 25, 12},
+        {1, 3, 1, 22, 13}, {0, 0, 0, 0, 12},  {0, 0, 0, 26, 12},  {0, 5, 0, 22, 13}, {2, 4, 0, 25, 12},
+        {2, 0, 0, 22, 13},
+    };
+    for (const Case& k : cases) {
+        TEntity e;
+        e.Alignment = k.alignment;
+        e.Effect[EFFECT_CHARMED] = k.charm;
+        EXPECT_EQ(Creature_Cursor_Style(e, k.force, k.skill), k.style)
+            << "alignment " << k.alignment << " charm " << k.charm << " shift " << k.force << " skill " << k.skill;
+    }
+}
+
+// A villager under the pointer in a whole frame close: its cell glows once more in white, light
+// blending at half strength where the frame drew it (wide cells half their extra width to the
+// left), alpha blending at alpha 1 follows, and the cursor is the talking one; a hostile one with
+// a bow in hand takes the bow's attack cursor. Nothing under the pointer draws no glow.
+TEST_F(FrameClose, CreatureUnderThePointerGlowsAndSetsItsCursor) {
+    Entity_Sprite[5] = Opaque_Strip(96, 80, 32);
+    auto e = std::make_shared<TEntity>();
+    e->ID = 5;
+    e->Tile = Tile_At(6, 12);
+    e->Alignment = ALIGNMENT_NEUTRAL;
+    e->Facing = 2;
+    e->FrameCount = 4;
+    e->Frame = 1;
+    e->XoFF = 5;
+    e->YoFF = 16;
+    SetBit(Map_Tile[size_t(e->Tile)].Flag, TFLAG_OCCUPIED);
+    Entity_List.AddLast(e);
+    const auto close = [] {
+        plat::StartDrawRecording();
+        Close_Frame(0);
+        return Draws_Of(plat::StopDrawRecording(), Entity_Sprite[5]);
+    };
+    EXPECT_EQ(close().size(), 1u);  // the figure alone
+    EXPECT_EQ(Pointer->Style, 3);
+
+    Pointer->Tile = e->Tile;
+    const auto drawn = close();
+    ASSERT_EQ(HL_Entity, e);
+    ASSERT_EQ(drawn.size(), 2u);
+    const auto& glow = drawn[1];
+    EXPECT_EQ(glow.frame, 1 + 4);
+    EXPECT_EQ(glow.x, float(X_At(6, 12) - 2));
+    EXPECT_EQ(glow.y, float(Y_At(12) - 32 - 16));
+    EXPECT_EQ(glow.state.blend, plat::LIGHTBLEND);
+    EXPECT_EQ(glow.state.alpha, 0.5f);
+    EXPECT_EQ(Packed(glow.state.red, glow.state.green, glow.state.blue), Packed(255, 255, 255));
+    EXPECT_EQ(plat::GetBlend(), plat::ALPHABLEND);
+    EXPECT_EQ(plat::GetAlpha(), 1.0f);
+    EXPECT_EQ(Pointer->Style, 10);
+
+    e->Alignment = ALIGNMENT_HOSTILE;
+    auto bow = std::make_shared<TItem>();
+    bow->Skill_Req = SKILL_WEAPON_BOW;
+    PInv->Item[SLOT_WEAPON] = bow;
+    close();
+    EXPECT_EQ(Pointer->Style, 13);
 }
 
 }  // namespace
