@@ -4,7 +4,9 @@
 //
 // - the game's own work in a frame (from the end of one present to the start of the next; on the
 //   software renderer this holds the pixel work too): median and 99th percentile, over every frame
-//   and over the frames of play;
+//   and over the frames of play; and the same less the drawing layer's pixel work
+//   (plat::CountPixelWork: on the software renderer the pixels are drawn inside the drawing calls,
+//   on OpenGL the calls only queue them), the game's own work on either renderer;
 // - the whole frame (the own work and a one-pixel read that waits until the renderer has drawn
 //   it) against a bare replay of the same frame's draw calls (a second replay of the recording
 //   records each frame's calls and replays them before the present): medians and their ratio;
@@ -112,6 +114,9 @@ struct TSpanTime {
 struct TRun {
     std::string renderer;
     std::vector<double> work, work_in_play, whole;
+    // The own work less the drawing layer's pixel work (plat::CountPixelWork), every frame and
+    // the frames of play.
+    std::vector<double> game_work, game_work_in_play;
     // The replays of the frames' draw calls, by frame.
     std::map<int64_t, double> replay;
     std::vector<double> stage;
@@ -131,6 +136,7 @@ struct TReplay {
     int64_t last_frame = 0;
     TRun* run = nullptr;
     Clock::time_point body_start, frame_start;
+    int64_t pixel_ns_at_start = 0;
     struct TOpenSpan {
         Clock::time_point start;
         TWorkSpan span;
@@ -188,10 +194,15 @@ void Before_Present() {
         return;
     }
     const double work = Ms(built - g.frame_start);
+    const double game_work = work - double(plat::PixelWorkNs() - g.pixel_ns_at_start) / 1e6;
     plat::GrabPixmap(0, 0, 1, 1);
     g.run->whole.push_back(Ms(Clock::now() - g.frame_start));
     g.run->work.push_back(work);
-    if (InGame) g.run->work_in_play.push_back(work);
+    g.run->game_work.push_back(game_work);
+    if (InGame) {
+        g.run->work_in_play.push_back(work);
+        g.run->game_work_in_play.push_back(game_work);
+    }
 }
 
 void After_Present() {
@@ -207,6 +218,7 @@ void After_Present() {
     g.run->frames = plat::FramesPresented();
     if (g.run->frames > g.last_frame + kTailFrames) throw TReplayEnd();
     if (g.record_draws && g.run->frames % g.replay_every == 0) plat::StartDrawRecording();
+    g.pixel_ns_at_start = plat::PixelWorkNs();
     g.frame_start = Clock::now();
 }
 
@@ -250,6 +262,8 @@ void Replay_Once(const std::string& text, int64_t last_frame, const std::string&
     plat::SetAudioDriver("Null");
     if (!record_draws) Reset_Peak_Resident();
     if (record_draws) plat::StartDrawRecording();
+    plat::CountPixelWork(!record_draws);
+    g.pixel_ns_at_start = plat::PixelWorkNs();
     g.body_start = g.frame_start = Clock::now();
     try {
         Program_Body();
@@ -260,6 +274,7 @@ void Replay_Once(const std::string& text, int64_t last_frame, const std::string&
         run.error = std::string("fatal error: ") + e.what() + " " + e.Detail();
     }
     if (!record_draws) run.peak_kb = Peak_Resident_Kb();
+    plat::CountPixelWork(false);
     plat::StopDrawRecording();
     plat::SetPresentWatch({}, {});
     Reset_Game(TResetScope::Game);
@@ -351,6 +366,10 @@ void Print_Table(const std::vector<TRun>& measured, const std::vector<TRun>& rep
     row("own work, frames of play: median / p99 (ms)", "1 ms median", [&](const TRun& m, const TRun&) {
         return fmt("%.3f / %.3f (%zu)", Median(m.work_in_play), Percentile(m.work_in_play, 99), m.work_in_play.size());
     });
+    row("own work less the pixel work, frames of play: median / p99 (ms)", "1 ms median",
+        [&](const TRun& m, const TRun&) {
+            return fmt("%.3f / %.3f", Median(m.game_work_in_play), Percentile(m.game_work_in_play, 99));
+        });
     // The whole frames of the frames replayed, and their replays.
     auto pairs = [](const TRun& m, const TRun& r, std::vector<double>& whole, std::vector<double>& replay) {
         for (const auto& [frame, ms] : r.replay) {

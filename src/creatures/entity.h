@@ -500,15 +500,16 @@ extern TList<TEntity> Entity_List;
 // Makes the creature of table id `id` (creatures/generation.cpp) from the first row of
 // DATpath "entities.csv" whose second field is that id, standing on `tile` (column, row, home
 // tile, full hit points, idle, frame 0 or 1, facing north or, with 15 frames, the player), marks
-// the cell occupied and loads the kind's sheet into Entity_Sprite once. The caller adds it to
+// the cell occupied and loads the kind's sheet into Entity_Sprite once (kinds whose sheet is the
+// same unchanged file cut the same way share one picture). The caller adds it to
 // Entity_List. A tile off the map places it at 0 without marking a cell. An id outside 0 to 199
 // or without a row is reported on standard error and gives nullptr. No table, or a sheet that
 // cannot be loaded, is fatal (TFatalError).
 std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
 // Decodes and cuts ahead, on worker threads, the sheets that Generate_Entity of these ids would
 // load (ids whose Entity_Sprite slot is empty, whose row names a usable sheet and whose sheet is
-// not kept), reading the creature table once. Changes nothing the game sees: each
-// Generate_Entity still loads and checks its own, taking the image made ahead
+// neither kept nor held by another kind), reading the creature table once. Changes nothing the
+// game sees: each Generate_Entity still loads and checks its own, taking the image made ahead
 // (plat::PrefetchImages). Reports nothing; the loads do.
 void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
 // Empties the Entity_Sprite slots of ids first_id to end_id - 1 (a zone's kinds going with it),

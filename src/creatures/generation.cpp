@@ -78,9 +78,22 @@ bool Is_Kept(const std::string& path) {
                        [&](const TKept_Sheet& k) { return k.Source.Path == path; });
 }
 
-// The kind's sheet into its slot of Entity_Sprite, once per id: a kept sheet of the same file and
-// cut, else read from the file. A sheet named but not loadable ends the program: every creature
-// of the kind would be invisible.
+// The sheet another kind holds, cut from the same file the same way while the file is unchanged:
+// kinds often share a sheet (the sample village's people all wear one), and each would otherwise
+// hold its own copy of the pixels and of their texture. nullptr when none.
+std::shared_ptr<plat::Image> Held_Sheet(const TSheet_Source& source, int w, int h, int cells) {
+    for (size_t id = 0; id < Entity_Sprite.size(); ++id) {
+        const std::shared_ptr<plat::Image>& held = Entity_Sprite[id];
+        if (!held || Sheet_Source[id].Path != source.Path || !(Sheet_Source[id].Stamp == source.Stamp))
+            continue;
+        if (held->Width() == w && held->Height() == h && held->Frames() == cells) return held;
+    }
+    return nullptr;
+}
+
+// The kind's sheet into its slot of Entity_Sprite, once per id: the sheet another kind holds or
+// a kept sheet of the same file and cut, else read from the file. A sheet named but not loadable
+// ends the program: every creature of the kind would be invisible.
 // The cut of a kind's sheet: cells of (64 + XoFF) x (64 + YoFF), Directions x FrameCount of
 // them from the first. False when the table's values make no cut the loader can take (the sizes
 // are formed wide, so no value of the table can overflow): the sheet then does not load.
@@ -104,7 +117,8 @@ void Load_Entity_Sheet(const TEntity& e) {
         Safe_File_Name(e.Sprite + ".png", ENTITY_TABLE_FILE)) {
         // The stamp is taken before the read: a file changed meanwhile is read again next time.
         TSheet_Source source{path, plat::StampOf(path)};
-        slot = Take_Kept_Sheet(path, cut.cell_w, cut.cell_h, cut.count);
+        slot = Held_Sheet(source, cut.cell_w, cut.cell_h, cut.count);
+        if (!slot) slot = Take_Kept_Sheet(path, cut.cell_w, cut.cell_h, cut.count);
         if (!slot) slot = plat::LoadAnimImage(path, cut.cell_w, cut.cell_h, 0, cut.count);
         if (slot) Sheet_Source[size_t(e.ID)] = std::move(source);
     }
@@ -144,8 +158,9 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
         const std::string path = GFXpath + sprite + ".png";
         plat::ImageRequest cut;
         const TEntity_Sheet_Layout layout = Entity_Row_Sheet_Layout(f);
-        if (!Is_Kept(path) && Sheet_Cut(path, layout.XoFF, layout.YoFF, layout.Directions,
-                                        layout.FrameCount, cut))
+        if (!Is_Kept(path) &&
+            Sheet_Cut(path, layout.XoFF, layout.YoFF, layout.Directions, layout.FrameCount, cut) &&
+            !Held_Sheet({path, plat::StampOf(path)}, cut.cell_w, cut.cell_h, cut.count))
             sheets.push_back(std::move(cut));
     }
     plat::PrefetchImages(sheets);
@@ -157,7 +172,10 @@ void Release_Entity_Sheets(int32_t first_id, int32_t end_id) {
     for (int32_t id = first_id; id < end_id; ++id) {
         auto& slot = Entity_Sprite[size_t(id)];
         if (!slot) continue;
-        Kept_Sheets.push_back({std::move(Sheet_Source[size_t(id)]), std::move(slot)});
+        // A sheet shared by several kinds is kept once.
+        const bool kept = std::any_of(Kept_Sheets.begin(), Kept_Sheets.end(),
+                                      [&](const TKept_Sheet& k) { return k.Image == slot; });
+        if (!kept) Kept_Sheets.push_back({Sheet_Source[size_t(id)], slot});
         slot.reset();
     }
     int64_t total = 0;
@@ -166,6 +184,11 @@ void Release_Entity_Sheets(int32_t first_id, int32_t end_id) {
     while (total > kKeptSheetPixels && oldest_kept < Kept_Sheets.size())
         total -= Sheet_Pixels(*Kept_Sheets[oldest_kept++].Image);
     Kept_Sheets.erase(Kept_Sheets.begin(), Kept_Sheets.begin() + std::ptrdiff_t(oldest_kept));
+    // A kept sheet no kind still draws needs no texture meanwhile: the renderer's copy of it is
+    // let go and made again if the sheet is taken back.
+    for (const TKept_Sheet& k : Kept_Sheets)
+        if (std::find(Entity_Sprite.begin(), Entity_Sprite.end(), k.Image) == Entity_Sprite.end())
+            plat::DropImageTextures(k.Image);
 }
 
 void Forget_Kept_Entity_Sheets() {

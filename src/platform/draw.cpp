@@ -1,6 +1,7 @@
 #include "platform/draw.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -50,6 +51,30 @@ float Clean(float v) { return std::isfinite(v) ? v : 0.0f; }
 uint8_t Alpha8() { return uint8_t(std::lround(g_state.alpha * 255.0f)); }
 bool Plain() { return g_state.scale_x == 1 && g_state.scale_y == 1 && g_state.rotation == 0; }
 bool Usable(double v) { return std::isfinite(v) && std::fabs(v) < kMaxDrawPosition; }
+
+// The time spent drawing pixels, counted while asked (CountPixelWork).
+bool g_count_pixel_work = false;
+int64_t g_pixel_work_ns = 0;
+
+int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Counts the time of its scope as pixel work: the renderer's drawing calls, or the blending
+// straight into the software frame.
+class PixelWork {
+public:
+    PixelWork() : start_(g_count_pixel_work ? NowNs() : 0) {}
+    ~PixelWork() {
+        if (start_) g_pixel_work_ns += NowNs() - start_;
+    }
+    PixelWork(const PixelWork&) = delete;
+    PixelWork& operator=(const PixelWork&) = delete;
+
+private:
+    int64_t start_;
+};
 
 SDL_Renderer* Target() {
     SDL_Renderer* r = Graphics().renderer;
@@ -154,6 +179,7 @@ public:
     void Fill(SDL_Renderer* r) {
         done_.insert(done_.end(), open_.begin(), open_.end());
         open_.clear();
+        const PixelWork work;
         if (!done_.empty()) SDL_RenderFillRects(r, done_.data(), int(done_.size()));
     }
 
@@ -223,6 +249,7 @@ void DrawRectNow(float x, float y, float w, float h) {
         y1 = std::min(y1, double(clip.y + clip.h));
         if (x0 >= x1 || y0 >= y1 || !ShapeBrush(r)) return;
         const SDL_Rect rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+        const PixelWork work;
         SDL_RenderFillRect(r, &rect);
         return;
     }
@@ -335,6 +362,7 @@ void ThinLine(SDL_Renderer* r, double ax, double ay, double bx, double by, bool 
             y += sy;
         }
     }
+    const PixelWork work;
     if (!points.empty()) SDL_RenderDrawPoints(r, points.data(), int(points.size()));
 }
 
@@ -367,6 +395,7 @@ void PlotNow(float x, float y) {
     if (!Usable(px) || !Usable(py) || !ViewportRect(clip)) return;
     const SDL_Point p{int(px), int(py)};
     if (!SDL_PointInRect(&p, &clip) || !ShapeBrush(r)) return;
+    const PixelWork work;
     SDL_RenderDrawPoint(r, p.x, p.y);
 }
 
@@ -376,6 +405,7 @@ void PlotNow(float x, float y) {
 // the current scale and rotation.
 void CopyPlaced(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, double hx, double hy,
                 double px, double py) {
+    const PixelWork work;
     const double sx = g_state.scale_x, sy = g_state.scale_y;
     if (Plain()) {
         const double left = std::ceil(px - hx - 0.5), top = std::ceil(py - hy - 0.5);
@@ -546,6 +576,7 @@ bool BlendIntoSurface(const ImageData& data, int frame, double left, double top,
     const double x1 = std::min(left + data.cell_w, double(clip.x + clip.w));
     const double y1 = std::min(top + data.cell_h, double(clip.y + clip.h));
     if (x0 >= x1 || y0 >= y1) return true;
+    const PixelWork work;
     SDL_RenderFlush(g.renderer);  // whatever SDL still holds comes first
 
     const ImagePage& page = data.pages[size_t(cell.page)];
@@ -819,6 +850,7 @@ void ClsNow() {
     SDL_Rect clip;
     if (!g.renderer || !ViewportRect(clip)) return;
     SDL_SetRenderDrawColor(g.renderer, uint8_t(g_cls_r), uint8_t(g_cls_g), uint8_t(g_cls_b), 255);
+    const PixelWork work;
     if (clip.x == 0 && clip.y == 0 && clip.w == g.width && clip.h == g.height) {
         SDL_RenderClear(g.renderer);
     } else {
@@ -1081,6 +1113,9 @@ std::vector<DrawCall> StopDrawRecording() {
 }
 
 bool IsDrawRecording() { return g_recording; }
+
+void CountPixelWork(bool on) { g_count_pixel_work = on; }
+int64_t PixelWorkNs() { return g_pixel_work_ns; }
 
 void ReplayDraws(const std::vector<DrawCall>& calls) {
     const bool recording = g_recording;

@@ -148,4 +148,13 @@ bool IsDrawRecording();
 // back as they were afterwards. Nothing is recorded meanwhile.
 void ReplayDraws(const std::vector<DrawCall>& calls);
 
+// While on, the time spent drawing pixels is added up: the renderer's drawing calls and the
+// blending of pictures straight into the software frame. On the software renderer the pixels
+// are drawn then and there, so a benchmark can take the pixel work out of the game's own work
+// in a frame; on OpenGL the calls only queue the drawing, which the driver does later. Off at
+// the start.
+void CountPixelWork(bool on);
+// Nanoseconds counted so far.
+int64_t PixelWorkNs();
+
 }  // namespace plat

@@ -65,6 +65,9 @@ struct ImageData {
     ImageData(const ImageData&) = delete;
     ImageData& operator=(const ImageData&) = delete;
     ~ImageData();
+    // Destroys the textures of the open renderer (those of an earlier one went with it); they
+    // are made again when needed.
+    void DestroyTextures();
 
     int cell_w = 0, cell_h = 0;
     int flags = 0;

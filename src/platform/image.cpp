@@ -419,12 +419,16 @@ bool Image::Opaque(int frame, int x, int y) const {
     return MaskBit(*data_, data_->cells[size_t(frame)], x, y);
 }
 
-ImageData::~ImageData() {
+ImageData::~ImageData() { DestroyTextures(); }
+
+void ImageData::DestroyTextures() {
     const GraphicsContext& g = Graphics();
     if (!g.renderer || texture_generation != g.generation) return;
-    for (SDL_Texture* t : textures) {
+    for (SDL_Texture*& t : textures) {
         if (t) SDL_DestroyTexture(t);
+        t = nullptr;
     }
+    texture_failed.assign(texture_failed.size(), false);
 }
 
 // ---- Loading ---------------------------------------------------------------------------------
@@ -527,6 +531,10 @@ void PrefetchImages(const std::vector<ImageRequest>& requests) {
 void ForgetPrefetchedImages() { PrefetchedImages().clear(); }
 
 size_t PrefetchedImageCount() { return PrefetchedImages().size(); }
+
+void DropImageTextures(const std::shared_ptr<Image>& image) {
+    if (image) image->Data().DestroyTextures();
+}
 
 void SetImageHandle(const std::shared_ptr<Image>& image, float x, float y) {
     if (image) image->SetHandle(x, y);

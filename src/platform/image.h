@@ -103,6 +103,11 @@ void ForgetPrefetchedImages();
 // How many prefetched images wait to be taken (tests).
 size_t PrefetchedImageCount();
 
+// Lets the renderer's copies of the image (its textures) go; they are made again from its pixels
+// when it is next drawn, and what is drawn does not change. For pictures set aside for a while:
+// a renderer keeps its own copy of every picture it has drawn. Nothing for a null image.
+void DropImageTextures(const std::shared_ptr<Image>& image);
+
 // The handle (see Image::SetHandle); nothing for a null image.
 void SetImageHandle(const std::shared_ptr<Image>& image, float x, float y);
 // Handle at the centre of a cell: half its width and half its height.

@@ -324,6 +324,46 @@ TEST_F(GenerationTest, SheetLoadsOncePerId) {
     EXPECT_NE(FatalOf(120), "");
 }
 
+TEST_F(GenerationTest, KindsOfOneSheetShareItsPicture) {
+    const std::map<int, std::string> cut = {{4, "2"}, {5, "3"}, {6, "16"}, {7, "8"}, {9, "ent_test"}};
+    std::map<int, std::string> other_cut = cut;
+    other_cut[5] = "2";
+    Table({Row("3", cut), Row("4", cut), Row("5", other_cut), Row("6", cut), Row("120", cut)});
+    Sheet("ent_test", 80, 72, 3, 2);
+    ASSERT_TRUE(Generate_Entity(3, 5050));
+    const auto sheet = Entity_Sprite[3];
+    ASSERT_TRUE(sheet);
+    // With the file gone, only a shared picture can make the other kinds.
+    const fs::path file = dir_.path() / "gfx" / "ent_test.png";
+    const fs::path aside = dir_.path() / "aside.png";
+    fs::rename(file, aside);
+    EXPECT_NE(FatalOf(4), "");  // a file gone is not the file the picture was read from
+    fs::rename(aside, file);
+    ASSERT_TRUE(Generate_Entity(4, 5052));
+    ASSERT_TRUE(Generate_Entity(120, 5054));
+    EXPECT_EQ(Entity_Sprite[4], sheet);
+    EXPECT_EQ(Entity_Sprite[120], sheet);
+    // The same file cut otherwise is its own picture.
+    ASSERT_TRUE(Generate_Entity(5, 5056));
+    EXPECT_NE(Entity_Sprite[5], sheet);
+
+    // Released, the shared picture is kept once and shared again when its kinds come back; the
+    // kind that stays (120) keeps it meanwhile.
+    Release_Entity_Sheets(1, 110);
+    EXPECT_FALSE(Entity_Sprite[3]);
+    EXPECT_EQ(Entity_Sprite[120], sheet);
+    Entity_Sprite[120].reset();
+    ASSERT_TRUE(Generate_Entity(6, 5058));
+    ASSERT_TRUE(Generate_Entity(3, 5060));
+    EXPECT_EQ(Entity_Sprite[6], sheet);
+    EXPECT_EQ(Entity_Sprite[3], sheet);
+
+    // A file changed since is read again, not shared.
+    Sheet("ent_test", 80, 72, 3, 3);
+    ASSERT_TRUE(Generate_Entity(4, 5062));
+    EXPECT_NE(Entity_Sprite[4], sheet);
+}
+
 TEST_F(GenerationTest, ReleasedSheetsAreTakenBackWhileTheirFileIsUnchanged) {
     const std::map<int, std::string> cut = {{4, "2"}, {5, "3"}, {6, "16"}, {7, "8"}, {9, "ent_test"}};
     std::map<int, std::string> other_cut = cut;

@@ -579,8 +579,16 @@ TEST_P(GraphicsTest, ImagesOutliveTheWindowAndCanBeMadeBeforeIt) {
         plat::Cls();
         plat::DrawImage(image, 2, 2);
         EXPECT_EQ(At(3, 3), kGreen);
+        // Its texture let go, the picture draws the same from its pixels.
+        plat::DropImageTextures(image);
+        plat::DropImageTextures(nullptr);
+        plat::Cls();
+        plat::DrawImage(image, 2, 2);
+        EXPECT_EQ(At(3, 3), kGreen);
+        EXPECT_EQ(At(1, 1), kBlack);
         plat::CloseGraphics();
     }
+    plat::DropImageTextures(image);  // nothing open: nothing to let go
     // Released after its renderer went: nothing to free twice.
     image.reset();
     ASSERT_TRUE(Open());
@@ -991,6 +999,22 @@ TEST_P(GraphicsTest, RecordedCallsReplayToTheSamePixels) {
     plat::GetViewport(vx, vy, vw, vh);
     EXPECT_EQ(vw, kSize);
     EXPECT_TRUE(plat::StopDrawRecording().empty());
+}
+
+TEST_P(GraphicsTest, PixelWorkIsCountedOnlyWhileAsked) {
+    auto image = SolidImage(16, 16, kGreen);
+    const int64_t before = plat::PixelWorkNs();
+    plat::DrawImage(image, 0, 0);
+    plat::DrawRect(0, 0, 4, 4);
+    EXPECT_EQ(plat::PixelWorkNs(), before);
+    plat::CountPixelWork(true);
+    plat::DrawImage(image, 0, 0);
+    plat::DrawRect(0, 0, 4, 4);
+    plat::CountPixelWork(false);
+    const int64_t counted = plat::PixelWorkNs();
+    EXPECT_GT(counted, before);
+    plat::DrawImage(image, 0, 0);
+    EXPECT_EQ(plat::PixelWorkNs(), counted);
 }
 
 TEST_P(GraphicsTest, FlipCountsPresentedFrames) {
