@@ -1,4 +1,4 @@
-// The main road's fights and finds: where the woods' key bandit and archer stand, the poacher's
+// The main road's fights and finds: where the woods' key bandit stands, the poacher's
 // cache, the path to the mine's crack and the miner's chest. The camp in the woods keeps its two
 // bandits and its archer for a hero who seeks them out; the quest's key no longer hangs on them.
 #include "road_fights.h"
@@ -15,7 +15,6 @@ namespace sample {
 
 namespace {
 
-constexpr int32_t kBanditArcher = 53;
 constexpr int32_t kContainerCode = 2;  // tile code of a container
 constexpr int32_t kWoodenChest = 17;   // closed pictures
 constexpr int32_t kIronBoundChest = 21;
@@ -24,9 +23,8 @@ constexpr int32_t kPickableLock = 1;  // the easiest lock a pick opens
 constexpr int32_t kPathFloor = 25;
 // The poacher's cache, beside the road's end where a hero from Rockhammer arrives (50, 188).
 constexpr int32_t kCacheX = 51, kCacheY = 188;
-// The key bandit's watch and the archer's post, up the road from its end.
+// The key bandit's watch, up the road from its end.
 constexpr int32_t kLookoutX = 50, kLookoutY = 166;
-constexpr int32_t kArcherX = 50, kArcherY = 140;
 // The one tree between the road and the crack: the path runs west from the road over its cell.
 constexpr int32_t kPathX = 48, kPathY = 187;
 // The miner's chest, three cells east of the mine's way in.
@@ -72,13 +70,6 @@ SampleZone With_Woods_Lookout(SampleZone z) {
     Clear_Cell(z, kLookoutX, kLookoutY, kPathFloor);
     bandit.X = kLookoutX;
     bandit.Y = kLookoutY;
-    Clear_Cell(z, kArcherX, kArcherY, kPathFloor);
-    TZone_Creature archer;
-    archer.ID = kBanditArcher;
-    archer.X = kArcherX;
-    archer.Y = kArcherY;
-    archer.Facing = 4;
-    z.Creatures.push_back(archer);
 
     Clear_Cell(z, kCacheX, kCacheY, kPathFloor);
     Chest(z, kCacheX, kCacheY, kWoodenChest, "a poacher's cache.", {"Short Bow", "Ring of Nimble Fingers", "Lock Pick"});
