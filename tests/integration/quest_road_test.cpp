@@ -194,14 +194,15 @@ TEST_F(QuestRoad, TobinsLocketFromAcceptanceToHandIn) {
     Parse_Script("map_port 5050 0", 0, 0, 1);
     ASSERT_EQ(Map_Filename, "5050");
     Message_List.Clear();
+    const int32_t gold_before = PInv->Gold;
     Talk_To_Tobin("quest_handin", [] { return Sys.Quest[kQuest] == 9; });
     EXPECT_EQ(Sys.Quest[kQuest], 9) << Last_Line();
     EXPECT_TRUE(Log_Has_Line("[Quest Complete] : 'Tobin's Locket'"));
     EXPECT_EQ(PInv->Locate_Item("Tobin's Locket"), 0);
     EXPECT_GT(PInv->Locate_Item("Healing Elixir II"), 0);
-    const auto purse = Object("a dropped item.");
-    ASSERT_TRUE(purse);
-    EXPECT_EQ(purse->Item[0]->Item_Category, IC_GOLD);
+    // The purse goes straight into the hero's gold, not onto the floor.
+    EXPECT_EQ(PInv->Gold, gold_before + 150);
+    EXPECT_FALSE(Object("a dropped item."));
     Shot("quest_handin_done.png");
 }
 

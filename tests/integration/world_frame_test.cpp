@@ -22,18 +22,18 @@ protected:
     WorldFrame() : ProgramRun("quendrith_world_frame") {}
 };
 
-// The new-game route starts a game; then the pointer goes over the cave bear, the wolf, the
+// The new-game route starts a game; then the pointer goes over the villager, the bandit, the
 // starting chest in the house and the right panel. The positions are those of the sample world's
 // start zone as the start tile shows it. Leaving asks "Quitting so soon?"; "e" answers Exit.
 constexpr const char* kPlay =
     "10 move 600 40\n"
     "30 shot day.png\n"
     "30 dump day.txt\n"
-    "31 move 160 360\n"
-    "40 shot bear.png\n"
-    "40 dump bear.txt\n"
-    "41 move 290 425\n"
-    "50 dump wolf.txt\n"
+    "31 move 608 300\n"
+    "40 dump villager.txt\n"
+    "41 move 608 395\n"
+    "50 shot bandit.png\n"
+    "50 dump bandit.txt\n"
     "51 move 318 215\n"
     "60 shot chest.png\n"
     "60 dump chest.txt\n"
@@ -50,12 +50,12 @@ TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
     EXPECT_EQ(day["player"].rfind("11960 ", 0), 0u) << day["player"];
     EXPECT_EQ(day["HL_Tile"], "0");
     EXPECT_EQ(day["HL_Entity"], "-");
-    EXPECT_EQ(day["EntityNearPlayer"], "1");  // the wolf and the bear are in view
+    EXPECT_EQ(day["EntityNearPlayer"], "1");  // the villager and the bandit are in view
 
-    auto bear = Dump("bear.txt");
-    EXPECT_EQ(bear["HL_Entity"], "10");
-    EXPECT_EQ(bear["HL_Tile"], "0");
-    EXPECT_EQ(Dump("wolf.txt")["HL_Entity"], "3");
+    auto villager = Dump("villager.txt");
+    EXPECT_EQ(villager["HL_Entity"], "50");
+    EXPECT_EQ(villager["HL_Tile"], "0");
+    EXPECT_EQ(Dump("bandit.txt")["HL_Entity"], "52");
     auto chest = Dump("chest.txt");
     EXPECT_EQ(chest["HL_Tile"], "11460");
     EXPECT_EQ(chest["HL_Entity"], "-");
@@ -82,12 +82,12 @@ TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
         }
     }
     EXPECT_TRUE(figure);
-    // The reticle under the bear: pixels of its hostile colour (red well above green) near its feet.
-    auto hover = Shot("bear.png");
+    // The reticle under the bandit: pixels of its hostile colour (red well above green) near its feet.
+    auto hover = Shot("bandit.png");
     ASSERT_TRUE(hover);
     int marked = 0;
-    for (int y = 360; y < 392; ++y) {
-        for (int x = 120; x < 200; ++x) {
+    for (int y = 392; y < 424; ++y) {
+        for (int x = 568; x < 648; ++x) {
             Channels(*hover, x, y, r, g, b);
             if (r > 150 && r > g + 60) ++marked;
         }

@@ -541,6 +541,29 @@ TEST(SampleWorld, RuleLabelsEndBeforeTheGaugeWindow) {
 
 namespace {
 
+// A new hero can live at the start: no creature but the start's villager and bandit is within
+// sight of the start tile (so no animal attacks on the first steps and none fights another over
+// the welcome text), and no hidden floor trap lies near the paths a hero walks.
+TEST(SampleWorld, StartZoneLetsANewHeroLive) {
+    const ReadZone z = LoadSampleZone("weeping_mountain");
+    const int32_t start = z.map.Header.Start_Tile;
+    for (const auto& c : z.creatures) {
+        if (c.ID == 50 || c.ID == 52) continue;
+        EXPECT_GE(Distance(start, c.Y * MAP_COLUMNS + c.X), 720.0) << "creature " << c.ID << " at " << c.X << "," << c.Y;
+    }
+    std::vector<int32_t> path;
+    for (int32_t t = 0; t < MAP_TILES; ++t)
+        if (z.map.Tiles[size_t(t)].Base >= 25 && z.map.Tiles[size_t(t)].Base <= 27) path.push_back(t);
+    for (const auto& r : z.map.Ext_Tiles) {
+        const TTile& c = z.map.Tiles[size_t(r->Tile)];
+        if (c.Tile_Code != TC_FLOOR_TRIGGER || r->Trap == 0 || c.Base_Decal == DECAL_TRAP_MARKER) continue;
+        for (const int32_t t : path) EXPECT_GT(Distance(r->Tile, t), 256.0) << "hidden trap at tile " << r->Tile;
+        // Nor does an animal graze beside one: a wolf springing a trap killed itself over the welcome text.
+        for (const auto& c : z.creatures)
+            EXPECT_GE(Distance(r->Tile, c.Y * MAP_COLUMNS + c.X), 480.0) << "creature " << c.ID << " by the trap at " << r->Tile;
+    }
+}
+
 TEST(SampleWorld, StartZoneHoldsTheHazards) {
     const ReadZone z = LoadSampleZone("weeping_mountain");
     std::set<int32_t> floor_traps;

@@ -218,9 +218,10 @@ void MakeHazardSounds(const std::string& sound_dir) {
 }
 
 SampleZone WithHazards(SampleZone zone) {
-    // A field of floor traps, one of each kind, south-west of the home.
+    // A field of floor traps, one of each kind, south-west of the home beyond the strongbox and the
+    // kegs, well off the path a new hero walks.
     for (int32_t k = 1; k <= 10; ++k) {
-        int32_t x = 44 + 2 * ((k - 1) % 5), y = 136 + 4 * ((k - 1) / 5);
+        int32_t x = 44 + 2 * ((k - 1) % 5), y = 166 + 4 * ((k - 1) / 5);
         Free_Near(zone, x, y);
         TTInfo& trap = Record(zone, x, y, TC_FLOOR_TRIGGER, "");
         trap.Trap = k;

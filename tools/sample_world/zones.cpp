@@ -11,6 +11,7 @@
 #include "road_fights.h"
 #include "talk_assets.h"
 #include "walk_assets.h"
+#include "zone_calm_start.h"
 #include "zone_path_hunters.h"
 #include "zone_start_sights.h"
 
@@ -383,13 +384,9 @@ SampleZone WeepingMountain() {
     z.Obj(59, 89, 16);
 
     z.Creature(7, 72, 112, 4);  // a deer by the pond
-    // Within sight of the start: a wolf prowling, a deer grazing and a cave bear come down from
-    // the rocks, south of the yard.
-    z.Creature(3, 59, 127, 2);
-    z.Creature(7, 63, 128, 7);
-    z.Creature(10, 57, 123, 3);
-    return With_Path_Hunters(With_Notice_Post(
-        WithHazards(WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done()))))));
+    // A wolf, a deer and a cave bear further out, each out of sight of the start and of the others.
+    return With_Calm_Start(With_Path_Hunters(With_Notice_Post(
+        WithHazards(WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done())))))));
 }
 
 // ---- 5050: Rockhammer ------------------------------------------------------------------------
