@@ -2,7 +2,7 @@
 // entrances, the dialogues' branches)
 // reads as keywords each followed by its own arguments: no word where a keyword belongs, and no
 // keyword taken as another's argument (as "heal 15 ; to_flask" would: "heal" takes two numbers,
-// so "to_flask" is read as the second and never runs).
+// so "to_flask" is read as the second and never runs), and every teacher's lesson names a skill.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +13,9 @@
 
 #include "items/item.h"
 #include "items/master_items.h"
+#include "core/skill_names.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 #include "script/dialogue_file.h"
 #include "script/script_run.h"
 #include "script/script_tokens.h"
@@ -40,6 +42,10 @@ std::string Misread(const std::string& script) {
         for (int32_t a = 1; a <= k->Arguments && at + size_t(a) < tokens.size(); ++a)
             if (keyword(tokens[at + size_t(a)]))
                 return "\"" + tokens[at + size_t(a)] + "\" is read as an argument of \"" + k->Word + "\"";
+        if (k->Word == std::string("teach_skill") && at + 2 < tokens.size()) {
+            const int32_t skill = TextToInt(tokens[at + 2]);
+            if (skill < 1 || skill > SKILL_COUNT) return "\"teach_skill\" names no skill: " + tokens[at + 2];
+        }
         at += 1 + size_t(k->Arguments);
     }
     return "";
@@ -49,6 +55,9 @@ TEST(SampleScriptSyntax, EveryItemAndZoneScriptReadsAsItsKeywords) {
     EXPECT_EQ(Misread("heal 15 ; to_flask"), "\"to_flask\" is read as an argument of \"heal\"");
     EXPECT_EQ(Misread("heal 15 0 ; to_flask"), "");
     EXPECT_EQ(Misread("msg (after) quest 7 9 frobnicate"), "\"frobnicate\" is no keyword");
+    // The teacher's name first, then the skill: a price where the skill belongs teaches nothing.
+    EXPECT_EQ(Misread("teach_skill 1 100"), "\"teach_skill\" names no skill: 100");
+    EXPECT_EQ(Misread("teach_skill (Village Teacher) SKILL_ALCHEMY"), "");
 
     Reset_Game_State();
     TempFolder work("sample_script_syntax");

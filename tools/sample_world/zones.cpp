@@ -8,6 +8,7 @@
 #include "hazard_assets.h"
 
 #include "quest_road.h"
+#include "road_fights.h"
 #include "talk_assets.h"
 #include "walk_assets.h"
 #include "zone_calm_start.h"
@@ -520,7 +521,7 @@ SampleZone Woods() {
     z.Ext(46, 186, 21, "a standing stone carved with a spiral.").Description2 = "standing_stone.png";
     // Behind the stone a crack in the ground leads down into the old mine.
     z.Trigger(45, 187, "map_port old_mine " + std::to_string(Builder::T(50, 112)));
-    return With_Key_Bandit(With_Ruin(z.Done()));
+    return With_Woods_Lookout(With_Key_Bandit(With_Ruin(z.Done())));
 }
 
 // ---- old_mine: the cave under the woods -------------------------------------------------------
@@ -557,7 +558,7 @@ SampleZone OldMine() {
         z.At(crystals[i][0], crystals[i][1]).Tile_Code = 25 + i;
     }
     z.Trigger(50, 113, "map_port 5049 " + std::to_string(Builder::T(47, 188)));
-    return With_Mine_Depths(z.Done());
+    return With_Miners_Chest(With_Mine_Depths(z.Done()));
 }
 
 // ---- 4950: Seawarden's Guild -----------------------------------------------------------------
