@@ -1,0 +1,57 @@
+#include "zone_placing.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "core/checks.h"
+#include "world/map_cells.h"
+
+namespace sample {
+namespace {
+
+// The path's floors (the dirt path and its two variants).
+constexpr int32_t kPathFirst = 25, kPathLast = 27;
+
+double PX(int32_t t) { return 64.0 * (t % MAP_COLUMNS) + 32.0 * ((t / MAP_COLUMNS) & 1); }
+double PY(int32_t t) { return 16.0 * (t / MAP_COLUMNS); }
+
+}  // namespace
+
+double Cell_Apart(int32_t a, int32_t b) { return std::hypot(PX(a) - PX(b), PY(a) - PY(b)); }
+
+bool Path_Floor(const TTile& c) { return c.Base >= kPathFirst && c.Base <= kPathLast; }
+
+bool Beside_Path(const SampleZone& zone, int32_t t) {
+    for (int32_t dir = 1; dir <= 8; ++dir) {
+        const int32_t n = Adjacent_Tile(t, dir);
+        if (n >= 0 && Path_Floor(zone.Map.Tiles[size_t(n)])) return true;
+    }
+    return false;
+}
+
+bool Free_Out_Of_Sight(const SampleZone& zone, int32_t t) {
+    const TTile& c = zone.Map.Tiles[size_t(t)];
+    if (c.Base == 0 || Path_Floor(c) || c.Barrier != BARRIER_OPEN || c.Obj != 0 || c.Tile_Code != 0) return false;
+    if (Cell_Apart(t, kStartZoneStartTile) < kBeyondSight) return false;
+    for (const TZone_Creature& k : zone.Creatures)
+        if (Cell_Apart(t, k.Y * MAP_COLUMNS + k.X) < kBeyondSight) return false;
+    return true;
+}
+
+void Place_Nearest(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing,
+                   const std::function<bool(const SampleZone&, int32_t)>& usable, const std::string& none) {
+    const int32_t spot = y * MAP_COLUMNS + x;
+    int32_t best = -1;
+    for (int32_t t = 0; t < MAP_TILES; ++t)
+        if (usable(zone, t) && (best < 0 || Cell_Apart(t, spot) < Cell_Apart(best, spot))) best = t;
+    if (best < 0) throw std::runtime_error(none);
+    TZone_Creature c;
+    c.ID = id;
+    c.X = best % MAP_COLUMNS;
+    c.Y = best / MAP_COLUMNS;
+    c.Facing = facing;
+    zone.Creatures.push_back(c);
+}
+
+}  // namespace sample
