@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-struct TEntity;
+class TEntity;
 
 // In this order: the interface bar's controls (Check_Menu_Controls), the whole game frame
 // (Draw_Game_Screen), the plain tooltip of the inventory item in slot InvSlot when it is above 0,
