@@ -1,5 +1,6 @@
 #include "magic/spell_book.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/message_log.h"
@@ -44,8 +45,28 @@ constexpr int32_t kCloseLeft = 284, kCloseTop = 1, kCloseBottom = 21;
 constexpr int32_t kReadyTop = 319;
 // Where the drag handle holds the pointer while the book is dragged.
 constexpr int32_t kBookDragGrip = 12;
-// Width of one level button's hit column.
+// Width of one level button's column, and the top of the button row.
 constexpr int32_t kLevelColumn = 50;
+constexpr int32_t kLevelTop = 266;
+// Where the realm tabs are drawn.
+constexpr int32_t kTabTop = 39;
+// The list's text: the first row's line, the name's and the centred mana cost's x, and the width
+// of the bars under the rows.
+constexpr int32_t kListText = 98;
+constexpr int32_t kNameX = 22;
+constexpr int32_t kCostX = 260;
+constexpr float kBarW = 263;
+// The scroll thumb's column, width, and the 108-pixel track below its top.
+constexpr int32_t kThumbX = 283;
+constexpr int32_t kThumbW = 10;
+constexpr int32_t kThumbTop = 114;
+constexpr int32_t kThumbTrack = 108;
+// The quick keys beside the book: the labels centred on one x, the bindings from another, rows
+// 20 pixels apart below the top (key k on row k).
+constexpr int32_t kQuickLabelX = 318;
+constexpr int32_t kQuickEntryX = 338;
+constexpr int32_t kQuickTop = 39;
+constexpr int32_t kQuickRowH = 20;
 
 // A refusal: the line in colour 1 and the notice sound played directly.
 void Refuse(const std::string& text) {
@@ -360,69 +381,103 @@ bool TSpell_Selector::Draw_Outline() {
     return true;
 }
 
-// The nine rows from the scroll position, the page's own spells only, each with its mana cost:
-// the chosen spell's at the level under the pointer or the chosen level, the others' at level 1.
-void TSpell_Selector::Draw_List() const {
-    for (int32_t row = 0; row < SPELL_BOOK_ROWS; ++row) {
-        const int32_t index = Known_Entry(*this, Spell_List_Handle + 1 + row);
-        const TSpell* s = Master(index);
-        if (!s || index == 0 || s->Realm != Selected_Realm) continue;
-        int32_t level = 1;
-        if (index == Selected_Spell && Highlighted_Level > 0) level = Highlighted_Level;
-        else if (index == Selected_Spell && Selected_Level > 0) level = Selected_Level;
-        if (index == Selected_Spell)
-            plat::SetColor(160, 30, 0);
-        else if (index == Highlighted_Spell)
-            plat::SetColor(30, 60, 150);
-        else
-            plat::SetColor(60, 40, 0);
-        const float ty = float(y + kList.top + row * SPELL_BOOK_ROW_H);
-        plat::DrawText(s->Name, float(x + 20), ty);
-        plat::DrawText(std::to_string(s->Mana_Cost(level)), float(x + 240), ty);
-    }
-}
-
-// The six level buttons, the chosen one and the one under the pointer lit.
-void TSpell_Selector::Draw_Levels() const {
+// The scroll thumb: a 108-pixel track split into one step per spell beyond eight on the page,
+// moved down by the page's scroll position.
+void TSpell_Selector::Draw_Thumb() const {
+    const bool elemental = Selected_Realm == REALM_ELEMENTAL;
+    const int32_t known = elemental ? Known_E_Spells : Known_D_Spells;
+    const int32_t first = elemental ? 0 : Known_E_Spells;
+    const int32_t steps = std::max(known - (SPELL_BOOK_ROWS - 1), 1);
+    const float thumb = float(kThumbTrack) / float(steps);
+    const float offset = float(Spell_List_Handle - first) * thumb;
     plat::SetColor(255, 255, 255);
-    for (int32_t i = 0; i < SPELL_BOOK_LEVELS; ++i) {
-        const bool lit = i + 1 == Selected_Level || i + 1 == Highlighted_Level;
-        plat::SetAlpha(lit ? 1.0f : 0.6f);
-        plat::DrawImage(Spell_Levels, float(x + kLevelColumn * i), float(y + 266), i);
-    }
-    plat::SetAlpha(1);
+    plat::DrawRect(float(x + kThumbX), float(y + kThumbTop + 1) + offset, float(kThumbW), thumb - 2);
 }
 
-// The ten quick keys beside the book, and under the list the Portal anchor of the level under
-// the pointer (else the chosen level) while Portal is chosen.
+// The ten quick keys beside the book, labelled 1 to 9 and 0, each over its shadow.
 void TSpell_Selector::Draw_Quick_Keys() const {
-    plat::SetColor(60, 40, 0);
     for (int32_t k = 1; k <= QUICK_KEY_ZERO_SLOT; ++k) {
+        const std::string label = std::to_string(k % QUICK_KEY_ZERO_SLOT);
         const std::string& name = Player->Readied_Spell[size_t(k)];
         const std::string bound =
             name.empty() ? std::string("none") : name + ", L-" + std::to_string(Player->Readied_Spell_Level[size_t(k)]);
-        plat::DrawText(std::to_string(k % QUICK_KEY_ZERO_SLOT) + ": " + bound, float(x + WIDE + 12),
-                       float(y + 20 + 18 * (k - 1)));
+        const int32_t label_x = kQuickLabelX - plat::TextWidth(label) / 2;
+        const int32_t row_y = kQuickTop + kQuickRowH * k;
+        plat::SetColor(5, 5, 5);
+        plat::DrawText(label, float(x + label_x + 1), float(y + row_y + 1));
+        plat::DrawText(bound, float(x + kQuickEntryX + 1), float(y + row_y + 1));
+        plat::SetColor(220, 180, 60);
+        plat::DrawText(label, float(x + label_x), float(y + row_y));
+        plat::DrawText(bound, float(x + kQuickEntryX), float(y + row_y));
     }
+}
+
+// The Portal row's note while Portal is chosen and a level is under the pointer or chosen: the
+// anchor of that level.
+std::string TSpell_Selector::Portal_Note() const {
     const int32_t level = Highlighted_Level > 0 ? Highlighted_Level : Selected_Level;
-    if (Selected_Spell != SPELL_PORTAL_INDEX || level <= 0) return;
-    const std::string& where = Player->Portal_MapName[size_t(level)];
-    plat::DrawText("Portal " + std::to_string(level) + ": " + (where.empty() ? std::string("none") : where),
-                   float(x + 20), float(y + 248));
+    if (Selected_Spell != SPELL_PORTAL_INDEX || level <= 0 || !Player) return "";
+    if (Player->Portal_MapFile[size_t(level)].empty()) return " (Anchor not set)";
+    return " (" + Player->Portal_MapName[size_t(level)] + ")";
+}
+
+// The bar under the pointer, then the nine rows from the scroll position: the chosen spell on
+// its bar, the page's own spells with their mana cost (the chosen spell's at the level under the
+// pointer or the chosen level, every other at level 1).
+void TSpell_Selector::Draw_List() const {
+    const TSpell* lit = Master(Highlighted_Spell);
+    if (Highlighted_Spell > 0 && lit && lit->Realm == Selected_Realm) {
+        plat::SetColor(0, 60, 220);
+        plat::DrawRect(float(x + kList.left), float(y + kList.top + SPELL_BOOK_ROW_H * Selector_HL), kBarW,
+                       float(SPELL_BOOK_ROW_H));
+    }
+    for (int32_t row = 0; row < SPELL_BOOK_ROWS; ++row) {
+        const int32_t index = Known_Entry(*this, Spell_List_Handle + 1 + row);
+        if (Selected_Spell > 0 && index == Selected_Spell) {
+            plat::SetColor(150, 20, 0);
+            plat::DrawRect(float(x + kList.left), float(y + kList.top + SPELL_BOOK_ROW_H * row), kBarW,
+                           float(SPELL_BOOK_ROW_H));
+        }
+        if (Selected_Realm == REALM_ELEMENTAL)
+            plat::SetColor(255, 230, 180);
+        else
+            plat::SetColor(180, 230, 255);
+        const TSpell* s = Master(index);
+        if (index <= 0 || !s || s->Realm != Selected_Realm) continue;
+        int32_t level = 1;
+        if (index == Selected_Spell && Highlighted_Level > 0) level = Highlighted_Level;
+        else if (index == Selected_Spell && Selected_Level > 0) level = Selected_Level;
+        const int32_t ty = kListText + SPELL_BOOK_ROW_H * row;
+        const std::string cost = std::to_string(s->Mana_Cost(level));
+        plat::DrawText(cost, float(x + kCostX - plat::TextWidth(cost) / 2), float(y + ty + 1));
+        std::string name = s->Name;
+        if (name == SPELL_PORTAL) name += Portal_Note();
+        plat::DrawText(name, float(x + kNameX), float(y + ty));
+    }
+}
+
+// The six level buttons: dark, white under the pointer, red when chosen (chosen wins).
+void TSpell_Selector::Draw_Levels() const {
+    for (int32_t i = 0; i < SPELL_BOOK_LEVELS; ++i) {
+        plat::SetColor(10, 10, 10);
+        if (Highlighted_Level == i + 1) plat::SetColor(255, 255, 255);
+        if (Selected_Level == i + 1) plat::SetColor(170, 40, 0);
+        plat::DrawImage(Spell_Levels, float(x + kLevelColumn * i), float(y + kLevelTop), i);
+    }
 }
 
 int32_t TSpell_Selector::Draw_Window() {
     if (Draw_Outline()) return 0;
+    plat::SetImageFont(GameFont);
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(1);
     plat::DrawImage(Spell_Tablet, float(x), float(y));
-    plat::DrawImage(Spell_Realm_But, float(x), float(y + 39), Selected_Realm == REALM_DIVINATION ? 1 : 0);
+    plat::DrawImage(Spell_Realm_But, float(x), float(y + kTabTop), Selected_Realm == REALM_DIVINATION ? 1 : 0);
     GUI_SHADE(x, y, WIDE, HIGH);
-    plat::SetImageFont(GameFont);
+    Draw_Thumb();
+    if (Player) Draw_Quick_Keys();
     Draw_List();
     Draw_Levels();
-    if (Player) Draw_Quick_Keys();
-    plat::SetColor(255, 255, 255);
     return 0;
 }
 

@@ -93,7 +93,8 @@ public:
     // The book's input for one frame: dragging, the known list, the hit tests, the number keys,
     // forgetting, scrolling, the description, choosing, readying and binding. Returns 0.
     int32_t Do_Functions();
-    // Draws the outline while it grows, then the book: tablet, tab, list, levels, quick keys.
+    // Draws the outline while it grows, then the book: tablet, tab, shadow, scroll thumb, quick
+    // keys, list and level buttons.
     int32_t Draw_Window();
 
 private:
@@ -110,9 +111,11 @@ private:
     void Bind(int32_t quick_key);
     bool Cast_Portal(const TSpell& s, int32_t level);
     bool Draw_Outline();
+    void Draw_Thumb() const;
+    void Draw_Quick_Keys() const;
+    std::string Portal_Note() const;
     void Draw_List() const;
     void Draw_Levels() const;
-    void Draw_Quick_Keys() const;
 };
 
 // The open spell book window; null while it is closed.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/system.h"
 #include "creatures/entity.h"
@@ -14,6 +15,7 @@
 #include "items/item.h"
 #include "magic/quick_spells.h"
 #include "magic/spell.h"
+#include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
@@ -377,6 +379,67 @@ TEST_F(SpellBook, QuickKeysChooseAFilledSlotWhileTheBookIsClosed) {
     Sys.SelectQuickSpell = Sys.Old_SelectedQuickSpell = 0;
     Quick_Spell_Keys();  // the open book takes the keys
     EXPECT_EQ(Sys.SelectQuickSpell, 0);
+}
+
+// The open book drawn: the quick keys beside it in gold over their shadows, key 0 last; the list
+// in the page's colour with the chosen spell's cost at its chosen level and Portal's anchor; the
+// level buttons dark, white under the pointer and red when chosen.
+TEST_F(SpellBook, DrawsQuickKeysInGoldBesideTheBookAndTheListOnItsPage) {
+    Know(kSpark, 1);
+    Know(kPortal, 1);
+    Player->Readied_Spell[3] = "Spark";
+    Player->Readied_Spell_Level[3] = 2;
+    TSpell_Selector::Create();
+    TSpell_Selector& b = *GUI_Spell;
+    for (int k = 0; k < SPELL_BOOK_POPUP_FRAMES; ++k) b.Draw_Window();  // the growing outline
+    Pass(150, 5);  // the known list built
+    b.Selected_Spell = kPortal;
+    b.Selected_Level = 2;
+    b.Highlighted_Level = 4;
+    plat::StartDrawRecording();
+    b.Draw_Window();
+    const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
+    // The first text `t` drawn in the colour (r, g, bl), on the line `line` when it is given.
+    const auto text = [&](const std::string& t, int r, int g, int bl, float line = -1) -> const plat::DrawCall* {
+        for (const auto& c : calls)
+            if (c.kind == plat::DrawCall::Kind::Text && c.text == t && c.state.red == r && c.state.green == g &&
+                c.state.blue == bl && (line < 0 || c.y == line))
+                return &c;
+        return nullptr;
+    };
+    struct Key {
+        std::string label, entry;
+        int row;
+    };
+    for (const Key& k : {Key{"1", "none", 1}, Key{"3", "Spark, L-2", 3}, Key{"0", "none", 10}}) {
+        SCOPED_TRACE(k.label);
+        const float line = float(b.y + 39 + 20 * k.row);
+        const plat::DrawCall* entry = text(k.entry, 220, 180, 60, line);
+        const plat::DrawCall* shadow = text(k.entry, 5, 5, 5, line + 1);
+        const plat::DrawCall* label = text(k.label, 220, 180, 60, line);
+        ASSERT_TRUE(entry && shadow && label);
+        EXPECT_EQ(entry->x, float(b.x + 338));
+        EXPECT_EQ(shadow->x, entry->x + 1);
+        EXPECT_EQ(label->x, float(b.x + 318 - plat::TextWidth(k.label) / 2));
+    }
+    const plat::DrawCall* spark = text("Spark", 255, 230, 180);
+    ASSERT_TRUE(spark);
+    EXPECT_EQ(spark->x, float(b.x + 22));
+    EXPECT_EQ(spark->y, float(b.y + 98));
+    // Portal is chosen: its anchor at the level under the pointer, its cost at that level.
+    EXPECT_TRUE(text("Portal (Anchor not set)", 255, 230, 180));
+    int tints_idle = 0, tints_lit = 0, tints_chosen = 0;
+    for (const auto& c : calls) {
+        if (c.kind != plat::DrawCall::Kind::Image || c.image != b.Spell_Levels) continue;
+        EXPECT_EQ(c.x, float(b.x + 50 * c.frame));
+        EXPECT_EQ(c.y, float(b.y + 266));
+        if (c.state.red == 10) ++tints_idle;
+        if (c.state.red == 255 && c.frame == 3) ++tints_lit;
+        if (c.state.red == 170 && c.state.green == 40 && c.frame == 1) ++tints_chosen;
+    }
+    EXPECT_EQ(tints_idle, 4);
+    EXPECT_EQ(tints_lit, 1);
+    EXPECT_EQ(tints_chosen, 1);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // for them, and the sounds of the spells.
 //
 //   spell_tablet.png 300 x 340: the drag handle (1..22, 1..21), the close button (284.., 1..21),
-//     the realm tab strip behind the tabs (39..81), the list page (14..276, 100..243) with its
+//     the realm tab strip behind the tabs (39..81), the list page (14..276, 100..243), dark
+//     under the book's light lettering, with its thumb track (283..292, 114..222) and its
 //     arrows (281..295, 99..111 and 225..236), the level row (266..312) and the ready strip
 //     (319 down).
 //   sp_journal_buttons.png 300 x 84: two frames of 300 x 42, the Elemental tab (21..144) lit in
@@ -30,6 +31,7 @@ namespace {
 
 const Rgb kStone{96, 92, 110};
 const Rgb kParchment{214, 196, 150};
+const Rgb kPage{58, 44, 36};
 const Rgb kGold{200, 160, 60};
 const Rgb kRed{150, 40, 30};
 const Rgb kDark{40, 30, 24};
@@ -77,7 +79,8 @@ void MakeTablet(const std::string& gfx_dir) {
     Panel(pm, 284, 1, 15, 21, kRed, 2, 33);     // close button
     Cross(pm, 286, 5, 11, kDark);
     Fill(pm, 8, 39, 284, 42, Scale(kStone, 0.7));  // behind the tabs
-    Panel(pm, 12, 96, 266, 151, kParchment, 3, 34);  // the list page
+    Panel(pm, 12, 96, 266, 151, kPage, 3, 34);  // the list page
+    Fill(pm, 282, 113, 13, 111, Scale(kPage, 0.7));  // the thumb's track
     Panel(pm, 281, 99, 15, 13, kGold, 1, 35);
     Arrow(pm, 283, 101, 11, 9, true, kDark);
     Panel(pm, 281, 225, 15, 12, kGold, 1, 36);
