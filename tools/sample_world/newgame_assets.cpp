@@ -156,10 +156,11 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
     // points (counter centred on 840, y 416) and the skill points between the lists (counter
     // centred on 380, y 367).
     // The name field reaches up over the frame's edge: the quill stands 38 pixels above the
-    // name's line.
+    // name's line. The name (y 104, about 18 high) is written on a ruled line with room below.
     Print(pm, "Name", 140, 106, kGold);
-    Fill(pm, 198, 62, 214, 64, Scale(kPanel, 0.6));
-    Frame(pm, 198, 62, 214, 64, Scale(kGold, 0.5));
+    Fill(pm, 198, 62, 214, 76, Scale(kPanel, 0.6));
+    Frame(pm, 198, 62, 214, 76, Scale(kGold, 0.5));
+    Fill(pm, 205, 126, 200, 1, Scale(kGold, 0.35));
     Fill(pm, 128, 297, 421, 26, Scale(kPanel, 0.6));
     Print(pm, "Title", 134, 302, kGold);
     Print(pm, "Grants", 334, 302, kGold);
