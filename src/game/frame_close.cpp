@@ -1,5 +1,7 @@
 #include "game/frame_close.h"
 
+#include <string>
+
 #include "core/checks.h"
 #include "core/game_images.h"
 #include "core/startup_assets.h"
@@ -119,6 +121,28 @@ int32_t Wielded_Skill() {
     return weapon ? weapon->Skill_Req : 0;
 }
 
+// The attack cursors' extras below and above the pointer: the target's health bar in its dark
+// frame (full at 20 pixels), and over it the count box of a bow's arrows or a thrown weapon's
+// number. The cursor styles up to this one carry no extras.
+constexpr int32_t LAST_PLAIN_CURSOR = 11;
+constexpr int32_t HEALTH_FRAME_TOP = 23, HEALTH_FRAME_W = 22, HEALTH_FRAME_H = 4;
+constexpr float HEALTH_BAR_FULL = 20;
+constexpr int32_t HEALTH_BAR_H = 2;
+constexpr int32_t COUNT_BOX_TOP = 14, COUNT_BOX_H = 9, COUNT_TEXT_TOP = 12;
+
+void Draw_Count(int32_t count, int32_t x, int32_t y) {
+    const std::string text = std::to_string(count);
+    plat::SetColor(20, 20, 20);
+    plat::DrawRect(float(x), float(y + COUNT_BOX_TOP), float(plat::TextWidth(text) + 2), float(COUNT_BOX_H));
+    plat::SetColor(255, 255, 255);
+    plat::DrawText(text, float(x + 1), float(y + COUNT_TEXT_TOP));
+}
+
+int32_t Slot_Quantity(int32_t slot) {
+    const auto& item = PInv ? PInv->Item[size_t(slot)] : nullptr;
+    return item ? item->Quantity : 0;
+}
+
 void Show_Slot_Tooltip(int32_t InvSlot) {
     if (InvSlot <= 0 || InvSlot >= INVENTORY_SLOTS || !PInv) return;
     Item_Tooltip(PInv->Item[size_t(InvSlot)], TOOLTIP_PLAIN);
@@ -173,6 +197,23 @@ void Draw_Creature_Highlight() {
     Set_Alpha_Blending();
 }
 
+void Draw_Target_Bar(int32_t style, const TEntity& creature, int32_t x, int32_t y) {
+    if (style <= LAST_PLAIN_CURSOR) return;
+    plat::SetAlpha(1.0f);
+    plat::SetColor(20, 20, 20);
+    plat::DrawRect(float(x), float(y + HEALTH_FRAME_TOP), float(HEALTH_FRAME_W), float(HEALTH_FRAME_H));
+    if (creature.Current_HP > 0) {
+        // A creature without a maximum (a damaged table) shows a full bar rather than none.
+        const float share = creature.MAX_HP > 0 ? float(creature.Current_HP) / float(creature.MAX_HP) : 1.0f;
+        plat::SetColor(255, 0, 0);
+        plat::DrawRect(float(x + 1), float(y + HEALTH_FRAME_TOP + 1), share * HEALTH_BAR_FULL, float(HEALTH_BAR_H));
+    }
+    plat::SetImageFont(SmallFont);
+    const int32_t skill = Wielded_Skill();
+    if (skill == SKILL_WEAPON_BOW) Draw_Count(Slot_Quantity(SLOT_QUIVER), x, y);
+    if (skill == SKILL_WEAPON_THROWN) Draw_Count(Slot_Quantity(SLOT_WEAPON), x, y);
+}
+
 void Close_Frame(int32_t InvSlot) {
     Check_Menu_Controls();
     Draw_Game_Screen();
@@ -185,4 +226,5 @@ void Close_Frame(int32_t InvSlot) {
     if (!HL_Entity) return;
     Draw_Creature_Highlight();
     Pointer->Style = Creature_Cursor_Style(*HL_Entity, Sys.ForceAttack, Wielded_Skill());
+    Draw_Target_Bar(Pointer->Style, *HL_Entity, Pointer->X, Pointer->Y);
 }

@@ -10,8 +10,9 @@ class TEntity;
 // In this order: the interface bar's controls (Check_Menu_Controls), the whole game frame
 // (Draw_Game_Screen), the plain tooltip of the inventory item in slot InvSlot when it is above 0,
 // the cursor style, then the glow of the map object under the pointer or of the creature under it
-// with the cursor for that creature. After a glow the blending is set back to alpha blending at
-// alpha 1, the colour left white.
+// with the cursor for that creature and, with an attack cursor, its health bar. After a glow the
+// blending is set back to alpha blending at alpha 1, the colour left white; after a health bar the
+// small font, alpha 1 and the bar's last colour stay set.
 void Close_Frame(int32_t InvSlot);
 
 // The cursor style from what lies under the pointer: the walking direction `angle` over the world
@@ -36,3 +37,9 @@ void Draw_Creature_Highlight();
 // the normal cursor over a charmed one, an attack (12, or 13 when `weapon_skill` is the bow's) on
 // a hostile or angered creature or with the force-attack key held.
 int32_t Creature_Cursor_Style(const TEntity& creature, int32_t force_attack, int32_t weapon_skill);
+
+// With an attack cursor (`style` above 11) at the pointer (x, y): the creature's health as a red
+// bar of 20 pixels at full health in a dark 22 x 4 frame 23 below the pointer (the frame alone at
+// 0 hit points or fewer), and with a bow in hand the arrows of the quiver, with a thrown weapon its
+// own number, in white in a dark box just above the frame. Leaves the small font selected.
+void Draw_Target_Bar(int32_t style, const TEntity& creature, int32_t x, int32_t y);

@@ -314,4 +314,67 @@ TEST_F(FrameClose, CreatureUnderThePointerGlowsAndSetsItsCursor) {
     EXPECT_EQ(Pointer->Style, 13);
 }
 
+// The attack cursors' health bar and count, by cursor style, hit points and the weapon in hand:
+// nothing with the talking or normal cursor, the dark frame always with an attack cursor, the red
+// bar's width the share of hit points left (unrounded, past the frame when above the maximum),
+// and the count of arrows (a bow) or of the thrown weapons themselves above the frame.
+TEST_F(FrameClose, TargetHealthBarAndCountTable) {
+    struct Case {
+        int32_t style, hp, max_hp, skill, quiver, in_hand;
+        float bar;          // -1: no red bar
+        const char* count;  // "": no count
+    };
+    const Case cases[] = {
+        {10, 9, 9, 25, 0, 1, -1, ""},         {9, 9, 9, 22, 12, 1, -1, ""},
+        {12, 9, 9, 25, 0, 1, 20.0f, ""},      {12, 1, 3, 25, 0, 1, 20.0f / 3.0f, ""},
+        {12, 0, 9, 0, 0, 0, -1, ""},          {12, 12, 6, 25, 0, 1, 40.0f, ""},
+        {13, 5, 10, 22, 12, 1, 10.0f, "12"},  {13, 5, 10, 22, 0, 1, 10.0f, "0"},
+        {12, 4, 8, 26, 30, 7, 10.0f, "7"},    {12, 3, 0, 25, 0, 1, 20.0f, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("style " + std::to_string(k.style) + " hp " + std::to_string(k.hp) + " skill " +
+                     std::to_string(k.skill));
+        TEntity e;
+        e.Current_HP = k.hp;
+        e.MAX_HP = k.max_hp;
+        auto weapon = std::make_shared<TItem>();
+        weapon->Skill_Req = k.skill;
+        weapon->Quantity = k.in_hand;
+        auto arrows = std::make_shared<TItem>();
+        arrows->Quantity = k.quiver;
+        PInv->Item[SLOT_WEAPON] = weapon;
+        PInv->Item[SLOT_QUIVER] = arrows;
+        plat::StartDrawRecording();
+        Draw_Target_Bar(k.style, e, 300, 200);
+        const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
+        if (k.style <= 11) {
+            EXPECT_TRUE(calls.empty());
+            continue;
+        }
+        bool frame = false;
+        float bar = -1;
+        std::string count;
+        for (const auto& c : calls) {
+            const int32_t colour = Packed(c.state.red, c.state.green, c.state.blue);
+            if (c.kind == plat::DrawCall::Kind::Rect && colour == Packed(20, 20, 20) && c.y == 223.0f) {
+                frame = c.x == 300.0f && c.w == 22.0f && c.h == 4.0f;
+            }
+            if (c.kind == plat::DrawCall::Kind::Rect && colour == Packed(255, 0, 0)) {
+                EXPECT_EQ(c.x, 301.0f);
+                EXPECT_EQ(c.y, 224.0f);
+                EXPECT_EQ(c.h, 2.0f);
+                bar = c.w;
+            }
+            if (c.kind == plat::DrawCall::Kind::Text) {
+                EXPECT_EQ(c.x, 301.0f);
+                EXPECT_EQ(c.y, 212.0f);
+                count = c.text;
+            }
+        }
+        EXPECT_TRUE(frame);
+        EXPECT_FLOAT_EQ(bar, k.bar);
+        EXPECT_EQ(count, k.count);
+    }
+}
+
 }  // namespace
