@@ -130,6 +130,19 @@ constexpr float HEALTH_BAR_FULL = 20;
 constexpr int32_t HEALTH_BAR_H = 2;
 constexpr int32_t COUNT_BOX_TOP = 14, COUNT_BOX_H = 9, COUNT_TEXT_TOP = 12;
 
+// A red bar of `share` of the full 20 pixels in its dark 22 x 4 frame, the frame's top-left
+// corner at (x, y).
+void Draw_Health_Bar(float share, int32_t x, int32_t y) {
+    plat::SetColor(20, 20, 20);
+    plat::DrawRect(float(x), float(y), float(HEALTH_FRAME_W), float(HEALTH_FRAME_H));
+    plat::SetColor(255, 0, 0);
+    plat::DrawRect(float(x + 1), float(y + 1), share * HEALTH_BAR_FULL, float(HEALTH_BAR_H));
+}
+
+// The share of its hit points a creature or an object has left; a full one when it has no
+// maximum (a damaged record), rather than no bar at all.
+float Health_Share(int32_t hp, int32_t max_hp) { return max_hp > 0 ? float(hp) / float(max_hp) : 1.0f; }
+
 void Draw_Count(int32_t count, int32_t x, int32_t y) {
     const std::string text = std::to_string(count);
     plat::SetColor(20, 20, 20);
@@ -197,16 +210,25 @@ void Draw_Creature_Highlight() {
     Set_Alpha_Blending();
 }
 
+void Draw_Force_Attack_Mark(int32_t force_attack) {
+    if (force_attack == 0 || !Pointer) return;
+    const std::shared_ptr<TTInfo> record = TTInfo::Get(HL_Tile);
+    if (record && record->HP > 0) {
+        Set_Alpha_Blending();
+        Draw_Health_Bar(Health_Share(record->HP, record->MAX_HP), HL_X, HL_Y + HEALTH_FRAME_TOP);
+    }
+    plat::SetColor(255, 255, 255);
+    Pointer->Style = Wielded_Skill() == SKILL_WEAPON_BOW ? POINTER_STYLE_RANGED : POINTER_STYLE_MELEE;
+}
+
 void Draw_Target_Bar(int32_t style, const TEntity& creature, int32_t x, int32_t y) {
     if (style <= LAST_PLAIN_CURSOR) return;
     plat::SetAlpha(1.0f);
-    plat::SetColor(20, 20, 20);
-    plat::DrawRect(float(x), float(y + HEALTH_FRAME_TOP), float(HEALTH_FRAME_W), float(HEALTH_FRAME_H));
     if (creature.Current_HP > 0) {
-        // A creature without a maximum (a damaged table) shows a full bar rather than none.
-        const float share = creature.MAX_HP > 0 ? float(creature.Current_HP) / float(creature.MAX_HP) : 1.0f;
-        plat::SetColor(255, 0, 0);
-        plat::DrawRect(float(x + 1), float(y + HEALTH_FRAME_TOP + 1), share * HEALTH_BAR_FULL, float(HEALTH_BAR_H));
+        Draw_Health_Bar(Health_Share(creature.Current_HP, creature.MAX_HP), x, y + HEALTH_FRAME_TOP);
+    } else {
+        plat::SetColor(20, 20, 20);
+        plat::DrawRect(float(x), float(y + HEALTH_FRAME_TOP), float(HEALTH_FRAME_W), float(HEALTH_FRAME_H));
     }
     plat::SetImageFont(SmallFont);
     const int32_t skill = Wielded_Skill();
@@ -222,7 +244,10 @@ void Close_Frame(int32_t InvSlot) {
     if (!Pointer || !Player) return;
     Pointer->Style = Frame_Cursor_Style(Pointer->Focus, Pointer->Angle, PInv ? PInv->gui : 0);
     Draw_Object_Highlight();
-    if (HL_Tile != 0) Set_Alpha_Blending();
+    if (HL_Tile != 0) {
+        Set_Alpha_Blending();
+        Draw_Force_Attack_Mark(Sys.ForceAttack);
+    }
     if (!HL_Entity) return;
     Draw_Creature_Highlight();
     Pointer->Style = Creature_Cursor_Style(*HL_Entity, Sys.ForceAttack, Wielded_Skill());

@@ -9,8 +9,9 @@ class TEntity;
 
 // In this order: the interface bar's controls (Check_Menu_Controls), the whole game frame
 // (Draw_Game_Screen), the plain tooltip of the inventory item in slot InvSlot when it is above 0,
-// the cursor style, then the glow of the map object under the pointer or of the creature under it
-// with the cursor for that creature and, with an attack cursor, its health bar. After a glow the
+// the cursor style, then the glow of the map object under the pointer (with the force-attack mark
+// while Left Shift is held) or of the creature under it with the cursor for that creature and,
+// with an attack cursor, its health bar. After a glow the
 // blending is set back to alpha blending at alpha 1, the colour left white; after a health bar the
 // small font, alpha 1 and the bar's last colour stay set.
 void Close_Frame(int32_t InvSlot);
@@ -37,6 +38,11 @@ void Draw_Creature_Highlight();
 // the normal cursor over a charmed one, an attack (12, or 13 when `weapon_skill` is the bow's) on
 // a hostile or angered creature or with the force-attack key held.
 int32_t Creature_Cursor_Style(const TEntity& creature, int32_t force_attack, int32_t weapon_skill);
+
+// With the force-attack key held (`force_attack` not 0) over the highlighted map object: its health
+// bar in the object's floor cell (HL_X, HL_Y + 23) while its record has hit points left, and the
+// attack cursor (the bow's with a bow in hand); the colour left white. Nothing without the key.
+void Draw_Force_Attack_Mark(int32_t force_attack);
 
 // With an attack cursor (`style` above 11) at the pointer (x, y): the creature's health as a red
 // bar of 20 pixels at full health in a dark 22 x 4 frame 23 below the pointer (the frame alone at

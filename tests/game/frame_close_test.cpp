@@ -377,4 +377,61 @@ TEST_F(FrameClose, TargetHealthBarAndCountTable) {
     }
 }
 
+// Left Shift over a highlighted object: the attack cursor (the bow's with a bow in hand) whether
+// or not the object can be hurt, and its health bar in its floor cell only while its record has
+// hit points left; without the key neither.
+TEST_F(FrameClose, ForceAttackMarkOnAnObjectTable) {
+    struct Case {
+        int32_t force;
+        bool record;
+        int32_t hp, max_hp, skill, style;
+        float bar;  // -1: no bar (nor its frame)
+    };
+    const Case cases[] = {
+        {0, true, 6, 6, 25, 9, -1},           {1, true, 6, 6, 25, 12, 20.0f},
+        {1, true, 1, 3, 22, 13, 20.0f / 3.0f}, {1, true, 0, 6, 25, 12, -1},
+        {1, false, 0, 0, 26, 12, -1},          {1, true, 9, 6, 0, 12, 30.0f},
+    };
+    const int32_t t = Tile_At(6, 12);
+    for (const Case& k : cases) {
+        SCOPED_TRACE("force " + std::to_string(k.force) + " hp " + std::to_string(k.hp) + " skill " +
+                     std::to_string(k.skill));
+        Ext_Tile_List.Clear();
+        if (k.record) {
+            auto rec = std::make_shared<TTInfo>();
+            rec->Tile = t;
+            rec->HP = k.hp;
+            rec->MAX_HP = k.max_hp;
+            Ext_Tile_List.AddLast(rec);
+        }
+        auto weapon = std::make_shared<TItem>();
+        weapon->Skill_Req = k.skill;
+        PInv->Item[SLOT_WEAPON] = weapon;
+        HL_Tile = t;
+        HL_X = 100;
+        HL_Y = 200;
+        Pointer->Style = 9;
+        plat::StartDrawRecording();
+        Draw_Force_Attack_Mark(k.force);
+        const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
+        EXPECT_EQ(Pointer->Style, k.style);
+        float bar = -1;
+        int frames = 0;
+        for (const auto& c : calls) {
+            if (c.kind != plat::DrawCall::Kind::Rect) continue;
+            if (Packed(c.state.red, c.state.green, c.state.blue) == Packed(20, 20, 20)) {
+                ++frames;
+                EXPECT_EQ(c.x, 100.0f);
+                EXPECT_EQ(c.y, 223.0f);
+            } else {
+                EXPECT_EQ(c.x, 101.0f);
+                EXPECT_EQ(c.y, 224.0f);
+                bar = c.w;
+            }
+        }
+        EXPECT_EQ(frames, k.bar < 0 ? 0 : 1);
+        EXPECT_FLOAT_EQ(bar, k.bar);
+    }
+}
+
 }  // namespace
