@@ -14,6 +14,7 @@
 #include "platform/draw.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 #include "ui/pointer.h"
 #include "world/map_cells.h"
 
@@ -156,6 +157,22 @@ int32_t Slot_Quantity(int32_t slot) {
     return item ? item->Quantity : 0;
 }
 
+// The skill feats in the order they are tested: the player's ready bit, the wielded weapon's
+// skill and the cursor shown while the feat is ready. Fury Strike is also the empty hand's.
+struct TFeatCursor {
+    int32_t ready_bit, skill, style;
+};
+constexpr TFeatCursor FEAT_CURSORS[] = {
+    {EFLAG_BLOW_READY, SKILL_WEAPON_BLUDGEONING, POINTER_STYLE_MELEE_FEAT},
+    {EFLAG_CLEAVE_READY, SKILL_WEAPON_CLEAVING, POINTER_STYLE_MELEE_FEAT},
+    {EFLAG_RIPOSTE_READY, SKILL_WEAPON_SWORD, POINTER_STYLE_MELEE_FEAT},
+    {EFLAG_DSTRIKE_READY, SKILL_WEAPON_PIERCING, POINTER_STYLE_MELEE_FEAT},
+    {EFLAG_FURY_READY, SKILL_UNARMED_COMBAT, POINTER_STYLE_MELEE_FEAT},
+    {EFLAG_FURY_READY, 0, POINTER_STYLE_MELEE_FEAT},
+    {EFLAG_VOLLEY_READY, SKILL_WEAPON_THROWN, POINTER_STYLE_MELEE_FEAT},
+    {EFLAG_FOCUS_READY, SKILL_WEAPON_BOW, POINTER_STYLE_RANGED_FEAT},
+};
+
 void Show_Slot_Tooltip(int32_t InvSlot) {
     if (InvSlot <= 0 || InvSlot >= INVENTORY_SLOTS || !PInv) return;
     Item_Tooltip(PInv->Item[size_t(InvSlot)], TOOLTIP_PLAIN);
@@ -210,6 +227,15 @@ void Draw_Creature_Highlight() {
     Set_Alpha_Blending();
 }
 
+int32_t Feat_Cursor_Style(int32_t style, int32_t force_attack, int32_t player_flag, int32_t weapon_skill) {
+    if (style != POINTER_STYLE_MELEE && style != POINTER_STYLE_RANGED) return style;
+    if (force_attack == 0) return style;
+    for (const TFeatCursor& feat : FEAT_CURSORS) {
+        if (CheckBit(player_flag, feat.ready_bit) == 1 && weapon_skill == feat.skill) style = feat.style;
+    }
+    return style;
+}
+
 void Draw_Force_Attack_Mark(int32_t force_attack) {
     if (force_attack == 0 || !Pointer) return;
     const std::shared_ptr<TTInfo> record = TTInfo::Get(HL_Tile);
@@ -252,4 +278,5 @@ void Close_Frame(int32_t InvSlot) {
     Draw_Creature_Highlight();
     Pointer->Style = Creature_Cursor_Style(*HL_Entity, Sys.ForceAttack, Wielded_Skill());
     Draw_Target_Bar(Pointer->Style, *HL_Entity, Pointer->X, Pointer->Y);
+    Pointer->Style = Feat_Cursor_Style(Pointer->Style, Sys.ForceAttack, Player->FLAG, Wielded_Skill());
 }

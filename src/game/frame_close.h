@@ -49,3 +49,8 @@ void Draw_Force_Attack_Mark(int32_t force_attack);
 // 0 hit points or fewer), and with a bow in hand the arrows of the quiver, with a thrown weapon its
 // own number, in white in a dark box just above the frame. Leaves the small font selected.
 void Draw_Target_Bar(int32_t style, const TEntity& creature, int32_t x, int32_t y);
+
+// The attack cursor `style` (12 or 13) turned into its feat-ready form (16, or 17 for the bow's)
+// while Left Shift is held and the skill feat of the wielded weapon is ready in `player_flag`
+// (Fury Strike for bare hands or unarmed combat); any other style, or no Left Shift, as it is.
+int32_t Feat_Cursor_Style(int32_t style, int32_t force_attack, int32_t player_flag, int32_t weapon_skill);

@@ -18,6 +18,9 @@ inline constexpr int32_t POINTER_STYLE_NORMAL = 9;
 inline constexpr int32_t POINTER_STYLE_TALK = 10;
 inline constexpr int32_t POINTER_STYLE_MELEE = 12;
 inline constexpr int32_t POINTER_STYLE_RANGED = 13;
+// The attack cursors' forms while the wielded weapon's skill feat is ready.
+inline constexpr int32_t POINTER_STYLE_MELEE_FEAT = 16;
+inline constexpr int32_t POINTER_STYLE_RANGED_FEAT = 17;
 
 // Control keys the poll reports in Sys.CntlKey (key codes).
 inline constexpr int32_t CNTL_TAB = 9;

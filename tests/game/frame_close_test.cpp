@@ -434,4 +434,33 @@ TEST_F(FrameClose, ForceAttackMarkOnAnObjectTable) {
     }
 }
 
+// The feat-ready cursor: only an attack cursor with Left Shift held, and only the feat of the
+// wielded weapon's skill (Fury Strike for bare hands too); the bow's feat turns 13 into 17.
+TEST_F(FrameClose, FeatCursorTable) {
+    const int32_t all = 0x7F << 20;
+    struct Case {
+        int32_t style, force, flag, skill, result;
+    };
+    const Case cases[] = {
+        {12, 0, all, 25, 12},
+        {12, 1, 1 << 24, 25, 16},
+        {12, 1, 1 << 20, 25, 12},
+        {12, 1, 1 << 20, 21, 16},
+        {12, 1, 1 << 21, 23, 16},
+        {12, 1, 1 << 26, 24, 16},
+        {12, 1, 1 << 22, 0, 16},
+        {12, 1, 1 << 22, 20, 16},
+        {12, 1, 1 << 25, 26, 16},
+        {13, 1, 1 << 23, 22, 17},
+        {13, 1, all & ~(1 << 23), 22, 13},
+        {12, 1, all, 19, 12},
+        {10, 1, all, 25, 10},
+        {9, 1, all, 22, 9},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(Feat_Cursor_Style(k.style, k.force, k.flag, k.skill), k.result)
+            << "style " << k.style << " shift " << k.force << " flag " << k.flag << " skill " << k.skill;
+    }
+}
+
 }  // namespace
