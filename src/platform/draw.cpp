@@ -559,14 +559,22 @@ void BlendRows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch,
     }
 }
 
+}  // namespace
+
+bool PlainDrawsIntoSurface() {
+    const SDL_Surface* surface = Graphics().surface;
+    return surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
+}
+
+namespace {
+
 // Draws cell `frame` with its top-left corner at (left, top) straight into the software frame;
 // false when this path does not apply (another renderer, or a mode it does not do).
 bool BlendIntoSurface(const ImageData& data, int frame, double left, double top, uint8_t cr,
                       uint8_t cg, uint8_t cb, uint8_t ca, SDL_BlendMode mode) {
+    if (!PlainDrawsIntoSurface()) return false;
     const GraphicsContext& g = Graphics();
     SDL_Surface* surface = g.surface;
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface))
-        return false;
     if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD && mode != SDL_BLENDMODE_NONE)
         return false;
     SDL_Rect clip;
@@ -788,6 +796,12 @@ private:
     std::unordered_map<uint64_t, Stored> slots_;
 };
 
+// A glyph with pixels to draw (a space has none).
+bool Drawable(const Glyph& glyph) {
+    return glyph.width > 0 && glyph.height > 0 &&
+           glyph.coverage.size() >= size_t(glyph.width) * size_t(glyph.height);
+}
+
 GlyphAtlas& Atlas(TextureFilter filter) {
     // Never destroyed: their textures die with SDL.
     static GlyphAtlas* nearest = new GlyphAtlas(TextureFilter::Nearest);
@@ -824,8 +838,7 @@ void DrawTextNow(const std::string& text, float x, float y) {
     size_t pos = 0;
     while (pos < text.size()) {
         const Glyph* glyph = font->GetGlyph(Font::NextCodepoint(text, pos));
-        if (glyph->width > 0 && glyph->height > 0 &&
-            glyph->coverage.size() >= size_t(glyph->width) * size_t(glyph->height)) {
+        if (Drawable(*glyph)) {
             const GlyphAtlas::Slot slot = atlas.Find(*glyph);
             if (slot.texture) {
                 SDL_SetTextureBlendMode(slot.texture, mode);
@@ -1095,6 +1108,16 @@ void DrawText(const std::string& utf8, float x, float y) {
         call.y = y;
     }
     DrawTextNow(utf8, x, y);
+}
+
+void PrepareGlyphs(const std::shared_ptr<Font>& font, const std::string& utf8) {
+    if (!font || !Graphics().renderer) return;
+    GlyphAtlas& atlas = Atlas(TextureFilter::Nearest);
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const Glyph* glyph = font->GetGlyph(Font::NextCodepoint(utf8, pos));
+        if (Drawable(*glyph)) atlas.Find(*glyph);
+    }
 }
 
 int TextWidth(const std::string& utf8) { return g_state.font ? g_state.font->TextWidth(utf8) : 0; }
