@@ -441,7 +441,6 @@ inline uint32_t Div255(uint32_t v) {
 // straight into the frame from the image's own pixels, by the same formulas (rounded).
 struct BlendParams {
     uint8_t r, g, b, a;  // tint and drawing alpha
-    uint8_t lut_r[256], lut_g[256], lut_b[256], lut_a[256];  // v x factor / 255
 };
 
 // Pixels [from, w) of one row, one at a time.
@@ -451,15 +450,15 @@ void BlendTail(const uint32_t* src, uint32_t* dst, int from, int w, const BlendP
         const uint32_t s = src[x];
         uint32_t r = s >> 16 & 255, g = s >> 8 & 255, b = s & 255;
         if constexpr (kTint) {
-            r = p.lut_r[r];
-            g = p.lut_g[g];
-            b = p.lut_b[b];
+            r = Div255(r * p.r);
+            g = Div255(g * p.g);
+            b = Div255(b * p.b);
         }
         if constexpr (kMode == SDL_BLENDMODE_NONE) {
             dst[x] = (s & 0xFF000000) | r << 16 | g << 8 | b;
             continue;
         }
-        const uint32_t a = p.lut_a[s >> 24];
+        const uint32_t a = Div255((s >> 24) * p.a);
         if (!a) continue;
         const uint32_t d = dst[x];
         if constexpr (kMode == SDL_BLENDMODE_ADD) {
@@ -600,12 +599,6 @@ bool BlendIntoSurface(const ImageData& data, int frame, double left, double top,
     p.b = cb;
     p.a = ca;
     const bool tint = cr != 255 || cg != 255 || cb != 255;
-    for (uint32_t v = 0; v < 256; ++v) {
-        p.lut_a[v] = uint8_t(Div255(v * ca));
-        p.lut_r[v] = uint8_t(Div255(v * cr));
-        p.lut_g[v] = uint8_t(Div255(v * cg));
-        p.lut_b[v] = uint8_t(Div255(v * cb));
-    }
     auto run = [&](auto blend_rows) { blend_rows(src, page.w, dst, dst_pitch, w, h, p); };
     switch (mode) {
         case SDL_BLENDMODE_ADD:
