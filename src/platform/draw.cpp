@@ -429,8 +429,18 @@ void CopyPlaced(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, doub
     }
 }
 
+// The pixel loops below run for every pixel of nearly every picture drawn on the software
+// renderer. A build without optimisation (the test build, with its sanitizers) spends most of a
+// frame in them, so GCC optimises these few functions there all the same; the sanitizers still
+// check every access they make. Optimised builds and other compilers compile them as the rest.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__OPTIMIZE__)
+#define PIXEL_LOOP __attribute__((optimize("O2")))
+#else
+#define PIXEL_LOOP
+#endif
+
 // Rounded v / 255 for v in 0 to 65535.
-inline uint32_t Div255(uint32_t v) {
+PIXEL_LOOP inline uint32_t Div255(uint32_t v) {
     v += 128;
     return (v + (v >> 8)) >> 8;
 }
@@ -445,7 +455,7 @@ struct BlendParams {
 
 // Pixels [from, w) of one row, one at a time.
 template <SDL_BlendMode kMode, bool kTint>
-void BlendTail(const uint32_t* src, uint32_t* dst, int from, int w, const BlendParams& p) {
+PIXEL_LOOP void BlendTail(const uint32_t* src, uint32_t* dst, int from, int w, const BlendParams& p) {
     for (int x = from; x < w; ++x) {
         const uint32_t s = src[x];
         uint32_t r = s >> 16 & 255, g = s >> 8 & 255, b = s & 255;
@@ -480,13 +490,13 @@ void BlendTail(const uint32_t* src, uint32_t* dst, int from, int w, const BlendP
 #if defined(__SSE2__)
 // The same, four pixels at a time in 16-bit lanes (B, G, R, A of two pixels per register);
 // returns how many pixels it did.
-inline __m128i Div255x8(__m128i v) {
+PIXEL_LOOP inline __m128i Div255x8(__m128i v) {
     v = _mm_add_epi16(v, _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
 }
 
 template <SDL_BlendMode kMode, bool kTint>
-int BlendWide(const uint32_t* src, uint32_t* dst, int w, const BlendParams& p) {
+PIXEL_LOOP int BlendWide(const uint32_t* src, uint32_t* dst, int w, const BlendParams& p) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha_bytes = _mm_set1_epi32(int(0xFF000000u));
     const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
@@ -547,7 +557,7 @@ int BlendWide(const uint32_t* src, uint32_t* dst, int w, const BlendParams& p) {
 #endif
 
 template <SDL_BlendMode kMode, bool kTint>
-void BlendRows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h,
+PIXEL_LOOP void BlendRows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h,
                const BlendParams& p) {
     for (int row = 0; row < h; ++row, src += src_pitch, dst += dst_pitch) {
         int done = 0;
