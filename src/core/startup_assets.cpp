@@ -3,6 +3,7 @@
 #include "core/fatal.h"
 #include "core/game_images.h"
 #include "core/program_state.h"
+#include "platform/draw.h"
 
 std::shared_ptr<plat::Image> menu_active;
 std::shared_ptr<plat::Image> menu_combatmode;
@@ -185,6 +186,24 @@ void Load_Startup_Fonts(const std::string& language) {
     QTFont = Embedded_Font("celtic.ttf", 18);
     LabelFont = Embedded_Font("kelt.ttf", 19);
     TooltipFont = Embedded_Font("tw.ttf", 12);
+}
+
+void Prepare_Game_Screen_Drawing() {
+    std::string printable;
+    for (char32_t c = 32; c <= 255; ++c) {
+        if (c >= 127 && c < 160) continue;  // the control characters
+        if (c < 128) {
+            printable += char(c);
+        } else {
+            printable += char(0xC0 | (c >> 6));
+            printable += char(0x80 | (c & 0x3F));
+        }
+    }
+    for (const auto* font : {&GameFont, &SmallFont, &StatFont, &QTFont, &LabelFont, &TooltipFont})
+        plat::PrepareGlyphs(*font, printable);
+    for (const auto* image : {&Iso_Base, &Iso_Obj, &Iso_Walls, &Iso_BaseDecal, &Iso_ObjDecal, &Iso_Trees,
+                              &Torch_Flame, &menu_bar, &gui, &menu_combatmode, &Color_Bar, &OL_CLOAK})
+        plat::PrepareImageTextures(*image);
 }
 
 std::shared_ptr<plat::Sound> Load_Core_Sound(const std::string& folder, const std::string& file, bool loop) {

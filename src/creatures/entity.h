@@ -512,6 +512,13 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
 // game sees: each Generate_Entity still loads and checks its own, taking the image made ahead
 // (plat::PrefetchImages). Reports nothing; the loads do.
 void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
+// Reads now, on worker threads, the sheets Prefetch_Entity_Sheets would make ahead for these ids
+// and keeps them as Release_Entity_Sheets keeps a zone's (their textures made too), so that a
+// zone of these kinds entered later takes them instead of reading them: for the start, where
+// the first zone is known. A sheet that cannot be read is left to its kind's own load.
+void Keep_Entity_Sheets(const std::vector<int32_t>& ids);
+// How many sheets are kept (tests).
+size_t Kept_Entity_Sheet_Count();
 // Empties the Entity_Sprite slots of ids first_id to end_id - 1 (a zone's kinds going with it),
 // keeping their sheets aside, the most recent up to a bound, so that Generate_Entity of a kind
 // whose sheet is the same file, unchanged, and cut the same way takes it back instead of reading

@@ -133,7 +133,12 @@ void Load_Entity_Sheet(const TEntity& e) {
 
 }  // namespace
 
-void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
+namespace {
+
+// The cuts of the sheets that Generate_Entity of these ids would read from their files: ids
+// whose Entity_Sprite slot is empty, whose row names a usable sheet and whose sheet is neither
+// kept nor held by another kind; each id once, the creature table read once.
+std::vector<plat::ImageRequest> Sheets_To_Read(const std::vector<int32_t>& ids) {
     std::vector<std::string> keys;  // decimal ids still looked for, each once
     for (int32_t id : ids) {
         if (id < 0 || id >= ENTITY_ID_LIMIT || size_t(id) >= Entity_Sprite.size()) continue;
@@ -141,11 +146,11 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
         std::string key = std::to_string(id);
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
     }
-    if (keys.empty()) return;
+    std::vector<plat::ImageRequest> sheets;
+    if (keys.empty()) return sheets;
     // A missing table is reported by Generate_Entity, exactly as without the prefetch.
     auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE, plat::DataKind::Table);
-    if (!s) return;
-    std::vector<plat::ImageRequest> sheets;
+    if (!s) return sheets;
     TEntity_Row f;
     while (!keys.empty() && !s->Eof()) {
         Read_Entity_Row(*s, f);
@@ -158,13 +163,43 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
         const std::string path = GFXpath + sprite + ".png";
         plat::ImageRequest cut;
         const TEntity_Sheet_Layout layout = Entity_Row_Sheet_Layout(f);
-        if (!Is_Kept(path) &&
-            Sheet_Cut(path, layout.XoFF, layout.YoFF, layout.Directions, layout.FrameCount, cut) &&
-            !Held_Sheet({path, plat::StampOf(path)}, cut.cell_w, cut.cell_h, cut.count))
-            sheets.push_back(std::move(cut));
+        if (Is_Kept(path) ||
+            !Sheet_Cut(path, layout.XoFF, layout.YoFF, layout.Directions, layout.FrameCount, cut) ||
+            Held_Sheet({path, plat::StampOf(path)}, cut.cell_w, cut.cell_h, cut.count))
+            continue;
+        // Kinds wearing one sheet cut the same way read it once.
+        const bool listed = std::any_of(sheets.begin(), sheets.end(), [&](const plat::ImageRequest& r) {
+            return r.path == cut.path && r.cell_w == cut.cell_w && r.cell_h == cut.cell_h && r.count == cut.count;
+        });
+        if (!listed) sheets.push_back(std::move(cut));
     }
-    plat::PrefetchImages(sheets);
+    return sheets;
 }
+
+}  // namespace
+
+void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
+    plat::PrefetchImages(Sheets_To_Read(ids));
+}
+
+void Keep_Entity_Sheets(const std::vector<int32_t>& ids) {
+    const std::vector<plat::ImageRequest> sheets = Sheets_To_Read(ids);
+    // The stamps are taken before the reads: a file changed meanwhile is read again when used.
+    std::vector<TSheet_Source> sources;
+    for (const plat::ImageRequest& cut : sheets) sources.push_back({cut.path, plat::StampOf(cut.path)});
+    plat::PrefetchImages(sheets);
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        const plat::ImageRequest& cut = sheets[i];
+        std::shared_ptr<plat::Image> sheet =
+            plat::LoadAnimImage(cut.path, cut.cell_w, cut.cell_h, cut.first, cut.count, cut.flags);
+        if (!sheet) continue;  // the kind's own load reports it
+        plat::PrepareImageTextures(sheet);
+        Kept_Sheets.push_back({std::move(sources[i]), std::move(sheet)});
+    }
+    plat::ForgetPrefetchedImages();
+}
+
+size_t Kept_Entity_Sheet_Count() { return Kept_Sheets.size(); }
 
 void Release_Entity_Sheets(int32_t first_id, int32_t end_id) {
     first_id = std::max(first_id, 0);

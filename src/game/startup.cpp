@@ -18,6 +18,7 @@
 #include "frontend/title.h"
 #include "game/interface_wiring.h"
 #include "game/main_loop.h"
+#include "game/new_game.h"
 #include "items/master_items.h"
 #include "magic/spell.h"
 #include "platform/audio.h"
@@ -33,6 +34,7 @@
 #include "ui/pointer.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
+#include "world/zone_files.h"
 
 namespace {
 
@@ -101,6 +103,23 @@ void Startup_First_Stage(const std::string& app_folder) {
     Load_First_Image_Set();
 }
 
+namespace {
+
+// The sheets of the creatures a new game finds in its first zone, read now and kept, so that
+// zone's first load takes them ready-made. Nothing when the zone or its creature file cannot be
+// read: the zone's own load reports that.
+void Keep_Start_Zone_Sheets() {
+    const TZone_Location where = Find_Zone(START_ZONE);
+    std::vector<TZone_Creature> creatures;
+    std::string error;
+    if (!where.Found || !Read_Zone_Creature_File(where.Creature_File, where.Layout, creatures, error)) return;
+    std::vector<int32_t> ids;
+    for (const TZone_Creature& c : creatures) ids.push_back(c.ID);
+    Keep_Entity_Sheets(ids);
+}
+
+}  // namespace
+
 void Startup_Second_Stage() {
     Load_Startup_Images();
     // The flame hangs from the point where sconces and torches hold it.
@@ -136,6 +155,9 @@ void Startup_Second_Stage() {
     // A save or load the last run was cut in is finished or undone before anything reads a slot.
     Recover_Save_Slots();
     Clear_TMP_Cache();
+    // What the first game frame draws, made ready in the game's window.
+    Prepare_Game_Screen_Drawing();
+    Keep_Start_Zone_Sheets();
 
     if (SkipIntro == 0) Intro();
     {

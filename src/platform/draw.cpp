@@ -429,8 +429,18 @@ void CopyPlaced(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, doub
     }
 }
 
+// The pixel loops below run for every pixel of nearly every picture drawn on the software
+// renderer. A build without optimisation (the test build, with its sanitizers) spends most of a
+// frame in them, so GCC optimises these few functions there all the same; the sanitizers still
+// check every access they make. Optimised builds and other compilers compile them as the rest.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__OPTIMIZE__)
+#define PIXEL_LOOP __attribute__((optimize("O2")))
+#else
+#define PIXEL_LOOP
+#endif
+
 // Rounded v / 255 for v in 0 to 65535.
-inline uint32_t Div255(uint32_t v) {
+PIXEL_LOOP inline uint32_t Div255(uint32_t v) {
     v += 128;
     return (v + (v >> 8)) >> 8;
 }
@@ -441,25 +451,24 @@ inline uint32_t Div255(uint32_t v) {
 // straight into the frame from the image's own pixels, by the same formulas (rounded).
 struct BlendParams {
     uint8_t r, g, b, a;  // tint and drawing alpha
-    uint8_t lut_r[256], lut_g[256], lut_b[256], lut_a[256];  // v x factor / 255
 };
 
 // Pixels [from, w) of one row, one at a time.
 template <SDL_BlendMode kMode, bool kTint>
-void BlendTail(const uint32_t* src, uint32_t* dst, int from, int w, const BlendParams& p) {
+PIXEL_LOOP void BlendTail(const uint32_t* src, uint32_t* dst, int from, int w, const BlendParams& p) {
     for (int x = from; x < w; ++x) {
         const uint32_t s = src[x];
         uint32_t r = s >> 16 & 255, g = s >> 8 & 255, b = s & 255;
         if constexpr (kTint) {
-            r = p.lut_r[r];
-            g = p.lut_g[g];
-            b = p.lut_b[b];
+            r = Div255(r * p.r);
+            g = Div255(g * p.g);
+            b = Div255(b * p.b);
         }
         if constexpr (kMode == SDL_BLENDMODE_NONE) {
             dst[x] = (s & 0xFF000000) | r << 16 | g << 8 | b;
             continue;
         }
-        const uint32_t a = p.lut_a[s >> 24];
+        const uint32_t a = Div255((s >> 24) * p.a);
         if (!a) continue;
         const uint32_t d = dst[x];
         if constexpr (kMode == SDL_BLENDMODE_ADD) {
@@ -481,13 +490,13 @@ void BlendTail(const uint32_t* src, uint32_t* dst, int from, int w, const BlendP
 #if defined(__SSE2__)
 // The same, four pixels at a time in 16-bit lanes (B, G, R, A of two pixels per register);
 // returns how many pixels it did.
-inline __m128i Div255x8(__m128i v) {
+PIXEL_LOOP inline __m128i Div255x8(__m128i v) {
     v = _mm_add_epi16(v, _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
 }
 
 template <SDL_BlendMode kMode, bool kTint>
-int BlendWide(const uint32_t* src, uint32_t* dst, int w, const BlendParams& p) {
+PIXEL_LOOP int BlendWide(const uint32_t* src, uint32_t* dst, int w, const BlendParams& p) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha_bytes = _mm_set1_epi32(int(0xFF000000u));
     const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
@@ -548,7 +557,7 @@ int BlendWide(const uint32_t* src, uint32_t* dst, int w, const BlendParams& p) {
 #endif
 
 template <SDL_BlendMode kMode, bool kTint>
-void BlendRows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h,
+PIXEL_LOOP void BlendRows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h,
                const BlendParams& p) {
     for (int row = 0; row < h; ++row, src += src_pitch, dst += dst_pitch) {
         int done = 0;
@@ -559,14 +568,22 @@ void BlendRows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch,
     }
 }
 
+}  // namespace
+
+bool PlainDrawsIntoSurface() {
+    const SDL_Surface* surface = Graphics().surface;
+    return surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface);
+}
+
+namespace {
+
 // Draws cell `frame` with its top-left corner at (left, top) straight into the software frame;
 // false when this path does not apply (another renderer, or a mode it does not do).
 bool BlendIntoSurface(const ImageData& data, int frame, double left, double top, uint8_t cr,
                       uint8_t cg, uint8_t cb, uint8_t ca, SDL_BlendMode mode) {
+    if (!PlainDrawsIntoSurface()) return false;
     const GraphicsContext& g = Graphics();
     SDL_Surface* surface = g.surface;
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface))
-        return false;
     if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD && mode != SDL_BLENDMODE_NONE)
         return false;
     SDL_Rect clip;
@@ -592,12 +609,6 @@ bool BlendIntoSurface(const ImageData& data, int frame, double left, double top,
     p.b = cb;
     p.a = ca;
     const bool tint = cr != 255 || cg != 255 || cb != 255;
-    for (uint32_t v = 0; v < 256; ++v) {
-        p.lut_a[v] = uint8_t(Div255(v * ca));
-        p.lut_r[v] = uint8_t(Div255(v * cr));
-        p.lut_g[v] = uint8_t(Div255(v * cg));
-        p.lut_b[v] = uint8_t(Div255(v * cb));
-    }
     auto run = [&](auto blend_rows) { blend_rows(src, page.w, dst, dst_pitch, w, h, p); };
     switch (mode) {
         case SDL_BLENDMODE_ADD:
@@ -788,6 +799,12 @@ private:
     std::unordered_map<uint64_t, Stored> slots_;
 };
 
+// A glyph with pixels to draw (a space has none).
+bool Drawable(const Glyph& glyph) {
+    return glyph.width > 0 && glyph.height > 0 &&
+           glyph.coverage.size() >= size_t(glyph.width) * size_t(glyph.height);
+}
+
 GlyphAtlas& Atlas(TextureFilter filter) {
     // Never destroyed: their textures die with SDL.
     static GlyphAtlas* nearest = new GlyphAtlas(TextureFilter::Nearest);
@@ -824,8 +841,7 @@ void DrawTextNow(const std::string& text, float x, float y) {
     size_t pos = 0;
     while (pos < text.size()) {
         const Glyph* glyph = font->GetGlyph(Font::NextCodepoint(text, pos));
-        if (glyph->width > 0 && glyph->height > 0 &&
-            glyph->coverage.size() >= size_t(glyph->width) * size_t(glyph->height)) {
+        if (Drawable(*glyph)) {
             const GlyphAtlas::Slot slot = atlas.Find(*glyph);
             if (slot.texture) {
                 SDL_SetTextureBlendMode(slot.texture, mode);
@@ -1095,6 +1111,16 @@ void DrawText(const std::string& utf8, float x, float y) {
         call.y = y;
     }
     DrawTextNow(utf8, x, y);
+}
+
+void PrepareGlyphs(const std::shared_ptr<Font>& font, const std::string& utf8) {
+    if (!font || !Graphics().renderer) return;
+    GlyphAtlas& atlas = Atlas(TextureFilter::Nearest);
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const Glyph* glyph = font->GetGlyph(Font::NextCodepoint(utf8, pos));
+        if (Drawable(*glyph)) atlas.Find(*glyph);
+    }
 }
 
 int TextWidth(const std::string& utf8) { return g_state.font ? g_state.font->TextWidth(utf8) : 0; }

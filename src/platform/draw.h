@@ -120,6 +120,12 @@ void DrawText(const std::string& utf8, float x, float y);
 // height); 0 without a font.
 int TextWidth(const std::string& utf8);
 int TextHeight(const std::string& utf8);
+// Makes ready now every glyph of `utf8` in `font` that plain text (neither scaled nor turned)
+// draws, as a first DrawText of them would. A glyph first drawn in the middle of a frame is
+// added to the renderer's glyph texture there, and on the OpenGL renderer that makes it draw
+// everything the frame has queued so far at once; glyphs made ready before the frame add nothing.
+// Nothing without an open frame or a font.
+void PrepareGlyphs(const std::shared_ptr<Font>& font, const std::string& utf8);
 
 // ---- Recording (benchmarks) -----------------------------------------------------------------
 //

@@ -90,6 +90,9 @@ struct ImageData {
 SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, TextureFilter filter,
                          SDL_Rect& src);
 
+// draw.cpp: whether a plain draw of a picture is blended straight into the frame's own pixels
+// (the software renderer's frame in memory) rather than copied from a texture.
+bool PlainDrawsIntoSurface();
 // draw.cpp: applies the viewport to a newly made renderer.
 void ApplyViewport();
 // draw.cpp: the frame rectangle the viewport leaves (clipped to the frame); false when empty.

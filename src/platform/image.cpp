@@ -536,6 +536,20 @@ void DropImageTextures(const std::shared_ptr<Image>& image) {
     if (image) image->Data().DestroyTextures();
 }
 
+void PrepareImageTextures(const std::shared_ptr<Image>& image) {
+    if (!image || !Graphics().renderer || PlainDrawsIntoSurface()) return;
+    ImageData& data = image->Data();
+    // One cell of each page brings the page's texture.
+    std::vector<bool> made(data.pages.size(), false);
+    for (size_t frame = 0; frame < data.cells.size(); ++frame) {
+        const size_t page = size_t(data.cells[frame].page);
+        if (page >= made.size() || made[page]) continue;
+        made[page] = true;
+        SDL_Rect src;
+        CellTexture(data, int(frame), TextureVariant::Normal, TextureFilter::Nearest, src);
+    }
+}
+
 void SetImageHandle(const std::shared_ptr<Image>& image, float x, float y) {
     if (image) image->SetHandle(x, y);
 }

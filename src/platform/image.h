@@ -107,6 +107,11 @@ size_t PrefetchedImageCount();
 // when it is next drawn, and what is drawn does not change. For pictures set aside for a while:
 // a renderer keeps its own copy of every picture it has drawn. Nothing for a null image.
 void DropImageTextures(const std::shared_ptr<Image>& image);
+// Makes now the renderer's copies (textures) that plain draws of the image use, as its first
+// draw would: a texture made in the middle of a frame is paid for there. Nothing on a renderer
+// that draws plain pictures from their own pixels (the software renderer), with nothing open, or
+// for a null image; a page the renderer cannot take is reported as at a draw.
+void PrepareImageTextures(const std::shared_ptr<Image>& image);
 
 // The handle (see Image::SetHandle); nothing for a null image.
 void SetImageHandle(const std::shared_ptr<Image>& image, float x, float y);

@@ -364,6 +364,30 @@ TEST_F(GenerationTest, KindsOfOneSheetShareItsPicture) {
     EXPECT_NE(Entity_Sprite[4], sheet);
 }
 
+TEST_F(GenerationTest, SheetsKeptAheadAreTakenByTheirKinds) {
+    const std::map<int, std::string> cut = {{4, "2"}, {5, "3"}, {6, "16"}, {7, "8"}, {9, "ent_test"}};
+    std::map<int, std::string> other_cut = cut;
+    other_cut[5] = "2";
+    Table({Row("3", cut), Row("4", cut), Row("5", other_cut), Row("6")});
+    Sheet("ent_test", 80, 72, 3, 2);
+    // Kinds wearing one sheet cut the same way keep one picture; ids repeated, without a row or
+    // without a sheet keep nothing.
+    Keep_Entity_Sheets({3, 4, 5, 3, 6, 150, -1});
+    EXPECT_EQ(Kept_Entity_Sheet_Count(), 2u);
+    EXPECT_EQ(plat::PrefetchedImageCount(), 0u);
+
+    ASSERT_TRUE(Generate_Entity(3, 5050));
+    EXPECT_EQ(Kept_Entity_Sheet_Count(), 1u);
+    ASSERT_TRUE(Generate_Entity(4, 5052));
+    EXPECT_EQ(Entity_Sprite[4], Entity_Sprite[3]);
+    ASSERT_TRUE(Generate_Entity(5, 5054));
+    EXPECT_EQ(Kept_Entity_Sheet_Count(), 0u);
+    EXPECT_EQ(Entity_Sprite[5]->Frames(), 4);
+    // Sheets already held are not read again.
+    Keep_Entity_Sheets({3, 4, 5});
+    EXPECT_EQ(Kept_Entity_Sheet_Count(), 0u);
+}
+
 TEST_F(GenerationTest, ReleasedSheetsAreTakenBackWhileTheirFileIsUnchanged) {
     const std::map<int, std::string> cut = {{4, "2"}, {5, "3"}, {6, "16"}, {7, "8"}, {9, "ent_test"}};
     std::map<int, std::string> other_cut = cut;

@@ -751,6 +751,45 @@ TEST_P(TextTest, TextIsDrawnTopLeftWithTheFontsGlyphsAndMeasured) {
     EXPECT_EQ(At(x + glyph->advance + glyph->left, y + font->Ascender() - glyph->top + glyph->height / 2), kGreen);
 }
 
+TEST_P(TextTest, GlyphsAndTexturesMadeReadyDrawTheSame) {
+    auto font = plat::LoadFont("incbin::resources/tw.ttf", 20, true);
+    ASSERT_NE(font, nullptr);
+    auto strip = plat::LoadAnimImage(Solid(24, 8, kGreen), 8, 8, 0, 3);
+    ASSERT_NE(strip, nullptr);
+    auto frame = [&] {
+        plat::Cls();
+        plat::SetColor(255, 255, 255);
+        plat::DrawImage(strip, 3, 3, 2);
+        plat::SetImageFont(font);
+        plat::SetColor(255, 0, 0);
+        plat::DrawText("Hé, Ab!", 2, 20);
+        return plat::GrabPixmap(0, 0, kSize, kSize);
+    };
+    // With nothing open, or nothing to prepare, nothing happens.
+    plat::CloseGraphics();
+    plat::PrepareGlyphs(font, "Hé");
+    plat::PrepareImageTextures(strip);
+    ASSERT_TRUE(Open());
+    plat::PrepareGlyphs(nullptr, "H");
+    plat::PrepareImageTextures(nullptr);
+    const auto drawn = frame();
+
+    // A fresh frame (its textures and glyphs made anew), this time made ready before drawing.
+    ASSERT_TRUE(Open());
+    plat::PrepareGlyphs(font, "é,!AbH ");
+    plat::PrepareImageTextures(strip);
+    const auto ready = frame();
+    ASSERT_TRUE(drawn && ready);
+    int lit = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            ASSERT_EQ(ready->ReadPixel(x, y), drawn->ReadPixel(x, y)) << x << "," << y;
+            lit += drawn->ReadPixel(x, y) != kBlack;
+        }
+    }
+    EXPECT_GT(lit, 64 + 20);  // the cell and the text
+}
+
 // ---- Grabbing --------------------------------------------------------------------------------
 
 TEST_P(GraphicsTest, GrabReadsTheFrameOpaqueAndZeroOutsideIt) {
