@@ -1,0 +1,31 @@
+#!/bin/sh
+# Tries the next steps of the play-through before they join the route: plays the route source
+# tests/playthrough/route.src up to one of its checkpoints, then the steps of a file of your own
+# in the same form, on the release build (several times faster than the test build; its dumps
+# have so far been the same to the bit), and leaves every checkpoint's dump and shot, and those
+# your steps ask for, in a folder to look at. Once a step does what it should, copy it into
+# route.src and remake with remake.sh.
+#
+#   tools/playthrough/scout.sh <checkpoint> [steps]
+#
+# In the steps, "+30 shot here.png" and "+0 dump here.txt" look at the game without moving the
+# input after them, as long as the wait they add is taken off the next line ("+N" counts from the
+# end of the line before). The run ends with a quit answered Exit.
+set -eu
+[ $# -ge 1 ] || { echo "usage: $0 <checkpoint> [steps]" >&2; exit 2; }
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
+grep -q "checkpoint $1\$" tests/playthrough/route.src || { echo "no checkpoint $1 in route.src" >&2; exit 2; }
+cmake --preset release >/dev/null
+cmake --build --preset release -j 3
+out=$(mktemp -d "${TMPDIR:-/tmp}/quendrith-scout.XXXXXX")
+mkdir -p "$out/userdata"
+awk -v stop="checkpoint $1" '{ print } index($0, stop) && substr($0, length($0) - length(stop) + 1) == stop { exit }' \
+    tests/playthrough/route.src >"$out/scout.src"
+if [ $# -ge 2 ]; then cat "$2" >>"$out/scout.src"; fi
+printf '+1 quit\n+9 type e\n' >>"$out/scout.src"
+build/tools/make_playthrough_route "$out/scout.src" "$out/scout.txt"
+status=0
+(cd "$out" && env -u DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME="$out/userdata" QUENDRITH_SCRIPT=scout.txt \
+    "$root/build/quendrith" >out.txt 2>err.txt) || status=$?
+echo "Exit status $status; the dumps and shots: $out"
