@@ -513,9 +513,10 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
 // (plat::PrefetchImages). Reports nothing; the loads do.
 void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
 // Reads now, on worker threads, the sheets Prefetch_Entity_Sheets would make ahead for these ids
-// and keeps them as Release_Entity_Sheets keeps a zone's (their textures made too), so that a
-// zone of these kinds entered later takes them instead of reading them: for the start, where
-// the first zone is known. A sheet that cannot be read is left to its kind's own load.
+// and keeps them as Release_Entity_Sheets keeps a zone's, so that a zone of these kinds entered
+// later takes them instead of reading them: for the start, where the first zone is known. Their
+// textures are left to their first draw (a kind may stay out of sight). A sheet that cannot be
+// read is left to its kind's own load.
 void Keep_Entity_Sheets(const std::vector<int32_t>& ids);
 // How many sheets are kept (tests).
 size_t Kept_Entity_Sheet_Count();

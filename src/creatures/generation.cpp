@@ -193,7 +193,6 @@ void Keep_Entity_Sheets(const std::vector<int32_t>& ids) {
         std::shared_ptr<plat::Image> sheet =
             plat::LoadAnimImage(cut.path, cut.cell_w, cut.cell_h, cut.first, cut.count, cut.flags);
         if (!sheet) continue;  // the kind's own load reports it
-        plat::PrepareImageTextures(sheet);
         Kept_Sheets.push_back({std::move(sources[i]), std::move(sheet)});
     }
     plat::ForgetPrefetchedImages();
