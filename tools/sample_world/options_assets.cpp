@@ -50,13 +50,15 @@ void MakeMenuWindow(const std::string& gfx_dir) {
         }
     // The title stays above row 35, where the options page shows its performance rating.
     auto font = Font(18);
-    const std::string title = "OPTIONS";
+    // Blackletter capitals read badly ("I" and "V" look like "3" and "D"), so the words are in
+    // small letters.
+    const std::string title = "Options";
     Print(pm, *font, title, (kMenuW - font->TextWidth(title)) / 2, 8, kGold);
     SavePicture(pm, gfx_dir + "option_menu.png");
 }
 
 void MakeButtonStrip(const std::string& gfx_dir) {
-    const char* captions[kButtons] = {"GAME OPTIONS", "SAVE GAME", "LOAD GAME", "EXIT TO MENU", "RETURN"};
+    const char* captions[kButtons] = {"Game Options", "Save Game", "Load Game", "Exit to Menu", "Return"};
     plat::Pixmap pm(kButtonW, kButtonH * kButtons * 2);
     for (int y = 0; y < pm.Height(); ++y)
         for (int x = 0; x < pm.Width(); ++x) pm.WritePixel(x, y, 0);

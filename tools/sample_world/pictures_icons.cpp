@@ -293,9 +293,17 @@ void ScrollIcon(const Cell& c, Rgb seal) {
     for (int k = 0; k < 3; ++k) BlendLine(c.pm, {c.cx - 10, c.cy - 6 + 6 * k}, {c.cx + 10, c.cy - 6 + 6 * k}, kDark, 0.6);
     c.Orb(c.cx + 8, c.cy + 10, 4, 4, seal);
 }
+// The reagents whose look the player knows from their name; the others take their shape and hue
+// from the cell number.
+constexpr int kSulfurCell = 71, kWillowBarkCell = 78;
+constexpr int kPowderShape = 0, kRootShape = 1;
+
 void Reagent(const Cell& c, int i) {
-    const Rgb col = Hue(i * 3 + 1);
-    switch (i % 5) {
+    Rgb col = Hue(i * 3 + 1);
+    int shape = i % 5;
+    if (i == kSulfurCell) shape = kPowderShape, col = {226, 200, 60};
+    if (i == kWillowBarkCell) shape = kRootShape, col = {150, 104, 60};
+    switch (shape) {
         case 0:  // a heap of powder
             c.Poly(Curve([&](double t) { return Point{c.cx - 16 + 32 * t, c.cy + 12 - 18 * std::sin(kPi * t)}; }, 16), col);
             c.Band({c.cx - 17, c.cy + 12}, {c.cx + 17, c.cy + 12}, 3, Scale(col, 0.7));
