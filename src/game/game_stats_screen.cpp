@@ -24,8 +24,7 @@
 
 namespace {
 
-// The quest-table entry that notes the screen's introduction was shown, and the secrets' entries.
-constexpr size_t QUEST_STATS_INTRO_SHOWN = 103;
+// The quest-table entries of the secrets.
 constexpr size_t QUEST_FIRST_SECRET = 250;
 constexpr size_t QUEST_LAST_SECRET = 299;
 // Game statistics: kills, the three kinds of kill, lock and trap levels, secrets.

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The quest-table entry that notes the screen's introduction was shown (once in a game).
+inline constexpr size_t QUEST_STATS_INTRO_SHOWN = 103;
 
 // Runs the statistics and challenges screen until the player closes it (Escape, a left press
 // outside the rows or the right button held outside them). A missing picture is told on standard

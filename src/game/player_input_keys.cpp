@@ -124,13 +124,15 @@ void Open_All_Key() {
 
 // Each interface-bar key clicks its button for the bar's handler, then leaves the pointer over
 // nothing with the button up for the rest of the pass, so the bar's own pass runs no second
-// command.
+// command. The key is spent, and so is whatever was typed in a screen the button ran (the
+// statistics screen, a question): the Escape that closed it must not open the options menu.
 void Bar_Keys() {
     for (const TBarKey& key : kBarKeys) {
         if (!Typed(Sys.*key.binding) || !Pointer) continue;
         Pointer->Focus = key.focus;
         Pointer->M1 = BUTTON_PRESSED;
         Check_Menu_Controls();
+        Sys.KeyPress = 0;
         if (!Pointer) return;
         Pointer->Focus = FOCUS_NONE;
         Pointer->M1 = BUTTON_UP;

@@ -10,6 +10,7 @@
 #include "core/message_log.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "game/game_stats_screen.h"
 #include "items/container.h"
 #include "items/inventory.h"
 #include "items/item.h"
@@ -23,6 +24,7 @@
 #include "support/game_state.h"
 #include "turn/player_input.h"
 #include "ui/pointer.h"
+#include "ui/range_selector.h"
 #include "ui/stats_window.h"
 
 namespace {
@@ -138,6 +140,19 @@ TEST_F(PlayerKeysTest, BarKeysClickTheirButtonAndLeaveThePointerOverNothing) {
     Pass();
     EXPECT_EQ(Pointer->Focus, FOCUS_NONE);
     EXPECT_EQ(Pointer->M1, BUTTON_UP);
+}
+
+// The statistics screen opened by its key runs frames of its own, which read what is typed: the
+// Escape that closes it belongs to the screen and opens no options menu after it.
+TEST_F(PlayerKeysTest, EscapeThatClosesTheStatisticsScreenOpensNoMenu) {
+    Sys.Key_Gamestats = 'z';
+    Sys.Quest[QUEST_STATS_INTRO_SHOWN] = 1;
+    Sys.KeyPress = 'z';
+    plat::FeedKey(KEY_CODE_ESCAPE, true);
+    Pass();
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_STATS), 0);
+    EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);
+    EXPECT_EQ(Sys.KeyPress, 0);
 }
 
 TEST_F(PlayerKeysTest, TorchKeyWithoutTorchesOrWithTheShieldSlotTaken) {
