@@ -4,6 +4,7 @@
 #include "core/game_images.h"
 #include "core/program_state.h"
 #include "platform/draw.h"
+#include "platform/files.h"
 
 std::shared_ptr<plat::Image> menu_active;
 std::shared_ptr<plat::Image> menu_combatmode;
@@ -192,12 +193,7 @@ void Prepare_Game_Screen_Drawing() {
     std::string printable;
     for (char32_t c = 32; c <= 255; ++c) {
         if (c >= 127 && c < 160) continue;  // the control characters
-        if (c < 128) {
-            printable += char(c);
-        } else {
-            printable += char(0xC0 | (c >> 6));
-            printable += char(0x80 | (c & 0x3F));
-        }
+        plat::AppendUtf8(printable, c);
     }
     for (const auto* font : {&GameFont, &SmallFont, &StatFont, &QTFont, &LabelFont, &TooltipFont})
         plat::PrepareGlyphs(*font, printable);

@@ -43,9 +43,10 @@ struct TSheet_Source {
 // The source of each loaded slot of Entity_Sprite, so that a sheet let go can be kept.
 std::array<TSheet_Source, ENTITY_SPRITE_COUNT> Sheet_Source;
 
-// Sheets let go by Release_Entity_Sheets, oldest first, at most kKeptSheetPixels pixels of them:
-// about a dozen sheets of the sample world's size, so a return to a zone or a neighbour with the
-// same kinds takes its sheets back instead of decoding them again.
+// Sheets let go by Release_Entity_Sheets or read ahead by Keep_Entity_Sheets, oldest first, at
+// most kKeptSheetPixels pixels of them: about a dozen sheets of the sample world's size, so a
+// return to a zone or a neighbour with the same kinds takes its sheets back instead of decoding
+// them again.
 struct TKept_Sheet {
     TSheet_Source Source;
     std::shared_ptr<plat::Image> Image;
@@ -135,6 +136,21 @@ void Load_Entity_Sheet(const TEntity& e) {
 
 namespace {
 
+// The kept sheets held to their bound, the oldest let go first; a kept sheet no kind still draws
+// needs no texture meanwhile: the renderer's copy of it is let go and made again if the sheet is
+// taken back.
+void Trim_Kept_Sheets() {
+    int64_t total = 0;
+    for (const TKept_Sheet& k : Kept_Sheets) total += Sheet_Pixels(*k.Image);
+    size_t oldest_kept = 0;
+    while (total > kKeptSheetPixels && oldest_kept < Kept_Sheets.size())
+        total -= Sheet_Pixels(*Kept_Sheets[oldest_kept++].Image);
+    Kept_Sheets.erase(Kept_Sheets.begin(), Kept_Sheets.begin() + std::ptrdiff_t(oldest_kept));
+    for (const TKept_Sheet& k : Kept_Sheets)
+        if (std::find(Entity_Sprite.begin(), Entity_Sprite.end(), k.Image) == Entity_Sprite.end())
+            plat::DropImageTextures(k.Image);
+}
+
 // The cuts of the sheets that Generate_Entity of these ids would read from their files: ids
 // whose Entity_Sprite slot is empty, whose row names a usable sheet and whose sheet is neither
 // kept nor held by another kind; each id once, the creature table read once.
@@ -196,6 +212,7 @@ void Keep_Entity_Sheets(const std::vector<int32_t>& ids) {
         Kept_Sheets.push_back({std::move(sources[i]), std::move(sheet)});
     }
     plat::ForgetPrefetchedImages();
+    Trim_Kept_Sheets();
 }
 
 size_t Kept_Entity_Sheet_Count() { return Kept_Sheets.size(); }
@@ -212,17 +229,7 @@ void Release_Entity_Sheets(int32_t first_id, int32_t end_id) {
         if (!kept) Kept_Sheets.push_back({Sheet_Source[size_t(id)], slot});
         slot.reset();
     }
-    int64_t total = 0;
-    for (const TKept_Sheet& k : Kept_Sheets) total += Sheet_Pixels(*k.Image);
-    size_t oldest_kept = 0;
-    while (total > kKeptSheetPixels && oldest_kept < Kept_Sheets.size())
-        total -= Sheet_Pixels(*Kept_Sheets[oldest_kept++].Image);
-    Kept_Sheets.erase(Kept_Sheets.begin(), Kept_Sheets.begin() + std::ptrdiff_t(oldest_kept));
-    // A kept sheet no kind still draws needs no texture meanwhile: the renderer's copy of it is
-    // let go and made again if the sheet is taken back.
-    for (const TKept_Sheet& k : Kept_Sheets)
-        if (std::find(Entity_Sprite.begin(), Entity_Sprite.end(), k.Image) == Entity_Sprite.end())
-            plat::DropImageTextures(k.Image);
+    Trim_Kept_Sheets();
 }
 
 void Forget_Kept_Entity_Sheets() {

@@ -142,6 +142,8 @@ bool LoadText(const std::string& path, std::string& out, DataKind kind, std::str
 // In UTF-16 an unpaired surrogate becomes U+FFFD and an odd last byte is ignored; UTF-8 after
 // its mark is passed through as it is.
 std::string DecodeText(const std::string& bytes);
+// Appends code point `cp` to `out` in UTF-8 (one to four bytes).
+void AppendUtf8(std::string& out, uint32_t cp);
 
 // The folder that holds the running program, ending in "/".
 std::string AppDir();
