@@ -16,9 +16,9 @@
 #include <string>
 
 #include "bench_support.h"
-#include "creatures/entity.h"
 #include "game/sample_hero.h"
 #include "game/zone_loading.h"
+#include "model/entity.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "script/conversation_page.h"

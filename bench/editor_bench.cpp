@@ -20,9 +20,9 @@
 #include <string>
 
 #include "bench_support.h"
-#include "creatures/entity.h"
 #include "frontend/char_editor.h"
-#include "items/master_items.h"
+#include "model/entity.h"
+#include "model/master_items.h"
 #include "platform/image.h"
 #include "platform/input.h"
 

@@ -11,9 +11,9 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "game/game_reset.h"
-#include "items/inventory.h"
+#include "model/entity.h"
+#include "model/inventory.h"
 #include "script/parse_script.h"
 #include "script/screen_fade.h"
 #include "ui/message_box.h"

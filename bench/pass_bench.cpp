@@ -15,12 +15,12 @@
 #include <string>
 
 #include "bench_support.h"
-#include "creatures/entity.h"
+#include "game/main_loop.h"
 #include "game/new_game.h"
 #include "game/sample_hero.h"
-#include "game/main_loop.h"
 #include "game/zone_loading.h"
-#include "items/master_items.h"
+#include "model/entity.h"
+#include "model/master_items.h"
 
 namespace {
 

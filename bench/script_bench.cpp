@@ -11,10 +11,10 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "game/game_reset.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "script/parse_script.h"
 #include "world/map_cells.h"
 

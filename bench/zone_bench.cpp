@@ -19,8 +19,8 @@
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "game/zone_loading.h"
+#include "model/entity.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 

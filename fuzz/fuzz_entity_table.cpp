@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "creatures/entity.h"
 #include "creatures/entity_table.h"
+#include "model/entity.h"
 #include "platform/stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

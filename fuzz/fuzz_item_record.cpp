@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/stream.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/fatal.h"
-#include "items/item.h"
-#include "items/master_items.h"
+#include "model/item.h"
+#include "model/master_items.h"
 #include "platform/stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "items/item.h"
 #include "items/merchant.h"
+#include "model/item.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/stream.h"
 #include "world/zone_files.h"
 

@@ -12,7 +12,7 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

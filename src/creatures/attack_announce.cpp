@@ -7,7 +7,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 
 namespace {

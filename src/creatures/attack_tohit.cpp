@@ -5,7 +5,7 @@
 
 #include "core/checks.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "world/cell_queries.h"
 #include "world/map_cells.h"

@@ -8,7 +8,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "creatures/creature_turn.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"

@@ -5,7 +5,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/stage.h"

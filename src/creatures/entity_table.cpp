@@ -1,7 +1,7 @@
 #include "creatures/entity_table.h"
 
-#include "creatures/entity.h"
-#include "items/master_items.h"
+#include "model/entity.h"
+#include "model/master_items.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 

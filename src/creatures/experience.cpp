@@ -8,7 +8,7 @@
 #include "core/program_state.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 
 namespace {
 

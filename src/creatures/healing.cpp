@@ -6,7 +6,7 @@
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "sound/sound_engine.h"
 #include "world/effects.h"
 

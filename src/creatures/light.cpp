@@ -6,7 +6,7 @@
 
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "render/equipment_overlay.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"

@@ -9,7 +9,7 @@
 
 #include "core/program_state.h"
 #include "core/sound_requests.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "world/effects.h"
 #include "world/geometry.h"

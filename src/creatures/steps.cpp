@@ -7,7 +7,7 @@
 #include "core/checks.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/cell_queries.h"

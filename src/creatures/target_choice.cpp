@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"

@@ -1,7 +1,7 @@
 #include "frontend/char_editor.h"
 
-#include "creatures/entity.h"
 #include "frontend/char_editor_internal.h"
+#include "model/entity.h"
 #include "world/effects.h"
 
 using namespace chared;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "creatures/entity.h"
 #include "frontend/char_editor.h"
+#include "model/entity.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 

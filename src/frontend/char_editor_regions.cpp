@@ -2,8 +2,8 @@
 
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
-#include "creatures/entity.h"
 #include "frontend/char_editor_internal.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

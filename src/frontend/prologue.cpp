@@ -7,7 +7,7 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/image.h"

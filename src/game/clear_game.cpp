@@ -3,16 +3,16 @@
 #include <memory>
 
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "frontend/char_editor.h"
 #include "frontend/title.h"
 #include "game/game_reset.h"
 #include "game/stop_sound.h"
 #include "items/container.h"
-#include "items/inventory.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
+#include "model/entity.h"
+#include "model/inventory.h"
 #include "platform/input.h"
 #include "save/header_file.h"
 #include "save/tmp_cache.h"

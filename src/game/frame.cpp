@@ -7,7 +7,7 @@
 #include "core/fatal.h"
 #include "core/message_log.h"
 #include "core/system.h"
-#include "items/inventory.h"
+#include "model/inventory.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"

@@ -10,7 +10,7 @@
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/image.h"

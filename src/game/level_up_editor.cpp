@@ -1,9 +1,9 @@
 // The level-up: the character editor over the game frame, which a black veil darkens while the
 // editor fades in and lightens again once it has closed.
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "frontend/char_editor.h"
 #include "game/interface_bar_services.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "render/game_screen.h"

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "ui/pointer.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "game/new_game.h"
-#include "items/item.h"
-#include "items/master_items.h"
+#include "model/entity.h"
+#include "model/item.h"
+#include "model/master_items.h"
 #include "resources/qx_consts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "items/inventory.h"
+#include "model/inventory.h"
 
 inline constexpr const char* SAMPLE_HERO_NAME = "Aldric";
 inline constexpr int32_t SAMPLE_HERO_HP = 30;

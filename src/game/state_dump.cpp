@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
-#include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
 #include "core/message_log.h"
+#include "core/system.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "render/game_screen.h"
 #include "sound/sound_engine.h"
 #include "ui/pointer.h"

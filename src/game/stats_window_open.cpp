@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "core/sound_requests.h"
-#include "items/inventory.h"
 #include "items/paperdoll.h"
+#include "model/inventory.h"
 #include "ui/stats_window.h"
 
 int32_t TStats::Create() {

@@ -14,7 +14,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/work_probe.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"

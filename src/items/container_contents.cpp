@@ -6,8 +6,8 @@
 
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "world/map_cells.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/sound_requests.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
-#include "items/item.h"
+#include "core/system.h"
+#include "model/item.h"
 #include "platform/files.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "core/message_log.h"
-#include "core/program_state.h"
-#include "core/system.h"
 
 std::shared_ptr<TMerchant> Merchant;
 int32_t Repair_Function = 0;

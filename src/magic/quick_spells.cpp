@@ -4,8 +4,8 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "magic/spell_book.h"
+#include "model/entity.h"
 #include "platform/input.h"
 
 void Quick_Spell_Keys() {

@@ -6,7 +6,7 @@
 #include "core/checks.h"
 #include "core/fatal.h"
 #include "core/program_state.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

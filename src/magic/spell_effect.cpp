@@ -6,8 +6,8 @@
 
 #include "core/challenges.h"
 #include "core/message_log.h"
-#include "creatures/entity.h"
 #include "magic/spell.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/timers.h"

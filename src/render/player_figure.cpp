@@ -3,7 +3,7 @@
 #include "core/game_images.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "resources/qx_consts.h"
 #include "world/map_cells.h"

@@ -5,8 +5,8 @@
 
 #include "core/random.h"
 #include "core/startup_assets.h"
-#include "creatures/entity.h"
 #include "creatures/projectiles.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "resources/tw_framework.h"

@@ -4,7 +4,7 @@
 
 #include "core/program_state.h"
 #include "core/system.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/image.h"
 #include "render/player_figure.h"
 #include "save/player_file.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/system.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/stream.h"
 #include "save/save_io.h"
 

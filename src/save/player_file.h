@@ -19,8 +19,8 @@
 #include <string>
 
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
+#include "model/entity.h"
+#include "model/inventory.h"
 #include "world/zone_files.h"
 
 namespace plat {

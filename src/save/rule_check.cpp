@@ -3,7 +3,7 @@
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/startup_assets.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/work_probe.h"
-#include "items/inventory.h"
 #include "magic/mixer.h"
+#include "model/inventory.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/files.h"

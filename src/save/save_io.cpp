@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/files.h"
 #include "world/zone_files.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/system.h"
-#include "items/inventory.h"
+#include "model/inventory.h"
 #include "resources/tw_framework.h"
 #include "script/literal_text.h"
 

@@ -6,7 +6,7 @@
 #include "core/checks.h"
 #include "core/config_file.h"
 #include "core/program_state.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/files.h"
 #include "resources/tw_framework.h"
 

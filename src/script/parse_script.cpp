@@ -4,8 +4,8 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/script_run.h"

@@ -1,7 +1,7 @@
 #include "script/place_player.h"
 
 #include "core/checks.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"

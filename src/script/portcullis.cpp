@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
 

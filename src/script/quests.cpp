@@ -7,7 +7,7 @@
 #include "core/quest_texts.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "world/effects.h"
 
 namespace {

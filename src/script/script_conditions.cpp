@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/system.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "script/script_commands.h"
 #include "world/map_cells.h"
 

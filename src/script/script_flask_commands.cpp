@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "render/equipment_overlay.h"
 #include "script/script_commands.h"
 

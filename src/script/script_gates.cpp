@@ -2,8 +2,8 @@
 // hurt.
 #include "core/message_log.h"
 #include "core/startup_assets.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
+#include "model/entity.h"
+#include "model/inventory.h"
 #include "platform/audio.h"
 #include "script/script_commands.h"
 #include "ui/message_box.h"

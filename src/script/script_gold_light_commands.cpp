@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/sound_requests.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
+#include "model/entity.h"
+#include "model/inventory.h"
 #include "resources/tw_framework.h"
 #include "script/script_commands.h"
 #include "world/map_cells.h"

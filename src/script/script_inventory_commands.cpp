@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/message_log.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "script/script_commands.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/checks.h"
 #include "core/message_log.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "script/script_commands.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"

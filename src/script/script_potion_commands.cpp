@@ -3,7 +3,7 @@
 // and shows what happens.
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "script/script_commands.h"
 #include "world/effects.h"

@@ -1,7 +1,7 @@
 // The script commands of conversations and story events.
 #include <memory>
 
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "script/conversation_window.h"
 #include "script/npc_interact.h"
 #include "script/script_commands.h"

@@ -3,8 +3,8 @@
 // "no_disease" (the script's cell).
 #include <string>
 
-#include "creatures/entity.h"
 #include "items/trade_mode.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "script/script_commands.h"
 #include "world/map_cells.h"

@@ -1,7 +1,7 @@
 // The keywords that move the player: to another zone, to a cell of this one, by a teleport.
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "script/place_player.h"
 #include "script/script_commands.h"
 #include "script/script_hooks.h"

@@ -4,9 +4,9 @@
 
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "script/script_commands.h"
 #include "world/effects.h"

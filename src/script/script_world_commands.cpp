@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/checks.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "script/script_commands.h"
 #include "script/script_hooks.h"
 #include "world/cell_queries.h"

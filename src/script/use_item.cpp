@@ -5,9 +5,9 @@
 
 #include "core/message_log.h"
 #include "core/startup_assets.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "platform/audio.h"
 #include "script/parse_script.h"
 #include "turn/stage.h"

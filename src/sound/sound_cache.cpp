@@ -8,7 +8,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "world/geometry.h"
 
 std::map<std::string, std::shared_ptr<TSoundElement>> SoundCacheMap;

@@ -1,6 +1,6 @@
 #include "turn/activity.h"
 
-#include "creatures/entity.h"
+#include "model/entity.h"
 
 int32_t AnyActivity() {
     if (Player && Player->Action != ACTION_IDLE) return 1;

@@ -1,7 +1,7 @@
 #include "turn/animation.h"
 
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "turn/animation_steps.h"
 
 int32_t Anim_Ticks_Now() { return Sys._60hz ? Sys._60hz->Ticks() : 0; }

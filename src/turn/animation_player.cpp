@@ -8,7 +8,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/attack.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/animation_steps.h"

@@ -1,6 +1,6 @@
 // The player's thrown-weapon action, until its timeline plays out, and the shared way to end a
 // player action at once.
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/animation_steps.h"

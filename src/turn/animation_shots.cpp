@@ -5,8 +5,8 @@
 
 #include "core/sound_requests.h"
 #include "creatures/attack.h"
-#include "creatures/entity.h"
 #include "creatures/projectiles.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/animation_steps.h"

@@ -1,6 +1,6 @@
 #include "turn/bash_strike.h"
 
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "creatures/armour_wear.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/hazard_frame.h"

@@ -16,9 +16,9 @@
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
-#include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "creatures/spell_resolver.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "turn/animation_steps.h"
 

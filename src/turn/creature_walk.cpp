@@ -6,7 +6,7 @@
 
 #include "core/checks.h"
 #include "core/sound_requests.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "turn/creature_timelines.h"
 #include "world/effects.h"

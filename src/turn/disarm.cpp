@@ -7,7 +7,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "turn/stage.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"

@@ -4,7 +4,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/input.h"
 #include "turn/stage.h"
 

@@ -8,7 +8,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/trap_lock_texts.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

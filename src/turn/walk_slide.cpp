@@ -16,7 +16,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/animation_steps.h"

@@ -8,7 +8,7 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/startup_assets.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"

@@ -1,6 +1,6 @@
 #include "world/map_cells.h"
 
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/tw_framework.h"
 
 std::array<TTile, MAP_TILES> Map_Tile;

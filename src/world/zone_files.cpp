@@ -11,8 +11,8 @@
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/item.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
@@ -265,23 +265,6 @@ bool Read_Ext_Tile(plat::Stream& s, Line_Reader& lines, int32_t layout, TTInfo& 
     }
     return true;
 }
-
-}  // namespace
-
-int32_t Read_Zone_Line(plat::Stream& s, std::string& out, size_t max) {
-    out.clear();
-    if (s.Eof()) return 1;
-    while (!s.Eof()) {
-        const uint8_t b = s.ReadByte();
-        if (b == '\n' || b == 0) return 0;
-        if (b == '\r') continue;
-        if (out.size() >= max) return 2;
-        out.push_back(static_cast<char>(b));
-    }
-    return 0;  // a last line without LF
-}
-
-namespace {
 
 bool Read_Ext_Records(plat::Stream& s, Line_Reader& lines, int32_t layout,
                       std::vector<std::shared_ptr<TTInfo>>& out, std::string& error) {

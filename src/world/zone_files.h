@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/checks.h"
+#include "model/zone_lines.h"
 #include "world/map_cells.h"
 
 namespace plat {
@@ -89,7 +90,6 @@ inline constexpr int32_t ZONE_UNSAVED_FLAGS = (1 << TFLAG_PARTICLES) | (1 << TFL
                                               (1 << TFLAG_BLAST_RING);
 
 // Limits beyond which a file is refused as too large to be a zone.
-inline constexpr size_t ZONE_LINE_MAX = 64 * 1024;        // bytes of one text line
 inline constexpr size_t ZONE_TEXT_MAX = 8 * 1024 * 1024;  // bytes of text in one file
 inline constexpr int32_t ZONE_RECORDS_MAX = MAP_TILES;    // extended records, creatures, fires
 
@@ -145,10 +145,6 @@ struct TZone_Creature {
     int32_t HomeTile = 0;
     std::array<int32_t, 31> Effect{};  // turns left by effect id 1 to 30; entry 0 unused
 };
-
-// Reads one text line as the zone files store it (bytes up to LF, a zero byte or the end; CR
-// dropped). Returns 0, 1 when nothing was left to read, 2 when the line is longer than `max`.
-int32_t Read_Zone_Line(plat::Stream& s, std::string& out, size_t max = ZONE_LINE_MAX);
 
 // Readers. On failure they return false with a message in `error`; `out` is then unspecified.
 bool Read_Zone_Map(plat::Stream& s, int32_t layout, TZone_Map& out, std::string& error);

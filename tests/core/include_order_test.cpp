@@ -23,7 +23,7 @@ namespace {
 // The folders of src/, top first. main.cpp stands above them all.
 const std::vector<std::string> kFolderOrder = {
     "game", "frontend", "save", "sound", "magic", "script", "items", "ui",
-    "render", "turn", "creatures", "world", "core", "resources", "platform"};
+    "render", "turn", "creatures", "world", "model", "core", "resources", "platform"};
 
 // An upward include that stands today: the file (relative to src/) and the folder above it that
 // it includes.
@@ -35,8 +35,6 @@ struct TUpward {
 // Today's upward includes. Remove an entry when its include goes; never add one: a rule that
 // must reach up does so through src/game/ or a hook the upper layer sets.
 const std::vector<TUpward> kAllowedUpward = {
-    // turn -> items
-    {"turn/stage.cpp", "items"},
     // creatures -> sound
     {"creatures/attack_resolution.cpp", "sound"},
     {"creatures/healing.cpp", "sound"},
@@ -48,15 +46,7 @@ const std::vector<TUpward> kAllowedUpward = {
     {"creatures/damage.cpp", "script"},
     {"creatures/derived_values.cpp", "script"},
     // creatures -> items
-    {"creatures/armour_wear.cpp", "items"},
-    {"creatures/attack_afflictions.cpp", "items"},
-    {"creatures/attack_damage.cpp", "items"},
-    {"creatures/attack_misses.cpp", "items"},
-    {"creatures/attack_resolution.cpp", "items"},
     {"creatures/attack_start.cpp", "items"},
-    {"creatures/derived_values.cpp", "items"},
-    {"creatures/entity_table.cpp", "items"},
-    {"creatures/spell_casting.cpp", "items"},
     // creatures -> ui
     {"creatures/attack_start.cpp", "ui"},
     {"creatures/spell_casting.cpp", "ui"},
@@ -74,15 +64,6 @@ const std::vector<TUpward> kAllowedUpward = {
     // world -> script
     {"world/map_changes.cpp", "script"},
     {"world/object_damage.cpp", "script"},
-    // world -> items
-    {"world/map_cells.cpp", "items"},
-    {"world/map_changes.cpp", "items"},
-    {"world/zone_files.cpp", "items"},
-    // world -> creatures
-    {"world/automap.cpp", "creatures"},
-    {"world/map_changes.cpp", "creatures"},
-    {"world/object_damage.cpp", "creatures"},
-    {"world/zone_files.cpp", "creatures"},
     // resources -> core
     {"resources/tw_framework.cpp", "core"},
 };

@@ -11,7 +11,7 @@
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "world/effects.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "support/game_state.h"
 
 namespace {

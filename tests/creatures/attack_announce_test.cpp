@@ -10,7 +10,7 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/attack.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "support/game_state.h"
 
 namespace {

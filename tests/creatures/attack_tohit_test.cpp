@@ -8,7 +8,7 @@
 
 #include "core/system.h"
 #include "creatures/attack.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "world/map_cells.h"

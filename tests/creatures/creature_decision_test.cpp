@@ -13,7 +13,7 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/creature_turn.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

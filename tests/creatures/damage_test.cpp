@@ -9,7 +9,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

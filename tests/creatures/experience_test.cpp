@@ -7,7 +7,7 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "support/game_state.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/audio.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"

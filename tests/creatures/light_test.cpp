@@ -6,7 +6,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/input.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"

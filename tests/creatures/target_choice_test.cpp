@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "world/geometry.h"

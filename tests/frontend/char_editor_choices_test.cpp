@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "char_editor_fixture.h"
-#include "creatures/entity.h"
 #include "frontend/char_editor.h"
+#include "model/entity.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "world/effects.h"

@@ -15,7 +15,7 @@
 #include "char_editor_fixture.h"
 #include "core/skill_names.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/timers.h"

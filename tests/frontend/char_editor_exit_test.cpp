@@ -14,8 +14,8 @@
 #include "char_editor_fixture.h"
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "creatures/entity.h"
 #include "frontend/front_music.h"
+#include "model/entity.h"
 #include "platform/input.h"
 #include "ui/message_box.h"
 

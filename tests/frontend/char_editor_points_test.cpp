@@ -9,8 +9,8 @@
 
 #include "char_editor_fixture.h"
 #include "core/program_state.h"
-#include "creatures/entity.h"
 #include "frontend/char_editor.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"

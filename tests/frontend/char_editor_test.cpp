@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "core/fatal.h"
-#include "creatures/entity.h"
 #include "char_editor_fixture.h"
+#include "core/fatal.h"
 #include "frontend/front_music.h"
-#include "items/inventory.h"
+#include "model/entity.h"
+#include "model/inventory.h"
 #include "platform/input.h"
 #include "ui/message_box.h"
 

@@ -14,7 +14,7 @@
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
-#include "items/master_items.h"
+#include "model/master_items.h"
 #include "platform/embedded_fonts.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"

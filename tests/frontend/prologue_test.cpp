@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "creatures/entity.h"
+#include "core/startup_assets.h"
 #include "front_fixture.h"
+#include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/input.h"
-#include "core/startup_assets.h"
 #include "platform/pixmap.h"
 
 namespace {

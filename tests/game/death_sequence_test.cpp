@@ -11,9 +11,9 @@
 
 #include "core/program_state.h"
 #include "core/sound_requests.h"
-#include "creatures/entity.h"
 #include "game/death_sequence.h"
-#include "items/inventory.h"
+#include "model/entity.h"
+#include "model/inventory.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/frame_close.h"
-#include "items/inventory.h"
-#include "items/item.h"
-#include "resources/qx_consts.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "render/world_fixture.h"
+#include "resources/qx_consts.h"
 #include "world/map_cells.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "frontend/title.h"
 #include "game/game_reset.h"
 #include "game/startup.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/image.h"
 #include "sound/sound_cache.h"
 #include "support/game_state.h"

@@ -9,10 +9,10 @@
 
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
-#include "creatures/entity.h"
 #include "items/container.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

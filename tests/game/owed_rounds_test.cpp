@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/input.h"
 #include "platform/timers.h"
 #include "support/game_state.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "items/inventory.h"
+#include "model/inventory.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"

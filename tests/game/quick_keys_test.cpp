@@ -10,7 +10,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"

@@ -16,7 +16,7 @@
 #include "core/skill_names.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
-#include "items/master_items.h"
+#include "model/master_items.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "frontend/title.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"

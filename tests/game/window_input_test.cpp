@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "game/main_loop.h"
 #include "items/container.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"

@@ -10,9 +10,9 @@
 
 #include "core/checks.h"
 #include "core/random.h"
-#include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "game/main_loop.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"

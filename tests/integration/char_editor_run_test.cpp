@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "frontend/char_editor.h"
+#include "game/check_menu_controls.h"
+#include "model/entity.h"
 #include "platform/pixmap.h"
 #include "support/new_game_route.h"
 #include "support/program_run.h"
 #include "support/sample_game.h"
-#include "creatures/entity.h"
-#include "game/check_menu_controls.h"
-#include "frontend/char_editor.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/item.h"
-#include "items/master_items.h"
+#include "model/entity.h"
+#include "model/item.h"
+#include "model/master_items.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "world/map_cells.h"

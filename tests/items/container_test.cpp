@@ -10,9 +10,9 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/sound_requests.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 
 namespace {

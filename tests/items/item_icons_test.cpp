@@ -11,8 +11,8 @@
 
 #include "core/game_images.h"
 #include "core/startup_assets.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/image.h"

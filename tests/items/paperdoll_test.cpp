@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/window.h"

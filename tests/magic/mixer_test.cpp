@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
-#include "items/master_items.h"
 #include "magic/potion_recipes.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
+#include "model/master_items.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"

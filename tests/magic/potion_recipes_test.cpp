@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/recipes.h"
-#include "items/master_items.h"
 #include "magic/potion_recipes.h"
+#include "model/master_items.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 

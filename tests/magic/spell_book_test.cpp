@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
 #include "magic/quick_spells.h"
 #include "magic/spell.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/window.h"

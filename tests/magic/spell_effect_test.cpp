@@ -11,9 +11,9 @@
 
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "creatures/spell_resolver.h"
 #include "magic/spell.h"
+#include "model/entity.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

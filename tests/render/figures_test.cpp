@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/container.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "world_fixture.h"

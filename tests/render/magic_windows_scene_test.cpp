@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "core/checks.h"
+#include "core/game_images.h"
 #include "core/random.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "creatures/spell_resolver.h"
 #include "game/zone_loading.h"
-#include "items/inventory.h"
-#include "items/item.h"
-#include "items/master_items.h"
 #include "magic/mixer.h"
 #include "magic/spell.h"
 #include "magic/spell_book.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
+#include "model/master_items.h"
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
@@ -27,9 +27,9 @@
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
+#include "world/geometry.h"
 #include "world/line_of_sight.h"
 #include "world/map_cells.h"
-#include "world/geometry.h"
 #include "world_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/stream.h"
 #include "save/save_io.h"
 #include "support/full_disk.h"

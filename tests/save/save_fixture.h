@@ -13,7 +13,7 @@
 
 #include "core/config_file.h"
 #include "game/sample_hero.h"
-#include "items/master_items.h"
+#include "model/master_items.h"
 #include "platform/files.h"
 #include "platform/timers.h"
 #include "save/load_dialog.h"

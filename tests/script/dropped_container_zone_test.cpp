@@ -7,9 +7,9 @@
 
 #include "core/program_state.h"
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "game/zone_loading.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/item.h"
 #include "platform/files.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/system.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "script/parse_script.h"
 #include "script/script_run.h"
 #include "support/game_state.h"

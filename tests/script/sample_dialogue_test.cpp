@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/tw_framework.h"
 #include "script/conversation_step.h"
 #include "script/conversation_window.h"

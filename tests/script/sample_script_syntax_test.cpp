@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "items/item.h"
-#include "items/merchant.h"
-#include "platform/files.h"
-#include "items/master_items.h"
 #include "core/skill_names.h"
+#include "items/merchant.h"
+#include "model/item.h"
+#include "model/master_items.h"
+#include "platform/files.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/dialogue_file.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/message_log.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"

@@ -6,7 +6,7 @@
 #include "core/challenges.h"
 #include "core/skill_names.h"
 #include "core/system.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"

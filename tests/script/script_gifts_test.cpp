@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/checks.h"
-#include "resources/tw_framework.h"
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
+#include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
 #include "world/map_cells.h"

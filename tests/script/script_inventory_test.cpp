@@ -6,9 +6,9 @@
 
 #include "core/checks.h"
 #include "core/message_log.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"

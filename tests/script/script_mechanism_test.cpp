@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/message_log.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "script/portcullis.h"

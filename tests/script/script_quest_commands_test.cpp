@@ -6,7 +6,7 @@
 #include "core/message_log.h"
 #include "core/quest_texts.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/checks.h"
 #include "core/message_log.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
 #include "world/map_cells.h"

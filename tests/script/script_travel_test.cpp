@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/checks.h"
-#include "resources/tw_framework.h"
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
+#include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
 #include "support/game_state.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/system.h"
 #include "creatures/creature_scripts.h"
 #include "game/interface_wiring.h"
-#include "core/system.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "script/dropped_container.h"
 #include "script/parse_script.h"

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "script/parse_script.h"
 #include "script/special_condition.h"
 #include "script/story_events.h"

@@ -8,9 +8,9 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "script/use_item.h"
 #include "support/game_state.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/tw_framework.h"
 #include "script/dialogue_file.h"
 #include "world/map_cells.h"

@@ -12,9 +12,9 @@
 #include <set>
 #include <sstream>
 
+#include "model/item.h"
 #include "platform/pixmap.h"
 #include "platform/sound_decode.h"
-#include "items/item.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
 #include "world/zone_files.h"

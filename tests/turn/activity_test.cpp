@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "support/game_state.h"
 #include "turn/activity.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "turn/hazard_frame.h"

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "core/trap_lock_texts.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "core/trap_lock_texts.h"
 #include "world/map_cells.h"
 
 namespace {

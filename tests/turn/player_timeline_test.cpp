@@ -10,11 +10,11 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "creatures/entity.h"
 #include "creatures/projectiles.h"
 #include "game/player_hand.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -23,11 +23,11 @@
 #include "turn/bash_strike.h"
 #include "turn/hazard_frame.h"
 #include "turn/player_hand.h"
+#include "turn_fixture.h"
 #include "world/effects.h"
 #include "world/geometry.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
-#include "turn_fixture.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "script/story_events.h"
 #include "support/game_state.h"
 #include "turn/stage.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/random.h"
-#include "core/trap_lock_texts.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "core/trap_lock_texts.h"
+#include "model/entity.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"

@@ -10,10 +10,10 @@
 
 #include "core/system.h"
 #include "items/container.h"
-#include "items/inventory.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
+#include "model/inventory.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "render/game_screen.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/startup_assets.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "world/geometry.h"

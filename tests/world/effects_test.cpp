@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/timers.h"

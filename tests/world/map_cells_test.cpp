@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/tw_framework.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/entity.h"
+#include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "draw.h"
+#include "model/item.h"
 #include "pictures.h"
 #include "sample_world.h"
 #include "synth.h"
-#include "items/item.h"
 #include "world/map_cells.h"
 
 namespace sample {

@@ -32,10 +32,10 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "creatures/entity.h"
-#include "items/inventory.h"
-#include "items/item.h"
-#include "items/master_items.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "model/item.h"
+#include "model/master_items.h"
 #include "platform/embedded_fonts.h"
 #include "platform/font.h"
 #include "save/player_file.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "sample_world.h"
 #include "script/portcullis.h"
 #include "world/map_cells.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "quest_road.h"
 #include "sample_world.h"
 #include "world/map_cells.h"

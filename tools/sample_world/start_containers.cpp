@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "items/item.h"
 #include "core/checks.h"
+#include "model/item.h"
 #include "world/map_cells.h"
 
 namespace sample {

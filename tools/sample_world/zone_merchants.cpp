@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "world/map_cells.h"
 #include "zones.h"
 

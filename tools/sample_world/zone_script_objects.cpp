@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "world/map_cells.h"
 #include "zones.h"
 

@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/stream.h"
 #include "sample_world.h"
 #include "start_containers.h"

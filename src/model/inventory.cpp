@@ -1,4 +1,4 @@
-#include "items/inventory.h"
+#include "model/inventory.h"
 
 #include <cstdlib>
 #include <string>
@@ -7,8 +7,8 @@
 #include "core/program_state.h"
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
-#include "creatures/entity.h"
-#include "items/item.h"
+#include "model/entity.h"
+#include "model/item.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 #include "resources/qx_consts.h"

@@ -1,4 +1,4 @@
-#include "items/master_items.h"
+#include "model/master_items.h"
 
 #include <locale.h>
 #include <stdlib.h>

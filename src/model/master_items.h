@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "items/item.h"
+#include "model/item.h"
 
 namespace plat {
 class Stream;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "items/item.h"
+#include "model/item.h"
 #include "platform/files.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"

@@ -9,8 +9,8 @@
 
 #include "core/random.h"
 #include "core/system.h"
-#include "items/item.h"
-#include "items/master_items.h"
+#include "model/item.h"
+#include "model/master_items.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 

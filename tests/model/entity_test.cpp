@@ -1,4 +1,4 @@
-#include "creatures/entity.h"
+#include "model/entity.h"
 
 #include <gtest/gtest.h>
 

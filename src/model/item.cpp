@@ -1,4 +1,4 @@
-#include "items/item.h"
+#include "model/item.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 
 #include "core/message_log.h"
 #include "core/random.h"
-#include "items/master_items.h"
+#include "model/master_items.h"
+#include "model/zone_lines.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
-#include "world/zone_files.h"
 
 int32_t TItem::CanCombine(const TItem& a, const TItem& b) {
     if (a.Combinable == 0 || b.Combinable == 0) return 0;

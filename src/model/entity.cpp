@@ -1,4 +1,4 @@
-#include "creatures/entity.h"
+#include "model/entity.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,7 +9,6 @@
 #include "core/system.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "world/map_cells.h"
 
 std::shared_ptr<TEntity> Player;
 TList<TEntity> Entity_List;

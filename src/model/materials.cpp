@@ -5,7 +5,7 @@
 
 #include "core/random.h"
 #include "core/system.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 

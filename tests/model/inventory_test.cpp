@@ -1,5 +1,5 @@
 // The player's inventory: storing, stacking, the key ring, removing, finding and gold.
-#include "items/inventory.h"
+#include "model/inventory.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 

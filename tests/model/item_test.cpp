@@ -1,4 +1,4 @@
-#include "items/item.h"
+#include "model/item.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/random.h"
-#include "items/master_items.h"
+#include "model/master_items.h"
 #include "resources/qx_consts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/random.h"
-#include "items/item.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 
 namespace {

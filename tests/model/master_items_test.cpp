@@ -1,4 +1,4 @@
-#include "items/master_items.h"
+#include "model/master_items.h"
 
 #include <gtest/gtest.h>
 
