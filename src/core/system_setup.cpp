@@ -254,6 +254,12 @@ void Make_Save_Folders(const std::string& save_path) {
 
     for (int32_t n = 1; n <= 20; ++n) {
         const std::string slot = save_path + "slot" + std::to_string(n);
+        // Something else under a slot's name is the player's, not the game's: that slot alone
+        // stays unusable (the slot lists show it so) and the others serve.
+        if (const int32_t type = plat::FileType(slot); type != plat::FILETYPE_NONE && type != plat::FILETYPE_DIR) {
+            std::fprintf(stderr, "Saved-game slot %d cannot be used: %s is not a folder\n", n, slot.c_str());
+            continue;
+        }
         if (!Folder_Opens(slot) && !plat::CreateDir(slot, true, &why))
             Fatal("Error 002: Unable to create Saved Games SLOT" + std::to_string(n) + " directory.",
                   detail(slot));

@@ -120,6 +120,12 @@ void Keep_Start_Zone_Sheets() {
 
 }  // namespace
 
+void Settle_Save_Folders() {
+    // A save or load the last run was cut in is finished or undone before anything reads a slot.
+    Recover_Save_Slots();
+    Clear_TMP_Cache();
+}
+
 void Startup_Second_Stage() {
     Load_Startup_Images();
     // The flame hangs from the point where sconces and torches hold it.
@@ -152,9 +158,7 @@ void Startup_Second_Stage() {
     MenuFlare.fill(0.0f);
 
     TPointer::Create();
-    // A save or load the last run was cut in is finished or undone before anything reads a slot.
-    Recover_Save_Slots();
-    Clear_TMP_Cache();
+    Settle_Save_Folders();
     // What the first game frame draws, made ready in the game's window.
     Prepare_Game_Screen_Drawing();
     Keep_Start_Zone_Sheets();

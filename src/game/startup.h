@@ -23,6 +23,11 @@ void Startup_First_Stage(const std::string& app_folder);
 // to the caller when the main loop does.
 void Startup_Second_Stage();
 
+// What the second stage does with the saved-games folder once the system set-up has made its
+// folders (Make_Save_Folders, which makes every missing slot folder empty): a save or load the
+// last run was cut in is finished or undone, then the working folder is emptied.
+void Settle_Save_Folders();
+
 // The version text and the data folders back to their values before the first stage, and the
 // program body runnable again.
 void Reset_Startup_Globals();

@@ -84,6 +84,12 @@ bool Manifest_Line(const std::string& folder, const std::string& name, std::stri
 
 }  // namespace
 
+bool Empty_Folder(const std::string& folder) {
+    bool ok = false;
+    const bool empty = plat::ReadDir(folder, &ok).empty();
+    return ok && empty;
+}
+
 uint32_t Save_Crc32(const std::string& bytes) {
     uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char b : bytes) {
@@ -204,6 +210,9 @@ bool Commit_Save_Slot(int32_t slot, std::string& error) {
         Drop_Folder(fresh);
         return false;
     };
+    // A file under the slot's name is not the game's to move aside.
+    if (const int32_t type = plat::FileType(target); type != plat::FILETYPE_NONE && type != plat::FILETYPE_DIR)
+        return fail(target + " is not a folder");
     // A leftover of an earlier attempt would mix its files into this save.
     if (!Drop_Folder(fresh)) return fail("Cannot delete the leftover folder " + fresh);
     std::string why;
@@ -254,6 +263,9 @@ bool Recover_Save_Slot(int32_t slot) {
     const std::string target = Slot_Folder(slot);
     bool ok = Drop_Folder(target + SAVE_FRESH_SUFFIX);
     std::vector<std::string> asides = Aside_Folders(slot);
+    // The start-up makes every missing slot folder, empty, before the swap is set right: an empty
+    // slot beside an aside is the place the cut swap left vacant, not a save that replaced it.
+    if (!asides.empty() && Empty_Folder(target)) plat::DeleteDir(target);
     if (plat::FileType(target) == plat::FILETYPE_NONE && !asides.empty()) {
         // The swap was cut after the slot stepped aside: the newest aside is the slot.
         std::string why;

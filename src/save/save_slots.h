@@ -92,5 +92,8 @@ int32_t Recover_Save_Slots();
 // The same for one slot, whatever the mark (the save calls it after its own swap failed).
 bool Recover_Save_Slot(int32_t slot);
 
+// True when `folder` is a folder that lists, with nothing in it.
+bool Empty_Folder(const std::string& folder);
+
 // A slot folder that is missing is made again (empty): true when it is a folder afterwards.
 bool Ensure_Slot_Folder(int32_t slot);

@@ -7,18 +7,13 @@
 #include "core/system.h"
 #include "platform/files.h"
 #include "platform/timers.h"
+#include "save/save_slots.h"
 
 namespace {
 
 // What the saved-games mark says, for a player who finds it.
 constexpr const char* kOwnMarkText =
     "The saved games of Orvelian Quendrith; the game empties \"tmp\" here.\r\n";
-
-bool Empty_Folder(const std::string& path) {
-    bool ok = false;
-    const bool empty = plat::ReadDir(path, &ok).empty();
-    return ok && empty;
-}
 
 }  // namespace
 

@@ -565,6 +565,25 @@ TEST_F(SystemSetupTest, ExistingFoldersAreLeftAsTheyAre) {
     EXPECT_TRUE(fs::is_directory(deep + "tmp"));
 }
 
+// A file under one slot's name leaves that slot unusable, said on standard error, and the start
+// goes on with the other nineteen.
+TEST_F(SystemSetupTest, ASlotThatIsAFileLeavesTheOthersUsable) {
+    const std::string save = (folder_ / "saves").string() + "/";
+    fs::create_directories(save);
+    WriteText(save + "slot7", "the player's");
+    testing::internal::CaptureStderr();
+    Make_Save_Folders(save);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Saved-game slot 7 cannot be used: " + save + "slot7 is not a folder\n");
+    EXPECT_EQ(ReadFileBytes(save + "slot7"), "the player's");
+    for (int n = 1; n <= 20; ++n) {
+        if (n != 7) {
+            EXPECT_TRUE(fs::is_directory(save + "slot" + std::to_string(n))) << n;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(save + "tmp"));
+}
+
 TEST_F(SystemSetupTest, FoldersThatCannotBeMadeAreFatal) {
     // A file in the way of each folder in turn.
     WriteText(folder_ / "blocked", "");
@@ -580,13 +599,14 @@ TEST_F(SystemSetupTest, FoldersThatCannotBeMadeAreFatal) {
 
     const std::string save = (folder_ / "saves").string() + "/";
     fs::create_directories(save);
-    WriteText(save + "slot7", "");
+    // A link to nowhere under a slot's name: the slot cannot be made.
+    fs::create_symlink(folder_ / "nowhere", save + "slot7");
     try {
         Make_Save_Folders(save);
         FAIL() << "no error for slot 7";
     } catch (const TFatalError& e) {
         EXPECT_EQ(std::string(e.what()), "Error 002: Unable to create Saved Games SLOT7 directory.");
-        EXPECT_EQ(e.Detail(), "Cannot make the folder " + save + "slot7: " + save + "slot7 is in the way (not a folder)");
+        EXPECT_EQ(e.Detail().rfind("Cannot make the folder " + save + "slot7: ", 0), 0u) << e.Detail();
     }
 
     fs::remove(save + "slot7");

@@ -7,11 +7,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
+#include "core/config_file.h"
 #include "game/load_game.h"
+#include "game/startup.h"
 #include "save/save_game.h"
 #include "save/save_slots.h"
+#include "save/slot_dialogs.h"
 #include "save_fixture.h"
 
 namespace fs = std::filesystem;
@@ -89,14 +94,18 @@ TEST_F(SaveInterrupt, AFailedFirstSaveLeavesTheSlotEmpty) {
     EXPECT_EQ(Slot_Save_Name(SLOT + 1), "First");
 }
 
-// The child runs the save and is killed at the k-th change of the disk; the next start
-// (Recover_Save_Slots) finds the slot holding the old save or the new one, whole.
+// The child runs the save and is killed at the k-th change of the disk; the next start, in the
+// start-up's own order (the system set-up makes every missing slot folder, then the saved-games
+// folder is settled), leaves the slot loading as the old save or the new one, whole.
 TEST_F(SaveInterrupt, AProgramKilledMidSaveLeavesTheOldOrTheNewSave) {
+    Sys.TGTurns = 500;
     ASSERT_TRUE(Save_Into_Slot(SLOT, "Old"));
     const auto old_save = Snapshot(Slot(SLOT));
-    Sys.TGTurns = 999;
     bool saw_new = false;
-    for (int32_t k = 1; k < 200; ++k) {
+    bool saw_old_after_a_cut = false;
+    std::set<std::map<std::string, std::string>> loaded;
+    for (int32_t k = 1; k < 400; ++k) {
+        Sys.TGTurns = 999;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -112,15 +121,22 @@ TEST_F(SaveInterrupt, AProgramKilledMidSaveLeavesTheOldOrTheNewSave) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         const bool finished = WIFEXITED(status);
         plat::ForgetPathIndex();
-        Recover_Save_Slots();
+        Make_Save_Folders(Sys.SavePath);
+        Settle_Save_Folders();
         EXPECT_TRUE(Leftovers().empty()) << "k " << k;
         const std::string name = Slot_Save_Name(SLOT);
+        ASSERT_TRUE(name == "Old" || name == "New") << "k " << k << ": the slot holds \"" << name << "\"";
         if (name == "Old") {
             EXPECT_EQ(Snapshot(Slot(SLOT)), old_save) << "k " << k;
-        } else {
-            ASSERT_EQ(name, "New") << "k " << k;
-            saw_new = true;
         }
+        // Each slot the cuts leave is loaded once by the game (the load reads the same files
+        // whole first, as Slot_Save_Name did, before it touches the running game).
+        if (loaded.insert(Snapshot(Slot(SLOT))).second) {
+            ASSERT_EQ(Load_Slot(SLOT), 1) << "k " << k;
+            EXPECT_EQ(Sys.TGTurns, (name == "Old" ? 500 : 999) + 1) << "k " << k;
+        }
+        saw_new = saw_new || name == "New";
+        saw_old_after_a_cut = saw_old_after_a_cut || (name == "Old" && !finished);
         if (finished) break;
         if (name == "New") {
             fs::remove_all(Slot(SLOT));
@@ -128,6 +144,7 @@ TEST_F(SaveInterrupt, AProgramKilledMidSaveLeavesTheOldOrTheNewSave) {
         }
     }
     EXPECT_TRUE(saw_new);
+    EXPECT_TRUE(saw_old_after_a_cut);
 }
 
 // Every cut of the header and of the player file, and cuts spread over the zone files: the load
@@ -230,6 +247,31 @@ TEST_F(SaveInterrupt, ALoadFailingAfterTheClearingLeavesNoHalfBuiltGame) {
     EXPECT_TRUE(fs::is_directory(Saves() / "tmp"));
     EXPECT_EQ(Snapshot(Slot(2)), slot);
     EXPECT_TRUE(Leftovers().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A file under one slot's name stops nothing at the start: that slot shows as unusable in both
+// lists and refuses a save, leaving the file as it was; the other slots save and load.
+TEST_F(SaveInterrupt, ASlotThatIsAFileIsUnusableAndTheOthersServe) {
+    fs::remove_all(Slot(7));
+    WriteFileBytes(Slot(7), "the player's");
+    Make_Save_Folders(Sys.SavePath);
+    Settle_Save_Folders();
+    for (const TSlot_List& list : {Read_Save_Slot_List(), Read_Load_Slot_List()}) {
+        EXPECT_EQ(list[7].State, TSlot_State::Error);
+        EXPECT_EQ(list[7].Label, SLOT_UNREADABLE_LABEL);
+        EXPECT_EQ(list[8].State, TSlot_State::Empty);
+    }
+    EXPECT_FALSE(Save_Into_Slot(7, "Seven"));
+    EXPECT_EQ(ReadFileBytes(Slot(7)), "the player's");
+    EXPECT_TRUE(Leftovers().empty());
+    ASSERT_TRUE(Save_Into_Slot(8, "Eight"));
+    Sys.TGTurns = 5;
+    EXPECT_EQ(Load_Slot(8), 1);
+    EXPECT_EQ(Read_Load_Slot_List()[8].Label, "Eight");
 }
 
 }  // namespace
