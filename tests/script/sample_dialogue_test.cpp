@@ -86,4 +86,28 @@ TEST_F(SampleDialogues, TheEldersQuest) {
     Set_Conversation_Chooser(nullptr);
 }
 
+// The innkeeper's letter handed to the healer: the quest is done and the letter leaves the pack.
+TEST_F(SampleDialogues, TheLetterIsHandedOver) {
+    auto healer = Test_Creature("Village Healer", 5252, 20);
+    healer->ID = 101;
+    Sys.Quest[3] = 1;
+    PInv->Item[5] = std::make_shared<TItem>();
+    PInv->Item[5]->Description = "Sealed Letter";
+    PInv->Item[5]->Quantity = 1;
+    bool offered = false;
+    Set_Conversation_Chooser([&](const TConversationView& v) {
+        for (int32_t k = 1; k <= v.step->Response_Count; ++k)
+            if (!offered && v.step->Dialogue_Text[size_t(k)] == "I carry a letter for you.") {
+                offered = true;
+                return k;
+            }
+        return 0;
+    });
+    NPC_INTERACT(healer);
+    Set_Conversation_Chooser(nullptr);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(Sys.Quest[3], 9);
+    EXPECT_EQ(PInv->Locate_Item("Sealed Letter"), 0);
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ TEST(SampleScriptsTest, TheShardQuestPlaysThroughTheObjectsScripts) {
     Player->Current_HP = 30;
     PInv->Gold = 50;
     Parse_Script("", shrine->Tile, 0, 1);
-    EXPECT_EQ(asked.rfind("Village Healer examines you carefully", 0), 0u);
+    EXPECT_EQ(asked.rfind("Spirit of the Shrine examines you carefully", 0), 0u);
     EXPECT_EQ(PInv->Gold, 40);
     EXPECT_TRUE(Log_Has_Line("+10 Hit Points (40/40)"));
 

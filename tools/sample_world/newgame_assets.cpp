@@ -253,6 +253,11 @@ plat::Pixmap Rules_Backdrop() {
     // The window through which the gauge shows.
     Fill(pm, 312, 132, 400, 468, {0, 0, 0}, 0);
     Frame(pm, 310, 130, 404, 472, kGold);
+    // Two pointers beside the window at the gauge's reading line: the word between them is the
+    // difficulty of the rules ticked.
+    const int read_y = 537;
+    FillPolygon(pm, {{288, read_y - 12}, {306, read_y}, {288, read_y + 12}}, Solid(kGold), Box{0, 0, 1024, 768});
+    FillPolygon(pm, {{736, read_y - 12}, {718, read_y}, {736, read_y + 12}}, Solid(kGold), Box{0, 0, 1024, 768});
     Centred(pm, *g_big, "Game Rules", 512, 60, kGold);
     for (int k = 0; k < 4; ++k) {
         Fill(pm, 100, kTickY[k], 40, 36, Scale(kPanel, 1.4));
@@ -272,10 +277,13 @@ void MakeRulesPictures(const std::string& gfx_dir) {
     SavePicture(backdrop, gfx_dir + "game_rules_top.png");
 
     plat::Pixmap gauge(400, 640);
-    const char* labels[] = {"Brutal", "Hard", "Challenging", "Fair", "Gentle"};
+    // The gauge's top rises 95 pixels with each rule on, so the word of n rules is the one that
+    // stands at the window's reading line (y 522 on the screen, 10 + 95 n in the picture): the
+    // gentlest at the top, where no rule shows it, the hardest lowest, shown with all four.
+    const char* labels[] = {"Gentle", "Fair", "Challenging", "Hard", "Brutal"};
     for (int y = 0; y < 640; ++y)
         for (int x = 0; x < 400; ++x)
-            gauge.WritePixel(x, y, Argb(Mix({200, 60, 40}, {60, 160, 80}, y / 639.0)));
+            gauge.WritePixel(x, y, Argb(Mix({60, 160, 80}, {200, 60, 40}, y / 639.0)));
     for (int k = 0; k < 5; ++k) Centred(gauge, *g_big, labels[k], 200, 10 + 95 * k, kWhite);
     SavePicture(gauge, gfx_dir + "difficulty_rating.png");
 

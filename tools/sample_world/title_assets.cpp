@@ -2,7 +2,8 @@
 //
 // Sizes and the places the game reads from them:
 //   launchscreen.png 500 x 480: the launcher window. Value boxes round x 142 (at least 70-206, as
-//     wide as "Full Screen 1024x768" needs) and at x 236-418, rows
+//     wide as "Full Screen 1024x768" needs) and round x 327 (at least 236-418, as wide as
+//     "16-bit (Thousands of colors)" needs), rows
 //     y 289-314 and 356-382 (the game prints the values centred on x 142 and 327); the launch
 //     button at x 105-395, y 414-449.
 //   launchgame_glow.png 314 x 62: drawn at (93, 401) over the launch button.
@@ -97,13 +98,19 @@ void Launch_Screen(const std::string& gfx_dir) {
     Print_Centred(pm, *big, "Orvelian Quendrith", 250, 60, {230, 190, 110});
     Print_Centred(pm, *small, "Choose your settings, then launch the game.", 250, 140, {190, 180, 170});
     const Rgb box{16, 14, 20}, rim{120, 96, 60};
+    // The room left and right of the longest value in its box: the two columns' longest values
+    // stand only some ten pixels apart.
+    constexpr int kBoxPad = 3;
     // The left boxes are wide enough for the longest value the game centres in them (the launcher
     // prints in this font and size), still clear of the right column.
-    const int left_w = std::max(137, small->TextWidth("Full Screen 1024x768") + 12);
+    const int left_w = std::max(137, small->TextWidth("Full Screen 1024x768") + 2 * kBoxPad);
     const int left_x = 142 - left_w / 2;
-    // The right boxes round x 327, wide enough for a driver name shortened to 150 pixels.
-    const int right_x = 236, right_w = 183;
-    if (left_x + left_w > right_x - 6) throw SampleError("launchscreen.png: the screen mode does not fit its box");
+    // The right boxes round x 327, wide enough for a driver name shortened to 150 pixels and for
+    // the longer colour-depth name.
+    const int right_w = std::max(183, small->TextWidth("16-bit (Thousands of colors)") + 2 * kBoxPad);
+    const int right_x = 327 - right_w / 2;
+    if (left_x + left_w + 2 > right_x)
+        throw SampleError("launchscreen.png: the boxes overlap (" + std::to_string(left_x + left_w) + " and " + std::to_string(right_x) + ")");
     for (const Box& b : {Box{left_x, 289, left_w, 26}, Box{right_x, 289, right_w, 26}, Box{right_x, 356, right_w, 27},
                          Box{left_x, 356, left_w, 27}}) {
         Fill(pm, b.x - 1, b.y - 1, b.w + 2, b.h + 2, rim);
