@@ -45,6 +45,9 @@ inline constexpr int32_t SYS_QUEST_SIZE = 301;          // quest numbers 0 to 30
 inline constexpr int32_t SYS_NPCHISTORY_SIZE = 100;     // character id - 100: 0 to 99
 inline constexpr int32_t SYS_SPELL_SIZE = 49;           // spell numbers 1 to 48, 0 blank
 inline constexpr int32_t SYS_RECIPE_SIZE = 40;          // recipe numbers 1 to 39
+// The game clock stops here (some 3,800 years of play) rather than wrap negative; what the rules
+// add to it (the next weather event, a zone's return time) still fits an int.
+inline constexpr int32_t SYS_CLOCK_TURNS_MAX = 2'000'000'000;
 
 // Bits of TSystem::Rules.
 inline constexpr int32_t RULE_FOOD_REQUIRED = 1;
@@ -158,7 +161,7 @@ public:
     int32_t barpos = 0;       // step of the loading bar, 0 to 7
     int32_t Map_Coloration = 0;  // the map's tint, red x 65536 + green x 256 + blue
     float FogFade = 0.0f;     // strength of the fog layer, 0 to 1
-    int32_t TGTurns = 0;      // game turns (minutes) since the game began
+    int32_t TGTurns = 0;      // game turns (minutes) since the game began; at most SYS_CLOCK_TURNS_MAX
     int32_t Cycle = 0;        // minute of the day: TGTurns mod 1440
     int32_t TGDays = 0;       // game days elapsed
     int32_t TotalSecs = 0;    // seconds of play before ClickStart

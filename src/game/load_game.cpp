@@ -34,12 +34,18 @@ namespace {
 // The copy of the slot a load reads before anything else.
 std::string Load_Copy_Folder() { return Sys.SavePath + LOAD_FRESH_FOLDER; }
 
-// The slot copied into the load's fresh folder and read whole there.
+// The slot copied into the load's fresh folder and read whole there. A damaged file is named as
+// the slot's own: the copy is gone by the time the player reads the message.
 bool Read_Slot_Copy(int32_t slot, TSave_Folder_Read& read, std::string& why) {
     const std::string copy = Load_Copy_Folder();
     if (plat::FileType(copy) != plat::FILETYPE_NONE && !plat::DeleteDir(copy, true, &why)) return false;
     if (!plat::CopyDir(Slot_Folder(slot), copy, &why)) return false;
-    return Check_Save_Folder(copy, read, why);
+    if (Check_Save_Folder(copy, read, why)) return true;
+    const std::string copy_prefix = copy + "/";
+    const std::string slot_prefix = Slot_Folder(slot) + "/";
+    for (size_t at = why.find(copy_prefix); at != std::string::npos; at = why.find(copy_prefix, at + slot_prefix.size()))
+        why.replace(at, copy_prefix.size(), slot_prefix);
+    return false;
 }
 
 // A load that failed after the game was cleared: no game runs, so the title screen follows; from

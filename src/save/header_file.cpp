@@ -76,12 +76,27 @@ bool Check_Ranges(const TSave_Header& h, std::string& error) {
     return true;
 }
 
+// The clock and the counters the rules work with, held to their ranges (see TSave_Ranges).
+bool Keep_Header_Ranges(TSave_Header& h, TSave_Read mode, std::string& error) {
+    TSave_Ranges r(mode, error);
+    r.Keep(h.TotalSecs, 0, SYS_CLOCK_TURNS_MAX, "the play time");
+    r.Keep(h.TGTurns, 0, SYS_CLOCK_TURNS_MAX, "the game clock");
+    r.Keep(h.TGDays, 0, SYS_CLOCK_TURNS_MAX, "the game days");
+    for (int32_t i = 1; i < SYS_QUEST_SIZE; ++i) r.Counter(h.Quest[i], "quest " + std::to_string(i));
+    for (int32_t i = 1; i <= SAVE_HEADER_LAST_STAT; ++i)
+        r.Counter(h.GameStats[i], "game statistic " + std::to_string(i));
+    r.Counter(h.Weather.EventDuration, "the weather event's duration");
+    r.Keep(h.Weather.EventStart, 0, SYS_CLOCK_TURNS_MAX, "the weather event's start");
+    r.Counter(h.Weather.Cloud_darkener, "the cloud darkening");
+    return r.Ok();
+}
+
 }  // namespace
 
-bool Read_Save_Header(plat::Stream& s, TSave_Header& out, std::string& error) {
+bool Read_Save_Header(plat::Stream& s, TSave_Header& out, std::string& error, TSave_Read mode) {
     error.clear();
     TSave_Reader reader(s, SAVE_HEADER_LINE_MAX, error);
-    return Walk_Save_Header(reader, out) && Check_Ranges(out, error);
+    return Walk_Save_Header(reader, out) && Check_Ranges(out, error) && Keep_Header_Ranges(out, mode, error);
 }
 
 bool Write_Save_Header(plat::Stream& s, const TSave_Header& header) {
@@ -89,10 +104,10 @@ bool Write_Save_Header(plat::Stream& s, const TSave_Header& header) {
     return Walk_Save_Header(writer, header);
 }
 
-bool Read_Save_Header_At(const std::string& path, TSave_Header& out, std::string& error) {
+bool Read_Save_Header_At(const std::string& path, TSave_Header& out, std::string& error, TSave_Read mode) {
     return Read_Save_File(
         path, "saved-game header", SAVE_HEADER_MAX,
-        [&](plat::Stream& s, std::string& why) { return Read_Save_Header(s, out, why); }, error);
+        [&](plat::Stream& s, std::string& why) { return Read_Save_Header(s, out, why, mode); }, error, mode);
 }
 
 bool Write_Save_Header_At(const std::string& path, const TSave_Header& header,

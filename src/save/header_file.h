@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/system.h"
+#include "save/save_io.h"
 
 namespace plat {
 class Stream;
@@ -76,9 +77,13 @@ struct TSave_Header {
 // Reads a whole header. Refused, with the reason in `error`, when the file is short of its five
 // lines and 1,667 bytes, a line is longer than SAVE_HEADER_LINE_MAX, the zone is not a plain
 // file name, the combat mode is not 0 to 3, the weather kind not 0 to 4 or the element count not
-// 0 to 300. The edition line is not judged here (Valid_Save_Edition). Bytes after the values are
-// ignored; byte fields come back as 0 to 255. On failure `out` must not be used.
-bool Read_Save_Header(plat::Stream& s, TSave_Header& out, std::string& error);
+// 0 to 300. The edition line is not judged here (Valid_Save_Edition). The clock, play time and
+// days are held to 0 to SYS_CLOCK_TURNS_MAX, the quests, statistics and weather counters to plus
+// or minus SAVE_COUNTER_LIMIT; a strict read refuses a value outside instead (and
+// Read_Save_Header_At bytes after the values, which a lenient read ignores). Byte fields come back
+// as 0 to 255. On failure `out` must not be used.
+bool Read_Save_Header(plat::Stream& s, TSave_Header& out, std::string& error,
+                      TSave_Read mode = TSave_Read::Lenient);
 // Writes the header. The conversation flags, which scripts may push past a byte, are clamped to
 // 0 to 255 (standard error); the other byte fields keep their low 8 bits. Line-end and zero bytes
 // in the lines are left out. False when the stream refused a write.
@@ -86,7 +91,8 @@ bool Write_Save_Header(plat::Stream& s, const TSave_Header& header);
 
 // The same on files: the read is bounded by SAVE_HEADER_MAX; the write is atomic (the previous
 // file stays on any failure). Messages name the file.
-bool Read_Save_Header_At(const std::string& path, TSave_Header& out, std::string& error);
+bool Read_Save_Header_At(const std::string& path, TSave_Header& out, std::string& error,
+                        TSave_Read mode = TSave_Read::Lenient);
 bool Write_Save_Header_At(const std::string& path, const TSave_Header& header, std::string& error);
 
 // The first `count` lines of a header for a slot list: a missing or unreadable file, or one too

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/checks.h"
 #include "core/system.h"
 #include "model/item.h"
 #include "platform/stream.h"
@@ -85,9 +86,35 @@ bool Walk_Player_File(Io& io, File& f) {
     return io.Ok();
 }
 
+// The values the rules count with, held to their ranges (see TSave_Ranges).
+bool Keep_Player_Ranges(TPlayer_File& f, TSave_Read mode, std::string& error) {
+    TSave_Ranges r(mode, error);
+    r.Counter(f.GROSS_HP, "the hero's hit points");
+    r.Counter(f.GROSS_MP, "the hero's mana points");
+    r.Counter(f.Current_HP, "the hero's current hit points");
+    r.Counter(f.Current_MP, "the hero's current mana points");
+    r.Counter(f.Current_XP, "the hero's experience");
+    r.Counter(f.Current_Level, "the hero's level");
+    r.Counter(f.Hunger, "the hero's food");
+    r.Counter(f.Thirst, "the hero's water");
+    for (auto* v : {&f.SFT_BLOW, &f.SFT_CLEAVE, &f.SFT_DSTRIKE, &f.SFT_FOCUS, &f.SFT_FURY,
+                    &f.SFT_RIPOSTE, &f.SFT_VOLLEY})
+        r.Counter(*v, "a feat cooldown");
+    for (int32_t i = 1; i < ENTITY_EFFECT_SLOTS; ++i) {
+        r.Counter(f.Effect[i], "the turns of effect " + std::to_string(i));
+        r.Counter(f.Effect_Level[i], "the power of effect " + std::to_string(i));
+    }
+    r.Keep(f.X, 0, MAP_COLUMNS - 1, "the hero's column");
+    r.Keep(f.Y, 0, MAP_ROWS - 1, "the hero's row");
+    r.Keep(f.Gold, 0, SAVE_COUNTER_LIMIT, "the gold");
+    r.Keep(f.Torches, 0, SAVE_COUNTER_LIMIT, "the torches");
+    r.Counter(f.Torch_Time, "the burning torch's time");
+    return r.Ok();
+}
+
 }  // namespace
 
-bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error) {
+bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error, TSave_Read mode) {
     error.clear();
     TSave_Reader reader(s, PLAYER_FILE_LINE_MAX, error);
     if (!Walk_Player_File(reader, out)) return false;
@@ -96,6 +123,7 @@ bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error) {
                 ", neither 1 (male) nor 2 (female)";
         return false;
     }
+    if (!Keep_Player_Ranges(out, mode, error)) return false;
     for (int32_t i = PLAYER_FILE_LAST_KEPT_RECIPE + 1; i < SYS_RECIPE_SIZE; ++i)
         out.Recipe[i] = 0;
     return true;
@@ -108,10 +136,10 @@ bool Write_Player_File(plat::Stream& s, const TPlayer_File& file) {
     return Walk_Player_File(writer, std::as_const(stored));
 }
 
-bool Read_Player_File_At(const std::string& path, TPlayer_File& out, std::string& error) {
+bool Read_Player_File_At(const std::string& path, TPlayer_File& out, std::string& error, TSave_Read mode) {
     return Read_Save_File(
         path, "player file", PLAYER_FILE_MAX,
-        [&](plat::Stream& s, std::string& why) { return Read_Player_File(s, out, why); }, error);
+        [&](plat::Stream& s, std::string& why) { return Read_Player_File(s, out, why, mode); }, error, mode);
 }
 
 bool Write_Player_File_At(const std::string& path, const TPlayer_File& file, std::string& error) {

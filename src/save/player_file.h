@@ -21,6 +21,7 @@
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/inventory.h"
+#include "save/save_io.h"
 #include "world/zone_files.h"
 
 namespace plat {
@@ -107,10 +108,14 @@ struct TPlayer_File {
 
 // Reads a whole player file. Refused, with the reason in `error`, when the file ends before its
 // last field (cut anywhere), an item record is damaged, a line is longer than
-// PLAYER_FILE_LINE_MAX, or Sex is neither 1 nor 2. Bytes after the last field are ignored.
+// PLAYER_FILE_LINE_MAX, or Sex is neither 1 nor 2. The counters the rules work with (vital
+// counters, cooldowns, effects, gold, torches) are held to plus or minus SAVE_COUNTER_LIMIT
+// (gold and torches 0 up), the position to the map; a strict read refuses a value outside instead
+// (and Read_Player_File_At bytes after the last field, which a lenient read ignores).
 // Recipes 28 to 39 are read and then set to 0; byte fields come back as 0 to 255. On failure
 // `out` is partly read and must not be used.
-bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error);
+bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error,
+                      TSave_Read mode = TSave_Read::Lenient);
 // Writes the player file with format byte 5 (whatever `file.Format` holds). Byte fields keep
 // their low 8 bits; line-end and zero bytes in texts are left out (standard error). False when
 // the stream refused a write.
@@ -118,7 +123,8 @@ bool Write_Player_File(plat::Stream& s, const TPlayer_File& file);
 
 // The same on files: the read is bounded by PLAYER_FILE_MAX; the write is atomic (the previous
 // file stays on any failure). Messages name the file.
-bool Read_Player_File_At(const std::string& path, TPlayer_File& out, std::string& error);
+bool Read_Player_File_At(const std::string& path, TPlayer_File& out, std::string& error,
+                         TSave_Read mode = TSave_Read::Lenient);
 bool Write_Player_File_At(const std::string& path, const TPlayer_File& file, std::string& error);
 
 // The player file of the running game: `Player`, `PInv` and the known spells and recipes of

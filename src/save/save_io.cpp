@@ -46,14 +46,29 @@ bool Load_Save_File(const std::string& path, const char* what, size_t max_bytes,
     return true;
 }
 
+void TSave_Ranges::Keep(int32_t& v, int32_t lo, int32_t hi, const std::string& what) {
+    if (!ok_ || (v >= lo && v <= hi)) return;
+    if (strict_) {
+        error_ = what + " is " + std::to_string(v) + ", not " + std::to_string(lo) + " to " + std::to_string(hi);
+        ok_ = false;
+        return;
+    }
+    v = v < lo ? lo : hi;
+}
+
 bool Read_Save_File(const std::string& path, const char* what, size_t max_bytes,
                     const std::function<bool(plat::Stream&, std::string&)>& read,
-                    std::string& error) {
+                    std::string& error, TSave_Read mode) {
     std::string bytes;
     if (!Load_Save_File(path, what, max_bytes, bytes, error)) return false;
     auto s = plat::MemoryStream(bytes);
     std::string why;
-    if (!read(*s, why)) {
+    bool ok = read(*s, why);
+    if (ok && mode == TSave_Read::Strict && !s->Eof()) {
+        why = "bytes follow its last field";
+        ok = false;
+    }
+    if (!ok) {
         error = std::string("Damaged ") + what + " " + path + ": " + why;
         return false;
     }

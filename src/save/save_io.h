@@ -42,11 +42,39 @@ bool Write_Save_File(const std::string& path, const char* what,
 bool Load_Save_File(const std::string& path, const char* what, size_t max_bytes,
                     std::string& bytes, std::string& error);
 
+// How a saved file is read. A save that carries its list of files has been checked against it,
+// so its values are only held to the ranges the rules can work with; one without the list (a save
+// of an older build, or the list deleted) is read strictly: bytes after its last field, or a
+// value out of its range, refuse the file, as a flipped byte shifts every field after it.
+enum class TSave_Read : int32_t { Lenient, Strict };
+
+// The bound of the counters a save holds (vital counters, cooldowns, effects, gold, story values,
+// statistics): far beyond any game, and far enough inside an int that the rules' sums over them
+// cannot overflow.
+inline constexpr int32_t SAVE_COUNTER_LIMIT = 100'000'000;
+
+// Holds the values of a file just read to their ranges: in a lenient read each is moved into its
+// range; in a strict one the first outside refuses the file (Ok() false, the field in `error`).
+class TSave_Ranges {
+public:
+    TSave_Ranges(TSave_Read mode, std::string& error) : strict_(mode == TSave_Read::Strict), error_(error) {}
+    void Keep(int32_t& v, int32_t lo, int32_t hi, const std::string& what);
+    // Within plus or minus SAVE_COUNTER_LIMIT.
+    void Counter(int32_t& v, const std::string& what) { Keep(v, -SAVE_COUNTER_LIMIT, SAVE_COUNTER_LIMIT, what); }
+    bool Ok() const { return ok_; }
+
+private:
+    bool strict_;
+    std::string& error_;
+    bool ok_ = true;
+};
+
 // Reads the whole of `path` as Load_Save_File does and parses it with `read` over the bytes in
-// memory. False, with a message naming `what` and the file in `error`, when either fails.
+// memory. False, with a message naming `what` and the file in `error`, when either fails, or, in
+// a strict read, when bytes follow what `read` took.
 bool Read_Save_File(const std::string& path, const char* what, size_t max_bytes,
                     const std::function<bool(plat::Stream&, std::string&)>& read,
-                    std::string& error);
+                    std::string& error, TSave_Read mode = TSave_Read::Lenient);
 
 // Reads one text line (bytes up to LF, a zero byte or the end; CR dropped). False, with a message
 // naming `what`, when nothing is left to read or the line is longer than `max`.

@@ -96,7 +96,7 @@ bool Rounds_Spent(int32_t rounds_per_turn, int32_t round_count) {
 constexpr int32_t TURNS_PER_DAY_PHASE = 4;
 
 void Advance_Clock(int32_t n) {
-    Sys.TGTurns += n;
+    Sys.TGTurns = std::min(Sys.TGTurns, SYS_CLOCK_TURNS_MAX - n) + n;
     Sys.Cycle = Sys.TGTurns % TURNS_PER_DAY;
     if (Sys.Cycle == 0) Sys.TGDays += 1;
     Sys.DayPhase = float(Sys.Cycle / TURNS_PER_DAY_PHASE);

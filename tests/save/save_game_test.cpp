@@ -19,6 +19,8 @@
 #include "platform/window.h"
 #include "resources/tw_framework.h"
 #include "save/header_file.h"
+#include "save/player_file.h"
+#include "save/save_io.h"
 #include "save/save_game.h"
 #include "save/slot_dialogs.h"
 #include "save_fixture.h"
@@ -235,6 +237,69 @@ TEST_F(SaveGame, ALoadRestoresTheGameOneMinuteLaterWithItsLines) {
     // The working folder is the slot's copy; no copy is left beside it.
     EXPECT_TRUE(fs::exists(Saves() / "tmp" / "savename"));
     EXPECT_TRUE(Leftovers().empty());
+}
+
+// A save without its list of files (an older build's, or the list deleted) is read strictly: one
+// flipped byte, bytes after the last field or a value out of its range refuse it, with the slot's
+// own file named and the running game untouched.
+TEST_F(SaveGame, ASaveWithoutItsListIsReadStrictly) {
+    ASSERT_TRUE(Save_Into_Slot(6, "Six"));
+    fs::remove(Slot(6) / SAVE_MANIFEST_FILE);
+    const fs::path file = Slot(6) / SAVE_PLAYER_FILE;
+    const std::string whole = ReadFileBytes(file);
+    ASSERT_EQ(whole.substr(1, 8), "Tester\r\n");
+    constexpr size_t kFormat = 13, kHunger = 74;
+    ASSERT_EQ(whole[kFormat], PLAYER_FORMAT_INT_EFFECTS);
+    auto with = [&](size_t at, const std::string& bytes) { return std::string(whole).replace(at, bytes.size(), bytes); };
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"format byte 4: no effects", with(kFormat, "\x04"), ""},
+        {"format byte 1: byte durations", with(kFormat, "\x01"), ""},
+        {"a byte after the last field", whole + "x", "bytes follow its last field"},
+        {"the hunger at the int's limit", with(kHunger, std::string("\xff\xff\xff\x7f", 4)),
+         "the hero's food is 2147483647, not -100000000 to 100000000"},
+    };
+    Player->Name = "Running";
+    const auto* hero = Player.get();
+    for (const auto& c : cases) {
+        WriteFileBytes(file, c.bytes);
+        notices_.clear();
+        EXPECT_EQ(Load_Slot(6), 0) << c.what;
+        ASSERT_EQ(notices_.size(), 1u) << c.what;
+        EXPECT_NE(notices_[0].find("Damaged player file " + file.string() + ": " + c.reason), std::string::npos)
+            << c.what << ": " << notices_[0];
+        EXPECT_EQ(notices_[0].find(LOAD_FRESH_FOLDER), std::string::npos) << notices_[0];
+        EXPECT_EQ(Player.get(), hero);
+    }
+    WriteFileBytes(file, whole);
+    EXPECT_EQ(Load_Slot(6), 1);
+    EXPECT_EQ(Player->Name, "Tester");
+}
+
+// Values of any save, hand-edited past what the game writes and listed again, are held to their
+// ranges before the rules count with them: the clock stops short of wrapping, a cooldown at the
+// int's limit counts down without overflow.
+TEST_F(SaveGame, HandEditedValuesAreHeldToTheirRanges) {
+    Sys.TGTurns = 100;
+    ASSERT_TRUE(Save_Into_Slot(6, "Six"));
+    const std::string header = ReadFileBytes(Slot(6) / SAVE_HEADER_FILE);
+    size_t values = 0;
+    for (int32_t line = 0; line < SAVE_HEADER_LINES; ++line) values = header.find("\r\n", values) + 2;
+    const std::string int_max("\xff\xff\xff\x7f", 4), int_min("\x00\x00\x00\x80", 4);
+    WriteFileBytes(Slot(6) / SAVE_HEADER_FILE, std::string(header).replace(values + 4, 4, int_max));  // the clock
+    std::string hero = ReadFileBytes(Slot(6) / SAVE_PLAYER_FILE);
+    constexpr size_t kBlowCooldown = 82;
+    hero.replace(kBlowCooldown, 4, int_min);
+    WriteFileBytes(Slot(6) / SAVE_PLAYER_FILE, hero);
+    std::string why;
+    ASSERT_TRUE(Write_Save_Manifest(Slot(6).string(), why)) << why;
+    ASSERT_EQ(Load_Slot(6), 1);
+    EXPECT_EQ(Sys.TGTurns, SYS_CLOCK_TURNS_MAX);
+    EXPECT_GE(Sys.Cycle, 0);
+    EXPECT_EQ(Player->SFT_BLOW, -SAVE_COUNTER_LIMIT - 1);  // held, then one turn counted down
 }
 
 TEST_F(SaveGame, AHeroWithALevelNotTakenComesBackWithTheNotice) {

@@ -56,9 +56,12 @@ TEST_F(UpkeepTest, ClockMinuteDayAndPhase) {
         {1440, 0, 1440, 0, 1, 0.0f},     // n 0 on minute 0 counts a day again
         {1438, 1, 1439, 1439, 0, 359.0f},
         {2, 1, 3, 3, 0, 0.0f},
+        // The clock stops at its limit rather than wrap negative.
+        {SYS_CLOCK_TURNS_MAX - 1, 5, SYS_CLOCK_TURNS_MAX, 1280, 0, 320.0f},
+        {INT32_MAX - 1, 5, SYS_CLOCK_TURNS_MAX, 1280, 0, 320.0f},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.turns * 1000 + k.n);
+        SCOPED_TRACE(std::to_string(k.turns) + " + " + std::to_string(k.n));
         Sys.TGTurns = k.turns;
         Sys.TGDays = 5;
         EXPECT_EQ(EndOfTurn(k.n), 0);
