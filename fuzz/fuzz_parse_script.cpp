@@ -15,6 +15,7 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
+#include "platform/audio.h"
 #include "script/parse_script.h"
 #include "ui/message_box.h"
 #include "world/map_cells.h"
@@ -79,5 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The creature table is missing on purpose: the game ends such a run with its fatal notice.
     }
     Set_MSGBox_Answer(nullptr);
+    // The input takes what it made with it. A run that frees as much as it allocated skips
+    // libFuzzer's leak check, a scan of the whole heap that otherwise follows nearly every input
+    // and took about nine tenths of the time; a run that really leaks is still checked.
+    Reset_Game(TResetScope::Program);
+    plat::UpdateAudio();  // as the next frame would: the channels the input let go are dropped
     return 0;
 }

@@ -1,0 +1,19 @@
+// The game's fonts for the fuzzers that lay text out: the embedded fonts registered and loaded
+// once, as the start-up does, so widths are the game's own.
+#pragma once
+
+#include "core/startup_assets.h"
+#include "platform/embedded_fonts.h"
+
+namespace fuzz_fonts {
+
+inline void Load_Once() {
+    static const bool loaded = [] {
+        plat::RegisterEmbeddedFonts();
+        Load_Startup_Fonts("english");
+        return true;
+    }();
+    (void)loaded;
+}
+
+}  // namespace fuzz_fonts
