@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "creatures/entity.h"
 #include "items/inventory.h"
 #include "items/item.h"
-#include "render/equipment_overlay.h"
 #include "script/script_commands.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include "core/message_log.h"
 #include "core/system.h"
 #include "creatures/entity.h"
+#include "game/player_input.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "resources/tw_framework.h"
 #include "save/save_slots.h"
 #include "support/sample_game.h"
-#include "turn/player_input.h"
 #include "ui/pointer.h"
 
 namespace {
