@@ -7,11 +7,11 @@
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "model/master_items.h"
-#include "render/equipment_overlay.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 

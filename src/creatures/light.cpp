@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "creatures/light.h"
+
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "model/entity.h"
-#include "render/equipment_overlay.h"
-#include "render/game_screen.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/effects.h"
+#include "world/geometry.h"
 
 namespace {
 
@@ -34,16 +37,60 @@ constexpr std::array<Light_Source, 6> SOURCES = {{
 
 constexpr int32_t SCREEN_FX_TORCH = 8;
 
-// A frame drawn and presented at once, so that hiding is tested against the light the player
-// now casts (the frame drawing leaves each tile's light level in LUM).
+// The new light shown, and hiding tested against the light the player now casts.
 void Show_And_Test_Hiding() {
-    Draw_Game_Screen();
-    Sys.Xflip();
-    // The frame may have asked to quit or otherwise replaced the game.
+    Show_New_Light();
     if (Player) Player->Check_HideInShadow();
 }
 
 }  // namespace
+
+void Show_New_Light() {
+    Show_Frame_At_Once();
+    // Reads the player anew: the frame may have asked to quit or otherwise replaced the game.
+    Light_Player_View();
+}
+
+TCarriedLight Carried_Light(const TEntity& e) {
+    return {e.LightR, e.LightG, e.LightB, e.Light_Falloff};
+}
+
+int32_t Cat_Eyes_Boost(const TEntity& e) {
+    return e.Effect[EFFECT_CATEYES] > 0 ? CAT_EYES_BOOST : 0;
+}
+
+TRenderWindow Working_Render_Window(const TRenderWindow& window, int32_t travel_dir, int32_t parity) {
+    TRenderWindow w = window;
+    switch (travel_dir) {
+    case FACING_N: w.ymin -= 2; break;
+    case FACING_S: w.ymax += 2; break;
+    case FACING_E:
+        if (parity == 0) {
+            w.xmin += 1;
+        } else {
+            w.xmin += 2;
+            w.xmax += 1;
+        }
+        break;
+    case FACING_W:
+        if (parity == 0) {
+            w.xmax -= 1;
+        } else {
+            w.xmin += 1;
+        }
+        break;
+    default: break;
+    }
+    return w;
+}
+
+void Light_Player_View() {
+    if (!Player) return;
+    const int32_t parity = Global_Map_HandleY & 1;
+    Light_Pass(Carried_Light(*Player), Cat_Eyes_Boost(*Player),
+               Working_Render_Window({Sys.RendXmin, Sys.RendXmax, Sys.RendYmin, Sys.RendYmax}, Player->Travel_Dir,
+                                     parity));
+}
 
 int32_t TEntity::Adjust_Light() {
     LightR = 8;

@@ -11,9 +11,9 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/light.h"
 #include "magic/spell.h"
 #include "model/entity.h"
-#include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/effects.h"
@@ -28,8 +28,7 @@ TEntity& The_Player(TEntity& self) {
 
 // A new light shows at once, before anything else happens, and may end hiding in shadows.
 void Show_New_Light(TEntity& self) {
-    Draw_Game_Screen();
-    Sys.Xflip();
+    ::Show_New_Light();
     self.Check_HideInShadow();
 }
 

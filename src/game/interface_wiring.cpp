@@ -1,6 +1,7 @@
 #include "game/interface_wiring.h"
 
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "creatures/creature_scripts.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
@@ -23,7 +24,6 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/window.h"
-#include "render/equipment_overlay.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "script/parse_script.h"
@@ -34,7 +34,6 @@
 #include "turn/animation_cast.h"
 #include "turn/bash_strike.h"
 #include "turn/creature_timelines.h"
-#include "turn/hazard_frame.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "turn/stage.h"
@@ -276,7 +275,7 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
-    Set_Hazard_Frame(&Show_Game_Frame);
+    Set_Frame_Presenter(&Show_Game_Frame);
     Set_Disarm_View(Disarm_View());
     Set_Lock_View(Lock_View());
     Set_Bash_Strike(&Player_Bash);

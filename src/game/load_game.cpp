@@ -5,6 +5,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "core/work_probe.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
@@ -16,7 +17,6 @@
 #include "platform/files.h"
 #include "platform/pixmap.h"
 #include "platform/timers.h"
-#include "render/equipment_overlay.h"
 #include "resources/tw_framework.h"
 #include "save/header_file.h"
 #include "save/load_dialog.h"

@@ -8,6 +8,7 @@
 #include "game/death_sequence.h"
 #include "game/frame_close.h"
 #include "game/held_item.h"
+#include "game/player_input.h"
 #include "game/window_input.h"
 #include "magic/quick_spells.h"
 #include "magic/spell_book.h"
@@ -17,7 +18,6 @@
 #include "resources/qx_consts.h"
 #include "turn/animation.h"
 #include "turn/pack_slot.h"
-#include "turn/player_input.h"
 #include "ui/pointer.h"
 #include "world/end_blobs.h"
 

@@ -1,6 +1,6 @@
 // The player's pointer input of one pass: the map click, the slot click and the held, right and
 // middle buttons.
-#include "turn/player_input.h"
+#include "game/player_input.h"
 
 #include <array>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "game/obj_action.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
@@ -17,7 +18,6 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/audio.h"
-#include "render/equipment_overlay.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

@@ -1,7 +1,7 @@
 // The steps of every pass after the player's pointer input: the walk lock, the owed rounds,
 // keyboard walking, the window and shortcut keys, the keys that work while incapacitated, the
 // function keys and the developer keys.
-#include "turn/player_input.h"
+#include "game/player_input.h"
 
 #include <array>
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/light.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -35,8 +36,6 @@ void Reset_Game_Screen_Globals() {
 
 namespace {
 
-// Bit of Map_Flags marking an outdoor zone.
-constexpr int32_t MAP_FLAG_OUTDOOR = 3;
 // Tile codes that decide the picks: remains picked through their floor decal, a loot pile and a
 // powder keg that hold the pick once taken, a readable wall decal, a proximity trigger, a
 // collapsible object; codes above the burning keg (lights, sounds) are never picked.
@@ -70,24 +69,17 @@ constexpr int32_t EDGE_LEFT_COLUMN = 1;
 constexpr int32_t EDGE_RIGHT_COLUMN = 99;
 // The last cell of the ground strip.
 constexpr int32_t GROUND_CODES = 128;
-// The single-precision fall-off of the map lights.
-constexpr float MAP_LIGHT_FALLOFF = 0.65f;
 // The single-precision fifth the view shift loses per frame.
 constexpr float VIEW_SHIFT_FACTOR = 0.2f;
-// Map lights of a lit cell whose bits name no colour (kept as an entry at (0, 0), black).
-constexpr int32_t NO_LIGHT_COLOUR = 0;
 
 // Everything one call of the frame works with; nothing survives the call.
 struct TFrame {
-    int32_t boost = 0;                 // "Cat's Eyes"
     TRenderWindow window;              // the working render window
     int32_t parity = 0;                // lowest bit of the view origin row
     int32_t column_edge = 0, column_edge_x = 0;
     int32_t row_edge = 0, row_edge_y = 0;
     int32_t pick_count = 0;            // creature picks of this frame
-    int32_t base_shade = 0;            // this frame's base shade of every lit-window cell
-    std::array<int32_t, LIGHT_SOURCE_SLOTS> SourceX{}, SourceY{}, SourceR{}, SourceG{}, SourceB{};
-    int32_t SourceCount = 0;
+    TLightPass light;                  // this frame's light pass
     int32_t tick60 = 0, tick10 = 0;
     int32_t pointer_x = 0, pointer_y = 0, pointer_tile = 0;
     TViewCell player_cell;             // where in the object pass the player is drawn
@@ -102,24 +94,8 @@ int32_t Red(int32_t c) { return (c >> 16) & 255; }
 int32_t Green(int32_t c) { return (c >> 8) & 255; }
 int32_t Blue(int32_t c) { return c & 255; }
 int32_t Pack(int32_t r, int32_t g, int32_t b) { return r << 16 | g << 8 | b; }
-int32_t Clamp_Channel(int32_t c) { return std::max(std::min(c, 255), 0); }
 
 void Set_Packed_Colour(int32_t c) { plat::SetColor(Red(c), Green(c), Blue(c)); }
-
-// Tile index of view cell (c, r), limited to the map.
-int32_t View_Tile(int32_t c, int32_t r) {
-    const int32_t t = (Global_Map_HandleX + c) + (Global_Map_HandleY + r) * MAP_COLUMNS;
-    return std::min(std::max(t, 0), MAP_TILES - 1);
-}
-
-// Horizontal shift of view row r: odd rows 32 right of even ones on odd map rows.
-int32_t Row_Offset(int32_t r, int32_t parity) {
-    if ((r & 1) == 0) return Sys.RendXOffset;
-    return parity == 1 ? Sys.RendXOffset - 32 : Sys.RendXOffset + 32;
-}
-
-int32_t Cell_X(int32_t c, int32_t row_offset) { return 64 * c + row_offset - 192 + MapSlideX; }
-int32_t Row_Y(int32_t r) { return 16 * r + MapSlideY; }
 
 bool Pointer_Hits(const std::shared_ptr<plat::Image>& image, int32_t frame, int32_t x, int32_t y,
                   const TFrame& f) {
@@ -141,7 +117,6 @@ void Open_Frame(TFrame& f) {
     // Black, whatever colour a screen before the game cleared to.
     plat::SetClsColor(0, 0, 0);
     plat::Cls();
-    f.boost = Player->Effect[EFFECT_CATEYES] > 0 ? CAT_EYES_BOOST : 0;
     f.parity = Global_Map_HandleY & 1;
     f.window = Working_Render_Window({Sys.RendXmin, Sys.RendXmax, Sys.RendYmin, Sys.RendYmax},
                                      Player->Travel_Dir, f.parity);
@@ -182,83 +157,6 @@ void Shift_View(TFrame& f) {
     }
     Sys.Offset_Tick = VIEW_SHIFT_MAX;
     if (Sys.RendXOffset > 0) Sys.RendXOffset = View_Shift_Step(Sys.RendXOffset);
-}
-
-// ---- Map lighting ---------------------------------------------------------------------------
-
-int32_t Frame_Base_Shade() {
-    int32_t r = Red(Sys.Map_Coloration), g = Green(Sys.Map_Coloration), b = Blue(Sys.Map_Coloration);
-    if (CheckBit(Map_Flags, MAP_FLAG_OUTDOOR)) {
-        const int32_t add = Weather.Cloud_darkener + Weather.Lightning;
-        r += add;
-        g += add;
-        b += add;
-    }
-    return Pack(Clamp_Channel(r), Clamp_Channel(g), Clamp_Channel(b));
-}
-
-bool In_Light_Window(int32_t c, int32_t r) {
-    return c >= Sys.RendXmin - 3 && c <= Sys.RendXmax + 3 && r >= Sys.RendYmin - 2 && r <= Sys.RendYmax + 2;
-}
-
-// Every cell of the light window takes the base shade; the first 29 lit ones become sources.
-void Gather_Light_Sources(TFrame& f) {
-    f.SourceX.fill(0);
-    f.SourceY.fill(0);
-    f.SourceR.fill(0);
-    f.SourceG.fill(0);
-    f.SourceB.fill(0);
-    f.SourceCount = 0;
-    f.base_shade = Frame_Base_Shade();
-    for (int32_t r = Sys.RendYmin - 2; r <= Sys.RendYmax + 2; ++r) {
-        const int32_t offset = Row_Offset(r, f.parity);
-        for (int32_t c = Sys.RendXmin - 3; c <= Sys.RendXmax + 3; ++c) {
-            TTile& cell = Map_Tile[View_Tile(c, r)];
-            cell.BaseShader = f.base_shade;
-            if (cell.Light == 0 || f.SourceCount >= LIGHT_SOURCE_MAX) continue;
-            const int32_t i = ++f.SourceCount;
-            const int32_t colour = Light_Colour(cell.Light);
-            // A light with no colour bit keeps its entry at (0, 0), black.
-            if (colour == NO_LIGHT_COLOUR) continue;
-            f.SourceX[i] = Cell_X(c, offset);
-            f.SourceY[i] = Row_Y(r);
-            f.SourceR[i] = Red(colour);
-            f.SourceG[i] = Green(colour);
-            f.SourceB[i] = Blue(colour);
-        }
-    }
-}
-
-// The fall-off of a light at distance sqrt(dx^2 + 4 dy^2) with the given factor, in single
-// precision.
-float Fall_Off(int32_t dx, int32_t dy, float factor) {
-    const double d = std::sqrt(static_cast<double>(dx * dx + 4 * dy * dy));
-    return static_cast<float>(d * factor);
-}
-
-// Each channel of `base` raised to the light's channel less the fall-off, where that is more.
-int32_t Raised(int32_t base, int32_t r, int32_t g, int32_t b, float fall) {
-    const double f = fall;
-    return Pack(std::max(static_cast<int32_t>(r - f), Red(base)), std::max(static_cast<int32_t>(g - f), Green(base)),
-                std::max(static_cast<int32_t>(b - f), Blue(base)));
-}
-
-// The light of the sources and the player on the cell at (x, y); writes BaseShader, LUM (at rest)
-// and Shader.
-void Shade_Cell(const TFrame& f, TTile& cell, int32_t x, int32_t y) {
-    int32_t base = cell.BaseShader;
-    for (int32_t i = 1; i <= f.SourceCount; ++i) {
-        const float fall = Fall_Off(std::abs(x - f.SourceX[i]), std::abs(y - f.SourceY[i]), MAP_LIGHT_FALLOFF);
-        base = Raised(base, f.SourceR[i], f.SourceG[i], f.SourceB[i], fall);
-    }
-    cell.BaseShader = base;
-    const float fall = Fall_Off(std::abs(x - PLAYER_LIGHT_X - Sys.RendXOffset), std::abs(y - PLAYER_LIGHT_Y),
-                                Player->Light_Falloff);
-    const int32_t lit = Raised(base, Player->LightR, Player->LightG, Player->LightB, fall);
-    // The brightness is the brightest channel, before the option and the boost.
-    if (MapSlideX == 0 && MapSlideY == 0) cell.LUM = std::max({Red(lit), Green(lit), Blue(lit)});
-    const int32_t k = Sys.GameOption[OPTION_BRIGHTNESS] + f.boost;
-    cell.Shader = Pack(Boosted_Channel(Red(lit), k), Boosted_Channel(Green(lit), k), Boosted_Channel(Blue(lit), k));
 }
 
 // ---- Floor pass -----------------------------------------------------------------------------
@@ -302,12 +200,8 @@ void Floor_Pass(TFrame& f) {
         for (int32_t c = f.window.xmin; c <= f.window.xmax; ++c) {
             const int32_t t = View_Tile(c, r);
             const int32_t x = Cell_X(c, offset);
-            TTile& cell = Map_Tile[t];
-            // Cells beyond this frame's light window (the inventory's extra column) start from
-            // this frame's base shade too, not from a stale one.
-            if (!In_Light_Window(c, r)) cell.BaseShader = f.base_shade;
-            Shade_Cell(f, cell, x, y);
-            if (cell.Base == 0) continue;
+            Light_View_Cell(f.light, c, r, x, y);
+            if (Map_Tile[t].Base == 0) continue;
             Floor_Cell_Step(f, t, x, y);
         }
     }
@@ -538,31 +432,6 @@ void Close_World_View() {
 
 }  // namespace
 
-TRenderWindow Working_Render_Window(const TRenderWindow& window, int32_t travel_dir, int32_t parity) {
-    TRenderWindow w = window;
-    switch (travel_dir) {
-    case FACING_N: w.ymin -= 2; break;
-    case FACING_S: w.ymax += 2; break;
-    case FACING_E:
-        if (parity == 0) {
-            w.xmin += 1;
-        } else {
-            w.xmin += 2;
-            w.xmax += 1;
-        }
-        break;
-    case FACING_W:
-        if (parity == 0) {
-            w.xmax -= 1;
-        } else {
-            w.xmin += 1;
-        }
-        break;
-    default: break;
-    }
-    return w;
-}
-
 int32_t View_Shift_Step(int32_t value) {
     return static_cast<int32_t>(static_cast<double>(value) - static_cast<double>(value) * VIEW_SHIFT_FACTOR);
 }
@@ -575,10 +444,6 @@ int32_t Lava_Colour(int32_t tick, int32_t map_row) {
     return Pack(v + 128, v, v);
 }
 
-int32_t Boosted_Channel(int32_t c, int32_t k) {
-    return std::min(255, std::max(0, c + k) + k);
-}
-
 void Draw_World_View(const TFrameInputs& in) {
     TFrame f;
     f.in = &in;
@@ -586,7 +451,7 @@ void Draw_World_View(const TFrameInputs& in) {
     // The right panel (backdrop, quick-travel list or automap) is drawn here once built.
     Open_World_View(f);
     Shift_View(f);
-    Gather_Light_Sources(f);
+    f.light = Start_Light_Pass(Carried_Light(*Player), Cat_Eyes_Boost(*Player));
     Floor_Pass(f);
     Object_Pass(f);
     Step_Unvisited_Projectiles();

@@ -73,14 +73,6 @@ inline constexpr int32_t SCREEN_H = 768;
 // How far the view slides right while the inventory window is open, and the columns it adds.
 inline constexpr int32_t VIEW_SHIFT_MAX = 192;
 inline constexpr int32_t VIEW_SHIFT_EXTRA_COLUMNS = 4;
-// The light-source buffers: 30 entries, entry 0 unused, so at most 29 sources.
-inline constexpr int32_t LIGHT_SOURCE_SLOTS = 30;
-inline constexpr int32_t LIGHT_SOURCE_MAX = LIGHT_SOURCE_SLOTS - 1;
-// The brightness the "Cat's Eyes" effect adds to every channel (twice, as the option does).
-inline constexpr int32_t CAT_EYES_BOOST = 15;
-// The centre of the player's own light.
-inline constexpr int32_t PLAYER_LIGHT_X = 320;
-inline constexpr int32_t PLAYER_LIGHT_Y = 288;
 // Ground codes: lava glows, swamp carries an overlay, codes above it are water.
 inline constexpr int32_t GROUND_LAVA = 109;
 inline constexpr int32_t GROUND_SWAMP = 110;
@@ -92,19 +84,9 @@ inline constexpr int32_t RETICLE_HOSTILE_R = 255, RETICLE_HOSTILE_G = 90, RETICL
 
 // ---- Steps with fixed arithmetic (tests check them on their own) ----------------------------
 
-// The working render window: first and last column, first and last row.
-struct TRenderWindow {
-    int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-};
-// The render window adjusted by the player's travel direction (0 to 8) and the row parity of the
-// view origin (0 or 1). The inventory window's extra columns are not included.
-TRenderWindow Working_Render_Window(const TRenderWindow& window, int32_t travel_dir, int32_t parity);
-
 // One step of the view shift: a fifth less, truncated (the single-precision 0.2 in double
 // arithmetic, so 30 becomes 23).
 int32_t View_Shift_Step(int32_t value);
 
 // The colour of a lava tile at 60 Hz tick `tick` on map row `map_row`, packed 0xRRGGBB.
 int32_t Lava_Colour(int32_t tick, int32_t map_row);
-// A channel after the brightness option and boost k: min(255, max(0, c + k) + k).
-int32_t Boosted_Channel(int32_t c, int32_t k);

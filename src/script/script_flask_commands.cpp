@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "render/equipment_overlay.h"
 #include "script/script_commands.h"
 
 namespace {

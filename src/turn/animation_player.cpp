@@ -7,13 +7,13 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "creatures/attack.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/animation_steps.h"
 #include "turn/bash_strike.h"
-#include "turn/hazard_frame.h"
 #include "turn/player_hand.h"
 #include "turn/stage.h"
 #include "world/effects.h"
@@ -140,7 +140,7 @@ void Ordinary_Strike(const std::shared_ptr<TEntity>& player) {
         Great_Cleave(player, damage_type);
         return;
     }
-    Show_Hazard_Frame();
+    Show_Frame_At_Once();
     AI_Attack(player, p.Target_Entity, damage_type);
     // A Fury Strike is spent even when the blow could not be made.
     if (p.SkillFeat == FEAT_FURY_STRIKE) ClearBit(p.FLAG, EFLAG_FURY_READY);

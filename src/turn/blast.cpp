@@ -6,11 +6,11 @@
 #include "core/checks.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
+#include "core/view_requests.h"
 #include "creatures/armour_wear.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "turn/hazard_frame.h"
 #include "world/blast.h"
 #include "world/effects.h"
 #include "world/geometry.h"
@@ -167,7 +167,7 @@ int32_t Blast(int32_t tile, int32_t power) {
         if (damage == 0) continue;
         Blast_Bodies(t, damage, power);
         if (Map_Tile[size_t(t)].Tile_Code != TC_NONE) {
-            if (Blast_Coded_Object(t, damage)) Show_Hazard_Frame();
+            if (Blast_Coded_Object(t, damage)) Show_Frame_At_Once();
             continue;
         }
         Blast_Plain_Object(Map_Tile[size_t(t)], t, damage);

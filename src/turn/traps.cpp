@@ -8,11 +8,11 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/trap_lock_texts.h"
+#include "core/view_requests.h"
 #include "model/entity.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "turn/hazard_frame.h"
 #include "turn/scatter.h"
 #include "world/blast.h"
 #include "world/effects.h"
@@ -82,7 +82,7 @@ void Spring_Stew(int32_t tile, TEntity* victim, bool is_player) {
 void Spring_Bomblets(int32_t tile) {
     for (int32_t i = 0; i < kBomblets; ++i) {
         Blast(tile + kBombletOffsets[Rand(1, kBomblets)], kBombletPower);
-        Show_Hazard_Frame();
+        Show_Frame_At_Once();
         plat::Delay(kBombletPauseMs);
     }
 }

@@ -51,12 +51,8 @@ const std::vector<TUpward> kAllowedUpward = {
     {"creatures/attack_start.cpp", "ui"},
     {"creatures/spell_casting.cpp", "ui"},
     // creatures -> render
-    {"creatures/armour_wear.cpp", "render"},
     {"creatures/attack_start.cpp", "render"},
-    {"creatures/derived_values.cpp", "render"},
-    {"creatures/light.cpp", "render"},
     {"creatures/spell_casting.cpp", "render"},
-    {"creatures/timed_effects.cpp", "render"},
     // creatures -> turn
     {"creatures/creature_turn.cpp", "turn"},
     // world -> sound

@@ -10,6 +10,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "game/player_input.h"
 #include "model/entity.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
@@ -17,7 +18,6 @@
 #include "resources/tw_framework.h"
 #include "save/save_slots.h"
 #include "support/sample_game.h"
-#include "turn/player_input.h"
 #include "ui/pointer.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "turn/hazard_frame.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
@@ -31,11 +31,11 @@ protected:
         Reset_Game_State();
         Blast_Probe = nullptr;
         frames = 0;
-        Set_Hazard_Frame(&Count_Frame);
+        Set_Frame_Presenter(&Count_Frame);
         for (auto& c : Map_Tile) c.Base = 1;
     }
     void TearDown() override {
-        Set_Hazard_Frame(nullptr);
+        Set_Frame_Presenter(nullptr);
         Reset_Game_State();
     }
 

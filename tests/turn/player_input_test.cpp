@@ -9,6 +9,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "game/player_input.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "model/entity.h"
@@ -19,7 +20,6 @@
 #include "resources/qx_consts.h"
 #include "script/use_item.h"
 #include "support/game_state.h"
-#include "turn/player_input.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "ui/range_selector.h"

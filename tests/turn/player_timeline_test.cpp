@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "creatures/projectiles.h"
 #include "game/player_hand.h"
 #include "model/entity.h"
@@ -21,7 +22,6 @@
 #include "support/game_state.h"
 #include "turn/animation_steps.h"
 #include "turn/bash_strike.h"
-#include "turn/hazard_frame.h"
 #include "turn/player_hand.h"
 #include "turn_fixture.h"
 #include "world/effects.h"
@@ -63,7 +63,7 @@ protected:
             ClearBit(Player->FLAG, EFLAG_BASH);
             return 0;
         });
-        Set_Hazard_Frame([] { Note("frame " + std::to_string(Player->Frame)); });
+        Set_Frame_Presenter([] { Note("frame " + std::to_string(Player->Frame)); });
         Set_Effect_Viewer_Source([](TEffectViewer& v) {
             if (!Player) return false;
             v.X = Player->X;
@@ -86,7 +86,7 @@ protected:
         if (Player) Player->Target_Entity.reset();
         Set_Sound_Request_Players(TSoundRequestPlayers());
         Set_Bash_Strike(nullptr);
-        Set_Hazard_Frame(nullptr);
+        Set_Frame_Presenter(nullptr);
         Set_Effect_Viewer_Source(nullptr);
         Set_Player_Hand_Hooks(TPlayerHandHooks());
         TurnTest::TearDown();

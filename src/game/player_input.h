@@ -2,9 +2,8 @@
 // main loop calls these in this order; each runs on the pass's own InvSlot (the inventory slot
 // under the pointer, 0 for none) and Incapacitated (1 while the player is paralysed or stunned).
 //
-// The input reaches every window, the interface and the items, which lie above the turn engine,
-// so the steps are defined with the game's glue (game/player_input.cpp and
-// game/player_input_keys.cpp).
+// The input reaches every window, the interface and the items, so the steps are the game's glue
+// (player_input.cpp and player_input_keys.cpp).
 #pragma once
 
 #include <cstdint>
