@@ -25,6 +25,7 @@
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "ui/range_selector.h"
+#include "ui/window_drawing.h"
 
 using namespace chared;
 
@@ -215,10 +216,7 @@ void TCharEd::Draw_Outline() {
         Set_Color(OUTLINE_RGB);
         const float x1 = float(ceX + o.X1), y1 = float(ceY + o.Y1);
         const float x2 = float(ceX + o.X2), y2 = float(ceY + o.Y2);
-        plat::DrawLine(x1, y1, x2, y1);
-        plat::DrawLine(x2, y1, x2, y2);
-        plat::DrawLine(x2, y2, x1, y2);
-        plat::DrawLine(x1, y2, x1, y1);
+        Draw_Box_Edges(x1, y1, x2, y2);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "platform/image.h"
+#include "ui/window_drawing.h"
 
 namespace chared {
 
@@ -145,10 +146,9 @@ inline constexpr int32_t ATTRIBUTE_HL_X = 558, ATTRIBUTE_HL_RISE = 2;
 inline constexpr int32_t NAME_X = 95, NAME_Y = 20, QUILL_Y = -18;
 inline constexpr int32_t QUILL_CYCLE = 8, QUILL_SHOWN = 4;
 inline constexpr int32_t LEVEL_UP_GREY = 160;
-// The class title and the title-granted skill, each over a (5, 5, 5) shadow one pixel right
+// The class title and the title-granted skill, each over a SHADOW_GREY shadow one pixel right
 // and down.
 inline constexpr int32_t CLASS_TITLE_X = 70, TITLE_SKILL_X = 273, TITLE_LINE_Y = 216;
-inline constexpr int32_t SHADOW_GREY = 5;
 // The skill lists: the hover bar 172 x 15 in (0, 50, 160); names of the available list at
 // ceX + 48; the known list's badge at ceX + 312, its value centred on ceX + 321 over a shadow,
 // its name at ceX + 334; row i (1 to 10) of the texts at ceY + 264 + 15 i.

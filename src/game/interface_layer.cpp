@@ -20,6 +20,7 @@
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
+#include "ui/window_drawing.h"
 #include "world/zone_files.h"
 
 float MenuRot1 = 0;
@@ -120,8 +121,7 @@ constexpr float PLAQUE_Y = 25;
 constexpr float GOD_STAR_X = 790;
 constexpr float GOD_STAR_Y = 458;
 constexpr int32_t FULL_TURN = 360;
-// The near-black of the shadows under texts, and the dark of the label plaque.
-constexpr int32_t SHADOW_GREY = 5;
+// The dark of the label plaque (texts' shadows are SHADOW_GREY).
 constexpr int32_t LABEL_DARK = 1;
 
 // ---- Status icons, log, title -------------------------------------------------------------

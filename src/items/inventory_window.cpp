@@ -14,6 +14,7 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "ui/window_drawing.h"
 #include "world/effects.h"
 
 namespace {
@@ -130,18 +131,7 @@ int32_t TInventory::Close() {
 
 int32_t TInventory::Draw_Window() {
     plat::SetColor(255, 255, 255);
-    if (PopUpLoop < WINDOW_OUTLINE_FRAMES) {
-        plat::DrawLine(X1, Y1, X2, Y1);
-        plat::DrawLine(X2, Y1, X2, Y2);
-        plat::DrawLine(X2, Y2, X1, Y2);
-        plat::DrawLine(X1, Y2, X1, Y1);
-        X1 -= XStep;
-        X2 += XStep;
-        Y1 -= YStep;
-        Y2 += YStep;
-        ++PopUpLoop;
-        return 0;
-    }
+    if (Draw_Pop_Up_Outline(*this, WINDOW_OUTLINE_FRAMES)) return 0;
     plat::DrawImage(GFX, float(x - INVENTORY_FRAME), float(y - INVENTORY_FRAME));
     GUI_SHADE(x - INVENTORY_FRAME, y - INVENTORY_FRAME, WIDE, HIGH);
 

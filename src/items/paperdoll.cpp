@@ -14,6 +14,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/pointer.h"
+#include "ui/window_drawing.h"
 
 std::shared_ptr<TPaperdoll> GUI_Paperdoll;
 
@@ -60,13 +61,6 @@ bool Row_Takes(int32_t n, const TItem& item) {
     return n == DOLL_ROW_WEAPON && item.Item_Category == IC_WAND;
 }
 
-void Square(float left, float top, float right, float bottom) {
-    plat::DrawLine(left, top, right, top);
-    plat::DrawLine(right, top, right, bottom);
-    plat::DrawLine(right, bottom, left, bottom);
-    plat::DrawLine(left, bottom, left, top);
-}
-
 // The edge of a box that takes the held item the player can identify: green, amber when the
 // player lacks its skill.
 void Held_Item_Frame(int32_t n, int32_t sx, int32_t sy) {
@@ -75,7 +69,7 @@ void Held_Item_Frame(int32_t n, int32_t sx, int32_t sy) {
     if (Lacks_Skill(*Held_Item)) plat::SetColor(255, 200, 0);
     else plat::SetColor(0, 255, 0);
     const float left = float(sx), top = float(sy);
-    Square(left, top, left + float(EQUIP_SLOT_BOX - 1), top + float(EQUIP_SLOT_BOX - 1));
+    Draw_Box_Edges(left, top, left + float(EQUIP_SLOT_BOX - 1), top + float(EQUIP_SLOT_BOX - 1));
 }
 
 void Condition_Bar(const TItem& item, int32_t sx, int32_t sy) {
@@ -111,7 +105,7 @@ void Layout_Button_Outline(int32_t X, int32_t Y) {
     else if (Pointer->Focus == FOCUS_LAYOUT_2) left = LAYOUT_BUTTON_2_LEFT, right = LAYOUT_BUTTON_2_RIGHT;
     else return;
     plat::SetColor(0, 255, 0);
-    Square(float(X + left), float(Y + LAYOUT_BUTTON_TOP), float(X + right), float(Y + LAYOUT_BUTTON_BOTTOM));
+    Draw_Box_Edges(float(X + left), float(Y + LAYOUT_BUTTON_TOP), float(X + right), float(Y + LAYOUT_BUTTON_BOTTOM));
     plat::SetColor(255, 255, 255);
 }
 
@@ -159,15 +153,7 @@ void TPaperdoll::Glide() {
 
 int32_t TPaperdoll::Draw_Window() {
     plat::SetColor(255, 255, 255);
-    if (PopUpLoop < WINDOW_OUTLINE_FRAMES) {
-        Square(X1, Y1, X2, Y2);
-        X1 -= XStep;
-        X2 += XStep;
-        Y1 -= YStep;
-        Y2 += YStep;
-        ++PopUpLoop;
-        return 0;
-    }
+    if (Draw_Pop_Up_Outline(*this, WINDOW_OUTLINE_FRAMES)) return 0;
     Glide();
     const auto X = int32_t(x), Y = int32_t(y);
     plat::DrawImage(GFX, float(X), float(Y));

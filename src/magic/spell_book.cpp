@@ -21,6 +21,7 @@
 #include "resources/tw_framework.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/window_drawing.h"
 #include "world/effects.h"
 #include "world/zone_files.h"
 
@@ -365,22 +366,6 @@ int32_t TSpell_Selector::Do_Functions() {
     return 0;
 }
 
-// The growing outline of one frame; false once it has grown.
-bool TSpell_Selector::Draw_Outline() {
-    if (PopUpLoop >= SPELL_BOOK_POPUP_FRAMES) return false;
-    plat::SetColor(255, 255, 255);
-    plat::DrawLine(X1, Y1, X2, Y1);
-    plat::DrawLine(X2, Y1, X2, Y2);
-    plat::DrawLine(X2, Y2, X1, Y2);
-    plat::DrawLine(X1, Y2, X1, Y1);
-    X1 -= XStep;
-    X2 += XStep;
-    Y1 -= YStep;
-    Y2 += YStep;
-    ++PopUpLoop;
-    return true;
-}
-
 // The scroll thumb: a 108-pixel track split into one step per spell beyond eight on the page,
 // moved down by the page's scroll position.
 void TSpell_Selector::Draw_Thumb() const {
@@ -467,7 +452,7 @@ void TSpell_Selector::Draw_Levels() const {
 }
 
 int32_t TSpell_Selector::Draw_Window() {
-    if (Draw_Outline()) return 0;
+    if (Draw_Pop_Up_Outline(*this, SPELL_BOOK_POPUP_FRAMES)) return 0;
     plat::SetImageFont(GameFont);
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(1);

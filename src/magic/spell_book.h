@@ -110,7 +110,6 @@ private:
     bool Ready(int32_t quick_key);
     void Bind(int32_t quick_key);
     bool Cast_Portal(const TSpell& s, int32_t level);
-    bool Draw_Outline();
     void Draw_Thumb() const;
     void Draw_Quick_Keys() const;
     std::string Portal_Note() const;

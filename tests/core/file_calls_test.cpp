@@ -19,8 +19,13 @@ namespace {
 const std::regex kFileCall(
     R"((<filesystem>|<fstream>|<dirent\.h>|<sys/stat\.h>|std::filesystem|[io]?fstream\b|\b(fopen|freopen|opendir|readdir|mkdir|rmdir|unlink|realpath|getcwd|chdir)\s*\(|(^|[^\w:])::(stat|lstat|rename|remove|open)\s*\(|std::(rename|remove)\s*\(\s*[^)]*\.c_str))");
 
+// Every match of kFileCall holds one of these words ("open" stands in fopen, freopen, opendir
+// and ::open; "stat" in <sys/stat.h>, ::stat and ::lstat).
+const TScanHints kFileCallWords = {"filesystem", "fstream", "dirent",   "stat",   "open",  "readdir", "mkdir",
+                                   "rmdir",      "unlink",  "realpath", "getcwd", "chdir", "rename",  "remove"};
+
 std::vector<std::string> File_Calls(const std::string& file, const std::string& text) {
-    return Code_Matches(file, text, kFileCall);
+    return Code_Matches(file, text, kFileCall, kFileCallWords);
 }
 
 TEST(FileCalls, CheckerFindsFileSystemCallsInCodeOnly) {
@@ -48,7 +53,7 @@ TEST(FileCalls, GameCodeGoesThroughTheFilesLayer) {
     ASSERT_TRUE(fs::is_directory(src)) << src;
     int files = 0;
     const auto found = Scan_Sources(
-        src, [](const std::string& rel) { return !rel.starts_with("platform/"); }, kFileCall, files);
+        src, [](const std::string& rel) { return !rel.starts_with("platform/"); }, kFileCall, files, kFileCallWords);
     EXPECT_GT(files, 50);
     for (const std::string& f : found) ADD_FAILURE() << f;
 }

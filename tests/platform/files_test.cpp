@@ -1,16 +1,21 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -138,17 +143,36 @@ TEST_F(FilesTest, CopyDirReportsTheFirstFailure) {
     EXPECT_FALSE(fs::exists(dir_ / "src/inside"));
 }
 
+// Takes from the calling thread (capabilities belong to a thread) the two capabilities that let
+// root pass over permission bits, so that root, too, is refused a folder it may not read. The
+// other threads, and the test's own clean-up, keep them.
+bool Obey_Permissions_In_This_Thread() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) data[cap / 32].effective &= ~(1u << (cap % 32));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 TEST_F(FilesTest, UnreadableFolder) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     Put("locked/secret.txt", "x");
     ASSERT_EQ(::chmod((dir_ / "locked").c_str(), 0), 0);
-    bool ok = true;
-    EXPECT_TRUE(plat::ReadDir(root_ + "locked", &ok).empty());
-    EXPECT_FALSE(ok);
-    std::string error;
-    EXPECT_FALSE(plat::CopyDir(root_ + "locked", root_ + "copy", &error));
-    EXPECT_NE(error.find("locked"), std::string::npos) << error;
-    EXPECT_EQ(plat::FileType(root_ + "LOCKED/secret.txt"), plat::FILETYPE_NONE);
+    const auto checks = [&] {
+        bool ok = true;
+        EXPECT_TRUE(plat::ReadDir(root_ + "locked", &ok).empty());
+        EXPECT_FALSE(ok);
+        std::string error;
+        EXPECT_FALSE(plat::CopyDir(root_ + "locked", root_ + "copy", &error));
+        EXPECT_NE(error.find("locked"), std::string::npos) << error;
+        EXPECT_EQ(plat::FileType(root_ + "LOCKED/secret.txt"), plat::FILETYPE_NONE);
+    };
+    if (::geteuid() != 0) return checks();
+    // Root (as in CI) runs the checks in a thread that obeys permissions.
+    std::thread obeying([&] {
+        ASSERT_TRUE(Obey_Permissions_In_This_Thread()) << std::strerror(errno);
+        checks();
+    });
+    obeying.join();
 }
 
 TEST_F(FilesTest, CaseInsensitiveLookUp) {

@@ -28,43 +28,16 @@
 #include "platform/timers.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
+#include "support/modal_screen.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 
 namespace {
 
-class MessageBox : public ::testing::Test {
+class MessageBox : public MessageWindowScreen {
 protected:
-    void SetUp() override {
-        Reset_Game_State();
-        paths_.emplace();
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        plat::ResetInput();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        TPointer::Create();
-        const auto window = plat::LoadImage(GFXpath + "msg_window.png");
-        ASSERT_TRUE(window);
-        const int32_t h = plat::ImageHeight(window);
-        bottom_ = 384 - (h - 1) / 2 + h - 1;
-        top_ = 384 - (h - 1) / 2;
-        left_ = 512 - (plat::ImageWidth(window) - 1) / 2;
-    }
-    void TearDown() override {
-        plat::EndScriptedRun();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        plat::ResetInput();
-        paths_.reset();
-        Reset_Game_State();
-    }
-    // Runs the script, its frame numbers counted from the box's first frame.
-    static void Script(const TFrameScript& lines) { Run_Frame_Script(lines); }
     // A y inside the buttons' row.
     std::string Button_Row() const { return std::to_string(bottom_ - 30); }
-
-    std::optional<TSampleWorldPaths> paths_;
-    int32_t top_ = 0, bottom_ = 0, left_ = 0;
 };
 
 TEST_F(MessageBox, AButtonIsChosenOnRelease) {

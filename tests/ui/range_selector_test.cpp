@@ -20,39 +20,18 @@
 #include "platform/timers.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
+#include "support/modal_screen.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 
 namespace {
 
-class RangeSelector : public ::testing::Test {
+class RangeSelector : public MessageWindowScreen {
 protected:
     void SetUp() override {
-        Reset_Game_State();
-        paths_.emplace();
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        plat::ResetInput();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        TPointer::Create();
-        const auto window = plat::LoadImage(GFXpath + "msg_window.png");
-        ASSERT_TRUE(window);
-        const int32_t w = plat::ImageWidth(window), h = plat::ImageHeight(window);
-        left_ = 512 - (w - 1) / 2;
-        top_ = 384 - (h - 1) / 2;
-        bottom_ = top_ + h - 1;
-        track_ = w - 81;
+        ASSERT_NO_FATAL_FAILURE(MessageWindowScreen::SetUp());
+        track_ = width_ - 81;
     }
-    void TearDown() override {
-        plat::EndScriptedRun();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        plat::ResetInput();
-        paths_.reset();
-        Reset_Game_State();
-    }
-    // Runs the script, its frame numbers counted from the slider's first frame.
-    static void Script(const TFrameScript& lines) { Run_Frame_Script(lines); }
     std::string Knob_At(int32_t offset) const {
         return "move " + std::to_string(left_ + 40 + offset) + " " + std::to_string(top_ + 128);
     }
@@ -69,8 +48,7 @@ protected:
     std::string Ok() const { return "move 433 " + std::to_string(bottom_ - 30); }
     std::string Cancel() const { return "move 591 " + std::to_string(bottom_ - 30); }
 
-    std::optional<TSampleWorldPaths> paths_;
-    int32_t left_ = 0, top_ = 0, bottom_ = 0, track_ = 1;
+    int32_t track_ = 1;
 };
 
 TEST_F(RangeSelector, OkAtOnceGivesNothing) {
