@@ -33,7 +33,8 @@ constexpr int kStoneWalls = 256;
 constexpr int kPlankWalls = 272;
 constexpr int kTimberWalls = 320;
 // Wall pictures within a family.
-constexpr int kUpperLeft = 0, kUpperRight = 1, kBackCorner = 2, kCornerPost = 3;
+constexpr int kUpperLeft = 0, kUpperRight = 1, kBackCorner = 2;
+constexpr int kLowUpperLeft = 8, kLowUpperRight = 9;  // waist-high walls
 constexpr int kDoorUpperRight = 12;  // closed; + 1 open
 
 // Floors by look (see the floor strip's ranges).
@@ -161,7 +162,8 @@ public:
     // A building laid out along the diagonals: the cell (x0, y0) is its back (top) corner, it
     // reaches `na` cells south-east and `nb` south-west, walls on its rim, a wooden floor inside and
     // a closed door in the front wall that faces south-west, `door` cells from the corner. Returns
-    // the door's cell.
+    // the door's cell. The two front walls are waist-high: a full wall drawn after the room would
+    // hide whoever stands inside, so the room stays open to the eye, as the stage of a play.
     void House(int32_t x0, int32_t y0, int na, int nb, int family, int door, int32_t& dx, int32_t& dy) {
         for (int a = 0; a < na; ++a)
             for (int b = 0; b < nb; ++b) {
@@ -175,14 +177,17 @@ public:
                 // keep the ground outside.
                 const bool nw = a == 0, ne = b == 0, se = a == na - 1, sw = b == nb - 1;
                 if (!se && !sw) c.Base = OneOf(kWood, x, y);
+                // The front corner's cell lies outside both front walls; it carries no picture
+                // but stays closed, so nobody slips between their ends.
                 int k = -1;
                 if (nw && ne) k = kBackCorner;
-                else if (se && sw) k = kCornerPost;
-                else if (se) k = kUpperLeft;
-                else if (sw) k = kUpperRight;
+                else if (se && sw) k = -1;
+                else if (se) k = kLowUpperLeft;
+                else if (sw) k = kLowUpperRight;
                 else if (nw) k = kUpperLeft;
                 else if (ne) k = kUpperRight;
                 if (k >= 0) Obj(x, y, family + k, BARRIER_WALL);
+                else if (se && sw) c.Barrier = BARRIER_WALL;
             }
         Iso(x0, y0, door, nb - 1, dx, dy);
         Obj(dx, dy, family + kDoorUpperRight, BARRIER_SOLID);
