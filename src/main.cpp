@@ -1,4 +1,5 @@
 // The program's entry: the platform's start-up, then the program body.
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -49,6 +50,10 @@ void Shutdown() {
 }  // namespace
 
 int main() {
+    // A file-size limit must not end the program unseen in the middle of a write: ignored, the
+    // signal becomes a write that fails (EFBIG), which every writer reports, and a save that
+    // fails so keeps the previous one.
+    std::signal(SIGXFSZ, SIG_IGN);
     int status = 0;
     try {
         status = Run();

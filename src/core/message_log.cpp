@@ -1,6 +1,7 @@
 #include "core/message_log.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 #include <utility>
@@ -96,6 +97,11 @@ void Wrap(const std::string& text, TMessageLines& lines) {
 }
 
 }  // namespace
+
+void Report_Data_Fault(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    Add_Message(text, DATA_FAULT_COLOUR);
+}
 
 int32_t Add_Message(const std::string& text, int32_t colour) {
     plat::SetImageFont(GameFont);

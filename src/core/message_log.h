@@ -28,6 +28,13 @@ extern TList<TTextLine> Message_List;
 // trimmed to its 60 newest lines and the panel is told how many lines came (see below).
 int32_t Add_Message(const std::string& text, int32_t colour);
 
+// The colour of a line that tells of damaged or missing data: red.
+inline constexpr int32_t DATA_FAULT_COLOUR = 2;
+// Tells of data the game goes on without (a damaged file, a name no table holds): the text on
+// standard error and in the message log in DATA_FAULT_COLOUR. Data the game cannot go on without
+// is a fatal error instead.
+void Report_Data_Fault(const std::string& text);
+
 // Called by Add_Message after each message with the number of lines it added, so that the log's
 // panel (ui/message_log.h) can slide them in; the game's wiring sets it. Null, the log is kept
 // without a panel. It is wiring, not game state: no reset drops it.

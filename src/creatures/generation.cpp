@@ -29,8 +29,9 @@ namespace {
 // The row of creature id `id`: the first line whose second field is exactly its decimal text.
 // False at the end of the table. A table that cannot be opened ends the program.
 bool Find_Table_Row(int32_t id, TEntity_Row& f) {
-    auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE, plat::DataKind::Table);
-    if (!s) Fatal("Error: No entity file found!");
+    std::string why;
+    auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE, plat::DataKind::Table, &why);
+    if (!s) Fatal("Error: No entity file found!", "Cannot read " + DATpath + ENTITY_TABLE_FILE + ": " + why);
     return Find_Entity_Row(*s, id, f);
 }
 
@@ -109,6 +110,16 @@ bool Sheet_Cut(const std::string& path, int32_t xoff, int32_t yoff, int32_t dire
     return true;
 }
 
+// Why a sheet did not load: missing, a picture that does not decode, or one too small for the
+// cells the table asks of it.
+std::string Sheet_Failure(const std::string& path) {
+    if (plat::FileType(path) != plat::FILETYPE_FILE) return "The file is not readable or non-existant.";
+    std::string why;
+    if (!plat::LoadPixmapPNG(path, &why))
+        return "The file is present but damaged: it is not a picture that can be read (" + why + ").";
+    return "The file is present. Check Xoff/Yoff dimensions.";
+}
+
 void Load_Entity_Sheet(const TEntity& e) {
     auto& slot = Entity_Sprite[size_t(e.ID)];
     if (e.Sprite.empty() || slot) return;
@@ -126,10 +137,7 @@ void Load_Entity_Sheet(const TEntity& e) {
     if (slot) return;
     const std::string first = "Entity #" + std::to_string(e.ID) + " '" + e.Name +
                               "' - Tried to load " + path + " but failed.";
-    const std::string second = plat::FileType(path) == 1
-                                   ? "The file is present. Check Xoff/Yoff dimensions."
-                                   : "The file is not readable or non-existant.";
-    Fatal(first + "\n" + second);
+    Fatal(first + "\n" + Sheet_Failure(path));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "sound/sound_engine.h"
+
 std::shared_ptr<plat::Sound> Title_Track;
 std::shared_ptr<plat::Channel> Title_Channel;
 
 int32_t Start_Front_Music(const std::string& path, bool loop) {
-    Title_Track = plat::LoadSound(path, loop);
+    Title_Track = Load_Music(path, loop);
     Title_Channel = plat::AllocChannel();
     plat::CueSound(Title_Track, Title_Channel);
     Title_Channel->SetVolume(FRONT_MUSIC_VOLUME);

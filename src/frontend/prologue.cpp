@@ -15,6 +15,7 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "resources/tw_framework.h"
+#include "sound/sound_engine.h"
 #include "ui/range_selector.h"
 
 namespace {
@@ -88,7 +89,7 @@ void Load_Assets(TPrologue& p) {
     plat::SetImageHandle(p.scene1_glow, scene1_w, 700.0f);
     const bool male = Player && Player->Sex == 1;
     p.scene2 = Centred(male ? "prologue_scene2m.png" : "prologue_scene2f.png");
-    p.music = plat::LoadSound(MUSpath + "quendrith_into_the_breach_bs.ogg", false);
+    p.music = Load_Music(MUSpath + "quendrith_into_the_breach_bs.ogg", false);
     p.cue = plat::LoadSound(SNDpath + "portin-uhoh.wav", false);
 }
 

@@ -154,11 +154,8 @@ TDeathScreen Begin_Death_Screen() {
     plat::FlushKeys();
     // Loaded afresh each time, not through the sound cache, on a channel of its own at the
     // channel's own volume: the music volume does not apply.
-    s.Music = plat::LoadSound(MUSpath + kDeathMusic, false);
-    if (s.Music)
-        s.Music_Channel = plat::PlaySound(s.Music);
-    else
-        std::fprintf(stderr, "death screen: %s%s cannot be loaded; shown in silence\n", MUSpath.c_str(), kDeathMusic);
+    s.Music = Load_Music(MUSpath + kDeathMusic, false);
+    if (s.Music) s.Music_Channel = plat::PlaySound(s.Music);
     if (Player) Player->Frame = DEATH_PLAYER_FRAME;
     Wait_Tick();
     return s;

@@ -1,7 +1,9 @@
 #include "game/new_game.h"
 
 #include <memory>
+#include <string>
 
+#include "core/fatal.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
@@ -74,7 +76,10 @@ void Set_Up_World_And_Hero() {
     Weather = TWeather();
     Starting_Pose();
     Map_Filename = START_ZONE;
-    Load_Zone(Map_Filename, 0, 0);
+    // There is no zone to stay in: a start zone that cannot be read would leave a black world.
+    std::string failure;
+    Load_Zone(Map_Filename, 0, 0, &failure);
+    if (!failure.empty()) Fatal("The start zone cannot be loaded: " + failure);
     SFX("SFX_Chimes");
     Apply_Food_Rule();
     Overlay_Update();

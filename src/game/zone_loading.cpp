@@ -102,11 +102,6 @@ bool Read_Zone_Files(const std::string& name, TZone_Files& out, std::string& err
            Read_Zone_Fire_File(out.Where.Fire_File, out.Fires, error);
 }
 
-void Report(const std::string& error) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    Add_Message(error, 2);
-}
-
 // Keeps a tile index on the map: a column and row off it are brought to the nearest edge.
 int32_t Onto_Map(int32_t x, int32_t y) {
     x = std::clamp(x, 0, MAP_COLUMNS - 1);
@@ -432,12 +427,13 @@ int32_t Returning_HP(int32_t current, int32_t max) {
     return current + int32_t((int64_t(max) - current) / 2);
 }
 
-int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode) {
+int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode, std::string* failure) {
     const TWorkSpanScope span(TWorkSpan::ZoneLoad, name);
     // Without a zone map file nothing changes.
     if (!Find_Zone(name).Found) {
         Add_Message(NO_ZONE_MESSAGE, 2);
         FlushAll();
+        if (failure) *failure = "The zone \"" + name + "\" has no map file " + MAPpath + name + ".map";
         return 0;
     }
     if (!Player) {
@@ -451,14 +447,18 @@ int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode) {
     plat::SetColor(255, 255, 255);
     WaitBar();
 
-    if (!Leave_Current_Zone(mode)) return 0;
+    if (!Leave_Current_Zone(mode)) {
+        if (failure) *failure = "The zone \"" + Map_Filename + "\" could not be written before leaving it";
+        return 0;
+    }
 
     // Every file is read before anything changes, so a damaged zone leaves the zone in memory.
     // The look-up is made again: the zone just written may be the one being loaded.
     TZone_Files files;
     std::string error;
     if (!Read_Zone_Files(name, files, error)) {
-        Report(error);
+        Report_Data_Fault(error);
+        if (failure) *failure = error;
         return 0;
     }
     const int32_t layout = files.Where.Layout;

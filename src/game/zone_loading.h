@@ -51,8 +51,10 @@ extern std::array<std::shared_ptr<plat::Image>, 5> SpGFX;
 // Makes the zone `name` the zone in memory. `mode` is ZONE_TRAVEL or ZONE_IN_PLACE; `entry`
 // (travel mode only) is the arrival tile when above 0, the zone's start tile when 0, or an edge
 // code ENTRY_FROM_*; any other negative value leaves the player's tile. An arrival off the map is
-// brought onto it. Returns 0 in every case.
-int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode);
+// brought onto it. Returns 0 in every case. A zone that cannot be loaded leaves the zone in
+// memory; `failure`, when given, then receives why, naming the file (a caller with no zone to
+// stay in, the new game, cannot go on).
+int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode, std::string* failure = nullptr);
 
 // Edge travel from a grid zone (named by two digits of column and then the row): direction 1
 // north, 2 east, 3 south, 4 west loads the neighbouring grid zone in travel mode. Returns 0.

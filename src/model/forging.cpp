@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "model/item.h"
@@ -274,7 +276,13 @@ std::shared_ptr<TItem> TItem::Forge_Specific(const std::string& name, int32_t ru
     int32_t index = 0;
     for (int32_t i = 1; i <= TOTAL_ITEMS && index == 0; ++i)
         if (Master_Item[i] && Master_Item[i]->Description == name) index = i;
-    if (index == 0) return Widget(name);
+    if (index == 0) {
+        // The placeholder keeps the game going; a name the table lacks is a fault of the data
+        // (a table cut short, a misspelt name) that should not pass unseen.
+        Report_Data_Fault("No item named \"" + name + "\" in the item table " + DATpath + ITEM_TABLE_FILE +
+                          ": a placeholder stands in for it");
+        return Widget(name);
+    }
 
     auto item = Copy_Master(index);
     Named_Category(*item);

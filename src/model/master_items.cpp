@@ -44,8 +44,6 @@ int32_t TOTAL_ITEMS = 0;
 
 namespace {
 
-const char* const kItemTable = "general_items.csv";
-
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -197,7 +195,7 @@ void Read_Master_Items(plat::Stream& in, const std::string& file_name) {
 }
 
 void Load_Master_Items() {
-    const std::string path = DATpath + kItemTable;
+    const std::string path = DATpath + ITEM_TABLE_FILE;
     std::string why;
     auto in = plat::ReadFile(path, plat::DataKind::Table, &why);
     if (!in) Fatal("The item table \"" + path + "\" could not be opened: " + why + ".");

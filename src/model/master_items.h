@@ -27,6 +27,8 @@ extern const int32_t Accepted_Item[14];
 // The master item table: slot 0 a blank item, slots 1 to TOTAL_ITEMS the lines of
 // "general_items.csv" in file order, the rest empty (nullptr).
 inline constexpr int32_t MASTER_ITEM_SLOTS = 450;
+// The master item table's file in the data folder.
+inline constexpr const char* ITEM_TABLE_FILE = "general_items.csv";
 extern std::shared_ptr<TItem> Master_Item[MASTER_ITEM_SLOTS];
 // The number of lines read, the highest filled slot; 0 before the table is read.
 extern int32_t TOTAL_ITEMS;

@@ -552,7 +552,37 @@ bool RenameFile(const std::string& from, const std::string& to, std::string* err
     return moved;
 }
 
-bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error) {
+namespace {
+
+// Opens a new file that must not exist yet: O_EXCL refuses any name already taken, a link
+// included, so the bytes can only land in a file made here. -1 with the reason in `why`.
+int CreateExclusive(const std::string& path, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    why = errno == EEXIST ? path + " is already there and is never overwritten (move or delete it)" : Reason();
+    return -1;
+}
+
+}  // namespace
+
+std::FILE* CreateFileExclusive(const std::string& path, std::string* error) {
+    std::string why;
+    if (path.empty() || IsResourcePath(path)) why = "not a file on disk";
+    else if (Faulted(FileOp::Write, path)) why = Reason();
+    const int fd = why.empty() ? CreateExclusive(path, why) : -1;
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && !file) {
+        why = Reason();
+        ::close(fd);
+        ::unlink(path.c_str());
+    }
+    ForgetPathIndex(path);
+    if (!file && error) *error = why;
+    return file;
+}
+
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error,
+                    LeftoverPart leftover) {
     auto fail = [&](const std::string& why) {
         if (error) *error = path + ": " + why;
         return false;
@@ -563,8 +593,12 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail("not a plain file");
     const std::string part = path + ".part";
     if (Faulted(FileOp::Write, path)) return fail("cannot create the file (" + Reason() + ")");
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return fail("cannot create the file (" + Reason() + ")");
+    // unlink removes a link itself, never what it points at.
+    if (leftover == LeftoverPart::Replace && ::lstat(part.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(part.c_str());
+    std::string refused;
+    const int fd = CreateExclusive(part, refused);
+    if (fd < 0) return fail("cannot create the file (" + refused + ")");
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,12 +57,22 @@ bool SyncDir(const std::string& path);
 // Renames a file to `to`, replacing a file there (both on one file system). The path index learns
 // of both. False, with the system's reason in `error`, when the system refuses.
 bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+// What WriteFileWhole does with a "<path>.part" that is already there. The part is always made
+// afresh, so nothing is ever written through a link or into a file that was there before.
+enum class LeftoverPart {
+    Replace,  // the name is removed first (the game's own files: a part a stopped write left)
+    Refuse,   // the write fails and the part stays (names that outside input chose)
+};
 // Writes `bytes` as the whole of the file `path` so that no partial file is ever found under that
 // name: the bytes go to "<path>.part", are put on the disk, and only then is the part renamed over
-// `path`. On any failure (missing folder, full disk, `path` a folder or a device) the part is
-// deleted, `path` is as it was, and false is returned with the reason in `error`. The path is
-// used as written (no case-insensitive look-up).
-bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+// `path`. On any failure (missing folder, full disk, `path` a folder or a device) the part it
+// made is deleted, `path` is as it was, and false is returned with the reason in `error`. The
+// path is used as written (no case-insensitive look-up).
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error = nullptr,
+                    LeftoverPart leftover = LeftoverPart::Replace);
+// Makes a new file for writing that must not exist yet (not even as a link): nothing is written
+// through a name that was already taken. Null, with the reason in `error`, when it cannot.
+std::FILE* CreateFileExclusive(const std::string& path, std::string* error = nullptr);
 // The path made absolute from the working folder, links and ".." kept as written; empty when the
 // working folder is unknown.
 std::string AbsolutePath(const std::string& path);

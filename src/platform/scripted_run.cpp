@@ -36,6 +36,9 @@ struct ScriptState {
     FILE* record = nullptr;
     std::string record_path;  // where the recording goes at the end
     std::string record_part;  // the file it is written to meanwhile
+    // True once a frame has been presented while recording: before that the program has shown
+    // nothing and read nothing, and a start that fails must leave an earlier recording alone.
+    bool record_begun = false;
 };
 
 ScriptState& State() {
@@ -67,11 +70,21 @@ bool IsCapture(RunCommand kind) {
     Stop(kOutputFailedStatus);
 }
 
+// Writes a shot's or dump's bytes whole. The part file is the script's to make: one already
+// there (a link, another file, a part a stopped run left) is never written through nor removed.
+void WriteCapture(const char* what, const std::string& path, const std::string& bytes) {
+    std::string why;
+    if (!WriteFileWhole(path, bytes, &why, LeftoverPart::Refuse)) OutputFailed(what, why);
+}
+
 void Shot(const std::string& name) {
     const std::string path = Resolve(name);
     auto frame = GrabPixmap(0, 0, GraphicsWidth(), GraphicsHeight());
-    std::string why = path + ": no frame to capture";
-    if (!frame || !SavePixmapPNG(*frame, path, kShotCompression, &why)) OutputFailed("screenshot", why);
+    std::string encoded;
+    std::string why;
+    if (!frame) OutputFailed("screenshot", path + ": no frame to capture");
+    if (!EncodePixmapPNG(*frame, kShotCompression, encoded, &why)) OutputFailed("screenshot", path + ": " + why);
+    WriteCapture("screenshot", path, encoded);
 }
 
 void Dump(const std::string& name) {
@@ -79,8 +92,7 @@ void Dump(const std::string& name) {
     std::string text = "frame " + std::to_string(FramesPresented() + 1) + "\n";
     text += "clock " + std::to_string(MilliSecs()) + "\n";
     if (State().dump_writer) text += State().dump_writer();
-    std::string why;
-    if (!WriteFileWhole(path, text, &why)) OutputFailed("dump", why);
+    WriteCapture("dump", path, text);
 }
 
 void Feed(const RunEvent& e) {
@@ -163,12 +175,14 @@ bool StartRecording(const std::string& path, const std::string& script, std::str
         return false;
     }
     s.record_part = path + ".part";
-    s.record = std::fopen(s.record_part.c_str(), "wb");
+    std::string why;
+    s.record = CreateFileExclusive(s.record_part, &why);
     if (!s.record) {
-        error = "cannot write the record file \"" + s.record_part + "\": " + std::strerror(errno);
+        error = "cannot write the record file \"" + s.record_part + "\": " + why;
         return false;
     }
     s.record_path = path;
+    s.record_begun = false;
     std::fprintf(s.record, "%s\n", std::string(kRecordHeader).c_str());
     SetInputObserver(Record);
     return true;
@@ -185,10 +199,15 @@ void AbandonRecording() {
 }
 
 // Closes the recording and moves it into place; a recording that could not be written whole
-// is left under its part name, with a message.
+// is left under its part name, with a message. A run that ends before its first frame (no
+// display, a fatal error at start) recorded nothing, and the earlier file stays as it was.
 void FinishRecording() {
     ScriptState& s = State();
     if (!s.record) return;
+    if (!s.record_begun) {
+        AbandonRecording();
+        return;
+    }
     SetInputObserver(nullptr);
     const bool written = std::ferror(s.record) == 0;
     const bool closed = std::fclose(s.record) == 0;
@@ -199,6 +218,17 @@ void FinishRecording() {
     if (!why.empty())
         std::fprintf(stderr, "Recorded run: the recording stays in \"%s\" (%s)\n",
                      s.record_part.c_str(), why.c_str());
+}
+
+// False, with the line in `error`, when a shot or dump would replace the script being played.
+bool CapturesSpareScript(const std::string& script, std::string& error) {
+    for (const RunEvent& e : State().events) {
+        if (IsCapture(e.kind) && SameFile(Resolve(e.text), script)) {
+            error = "line " + std::to_string(e.line) + ": \"" + e.text + "\" is the script being played";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -245,7 +275,8 @@ bool StartScriptedRun(std::string& error) {
         if (!StartRecording(absolute(record), scripted ? absolute(script) : std::string(), error))
             return false;
     }
-    if (scripted && !StartScriptText(text, cwd.string(), error)) {
+    if (scripted && (!StartScriptText(text, cwd.string(), error) || !CapturesSpareScript(absolute(script), error))) {
+        State().active = false;
         AbandonRecording();
         error = std::string("script \"") + script + "\", " + error;
         return false;
@@ -283,7 +314,11 @@ void ScriptBeforePresent() {
 
 void ScriptAfterPresent() {
     ScriptState& s = State();
-    if (s.record) std::fflush(s.record);
+    if (s.record) {
+        std::fflush(s.record);
+        // Called once before any frame too, for a script's frame-0 input.
+        if (FramesPresented() > 0) s.record_begun = true;
+    }
     if (!s.active) return;
     const int64_t frame = FramesPresented();
     while (s.next < s.events.size() && s.events[s.next].frame <= frame) {

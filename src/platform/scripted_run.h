@@ -16,8 +16,10 @@
 // format, so a session played by hand replays as a script. A recording's first line is the
 // comment kRecordHeader; that is how a recording is recognised. The record file is refused when
 // it is the script being played, or exists and is not a recording (a folder, or a file whose
-// first line is not the header). The recording is written to "<file>.part" and moved into place
-// when the run ends.
+// first line is not the header). The recording is written to "<file>.part", a file made new (one
+// already there is refused), and moved into place when the run ends; a run that ends before its
+// first frame recorded nothing and leaves an earlier recording as it was. No shot or dump may
+// name the script being played, and their part files are made new as well.
 #pragma once
 
 #include <cstdint>

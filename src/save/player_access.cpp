@@ -2,6 +2,7 @@
 // value belongs to, and AccessPlayer, which reads or writes the file for them.
 #include <cstdio>
 
+#include "core/fatal.h"
 #include "core/program_state.h"
 #include "core/system.h"
 #include "model/item.h"
@@ -152,8 +153,13 @@ void Settle_Player() {
 
 int32_t Load_Player_Sheet() {
     const char* sheet = Player && Player->Sex == 2 ? PLAYER_SHEET_FEMALE : PLAYER_SHEET_MALE;
-    Player_GFX = plat::LoadAnimImage(GFXpath + sheet, PLAYER_SHEET_CELL, PLAYER_SHEET_CELL, 0, PLAYER_SHEET_CELLS);
-    if (Player_GFX) plat::SetImageHandle(Player_GFX, 0, PLAYER_SHEET_HANDLE_Y);
+    const std::string path = GFXpath + sheet;
+    std::string why;
+    Player_GFX = plat::LoadAnimImage(path, PLAYER_SHEET_CELL, PLAYER_SHEET_CELL, 0, PLAYER_SHEET_CELLS,
+                                     plat::DEFAULT_IMAGE_FLAGS, &why);
+    // Without its sheet the hero would walk the world unseen.
+    if (!Player_GFX) Fatal("Cannot load the hero's sprite sheet " + path, why);
+    plat::SetImageHandle(Player_GFX, 0, PLAYER_SHEET_HANDLE_Y);
     return 0;
 }
 

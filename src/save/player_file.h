@@ -142,7 +142,8 @@ inline constexpr const char* PLAYER_SHEET_FEMALE = "player_female.png";
 inline constexpr int32_t PLAYER_SHEET_CELL = 64;
 inline constexpr int32_t PLAYER_SHEET_CELLS = 216;
 inline constexpr int32_t PLAYER_SHEET_HANDLE_Y = 32;
-// Loads Player_GFX for `Player.Sex` (1 male, 2 female). Returns 0.
+// Loads Player_GFX for `Player.Sex` (1 male, 2 female). Returns 0. A sheet that is missing,
+// damaged or too small ends the program (a fatal error naming the file).
 int32_t Load_Player_Sheet();
 
 // Reads (mode 1) or writes (any other mode) the player file at `path` for `Player`, `PInv` and

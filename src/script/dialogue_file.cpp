@@ -2,9 +2,13 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/checks.h"
 #include "core/config_file.h"
+#include "core/message_log.h"
 #include "core/program_state.h"
 #include "model/entity.h"
 #include "platform/files.h"
@@ -64,7 +68,18 @@ bool Read_Dialogue_File(const std::string& path, std::string& text) {
                      static_cast<unsigned long long>(DIALOGUE_FILE_MAX_BYTES));
         return false;
     }
-    text = plat::DecodeText(bytes);
+    std::string decoded = plat::DecodeText(bytes);
+    // Random bytes or a binary file would otherwise reach the log and run as script keywords.
+    const std::vector<std::string> lines = TextBlockToLines(decoded);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string why;
+        if (Damaged_Text_At(lines[i], &why) >= 0) {
+            Report_Data_Fault("Damaged text file " + real + " (line " + std::to_string(i + 1) + ": " + why +
+                              "): it is not read");
+            return false;
+        }
+    }
+    text = std::move(decoded);
     return true;
 }
 

@@ -39,8 +39,9 @@ inline constexpr uint64_t DIALOGUE_FILE_MAX_BYTES = 1ull << 20;
 std::vector<TBranch> Dialogue_Branches(const std::vector<std::string>& lines);
 
 // The whole text of a dialogue file (byte-order mark chosen encoding, as UTF-8), or false when it
-// cannot be read or is larger than DIALOGUE_FILE_MAX_BYTES (that refusal is reported on standard
-// error in one line). A refused file counts as missing.
+// cannot be read, is larger than DIALOGUE_FILE_MAX_BYTES (reported on standard error in one line)
+// or holds bytes that no text holds (a damaged file: reported on standard error and in the log,
+// naming the file and the line). A refused file counts as missing.
 bool Read_Dialogue_File(const std::string& path, std::string& text);
 
 // The file name of a character's dialogue: its name with every blank made "_" and every ASCII

@@ -291,7 +291,7 @@ bool Show_Narrative(int32_t number, int32_t source, int32_t form) {
     }
     std::string whole;
     if (!Read_Story_File(File_Of(source), whole)) {
-        Script_Error(std::string("cannot read ") + File_Of(source));
+        Script_Error("cannot read " + DATpath + File_Of(source));
         return false;
     }
     const std::vector<std::string> lines = TextBlockToLines(whole);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/message_log.h"
+#include "core/program_state.h"
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
@@ -131,11 +132,30 @@ void Canned_Reply(const TEntity& npc) {
     }
 }
 
+namespace {
+
+// True for a character that is meant to talk from a dialogue file: a talker's id that no canned
+// reply of its own is written for.
+bool Talks_From_A_File(const TEntity& npc) {
+    const int32_t k = npc.ID - TALKER_FIRST_ID;
+    if (k < 0 || k >= SYS_NPCHISTORY_SIZE) return false;
+    for (const int32_t id : {OFF_DUTY_MINER_ID, CULTIST_ID, TOLL_GUARD_ID, TOWN_GUARD_ID})
+        if (npc.ID == id) return false;
+    return true;
+}
+
+}  // namespace
+
 int32_t NPC_INTERACT(const std::shared_ptr<TEntity>& creature) {
     if (!creature || Refused(*creature)) return 0;
     if (Script_Hooks().close_spell_book) Script_Hooks().close_spell_book();
     std::string text;
     if (!Find_Dialogue_File(*creature, text)) {
+        // The canned reply stands in as ever; a talker's missing file is a data fault to mend.
+        if (Talks_From_A_File(*creature))
+            Report_Data_Fault("No dialogue file for " + creature->Name + " (character " +
+                              std::to_string(creature->ID) + "): " + DATpath +
+                              Dialogue_File_Name(creature->Name) + " cannot be read");
         Canned_Reply(*creature);
         return 0;
     }

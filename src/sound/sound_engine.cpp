@@ -1,6 +1,7 @@
 #include "sound/sound_engine.h"
 
 #include "core/checks.h"
+#include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
@@ -31,10 +32,17 @@ void Stop_And_Drop(std::shared_ptr<plat::Channel>& channel) {
 // A track named by a zone file: only a plain file name of the music folder is loaded.
 std::shared_ptr<plat::Sound> Load_Track(const std::string& name) {
     if (!Safe_File_Name(name, "zone music")) return nullptr;
-    return plat::LoadSound(MUSpath + name, false);
+    return Load_Music(MUSpath + name, false);
 }
 
 }  // namespace
+
+std::shared_ptr<plat::Sound> Load_Music(const std::string& path, bool loop) {
+    std::string why;
+    std::shared_ptr<plat::Sound> music = plat::LoadSound(path, loop, &why);
+    if (!music) Report_Data_Fault("Cannot play the music " + why);
+    return music;
+}
 
 int32_t TSoundEngine::MUSIC_INIT(std::string track1, std::string track2) {
     // A slot already holding a listed track keeps it; that name needs no loading.

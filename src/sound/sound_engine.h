@@ -100,6 +100,11 @@ private:
 };
 
 // The one sound engine; lives for the whole run.
+// Loads a music file (the full path): nullptr when it is missing or is no sound that can be
+// played (a damaged file), which is reported naming the file (standard error and the log): the
+// game goes on in silence.
+std::shared_ptr<plat::Sound> Load_Music(const std::string& path, bool loop);
+
 extern TSoundEngine Sound;
 
 // Makes Sound a freshly constructed engine again.

@@ -251,6 +251,13 @@ TEST_F(GenerationTest, ShortAndDamagedRows) {
 
 TEST_F(GenerationTest, NoTableIsFatal) {
     EXPECT_EQ(FatalOf(7), "Error: No entity file found!");
+    // The detail written beside the notice names the file looked for.
+    try {
+        Generate_Entity(7, 5050);
+        ADD_FAILURE() << "no fatal error";
+    } catch (const TFatalError& e) {
+        EXPECT_NE(e.Detail().find(DATpath + "entities.csv"), std::string::npos) << e.Detail();
+    }
 }
 
 TEST_F(GenerationTest, PlacedOnItsTile) {
@@ -434,8 +441,10 @@ TEST_F(GenerationTest, SheetsThatDoNotLoadAreFatal) {
            Row("5", {{1, "Sneak"}, {9, "../data/ent_small"}}),
            Row("6", {{1, "Zero"}, {4, "0"}, {9, "ent_small"}}),
            Row("7", {{1, "Huge"}, {4, "2000000000"}, {5, "2000000000"}, {6, "2147483647"},
-                     {9, "ent_small"}})});
+                     {9, "ent_small"}}),
+           Row("8", {{1, "Blot"}, {9, "ent_damaged"}})});
     Sheet("ent_small", 64, 64, 10, 1);
+    std::ofstream(dir_.path() / "gfx" / "ent_damaged.png", std::ios::binary) << "\x89PNG\r\n\x1a\n damaged";
     const std::string gfx = GFXpath;
     EXPECT_EQ(FatalOf(3), "Entity #3 'Wolf' - Tried to load " + gfx +
                               "ent_small.png but failed.\n"
@@ -449,6 +458,10 @@ TEST_F(GenerationTest, SheetsThatDoNotLoadAreFatal) {
     EXPECT_FALSE(Entity_Sprite[5]);
     EXPECT_NE(FatalOf(6).find("Check Xoff/Yoff"), std::string::npos);
     EXPECT_NE(FatalOf(7).find("Check Xoff/Yoff"), std::string::npos);
+    // A picture that does not decode is called damaged, not wrongly cut.
+    EXPECT_EQ(FatalOf(8).rfind("Entity #8 'Blot' - Tried to load " + gfx + "ent_damaged.png but failed.\n"
+                               "The file is present but damaged: it is not a picture that can be read (", 0), 0u)
+        << FatalOf(8);
 }
 
 // The sample world's own table: every kind is a creature whose sheet loads from the built world.

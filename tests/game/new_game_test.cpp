@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/fatal.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
@@ -97,6 +100,49 @@ TEST(NewGameTitles, TheNumberAndEveryKitRow) {
     EXPECT_EQ(TItem::Forge_Specific(STARTING_ARTIFACT, 0, 0)->Description, "Crux of Fire");
     Reset_Game_State();
     folders.Restore();
+}
+
+// Start data the game cannot go on without ends it with one fatal error naming the file, never a
+// black world or an unseen hero: the start zone's map missing or damaged, the hero's sheet missing
+// or damaged.
+TEST_F(NewGame, BrokenStartDataIsFatalNamingTheFile) {
+    const std::string sample_maps = MAPpath;
+    const std::string sample_gfx = GFXpath;
+    const std::filesystem::path maps = work_.path() / "maps";
+    const std::filesystem::path gfx = work_.path() / "gfx";
+    std::filesystem::create_directories(maps);
+    std::filesystem::create_directories(gfx);
+    std::ofstream(maps / "weeping_mountain.map", std::ios::binary) << "not a zone";
+    std::ofstream(gfx / "player_female.png", std::ios::binary) << "\x89PNG\r\n\x1a\n cut";
+    struct Case {
+        const char* name;
+        std::string maps, gfx;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"map missing", work_.path().string() + "/none/", sample_gfx,
+         "The start zone cannot be loaded: The zone \"weeping_mountain\" has no map file " + work_.path().string() +
+             "/none/weeping_mountain.map"},
+        {"map damaged", maps.string() + "/", sample_gfx,
+         "The start zone cannot be loaded: Damaged zone file " + maps.string() + "/weeping_mountain.map"},
+        {"sheet missing", sample_maps, work_.path().string() + "/none/",
+         "Cannot load the hero's sprite sheet " + work_.path().string() + "/none/player_female.png"},
+        {"sheet damaged", sample_maps, gfx.string() + "/",
+         "Cannot load the hero's sprite sheet " + gfx.string() + "/player_female.png"},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        MAPpath = c.maps;
+        GFXpath = c.gfx;
+        Hero(2, 1, 5);
+        std::string said = "(no fatal error)";
+        try {
+            INIT_NEW_GAME();
+        } catch (const TFatalError& e) {
+            said = e.what();
+        }
+        EXPECT_EQ(said.rfind(c.said, 0), 0u) << c.name << ": " << said;
+    }
 }
 
 TEST_F(NewGame, FoodRuleSeedChallengesProgressPoseAndWelcome) {

@@ -181,6 +181,71 @@ TEST_F(ScriptedRunTest, RecordFileIsNeverTheScriptNorAnotherFile) {
     EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
 }
 
+// A start that fails before its first frame (here: no display) recorded nothing: an earlier
+// recording stays as it was and no new file is left behind.
+TEST_F(ScriptedRunTest, AFailedStartLeavesTheEarlierRecording) {
+    const std::string earlier = "# Quendrith recorded run\n0 move 5 5\n";
+    for (const char* record : {"earlier.txt", "new.txt"}) {
+        Write("earlier.txt", earlier);
+        const RunResult r = Run(std::string("SDL_VIDEODRIVER=none QUENDRITH_RECORD=") + record + " timeout 120");
+        EXPECT_EQ(r.status, 1) << record << ": " << r.err;
+        EXPECT_EQ(Read("earlier.txt"), earlier) << record;
+        EXPECT_FALSE(fs::exists(dir_ / "new.txt")) << record;
+        EXPECT_FALSE(fs::exists(dir_ / (std::string(record) + ".part"))) << record;
+    }
+}
+
+// The part files of a recording, a shot and a dump are made afresh: a link or a file already
+// under such a name is never written through (it stays, and the run stops naming it). No shot or
+// dump may replace the script being played, through a link or not.
+TEST_F(ScriptedRunTest, OutputNeverGoesThroughAnotherFile) {
+    const std::string notes = "my notes\n";
+    struct Case {
+        const char* env;
+        const char* script;
+        const char* leftover;  // a link to notes.txt under this name ("" none)
+        int status;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"QUENDRITH_RECORD=rec.txt", "12 quit\n", "rec.txt.part", 1, "rec.txt.part is already there"},
+        {"", "10 dump d.txt\n12 quit\n", "d.txt.part", 4, "d.txt.part is already there"},
+        {"", "10 shot a.png\n12 quit\n", "a.png.part", 4, "a.png.part is already there"},
+        {"", "10 dump s.txt\n12 quit\n", "", 1, "line 1: \"s.txt\" is the script being played"},
+        {"", "10 move 1 1\n11 shot link.txt\n12 quit\n", "", 1, "line 2: \"link.txt\" is the script being played"},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"rec.txt.part", "d.txt.part", "a.png.part", "link.txt"}) fs::remove(dir_ / name);
+        Write("s.txt", c.script);
+        Write("notes.txt", notes);
+        fs::create_symlink("s.txt", dir_ / "link.txt");
+        if (*c.leftover) fs::create_symlink("notes.txt", dir_ / c.leftover);
+        const RunResult r = Run(std::string("QUENDRITH_SCRIPT=s.txt ") + c.env);
+        EXPECT_EQ(r.status, c.status) << c.script << ": " << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << c.script << ": " << r.err;
+        EXPECT_EQ(Read("s.txt"), c.script);
+        EXPECT_EQ(Read("notes.txt"), notes) << c.script;
+        if (*c.leftover) {
+            EXPECT_TRUE(fs::is_symlink(dir_ / c.leftover)) << c.script;
+        }
+        EXPECT_FALSE(fs::exists(dir_ / "rec.txt")) << c.script;
+    }
+}
+
+// A file-size limit makes a write fail like a full disk, reported, instead of ending the program
+// with a signal and no word.
+TEST_F(ScriptedRunTest, AFileSizeLimitIsAWriteThatFails) {
+    Write("limited.sh", "#!/bin/sh\nulimit -f 1\nexec '" QUENDRITH_BINARY_DIR "/quendrith'\n");
+    fs::permissions(dir_ / "limited.sh", fs::perms::owner_all);
+    Write("s.txt", "30 shot a.png\n31 quit\n");
+    const RunResult r = Run("QUENDRITH_SCRIPT=s.txt", (dir_ / "limited.sh").string());
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_NE(r.err.find("could not write the screenshot"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "a.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "a.png.part"));
+}
+
 TEST_F(ScriptedRunTest, RunsRepeatToTheBit) {
     Write("s.txt", "5 move 100 100\n20 buttondown 1\n21 buttonup 1\n30 shot a.png\n31 quit\n");
     ASSERT_EQ(Run("QUENDRITH_SCRIPT=s.txt").status, 0);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -402,6 +403,43 @@ TEST_F(FilesTest, WriteFileWholeWritesAllOrNothing) {
     EXPECT_NE(error.find("full.txt"), std::string::npos) << error;
     EXPECT_EQ(Get("full.txt"), "earlier");
     EXPECT_FALSE(fs::exists(dir_ / "full.txt.part"));
+}
+
+// The part file is always made afresh: a link or a file already under its name is never written
+// through. The game's own writes remove such a leftover; a refusing write leaves it and fails.
+TEST_F(FilesTest, WriteFileWholeNeverWritesThroughALeftoverPart) {
+    for (const plat::LeftoverPart leftover : {plat::LeftoverPart::Replace, plat::LeftoverPart::Refuse}) {
+        const bool replace = leftover == plat::LeftoverPart::Replace;
+        for (const bool link : {true, false}) {
+            const std::string what = std::string(replace ? "replace, " : "refuse, ") + (link ? "link" : "file");
+            Put("precious.txt", "precious");
+            fs::remove(dir_ / "out.txt");
+            fs::remove(dir_ / "out.txt.part");
+            if (link) fs::create_symlink(dir_ / "precious.txt", dir_ / "out.txt.part");
+            else fs::create_hard_link(dir_ / "precious.txt", dir_ / "out.txt.part");
+            std::string error;
+            EXPECT_EQ(plat::WriteFileWhole(root_ + "out.txt", "fresh", &error, leftover), replace) << what;
+            EXPECT_EQ(Get("precious.txt"), "precious") << what;
+            EXPECT_EQ(fs::exists(dir_ / "out.txt"), replace) << what;
+            if (replace) {
+                EXPECT_EQ(Get("out.txt"), "fresh") << what;
+            }
+            // A refused part stays where it was, and the message names it.
+            EXPECT_EQ(fs::exists(fs::symlink_status(dir_ / "out.txt.part")), !replace) << what;
+            if (!replace) {
+                EXPECT_NE(error.find("out.txt.part is already there"), std::string::npos) << error;
+            }
+        }
+    }
+    // The exclusive creation alone refuses a link, even one to nothing.
+    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+    std::string error;
+    EXPECT_EQ(plat::CreateFileExclusive(root_ + "dangling", &error), nullptr);
+    EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+    std::FILE* fresh = plat::CreateFileExclusive(root_ + "fresh.txt", &error);
+    ASSERT_NE(fresh, nullptr) << error;
+    std::fclose(fresh);
+    EXPECT_EQ(plat::CreateFileExclusive(root_ + "fresh.txt", &error), nullptr);
 }
 
 TEST_F(FilesTest, RenameFileSameFileAndCanonicalPath) {

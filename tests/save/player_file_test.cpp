@@ -305,6 +305,8 @@ class AccessPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
+        // A read loads the hero's sheet, which must be there (the reset puts the folder back).
+        GFXpath = QUENDRITH_FILES_DIR "/gfx/";
         Player = std::make_shared<TEntity>();
         PInv = std::make_shared<TInventory>();
     }

@@ -119,6 +119,20 @@ TEST(DialogueReader, LargeFilesAreRefused) {
     EXPECT_FALSE(Read_Dialogue_File((dir / "folder.txt").string(), text));
 }
 
+// Bytes that no text holds make the file damaged: refused whole and reported with its name and
+// line, so garbage never reaches the log or runs as a script.
+TEST(DialogueReader, DamagedFilesAreRefusedAndReported) {
+    Reset_Game_State();
+    TempFolder dir("dialogue_damaged");
+    std::string text = "untouched";
+    Write(dir / "garbage.txt", Record({"0", "0", "", "Hello", "1"}) + std::string("\x7f\x03\xfe\x10", 4));
+    EXPECT_FALSE(Read_Dialogue_File((dir / "garbage.txt").string(), text));
+    EXPECT_EQ(text, "untouched");
+    EXPECT_EQ(Log_Text(), "Damaged text file " + (dir / "garbage.txt").string() +
+                              " (line 15: it holds the byte \\x7F, which is not text): it is not read");
+    Reset_Game_State();
+}
+
 class DialogueLookUp : public testing::Test {
 protected:
     void SetUp() override {
@@ -245,6 +259,16 @@ TEST_F(TalkOpening, CannedRepliesById) {
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.message}) << c.id;
         EXPECT_EQ(Sys.NPCHistory[size_t(c.id >= 100 ? c.id - 100 : 0)], 0) << "a canned reply sets no flag";
     }
+}
+
+// A talker (ids 100 to 199) without a canned line of its own is meant to have a dialogue file:
+// its absence is reported, naming the file, before the canned reply that stands in.
+TEST_F(TalkOpening, ATalkersMissingFileIsReported) {
+    npc_->ID = 101;
+    NPC_INTERACT(npc_);
+    EXPECT_EQ(Log_Text(), "No dialogue file for Nobody Here (character 101): " + DATpath +
+                              "nobody_here.txt cannot be readThis person just ignores you. Perhaps they are too "
+                              "busy to chat.");
 }
 
 }  // namespace

@@ -157,4 +157,17 @@ TEST_F(NarrativeTest, BadNumbersAreScriptErrors) {
     EXPECT_TRUE(Log_Has_Line("Script Error!"));
 }
 
+// A story file of random bytes is refused whole, naming the file: none of its bytes reach the log
+// and no part of it runs as a script.
+TEST_F(NarrativeTest, ADamagedStoryFileIsReportedNotShown) {
+    Write("narrative.txt", "ok line\n\x01\x9c[msg (ran)]\x02\n");
+    Parse_Script("narrative 1", 0, 0, 1);
+    EXPECT_FALSE(Log_Has_Line("ok line"));
+    EXPECT_FALSE(Log_Has_Line("ran"));
+    EXPECT_NE(Log_Text().find("Damaged text file " + DATpath + "narrative.txt (line 2: it holds the byte \\x01, "
+                              "which is not text): it is not read"),
+              std::string::npos)
+        << Log_Text();
+}
+
 }  // namespace

@@ -117,6 +117,17 @@ TEST_F(SoundEngineTest, ZonesKeepLoadAndRestartTheirTracks) {
     EXPECT_FLOAT_EQ(Sound.Music_Channel->Volume(), 0.3f);
 }
 
+// A track that is missing or is no sound (a damaged file) plays nothing, and is told, naming the
+// file: the game goes on in silence.
+TEST_F(SoundEngineTest, ATrackThatCannotPlayIsReported) {
+    std::ofstream(folder_.path() / "music" / "noise.ogg", std::ios::binary) << "OggS but garbage after";
+    Sound.MUSIC_INIT("noise.ogg", "missing.wav");
+    EXPECT_EQ(Playing_Slot(), -1);
+    const std::string log = Log_Text();
+    EXPECT_NE(log.find("Cannot play the music " + MUSpath + "noise.ogg"), std::string::npos) << log;
+    EXPECT_NE(log.find("Cannot play the music " + MUSpath + "missing.wav"), std::string::npos) << log;
+}
+
 TEST_F(SoundEngineTest, TracksAlternateAndTheFirstGoesOnAcrossZones) {
     Sound.MUSIC_INIT("a.wav", "b.wav");
     Sound.Resume_Sound_Vol = 1.0f;  // no fade-in here

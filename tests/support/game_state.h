@@ -64,6 +64,14 @@ inline std::vector<std::string> Log_Lines() {
     return lines;
 }
 
+// The whole log, oldest first, its lines joined: a message cut into lines reads whole again (each
+// line but a message's last keeps the blank it was cut at).
+inline std::string Log_Text() {
+    std::string text;
+    for (const std::string& line : Log_Lines()) text += line;
+    return text;
+}
+
 // Whether any line of the log is exactly `text`.
 inline bool Log_Has_Line(const std::string& text) {
     for (const auto& line : Message_List)
