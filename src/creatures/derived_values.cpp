@@ -10,6 +10,7 @@
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/armour_wear.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"

@@ -12,6 +12,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/generation.h"
 #include "creatures/projectiles.h"
 #include "game/frame_close.h"
 #include "game/player_bash.h"
