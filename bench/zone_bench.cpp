@@ -19,6 +19,7 @@
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/generation.h"
 #include "game/zone_loading.h"
 #include "model/entity.h"
 #include "world/map_cells.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/fatal.h"
-#include "magic/spell.h"
+#include "model/spell.h"
 #include "platform/stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

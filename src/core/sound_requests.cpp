@@ -3,6 +3,7 @@
 namespace {
 
 TSoundRequestPlayers Players;
+TSoundEngineRequests Engine;
 
 }  // namespace
 
@@ -23,4 +24,25 @@ int32_t ADVANCED_SFX(const std::string& name, int32_t tile) {
 int32_t PREPSFX(const std::string& name) {
     if (Players.prepsfx) Players.prepsfx(name);
     return 0;
+}
+
+void Set_Sound_Engine_Requests(const TSoundEngineRequests& requests) {
+    Engine = requests;
+}
+
+int32_t Combat_Music_Request() {
+    if (Engine.combat_music) Engine.combat_music();
+    return 0;
+}
+
+void Pause_Heartbeat() {
+    if (Engine.pause_heartbeat) Engine.pause_heartbeat();
+}
+
+void Beat_Heartbeat(float volume, float rate) {
+    if (Engine.beat_heartbeat) Engine.beat_heartbeat(volume, rate);
+}
+
+std::string Music_Track_Name(int32_t slot) {
+    return Engine.music_track_name ? Engine.music_track_name(slot) : std::string();
 }

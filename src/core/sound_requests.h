@@ -1,7 +1,9 @@
 // The sound requests every rule may make: a sound effect played once, positioned at a tile, or
 // loaded ahead. They sit below the rules; the sound-effect cache (sound/) plays what is asked,
 // through the players that the game connects at start-up. Until then (and in programs that link
-// only the core) every request is silent.
+// only the core) every request is silent. The same holds for the sound engine's loops the rules
+// start and steer (the combat music, the heartbeat) and the one thing they ask of it (the zone
+// music's track names), which the engine (sound/) answers once the game connects it.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +25,24 @@ struct TSoundRequestPlayers {
 };
 // Sets the players (the game connects the sound-effect cache); calling it again replaces them.
 void Set_Sound_Request_Players(const TSoundRequestPlayers& players);
+
+// Starts the combat music, as the sound engine's Trigger_Combat_Music does. Returns 0.
+int32_t Combat_Music_Request();
+// Pauses the heartbeat loop while it plays.
+void Pause_Heartbeat();
+// Sets the heartbeat loop's volume and rate and lets it play.
+void Beat_Heartbeat(float volume, float rate);
+// The file name of the zone music's track in slot `slot` (0 or 1); "" for an empty slot, another
+// slot, or while no engine is connected.
+std::string Music_Track_Name(int32_t slot);
+
+// The sound engine's side of those requests; a null one leaves its request undone ("" for the
+// track names).
+struct TSoundEngineRequests {
+    void (*combat_music)() = nullptr;
+    void (*pause_heartbeat)() = nullptr;
+    void (*beat_heartbeat)(float volume, float rate) = nullptr;
+    std::string (*music_track_name)(int32_t slot) = nullptr;
+};
+// Sets them (the game connects the sound engine); calling it again replaces them.
+void Set_Sound_Engine_Requests(const TSoundEngineRequests& requests);

@@ -15,3 +15,11 @@ int32_t Damage_Armor(int32_t slot, int32_t damage_type, int32_t amount);
 // True when the player's inventory slot `slot` holds an item (a blank item's Description is
 // empty); false without an inventory or for a slot outside it.
 bool Equipment_Slot_Filled(int32_t slot);
+
+// The armour-skill tests on the player's equipment in PInv. 1 when a worn light-armour (heavy-
+// armour) piece of the helm, torso, legs, boots, gauntlets, cloak or belt slot needs a higher
+// grade than the player's net Light Armor (Heavy Armor) skill, else 0.
+int32_t Check_For_LA_Skill();
+int32_t Check_For_HA_Skill();
+// 1 when a shield is worn without any Shields skill, else 0.
+int32_t Check_For_SH_Skill();

@@ -15,7 +15,6 @@
 #include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "sound/sound_engine.h"
 #include "world/effects.h"
 
 namespace {
@@ -166,8 +165,8 @@ int32_t AI_Attack(const std::shared_ptr<TEntity>& attacker, const std::shared_pt
     a.Defender = defender;
     a.DamageType = damage_type;
     a.ByPlayer = (Player && attacker == Player) ? 1 : 0;
-    if (a.ByPlayer == 1) Sound.Trigger_Combat_Music();
-    if (Player && defender == Player) Sound.Trigger_Combat_Music();
+    if (a.ByPlayer == 1) Combat_Music_Request();
+    if (Player && defender == Player) Combat_Music_Request();
 
     if (Entry_Stops(a)) return 0;
 

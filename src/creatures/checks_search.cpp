@@ -11,11 +11,11 @@
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/creature_scripts.h"
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/parse_script.h"
 #include "world/map_cells.h"
 #include "world/traps.h"
 
@@ -113,10 +113,10 @@ int32_t TEntity::AreaCheck() {
             }
             if (Player.get() != this) break;
             if (Map_Tile[size_t(t)].Tile_Code == TC_FLOOR_TRIGGER && !x->Script.empty())
-                Parse_Script(x->Script, x->Tile, 0, 1);
+                Run_Creature_Script_Of(x->Script, x->Tile);
         } else {
             if (code == TC_PROXIMITY_TRIGGER && !x->Script.empty()) {
-                Parse_Script(x->Script, x->Tile, 0, 1);
+                Run_Creature_Script_Of(x->Script, x->Tile);
                 if (Player.get() != this) break;
             }
             TTile& cell = Map_Tile[size_t(t)];

@@ -13,3 +13,7 @@ void Set_Creature_Script_Runner(TCreatureScriptRunner runner) {
 TCreatureScriptRunner Creature_Script_Runner() {
     return Runner;
 }
+
+void Run_Creature_Script_Of(const std::string& script, int32_t loc) {
+    if (Runner) Runner(script, loc);
+}

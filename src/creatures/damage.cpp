@@ -8,10 +8,10 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/creature_scripts.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/parse_script.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
@@ -344,7 +344,7 @@ int32_t TEntity::Death() {
         if (to != 0 && Valid_Tile(to)) ClearBit(Map_Tile[to].Flag, TFLAG_RESERVED);
     }
     Target_Entity = nullptr;
-    if (!Script.empty()) Parse_Script(Script, tile, 0, 1);
+    if (!Script.empty()) Run_Creature_Script_Of(Script, tile);
     if (self) Entity_List.Remove(self);
     return 0;
 }
@@ -363,7 +363,7 @@ int32_t TEntity::Crushed() {
     Add_Effect("Floatie", tile, 600 + Rand(1, 100));
     Add_Effect("Gibs", tile, 0);
     if (Valid_Tile(tile)) ClearBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);
-    if (!Script.empty()) Parse_Script(Script, tile, 0, 1);
+    if (!Script.empty()) Run_Creature_Script_Of(Script, tile);
     Target_Entity = nullptr;
     if (self) Entity_List.Remove(self);
     Sys.GameStats[2] += 1;

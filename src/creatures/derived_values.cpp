@@ -11,6 +11,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/view_requests.h"
+#include "creatures/armour_wear.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"

@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "creatures/entity_table.h"
+#include "creatures/generation.h"
 #include "model/entity.h"
 #include "platform/files.h"
 #include "platform/image.h"

@@ -7,7 +7,6 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
-#include "sound/sound_engine.h"
 #include "world/effects.h"
 
 namespace {
@@ -19,11 +18,6 @@ constexpr int32_t HEARTBEAT_FULL_THRESHOLD_HP = 30;
 // min(limit, value + amount) without overflow for any amount a script may pass.
 int32_t Add_Up_To(int32_t value, int32_t amount, int32_t limit) {
     return int32_t(std::min<int64_t>(int64_t(value) + amount, limit));
-}
-
-void Pause_Heartbeat() {
-    if (Sound.Heartbeat_Channel && Sound.Heartbeat_Channel->Playing())
-        Sound.Heartbeat_Channel->Pause();
 }
 
 }  // namespace
@@ -84,10 +78,6 @@ int32_t TEntity::AdjHeartBeat() {
     // Below 0 hit points the beat would grow louder than full volume; it stays at full.
     const float volume = std::min(0.25f + float(k) * (0.6f / t), 1.0f);
     const float rate = 1.1f + float(k) * (1.4f / t);
-    if (Sound.Heartbeat_Channel) {
-        Sound.Heartbeat_Channel->SetVolume(volume);
-        Sound.Heartbeat_Channel->SetRate(rate);
-        Sound.Heartbeat_Channel->Resume();
-    }
+    Beat_Heartbeat(volume, rate);
     return 0;
 }

@@ -14,14 +14,13 @@
 #include "creatures/attack.h"
 #include "creatures/creature_scripts.h"
 #include "creatures/creature_turn.h"
+#include "creatures/generation.h"
 #include "creatures/projectiles.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "world/cell_queries.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
-
-int32_t Turned_to_Stone = 0;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
 #include "core/work_probe.h"
+#include "creatures/generation.h"
 #include "creatures/projectiles.h"
 #include "frontend/char_editor.h"
 #include "frontend/front_music.h"
@@ -30,11 +31,11 @@
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
 #include "magic/mixer.h"
-#include "magic/spell.h"
 #include "magic/spell_book.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/master_items.h"
+#include "model/spell.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
@@ -72,6 +73,7 @@ void Reset_Running_Game() {
     Reset_Player_Figure_Globals();
     Reset_Shake_And_Flare();
     Reset_Entity_Globals();
+    Forget_Kept_Entity_Sheets();
     Reset_Effect_Lists();
     Reset_Entity_Sprites();
     // The player's things.

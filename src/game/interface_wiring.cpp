@@ -3,6 +3,7 @@
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/creature_scripts.h"
+#include "creatures/generation.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
 #include "frontend/rank.h"
@@ -17,12 +18,12 @@
 #include "items/held_item_placing.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
-#include "magic/spell.h"
 #include "magic/spell_book.h"
 #include "magic/spell_effect.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
+#include "model/spell.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
@@ -44,6 +45,7 @@
 #include "ui/stats_window.h"
 #include "world/effects.h"
 #include "world/end_blobs.h"
+#include "world/object_damage.h"
 
 namespace {
 
@@ -281,6 +283,7 @@ void Connect_Interface() {
     Set_Bash_Strike(&Player_Bash);
     Set_Player_Hand_Hooks(Player_Hand_Hooks());
     Connect_Sound_Cache();
+    Connect_Sound_Engine();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     script_hooks.travel_to_zone = &Travel_To_Zone;
@@ -295,6 +298,7 @@ void Connect_Interface() {
     front_end.init_new_game = &INIT_NEW_GAME;
     Set_Front_End_Hooks(front_end);
     Set_Creature_Script_Runner(&Run_Creature_Script);
+    Set_Creature_Maker(&Generate_Entity);
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Container_Script_Runner(&Container_Script);
     Set_Trigger_Script_Runner(&Trigger_Script);

@@ -14,6 +14,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/work_probe.h"
+#include "creatures/generation.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"

@@ -5,7 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/system.h"
-#include "magic/spell.h"
+#include "model/spell.h"
 #include "platform/files.h"
 #include "platform/stream.h"
 

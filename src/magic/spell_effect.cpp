@@ -6,8 +6,8 @@
 
 #include "core/challenges.h"
 #include "core/message_log.h"
-#include "magic/spell.h"
 #include "model/entity.h"
+#include "model/spell.h"
 #include "resources/tw_framework.h"
 
 namespace {

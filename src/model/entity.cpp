@@ -12,6 +12,7 @@
 
 std::shared_ptr<TEntity> Player;
 TList<TEntity> Entity_List;
+int32_t Turned_to_Stone = 0;
 
 void Reset_Entity_Globals() {
     // Creatures that target each other would keep each other alive once the list lets go.
@@ -23,7 +24,6 @@ void Reset_Entity_Globals() {
     Player.reset();
     Entity_List.Clear();
     Turned_to_Stone = 0;
-    Forget_Kept_Entity_Sheets();
 }
 
 static_assert(ACTION_MELEE == 3 && ACTION_RANGED == 4 && ACTION_BOW == 5 && ACTION_CAST == 7);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/checks.h"
+#include "creatures/generation.h"
 #include "model/entity.h"
 #include "script/script_commands.h"
 #include "script/script_hooks.h"

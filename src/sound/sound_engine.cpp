@@ -3,6 +3,7 @@
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
+#include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "ui/wait_bar.h"
@@ -219,4 +220,38 @@ int32_t TSoundEngine::Adjust_Atmosphere_Volume() {
 
 void Reset_Sound_Engine_Globals() {
     Sound = TSoundEngine();
+}
+
+namespace {
+
+void Request_Combat_Music() {
+    Sound.Trigger_Combat_Music();
+}
+
+void Request_Pause_Heartbeat() {
+    if (Sound.Heartbeat_Channel && Sound.Heartbeat_Channel->Playing())
+        Sound.Heartbeat_Channel->Pause();
+}
+
+void Request_Beat_Heartbeat(float volume, float rate) {
+    if (Sound.Heartbeat_Channel) {
+        Sound.Heartbeat_Channel->SetVolume(volume);
+        Sound.Heartbeat_Channel->SetRate(rate);
+        Sound.Heartbeat_Channel->Resume();
+    }
+}
+
+std::string Request_Music_Track_Name(int32_t slot) {
+    return slot >= 0 && slot < MUSIC_SLOTS ? Sound.Music_Track_Name[slot] : std::string();
+}
+
+}  // namespace
+
+void Connect_Sound_Engine() {
+    TSoundEngineRequests requests;
+    requests.combat_music = &Request_Combat_Music;
+    requests.pause_heartbeat = &Request_Pause_Heartbeat;
+    requests.beat_heartbeat = &Request_Beat_Heartbeat;
+    requests.music_track_name = &Request_Music_Track_Name;
+    Set_Sound_Engine_Requests(requests);
 }

@@ -109,3 +109,7 @@ extern TSoundEngine Sound;
 
 // Makes Sound a freshly constructed engine again.
 void Reset_Sound_Engine_Globals();
+
+// Connects the engine to the requests the rules make (core/sound_requests.h): the combat music,
+// the heartbeat and the track names.
+void Connect_Sound_Engine();

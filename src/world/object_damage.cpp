@@ -21,6 +21,8 @@
 
 namespace {
 
+TCreatureMaker Creature_Maker = nullptr;
+
 int32_t Now_60hz() {
     return Sys._60hz ? Sys._60hz->Ticks() : 0;
 }
@@ -134,11 +136,15 @@ int32_t TileTrauma(const std::shared_ptr<TTInfo>& record, float damage, int32_t 
         Deploy_Trap(rec, Player);
     }
     if (Map_Tile[t].Tile_Code == TC_SPECIAL && rec->XT_FLAG != 0 && Rand(1, 8) == 1) {
-        auto creature = Generate_Entity(rec->XT_FLAG, Get_Drop_Space(t));
+        auto creature = Creature_Maker ? Creature_Maker(rec->XT_FLAG, Get_Drop_Space(t)) : nullptr;
         if (creature) {  // an id that names no creature makes none
             Entity_List.AddLast(creature);
             Add_Message("A " + creature->Name + " has emerged!", 2);
         }
     }
     return 0;
+}
+
+void Set_Creature_Maker(TCreatureMaker maker) {
+    Creature_Maker = maker;
 }

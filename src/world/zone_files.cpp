@@ -9,6 +9,7 @@
 
 #include "core/program_state.h"
 #include "core/random.h"
+#include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
@@ -16,7 +17,6 @@
 #include "platform/files.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
-#include "sound/sound_engine.h"
 
 int32_t Map_Flags = 0;
 int32_t Map_Color = 0;
@@ -505,8 +505,8 @@ TZone_Header Current_Zone_Header() {
     h.Return_Script = Return_Script;
     h.Exit_Script = Exit_Script;
     h.Parallax_Map_Name = Parallax_Map_Name;
-    h.Music_Track[0] = Sound.Music_Track_Name[0];
-    h.Music_Track[1] = Sound.Music_Track_Name[1];
+    h.Music_Track[0] = Music_Track_Name(0);
+    h.Music_Track[1] = Music_Track_Name(1);
     h.Map_Atmosphere_Day = Map_Atmosphere_Day;
     h.Map_Atmosphere_Night = Map_Atmosphere_Night;
     h.Map_RandSound1 = Map_RandSound1;

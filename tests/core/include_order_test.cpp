@@ -35,17 +35,9 @@ struct TUpward {
 // Today's upward includes. Remove an entry when its include goes; never add one: a rule that
 // must reach up does so through src/game/ or a hook the upper layer sets.
 const std::vector<TUpward> kAllowedUpward = {
-    // creatures -> sound
-    {"creatures/attack_resolution.cpp", "sound"},
-    {"creatures/healing.cpp", "sound"},
-    // creatures -> magic
-    {"creatures/spell_casting.cpp", "magic"},
-    {"creatures/timed_effects.cpp", "magic"},
-    // creatures -> script
-    {"creatures/checks_search.cpp", "script"},
-    {"creatures/damage.cpp", "script"},
+    // creatures -> script: a story item first carried starts its quest step (the story events)
     {"creatures/derived_values.cpp", "script"},
-    // creatures -> items
+    // creatures -> items: the bash closes the open container window (the player's action's part)
     {"creatures/attack_start.cpp", "items"},
     // creatures -> ui
     {"creatures/attack_start.cpp", "ui"},
@@ -53,11 +45,9 @@ const std::vector<TUpward> kAllowedUpward = {
     // creatures -> render
     {"creatures/attack_start.cpp", "render"},
     {"creatures/spell_casting.cpp", "render"},
-    // creatures -> turn
+    // creatures -> turn: the creatures' stage ends by advancing the turn's stage
     {"creatures/creature_turn.cpp", "turn"},
-    // world -> sound
-    {"world/zone_files.cpp", "sound"},
-    // world -> script
+    // world -> script: a broken object's or a changed cell's script runs in the interpreter
     {"world/map_changes.cpp", "script"},
     {"world/object_damage.cpp", "script"},
     // resources -> core
@@ -172,11 +162,13 @@ TEST(IncludeOrder, SourceTreeIncludesOnlyDownward) {
 }
 
 // src/core/ holds the system record, the tables, random numbers, checks, the list template, the
-// fatal error and the services every rule uses; it and the platform layer include nothing above
-// them, so the allow-list may hold none of their files.
+// fatal error and the services every rule uses, and src/model/ the records every rule reads; they
+// and the platform layer include nothing above them, so the allow-list may hold none of their
+// files.
 TEST(IncludeOrder, CoreAndPlatformAreNeverAllowedUpward) {
     for (const TUpward& a : kAllowedUpward) {
         const std::string folder = Folder_Of(a.file);
+        EXPECT_NE(folder, "model") << a.file;
         EXPECT_NE(folder, "core") << a.file;
         EXPECT_NE(folder, "platform") << a.file;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "creatures/armour_wear.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"

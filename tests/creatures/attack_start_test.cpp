@@ -10,6 +10,7 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
+#include "creatures/generation.h"
 #include "items/container.h"
 #include "model/entity.h"
 #include "model/inventory.h"

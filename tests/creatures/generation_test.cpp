@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/generation.h"
 #include "model/entity.h"
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"

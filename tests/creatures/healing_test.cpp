@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/message_log.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/audio.h"
@@ -27,8 +28,10 @@ protected:
         // Cued paused, as the start-up leaves it.
         Sound.Heartbeat = heart;
         Sound.Heartbeat_Channel = plat::CueSound(heart);
+        Connect_Sound_Engine();
     }
     void TearDown() override {
+        Set_Sound_Engine_Requests(TSoundEngineRequests());
         Reset_Game_State();
         plat::ShutdownAudio();
         plat::SetAudioClock(nullptr);

@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "core/view_requests.h"
+#include "creatures/generation.h"
 #include "creatures/projectiles.h"
 #include "game/frame_close.h"
 #include "game/player_bash.h"

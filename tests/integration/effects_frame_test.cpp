@@ -26,6 +26,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/creature_turn.h"
+#include "creatures/generation.h"
 #include "creatures/projectiles.h"
 #include "game/frame_close.h"
 #include "game/sample_hero.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "magic/spell.h"
+#include "model/spell.h"
 #include "support/game_state.h"
 
 namespace {

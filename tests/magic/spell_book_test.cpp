@@ -11,10 +11,10 @@
 
 #include "core/system.h"
 #include "magic/quick_spells.h"
-#include "magic/spell.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
+#include "model/spell.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/window.h"

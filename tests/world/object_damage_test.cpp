@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/generation.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -41,10 +42,12 @@ protected:
         Reset_All();
         Player = std::make_shared<TEntity>();
         DATpath = QUENDRITH_FIXTURES "/creatures/";  // plain creatures without sheets
+        Set_Creature_Maker(&Generate_Entity);
     }
     void TearDown() override {
         Reset_All();
         Blast_Probe = nullptr;
+        Set_Creature_Maker(nullptr);
         DATpath = saved_dat_;
     }
     std::string saved_dat_ = DATpath;

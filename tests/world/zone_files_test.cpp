@@ -12,6 +12,7 @@
 
 #include "../support/temp_folder.h"
 #include "core/program_state.h"
+#include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
@@ -95,8 +96,12 @@ void Expect_Same_Item(const TItem& a, const TItem& b) {
 
 class ZoneFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_Game_State(); }
+    void SetUp() override {
+        Reset_Game_State();
+        Connect_Sound_Engine();
+    }
     void TearDown() override {
+        Set_Sound_Engine_Requests(TSoundEngineRequests());
         Reset_Game_State();
         MAPpath = saved_map_;
         MODpath = saved_mod_;

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "magic/spell.h"
+#include "model/spell.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 

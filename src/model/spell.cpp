@@ -1,4 +1,4 @@
-#include "magic/spell.h"
+#include "model/spell.h"
 
 #include <algorithm>
 #include <cstdio>

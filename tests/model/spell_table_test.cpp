@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "magic/spell.h"
 #include "model/master_items.h"
+#include "model/spell.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "support/fatal_of.h"

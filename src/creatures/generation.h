@@ -1,0 +1,41 @@
+// Making creatures from the creature table, and the animation sheets kept between zones.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TEntity;
+
+// Makes the creature of table id `id` from the first row of
+// DATpath "entities.csv" whose second field is that id, standing on `tile` (column, row, home
+// tile, full hit points, idle, frame 0 or 1, facing north or, with 15 frames, the player), marks
+// the cell occupied and loads the kind's sheet into Entity_Sprite once (kinds whose sheet is the
+// same unchanged file cut the same way share one picture). The caller adds it to
+// Entity_List. A tile off the map places it at 0 without marking a cell. An id outside 0 to 199
+// or without a row is reported on standard error and gives nullptr. No table, or a sheet that
+// cannot be loaded, is fatal (TFatalError).
+std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
+// Decodes and cuts ahead, on worker threads, the sheets that Generate_Entity of these ids would
+// load (ids whose Entity_Sprite slot is empty, whose row names a usable sheet and whose sheet is
+// neither kept nor held by another kind), reading the creature table once. Changes nothing the
+// game sees: each Generate_Entity still loads and checks its own, taking the image made ahead
+// (plat::PrefetchImages). Reports nothing; the loads do.
+void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
+// Reads now, on worker threads, the sheets Prefetch_Entity_Sheets would make ahead for these ids
+// and keeps them as Release_Entity_Sheets keeps a zone's, so that a zone of these kinds entered
+// later takes them instead of reading them: for the start, where the first zone is known. Their
+// textures are left to their first draw (a kind may stay out of sight). A sheet that cannot be
+// read is left to its kind's own load.
+void Keep_Entity_Sheets(const std::vector<int32_t>& ids);
+// How many sheets are kept (tests).
+size_t Kept_Entity_Sheet_Count();
+// Empties the Entity_Sprite slots of ids first_id to end_id - 1 (a zone's kinds going with it),
+// keeping their sheets aside, the most recent up to a bound, so that Generate_Entity of a kind
+// whose sheet is the same file, unchanged, and cut the same way takes it back instead of reading
+// the file again. What is drawn does not change: a kept sheet is the very picture a read would
+// make.
+void Release_Entity_Sheets(int32_t first_id, int32_t end_id);
+// Drops every kept sheet (the one reset does it too).
+void Forget_Kept_Entity_Sheets();
