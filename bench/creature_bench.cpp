@@ -36,6 +36,7 @@
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "turn/blast.h"
 #include "turn/fire_pass.h"
 #include "world/blast.h"
 #include "world/geometry.h"
@@ -326,12 +327,15 @@ void BM_Blast(benchmark::State& state) {
     Populate(int32_t(state.range(0)));
     const TZoneSnapshot snapshot({});
     const int32_t centre = Adjacent_Tile(Player->Tile, FACING_E);
+    // The game connects the turn engine's blast at start-up; the benchmark does it here.
+    Set_Blast_Rule(&Blast_At);
     for (auto _ : state) {
         state.PauseTiming();
         snapshot.Restore();
         state.ResumeTiming();
         Blast(centre, 200);
     }
+    Set_Blast_Rule(nullptr);
     state.counters["creatures"] = double(snapshot.Creatures());
     for (const auto& e : Entity_List) e->Target_Entity.reset();
     Reset_Entity_Globals();

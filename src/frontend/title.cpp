@@ -25,7 +25,6 @@
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
-#include "save/load_game.h"
 #include "sound/sound_engine.h"
 #include "ui/pointer.h"
 
@@ -285,7 +284,7 @@ bool TTitleScreen::Handle_Clicks() {
                 }
                 break;
             case MENU_LOAD_GAME:
-                if (Load_Game() == 1) return true;
+                if (g_hooks.load_game && g_hooks.load_game() == 1) return true;
                 break;
             case MENU_CREDITS:
                 credits_ = credits_ ? 0 : 1;

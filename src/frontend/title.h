@@ -22,6 +22,9 @@ class Channel;
 struct TFrontEndHooks {
     // The new game's set-up for the hero the character editor made: INIT_NEW_GAME.
     int32_t (*init_new_game)() = nullptr;
+    // Loading a saved game from the menu: Load_Game (1 when a game was loaded). Without it the
+    // menu's Load Game does nothing.
+    int32_t (*load_game)() = nullptr;
 };
 void Set_Front_End_Hooks(const TFrontEndHooks& hooks);
 

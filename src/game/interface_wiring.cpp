@@ -9,6 +9,7 @@
 #include "frontend/rank.h"
 #include "frontend/title.h"
 #include "game/disarm_view.h"
+#include "game/load_game.h"
 #include "game/new_game.h"
 #include "game/obj_action.h"
 #include "game/player_bash.h"
@@ -34,18 +35,22 @@
 #include "sound/sound_engine.h"
 #include "turn/animation_cast.h"
 #include "turn/bash_strike.h"
+#include "turn/blast.h"
 #include "turn/creature_timelines.h"
 #include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "turn/stage.h"
+#include "turn/traps.h"
 #include "turn/walk_function.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
+#include "world/blast.h"
 #include "world/effects.h"
 #include "world/end_blobs.h"
 #include "world/object_damage.h"
+#include "world/traps.h"
 
 namespace {
 
@@ -278,6 +283,8 @@ void Connect_Interface() {
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
     Set_Frame_Presenter(&Show_Game_Frame);
+    Set_Blast_Rule(&Blast_At);
+    Set_Trap_Rule(&Spring_Trap);
     Set_Disarm_View(Disarm_View());
     Set_Lock_View(Lock_View());
     Set_Bash_Strike(&Player_Bash);
@@ -296,6 +303,7 @@ void Connect_Interface() {
     Set_Script_Hooks(script_hooks);
     TFrontEndHooks front_end;
     front_end.init_new_game = &INIT_NEW_GAME;
+    front_end.load_game = &Load_Game;
     Set_Front_End_Hooks(front_end);
     Set_Creature_Script_Runner(&Run_Creature_Script);
     Set_Creature_Maker(&Generate_Entity);

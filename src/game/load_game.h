@@ -6,7 +6,11 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "save/load_game.h"
+
+// Runs the rule check and the load dialog, then loads the chosen slot: 1 when a saved game
+// replaced the running one, else 0 with the running game unchanged. The title screen reaches it
+// through its hooks (frontend/title.h).
+int32_t Load_Game();
 
 // Loads slot `slot`: the slot is copied into a fresh folder and its header, player file and zone
 // read whole there. A damaged save shows the invalid-game notice (the reason on standard error)

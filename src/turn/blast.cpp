@@ -1,5 +1,6 @@
-// Explosions. The declaration stays in world/blast.h: the map's own changes (a powder keg going
-// off) call it from below the turn engine.
+// Explosions. The map's own changes (a powder keg going off) reach them through world/blast.h.
+#include "turn/blast.h"
+
 #include <cmath>
 #include <memory>
 
@@ -17,12 +18,6 @@
 #include "world/map_cells.h"
 #include "world/map_changes.h"
 #include "world/object_damage.h"
-
-int32_t (*Blast_Probe)(int32_t tile, int32_t power) = nullptr;
-
-void Reset_Blast_Probe() {
-    Blast_Probe = nullptr;
-}
 
 namespace {
 
@@ -152,8 +147,7 @@ int32_t Blast_Falloff(int32_t distance, int32_t power) {
     return 0;
 }
 
-int32_t Blast(int32_t tile, int32_t power) {
-    if (Blast_Probe) return Blast_Probe(tile, power);
+int32_t Blast_At(int32_t tile, int32_t power) {
     // A centre off the map has no cell to mark and nothing in reach.
     if (!Valid_Tile(tile)) return 0;
     Blast_Centre(tile);

@@ -1,5 +1,7 @@
-// Springing traps. The declaration stays in world/traps.h: damage to a map object and the
-// player's search spring traps from below the turn engine.
+// Springing traps. Damage to a map object and the player's search reach it through
+// world/traps.h.
+#include "turn/traps.h"
+
 #include <memory>
 #include <string>
 
@@ -126,7 +128,7 @@ void Spring_Kind(int32_t kind, int32_t tile, TEntity* victim, bool is_player) {
 
 }  // namespace
 
-int32_t Deploy_Trap(const std::shared_ptr<TTInfo>& record, const std::shared_ptr<TEntity>& victim) {
+int32_t Spring_Trap(const std::shared_ptr<TTInfo>& record, const std::shared_ptr<TEntity>& victim) {
     if (!record) return 0;
     // Hold the record: a blast may take it out of the zone's list before the trap is removed.
     const std::shared_ptr<TTInfo> trap = record;

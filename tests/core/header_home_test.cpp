@@ -309,13 +309,8 @@ const std::set<std::string> kStillAway = {
     "src/game/day_night.cpp: defines TSystem::Update_Map_Color, declared in src/core/system.h",
     "src/game/frame.cpp: defines TSystem::Xflip, declared in src/core/system.h",
     "src/game/game_screen.cpp: defines Draw_Game_Screen, declared in src/render/game_screen.h",
-    "src/game/load_game.cpp: defines Load_Game, declared in src/save/load_game.h",
     "src/game/stats_window_open.cpp: defines TStats::Close, declared in src/ui/stats_window.h",
     "src/game/stats_window_open.cpp: defines TStats::Create, declared in src/ui/stats_window.h",
-    "src/turn/blast.cpp: defines Blast, declared in src/world/blast.h",
-    "src/turn/blast.cpp: defines Blast_Falloff, declared in src/world/blast.h",
-    "src/turn/blast.cpp: defines Reset_Blast_Probe, declared in src/world/blast.h",
-    "src/turn/traps.cpp: defines Deploy_Trap, declared in src/world/traps.h",
 };
 
 TEST(HeaderHome, SourceTreeDefinesWhatEachFolderDeclares) {

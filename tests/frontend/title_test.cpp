@@ -15,6 +15,7 @@
 #include "frontend/title.h"
 #include "frontend/volcano.h"
 #include "game/interface_wiring.h"
+#include "game/load_game.h"
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "platform/embedded_fonts.h"
@@ -213,6 +214,7 @@ protected:
             InGame = 1;
             return int32_t(0);
         };
+        hooks.load_game = &Load_Game;
         Set_Front_End_Hooks(hooks);
     }
     void TearDown() override {

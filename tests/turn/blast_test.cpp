@@ -1,6 +1,6 @@
 // Explosions: the fall-off rings, the cells in reach and their order, the zone's edges, the
 // powder-keg chain and what a blast does to the plain map objects.
-#include "world/blast.h"
+#include "turn/blast.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "world/blast.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"

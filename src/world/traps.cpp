@@ -1,0 +1,15 @@
+#include "world/traps.h"
+
+namespace {
+
+TTrapRule g_rule = nullptr;
+
+}  // namespace
+
+void Set_Trap_Rule(TTrapRule rule) {
+    g_rule = rule;
+}
+
+int32_t Deploy_Trap(const std::shared_ptr<TTInfo>& record, const std::shared_ptr<TEntity>& victim) {
+    return g_rule ? g_rule(record, victim) : 0;
+}
