@@ -11,7 +11,7 @@
 #include "items/inventory.h"
 #include "items/item.h"
 #include "resources/qx_consts.h"
-#include "render/world_fixture.h"
+#include "support/world_view.h"
 #include "world/map_cells.h"
 
 namespace {
