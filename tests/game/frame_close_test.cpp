@@ -10,8 +10,8 @@
 #include "game/frame_close.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "render/world_fixture.h"
 #include "resources/qx_consts.h"
+#include "support/world_view.h"
 #include "world/map_cells.h"
 
 namespace {

@@ -17,46 +17,25 @@
 #include "model/item.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
+#include "support/container_cell.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 #include "world/map_cells.h"
 
 namespace {
 
-constexpr int32_t kTile = 5050;
-
 void No_Close(int32_t) {}
 int32_t No_Present() { return 0; }
 
-class WindowInput : public ::testing::Test {
+class WindowInput : public ContainerCell {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        paths_ = std::make_unique<TSampleWorldPaths>();
-        Test_Player("Aldis", kTile + 1, 20);
+        ASSERT_NO_FATAL_FAILURE(ContainerCell::SetUp());
         Player->Action = ACTION_IDLE;
-        PInv = std::make_shared<TInventory>();
-        Pointer = std::make_shared<TPointer>();
-        record_ = std::make_shared<TTInfo>();
-        record_->Tile = kTile;
-        Ext_Tile_List.AddLast(record_);
-        Selected_Ext_Tile = record_;
-        Map_Tile[kTile].Obj = 17;
-        Map_Tile[kTile].Tile_Code = 1;
-        Sys.STAGE = 1;
-        Sys.Key_GetAll = 'g';
         // The pass's own drawing is not looked at here.
         Main_Loop_Calls.Close_Frame = No_Close;
         Main_Loop_Calls.Xflip = No_Present;
     }
-    void TearDown() override {
-        paths_.reset();
-        Reset_Game_State();
-        plat::CloseGraphics();
-    }
-    std::unique_ptr<TSampleWorldPaths> paths_;
-    std::shared_ptr<TTInfo> record_;
 };
 
 TEST_F(WindowInput, AParalysedPlayersContainerStillTakesTheTakeAllKey) {
@@ -64,7 +43,7 @@ TEST_F(WindowInput, AParalysedPlayersContainerStillTakesTheTakeAllKey) {
     sword->Description = "Long Sword";
     sword->Item_Category = IC_WEAPON;
     sword->Quantity = 1;
-    record_->Item[0] = sword;
+    record->Item[0] = sword;
     TContainer::Create(CONTAINER_CHEST);
     ASSERT_TRUE(GUI_Container);
     Player->Effect[EFFECT_PARALYZED] = 2;

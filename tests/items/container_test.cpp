@@ -16,13 +16,12 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
+#include "support/container_cell.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t kTile = 5050;
 
 std::shared_ptr<TItem> Thing(const std::string& name, int32_t category = IC_MISC) {
     auto item = std::make_shared<TItem>();
@@ -32,29 +31,11 @@ std::shared_ptr<TItem> Thing(const std::string& name, int32_t category = IC_MISC
     return item;
 }
 
-class Container : public ::testing::Test {
+class Container : public ContainerCell {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        paths_ = std::make_unique<TSampleWorldPaths>();
-        Test_Player("Aldis", kTile + 1, 20);
+        ASSERT_NO_FATAL_FAILURE(ContainerCell::SetUp());
         Player->ActionLastTurn = 3;
-        PInv = std::make_shared<TInventory>();
-        Pointer = std::make_shared<TPointer>();
-        record = std::make_shared<TTInfo>();
-        record->Tile = kTile;
-        Ext_Tile_List.AddLast(record);
-        Selected_Ext_Tile = record;
-        Map_Tile[kTile].Obj = 17;
-        Map_Tile[kTile].Tile_Code = 1;
-        Sys.STAGE = 1;
-        Sys.Key_GetAll = 'g';
-    }
-    void TearDown() override {
-        paths_.reset();
-        Reset_Game_State();
-        plat::CloseGraphics();
     }
 
     void Open(int32_t kind = CONTAINER_CHEST) {
@@ -74,9 +55,6 @@ protected:
     static void Press_Slot(int32_t k) { Press(CONTAINER_X + 26 + 25 + 50 * (k % 4), CONTAINER_Y + 16 + 25 + 50 * (k / 4)); }
     static void Press_Close_Box() { Press(CONTAINER_X + GUI_Container->WIDE - 5, CONTAINER_Y + 5); }
     static void Press_Take_All() { Press(CONTAINER_X + GUI_Container->WIDE - 5, CONTAINER_Y + 25); }
-
-    std::shared_ptr<TTInfo> record;
-    std::unique_ptr<TSampleWorldPaths> paths_;
 };
 
 TEST_F(Container, OpensAtItsPlaceWithThePicturesSize) {

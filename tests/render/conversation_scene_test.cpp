@@ -24,34 +24,25 @@
 #include "script/conversation_window.h"
 #include "script/npc_interact.h"
 #include "support/frame_script.h"
+#include "support/sample_scene.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
-#include "world_fixture.h"
 
 namespace {
 
-class ConversationScene : public WorldView {
+class ConversationScene : public SampleScene {
 protected:
+    ConversationScene() : SampleScene("conversation_scene", "5050") {}
     void SetUp() override {
-        WorldView::SetUp();
-        folders_.Use(work_.path());
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        Load_Startup_Images();
-        Load_First_Image_Set();
-        Load_Master_Items();
-        Load_Zone("5050", 0, ZONE_IN_PLACE);
-        PInv = std::make_shared<TInventory>();
+        SampleScene::SetUp();
         Player->Name = "Hero";
         Player->Portrait = 1;
     }
     void TearDown() override {
         Set_Conversation_Chooser(nullptr);
-        WorldView::TearDown();
-        Clear_Master_Items();
-        folders_.Restore();
+        SampleScene::TearDown();
     }
     std::shared_ptr<TEntity> Townsfolk(int32_t id) {
         for (const auto& e : Entity_List)
@@ -72,11 +63,7 @@ protected:
             Pointer->Y = tops[1] + 8;
             Draw_Game_Screen();
             Draw_Conversation_Window(*v.talk, *v.step, *v.page);
-            auto frame = plat::GrabPixmap(0, 0, 1024, 768);
-            const std::string file = name + "_" + std::to_string(frames.size()) + ".png";
-            if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"); keep && frame)
-                plat::SavePixmapPNG(*frame, std::string(keep) + "/" + file);
-            frames.push_back(frame);
+            frames.push_back(Grab(name + "_" + std::to_string(frames.size()) + ".png"));
             return frames.size() <= picks.size() ? picks[frames.size() - 1] : 0;
         });
         const auto npc = Townsfolk(id);
@@ -84,8 +71,6 @@ protected:
         if (npc) NPC_INTERACT(npc);
         return frames;
     }
-    TempFolder work_{"conversation_scene"};
-    SampleWorldFolders folders_;
 };
 
 int Red(uint32_t c) { return int((c >> 16) & 255); }
@@ -163,11 +148,7 @@ TEST_F(ConversationScene, TheLogAfterTheQuestIsHandedIn) {
     // The game frame once the conversation is over: the log shows the hand-in.
     Message_Scroller = 0;
     MSG_WINDOW_HANDLE = 0;
-    Draw_Game_Screen();
-    auto frame = plat::GrabPixmap(0, 0, 1024, 768);
-    if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"); keep && frame)
-        plat::SavePixmapPNG(*frame, std::string(keep) + "/talk_log_after_quest.png");
-    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Shot("talk_log_after_quest.png"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "model/item.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
-#include "world_fixture.h"
+#include "support/world_view.h"
 
 namespace {
 

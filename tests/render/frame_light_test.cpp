@@ -6,8 +6,8 @@
 #include "items/paperdoll.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
+#include "support/world_view.h"
 #include "ui/stats_window.h"
-#include "world_fixture.h"
 
 namespace {
 

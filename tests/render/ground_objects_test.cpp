@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "support/world_view.h"
 #include "ui/pointer.h"
-#include "world_fixture.h"
 
 namespace {
 

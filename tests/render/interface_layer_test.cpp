@@ -12,11 +12,11 @@
 #include "game/interface_layer.h"
 #include "platform/embedded_fonts.h"
 #include "resources/qx_consts.h"
-#include "ui/stats_window.h"
 #include "support/temp_folder.h"
+#include "support/world_view.h"
 #include "ui/message_log.h"
+#include "ui/stats_window.h"
 #include "world/zone_files.h"
-#include "world_fixture.h"
 
 namespace {
 

@@ -19,41 +19,17 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/sample_scene.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
-#include "world_fixture.h"
 
 namespace {
 
-class ItemWindowsScene : public WorldView {
+class ItemWindowsScene : public SampleScene {
 protected:
-    void SetUp() override {
-        WorldView::SetUp();
-        folders_.Use(work_.path());
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        Load_Startup_Images();
-        Load_First_Image_Set();
-        Load_Master_Items();
-        Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
-        PInv = std::make_shared<TInventory>();  // with the sample world's picture
-    }
-    void TearDown() override {
-        WorldView::TearDown();
-        Clear_Master_Items();
-        folders_.Restore();
-    }
-    static std::shared_ptr<plat::Pixmap> Shot(const char* name) {
-        Draw_Game_Screen();
-        auto frame = plat::GrabPixmap(0, 0, 1024, 768);
-        if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"); keep && frame)
-            plat::SavePixmapPNG(*frame, std::string(keep) + "/" + name);
-        return frame;
-    }
-    TempFolder work_{"item_windows_scene"};
-    SampleWorldFolders folders_;
+    ItemWindowsScene() : SampleScene("item_windows_scene", "weeping_mountain") {}
 };
 
 int Red(uint32_t c) { return int((c >> 16) & 255); }

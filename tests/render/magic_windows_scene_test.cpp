@@ -25,44 +25,23 @@
 #include "platform/pixmap.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
+#include "support/sample_scene.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
 #include "world/map_cells.h"
-#include "world_fixture.h"
 
 namespace {
 
-class MagicWindowsScene : public WorldView {
+class MagicWindowsScene : public SampleScene {
 protected:
-    void SetUp() override {
-        WorldView::SetUp();
-        folders_.Use(work_.path());
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        Load_Startup_Images();
-        Load_First_Image_Set();
-        Load_Master_Items();
+    MagicWindowsScene() : SampleScene("magic_windows_scene", "weeping_mountain") {}
+    void Load_Tables() override {
+        SampleScene::Load_Tables();
         TSpell::Initialize();
-        Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
-        PInv = std::make_shared<TInventory>();
     }
-    void TearDown() override {
-        WorldView::TearDown();
-        Clear_Master_Items();
-        folders_.Restore();
-    }
-    static std::shared_ptr<plat::Pixmap> Shot(const char* name) {
-        Draw_Game_Screen();
-        auto frame = plat::GrabPixmap(0, 0, 1024, 768);
-        if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"); keep && frame)
-            plat::SavePixmapPNG(*frame, std::string(keep) + "/" + name);
-        return frame;
-    }
-    TempFolder work_{"magic_windows_scene"};
-    SampleWorldFolders folders_;
 };
 
 int Green(uint32_t c) { return int((c >> 8) & 255); }

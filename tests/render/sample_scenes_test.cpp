@@ -9,10 +9,10 @@
 #include "game/zone_loading.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
-#include "world/zone_files.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
-#include "world_fixture.h"
+#include "support/world_view.h"
+#include "world/zone_files.h"
 
 namespace {
 

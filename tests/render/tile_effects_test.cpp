@@ -5,10 +5,10 @@
 #include "core/random.h"
 #include "creatures/projectiles.h"
 #include "render/tile_effects.h"
+#include "support/world_view.h"
 #include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
-#include "world_fixture.h"
 
 namespace {
 

@@ -7,28 +7,17 @@
 
 #include "platform/timers.h"
 #include "render/tile_lights.h"
+#include "support/world_view.h"
 #include "world/map_cells.h"
-#include "world_fixture.h"
 
 namespace {
 
-class TileLights : public WorldView {
+class TileLights : public TickingWorldView {
 protected:
     void SetUp() override {
-        WorldView::SetUp();
-        Torch_Flame = Opaque_Strip(18, 32, 10);
+        TickingWorldView::SetUp();
         Lantern_Glow = Opaque_Strip(80, 80, 1);
         Lamp_Glow = Opaque_Strip(40, 40, 1);
-        plat::UseVirtualClock(0);
-        Sys._10hz = std::make_shared<plat::Timer>(10.0);
-    }
-    void TearDown() override {
-        WorldView::TearDown();
-        plat::UseRealClock();
-    }
-    static void At_Tick(int32_t n) {
-        plat::Delay(n * 100 - int32_t(Sys._10hz->Ticks()) * 100);
-        ASSERT_EQ(Sys._10hz->Ticks(), n);
     }
     // The calls of one step on tile t, its view cell (c, r) with no shift: x0 = 64 c - 192.
     static std::vector<plat::DrawCall> Step(int32_t t, int32_t x, int32_t y, int32_t c = 5) {

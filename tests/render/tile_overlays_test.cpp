@@ -5,30 +5,18 @@
 #include <array>
 
 #include "platform/timers.h"
+#include "support/world_view.h"
 #include "world/map_cells.h"
-#include "world_fixture.h"
 
 namespace {
 
-class TileOverlays : public WorldView {
+class TileOverlays : public TickingWorldView {
 protected:
     void SetUp() override {
-        WorldView::SetUp();
+        TickingWorldView::SetUp();
         Mush_Glow = Opaque_Strip(64, 64, 1);
-        Torch_Flame = Opaque_Strip(18, 32, 10);
         Fire_Anim = Opaque_Strip(64, 64, 16);
         zappy = Opaque_Strip(64, 64, 16);
-        plat::UseVirtualClock(0);
-        Sys._10hz = std::make_shared<plat::Timer>(10.0);
-    }
-    void TearDown() override {
-        WorldView::TearDown();
-        plat::UseRealClock();
-    }
-    // Moves the 10 Hz timer to tick n (from a lower tick).
-    static void At_Tick(int32_t n) {
-        plat::Delay(n * 100 - int32_t(Sys._10hz->Ticks()) * 100);
-        ASSERT_EQ(Sys._10hz->Ticks(), n);
     }
     // The pointer on view cell (c, r)'s object decal rectangle, dy below the cell's top.
     static void Point_At(int32_t c, int32_t r, int32_t dy) {

@@ -20,38 +20,22 @@
 #include "script/npc_interact.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
+#include "support/modal_screen.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 
 namespace {
 
-class ConversationFrames : public ::testing::Test {
+class ConversationFrames : public ModalScreen {
 protected:
     void SetUp() override {
-        Reset_Game_State();
-        paths_.emplace();
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        plat::ResetInput();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        TPointer::Create();
+        ASSERT_NO_FATAL_FAILURE(ModalScreen::SetUp());
         Test_Player("Hero", 5050, 40);
         Player->Portrait = 1;
         PInv = std::make_shared<TInventory>();
         elder_ = Test_Creature("Village Elder", 5052, 20);
         elder_->ID = 100;
     }
-    void TearDown() override {
-        plat::EndScriptedRun();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        plat::ResetInput();
-        paths_.reset();
-        Reset_Game_State();
-    }
-    // Runs the script, its frame numbers counted from the conversation's first frame.
-    static void Script(const TFrameScript& lines) { Run_Frame_Script(lines); }
-    std::optional<TSampleWorldPaths> paths_;
     std::shared_ptr<TEntity> elder_;
 };
 

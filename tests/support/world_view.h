@@ -1,6 +1,7 @@
 // What the world-view tests share: a headless frame, plain opaque sheets in place of the game's
 // pictures (so that every pixel of a cell picks), a running game with an empty zone, and the
-// drawing calls of one frame read back.
+// drawing calls of one frame read back; for the animated cells, the 10 Hz timer on the virtual
+// clock as well.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "platform/timers.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "render/player_figure.h"
@@ -92,3 +94,24 @@ public:
 };
 
 inline int32_t Packed(int32_t r, int32_t g, int32_t b) { return r << 16 | g << 8 | b; }
+
+// The world view with the wall torch's flames and the 10 Hz timer on the virtual clock, for the
+// pictures that animate with its ticks.
+class TickingWorldView : public WorldView {
+protected:
+    void SetUp() override {
+        WorldView::SetUp();
+        Torch_Flame = Opaque_Strip(18, 32, 10);
+        plat::UseVirtualClock(0);
+        Sys._10hz = std::make_shared<plat::Timer>(10.0);
+    }
+    void TearDown() override {
+        WorldView::TearDown();
+        plat::UseRealClock();
+    }
+    // Moves the 10 Hz timer to tick n (from a lower tick).
+    static void At_Tick(int32_t n) {
+        plat::Delay(n * 100 - int32_t(Sys._10hz->Ticks()) * 100);
+        ASSERT_EQ(Sys._10hz->Ticks(), n);
+    }
+};
