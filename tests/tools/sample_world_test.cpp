@@ -593,4 +593,28 @@ TEST(SampleWorld, StartZoneHoldsTheHazards) {
         EXPECT_TRUE(std::filesystem::exists(std::string(QUENDRITH_FILES_DIR "/") + f)) << f;
 }
 
+// Everyone standing in Rockhammer answers a click with a conversation, never "This person just
+// ignores you", and Hilde stands behind the counter that opens her shop.
+TEST(SampleWorld, RockhammersPeopleSpeakAndHildeKeepsHerCounter) {
+    const ReadZone z = LoadSampleZone("5050");
+    const std::map<int32_t, const char*> talk = {{51, "merchant.txt"},        {54, "healer.txt"},
+                                                 {100, "village_elder.txt"},  {101, "village_healer.txt"},
+                                                 {102, "village_merchant.txt"}, {103, "village_teacher.txt"},
+                                                 {104, "innkeeper.txt"},      {105, "old_tobin.txt"}};
+    int32_t hilde = -1;
+    for (const auto& c : z.creatures) {
+        if (c.ID == 102) hilde = c.Y * MAP_COLUMNS + c.X;
+        const auto file = talk.find(c.ID);
+        if (file != talk.end()) {
+            EXPECT_TRUE(fs::exists(kFiles / "data" / file->second)) << file->second;
+        }
+    }
+    int32_t counter = -1;
+    for (const auto& r : z.map.Ext_Tiles)
+        if (r->Script == "init_trade (Hilde)") counter = r->Tile;
+    ASSERT_GE(hilde, 0);
+    ASSERT_GE(counter, 0);
+    EXPECT_LE(Distance(hilde, counter), 100.0);
+}
+
 }  // namespace

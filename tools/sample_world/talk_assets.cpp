@@ -72,23 +72,39 @@ void MakePortraitFrame(const std::string& gfx_dir) {
     SavePicture(pm, gfx_dir + "port_frame.png");
 }
 
-// Face n: a bust on a coloured ground, skin, hair and clothes varied by n.
-void DrawFace(plat::Pixmap& pm, int n) {
-    const Box cell = CellBox(n, kFacesPerRow, kFace, kFace);
+// How a face looks: by default varied by its number; some faces are drawn after the figure of the
+// one creature kind that shows them.
+struct FaceLook {
+    Rgb ground, skin, hair, cloth;
+    bool beard = false, long_hair = false;
+};
+
+FaceLook Look_Of(int n) {
     static const Rgb grounds[] = {{70, 90, 120}, {90, 110, 80}, {120, 90, 70}, {90, 80, 110}, {110, 110, 90}};
     static const Rgb skins[] = {{236, 200, 170}, {210, 170, 130}, {170, 120, 90}, {120, 84, 60}};
     static const Rgb hairs[] = {{60, 40, 25}, {200, 170, 90}, {140, 60, 30}, {200, 200, 200}, {30, 30, 30}};
     static const Rgb clothes[] = {{120, 40, 40}, {40, 80, 120}, {60, 100, 50}, {110, 90, 50}, {80, 60, 100}, {150, 150, 150}};
-    const Rgb ground = grounds[n % 5], skin = skins[(n / 5) % 4], hair = hairs[(n / 2) % 5], cloth = clothes[n % 6];
-    Fill(pm, cell.x, cell.y, kFace, kFace, ground);
+    // The village healer (portrait 16) as her figure shows her: fair skin, long fair hair and a
+    // white robe.
+    constexpr int kVillageHealer = 16;
+    if (n == kVillageHealer) return {grounds[n % 5], {236, 196, 164}, {220, 190, 110}, {236, 234, 226}, false, true};
+    return {grounds[n % 5], skins[(n / 5) % 4], hairs[(n / 2) % 5], clothes[n % 6], n % 4 == 3, false};
+}
+
+// Face n: a bust on a coloured ground.
+void DrawFace(plat::Pixmap& pm, int n) {
+    const Box cell = CellBox(n, kFacesPerRow, kFace, kFace);
+    const FaceLook look = Look_Of(n);
+    Fill(pm, cell.x, cell.y, kFace, kFace, look.ground);
     const double cx = cell.x + 32, cy = cell.y + 30;
-    BlendEllipse(pm, cx, cell.y + 66, 27, 20, cloth, 1.0);                 // shoulders
-    BlendEllipse(pm, cx, cy + 2, 14, 17, skin, 1.0);                       // face
-    BlendEllipse(pm, cx, cy - 11, 15, 8 + (n % 3) * 2, hair, 1.0);         // hair
-    if (n % 4 == 3) BlendEllipse(pm, cx, cy + 14, 11, 6, hair, 0.9);       // a beard
-    BlendEllipse(pm, cx - 5, cy + 1, 1.6, 1.6, {30, 20, 15}, 1.0);         // eyes
+    if (look.long_hair) BlendEllipse(pm, cx, cy + 8, 18, 22, look.hair, 1.0);  // falling to the shoulders
+    BlendEllipse(pm, cx, cell.y + 66, 27, 20, look.cloth, 1.0);                // shoulders
+    BlendEllipse(pm, cx, cy + 2, 14, 17, look.skin, 1.0);                      // face
+    BlendEllipse(pm, cx, cy - 11, 15, 8 + (n % 3) * 2, look.hair, 1.0);        // hair
+    if (look.beard) BlendEllipse(pm, cx, cy + 14, 11, 6, look.hair, 0.9);
+    BlendEllipse(pm, cx - 5, cy + 1, 1.6, 1.6, {30, 20, 15}, 1.0);  // eyes
     BlendEllipse(pm, cx + 5, cy + 1, 1.6, 1.6, {30, 20, 15}, 1.0);
-    BlendLine(pm, {cx - 4, cy + 10}, {cx + 4, cy + 10}, Scale(skin, 0.6), 1.0);  // mouth
+    BlendLine(pm, {cx - 4, cy + 10}, {cx + 4, cy + 10}, Scale(look.skin, 0.6), 1.0);  // mouth
 }
 
 void MakePortraits(const std::string& gfx_dir) {
@@ -167,8 +183,9 @@ SampleZone WithTownsfolk(SampleZone zone) {
         int32_t x, y;
         int facing;
     };
-    // Round the square by the well: the elder, the healer, the merchant, the teacher, the innkeeper.
-    for (const Spot& s : {Spot{100, 52, 106, 5}, Spot{101, 46, 114, 3}, Spot{102, 60, 100, 5}, Spot{103, 57, 114, 7},
+    // Round the square by the well: the elder, a travelling herbalist, a pedlar, the teacher, the
+    // innkeeper (the village healer and Hilde, the merchant, keep their houses).
+    for (const Spot& s : {Spot{100, 52, 106, 5}, Spot{54, 46, 114, 3}, Spot{51, 60, 100, 5}, Spot{103, 57, 114, 7},
                           Spot{104, 45, 100, 3}}) {
         int32_t x = s.x, y = s.y;
         Free_Near(zone, x, y);

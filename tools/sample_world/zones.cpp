@@ -460,14 +460,15 @@ SampleZone Rockhammer() {
     z.Obj(x, y, 150);
     z.In(58, 82, 4, 1, x, y);
     Builder::Fill(z.Container(x, y, 5, "a cupboard."), {"Bread", "Hard Cheese", "Lantern"});
+    // Hilde, the village merchant, behind her counter: a word with her opens her shop.
     z.In(58, 82, 3, 3, x, y);
-    z.Creature(51, x, y, 4);
+    z.Creature(102, x, y, 4);
     // The healer's house, south-west of the square.
     z.House(36, 120, 6, 6, kTimberWalls, 2, dx, dy);
     z.In(36, 120, 2, 2, x, y);
     z.Obj(x, y, 42);
     z.In(36, 120, 3, 3, x, y);
-    z.Creature(54, x, y, 4);
+    z.Creature(101, x, y, 4);  // the village healer at home
     z.Keg(58, 118);  // outside the shop's store
     z.Obj(59, 119, 178);
 
