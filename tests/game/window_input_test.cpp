@@ -37,6 +37,7 @@ protected:
         Test_Player("Aldis", kTile + 1, 20);
         Player->Action = ACTION_IDLE;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Pointer = std::make_shared<TPointer>();
         record_ = std::make_shared<TTInfo>();
         record_->Tile = kTile;

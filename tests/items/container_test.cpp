@@ -41,6 +41,7 @@ protected:
         Test_Player("Aldis", kTile + 1, 20);
         Player->ActionLastTurn = 3;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Pointer = std::make_shared<TPointer>();
         record = std::make_shared<TTInfo>();
         record->Tile = kTile;

@@ -44,6 +44,7 @@ protected:
         Load_Master_Items();
         Load_Zone("5050", 0, ZONE_IN_PLACE);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Player->Name = "Hero";
         Player->Portrait = 1;
     }

@@ -39,6 +39,7 @@ protected:
         Load_Master_Items();
         Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
         PInv = std::make_shared<TInventory>();  // with the sample world's picture
+        PInv->Init();
     }
     void TearDown() override {
         WorldView::TearDown();

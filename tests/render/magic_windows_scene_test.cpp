@@ -47,6 +47,7 @@ protected:
         TSpell::Initialize();
         Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
     }
     void TearDown() override {
         WorldView::TearDown();
