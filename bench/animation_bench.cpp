@@ -100,6 +100,7 @@ bool Busy_Zone(benchmark::State& state) {
     p.MAX_HP = p.Current_HP = 100000;
     p.UpdateZones();
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     for (int32_t i = 0; i < kCreatures; ++i) {
         const bool walker = i < kCreatures / 2;
         const int32_t row = (walker ? 60 : 140) + 2 * (i % 25);

@@ -85,6 +85,7 @@ bool Open_Zone(benchmark::State& state) {
     p.UpdateZones();
     SetBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     p.Update_Stats();
     p.Current_HP = p.MAX_HP;
     return true;

@@ -26,6 +26,7 @@ void BM_InnNight(benchmark::State& state) {
     Player->Tile = 5250;
     Player->MAX_HP = 40;
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     Set_Fade_Frame([] {});
     Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
     for (auto _ : state) {

@@ -28,6 +28,7 @@ void Fixture() {
     Player->MAX_HP = 40;
     Player->Current_HP = 30;
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     PInv->Gold = 100;
     PInv->Item[40]->Description = "Iron Helm";
     auto chest = std::make_shared<TTInfo>();

@@ -47,6 +47,7 @@ void Fixture_Zone() {
     Player->Axiom = 3;
     Player->UpdateZones();
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     PInv->Gold = 500;
     PInv->Item[3]->Description = "Iron Helm";
     PInv->Item[3]->Script = "quest 20 1";

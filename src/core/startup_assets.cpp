@@ -247,3 +247,7 @@ void Reset_Startup_Assets() {
     SFX_Notice.reset();
     SFX_Mouse_Hover.reset();
 }
+
+void Play_Notice() {
+    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+}

@@ -97,6 +97,10 @@ extern std::shared_ptr<plat::Sound> MouseClick;
 extern std::shared_ptr<plat::Sound> SFX_Notice;
 extern std::shared_ptr<plat::Sound> SFX_Mouse_Hover;
 
+// The notice of refusals and warnings: `SFX_Notice` once on a new channel at its own volume, with
+// no map position. Not a sound request, so the effects volume does not scale it.
+void Play_Notice();
+
 // ---- Loading ------------------------------------------------------------------------------
 
 // Every picture above from the graphics folder `GFXpath`, in order, with its handle; makes

@@ -44,10 +44,6 @@ enum class Refusal {
     NO_TARGET,
 };
 
-void Play_Notice() {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
-}
-
 void Clear_Mouse() {
     if (Pointer) Pointer->ClearMouse();
 }

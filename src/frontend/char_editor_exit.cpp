@@ -164,11 +164,11 @@ bool TCharEd::Exit_Checks() {
 }
 
 void TCharEd::Premade_Keys() {
-    // Once the editor is leaving the keys would replace the hero just confirmed.
-    if (slideoff == 0)
-        for (int32_t k = 0; k < int32_t(std::size(PREMADE_FILES)); ++k)
-            if (plat::KeyDown(CHARED_PREMADE_KEY + k) && QuickLoad != QUICKLOAD_DONE)
-                QuickLoad = DATpath + PREMADE_FILES[k];
+    // The keys are read while the editor slides off after a confirmed exit too: a premade then
+    // takes the place of the hero just confirmed, once (the field ends at "done").
+    for (int32_t k = 0; k < int32_t(std::size(PREMADE_FILES)); ++k)
+        if (plat::KeyDown(CHARED_PREMADE_KEY + k) && QuickLoad != QUICKLOAD_DONE)
+            QuickLoad = DATpath + PREMADE_FILES[k];
     if (QuickLoad == QUICKLOAD_NONE || QuickLoad == QUICKLOAD_DONE || NewCharacter != 1) return;
     // A premade that cannot be read is named in a box and the editor stays as it
     // was; the key must be pressed again.

@@ -228,11 +228,11 @@ void Open_Launcher_Window(TLauncher& l) {
     plat::SetBlend(plat::ALPHABLEND);
 }
 
-// The configured driver, unless it is the default one that starts by itself; "Null" when it
-// cannot start. A scripted run keeps its silent driver.
+// The configured driver; "Null" when it cannot start, said once on standard error. A scripted
+// run keeps its silent driver.
 void Start_Configured_Driver(const TLaunchConfig& config) {
-    if (plat::ScriptedRun() || config.AudioDriver == RECOMMENDED_DRIVER) return;
-    if (!plat::SetAudioDriver(config.AudioDriver)) plat::SetAudioDriver(SILENT_DRIVER);
+    if (plat::ScriptedRun()) return;
+    plat::StartAudioDriver(config.AudioDriver);
 }
 
 void Choose_Driver_In_Force(TLauncher& l) {
@@ -272,8 +272,7 @@ void Launch(TLauncher& l, const std::string& config_path) {
     if (l.launch_channel) l.launch_channel->Stop();
     Open_Game_Window(l.config);
     const std::string chosen = l.Chosen_Name();
-    if (!plat::ScriptedRun() && plat::AudioDriver() != chosen && !plat::SetAudioDriver(chosen))
-        plat::SetAudioDriver(SILENT_DRIVER);
+    if (!plat::ScriptedRun() && plat::AudioDriver() != chosen) plat::StartAudioDriver(chosen);
 }
 
 }  // namespace

@@ -62,10 +62,6 @@ constexpr int32_t POISON_TURNS_PER_STEP = 8;
 // The message shown once when parrying brings no armour; a new mode shows it again.
 constexpr size_t PARRY_WARNING = 1;
 
-void Notice() {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
-}
-
 bool Options_Requested() { return CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU) != 0; }
 
 // Torch on or off; the press costs a round unless something is held in the shield hand.
@@ -74,12 +70,12 @@ bool Torch_Button() {
         Add_Message("You have no torches in your inventory. You can take torches from walls, find them in chests or "
                     "cabinets, or purchase them from vendors.",
                     1);
-        Notice();
+        Play_Notice();
     } else if (!PInv->Item[SLOT_SHIELD]->Description.empty()) {
         Add_Message(PInv->Item[SLOT_SHIELD]->Description == "Lantern" ? "You cannot equip a torch while holding a lantern."
                                                                        : "You cannot equip a torch while holding a shield.",
                     1);
-        Notice();
+        Play_Notice();
         return false;
     } else if (CheckBit(Player->Light, LIGHT_TORCH) != 0) {
         Player->TorchOff();
@@ -196,7 +192,7 @@ bool Combat_Mode() {
                 Add_Message("You are now in PARRY mode. (+" + std::to_string(net) + " Armor Rating, Cannot Attack)", 6);
             } else if (PInv->Item[SLOT_WEAPON]->Description.empty()) {
                 Add_Message("You are now in PARRY mode. NO defense benefit as you are not holding a weapon.", 2);
-                Notice();
+                Play_Notice();
             }
         }
     }
@@ -211,14 +207,14 @@ void Level_Up() {
         Level_Up_Editor();
         return;
     }
-    Notice();
+    Play_Notice();
     Add_Message("This icon will flash when you have gained enough experience to advance to the next level.", 4);
     Pointer->ClearMouse();
 }
 
 void Inventory_Button() {
     if (Player->Effect[EFFECT_PARALYZED] != 0) {
-        Notice();
+        Play_Notice();
         Add_Message("You are paralyzed and cannot get into your inventory.", 1);
         Pointer->ClearMouse();
         return;
@@ -258,7 +254,7 @@ bool Left_Press(int32_t focus) {
         case FOCUS_BAR_LAYOUT_2: return Put_On_Layout(1);
         case BAR_CAMP:
             if (!Options_Requested()) Player_Camp();
-            else Notice();
+            else Play_Notice();
             break;
         case BAR_LEVEL_UP: Level_Up(); break;
         case FOCUS_BAR_COMBAT_MODE: return Combat_Mode();

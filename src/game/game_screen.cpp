@@ -54,23 +54,6 @@ void Clear_Hover() {
     if (HL_Entity) HL_Tile = 0;
 }
 
-// The fade cover: black over the world view at the opacity of Sys.ScreenFade, above everything
-// the world view drew and below the interface.
-constexpr float FADE_COVER_W = 704.0f;
-constexpr float FADE_COVER_H = 560.0f;
-
-void Draw_Fade_Cover() {
-    if (Sys.ScreenFade <= 0.0f) return;
-    int r = 0, g = 0, b = 0;
-    plat::GetColor(r, g, b);
-    const float alpha = plat::GetAlpha();
-    plat::SetColor(0, 0, 0);
-    plat::SetAlpha(Sys.ScreenFade);
-    plat::DrawRect(0.0f, 0.0f, FADE_COVER_W, FADE_COVER_H);
-    plat::SetColor(r, g, b);
-    plat::SetAlpha(alpha);
-}
-
 // The open windows over the interface, each later one over the earlier: the trade screen, the
 // inventory, the equipment, the statistics, the container, the spell book and the mixer (those
 // not drawn here draw nothing yet).
@@ -92,7 +75,6 @@ void Draw_Item_Windows() {
 int32_t Draw_Game_Screen() {
     if (!Player || !PInv || !Pointer || !plat::GraphicsOpen()) return 0;
     Draw_World_View(Gather_Frame_Inputs());
-    Draw_Fade_Cover();
     Draw_Interface_Bar();
     Draw_Belt_And_Vitals();
     Draw_Status_And_Log();

@@ -227,6 +227,8 @@ int32_t Game_Stats_Screen() {
     }
     plat::SetAlpha(1.0f);
     FlushAll();
+    // The Escape that closed the screen acts nowhere else (its last frame read it).
+    Sys.KeyPress = 0;
     Pointer->ClearMouse();
     ClearBit(Sys.GUI_Mode, GUI_MODE_GAME_STATS);
     return 0;

@@ -17,6 +17,7 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "model/spell.h"
+#include "platform/font.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -151,8 +152,19 @@ int32_t Title_Number(int32_t axiom, int32_t cls) {
 }
 
 int32_t New_Game_Seed(const std::string& name, int32_t strength, int32_t intelligence) {
+    // Each character counts its UTF-16 code unit (two units, a surrogate pair, past U+FFFF).
+    constexpr uint32_t kPlaneOne = 0x10000, kHighSurrogate = 0xD800, kLowSurrogate = 0xDC00;
     uint32_t sum = 0;
-    for (unsigned char c : name) sum += c;
+    size_t pos = 0;
+    while (pos < name.size()) {
+        const uint32_t cp = plat::Font::NextCodepoint(name, pos);
+        if (cp < kPlaneOne) {
+            sum += cp;
+        } else {
+            sum += kHighSurrogate + ((cp - kPlaneOne) >> 10);
+            sum += kLowSurrogate + ((cp - kPlaneOne) & 0x3FF);
+        }
+    }
     const uint32_t seed = sum * uint32_t(strength) * uint32_t(intelligence);
     return int32_t(seed);
 }

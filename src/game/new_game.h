@@ -53,7 +53,7 @@ inline constexpr TStartingKit STARTING_KIT[TITLE_COUNT + 1] = {
 // other) plus 1 to 5 for class 1 to 5 (nothing for any other).
 int32_t Title_Number(int32_t axiom, int32_t cls);
 
-// The seed of the rule "Not-random": the sum of the name's bytes times strength times
+// The seed of the rule "Not-random": the sum of the name's UTF-16 code units times strength times
 // intelligence, in wrapping 32-bit arithmetic.
 int32_t New_Game_Seed(const std::string& name, int32_t strength, int32_t intelligence);
 

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
 #include "game/obj_action.h"
 #include "items/container.h"
@@ -146,12 +147,12 @@ bool Use_Door(const std::shared_ptr<TTInfo>& rec, int32_t t) {
     }
     if (Player->Tile == t) {
         Add_Message("You are standing in the doorway and cannot close the door!", 1);
-        SFX("SFX_Notice");
+        Play_Notice();
         return false;
     }
     if (Map_Tile[size_t(t)].Flag > 0) {
         Add_Message("You cannot close the door because the doorway is blocked!", 1);
-        SFX("SFX_Notice");
+        Play_Notice();
         return false;
     }
     Alter_Map(MAP_DOOR_CLOSE, t, rec);

@@ -39,10 +39,6 @@ const std::array<const char*, 3> kThrownFlasks = {"Demon Oil", "Toxic Aura", "Ch
 // The sound of an item taken onto the pointer.
 const char* const kPickupSound = "2_pickup";
 
-void Play_Notice() {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
-}
-
 bool Equipment_Slot(int32_t slot) { return slot >= SLOT_QUIVER && slot <= SLOT_BOOTS; }
 
 // The slot's item, null for a slot outside 1 to 103 or with no game.

@@ -76,10 +76,6 @@ bool Typed(int32_t binding) { return Sys.KeyPress != 0 && Sys.KeyPress == bindin
 
 int32_t Ticks_60hz() { return Sys._60hz ? Sys._60hz->Ticks() : 0; }
 
-void Play_Notice() {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
-}
-
 // One whole frame drawn and presented, inside the pass.
 void Present_Frame() {
     Draw_Game_Screen();

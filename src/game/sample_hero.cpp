@@ -64,6 +64,7 @@ void Make_Hero_Record() {
 
 void Pack_Sample_Kit() {
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     for (const TKitEntry& entry : SAMPLE_KIT) {
         auto item = Master_Named(entry.Name);
         if (item->Description.empty()) continue;

@@ -23,7 +23,9 @@ constexpr size_t COL_GOLD = 1;
 constexpr size_t COL_FIRST_GROUP = 2;
 constexpr size_t COL_REPAIR = 6;
 constexpr size_t COL_TIER = 7;
-constexpr size_t COL_FIRST_STOCK = 8;
+// The fixed stock is scanned from the repair column on: a repair or tier value of three or more
+// characters is taken as an item name like the name columns after them.
+constexpr size_t COL_FIRST_STOCK = COL_REPAIR;
 // The log colours of a merchant's words and of a merchant not found.
 constexpr int32_t MERCHANT_SPEECH_COLOUR = 5;
 constexpr int32_t MERCHANT_ERROR_COLOUR = 2;
@@ -224,7 +226,8 @@ bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, in
 }
 
 int32_t Restock_Merchant(TMerchant& merchant, const TMerchantLine& line, int32_t rules) {
-    // Fixed stock: only the name columns; the repair and tier columns hold numbers.
+    // Fixed stock: columns 6 to 10 in order; the repair and tier columns hold one or two
+    // characters and so name nothing unless longer.
     size_t n = 1;
     for (size_t c = COL_FIRST_STOCK; c < line.column.size(); ++c) {
         if (line.column[c].size() < STOCK_NAME_MIN) continue;

@@ -73,7 +73,7 @@ bool Read_Merchant_Stock(const std::string& bytes, TMerchantStock& out, bool hea
 // returned with the reason in `why`.
 bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, int32_t day, std::string& why);
 
-// Fills the empty stock of the merchant: the fixed stock named in columns 8 to 10, then the random
+// Fills the empty stock of the merchant: the fixed stock named in columns 6 to 10, then the random
 // stock of the four deal groups at levels around the tier, each new item stacked onto an equal
 // stackable one or put in the next free slot; every item gets rarity 1. Returns the slot of the
 // last random item placed or stacked, 0 when none was made.

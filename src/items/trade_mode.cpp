@@ -72,10 +72,6 @@ constexpr int32_t TRADE_REPAIR_CURSOR = 15;
 
 void Say(const TTradeVisit& visit, const std::string& text) { Add_Message(visit.line.Name() + text, SPEECH); }
 
-void Notice() {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
-}
-
 float Mercantile() { return Player ? float(Player->NET_SKILL[SKILL_MERCANTILE]) : 0.0f; }
 
 int32_t Menu_Width() { return Trade_Menu ? plat::ImageWidth(Trade_Menu) : 0; }
@@ -111,7 +107,7 @@ bool Sale_Allowed(const TTradeVisit& visit, const TItem& item, int32_t price) {
     bool refused = false;
     const auto refuse = [&](const std::string& text) {
         Say(visit, text);
-        Notice();
+        Play_Notice();
         refused = true;
     };
     if (!refused && item.Item_Category == IC_QUEST)
@@ -313,7 +309,7 @@ void Trade_Sell(const TTradeVisit& visit, int32_t slot, int32_t identified) {
     const int32_t total = units * price;
     if (Merchant->Gold < total) {
         Say(visit, ": Oh, I'm sorry. I can't afford all of those right now.");
-        Notice();
+        Play_Notice();
         return;
     }
     Add_Message(std::to_string(units) + " " + item->Description +
@@ -393,7 +389,7 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
     }
     if (!cancelled && PInv->Gold < price) {
         Say(visit, ": Hey, you don't have enough gold to purchase this item!");
-        Notice();
+        Play_Notice();
         return;
     }
     int32_t pack_slot = 0;
@@ -401,7 +397,7 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
         pack_slot = First_Free_Pack_Slot();
         if (pack_slot == 0) {
             Add_Message("Your inventory is full!", WARNING_LINE);
-            Notice();
+            Play_Notice();
             cancelled = true;
         }
     }
@@ -441,6 +437,9 @@ int32_t Trade_Mode(const std::string& id) {
     Trade_Highlight = TRADE_NONE;
     while (!leave && Merchant) Trade_Frame(visit, leave);
     if (Merchant) Leave_Trade(visit);
+    // The last frame read the Escape that left: it belongs to the trade screen, not to the pass
+    // that opened it, where it would open the options menu.
+    Sys.KeyPress = 0;
     return 0;
 }
 

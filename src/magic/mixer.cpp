@@ -241,6 +241,53 @@ int32_t TMixer::Do_Functions() {
     return 0;
 }
 
+// The recipe page over its picture: the known recipes in index order, eleven rows 17 pixels
+// apart after the ones scrolled away, the row under the pointer highlighted and selected, and a
+// scroll bar when more than eleven are known.
+void TMixer::Draw_Recipe_List() {
+    constexpr int32_t kRowH = 17, kRowTop = 18, kFirstRowY = 19;
+    constexpr int32_t kBarX = 228, kBarW = 371, kTextX = 232, kTextY = 16;
+    constexpr int32_t kTrackRight = 17, kTrackTop = 26, kTrackW = 13, kTrackH = 170;
+    int32_t under = -1;
+    if (Focus == MIXER_FOCUS_LIST && Pointer && Pointer->Y >= y + kFirstRowY) {
+        under = (Pointer->Y - y - kRowTop) / kRowH;
+        if (under >= MIXER_RECIPE_ROWS) under = -1;
+    }
+    plat::SetImageFont(GameFont);
+    selected_recipe = 0;
+    int32_t skipped = 0, row = 0;
+    for (int32_t k = 1; k <= RECIPE_COUNT; ++k) {
+        if (Sys.Recipe[size_t(k)] != 1) continue;
+        if (skipped < list_handle) {
+            ++skipped;
+            continue;
+        }
+        if (row == under) {
+            plat::SetColor(100, 40, 0);
+            plat::DrawRect(float(x + kBarX), float(y + kTextY + 1 + kRowH * row), float(kBarW), float(kRowH));
+            plat::SetColor(255, 255, 255);
+            selected_recipe = k;
+        } else {
+            plat::SetColor(60, 40, 0);
+        }
+        if (row < MIXER_RECIPE_ROWS) {
+            plat::DrawText(Recipe_Description[size_t(k)], float(x + kTextX), float(y + kTextY + kRowH * row));
+            ++row;
+        }
+    }
+    if (known_recipes > MIXER_RECIPE_ROWS) {
+        const int32_t t = kTrackH / (known_recipes - (MIXER_RECIPE_ROWS - 1));
+        const float left = float(x + width - kTrackRight), top = float(y + kTrackTop + list_handle * t);
+        plat::SetColor(80, 50, 30);
+        plat::DrawRect(left, float(y + kTrackTop), float(kTrackW), float(kTrackH));
+        plat::SetColor(40, 20, 0);
+        plat::DrawRect(left, top, float(kTrackW), float(t));
+        plat::SetColor(210, 201, 188);
+        plat::DrawRect(left + 1, top + 1, float(kTrackW - 2), float(t - 2));
+    }
+    plat::SetColor(255, 255, 255);
+}
+
 int32_t TMixer::Draw_Window() {
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(1);
@@ -248,7 +295,10 @@ int32_t TMixer::Draw_Window() {
     for (int32_t s = MIXER_VESSEL; s <= MIXER_REAGENT_2; ++s)
         if (Mixer_Slot[size_t(s)]) TInventory::DrawIcon(Mixer_Slot[size_t(s)], x + kSlotIconX[s], y + kSlotIconY[s]);
     GUI_SHADE(x, y, width, height);
-    if (recipe_open == 1) plat::DrawImage(Recipe_Window, float(x + MIXER_RECIPE_PAGE_X), float(y));
+    if (recipe_open == 1) {
+        plat::DrawImage(Recipe_Window, float(x + MIXER_RECIPE_PAGE_X), float(y));
+        Draw_Recipe_List();
+    }
     if (HL_Mixer_Item > 0) Item_Tooltip(Mixer_Slot[size_t(HL_Mixer_Item)], 0);
     return 0;
 }

@@ -96,6 +96,7 @@ public:
     void Mix();
 
 private:
+    void Draw_Recipe_List();
     void Hit_Tests();
     void Scroll_List(int32_t step);
     void Toggle_Recipe_Page();

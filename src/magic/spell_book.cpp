@@ -75,10 +75,6 @@ void Refuse(const std::string& text) {
     if (SFX_Notice) plat::PlaySound(SFX_Notice);
 }
 
-void Play_Notice_Only() {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
-}
-
 const TSpell* Master(int32_t index) {
     if (index < 0 || index >= SYS_SPELL_SIZE) return nullptr;
     return Master_Spell[size_t(index)].get();
@@ -260,7 +256,7 @@ bool TSpell_Selector::Cast_Portal(const TSpell& s, int32_t level) {
         return true;
     }
     if (s.Mana_Cost(level) > Player->Current_MP) {
-        Play_Notice_Only();
+        Play_Notice();
         Add_Message("Unable to cast! The power of the spell exceeds your available Mana Points.", 1);
         return true;
     }

@@ -72,7 +72,6 @@ int32_t Add_Key(TInventory& inv, const TItem& key) {
 }  // namespace
 
 TInventory::TInventory() {
-    for (auto& slot : Item) slot = std::make_shared<TItem>();
     GFX = plat::LoadImage(GFXpath + INVENTORY_WINDOW_FILE);
     WIDE = plat::ImageWidth(GFX) - 1;
     HIGH = plat::ImageHeight(GFX) - 1;

@@ -85,8 +85,9 @@ public:
     int32_t PopUpLoop = 0;
     int32_t gui = 0;      // 1 while the inventory window is open, else 0
 
-    // Fills every slot with a blank item and loads the window's picture, INVENTORY_WINDOW_FILE
-    // from the graphics folder (a missing picture draws nothing and leaves the size at -1).
+    // Loads the window's picture, INVENTORY_WINDOW_FILE from the graphics folder (a missing
+    // picture draws nothing and leaves the size at -1). The slots stay Null until Init fills
+    // them, so every maker of an inventory calls Init at once.
     TInventory();
 
     // The first slot (0 to 103) whose item is named exactly `name`; else 1 when the key ring

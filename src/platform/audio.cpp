@@ -37,6 +37,7 @@ struct Settings {
     std::vector<std::string> openal_devices;
     std::string device;  // what the default drivers open; empty: the system's default
     double stream_seconds = 10.0;
+    bool told_silent = false;  // the "No sound" line was written for this device
 };
 
 Settings& Config() {
@@ -526,23 +527,30 @@ bool SetAudioDriver(const std::string& name) {
 
 std::string RunAudioDriver(bool scripted) { return scripted ? "Null" : "FreeAudio"; }
 
-std::string StartRunAudio(bool scripted) {
-    const std::string wanted = RunAudioDriver(scripted);
-    if (!SetAudioDriver(wanted)) {
-        const std::string& device = Config().device;
+std::string StartAudioDriver(const std::string& name) {
+    Settings& c = Config();
+    if (SetAudioDriver(name)) {
+        if (name != "Null") c.told_silent = false;
+    } else if (!c.told_silent) {
+        c.told_silent = true;
         std::fprintf(stderr, "No sound: the sound device %s could not be opened; playing silently.\n",
-                     device.empty() ? "(the system's default)" : ("\"" + device + "\"").c_str());
+                     c.device.empty() ? "(the system's default)" : ("\"" + c.device + "\"").c_str());
         std::fflush(stderr);
     }
     return AudioDriver();
 }
+
+std::string StartRunAudio(bool scripted) { return StartAudioDriver(RunAudioDriver(scripted)); }
 
 std::string AudioDriver() {
     EnsureStarted();
     return g->driver;
 }
 
-void SetAudioDevice(const std::string& device) { Config().device = device; }
+void SetAudioDevice(const std::string& device) {
+    Config().device = device;
+    Config().told_silent = false;
+}
 
 void SetAudioClock(std::function<int64_t()> milliseconds) {
     ClockSource() = std::move(milliseconds);

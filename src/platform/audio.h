@@ -63,8 +63,11 @@ std::string AudioDriver();
 // The driver a run of the program starts with: "Null" for a scripted run (it needs no device and
 // must repeat to the bit), else "FreeAudio", the system's default sound device.
 std::string RunAudioDriver(bool scripted);
-// Starts RunAudioDriver(scripted) and returns the driver in force. When the device does not open,
-// "Null" is in force and one line on standard error says that the game plays silently.
+// Starts the driver and returns the driver in force. When its device does not open, "Null" is in
+// force and one line on standard error says that the game plays silently; later failures on the
+// same device (SetAudioDevice) say nothing more, so a run says it once.
+std::string StartAudioDriver(const std::string& name);
+// StartAudioDriver(RunAudioDriver(scripted)).
 std::string StartRunAudio(bool scripted);
 // The OpenAL device that "FreeAudio", "OpenAL" and "OpenAL Default" open from their next start
 // on; empty (the default) is the system's default device. For diagnostics and tests (a device

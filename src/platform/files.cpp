@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/resources.h"
 
 namespace plat {
@@ -788,9 +789,21 @@ std::string DecodeText(const std::string& bytes) {
     }
     if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE) return DecodeUtf16(bytes, 2, false);
     if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF) return DecodeUtf16(bytes, 2, true);
+    return Latin1ToUtf8(bytes);
+}
+
+std::string Latin1ToUtf8(const std::string& bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (unsigned char c : bytes) AppendUtf8(out, c);
+    return out;
+}
+
+std::string Utf8ToLatin1(const std::string& utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t pos = 0;
+    while (pos < utf8.size()) out.push_back(static_cast<char>(Font::NextCodepoint(utf8, pos) & 0xFF));
     return out;
 }
 

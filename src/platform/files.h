@@ -155,6 +155,11 @@ bool LoadText(const std::string& path, std::string& out, DataKind kind, std::str
 std::string DecodeText(const std::string& bytes);
 // Appends code point `cp` to `out` in UTF-8 (one to four bytes).
 void AppendUtf8(std::string& out, uint32_t cp);
+// One byte per character for files that store 8-bit text: each character of the UTF-8 text gives
+// the low eight bits of its code (a byte that is no valid UTF-8 counts as a Latin-1 character).
+std::string Utf8ToLatin1(const std::string& utf8);
+// The other way: every byte is one Latin-1 character, so codes below 256 read back as written.
+std::string Latin1ToUtf8(const std::string& bytes);
 
 // The folder that holds the running program, ending in "/".
 std::string AppDir();

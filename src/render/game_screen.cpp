@@ -455,7 +455,16 @@ void Draw_World_View(const TFrameInputs& in) {
     Floor_Pass(f);
     Object_Pass(f);
     Step_Unvisited_Projectiles();
-    // Weather, clouds, fog, edge fades, the day dial, the compass and the screen fade follow
-    // here once built.
+    // Weather, clouds, fog, edge fades, the day dial and the compass follow here once built.
+    Draw_Screen_Fade();
     Close_World_View();
+}
+
+void Draw_Screen_Fade() {
+    if (Sys.ScreenFade <= 0.0f) return;
+    plat::SetColor(0, 0, 0);
+    plat::SetAlpha(Sys.ScreenFade);
+    plat::DrawRect(0.0f, 0.0f, float(WORLD_VIEW_W), float(WORLD_VIEW_H));
+    plat::SetColor(255, 255, 255);
+    plat::SetAlpha(1.0f);
 }

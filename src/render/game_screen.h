@@ -53,6 +53,10 @@ struct TFrameInputs {
 // the interface frame drawn over it. Sets HL_Tile, HL_X, HL_Y, HL_Entity and
 // Sys.EntityNearPlayer. Needs Player.
 void Draw_World_View(const TFrameInputs& in);
+// The scripted fade: black over the world view (704 x 560 from the corner) at the opacity of
+// Sys.ScreenFade, drawn while the world viewport still clips, so it never darkens the interface
+// frame drawn after it. Nothing at 0 or below; leaves white at alpha 1.
+void Draw_Screen_Fade();
 
 // Every global of this file back to its starting state.
 void Reset_Game_Screen_Globals();

@@ -121,11 +121,13 @@ std::vector<std::string> Read_Save_Labels(const std::string& path, int32_t count
     std::vector<std::string> lines(static_cast<size_t>(count > 0 ? count : 0));
     auto s = plat::ReadFile(path, plat::DataKind::Zone);
     if (!s) return lines;
-    for (auto& line : lines)
+    for (auto& line : lines) {
         if (Read_Zone_Line(*s, line, SAVE_HEADER_LINE_MAX) != 0) {
             line.clear();
             break;
         }
+        line = plat::Latin1ToUtf8(line);  // one byte per character, as the header is written
+    }
     return lines;
 }
 

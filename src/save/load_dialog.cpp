@@ -74,6 +74,8 @@ int32_t Load_Dialog() {
         // A choice wins over Escape in the same frame.
         if (chosen > 0) return chosen;
         if (plat::KeyDown(SLOT_KEY_ESCAPE)) {
+            // The frame just presented read the Escape: spent here, it opens no menu afterwards.
+            Sys.KeyPress = 0;
             plat::FlushKeys();
             return 0;
         }

@@ -33,12 +33,8 @@ namespace {
 constexpr int32_t QUILL_BLINK_TICKS = 8;
 constexpr int32_t QUILL_SHOWN_TICKS = 4;
 
-void Notice() {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
-}
-
 void Error_Box(const std::string& text) {
-    Notice();
+    Play_Notice();
     MSGBox(text, "OK", MSGBOX_ONE_BUTTON);
 }
 
@@ -78,7 +74,7 @@ bool Save_Guards() {
             "You are currently holding an item. It will be lost forever if you do not return it to "
             "inventory before saving!",
             1);
-        Notice();
+        Play_Notice();
         plat::FlushKeys();
         if (Pointer) Pointer->ClearMouse();
         return false;
@@ -165,21 +161,32 @@ struct TSave_Dialog {
         return true;
     }
 
-    // One frame of the name entry; the outcome of the character taken.
+    // Every character typed since the last frame, in order, until Enter or Escape: a slow frame
+    // loses none of them. What follows Enter or Escape in the same frame is dropped. The outcome
+    // of the last character taken.
+    TName_Key Take_Typed() {
+        TName_Key key = TName_Key::None;
+        for (int32_t c = plat::GetChar(); c != 0; c = plat::GetChar()) {
+            key = Save_Name_Key(Name, c, [](const std::string& t) { return plat::TextWidth(t); });
+            switch (key) {
+                case TName_Key::Added: SFX(Rand(1, 2) == 1 ? SAVE_SCRIBBLE_SOUND_1 : SAVE_SCRIBBLE_SOUND_2); break;
+                case TName_Key::Refused: Play_Notice(); break;
+                case TName_Key::Removed: SFX(SAVE_ERASE_SOUND); break;
+                default: break;
+            }
+            if (key == TName_Key::Finish || key == TName_Key::Cancel) break;
+        }
+        if (key == TName_Key::Cancel) plat::FlushKeys();
+        plat::FlushChars();
+        return key;
+    }
+
+    // One frame of the name entry; the outcome of the characters taken.
     TName_Key Entry_Frame() {
         Draw_Frame_Back();
         Draw_Rows(0, Chosen);
         plat::SetImageFont(GameFont);
-        const TName_Key key =
-            Save_Name_Key(Name, plat::GetChar(), [](const std::string& t) { return plat::TextWidth(t); });
-        switch (key) {
-            case TName_Key::Added: SFX(Rand(1, 2) == 1 ? SAVE_SCRIBBLE_SOUND_1 : SAVE_SCRIBBLE_SOUND_2); break;
-            case TName_Key::Refused: Notice(); break;
-            case TName_Key::Removed: SFX(SAVE_ERASE_SOUND); break;
-            case TName_Key::Cancel: plat::FlushKeys(); break;
-            default: break;
-        }
-        plat::FlushChars();
+        const TName_Key key = Take_Typed();
         const float y = static_cast<float>(Slot_Row_Y(Y0, Chosen));
         plat::SetColor(255, 140, 100);
         plat::DrawText(Name, static_cast<float>(X0 + SLOT_LABEL_X), y);
@@ -247,7 +254,7 @@ bool Save_Into_Slot(int32_t slot, const std::string& name) {
                     4);
     } else {
         std::fprintf(stderr, "The game could not be saved into slot %d: %s\n", slot, why.c_str());
-        Notice();
+        Play_Notice();
         MSGBox("We're sorry. It appears an ERROR has occured when attemptng to save your game. Try saving it to a "
                "different slot.",
                "Damn it!", MSGBOX_ONE_BUTTON);

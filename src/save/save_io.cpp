@@ -122,7 +122,9 @@ void TSave_Reader::Float(float& v) {
 }
 
 void TSave_Reader::Line(std::string& v, const char* what) {
-    if (ok_ && !Read_Save_Line(s_, v, line_max_, what, error_)) ok_ = false;
+    if (!ok_) return;
+    if (Read_Save_Line(s_, v, line_max_, what, error_)) v = plat::Latin1ToUtf8(v);
+    else ok_ = false;
 }
 
 void TSave_Reader::Item(std::shared_ptr<TItem>& slot, int32_t index) {
@@ -152,7 +154,7 @@ void TSave_Writer::Int(const int32_t& v) { s_.WriteInt(v); }
 void TSave_Writer::Float(const float& v) { s_.WriteFloat(v); }
 
 void TSave_Writer::Line(const std::string& v, const char* what) {
-    s_.WriteLine(Storable_Line(v, what));
+    s_.WriteLine(Storable_Line(plat::Utf8ToLatin1(v), what));
 }
 
 void TSave_Writer::Item(const std::shared_ptr<TItem>& item, int32_t) {

@@ -87,8 +87,9 @@ std::string Storable_Line(const std::string& text, const char* what);
 
 // The two sides of a saved file's field list. A file's fields are one list walked by a function
 // templated on the side (`Walk(io, record)`), so that reader and writer agree field for field by
-// construction. Bytes, ints and floats are the stream's; a line is text up to CR LF; an item is
-// the item record.
+// construction. Bytes, ints and floats are the stream's; a line is one byte per character (the
+// low eight bits of its code) up to CR LF, read back as Latin-1, so codes below 256 come back as
+// written; an item is the item record.
 
 // Reads fields into a record. After the first failure every further call does nothing, and
 // `error` keeps the first reason.

@@ -22,8 +22,11 @@ int32_t Slot_Holding(const std::string& name) {
 
 }  // namespace
 
+// A script not started by using an item runs with slot 0, which never holds an item: nothing
+// changes and the script goes on.
 TScriptEnd Cmd_Remove(TScriptRun& run) {
-    if (!PInv || run.InvSlot <= 0 || size_t(run.InvSlot) >= PInv->Item.size())
+    if (run.InvSlot == 0) return TScriptEnd::Go_On;
+    if (!PInv || run.InvSlot < 0 || size_t(run.InvSlot) >= PInv->Item.size())
         return Script_Error("remove: no item slot " + std::to_string(run.InvSlot));
     PInv->Remove(run.InvSlot);
     return TScriptEnd::Go_On;

@@ -28,23 +28,19 @@ constexpr int32_t TRAINING_PRICE_PER_LEVEL = 100;
 constexpr int32_t TEACHER_LIMIT = 7;  // a base level above this is beyond every teacher
 constexpr size_t FLARE_STATS = 3;     // the "Character Stats" button
 
-void Notice() {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
-}
-
 // Whether the innkeeper lets the player rent: gold first, then poison. A refusal is written and
 // sounded.
 bool Inn_Allows(int32_t price) {
     if (PInv->Gold < price) {
         Add_Message("Hey, you don't have enough money to rent a room!", 1);
-        Notice();
+        Play_Notice();
         return false;
     }
     if (Player->Effect[EFFECT_POISONED] > Player->Current_HP) {
         Add_Message("You are poisoned and may not live through the night. You need to rid your bloostream of "
                     "toxins before sleeping.",
                     1);
-        Notice();
+        Play_Notice();
         return false;
     }
     return true;

@@ -100,6 +100,9 @@ public:
         Pointer->Style = POINTER_STYLE_NORMAL;
         Sys.Xflip();
         if (plat::KeyDown(KEY_CODE_ESCAPE)) {
+            // The frame just presented read the Escape: spent here, it opens no menu afterwards.
+            Sys.KeyPress = 0;
+            plat::FlushKeys();
             result = 0;
             return true;
         }

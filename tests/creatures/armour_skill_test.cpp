@@ -19,6 +19,7 @@ protected:
         Reset_Game_State();
         Player = std::make_shared<TEntity>();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
     }
     void TearDown() override {

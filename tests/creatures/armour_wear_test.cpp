@@ -25,6 +25,7 @@ protected:
         Player = std::make_shared<TEntity>();
         Player->Action = ACTION_MELEE;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
         SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
     }

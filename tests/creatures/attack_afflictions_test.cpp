@@ -49,6 +49,7 @@ protected:
         Reset_Game_State();
         Init_Skill_Names();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Test_Player("Aldric", TILE + 2, 500);
         Player->Sex = 1;
         Player->Axiom = 5;
@@ -395,6 +396,7 @@ TEST_F(AttackAfflictionsTest, EachEquipmentBonusActsOnThePlayersBlow) {
         SCOPED_TRACE(c.what);
         Reset_Message_Log_Globals();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         spider->Current_HP = 100;
         spider->Effect = {};
         spider->Effect_Level = {};

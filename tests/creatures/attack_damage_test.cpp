@@ -287,7 +287,10 @@ TEST_F(AttackDamageTest, CreaturesGetNoPlayerRowsButMayGetTheEnchantedRow) {
     // No inventory, then a blank weapon slot, then a held weapon.
     for (int32_t stage = 0; stage < 3; ++stage) {
         SCOPED_TRACE(stage);
-        if (stage == 1) PInv = std::make_shared<TInventory>();
+        if (stage == 1) {
+            PInv = std::make_shared<TInventory>();
+            PInv->Init();
+        }
         if (stage == 2) PInv->Item[SLOT_WEAPON]->Description = "Short Sword";
         TAttack a = Hit(orc);
         SeedRollAndCrit(10, false);

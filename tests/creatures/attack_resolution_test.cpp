@@ -58,6 +58,7 @@ protected:
         Reset_Game_State();
         Test_Player("Hero", 5050, 5000);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
         attacker = Creature("Goblin", 5);
         defender = Creature("Orc", 6);

@@ -55,6 +55,7 @@ protected:
         Global_Map_HandleY = 40;
         TPointer::Create();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
 
         Player = std::make_shared<TEntity>();
         Player->X = 10;

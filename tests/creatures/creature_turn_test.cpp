@@ -364,6 +364,7 @@ TEST_F(CreatureTurnTest, AdvanceStageInTheCreaturesStageClosesTheTurn) {
 
 TEST_F(CreatureTurnTest, NoiseRangeFromTheLastActionAndTheArmour) {
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     struct Case {
         int32_t action;
         int32_t torso, legs, boots;  // Skill_Req of the worn pieces

@@ -23,6 +23,7 @@ protected:
         Reset_Game_State();
         Player = std::make_shared<TEntity>();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         p = Player.get();
         // Strong enough to carry anything the tests put in the pack.
         p->ATTRIBUTE[STR] = 50;

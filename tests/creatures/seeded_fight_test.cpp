@@ -122,6 +122,7 @@ protected:
         SetBit(Cell(p.Tile).Flag, TFLAG_OCCUPIED);
 
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
         auto sword = std::make_shared<TItem>();
         sword->Description = "Short Sword";

@@ -66,6 +66,7 @@ protected:
         TPointer::Create();
         Pointer->Focus = 1;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Set_MSGBox_Answer([this](const std::string& text, const std::string&, const std::string&) {
             box_text = text;
             return 1;

@@ -227,7 +227,7 @@ TEST_F(CharEditorExit, AConfirmedNewHeroGetsItsPointsAndTheEditorSlidesOffIn63Up
     EXPECT_EQ(ed->EscEnd, 0);
 
     // The first update of the slide was the confirming one. A premade key during the slide
-    // loads nothing over the confirmed hero.
+    // loads the premade over the confirmed hero, once, and the slide goes on.
     struct Step {
         int update, bump, shift;
     };
@@ -248,10 +248,10 @@ TEST_F(CharEditorExit, AConfirmedNewHeroGetsItsPointsAndTheEditorSlidesOffIn63Up
     }
     EXPECT_EQ(update, 63);
     EXPECT_EQ(ed->ceX - 112, -1024);
-    EXPECT_EQ(ed->QuickLoad, "XXX");
-    EXPECT_EQ(Player->Name, "Ann");
-    EXPECT_EQ(Player->Available_Skill_Points, 3);
-    EXPECT_EQ(g_sfx.size(), 1u);
+    EXPECT_EQ(ed->QuickLoad, "YYY");
+    EXPECT_NE(Player->Name, "Ann");
+    EXPECT_EQ(Player->Class, 3);  // the magick user of F3
+    EXPECT_EQ(g_sfx, (std::vector<std::string>{"2_chared_slide", "2_chared_slide"}));
     // A finished new character leaves the editor music playing into the rules screen.
     EXPECT_TRUE(Title_Channel);
 }

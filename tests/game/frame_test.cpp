@@ -287,6 +287,7 @@ TEST_F(XflipTest, PointerAndHeldItem) {
     ViewingGlassFX = 0;
     Held_Item = std::make_shared<TItem>();
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     Sys.Xflip();
     const auto red = [](uint32_t argb) { return int(argb >> 16 & 255); };
     EXPECT_NEAR(red(At(74, 74)), 168, 1);  // one shadow: 255 x 0.65 + 5 x 0.35

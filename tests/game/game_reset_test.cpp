@@ -48,6 +48,7 @@ protected:
         MenuFlare[3] = 1.0f;
         Entity_Sprite[7] = plat::LoadImage(plat::Pixmap(1, 1), 0);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Held_Item = std::make_shared<TItem>();
         Add_Message("A wolf howls.", 0);
         SoundCacheMap["howl"] = nullptr;

@@ -92,6 +92,7 @@ protected:
         Player->Current_HP = 20;
         Player->Action = ACTION_IDLE;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Pointer = std::make_shared<TPointer>();
         Sys.STAGE = 1;
     }
@@ -165,6 +166,7 @@ TEST_F(MainLoopPass, NoPassRunsWithoutAGame) {
     PInv.reset();
     EXPECT_EQ(Main_Loop_Pass(), 0);
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     Sys.STAGE = 0;
     EXPECT_EQ(Main_Loop_Pass(), 0);
     EXPECT_TRUE(g_seen.empty());

@@ -72,10 +72,12 @@ protected:
     SampleWorldFolders folders_;
 };
 
-TEST(NewGameSeed, SumsTheNameBytesTimesStrengthTimesIntelligence) {
+TEST(NewGameSeed, SumsTheNamesUtf16UnitsTimesStrengthTimesIntelligence) {
     EXPECT_EQ(New_Game_Seed("abc", 10, 12), 35280);
-    // The name counts as the player file stores it: one byte each.
-    EXPECT_EQ(New_Game_Seed("\xC3\xA9", 1, 1), 364);
+    // Each letter counts its UTF-16 code unit: é 233, € 8364, and U+1F600 its surrogate pair.
+    EXPECT_EQ(New_Game_Seed("\xC3\xA9", 1, 1), 233);
+    EXPECT_EQ(New_Game_Seed("a\xE2\x82\xAC", 1, 1), 97 + 8364);
+    EXPECT_EQ(New_Game_Seed("\xF0\x9F\x98\x80", 1, 1), 0xD83D + 0xDE00);
     EXPECT_EQ(New_Game_Seed("", 10, 12), 0);
     // The product wraps in 32 bits.
     EXPECT_EQ(New_Game_Seed("a", 100000000, 100), -662608896);

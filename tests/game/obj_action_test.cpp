@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "items/container.h"
@@ -35,6 +37,7 @@ protected:
         Set_Disarm_View({});
         for (auto& c : Map_Tile) c.Base = 1;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         TEntity& p = Test_Player("Hero", kPlayerTile, 500);
         p.X = 40;
         p.Y = 80;
@@ -155,9 +158,20 @@ TEST_F(ObjActionTest, SconceTakesAndGivesATorch) {
     EXPECT_EQ(Sys.RoundCount, 0);
 }
 
+// The sound requests made (the notice is no request: it plays at its own volume).
+std::vector<std::string> g_requests;
+int32_t Record_Request(const std::string& name) {
+    g_requests.push_back(name);
+    return 0;
+}
+
 TEST_F(ObjActionTest, ClosingADoor) {
     const int32_t east = kPlayerTile + 1;
     auto d = Door(east, 2);
+    g_requests.clear();
+    TSoundRequestPlayers players;
+    players.sfx = &Record_Request;
+    Set_Sound_Request_Players(players);
     SetBit(Map_Tile[size_t(east)].Flag, TFLAG_OCCUPIED);
     Use(east);
     EXPECT_EQ(Last_Line(), "You cannot close the door because the doorway is blocked!");
@@ -168,6 +182,8 @@ TEST_F(ObjActionTest, ClosingADoor) {
     Use(east);
     EXPECT_EQ(Last_Line(), "You are standing in the doorway and cannot close the door!");
     EXPECT_EQ(Sys.RoundCount, 0);
+    EXPECT_TRUE(g_requests.empty()) << g_requests.front();
+    Set_Sound_Request_Players(TSoundRequestPlayers());
     Player->Tile = kPlayerTile;
     Use(east);
     EXPECT_EQ(d->State, 1);

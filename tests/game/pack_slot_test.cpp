@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Pointer = std::make_shared<TPointer>();
     }
     void TearDown() override { Reset_Game_State(); }

@@ -87,6 +87,7 @@ TEST_F(StateDumpTest, InventoryCarriesItsFilledSlotsGoldKeysAndTorches) {
     InGame = 1;
     Test_Player("Aldric", 4207, 17);
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     auto item = [](const char* name, int32_t quantity) {
         auto made = std::make_shared<TItem>();
         made->Description = name;

@@ -43,6 +43,7 @@ protected:
         p.SKILL[SKILL_LORE] = 2;
         p.NET_SKILL[SKILL_LORE] = 2;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
     }
     void TearDown() override { Reset_Game_State(); }
 

@@ -54,6 +54,7 @@ protected:
         MagFrame3 = Strip(50, 50, 4);
         Test_Player("Aldis", 5050, 20);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
     }
     void TearDown() override {
         Reset_Game_State();
@@ -261,6 +262,7 @@ protected:
         ItemIcons::SetUp();
         paths_ = std::make_unique<TSampleWorldPaths>();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
     }
     void TearDown() override {
         paths_.reset();

@@ -239,10 +239,18 @@ TEST_F(MerchantFiles, TheRestockFillsFixedThenRandomStock) {
         EXPECT_LE(m.item[2]->Quantity, 10);
         EXPECT_EQ(m.item[3]->Description, "Apple");
     }
-    // The repair and tier columns name no stock, even with three characters.
+    // The repair and tier columns are scanned first: two characters name nothing, three or more
+    // name an item (a placeholder when no master item bears the name), in column order.
     TMerchant m;
-    Restock_Merchant(m, Split_Merchant_Line("X,1,0,0,0,0,100,100,ab,,"), 0);
-    EXPECT_EQ(m.item[1], nullptr);
+    Restock_Merchant(m, Split_Merchant_Line("X,1,0,0,0,0,10,Apple,ab,,"), 0);
+    EXPECT_EQ(m.item[1]->Description, "Apple");
+    EXPECT_EQ(m.item[2], nullptr);
+    TMerchant t;
+    Restock_Merchant(t, Split_Merchant_Line("X,1,0,0,0,0,100,Torch,Apple"), 0);
+    ASSERT_TRUE(t.item[1] && t.item[2] && t.item[3]);
+    EXPECT_EQ(t.item[1]->Description, "Widget (100)");
+    EXPECT_EQ(t.item[2]->Description, "Torch");
+    EXPECT_EQ(t.item[3]->Description, "Apple");
     // Random stock: every item of rarity 1, stackable equals on one slot, slots without gaps.
     TMerchant r;
     const int32_t last = Restock_Merchant(r, Split_Merchant_Line("Brann,9,4,8,4,0,1,3,Torch"), 0);

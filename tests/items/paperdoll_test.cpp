@@ -33,6 +33,7 @@ protected:
         paths_ = std::make_unique<TSampleWorldPaths>();
         Test_Player("Aldis", 5050, 20);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Pointer = std::make_shared<TPointer>();
     }
     void TearDown() override {

@@ -7,13 +7,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/recipes.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
 #include "magic/potion_recipes.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "model/master_items.h"
+#include "platform/draw.h"
+#include "platform/embedded_fonts.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
@@ -45,6 +50,7 @@ protected:
         Load_Master_Items();
         Test_Player("Aldis", 5050, 20);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Pointer = std::make_shared<TPointer>();
         Set_MSGBox_Answer([this](const std::string& text, const std::string&, const std::string& button2) {
             boxes.push_back(text);
@@ -262,6 +268,47 @@ TEST_F(Mixer, TheRecipeListScrollsWithinTheKnownRecipes) {
     Pointer->Wheel = 0;
     Press(400, 100);  // a press on the list fills nothing yet
     EXPECT_FALSE(Slot(MIXER_REAGENT_1));
+}
+
+// The open page lists the known recipes from the scrolled-away ones on, highlights and selects
+// the row under the pointer, and shows a scroll bar past eleven.
+TEST_F(Mixer, TheRecipePageListsTheKnownRecipes) {
+    plat::RegisterEmbeddedFonts();
+    Load_Startup_Fonts("english");
+    Init_Recipe_Descriptions();
+    const std::shared_ptr<TMixer> m = GUI_Mixer;
+    Press(200, 100);  // the page opens
+    ASSERT_EQ(m->recipe_open, 1);
+    const auto texts = [&] {
+        plat::StartDrawRecording();
+        m->Draw_Window();
+        std::vector<std::string> out;
+        for (const auto& c : plat::StopDrawRecording())
+            if (c.kind == plat::DrawCall::Kind::Text) out.push_back(c.text);
+        return out;
+    };
+    Press(400, 100, BUTTON_UP);
+    EXPECT_TRUE(texts().empty());  // nothing known: the picture alone
+    EXPECT_EQ(m->selected_recipe, 0);
+
+    for (int32_t k = 3; k <= 14; ++k) Sys.Recipe[size_t(k)] = 1;
+    Sys.Recipe[20] = 2;  // only 1 counts as known
+    Press(400, 19 + 17 * 2, BUTTON_UP);  // the third row
+    m->list_handle = 1;
+    const std::vector<std::string> shown = texts();
+    ASSERT_EQ(shown.size(), 11u);
+    EXPECT_EQ(shown.front(), Recipe_Description[4]);
+    EXPECT_EQ(shown.back(), Recipe_Description[14]);
+    EXPECT_EQ(m->selected_recipe, 6);
+    plat::StartDrawRecording();
+    m->Draw_Window();
+    int32_t thumb = 0;
+    for (const auto& c : plat::StopDrawRecording())
+        if (c.kind == plat::DrawCall::Kind::Rect && c.state.red == 40) thumb = int32_t(c.h);
+    EXPECT_EQ(thumb, 85);  // 170 / (12 - 10)
+    Pointer->Y = m->y + 18;  // above the first row: none
+    m->Draw_Window();
+    EXPECT_EQ(m->selected_recipe, 0);
 }
 
 }  // namespace

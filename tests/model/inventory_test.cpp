@@ -20,6 +20,7 @@ protected:
         Reset_Game_State();
         Test_Player("Aldis", 5050, 20);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         inv = PInv.get();
     }
     void TearDown() override { Reset_Game_State(); }
@@ -49,6 +50,11 @@ void Fill(TInventory& inv, int32_t first, int32_t last) {
 }
 
 TEST_F(InventoryTest, NewInventoryIsEmpty) {
+    // Made, its slots are Null; Init gives each its own blank item.
+    TInventory made;
+    for (const auto& slot : made.Item) EXPECT_EQ(slot, nullptr);
+    made.Init();
+    EXPECT_NE(made.Item[1], made.Item[2]);
     for (const auto& slot : inv->Item) {
         ASSERT_TRUE(slot);
         EXPECT_TRUE(slot->Description.empty());

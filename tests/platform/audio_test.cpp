@@ -446,6 +446,14 @@ TEST_F(AudioTest, RunAudioUsesTheDeviceUnlessScriptedAndSaysWhenNoneOpens) {
             EXPECT_EQ(said, "") << c.name;
         }
     }
+    // The launcher's driver and then the one chosen in it, both failing: one line for the run.
+    Reset();
+    plat::SetAudioDevice("no such device");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plat::StartAudioDriver("OpenAL"), "Null");
+    EXPECT_EQ(plat::StartAudioDriver("FreeAudio"), "Null");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST_F(AudioTest, SoundsOutliveDriverChangesChannelsDoNot) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "creatures/light.h"
+#include <algorithm>
 #include "items/paperdoll.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
@@ -58,6 +59,35 @@ TEST_F(WorldView, OpeningAndClosingSlidesRunTheirRows) {
     }
     EXPECT_EQ(View_Shift_Step(30), 23);
     EXPECT_EQ(View_Shift_Step(1), 0);
+}
+
+// The fade darkens the world view clipped to it, then the interface frame is drawn over it
+// untouched: the rectangle comes before the frame, inside the world viewport.
+TEST_F(WorldView, TheScreenFadeIsDrawnInTheWorldViewBeforeTheInterfaceFrame) {
+    gui = Opaque_Strip(1024, 768, 1);
+    for (const float fade : {0.0f, -0.01f, 0.5f, 1.2f}) {
+        Sys.ScreenFade = fade;
+        const auto calls = Frame();
+        size_t rect = calls.size(), frame = calls.size();
+        for (size_t i = 0; i < calls.size(); ++i) {
+            const auto& c = calls[i];
+            if (c.kind == plat::DrawCall::Kind::Rect && c.w == 704 && c.h == 560 && c.state.red == 0) rect = i;
+            if (c.kind == plat::DrawCall::Kind::Image && c.image == gui && frame == calls.size()) frame = i;
+        }
+        ASSERT_LT(frame, calls.size()) << fade;
+        if (fade <= 0.0f) {
+            EXPECT_EQ(rect, calls.size()) << fade;
+            continue;
+        }
+        ASSERT_LT(rect, frame) << fade;
+        const plat::DrawState& at = calls[rect].state;
+        EXPECT_FALSE(at.full_viewport);
+        EXPECT_EQ(at.viewport_w, 704);
+        EXPECT_EQ(at.viewport_h, 560);
+        EXPECT_FLOAT_EQ(at.alpha, std::min(fade, 1.0f));
+        EXPECT_TRUE(calls[frame].state.full_viewport || calls[frame].state.viewport_w == 1024);
+        EXPECT_FLOAT_EQ(calls[frame].state.alpha, 1.0f);
+    }
 }
 
 TEST_F(WorldView, StatisticsOrEquipmentWindowHoldsTheSlide) {

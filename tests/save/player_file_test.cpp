@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -299,6 +300,30 @@ TEST(PlayerFile, LineEndsInTextsAreLeftOutRatherThanShiftingTheFile) {
     EXPECT_EQ(back.DNA, "ABCD");
 }
 
+// A line stores one byte per character, the low eight bits of its code, and reads back as
+// Latin-1: codes below 256 return as written, higher ones keep their low byte.
+TEST(PlayerFile, TextLinesAreOneBytePerCharacter) {
+    const struct {
+        const char* name;
+        const char* stored;
+        const char* read;
+    } cases[] = {
+        {"Arwen", "Arwen", "Arwen"},
+        {"J\xC3\xA9r\xC3\xB4me", "J\xE9r\xF4me", "J\xC3\xA9r\xC3\xB4me"},  // é, ô
+        {"\xC5\x81ucja", "Aucja", "Aucja"},                                 // Ł (U+0141)
+    };
+    for (const auto& c : cases) {
+        TPlayer_File hero = Sample_Hero();
+        hero.Name = c.name;
+        const std::string bytes = Bytes_Of(hero);
+        EXPECT_EQ(bytes.substr(1, std::strlen(c.stored) + 2), std::string(c.stored) + "\r\n") << c.name;
+        TPlayer_File back;
+        std::string error;
+        ASSERT_TRUE(Read_Bytes(bytes, back, error)) << error;
+        EXPECT_EQ(back.Name, c.read) << c.name;
+    }
+}
+
 // ---- AccessPlayer: the file and the running game ----------------------------------------------
 
 class AccessPlayerTest : public ::testing::Test {
@@ -309,6 +334,7 @@ protected:
         GFXpath = QUENDRITH_FILES_DIR "/gfx/";
         Player = std::make_shared<TEntity>();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
     }
     void TearDown() override { Reset_Game_State(); }
 
@@ -330,6 +356,7 @@ TEST_F(AccessPlayerTest, GameWrittenAndReadBack) {
     const auto old_sword = PInv->Item[5];
     Player = std::make_shared<TEntity>();
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     Sys.Spell = {};
     Player->Effect[0] = 9;  // not stored: kept
     ASSERT_EQ(AccessPlayer(path_, 1), 0);

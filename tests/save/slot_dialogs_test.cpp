@@ -87,6 +87,19 @@ TEST_F(SlotDialogs, ANameIsTypedOnTheChosenRow) {
     Player = std::move(hero);
 }
 
+// A slow frame: the whole name arrives before one frame of the entry, and none of it is lost.
+// What follows Enter in the same frame is dropped.
+TEST_F(SlotDialogs, EveryCharacterTypedIntoOneFrameIsTaken) {
+    auto hero = std::move(Player);
+    Script({{1, Row(3)}, {2, "buttondown 1"}, {3, "buttonup 1"}, {5, "type At the wel\\bll"}, {6, "type \\nxyz"}});
+    int32_t slot = 0;
+    std::string name;
+    ASSERT_TRUE(Save_Dialog(slot, name));
+    EXPECT_EQ(slot, 3);
+    EXPECT_EQ(name, "At the well");
+    Player = std::move(hero);
+}
+
 TEST_F(SlotDialogs, ANameStopsGrowingAt180Pixels) {
     auto hero = std::move(Player);
     std::vector<std::pair<int, std::string>> lines = {{1, Row(6)}, {2, "buttondown 1"}, {3, "buttonup 1"}};

@@ -33,6 +33,7 @@ protected:
         Test_Player("Hero", 5050, 40);
         Player->Portrait = 1;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         elder_ = Test_Creature("Village Elder", 5052, 20);
         elder_->ID = 100;
     }

@@ -39,6 +39,7 @@ protected:
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
     }
     void TearDown() override { Reset_Game_State(); }
     // The responses offered at `branch`, by their texts.
@@ -274,6 +275,7 @@ protected:
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         saved_dat_ = DATpath;
         DATpath = dir_.string() + "/";
         npc_ = Test_Creature("Village Elder", 5052, 10);

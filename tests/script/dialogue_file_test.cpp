@@ -195,6 +195,7 @@ protected:
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         saved_dat_ = DATpath;
         DATpath = dir_.string() + "/";
         npc_ = Test_Creature("Nobody Here", 5052, 10);

@@ -58,6 +58,7 @@ TEST(DroppedContainerZoneTest, ContainerComesBackWithItsZone) {
     plat::ForgetPathIndex();
     Player = std::make_shared<TEntity>();
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
 
     Load_Zone("home", 0, ZONE_IN_PLACE);
     ASSERT_EQ(Map_Filename, "home");

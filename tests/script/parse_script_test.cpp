@@ -38,6 +38,7 @@ TEST_F(ParseScriptTest, EmptyScriptTakesTheTileThenTheSlotItem) {
     Parse_Script("", 4321, 0, 1);
     EXPECT_EQ(Sys.Quest[150], 3);
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     PInv->Item[5]->Script = "quest 151 4";
     Parse_Script("", 4321, 5, 1);
     EXPECT_EQ(Sys.Quest[151], 4);

@@ -21,6 +21,7 @@ protected:
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         saved_dat_ = DATpath;
         DATpath = QUENDRITH_FILES_DIR "/data/";
     }

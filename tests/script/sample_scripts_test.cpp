@@ -51,6 +51,7 @@ TEST(SampleScriptsTest, TheShardQuestPlaysThroughTheObjectsScripts) {
     Player->Current_Level = 1;
     Player->Axiom = 3;
     PInv = std::make_shared<TInventory>();
+    PInv->Init();
     Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
     ASSERT_EQ(Map_Filename, "weeping_mountain");
 

@@ -27,6 +27,7 @@ protected:
         Player->MAX_MP = Player->Current_MP = 20;
         Player->Axiom = 3;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         DiseaseName = {"Tapeworms", "Deadman's Thirst", "Bloodboil", "Brain Mold", "The Shambles"};
         Answer(1);
     }

@@ -25,6 +25,7 @@ protected:
         Reset_Game_State();
         Test_Player("Ada", HERE, 40);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         for (TTile& c : Map_Tile) c.Base = 1;
         SetBit(Map_Tile[HERE].Flag, TFLAG_OCCUPIED);
     }

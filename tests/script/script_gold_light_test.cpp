@@ -33,6 +33,7 @@ protected:
         Reset_Game_State();
         Test_Player("Ada", 5250, 40);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Heard.clear();
         TSoundRequestPlayers players;
         players.sfx = &Hear_SFX;

@@ -22,6 +22,7 @@ protected:
         Reset_Game_State();
         Test_Player("Ada", 5250, 40);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Put(1, "Rope", 1);
         Put(81, "Iron Helm", 1)->Weight = 4.0f;
         Put(94, "Rope", 3);
@@ -91,6 +92,10 @@ TEST_F(ScriptInventoryTest, RemoveGoldAndRemove) {
     EXPECT_EQ(PInv->Gold, 0);
     Message_List.Clear();
     Parse_Script("remove remove", 0, 94, 1);
+    EXPECT_EQ(PInv->Item[94]->Quantity, 1);
+    // A script not run by an item has slot 0: "remove" changes nothing and the script goes on.
+    EXPECT_EQ(Run("remove"), std::vector<std::string>{"after"});
+    EXPECT_EQ(PInv->Item[1]->Quantity, 1);
     EXPECT_EQ(PInv->Item[94]->Quantity, 1);
 }
 

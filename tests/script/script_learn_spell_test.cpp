@@ -42,6 +42,7 @@ protected:
         Reset_Game_State();
         Test_Player("Ada", 5250, 40);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Fixture_Spells();
         Player->NET_ATT[ATT_INTELLIGENCE] = 15;
         Player->NET_ATT[ATT_WISDOM] = 15;

@@ -32,6 +32,7 @@ protected:
         Player->Y = 52;
         Player->UpdateZones();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
     }
     void TearDown() override { Reset_Game_State(); }
 

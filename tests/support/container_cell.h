@@ -26,6 +26,7 @@ protected:
         paths_ = std::make_unique<TSampleWorldPaths>();
         Test_Player("Aldis", kTile + 1, 20);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Pointer = std::make_shared<TPointer>();
         record = std::make_shared<TTInfo>();
         record->Tile = kTile;

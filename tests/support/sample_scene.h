@@ -36,6 +36,7 @@ protected:
         Load_Tables();
         Load_Zone(zone_, 0, ZONE_IN_PLACE);
         PInv = std::make_shared<TInventory>();  // with the sample world's picture
+        PInv->Init();
     }
     void TearDown() override {
         WorldView::TearDown();

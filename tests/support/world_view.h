@@ -51,6 +51,7 @@ protected:
         Player->Facing = 5;
         Player->Action = 1;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Pointer = std::make_shared<TPointer>();
         Pointer->Focus = 1;
         Pointer->X = -1000;

@@ -52,6 +52,7 @@ protected:
         Sys.Key_PassTurn = ' ';
         TPointer::Create();
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         TEntity& p = Test_Player("Hero", kPlayerTile, 30);
         p.X = 10;
         p.Y = 50;

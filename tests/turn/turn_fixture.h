@@ -58,6 +58,7 @@ protected:
         p.MAX_MP = p.Current_MP = 50;
         p.Hunger = p.Thirst = 1000;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Weather.NextEvent = kNoWeather;
     }
     void TearDown() override { Reset_Game_State(); }

@@ -313,6 +313,7 @@ TEST_F(WalkSlideTest, SampleWorldHoldsEveryFind) {
         if (name.empty() || name == FORAGE_WATER) continue;
         SCOPED_TRACE(name);
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         Parse_Script("give_item (" + name + ")", 0, 0, 0);
         EXPECT_EQ(PInv->Item[1]->Description, name);
     }

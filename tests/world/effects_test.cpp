@@ -24,6 +24,7 @@ protected:
         Player->X = P % 100;
         Player->Y = P / 100;
         PInv = std::make_shared<TInventory>();
+        PInv->Init();
         for (auto& item : PInv->Item) item = std::make_shared<TItem>();
     }
     void TearDown() override { Reset_Game_State(); }
