@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "core/startup_assets.h"
 #include "creatures/entity.h"
-#include "front_fixture.h"
 #include "platform/draw.h"
 #include "platform/input.h"
-#include "core/startup_assets.h"
 #include "platform/pixmap.h"
+#include "support/front_screen.h"
 
 namespace {
 
