@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "front_fixture.h"
 #include "frontend/char_editor.h"
+#include "support/front_screen.h"
 
 class CharEditor : public FrontScreen {
 protected:

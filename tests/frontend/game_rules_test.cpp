@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/message_log.h"
-#include "front_fixture.h"
 #include "frontend/front_music.h"
 #include "platform/audio.h"
 #include "platform/pixmap.h"
 #include "resources/tw_framework.h"
+#include "support/front_screen.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/startup_assets.h"
-#include "front_fixture.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
+#include "support/front_screen.h"
 
 namespace {
 

@@ -38,6 +38,7 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "support/frame_script.h"
+#include "support/front_screen.h"
 #include "support/game_state.h"
 #include "support/sample_game.h"
 #include "support/sample_world.h"
@@ -47,41 +48,16 @@
 
 namespace {
 
-class NewGameScreens : public testing::Test {
+class NewGameScreens : public FrontScreen {
 protected:
+    NewGameScreens() : FrontScreen("new_game_run") {}
     void SetUp() override {
-        plat::UseVirtualClock(0);
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        plat::ResetInput();
-        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
-        Sys.Init_System();
-        folders_.Use(work_.path());
-        saved_music_ = MUSpath;
-        MUSpath = std::string(QUENDRITH_FILES_DIR) + "/music/";
+        FrontScreen::SetUp();
         Map_Filename.clear();
-        Load_First_Image_Set();
-        Load_Startup_Images();
-        plat::RegisterEmbeddedFonts();
-        Language = "english";
-        Load_Startup_Fonts(Language);
-        Load_Startup_Sounds();
-        TPointer::Create();
-        Sys.GameOption[1] = 0;  // silent
-        Load_Master_Items();
-        Init_Skill_Names();
     }
     void TearDown() override {
-        plat::EndScriptedRun();
         plat::SetMessageWriter(nullptr);
-        plat::ResetInput();
-        Reset_Game_State();
-        Reset_Game_Images();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        MUSpath = saved_music_;
-        folders_.Restore();
+        FrontScreen::TearDown();
     }
 
     void Script(const TFrameScript& lines) { Run_Frame_Script(lines, work_.path().string()); }
@@ -105,10 +81,6 @@ protected:
         return pixmap;
     }
     static uint32_t Rgb(const plat::Pixmap& p, int x, int y) { return p.ReadPixel(x, y) & 0xffffffu; }
-
-    TempFolder work_{"new_game_run"};
-    SampleWorldFolders folders_;
-    std::string saved_music_;
 };
 
 TEST_F(NewGameScreens, FromTheEditorToTheOpenedStartingChest) {
