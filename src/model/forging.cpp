@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
@@ -277,10 +276,11 @@ std::shared_ptr<TItem> TItem::Forge_Specific(const std::string& name, int32_t ru
     for (int32_t i = 1; i <= TOTAL_ITEMS && index == 0; ++i)
         if (Master_Item[i] && Master_Item[i]->Description == name) index = i;
     if (index == 0) {
-        // The placeholder keeps the game going; a name the table lacks is a fault of the data
-        // (a table cut short, a misspelt name) that should not pass unseen.
-        Report_Data_Fault("No item named \"" + name + "\" in the item table " + DATpath + ITEM_TABLE_FILE +
-                          ": a placeholder stands in for it");
+        // The placeholder keeps the game going and the log as the rules write it; a name the
+        // table lacks is still a fault of the data (a table cut short, a misspelt name) that
+        // should not pass unseen.
+        std::fprintf(stderr, "No item named \"%s\" in the item table %s%s: a placeholder stands in for it\n",
+                     name.c_str(), DATpath.c_str(), ITEM_TABLE_FILE);
         return Widget(name);
     }
 

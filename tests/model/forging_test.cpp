@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
@@ -488,12 +487,13 @@ TEST_F(Forging, NamedItems) {
     EXPECT_TRUE(TItem::Forge_Specific("rAnDoM", DEGRADES, 3)->Description.empty());
     EXPECT_EQ(TItem::Forge_Specific("Empty", DEGRADES, 3)->Quantity, 0);
 
-    Message_List.Clear();
+    ::testing::internal::CaptureStderr();
     auto widget = TItem::Forge_Specific("Randomness", DEGRADES, 3);
-    EXPECT_EQ(widget->Description, "Widget (Randomness)");
     // A name the table lacks (a table cut short, a misspelling) is told, naming the table.
-    EXPECT_EQ(Log_Text(), "No item named \"Randomness\" in the item table " + DATpath +
-                              "general_items.csv: a placeholder stands in for it");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "No item named \"Randomness\" in the item table " + DATpath +
+                  "general_items.csv: a placeholder stands in for it\n");
+    EXPECT_EQ(widget->Description, "Widget (Randomness)");
     EXPECT_EQ(widget->Item_Category, IC_MISC);
     EXPECT_EQ(widget->Combinable, 1);
     EXPECT_EQ(widget->Weight, 0.1f);
