@@ -11,7 +11,7 @@
 #include "core/program_state.h"
 #include "fuzz_files.h"
 #include "magic/magick_description.h"
-#include "magic/spell.h"
+#include "model/spell.h"
 #include "platform/files.h"
 #include "resources/tw_framework.h"
 
