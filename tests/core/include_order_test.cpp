@@ -39,10 +39,10 @@ const std::vector<TUpward> kAllowedUpward = {
     {"creatures/derived_values.cpp", "script"},
     // creatures -> items: the bash closes the open container window (the player's action's part)
     {"creatures/attack_start.cpp", "items"},
-    // creatures -> ui
+    // creatures -> ui: the bash and lore still read the pointer and clear the mouse themselves
     {"creatures/attack_start.cpp", "ui"},
     {"creatures/spell_casting.cpp", "ui"},
-    // creatures -> render
+    // creatures -> render: the bash and spell targeting still read the highlighted tile
     {"creatures/attack_start.cpp", "render"},
     {"creatures/spell_casting.cpp", "render"},
     // creatures -> turn: the creatures' stage ends by advancing the turn's stage
@@ -50,7 +50,7 @@ const std::vector<TUpward> kAllowedUpward = {
     // world -> script: a broken object's or a changed cell's script runs in the interpreter
     {"world/map_changes.cpp", "script"},
     {"world/object_damage.cpp", "script"},
-    // resources -> core
+    // resources -> core: the framework's random helpers draw from the one generator
     {"resources/tw_framework.cpp", "core"},
 };
 
