@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> names = {"Spark"};
     for (const std::string& line : TextBlockToLines(text)) {
         if (names.size() >= NAMES_TRIED) break;
-        if (line.size() >= 2 && line.front() == '<' && line.back() == '>') names.push_back(line.substr(1, line.size() - 2));
+        if (line.size() >= 2 && line.front() == '<' && line.back() == '>')
+            names.push_back(line.substr(1, line.size() - 2));
     }
     // Every name is a spell of the table, each with figures of its own.
     for (size_t k = 0; k < names.size(); ++k) {

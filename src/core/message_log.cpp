@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "core/startup_assets.h"
 #include "platform/draw.h"

@@ -87,9 +87,9 @@ TRenderWindow Working_Render_Window(const TRenderWindow& window, int32_t travel_
 void Light_Player_View() {
     if (!Player) return;
     const int32_t parity = Global_Map_HandleY & 1;
-    Light_Pass(Carried_Light(*Player), Cat_Eyes_Boost(*Player),
-               Working_Render_Window({Sys.RendXmin, Sys.RendXmax, Sys.RendYmin, Sys.RendYmax}, Player->Travel_Dir,
-                                     parity));
+    Light_Pass(
+        Carried_Light(*Player), Cat_Eyes_Boost(*Player),
+        Working_Render_Window({Sys.RendXmin, Sys.RendXmax, Sys.RendYmin, Sys.RendYmax}, Player->Travel_Dir, parity));
 }
 
 int32_t TEntity::Adjust_Light() {

@@ -254,7 +254,8 @@ bool Left_Press(int32_t focus) {
         case FOCUS_BAR_LAYOUT_2: return Put_On_Layout(1);
         case BAR_CAMP:
             if (!Options_Requested()) Player_Camp();
-            else Play_Notice();
+            else
+                Play_Notice();
             break;
         case BAR_LEVEL_UP: Level_Up(); break;
         case FOCUS_BAR_COMBAT_MODE: return Combat_Mode();

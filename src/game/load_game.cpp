@@ -43,7 +43,8 @@ bool Read_Slot_Copy(int32_t slot, TSave_Folder_Read& read, std::string& why) {
     if (Check_Save_Folder(copy, read, why)) return true;
     const std::string copy_prefix = copy + "/";
     const std::string slot_prefix = Slot_Folder(slot) + "/";
-    for (size_t at = why.find(copy_prefix); at != std::string::npos; at = why.find(copy_prefix, at + slot_prefix.size()))
+    for (size_t at = why.find(copy_prefix); at != std::string::npos;
+         at = why.find(copy_prefix, at + slot_prefix.size()))
         why.replace(at, copy_prefix.size(), slot_prefix);
     return false;
 }

@@ -540,7 +540,9 @@ std::string StartAudioDriver(const std::string& name) {
     return AudioDriver();
 }
 
-std::string StartRunAudio(bool scripted) { return StartAudioDriver(RunAudioDriver(scripted)); }
+std::string StartRunAudio(bool scripted) {
+    return StartAudioDriver(RunAudioDriver(scripted));
+}
 
 std::string AudioDriver() {
     EnsureStarted();

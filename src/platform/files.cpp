@@ -568,8 +568,10 @@ int CreateExclusive(const std::string& path, std::string& why) {
 
 std::FILE* CreateFileExclusive(const std::string& path, std::string* error) {
     std::string why;
-    if (path.empty() || IsResourcePath(path)) why = "not a file on disk";
-    else if (Faulted(FileOp::Write, path)) why = Reason();
+    if (path.empty() || IsResourcePath(path))
+        why = "not a file on disk";
+    else if (Faulted(FileOp::Write, path))
+        why = Reason();
     const int fd = why.empty() ? CreateExclusive(path, why) : -1;
     std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (fd >= 0 && !file) {
@@ -582,8 +584,7 @@ std::FILE* CreateFileExclusive(const std::string& path, std::string* error) {
     return file;
 }
 
-bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error,
-                    LeftoverPart leftover) {
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error, LeftoverPart leftover) {
     auto fail = [&](const std::string& why) {
         if (error) *error = path + ": " + why;
         return false;

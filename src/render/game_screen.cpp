@@ -93,9 +93,13 @@ int32_t Ticks_Of(const std::shared_ptr<plat::Timer>& timer) {
 int32_t Red(int32_t c) { return (c >> 16) & 255; }
 int32_t Green(int32_t c) { return (c >> 8) & 255; }
 int32_t Blue(int32_t c) { return c & 255; }
-int32_t Pack(int32_t r, int32_t g, int32_t b) { return r << 16 | g << 8 | b; }
+int32_t Pack(int32_t r, int32_t g, int32_t b) {
+    return r << 16 | g << 8 | b;
+}
 
-void Set_Packed_Colour(int32_t c) { plat::SetColor(Red(c), Green(c), Blue(c)); }
+void Set_Packed_Colour(int32_t c) {
+    plat::SetColor(Red(c), Green(c), Blue(c));
+}
 
 bool Pointer_Hits(const std::shared_ptr<plat::Image>& image, int32_t frame, int32_t x, int32_t y,
                   const TFrame& f) {

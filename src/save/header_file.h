@@ -82,8 +82,7 @@ struct TSave_Header {
 // or minus SAVE_COUNTER_LIMIT; a strict read refuses a value outside instead (and
 // Read_Save_Header_At bytes after the values, which a lenient read ignores). Byte fields come back
 // as 0 to 255. On failure `out` must not be used.
-bool Read_Save_Header(plat::Stream& s, TSave_Header& out, std::string& error,
-                      TSave_Read mode = TSave_Read::Lenient);
+bool Read_Save_Header(plat::Stream& s, TSave_Header& out, std::string& error, TSave_Read mode = TSave_Read::Lenient);
 // Writes the header. The conversation flags, which scripts may push past a byte, are clamped to
 // 0 to 255 (standard error); the other byte fields keep their low 8 bits. Line-end and zero bytes
 // in the lines are left out. False when the stream refused a write.
@@ -92,7 +91,7 @@ bool Write_Save_Header(plat::Stream& s, const TSave_Header& header);
 // The same on files: the read is bounded by SAVE_HEADER_MAX; the write is atomic (the previous
 // file stays on any failure). Messages name the file.
 bool Read_Save_Header_At(const std::string& path, TSave_Header& out, std::string& error,
-                        TSave_Read mode = TSave_Read::Lenient);
+                         TSave_Read mode = TSave_Read::Lenient);
 bool Write_Save_Header_At(const std::string& path, const TSave_Header& header, std::string& error);
 
 // The first `count` lines of a header for a slot list: a missing or unreadable file, or one too

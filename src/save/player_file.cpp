@@ -97,8 +97,8 @@ bool Keep_Player_Ranges(TPlayer_File& f, TSave_Read mode, std::string& error) {
     r.Counter(f.Current_Level, "the hero's level");
     r.Counter(f.Hunger, "the hero's food");
     r.Counter(f.Thirst, "the hero's water");
-    for (auto* v : {&f.SFT_BLOW, &f.SFT_CLEAVE, &f.SFT_DSTRIKE, &f.SFT_FOCUS, &f.SFT_FURY,
-                    &f.SFT_RIPOSTE, &f.SFT_VOLLEY})
+    for (auto* v :
+         {&f.SFT_BLOW, &f.SFT_CLEAVE, &f.SFT_DSTRIKE, &f.SFT_FOCUS, &f.SFT_FURY, &f.SFT_RIPOSTE, &f.SFT_VOLLEY})
         r.Counter(*v, "a feat cooldown");
     for (int32_t i = 1; i < ENTITY_EFFECT_SLOTS; ++i) {
         r.Counter(f.Effect[i], "the turns of effect " + std::to_string(i));

@@ -114,8 +114,7 @@ struct TPlayer_File {
 // (and Read_Player_File_At bytes after the last field, which a lenient read ignores).
 // Recipes 28 to 39 are read and then set to 0; byte fields come back as 0 to 255. On failure
 // `out` is partly read and must not be used.
-bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error,
-                      TSave_Read mode = TSave_Read::Lenient);
+bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error, TSave_Read mode = TSave_Read::Lenient);
 // Writes the player file with format byte 5 (whatever `file.Format` holds). Byte fields keep
 // their low 8 bits; line-end and zero bytes in texts are left out (standard error). False when
 // the stream refused a write.

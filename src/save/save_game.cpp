@@ -169,10 +169,10 @@ struct TSave_Dialog {
         for (int32_t c = plat::GetChar(); c != 0; c = plat::GetChar()) {
             key = Save_Name_Key(Name, c, [](const std::string& t) { return plat::TextWidth(t); });
             switch (key) {
-                case TName_Key::Added: SFX(Rand(1, 2) == 1 ? SAVE_SCRIBBLE_SOUND_1 : SAVE_SCRIBBLE_SOUND_2); break;
-                case TName_Key::Refused: Play_Notice(); break;
-                case TName_Key::Removed: SFX(SAVE_ERASE_SOUND); break;
-                default: break;
+            case TName_Key::Added: SFX(Rand(1, 2) == 1 ? SAVE_SCRIBBLE_SOUND_1 : SAVE_SCRIBBLE_SOUND_2); break;
+            case TName_Key::Refused: Play_Notice(); break;
+            case TName_Key::Removed: SFX(SAVE_ERASE_SOUND); break;
+            default: break;
             }
             if (key == TName_Key::Finish || key == TName_Key::Cancel) break;
         }

@@ -57,8 +57,7 @@ void TSave_Ranges::Keep(int32_t& v, int32_t lo, int32_t hi, const std::string& w
 }
 
 bool Read_Save_File(const std::string& path, const char* what, size_t max_bytes,
-                    const std::function<bool(plat::Stream&, std::string&)>& read,
-                    std::string& error, TSave_Read mode) {
+                    const std::function<bool(plat::Stream&, std::string&)>& read, std::string& error, TSave_Read mode) {
     std::string bytes;
     if (!Load_Save_File(path, what, max_bytes, bytes, error)) return false;
     auto s = plat::MemoryStream(bytes);
@@ -123,8 +122,10 @@ void TSave_Reader::Float(float& v) {
 
 void TSave_Reader::Line(std::string& v, const char* what) {
     if (!ok_) return;
-    if (Read_Save_Line(s_, v, line_max_, what, error_)) v = plat::Latin1ToUtf8(v);
-    else ok_ = false;
+    if (Read_Save_Line(s_, v, line_max_, what, error_))
+        v = plat::Latin1ToUtf8(v);
+    else
+        ok_ = false;
 }
 
 void TSave_Reader::Item(std::shared_ptr<TItem>& slot, int32_t index) {

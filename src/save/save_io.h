@@ -73,8 +73,8 @@ private:
 // memory. False, with a message naming `what` and the file in `error`, when either fails, or, in
 // a strict read, when bytes follow what `read` took.
 bool Read_Save_File(const std::string& path, const char* what, size_t max_bytes,
-                    const std::function<bool(plat::Stream&, std::string&)>& read,
-                    std::string& error, TSave_Read mode = TSave_Read::Lenient);
+                    const std::function<bool(plat::Stream&, std::string&)>& read, std::string& error,
+                    TSave_Read mode = TSave_Read::Lenient);
 
 // Reads one text line (bytes up to LF, a zero byte or the end; CR dropped). False, with a message
 // naming `what`, when nothing is left to read or the line is longer than `max`.

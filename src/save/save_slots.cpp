@@ -242,8 +242,8 @@ bool Check_Save_Folder(const std::string& folder, TSave_Folder_Read& out, std::s
     const std::string base = With_Slash(folder);
     if (!Check_Save_Manifest(folder, error)) return false;
     // Without the list nothing else tells a damaged file from a whole one.
-    const TSave_Read mode = plat::FileType(base + SAVE_MANIFEST_FILE) == plat::FILETYPE_NONE ? TSave_Read::Strict
-                                                                                             : TSave_Read::Lenient;
+    const TSave_Read mode =
+        plat::FileType(base + SAVE_MANIFEST_FILE) == plat::FILETYPE_NONE ? TSave_Read::Strict : TSave_Read::Lenient;
     if (!Read_Save_Header_At(base + SAVE_HEADER_FILE, out.Header, error, mode)) return false;
     if (!Valid_Save_Edition(out.Header.Edition)) {
         error = base + SAVE_HEADER_FILE + ": not a saved game of this edition (\"" + out.Header.Edition + "\")";

@@ -153,9 +153,8 @@ int32_t NPC_INTERACT(const std::shared_ptr<TEntity>& creature) {
     if (!Find_Dialogue_File(*creature, text)) {
         // The canned reply stands in as ever; a talker's missing file is a data fault to mend.
         if (Talks_From_A_File(*creature))
-            Report_Data_Fault("No dialogue file for " + creature->Name + " (character " +
-                              std::to_string(creature->ID) + "): " + DATpath +
-                              Dialogue_File_Name(creature->Name) + " cannot be read");
+            Report_Data_Fault("No dialogue file for " + creature->Name + " (character " + std::to_string(creature->ID) +
+                              "): " + DATpath + Dialogue_File_Name(creature->Name) + " cannot be read");
         Canned_Reply(*creature);
         return 0;
     }

@@ -229,8 +229,7 @@ void Request_Combat_Music() {
 }
 
 void Request_Pause_Heartbeat() {
-    if (Sound.Heartbeat_Channel && Sound.Heartbeat_Channel->Playing())
-        Sound.Heartbeat_Channel->Pause();
+    if (Sound.Heartbeat_Channel && Sound.Heartbeat_Channel->Playing()) Sound.Heartbeat_Channel->Pause();
 }
 
 void Request_Beat_Heartbeat(float volume, float rate) {

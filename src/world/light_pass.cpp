@@ -21,11 +21,21 @@ constexpr float MAP_LIGHT_FALLOFF = 0.65f;
 // Map lights of a lit cell whose bits name no colour (kept as an entry at (0, 0), black).
 constexpr int32_t NO_LIGHT_COLOUR = 0;
 
-int32_t Red(int32_t c) { return (c >> 16) & 255; }
-int32_t Green(int32_t c) { return (c >> 8) & 255; }
-int32_t Blue(int32_t c) { return c & 255; }
-int32_t Pack(int32_t r, int32_t g, int32_t b) { return r << 16 | g << 8 | b; }
-int32_t Clamp_Channel(int32_t c) { return std::max(std::min(c, 255), 0); }
+int32_t Red(int32_t c) {
+    return (c >> 16) & 255;
+}
+int32_t Green(int32_t c) {
+    return (c >> 8) & 255;
+}
+int32_t Blue(int32_t c) {
+    return c & 255;
+}
+int32_t Pack(int32_t r, int32_t g, int32_t b) {
+    return r << 16 | g << 8 | b;
+}
+int32_t Clamp_Channel(int32_t c) {
+    return std::max(std::min(c, 255), 0);
+}
 
 int32_t Frame_Base_Shade() {
     int32_t r = Red(Sys.Map_Coloration), g = Green(Sys.Map_Coloration), b = Blue(Sys.Map_Coloration);
@@ -68,8 +78,12 @@ int32_t Row_Offset(int32_t r, int32_t parity) {
     return parity == 1 ? Sys.RendXOffset - 32 : Sys.RendXOffset + 32;
 }
 
-int32_t Cell_X(int32_t c, int32_t row_offset) { return 64 * c + row_offset - 192 + MapSlideX; }
-int32_t Row_Y(int32_t r) { return 16 * r + MapSlideY; }
+int32_t Cell_X(int32_t c, int32_t row_offset) {
+    return 64 * c + row_offset - 192 + MapSlideX;
+}
+int32_t Row_Y(int32_t r) {
+    return 16 * r + MapSlideY;
+}
 
 TLightPass Start_Light_Pass(const TCarriedLight& carried, int32_t boost) {
     TLightPass p;
@@ -104,8 +118,7 @@ void Light_View_Cell(const TLightPass& pass, int32_t c, int32_t r, int32_t x, in
     if (!In_Light_Window(c, r)) cell.BaseShader = pass.base_shade;
     int32_t base = cell.BaseShader;
     for (int32_t i = 1; i <= pass.SourceCount; ++i) {
-        const float fall =
-            Fall_Off(std::abs(x - pass.SourceX[i]), std::abs(y - pass.SourceY[i]), MAP_LIGHT_FALLOFF);
+        const float fall = Fall_Off(std::abs(x - pass.SourceX[i]), std::abs(y - pass.SourceY[i]), MAP_LIGHT_FALLOFF);
         base = Raised(base, pass.SourceR[i], pass.SourceG[i], pass.SourceB[i], fall);
     }
     cell.BaseShader = base;

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The folders of src/, top first. main.cpp stands above them all.
-const std::vector<std::string> kFolderOrder = {
-    "game", "frontend", "save", "sound", "magic", "script", "items", "ui",
-    "render", "turn", "creatures", "world", "model", "core", "resources", "platform"};
+const std::vector<std::string> kFolderOrder = {"game",  "frontend", "save",      "sound",   "magic",     "script",
+                                               "items", "ui",       "render",    "turn",    "creatures", "world",
+                                               "model", "core",     "resources", "platform"};
 
 // An upward include that stands today: the file (relative to src/) and the folder above it that
 // it includes.

@@ -437,12 +437,9 @@ TEST_F(GenerationTest, ACreatureWithoutSheetNameLoadsNothing) {
 }
 
 TEST_F(GenerationTest, SheetsThatDoNotLoadAreFatal) {
-    Table({Row("3", {{1, "Wolf"}, {4, "8"}, {5, "15"}, {9, "ent_small"}}),
-           Row("4", {{1, "Ghost"}, {9, "ent_missing"}}),
-           Row("5", {{1, "Sneak"}, {9, "../data/ent_small"}}),
-           Row("6", {{1, "Zero"}, {4, "0"}, {9, "ent_small"}}),
-           Row("7", {{1, "Huge"}, {4, "2000000000"}, {5, "2000000000"}, {6, "2147483647"},
-                     {9, "ent_small"}}),
+    Table({Row("3", {{1, "Wolf"}, {4, "8"}, {5, "15"}, {9, "ent_small"}}), Row("4", {{1, "Ghost"}, {9, "ent_missing"}}),
+           Row("5", {{1, "Sneak"}, {9, "../data/ent_small"}}), Row("6", {{1, "Zero"}, {4, "0"}, {9, "ent_small"}}),
+           Row("7", {{1, "Huge"}, {4, "2000000000"}, {5, "2000000000"}, {6, "2147483647"}, {9, "ent_small"}}),
            Row("8", {{1, "Blot"}, {9, "ent_damaged"}})});
     Sheet("ent_small", 64, 64, 10, 1);
     std::ofstream(dir_.path() / "gfx" / "ent_damaged.png", std::ios::binary) << "\x89PNG\r\n\x1a\n damaged";
@@ -460,8 +457,11 @@ TEST_F(GenerationTest, SheetsThatDoNotLoadAreFatal) {
     EXPECT_NE(FatalOf(6).find("Check Xoff/Yoff"), std::string::npos);
     EXPECT_NE(FatalOf(7).find("Check Xoff/Yoff"), std::string::npos);
     // A picture that does not decode is called damaged, not wrongly cut.
-    EXPECT_EQ(FatalOf(8).rfind("Entity #8 'Blot' - Tried to load " + gfx + "ent_damaged.png but failed.\n"
-                               "The file is present but damaged: it is not a picture that can be read (", 0), 0u)
+    EXPECT_EQ(FatalOf(8).rfind("Entity #8 'Blot' - Tried to load " + gfx +
+                                   "ent_damaged.png but failed.\n"
+                                   "The file is present but damaged: it is not a picture that can be read (",
+                               0),
+              0u)
         << FatalOf(8);
 }
 

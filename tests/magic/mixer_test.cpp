@@ -292,7 +292,7 @@ TEST_F(Mixer, TheRecipePageListsTheKnownRecipes) {
     EXPECT_EQ(m->selected_recipe, 0);
 
     for (int32_t k = 3; k <= 14; ++k) Sys.Recipe[size_t(k)] = 1;
-    Sys.Recipe[20] = 2;  // only 1 counts as known
+    Sys.Recipe[20] = 2;                  // only 1 counts as known
     Press(400, 19 + 17 * 2, BUTTON_UP);  // the third row
     m->list_handle = 1;
     const std::vector<std::string> shown = texts();
@@ -305,7 +305,7 @@ TEST_F(Mixer, TheRecipePageListsTheKnownRecipes) {
     int32_t thumb = 0;
     for (const auto& c : plat::StopDrawRecording())
         if (c.kind == plat::DrawCall::Kind::Rect && c.state.red == 40) thumb = int32_t(c.h);
-    EXPECT_EQ(thumb, 85);  // 170 / (12 - 10)
+    EXPECT_EQ(thumb, 85);    // 170 / (12 - 10)
     Pointer->Y = m->y + 18;  // above the first row: none
     m->Draw_Window();
     EXPECT_EQ(m->selected_recipe, 0);

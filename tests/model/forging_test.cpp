@@ -490,9 +490,8 @@ TEST_F(Forging, NamedItems) {
     ::testing::internal::CaptureStderr();
     auto widget = TItem::Forge_Specific("Randomness", DEGRADES, 3);
     // A name the table lacks (a table cut short, a misspelling) is told, naming the table.
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "No item named \"Randomness\" in the item table " + DATpath +
-                  "general_items.csv: a placeholder stands in for it\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "No item named \"Randomness\" in the item table " + DATpath +
+                                                            "general_items.csv: a placeholder stands in for it\n");
     EXPECT_EQ(widget->Description, "Widget (Randomness)");
     EXPECT_EQ(widget->Item_Category, IC_MISC);
     EXPECT_EQ(widget->Combinable, 1);

@@ -415,8 +415,10 @@ TEST_F(FilesTest, WriteFileWholeNeverWritesThroughALeftoverPart) {
             Put("precious.txt", "precious");
             fs::remove(dir_ / "out.txt");
             fs::remove(dir_ / "out.txt.part");
-            if (link) fs::create_symlink(dir_ / "precious.txt", dir_ / "out.txt.part");
-            else fs::create_hard_link(dir_ / "precious.txt", dir_ / "out.txt.part");
+            if (link)
+                fs::create_symlink(dir_ / "precious.txt", dir_ / "out.txt.part");
+            else
+                fs::create_hard_link(dir_ / "precious.txt", dir_ / "out.txt.part");
             std::string error;
             EXPECT_EQ(plat::WriteFileWhole(root_ + "out.txt", "fresh", &error, leftover), replace) << what;
             EXPECT_EQ(Get("precious.txt"), "precious") << what;

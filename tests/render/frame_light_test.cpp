@@ -2,8 +2,8 @@
 // the map lighting: base shade, light sources, their fall-off, the player's light and the boost.
 #include <gtest/gtest.h>
 
-#include "creatures/light.h"
 #include <algorithm>
+#include "creatures/light.h"
 #include "items/paperdoll.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"

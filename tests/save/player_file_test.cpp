@@ -310,7 +310,7 @@ TEST(PlayerFile, TextLinesAreOneBytePerCharacter) {
     } cases[] = {
         {"Arwen", "Arwen", "Arwen"},
         {"J\xC3\xA9r\xC3\xB4me", "J\xE9r\xF4me", "J\xC3\xA9r\xC3\xB4me"},  // é, ô
-        {"\xC5\x81ucja", "Aucja", "Aucja"},                                 // Ł (U+0141)
+        {"\xC5\x81ucja", "Aucja", "Aucja"},                                // Ł (U+0141)
     };
     for (const auto& c : cases) {
         TPlayer_File hero = Sample_Hero();

@@ -20,8 +20,8 @@
 #include "resources/tw_framework.h"
 #include "save/header_file.h"
 #include "save/player_file.h"
-#include "save/save_io.h"
 #include "save/save_game.h"
+#include "save/save_io.h"
 #include "save/slot_dialogs.h"
 #include "save_fixture.h"
 
@@ -250,7 +250,9 @@ TEST_F(SaveGame, ASaveWithoutItsListIsReadStrictly) {
     ASSERT_EQ(whole.substr(1, 8), "Tester\r\n");
     constexpr size_t kFormat = 13, kHunger = 74;
     ASSERT_EQ(whole[kFormat], PLAYER_FORMAT_INT_EFFECTS);
-    auto with = [&](size_t at, const std::string& bytes) { return std::string(whole).replace(at, bytes.size(), bytes); };
+    auto with = [&](size_t at, const std::string& bytes) {
+        return std::string(whole).replace(at, bytes.size(), bytes);
+    };
     const struct {
         const char* what;
         std::string bytes;

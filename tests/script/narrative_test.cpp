@@ -164,7 +164,8 @@ TEST_F(NarrativeTest, ADamagedStoryFileIsReportedNotShown) {
     Parse_Script("narrative 1", 0, 0, 1);
     EXPECT_FALSE(Log_Has_Line("ok line"));
     EXPECT_FALSE(Log_Has_Line("ran"));
-    EXPECT_NE(Log_Text().find("Damaged text file " + DATpath + "narrative.txt (line 2: it holds the byte \\x01, "
+    EXPECT_NE(Log_Text().find("Damaged text file " + DATpath +
+                              "narrative.txt (line 2: it holds the byte \\x01, "
                               "which is not text): it is not read"),
               std::string::npos)
         << Log_Text();

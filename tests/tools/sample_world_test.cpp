@@ -597,10 +597,10 @@ TEST(SampleWorld, StartZoneHoldsTheHazards) {
 // ignores you", and Hilde stands behind the counter that opens her shop.
 TEST(SampleWorld, RockhammersPeopleSpeakAndHildeKeepsHerCounter) {
     const ReadZone z = LoadSampleZone("5050");
-    const std::map<int32_t, const char*> talk = {{51, "merchant.txt"},        {54, "healer.txt"},
-                                                 {100, "village_elder.txt"},  {101, "village_healer.txt"},
+    const std::map<int32_t, const char*> talk = {{51, "merchant.txt"},          {54, "healer.txt"},
+                                                 {100, "village_elder.txt"},    {101, "village_healer.txt"},
                                                  {102, "village_merchant.txt"}, {103, "village_teacher.txt"},
-                                                 {104, "innkeeper.txt"},      {105, "old_tobin.txt"}};
+                                                 {104, "innkeeper.txt"},        {105, "old_tobin.txt"}};
     int32_t hilde = -1;
     for (const auto& c : z.creatures) {
         if (c.ID == 102) hilde = c.Y * MAP_COLUMNS + c.X;

@@ -51,9 +51,9 @@ TEST_F(UpkeepTest, ClockMinuteDayAndPhase) {
         float phase;
     };
     const Case cases[] = {
-        {1439, 1, 1440, 0, 1, 0.0f},     // midnight: a new day
+        {1439, 1, 1440, 0, 1, 0.0f},      // midnight: a new day
         {1300, 200, 1500, 60, 0, 15.0f},  // past midnight without stopping on it: no day
-        {1440, 0, 1440, 0, 1, 0.0f},     // n 0 on minute 0 counts a day again
+        {1440, 0, 1440, 0, 1, 0.0f},      // n 0 on minute 0 counts a day again
         {1438, 1, 1439, 1439, 0, 359.0f},
         {2, 1, 3, 3, 0, 0.0f},
         // The clock stops at its limit rather than wrap negative.

@@ -282,8 +282,7 @@ void MakeRulesPictures(const std::string& gfx_dir) {
     // gentlest at the top, where no rule shows it, the hardest lowest, shown with all four.
     const char* labels[] = {"Gentle", "Fair", "Challenging", "Hard", "Brutal"};
     for (int y = 0; y < 640; ++y)
-        for (int x = 0; x < 400; ++x)
-            gauge.WritePixel(x, y, Argb(Mix({60, 160, 80}, {200, 60, 40}, y / 639.0)));
+        for (int x = 0; x < 400; ++x) gauge.WritePixel(x, y, Argb(Mix({60, 160, 80}, {200, 60, 40}, y / 639.0)));
     for (int k = 0; k < 5; ++k) Centred(gauge, *g_big, labels[k], 200, 10 + 95 * k, kWhite);
     SavePicture(gauge, gfx_dir + "difficulty_rating.png");
 

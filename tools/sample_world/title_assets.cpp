@@ -110,7 +110,8 @@ void Launch_Screen(const std::string& gfx_dir) {
     const int right_w = std::max(183, small->TextWidth("16-bit (Thousands of colors)") + 2 * kBoxPad);
     const int right_x = 327 - right_w / 2;
     if (left_x + left_w + 2 > right_x)
-        throw SampleError("launchscreen.png: the boxes overlap (" + std::to_string(left_x + left_w) + " and " + std::to_string(right_x) + ")");
+        throw SampleError("launchscreen.png: the boxes overlap (" + std::to_string(left_x + left_w) + " and " +
+                          std::to_string(right_x) + ")");
     for (const Box& b : {Box{left_x, 289, left_w, 26}, Box{right_x, 289, right_w, 26}, Box{right_x, 356, right_w, 27},
                          Box{left_x, 356, left_w, 27}}) {
         Fill(pm, b.x - 1, b.y - 1, b.w + 2, b.h + 2, rim);

@@ -104,9 +104,9 @@ void MakeStatsScreen(const std::string& gfx_dir) {
     for (size_t k = 0; k < values.size(); ++k) Print_Right(pm, *font, values[k], 370, 34 + 19 * int(k), {230, 210, 160});
     Print(pm, *font, "CHALLENGES", 216, 274, {255, 220, 120});
     const std::vector<std::string> challenges = {
-        "The True Thief", "The True Mage", "The True Warrior", "The True Ranger", "The True Healer",
-        "The Journeymaster", "The Untouchable", "The Alchemist", "The Immaculate", "The Wealthy Lord",
-        "The Hellbringer", "The Pacifist", "The Jack Of All Trades"};
+        "The True Thief",    "The True Mage",   "The True Warrior",      "The True Ranger", "The True Healer",
+        "The Journeymaster", "The Untouchable", "The Alchemist",         "The Immaculate",  "The Wealthy Lord",
+        "The Hellbringer",   "The Pacifist",    "The Jack Of All Trades"};
     for (size_t k = 0; k < challenges.size(); ++k)
         Print_Right(pm, *font, challenges[k], 368, 300 + 19 * int(k), {210, 210, 230});
     SavePicture(pm, gfx_dir + "gamestats.png");

@@ -50,7 +50,8 @@ SampleZone With_Script_Objects(SampleZone z) {
     chest.HP = chest.MAX_HP = 20;
     chest.Script = "cond_quest " + quest + " 1 cond_item (Shard of the Bell) quest " + quest +
                    " 9 drop_gold 120 destroy_script";
-    Object(z, 65, 108, 65, BARRIER_SOLID, kScriptedObject, "a healer's shrine.").Script = "cleric_heal (Spirit of the Shrine)";
+    Object(z, 65, 108, 65, BARRIER_SOLID, kScriptedObject, "a healer's shrine.").Script =
+        "cleric_heal (Spirit of the Shrine)";
     for (const int32_t x : {60, 61}) {
         TTInfo& keg = Object(z, x, 104, 32, BARRIER_LOW, TC_KEG, "a keg of black powder.");
         keg.HP = keg.MAX_HP = 5;

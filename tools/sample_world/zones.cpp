@@ -181,13 +181,17 @@ public:
                 // but stays closed, so nobody slips between their ends.
                 int k = -1;
                 if (nw && ne) k = kBackCorner;
-                else if (se && sw) k = -1;
-                else if (se) k = kLowUpperLeft;
-                else if (sw) k = kLowUpperRight;
+                else if (se && sw)
+                    k = -1;
+                else if (se)
+                    k = kLowUpperLeft;
+                else if (sw)
+                    k = kLowUpperRight;
                 else if (nw) k = kUpperLeft;
                 else if (ne) k = kUpperRight;
                 if (k >= 0) Obj(x, y, family + k, BARRIER_WALL);
-                else if (se && sw) c.Barrier = BARRIER_WALL;
+                else if (se && sw)
+                    c.Barrier = BARRIER_WALL;
             }
         Iso(x0, y0, door, nb - 1, dx, dy);
         Obj(dx, dy, family + kDoorUpperRight, BARRIER_SOLID);
