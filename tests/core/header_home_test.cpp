@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "support/source_scan.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -366,14 +368,7 @@ const std::set<std::string> kStillAway = {
 TEST(HeaderHome, SourceTreeDefinesWhatEachFolderDeclares) {
     const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        ASSERT_TRUE(in) << entry.path();
-        files[entry.path().lexically_relative(src).generic_string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::map<std::string, std::string> files = Source_Files(src);
     EXPECT_GT(files.size(), 100u);
     std::string report;
     std::set<std::string> seen;

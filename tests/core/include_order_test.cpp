@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/include_lines.h"
+#include "support/source_scan.h"
 
 namespace fs = std::filesystem;
 
@@ -147,14 +148,7 @@ TEST(IncludeOrder, SourceTreeIncludesOnlyDownward) {
     // Every folder of the order stands in src/.
     for (const std::string& folder : kFolderOrder) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
 
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        ASSERT_TRUE(in) << entry.path();
-        files[entry.path().lexically_relative(src).generic_string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::map<std::string, std::string> files = Source_Files(src);
     EXPECT_GT(files.size(), 100u);
     std::string report;
     for (const auto& v : Order_Breaches(files, kFolderOrder, kAllowedUpward)) report += v + "\n";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -52,4 +53,17 @@ inline std::vector<std::string> Scan_Sources(const std::filesystem::path& folder
         ++files;
     }
     return found;
+}
+
+// Every file below `folder`, by its path relative to `folder` (with "/"), and its bytes.
+inline std::map<std::string, std::string> Source_Files(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        files[entry.path().lexically_relative(folder).generic_string()] = text.str();
+    }
+    return files;
 }
