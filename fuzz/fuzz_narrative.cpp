@@ -35,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_fonts::Load_Once();
     fuzz_files::Write("narrative.txt", data, size);
     std::string text;
-    if (!Read_Dialogue_File(fuzz_files::Folder() + "narrative.txt", text)) std::abort();
+    if (!Read_Dialogue_File(fuzz_files::Folder() + "narrative.txt", text)) {
+        // A damaged file (bytes that are not text) is refused whole and reported in the log.
+        Reset_Message_Log_Globals();
+        return 0;
+    }
     const std::vector<std::string> lines = TextBlockToLines(text);
     // The window's wrap comes from its picture: any width the input picks, too narrow ones too.
     const int32_t wrap = size == 0 ? 0 : int32_t(data[0]) * 4 - 100;
