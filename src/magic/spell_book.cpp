@@ -72,7 +72,7 @@ constexpr int32_t kQuickRowH = 20;
 // A refusal: the line in colour 1 and the notice sound played directly.
 void Refuse(const std::string& text) {
     Add_Message(text, 1);
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+    Play_Notice();
 }
 
 const TSpell* Master(int32_t index) {
