@@ -21,6 +21,7 @@
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/steps.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "platform/pixmap.h"
@@ -120,7 +121,7 @@ void Restart_Actions(int64_t& strikes, int64_t& steps) {
             c->SetAction(ACTION_MELEE);
             ++strikes;
         } else {
-            c->Approved_To_Walk(c->X % 2 == 0 ? FACING_E : FACING_W);
+            Approved_To_Walk(*c, c->X % 2 == 0 ? FACING_E : FACING_W);
             ++steps;
         }
     }

@@ -26,6 +26,7 @@
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
+#include "creatures/derived_values.h"
 #include "creatures/generation.h"
 #include "game/zone_loading.h"
 #include "magic/spell_effect.h"
@@ -86,7 +87,7 @@ bool Open_Zone(benchmark::State& state) {
     SetBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
     PInv = std::make_shared<TInventory>();
     PInv->Init();
-    p.Update_Stats();
+    Update_Stats(p);
     p.Current_HP = p.MAX_HP;
     return true;
 }

@@ -12,6 +12,8 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/afflictions.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "resources/qx_consts.h"
@@ -42,25 +44,25 @@ int32_t Pick_Disease(int32_t level) {
 
 }  // namespace
 
-int32_t TEntity::Curse() {
+int32_t Curse(TEntity& self) {
     // Drawn first, whatever follows, so the sequence of draws does not depend on the outcome.
-    const int32_t r = Axiom == AXIOM_VIRTUOUS ? Rand(1, 75) : Rand(1, 50);
-    if (Axiom == AXIOM_ATHEISTIC) {
+    const int32_t r = self.Axiom == AXIOM_VIRTUOUS ? Rand(1, 75) : Rand(1, 50);
+    if (self.Axiom == AXIOM_ATHEISTIC) {
         Add_Message("A curse was placed upon you, however as an atheist you find the idea absurd "
                     "and suffer no effect.",
                     5);
         return 0;
     }
-    if (Effect[EFFECT_PROTECTION_FROM_CURSES] > 0) {
+    if (self.Effect[EFFECT_PROTECTION_FROM_CURSES] > 0) {
         Add_Message("A curse was placed upon you, but was rebuked by Protection From Curses!", 5);
         return 0;
     }
-    if (r > Player_Or(*this).NET_ATT[ATT_WISDOM]) {
+    if (r > Player_Or(self).NET_ATT[ATT_WISDOM]) {
         SFX("Cursed");
-        Add_Effect("Shower", Tile, 1);
+        Add_Effect("Shower", self.Tile, 1);
         Add_Message("[Wisdom check: FAILED!] You have been cursed!!", 2);
         // The penalties count from the next stats pass.
-        SetBit(FLAG, EFLAG_CURSED);
+        SetBit(self.FLAG, EFLAG_CURSED);
         return 0;
     }
     Add_Message("[Wisdom check: SUCCESS!] Your Wisdom is strong and you have avoided being cursed!",
@@ -68,25 +70,25 @@ int32_t TEntity::Curse() {
     return 0;
 }
 
-int32_t TEntity::Remove_Curse() {
-    if (CheckBit(FLAG, EFLAG_CURSED) == 0) return 0;
-    ClearBit(FLAG, EFLAG_CURSED);
+int32_t Remove_Curse(TEntity& self) {
+    if (CheckBit(self.FLAG, EFLAG_CURSED) == 0) return 0;
+    ClearBit(self.FLAG, EFLAG_CURSED);
     SFX("dehex");
-    Add_Effect("Shower", Tile, 2);
-    Update_Stats();
+    Add_Effect("Shower", self.Tile, 2);
+    Update_Stats(self);
     Add_Message("A curse has been lifted off of you!", 5);
     return 0;
 }
 
-int32_t TEntity::Catch_Disease(int32_t id) {
-    if (CheckBit(FLAG, id) != 0) return 0;  // reads 0 for an id outside 0 to 31
-    if (ID != 0) {
+int32_t Catch_Disease(TEntity& self, int32_t id) {
+    if (CheckBit(self.FLAG, id) != 0) return 0;  // reads 0 for an id outside 0 to 31
+    if (self.ID != 0) {
         // Creatures never carry diseases; they only show the signs.
-        Add_Effect("Colored Smoke", Tile, 2);
+        Add_Effect("Colored Smoke", self.Tile, 2);
         SFX("SFX_Disease");
         return 0;
     }
-    const TEntity& player = Player_Or(*this);
+    const TEntity& player = Player_Or(self);
     // The pick may be a disease already carried; a failed save then reports it caught again.
     if (!Is_Disease_Bit(id)) id = Pick_Disease(player.Current_Level);
     const std::string& name = DiseaseName[size_t(id - DISEASE_FIRST_BIT)];
@@ -96,35 +98,35 @@ int32_t TEntity::Catch_Disease(int32_t id) {
         return 0;
     }
     Add_Message("[Save vs Disease: FAILED!] You have caught '" + name + "'!", 2);
-    SetBit(FLAG, id);
-    Add_Effect("Colored Smoke", Tile, 2);
+    SetBit(self.FLAG, id);
+    Add_Effect("Colored Smoke", self.Tile, 2);
     SFX("SFX_Disease");
     FailChallenge(CHALLENGE_IMMACULATE);
-    Update_Stats();
+    Update_Stats(self);
     return 0;
 }
 
-int32_t TEntity::Cure_Disease(int32_t level) {
+int32_t Cure_Disease(TEntity& self, int32_t level) {
     // Level 0 reaches the first disease, each level one more; a negative level reaches none.
     const int32_t last = int32_t(std::min<int64_t>(int64_t(level) + DISEASE_FIRST_BIT,
                                                    DISEASE_LAST_BIT));
     bool cured = false;
     for (int32_t b = DISEASE_FIRST_BIT; b <= last; ++b) {
-        if (CheckBit(FLAG, b) == 0) continue;
+        if (CheckBit(self.FLAG, b) == 0) continue;
         Add_Message(DiseaseName[size_t(b - DISEASE_FIRST_BIT)] +
                         " has been eliminated from your body.",
                     5);
-        ClearBit(FLAG, b);
-        Add_Effect("Flare Burst", Tile, 3);
+        ClearBit(self.FLAG, b);
+        Add_Effect("Flare Burst", self.Tile, 3);
         cured = true;
     }
     if (cured) SFX("2_pos1");
-    Update_Stats();
+    Update_Stats(self);
     return 0;
 }
 
-int32_t TEntity::Cure_Poison(int32_t level) {
-    if (Effect[EFFECT_POISONED] == 0) {
+int32_t Cure_Poison(TEntity& self, int32_t level) {
+    if (self.Effect[EFFECT_POISONED] == 0) {
         Add_Message("You are not currently poisoned. This has no effect on you.", 1);
         if (SFX_Notice) plat::PlaySound(SFX_Notice);
         return 0;
@@ -136,46 +138,44 @@ int32_t TEntity::Cure_Poison(int32_t level) {
         turns = 10 << (level - 1);
         doses = level - 1;
     }
-    Add_Effect("Sparkles", Tile, 2);
+    Add_Effect("Sparkles", self.Tile, 2);
     SFX("SFX_Bubble");
-    if (Effect[EFFECT_POISONED] <= turns) {
+    if (self.Effect[EFFECT_POISONED] <= turns) {
         // Ended here without the poison's own ending message and without a stats pass.
         Add_Message("You have removed all toxins from your bloodstream.", 5);
-        Effect_Level[EFFECT_POISONED] = 0;
-        Effect[EFFECT_POISONED] = 0;
+        self.Effect_Level[EFFECT_POISONED] = 0;
+        self.Effect[EFFECT_POISONED] = 0;
         return 0;
     }
     Add_Message("The toxins in your bloodstream have been reduced, but you are still poisoned.", 1);
-    Effect[EFFECT_POISONED] -= turns;
-    Effect_Level[EFFECT_POISONED] = std::max(Effect_Level[EFFECT_POISONED] - doses, 1);
+    self.Effect[EFFECT_POISONED] -= turns;
+    self.Effect_Level[EFFECT_POISONED] = std::max(self.Effect_Level[EFFECT_POISONED] - doses, 1);
     return 0;
 }
 
-int32_t TEntity::Charm(int32_t level, int32_t duration) {
-    Add_Effect("Flare Burst", Tile, 1);
-    if (int64_t(MAX_HP) > int64_t(level) * 20) {
-        Add_Message(Name + " is too powerful to be charmed at this casting level!", 5);
+int32_t Charm(TEntity& self, int32_t level, int32_t duration) {
+    Add_Effect("Flare Burst", self.Tile, 1);
+    if (int64_t(self.MAX_HP) > int64_t(level) * 20) {
+        Add_Message(self.Name + " is too powerful to be charmed at this casting level!", 5);
         return 0;
     }
-    if (Effect[EFFECT_CHARMED] > 0) {
-        Add_Message(Name + " is already charmed.", 5);  // the running charm keeps its turns
+    if (self.Effect[EFFECT_CHARMED] > 0) {
+        Add_Message(self.Name + " is already charmed.", 5);  // the running charm keeps its turns
         return 0;
     }
-    if (Rand(1, 100) < NET_MAG_RESIST) {
-        Add_Message("[Save vs Magick: SUCCESS!] " + Name + " has avoided being charmed!", 5);
+    if (Rand(1, 100) < self.NET_MAG_RESIST) {
+        Add_Message("[Save vs Magick: SUCCESS!] " + self.Name + " has avoided being charmed!", 5);
         return 0;
     }
-    if (FleeCond == FLEE_NEVER_CHARMED) {
-        Add_Message(Name + " is too powerful to be charmed!", 5);
+    if (self.FleeCond == FLEE_NEVER_CHARMED) {
+        Add_Message(self.Name + " is too powerful to be charmed!", 5);
         return 0;
     }
-    Add_Effect("Shower", Tile, 7);
+    Add_Effect("Shower", self.Tile, 7);
     SFX("sfx_chimes");
-    Alignment = ALIGNMENT_NEUTRAL;
-    Target_Entity = nullptr;
-    Effect[EFFECT_CHARMED] = duration;
-    Add_Message("[Save vs Magick: FAILED!] " + Name +
-                    " has been charmed and will temporarily defend you.",
-                5);
+    self.Alignment = ALIGNMENT_NEUTRAL;
+    self.Target_Entity = nullptr;
+    self.Effect[EFFECT_CHARMED] = duration;
+    Add_Message("[Save vs Magick: FAILED!] " + self.Name + " has been charmed and will temporarily defend you.", 5);
     return 0;
 }

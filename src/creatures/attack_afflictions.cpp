@@ -11,7 +11,10 @@
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
+#include "creatures/afflictions.h"
 #include "creatures/attack.h"
+#include "creatures/damage.h"
+#include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -52,7 +55,7 @@ void Enkindled_Weapon(const TAttack& a, TEntity& attacker, TEntity& defender) {
     Add_Effect("Sparks", defender.Tile, 2);
     ADVANCED_SFX("enk", defender.Tile);
     const int64_t fire = 2 * int64_t(attacker.Effect_Level[EFFECT_ENKINDLE]);
-    defender.Trauma(int32_t(fire), DAMAGE_FIRE, a.ByPlayer, 0, "");
+    Trauma(defender, int32_t(fire), DAMAGE_FIRE, a.ByPlayer, 0, "");
 }
 
 void Equipment_Bonuses(TEntity& defender) {
@@ -63,12 +66,12 @@ void Equipment_Bonuses(TEntity& defender) {
         for (size_t place = 0; place < item->Bonus.size(); ++place) {
             const int32_t amount = item->BonusVal[place];
             switch (item->Bonus[place]) {
-                case BONUS_FIRE: defender.Trauma(amount, DAMAGE_FIRE, 1, 0, ""); break;
-                case BONUS_FREEZE: defender.Trauma(amount, DAMAGE_FREEZE, 1, 0, ""); break;
-                case BONUS_MAGICK: defender.Trauma(amount, DAMAGE_MAGICK, 1, 0, ""); break;
-                case BONUS_POISON: defender.Apply_Effect(EFFECT_POISONED, 1, amount); break;
-                case BONUS_ELECTRIC: defender.Trauma(amount, DAMAGE_ELECTRIC, 1, 0, ""); break;
-                default: break;
+            case BONUS_FIRE: Trauma(defender, amount, DAMAGE_FIRE, 1, 0, ""); break;
+            case BONUS_FREEZE: Trauma(defender, amount, DAMAGE_FREEZE, 1, 0, ""); break;
+            case BONUS_MAGICK: Trauma(defender, amount, DAMAGE_MAGICK, 1, 0, ""); break;
+            case BONUS_POISON: Apply_Effect(defender, EFFECT_POISONED, 1, amount); break;
+            case BONUS_ELECTRIC: Trauma(defender, amount, DAMAGE_ELECTRIC, 1, 0, ""); break;
+            default: break;
             }
         }
     }
@@ -97,13 +100,13 @@ void Special_Attack(TEntity& attacker, TEntity& defender) {
     const int32_t ability = attacker.Ability;
     switch (ability) {
         case ABILITY_POISON_WEAK:
-            if (One_In(15)) defender.Apply_Effect(EFFECT_POISONED, 0, 10 + Rand(1, 10));
+            if (One_In(15)) Apply_Effect(defender, EFFECT_POISONED, 0, 10 + Rand(1, 10));
             break;
         case ABILITY_POISON:
-            if (One_In(10)) defender.Apply_Effect(EFFECT_POISONED, 0, 30 + Rand(1, 20));
+            if (One_In(10)) Apply_Effect(defender, EFFECT_POISONED, 0, 30 + Rand(1, 20));
             break;
         case ABILITY_POISON_STRONG:
-            if (One_In(5)) defender.Apply_Effect(EFFECT_POISONED, 0, 60 + Rand(1, 30));
+            if (One_In(5)) Apply_Effect(defender, EFFECT_POISONED, 0, 60 + Rand(1, 30));
             break;
         case ABILITY_PARALYSE:
             if (One_In(15))
@@ -117,11 +120,11 @@ void Special_Attack(TEntity& attacker, TEntity& defender) {
             break;
         case ABILITY_CURSE:
             // The chance is drawn whoever the defender is; only the player can be cursed.
-            if (One_In(10) && defender.ID == 0) defender.Curse();
+            if (One_In(10) && defender.ID == 0) Curse(defender);
             break;
         default:
             if (ability >= ABILITY_DISEASE_FIRST && ability <= ABILITY_DISEASE_LAST && One_In(15))
-                defender.Catch_Disease(DISEASE_FIRST_BIT + ability - ABILITY_DISEASE_FIRST);
+                Catch_Disease(defender, DISEASE_FIRST_BIT + ability - ABILITY_DISEASE_FIRST);
             break;
     }
 }

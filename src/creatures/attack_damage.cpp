@@ -1,5 +1,5 @@
 // The hit of an attack: the damage roll, its chain of named multipliers, the flat bonus, the blow
-// dealt through TEntity::Trauma and the hit and modifier lines of the message log.
+// dealt through Trauma and the hit and modifier lines of the message log.
 //
 // The order of the random draws is part of the rules (a seeded game repeats to the bit): the
 // hiding draw (only for a hidden player), the roll, the critical draw (always), the Nefarious draw
@@ -16,6 +16,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/attack.h"
+#include "creatures/damage.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -152,7 +153,7 @@ void Attack_Hit(TAttack& a) {
     // A negative bonus can bring the total to 0 or below; such a blow deals nothing (a negative
     // amount would heal the defender) and writes no modifier line.
     if (a.HitDamage > 0) {
-        defender.Trauma(a.HitDamage, a.DamageType, a.ByPlayer, 0, "");
+        Trauma(defender, a.HitDamage, a.DamageType, a.ByPlayer, 0, "");
         if (!a.DamageMods.empty()) Add_Message("[Damage Modifiers]: " + a.DamageMods, 5);
     }
 }

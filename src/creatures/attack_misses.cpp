@@ -12,6 +12,8 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/attack.h"
+#include "creatures/damage.h"
+#include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -48,7 +50,7 @@ bool Attack_Dodge(TAttack& a) {
 
     Add_Message(def.Name + " has successfully dodged the attack!", a.MsgColor);
     // A melee attacker lunging into empty air is left off balance; an archer at range is not.
-    if (a.Attacker->Target_Range < MELEE_REACH) a.Attacker->Apply_Effect(EFFECT_TRIPPED, 0, 0);
+    if (a.Attacker->Target_Range < MELEE_REACH) Apply_Effect(*a.Attacker, EFFECT_TRIPPED, 0, 0);
     return true;
 }
 
@@ -132,6 +134,6 @@ bool Attack_Riposte(TAttack& a) {
     // Copied first: the counter-blow may kill the attacker and run scripts that change the slot.
     const int32_t amount = weapon.Base_Damage;
     const int32_t type = weapon.Get_Damage_Type();
-    att.Trauma(amount, type, 1, 0, "");
+    Trauma(att, amount, type, 1, 0, "");
     return true;
 }

@@ -10,6 +10,8 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/armour_wear.h"
+#include "creatures/damage.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -64,7 +66,7 @@ bool Entry_Stops(TAttack& a) {
     if (att.Ability == ABILITY_BOMB) {
         ADVANCED_SFX("bombthug_attack", att.Tile);
         ADVANCED_SFX(att.SND_ATTACK, att.Tile);
-        att.Trauma(10, DAMAGE_FIRE, 0, 0, "");
+        Trauma(att, 10, DAMAGE_FIRE, 0, 0, "");
         return true;
     }
 
@@ -151,7 +153,7 @@ void Close_Attack(TAttack& a) {
         default: break;  // the riposte stance, the volley and double strikes outlast the blow
     }
 
-    if (Player) Player->Update_Stats();
+    if (Player) Update_Stats(*Player);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/light.h"
+#include "creatures/timed_effects.h"
 #include "items/container.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -85,7 +87,7 @@ void Arm_Feat(TEntity& player, const TItem& weapon) {
     SFX(player.Sex == 1 ? "2_m_feat" : "2_f_feat");
     // A riposte and haste do not go together.
     if (code == FEAT_MASTERFUL_RIPOSTE && player.Effect[EFFECT_HASTE] > 0) {
-        player.Remove_Effect(EFFECT_HASTE);
+        Remove_Effect(player, EFFECT_HASTE);
         Add_Message("The Haste effect was negated by using the feat.", 1);
     }
 }
@@ -149,7 +151,7 @@ int32_t TEntity::Attack_INIT(const std::shared_ptr<TEntity>& target) {
             return 0;
         }
         if (CheckBit(Light, LIGHT_TORCH)) {
-            TorchOff();
+            TorchOff(*this);
             Add_Message("Cannot hold a torch while using a bow!", 2);
         }
     }
@@ -218,7 +220,7 @@ int32_t TEntity::Bash_INIT() {
             Refuse("You have no arrows in your quiver!", 2);
             return 0;
         }
-        if (CheckBit(Light, LIGHT_TORCH)) TorchOff();
+        if (CheckBit(Light, LIGHT_TORCH)) TorchOff(*this);
     }
     if (d > Range) {
         Refuse("Target is out of range!", 2);

@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/checks_search.h"
 #include "creatures/creature_scripts.h"
 #include "model/entity.h"
 #include "platform/audio.h"
@@ -49,13 +50,12 @@ std::string Difficulty_Word(int32_t difficulty) {
 
 }  // namespace
 
-int32_t TEntity::Attribute_Check(int32_t attribute, int32_t difficulty) {
-    if (ID > 0) return -1;
+int32_t Attribute_Check(TEntity& self, int32_t attribute, int32_t difficulty) {
+    if (self.ID > 0) return -1;
     // A difficulty below 1 has no meaningful percentage (and would divide by zero): it counts as 1.
     const int32_t d = difficulty < 1 ? 1 : difficulty;
     // An unknown attribute id names no attribute: it rolls against 0.
-    const int32_t value =
-        (attribute >= 1 && attribute <= 8) ? ATTRIBUTE[size_t(attribute)] : 0;
+    const int32_t value = (attribute >= 1 && attribute <= 8) ? self.ATTRIBUTE[size_t(attribute)] : 0;
     const int64_t percent = int64_t(100) * value / d;
     const int32_t r = Rand(1, d);
     const bool success = r <= value;
@@ -68,37 +68,14 @@ int32_t TEntity::Attribute_Check(int32_t attribute, int32_t difficulty) {
     return success ? 1 : 0;
 }
 
-int32_t TEntity::Ability_Disarm(int32_t trap) {
-    if (trap < 1 || trap > 10) return 0;
-    const int32_t score = 3 * NET_SKILL[SKILL_SKULLDUGGERY] + NET_ATT[ATT_CONCENTRATION] / 3;
-    return 40 + 10 * trap - score;
-}
-
-int32_t TEntity::Ability_PickLock(int32_t lock) {
-    if (lock < 1 || lock > 10) return 0;
-    const int32_t score = 3 * NET_SKILL[SKILL_PICK_LOCKS] + NET_ATT[ATT_DEXTERITY] / 3;
-    return 50 + 10 * lock - score;
-}
-
-int32_t TEntity::Ability_ID(int32_t rarity) {
-    static constexpr std::array<int32_t, 11> threshold = {0, 0, 3, 6, 10, 15, 20, 30, 45, 55, 65};
-    if (rarity < 1 || rarity > 10) return 1;
-    const int32_t score = 3 * NET_SKILL[SKILL_LORE] + NET_ATT[ATT_INTELLIGENCE] / 3;
-    return threshold[size_t(rarity)] - score < 0 ? 1 : 0;
-}
-
-int32_t TEntity::Ability_Spot() {
-    return NET_SKILL[SKILL_SPOT_HIDDEN] + NET_ATT[ATT_PERCEPTION] / 5;
-}
-
-int32_t TEntity::AreaCheck() {
+int32_t AreaCheck(TEntity& self) {
     // Scripts and traps may clear the game or replace the player: keep this record alive and stop
     // searching once it is no longer the player.
-    const std::shared_ptr<TEntity> self = Player;
-    const int32_t s = Ability_Spot();
+    const std::shared_ptr<TEntity> keep = Player;
+    const int32_t s = self.Ability_Spot();
     for (size_t i = 0; i <= 8; ++i) {
-        if (Player.get() != this) break;
-        const int32_t t = AreaTile[i];
+        if (Player.get() != &self) break;
+        const int32_t t = self.AreaTile[i];
         if (t <= 0 || !Valid_Tile(t)) continue;
         const int32_t code = Map_Tile[size_t(t)].Tile_Code;
         if (code < 1 || code > CODE_LAST_SEARCHED) continue;
@@ -111,13 +88,13 @@ int32_t TEntity::AreaCheck() {
                 Deploy_Trap(x, Player);
                 FailChallenge(CHALLENGE_TRUE_THIEF);
             }
-            if (Player.get() != this) break;
+            if (Player.get() != &self) break;
             if (Map_Tile[size_t(t)].Tile_Code == TC_FLOOR_TRIGGER && !x->Script.empty())
                 Run_Creature_Script_Of(x->Script, x->Tile);
         } else {
             if (code == TC_PROXIMITY_TRIGGER && !x->Script.empty()) {
                 Run_Creature_Script_Of(x->Script, x->Tile);
-                if (Player.get() != this) break;
+                if (Player.get() != &self) break;
             }
             TTile& cell = Map_Tile[size_t(t)];
             if (x->Trap > 0 && !CheckBit(cell.Flag, TFLAG_TRAP_KNOWN) && r <= s) {
@@ -134,24 +111,23 @@ int32_t TEntity::AreaCheck() {
     return 0;
 }
 
-int32_t TEntity::Check_HideInShadow() {
+int32_t Check_HideInShadow(TEntity& self) {
     int32_t cover = 0;
     for (size_t i = 1; i <= 8; ++i) {
-        const int32_t t = AreaTile[i];
+        const int32_t t = self.AreaTile[i];
         // 0 marks a neighbour beyond the map edge, which hides nothing.
         if (t > 0 && Valid_Tile(t) && Map_Tile[size_t(t)].Obj >= COVER_OBJECT)
             cover += COVER_PER_NEIGHBOUR;
     }
-    ClearBit(FLAG, EFLAG_HIDDEN);
-    const int32_t skill = NET_SKILL[SKILL_HIDE_SHADOWS];
+    ClearBit(self.FLAG, EFLAG_HIDDEN);
+    const int32_t skill = self.NET_SKILL[SKILL_HIDE_SHADOWS];
     if (skill == 0) return 0;
     // A torch, the red flame, the blue orb or a lit lantern gives the player away; the light of a
     // radiant item does not.
-    if (CheckBit(Light, LIGHT_TORCH) || CheckBit(Light, LIGHT_GRAVEFLAME) ||
-        CheckBit(Light, LIGHT_GUIDING_LIGHT) || CheckBit(Light, LIGHT_LANTERN))
+    if (CheckBit(self.Light, LIGHT_TORCH) || CheckBit(self.Light, LIGHT_GRAVEFLAME) ||
+        CheckBit(self.Light, LIGHT_GUIDING_LIGHT) || CheckBit(self.Light, LIGHT_LANTERN))
         return 0;
-    if (!Valid_Tile(Tile)) return 0;
-    if (Map_Tile[size_t(Tile)].LUM < 5 * skill + cover && IsTargeted == 0)
-        SetBit(FLAG, EFLAG_HIDDEN);
+    if (!Valid_Tile(self.Tile)) return 0;
+    if (Map_Tile[size_t(self.Tile)].LUM < 5 * skill + cover && self.IsTargeted == 0) SetBit(self.FLAG, EFLAG_HIDDEN);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "creatures/creature_turn.h"
+#include "creatures/steps.h"
+#include "creatures/target_choice.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -57,11 +59,11 @@ void Act_On_Target(const std::shared_ptr<TEntity>& self, bool in_sight) {
             ++c.LoseInterest;
             if (c.LoseInterest > LOSE_INTEREST_LIMIT) {
                 c.Target_Entity.reset();
-                c.MoveRandom();
+                MoveRandom(c);
                 return;
             }
         }
-        c.FindPath(target_tile);
+        FindPath(c, target_tile);
         return;
     }
 
@@ -76,7 +78,7 @@ void Act_On_Target(const std::shared_ptr<TEntity>& self, bool in_sight) {
         if (double(c.Target_Range) >= 0.5 * double(c.Range)) {
             Attack(c, target_tile);
         } else if (Rand(1, 6) == 1) {
-            c.MoveAway(target_tile);
+            MoveAway(c, target_tile);
         } else {
             Attack(c, target_tile);
         }
@@ -85,33 +87,33 @@ void Act_On_Target(const std::shared_ptr<TEntity>& self, bool in_sight) {
 
     // Out of reach: straight at it over open ground, else around what stands between.
     if (LineOfSight(c.Tile, target_tile, LOS_WALK) == 0) {
-        c.MoveTowards(target_tile);
+        MoveTowards(c, target_tile);
     } else {
-        c.FindPath(target_tile);
+        FindPath(c, target_tile);
     }
 }
 
 void Without_Target(TEntity& c) {
     if (c.Mobility == 3) {
-        if (Player) c.MoveTowards(Player->Tile);
+        if (Player) MoveTowards(c, Player->Tile);
         return;
     }
     if (Distance(c.Tile, c.HomeTile) > HOME_LEASH) SetBit(c.FLAG, EFLAG_RETURNING);
 
     if (CheckBit(c.FLAG, EFLAG_RETURNING)) {
-        c.FindPath(c.HomeTile);
+        FindPath(c, c.HomeTile);
         if (c.Tile == c.HomeTile) ClearBit(c.FLAG, EFLAG_RETURNING);
         return;
     }
     if (c.Alignment == ALIGNMENT_NEUTRAL) {
         // A neutral creature never follows the player it hears.
-        if (c.Mobility == 1 && Rand(1, 3) == 1) c.MoveRandom();
+        if (c.Mobility == 1 && Rand(1, 3) == 1) MoveRandom(c);
         return;
     }
     if (CheckBit(c.FLAG, EFLAG_HEARD)) {
-        if (Player) c.FindPath(Player->Tile);
+        if (Player) FindPath(c, Player->Tile);
     } else if (c.Mobility == 1 && Rand(1, 3) == 1) {
-        c.MoveRandom();
+        MoveRandom(c);
     }
 }
 
@@ -129,7 +131,7 @@ void Creature_Decide(const std::shared_ptr<TEntity>& self) {
         if (in_sight) c.LoseInterest = 0;
     } else {
         // A target found now counts as seen in this decision.
-        c.Find_Target();
+        Find_Target(c);
     }
 
     if (c.Mobility != 0 && !c.SND_IDLE.empty() && Rand(1, 8) == 1) ADVANCED_SFX(c.SND_IDLE, c.Tile);

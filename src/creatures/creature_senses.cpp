@@ -8,6 +8,8 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/damage.h"
+#include "creatures/steps.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -39,31 +41,31 @@ bool Creature_Hazards(const std::shared_ptr<TEntity>& c) {
         const TTile& floor = Map_Tile[size_t(c->Tile)];
 
         if (CheckBit(floor.Flag, TFLAG_BURNING)) {
-            c->Trauma(Rand(1, 6) + 4, DAMAGE_FIRE, 1, 0, "");
+            Trauma(*c, Rand(1, 6) + 4, DAMAGE_FIRE, 1, 0, "");
             // The damage may already have angered a neutral creature, with its own words.
             if (c->Alignment == ALIGNMENT_NEUTRAL) {
                 c->Alignment = ALIGNMENT_ANGERED;
                 Add_Message(c->Name + " is quite upset by your actions!", 1);
             }
-            c->Move_From_Fire();
+            Move_From_Fire(*c);
             return true;
         }
 
         if (floor.Base == BASE_LAVA && CheckBit(c->FLAG, EFLAG_FLIES) == 0) {
             ADVANCED_SFX("lava_step", c->Tile);
             Add_Effect("Floor Steam", c->Tile, 0);
-            if (!Lava_Dweller(*c)) c->Trauma(Rand(15, 20), DAMAGE_FIRE, 0, 0, "");
+            if (!Lava_Dweller(*c)) Trauma(*c, Rand(15, 20), DAMAGE_FIRE, 0, 0, "");
         }
 
         if (floor.Tile_Code == TC_ZAPPER_ON) {
-            c->Trauma(Rand(1, 20) + 10, DAMAGE_ELECTRIC, 0, 0, "");
-            c->MoveAway(c->Tile);
+            Trauma(*c, Rand(1, 20) + 10, DAMAGE_ELECTRIC, 0, 0, "");
+            MoveAway(*c, c->Tile);
             return true;
         }
     }
 
     if (c->Effect[EFFECT_SCARED] > 0) {
-        c->MoveAway(Player ? Player->Tile : c->Tile);
+        MoveAway(*c, Player ? Player->Tile : c->Tile);
         return true;
     }
     return false;

@@ -5,6 +5,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "creatures/damage.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -46,7 +47,7 @@ void Count_Down_Conditions(TEntity& c) {
     }
 
     if (eff[EFFECT_POISONED] > 0 && Sys.TGTurns % POISON_INTERVAL == 0) {
-        c.Trauma(1, DAMAGE_POISON, 1, 0, "");
+        Trauma(c, 1, DAMAGE_POISON, 1, 0, "");
         // A creature read back from a visited zone has lost its poison's level (0): it still
         // wears off, by at least a turn's worth at each bite.
         eff[EFFECT_POISONED] -= std::max(1, c.Effect_Level[EFFECT_POISONED]);

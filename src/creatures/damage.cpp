@@ -1,4 +1,4 @@
-// Damage and death of creatures and the player: TEntity::Trauma, TEntity::Death, TEntity::Crushed.
+// Damage and death of creatures and the player: Trauma, Death, Crushed.
 #include <memory>
 #include <string>
 
@@ -9,6 +9,8 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/creature_scripts.h"
+#include "creatures/damage.h"
+#include "creatures/healing.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -220,7 +222,7 @@ void Player_Hurt(TEntity& self, int32_t tile, int32_t type, const std::string& l
             self.Event_Point = Now_Tick();
         }
     }
-    self.AdjHeartBeat();
+    AdjHeartBeat(self);
     if (Sys.GodMode != 0 && self.Current_HP <= 0) self.Current_HP = 1;
 }
 
@@ -285,87 +287,89 @@ void Creature_Killed(TEntity& self, int32_t tile, int32_t type, int32_t credit, 
 
 }  // namespace
 
-int32_t TEntity::Trauma(int32_t amount, int32_t type, int32_t credit, int32_t magick,
-                        const std::string& /*text*/) {
+int32_t Trauma(TEntity& self, int32_t amount, int32_t type, int32_t credit, int32_t magick,
+               const std::string& /*text*/) {
     if (Sys.GodMode != 0 && credit != 0) amount = GOD_MODE_DAMAGE;
-    if (Action == ACTION_DYING) return 0;
+    if (self.Action == ACTION_DYING) return 0;
     // A creature whose death has run stays readable for whoever still holds it (a missile in
     // flight): hitting it again must not kill it, credit its experience and count it twice.
-    if (this != Player.get() && Action == ACTION_DEATH && Mobility == 0 && Current_HP < 1) return 0;
+    if (&self != Player.get() && self.Action == ACTION_DEATH && self.Mobility == 0 && self.Current_HP < 1) return 0;
 
-    const int32_t tile = Tile;
+    const int32_t tile = self.Tile;
     const std::string kind = Kind_Word(type);
-    if (Stops_Hit(*this, type, amount)) return 0;
+    if (Stops_Hit(self, type, amount)) return 0;
 
-    const std::string line = Name + " suffers " + std::to_string(amount) +
-                             (amount == 1 ? " point of " : " points of ") + kind;
+    const std::string line =
+        self.Name + " suffers " + std::to_string(amount) + (amount == 1 ? " point of " : " points of ") + kind;
     ADVANCED_SFX(Hit_Sound(type), tile);
-    Current_HP -= amount;
+    self.Current_HP -= amount;
     Add_Effect("Floatie", tile, amount);
     const bool bleeds = Bleeds(type);
 
-    if (ID == 0) {
-        Player_Hurt(*this, tile, type, line, bleeds);
+    if (self.ID == 0) {
+        Player_Hurt(self, tile, type, line, bleeds);
         return 0;
     }
 
-    if (Current_HP <= 0) Add_Message(line + " and dies!", 4);
-    else Creature_Survives_Hit(*this, tile, type, credit, line);
+    if (self.Current_HP <= 0)
+        Add_Message(line + " and dies!", 4);
+    else
+        Creature_Survives_Hit(self, tile, type, credit, line);
 
     // The game's statistics keep the hardest blow the player dealt without magick.
     if (type < 6 && credit != 0 && magick == 0 && amount > Sys.GameStats[1])
         Sys.GameStats[1] = amount;
 
     if (type != DAMAGE_FIRE && type != DAMAGE_POISON) {
-        if (Current_HP > 0 && !SND_HURT.empty()) ADVANCED_SFX(SND_HURT, tile);
-        if (Action == ACTION_IDLE) SetAction(ACTION_HIT);
+        if (self.Current_HP > 0 && !self.SND_HURT.empty()) ADVANCED_SFX(self.SND_HURT, tile);
+        if (self.Action == ACTION_IDLE) self.SetAction(ACTION_HIT);
     }
 
     if (bleeds) {
-        Add_Effect("Blood", tile, BloodType);
-        if (BloodType == 1) Alter_Map(MAP_BLOOD_SPLATTER, tile, nullptr);
+        Add_Effect("Blood", tile, self.BloodType);
+        if (self.BloodType == 1) Alter_Map(MAP_BLOOD_SPLATTER, tile, nullptr);
     }
 
-    if (Current_HP <= 0) Creature_Killed(*this, tile, type, credit, magick);
+    if (self.Current_HP <= 0) Creature_Killed(self, tile, type, credit, magick);
     return 0;
 }
 
-int32_t TEntity::Death() {
+int32_t Death(TEntity& self) {
     // The death script may clear or reload the zone's creatures: hold the record until done.
-    const std::shared_ptr<TEntity> self = Listed(this);
+    const std::shared_ptr<TEntity> keep = Listed(&self);
 
-    Mobility = 0;
-    Action = ACTION_DEATH;
-    const int32_t tile = Tile;
-    if (BloodType == 1) Alter_Map(MAP_BLOOD_POOL, tile, nullptr);
+    self.Mobility = 0;
+    self.Action = ACTION_DEATH;
+    const int32_t tile = self.Tile;
+    if (self.BloodType == 1) Alter_Map(MAP_BLOOD_POOL, tile, nullptr);
     if (Valid_Tile(tile)) ClearBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);
-    if (Travel_Dir >= 1 && Travel_Dir <= 8) {
-        const int32_t to = AreaTile[size_t(Travel_Dir)];
+    if (self.Travel_Dir >= 1 && self.Travel_Dir <= 8) {
+        const int32_t to = self.AreaTile[size_t(self.Travel_Dir)];
         if (to != 0 && Valid_Tile(to)) ClearBit(Map_Tile[to].Flag, TFLAG_RESERVED);
     }
-    Target_Entity = nullptr;
-    if (!Script.empty()) Run_Creature_Script_Of(Script, tile);
-    if (self) Entity_List.Remove(self);
+    self.Target_Entity = nullptr;
+    if (!self.Script.empty()) Run_Creature_Script_Of(self.Script, tile);
+    if (keep) Entity_List.Remove(keep);
     return 0;
 }
 
-int32_t TEntity::Crushed() {
-    const std::shared_ptr<TEntity> self = Listed(this);
+int32_t Crushed(TEntity& self) {
+    const std::shared_ptr<TEntity> keep = Listed(&self);
 
     // Whoever still holds the creature (a target, the highlight) must see it gone.
-    Mobility = 0;
-    Action = ACTION_DEATH;
-    const int32_t tile = Tile;
-    Add_Message(std::string(ID < ENTITY_FIRST_PERSON_ID ? "You've crushed a " : "You've crushed ") +
-                    Name + " under a portcullis!",
+    self.Mobility = 0;
+    self.Action = ACTION_DEATH;
+    const int32_t tile = self.Tile;
+    Add_Message(std::string(self.ID < ENTITY_FIRST_PERSON_ID ? "You've crushed a " : "You've crushed ") + self.Name +
+                    " under a portcullis!",
                 4);
     if (Player) Player->Gain_Experience(25.0f);
     Add_Effect("Floatie", tile, 600 + Rand(1, 100));
     Add_Effect("Gibs", tile, 0);
     if (Valid_Tile(tile)) ClearBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);
-    if (!Script.empty()) Run_Creature_Script_Of(Script, tile);
-    Target_Entity = nullptr;
-    if (self) Entity_List.Remove(self);
+    if (!self.Script.empty()) Run_Creature_Script_Of(self.Script, tile);
+    self.Target_Entity = nullptr;
+    if (keep) Entity_List.Remove(keep);
     Sys.GameStats[2] += 1;
     Sys.GameStats[5] += 1;
     return 0;

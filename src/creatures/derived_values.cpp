@@ -12,6 +12,9 @@
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/armour_wear.h"
+#include "creatures/derived_values.h"
+#include "creatures/light.h"
+#include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -433,9 +436,9 @@ void ApplyEquipmentSkillPenalties(TEntity& p) {
 void UpdateAmuletFlameAndLantern(TEntity& p) {
     const bool amulet = Slot(SLOT_AMULET).Description == "Gravedigger's Amulet";
     if (amulet && p.Effect[EFFECT_GRAVEFLAME] == 0) {
-        p.Apply_Effect(EFFECT_GRAVEFLAME, -1, -1);
+        Apply_Effect(p, EFFECT_GRAVEFLAME, -1, -1);
     } else if (!amulet && p.Effect[EFFECT_GRAVEFLAME] < 0) {
-        p.Remove_Effect(EFFECT_GRAVEFLAME);
+        Remove_Effect(p, EFFECT_GRAVEFLAME);
         p.Effect[EFFECT_GRAVEFLAME] = 0;
     }
 
@@ -578,25 +581,25 @@ void UpdateEquipmentChallenges(const TEntity& p) {
 // Recomputes the player's derived values in a fixed order: each step reads what the earlier
 // ones left (the resistances read the skills after the first equipment pass only, the
 // penalties apply after the effects), and scripts run while the load is weighed.
-int32_t TEntity::Update_Stats() {
-    DropBrokenWeapon(*this);
-    StartFromBaseValues(*this);
-    ApplyAttributeEffectsAndConditions(*this);
-    AddAttributeAndWeaponSkillBonuses(*this);
-    const WieldedWeapon weapon = Wielded(*this);
-    SetReachAndBaseDamage(*this, weapon);
-    SetMaximaBasesAndResistances(*this, weapon);
-    const int32_t armour_sum = AddArmourAndOtherBonuses(*this);
-    ApplyCombatModeAndWeaponGrade(*this, weapon);
-    ApplyEffectsOnCombatValues(*this, weapon);
-    ApplyEquipmentSkillPenalties(*this);
-    UpdateAmuletFlameAndLantern(*this);
-    WeighLoadAndWealth(*this);
-    SetDamageReductionAndKind(*this, weapon);
-    SetArmourRating(*this, weapon, armour_sum);
-    ApplyBurden(*this);
-    UpdateEquipmentChallenges(*this);
-    ResetSkillFeat();
-    Adjust_Light();
+int32_t Update_Stats(TEntity& self) {
+    DropBrokenWeapon(self);
+    StartFromBaseValues(self);
+    ApplyAttributeEffectsAndConditions(self);
+    AddAttributeAndWeaponSkillBonuses(self);
+    const WieldedWeapon weapon = Wielded(self);
+    SetReachAndBaseDamage(self, weapon);
+    SetMaximaBasesAndResistances(self, weapon);
+    const int32_t armour_sum = AddArmourAndOtherBonuses(self);
+    ApplyCombatModeAndWeaponGrade(self, weapon);
+    ApplyEffectsOnCombatValues(self, weapon);
+    ApplyEquipmentSkillPenalties(self);
+    UpdateAmuletFlameAndLantern(self);
+    WeighLoadAndWealth(self);
+    SetDamageReductionAndKind(self, weapon);
+    SetArmourRating(self, weapon, armour_sum);
+    ApplyBurden(self);
+    UpdateEquipmentChallenges(self);
+    self.ResetSkillFeat();
+    Adjust_Light(self);
     return 0;
 }

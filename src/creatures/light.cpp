@@ -9,6 +9,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/view_requests.h"
+#include "creatures/checks_search.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -40,7 +41,7 @@ constexpr int32_t SCREEN_FX_TORCH = 8;
 // The new light shown, and hiding tested against the light the player now casts.
 void Show_And_Test_Hiding() {
     Show_New_Light();
-    if (Player) Player->Check_HideInShadow();
+    if (Player) Check_HideInShadow(*Player);
 }
 
 }  // namespace
@@ -92,41 +93,41 @@ void Light_Player_View() {
         Working_Render_Window({Sys.RendXmin, Sys.RendXmax, Sys.RendYmin, Sys.RendYmax}, Player->Travel_Dir, parity));
 }
 
-int32_t TEntity::Adjust_Light() {
-    LightR = 8;
-    LightG = 10;
-    LightB = 20;
-    Light_Falloff = 0.72f;
+int32_t Adjust_Light(TEntity& self) {
+    self.LightR = 8;
+    self.LightG = 10;
+    self.LightB = 20;
+    self.Light_Falloff = 0.72f;
     for (const Light_Source& s : SOURCES) {
-        if (!CheckBit(Light, s.bit)) continue;
+        if (!CheckBit(self.Light, s.bit)) continue;
         if (s.coloured) {
-            if (LightR < s.r) LightR = s.r;
-            if (LightG < s.g) LightG = s.g;
-            if (LightB < s.b) LightB = s.b;
+            if (self.LightR < s.r) self.LightR = s.r;
+            if (self.LightG < s.g) self.LightG = s.g;
+            if (self.LightB < s.b) self.LightB = s.b;
         }
-        Light_Falloff = s.falloff;
+        self.Light_Falloff = s.falloff;
     }
     return 0;
 }
 
-int32_t TEntity::TorchOn() {
+int32_t TorchOn(TEntity& /*self*/) {
     SFX("SFX_TorchOn");
     if (!Player) return 0;
     const std::shared_ptr<TEntity> keep = Player;  // alive even if the frame clears the game
     SetBit(Player->Light, LIGHT_TORCH);
-    Player->Adjust_Light();
+    Adjust_Light(*Player);
     TScreenFX::Create(SCREEN_FX_TORCH, 0, 0, 0);
     Overlay_Update();
     Show_And_Test_Hiding();
     return 0;
 }
 
-int32_t TEntity::TorchOff() {
+int32_t TorchOff(TEntity& /*self*/) {
     SFX("SFX_TorchOff");
     if (!Player) return 0;
     const std::shared_ptr<TEntity> keep = Player;
     ClearBit(Player->Light, LIGHT_TORCH);
-    Player->Adjust_Light();
+    Adjust_Light(*Player);
     Overlay_Update();
     Show_And_Test_Hiding();
     return 0;

@@ -25,3 +25,11 @@ void Light_Player_View();
 // A new light shows at once: one frame drawn and presented (core/view_requests.h), then the view
 // lit for the player's light, so that hiding and to-hit read it whether or not a frame was drawn.
 void Show_New_Light();
+
+// Puts out the player's torch (whichever creature is passed). Returns 0.
+int32_t TorchOff(TEntity& self);
+// Lights the player's torch (whichever creature is passed): sound, new light, one frame
+// drawn and presented, then hiding is tested again. Returns 0.
+int32_t TorchOn(TEntity& self);
+// Sets the creature's light colour and fall-off from the light it carries. Returns 0.
+int32_t Adjust_Light(TEntity& self);

@@ -14,8 +14,10 @@
 #include "creatures/attack.h"
 #include "creatures/creature_scripts.h"
 #include "creatures/creature_turn.h"
+#include "creatures/damage.h"
 #include "creatures/generation.h"
 #include "creatures/projectiles.h"
+#include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "world/cell_queries.h"
@@ -71,7 +73,7 @@ void Sonic_Blast(TEntity& c, const std::shared_ptr<TEntity>& target) {
                     " sonic blast!",
                 1);
     if (Is_Player(target)) {
-        target->Apply_Effect(EFFECT_STUNNED, 2, 5);
+        Apply_Effect(*target, EFFECT_STUNNED, 2, 5);
     } else {
         // A creature is only counted stunned: its action goes on until the counter runs out.
         target->Effect[EFFECT_STUNNED] = 5;
@@ -91,7 +93,7 @@ void Screech(TEntity& c, const std::shared_ptr<TEntity>& target) {
     }
     Add_Message("[Save vs. Magick: FAIL] " + target->Name + " has been blasted by a Phoenix screech!",
                 1);
-    target->Trauma(Rand(10, 20), DAMAGE_SLASH, 0, 0, "");
+    Trauma(*target, Rand(10, 20), DAMAGE_SLASH, 0, 0, "");
     Add_Effect("Compress", target->Tile, 0);
 }
 
@@ -108,7 +110,7 @@ void Battle_Cry(TEntity& c) {
         Add_Effect("Colored Smoke", cell, 4);
     }
     // The cry hurts the player whoever the creature is after.
-    if (Player) Player->Trauma(Rand(5, 8), DAMAGE_BLUDGEON, 0, 1, "");
+    if (Player) Trauma(*Player, Rand(5, 8), DAMAGE_BLUDGEON, 0, 1, "");
 }
 
 void Death_Gaze(TEntity& c, const std::shared_ptr<TEntity>& target) {
@@ -127,13 +129,13 @@ void Death_Gaze(TEntity& c, const std::shared_ptr<TEntity>& target) {
         Add_Message("[Save vs Magick FAILED!] ", 2);
         Add_Message("You have been turned to stone!", 2);
         target->Axiom = AXIOM_STONE;
-        target->Trauma(PETRIFY_DAMAGE, DAMAGE_PETRIFY, 0, 1, "");
+        Trauma(*target, PETRIFY_DAMAGE, DAMAGE_PETRIFY, 0, 1, "");
         Turned_to_Stone = 1;
         return;
     }
     // A creature makes no save of its own here: magick damage brings its own.
     Add_Message(target->Name + " has been stuck with a deathly gaze!", 2);
-    target->Trauma(PETRIFY_DAMAGE, DAMAGE_MAGICK, 0, 1, "");
+    Trauma(*target, PETRIFY_DAMAGE, DAMAGE_MAGICK, 0, 1, "");
 }
 
 void Summon_Skeleton(TEntity& c) {
@@ -165,7 +167,7 @@ void Ranged_Missile_Arrival(const std::shared_ptr<TEntity>& self) {
             if (Rand(1, 100) > Player->NET_TOX_RESIST) {
                 Add_Message("[Save vs Toxins FAILED!] ", 2);
                 const int32_t turns = Rand(2, 5);
-                Player->Apply_Effect(EFFECT_BLIND, 0, turns);
+                Apply_Effect(*Player, EFFECT_BLIND, 0, turns);
             } else {
                 Add_Message("[Save vs Toxins SUCCESS!]", 1);
             }
@@ -174,7 +176,7 @@ void Ranged_Missile_Arrival(const std::shared_ptr<TEntity>& self) {
         SFX("sfx_poison");
         break;
     case ABILITY_FREEZING_BOLT:
-        target->Trauma(Rand(10, 20), DAMAGE_FREEZE, 0, 0, "");
+        Trauma(*target, Rand(10, 20), DAMAGE_FREEZE, 0, 0, "");
         Add_Effect("Colored Smoke", target->Tile, 4);
         SFX("sfx_freeze");
         break;

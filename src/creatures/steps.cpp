@@ -7,6 +7,7 @@
 #include "core/checks.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
+#include "creatures/steps.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -139,69 +140,66 @@ bool Departure_Splash(int32_t t) {
 
 }  // namespace
 
-int32_t TEntity::Approved_To_Walk(int32_t direction) {
-    if (direction < 1 || direction > 8 || AreaTile[size_t(direction)] == 0) return 0;
-    Commit(*this, direction);
+int32_t Approved_To_Walk(TEntity& self, int32_t direction) {
+    if (direction < 1 || direction > 8 || self.AreaTile[size_t(direction)] == 0) return 0;
+    Commit(self, direction);
     // Exactly one splash or one walk sound; a splash brings its own step sound.
-    if (CheckBit(FLAG, EFLAG_FLIES) || !Departure_Splash(Tile)) ADVANCED_SFX(SND_WALK, Tile);
+    if (CheckBit(self.FLAG, EFLAG_FLIES) || !Departure_Splash(self.Tile)) ADVANCED_SFX(self.SND_WALK, self.Tile);
     return 0;
 }
 
-int32_t TEntity::MoveTowards(int32_t t) {
-    if (!May_Step(*this, false)) return 0;
-    const int32_t straight = Towards_Direction(*this, t);
-    if (Acceptable(*this, straight, MOVE_DOORWAY)) return Approved_To_Walk(straight);
+int32_t MoveTowards(TEntity& self, int32_t t) {
+    if (!May_Step(self, false)) return 0;
+    const int32_t straight = Towards_Direction(self, t);
+    if (Acceptable(self, straight, MOVE_DOORWAY)) return Approved_To_Walk(self, straight);
     // Never straight back the way it came, and only to neighbours that bring it within reach.
     int32_t best = TOWARDS_FALLBACK_LIMIT;
     int32_t chosen = 0;
     for (int32_t dir = 1; dir <= 8; ++dir) {
-        if (dir == RevDir || !Acceptable(*this, dir, MOVE_DOORWAY)) continue;
-        const int32_t d = Truncated_Distance(t, AreaTile[size_t(dir)]);
+        if (dir == self.RevDir || !Acceptable(self, dir, MOVE_DOORWAY)) continue;
+        const int32_t d = Truncated_Distance(t, self.AreaTile[size_t(dir)]);
         if (d < best) {
             best = d;
             chosen = dir;
         }
     }
-    if (chosen != 0) Approved_To_Walk(chosen);
+    if (chosen != 0) Approved_To_Walk(self, chosen);
     return 0;
 }
 
-int32_t TEntity::MoveAway(int32_t t) {
-    if (!May_Step(*this, false)) return 0;
-    const int32_t straight = Reverse(Towards_Direction(*this, t));
-    if (Acceptable(*this, straight, MOVE_DOORWAY)) return Approved_To_Walk(straight);
+int32_t MoveAway(TEntity& self, int32_t t) {
+    if (!May_Step(self, false)) return 0;
+    const int32_t straight = Reverse(Towards_Direction(self, t));
+    if (Acceptable(self, straight, MOVE_DOORWAY)) return Approved_To_Walk(self, straight);
     int32_t best = 0;
     int32_t chosen = 0;
     for (int32_t dir = 1; dir <= 8; ++dir) {
-        if (!Acceptable(*this, dir, MOVE_DOORWAY)) continue;
-        const int32_t d = Truncated_Distance(t, AreaTile[size_t(dir)]);
+        if (!Acceptable(self, dir, MOVE_DOORWAY)) continue;
+        const int32_t d = Truncated_Distance(t, self.AreaTile[size_t(dir)]);
         if (d > best) {
             best = d;
             chosen = dir;
         }
     }
-    if (chosen != 0) Approved_To_Walk(chosen);
+    if (chosen != 0) Approved_To_Walk(self, chosen);
     return 0;
 }
 
-int32_t TEntity::FindPath(int32_t t) {
-    if (!May_Step(*this, true)) return 0;
+int32_t FindPath(TEntity& self, int32_t t) {
+    if (!May_Step(self, true)) return 0;
     std::array<int32_t, 9> around{};
-    around[0] = Tile;
-    for (int32_t dir = 1; dir <= 8; ++dir)
-        around[size_t(dir)] = Tile + Direction_Offset(dir, IsYOdd != 0);
-    const int32_t previous = RevDir >= 1 && RevDir <= 8 ? around[size_t(RevDir)] : Tile;
-    const bool opens_doors = CheckBit(FLAG, EFLAG_OPENS_DOORS) != 0;
+    around[0] = self.Tile;
+    for (int32_t dir = 1; dir <= 8; ++dir) around[size_t(dir)] = self.Tile + Direction_Offset(dir, self.IsYOdd != 0);
+    const int32_t previous = self.RevDir >= 1 && self.RevDir <= 8 ? around[size_t(self.RevDir)] : self.Tile;
+    const bool opens_doors = CheckBit(self.FLAG, EFLAG_OPENS_DOORS) != 0;
 
     int32_t best = FINDPATH_START_SCORE;
     int32_t chosen = 0;
     for (int32_t dir = 1; dir <= 8; ++dir) {
         const int32_t n = around[size_t(dir)];
         // Off the map, or across a row's end (where the stored neighbour is 0 or another cell).
-        if (n < FINDPATH_FIRST_TILE || n > FINDPATH_LAST_TILE || AreaTile[size_t(dir)] != n)
-            continue;
-        const bool blocked = Code_Of(*this, n) > MOVE_DOORWAY || !Fits(*this, n) ||
-                             Wall_Refuses(*this, dir);
+        if (n < FINDPATH_FIRST_TILE || n > FINDPATH_LAST_TILE || self.AreaTile[size_t(dir)] != n) continue;
+        const bool blocked = Code_Of(self, n) > MOVE_DOORWAY || !Fits(self, n) || Wall_Refuses(self, dir);
         if (blocked) {
             // Opening takes this turn's look at the door; walking through it waits for the next.
             if (opens_doors && Cell(n).Tile_Code == TC_DOOR) {
@@ -218,28 +216,27 @@ int32_t TEntity::FindPath(int32_t t) {
         }
     }
     if (chosen == 0) return 0;
-    Commit(*this, chosen);
+    Commit(self, chosen);
     // This step's sounds: the splash of the floor left and the found trap plate; never the walk.
-    if (!CheckBit(FLAG, EFLAG_FLIES)) {
-        Departure_Splash(Tile);
-        if (Cell(Tile).Base_Decal == DECAL_TRAP_MARKER) ADVANCED_SFX("SFX_Disarm_Fail", Tile);
+    if (!CheckBit(self.FLAG, EFLAG_FLIES)) {
+        Departure_Splash(self.Tile);
+        if (Cell(self.Tile).Base_Decal == DECAL_TRAP_MARKER) ADVANCED_SFX("SFX_Disarm_Fail", self.Tile);
     }
     return 0;
 }
 
-int32_t TEntity::MoveRandom() {
-    if (!May_Step(*this, false)) return 0;
+int32_t MoveRandom(TEntity& self) {
+    if (!May_Step(self, false)) return 0;
     for (int32_t i = 0; i < RANDOM_TRIES; ++i) {
         const int32_t dir = Rand(1, 8);
-        const int32_t n = AreaTile[size_t(dir)];
-        if (n != 0 && Code_Of(*this, n) == MOVE_FREE && Fits(*this, n))
-            return Approved_To_Walk(dir);
+        const int32_t n = self.AreaTile[size_t(dir)];
+        if (n != 0 && Code_Of(self, n) == MOVE_FREE && Fits(self, n)) return Approved_To_Walk(self, dir);
     }
     return 0;
 }
 
-int32_t TEntity::Move_From_Fire() {
-    switch (Action) {
+int32_t Move_From_Fire(TEntity& self) {
+    switch (self.Action) {
     case ACTION_DYING:
     case ACTION_DEATH:
     case ACTION_HELD:
@@ -249,21 +246,21 @@ int32_t TEntity::Move_From_Fire() {
     default:
         break;
     }
-    if (Mobility != 1) return 0;
+    if (self.Mobility != 1) return 0;
     const int32_t first = Rand(1, 8);
-    if (Acceptable(*this, first, MOVE_HAZARD)) return Approved_To_Walk(first);
+    if (Acceptable(self, first, MOVE_HAZARD)) return Approved_To_Walk(self, first);
     // Away from the player; with no player there is nobody to flee from and the creature waits.
     if (!Player) return 0;
     int32_t best = 0;
     int32_t chosen = 0;
     for (int32_t dir = 1; dir <= 8; ++dir) {
-        if (!Acceptable(*this, dir, MOVE_HAZARD)) continue;
-        const int32_t d = Truncated_Distance(Player->Tile, AreaTile[size_t(dir)]);
+        if (!Acceptable(self, dir, MOVE_HAZARD)) continue;
+        const int32_t d = Truncated_Distance(Player->Tile, self.AreaTile[size_t(dir)]);
         if (d > best) {
             best = d;
             chosen = dir;
         }
     }
-    if (chosen != 0) Approved_To_Walk(chosen);
+    if (chosen != 0) Approved_To_Walk(self, chosen);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "creatures/target_choice.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -59,39 +60,38 @@ bool PlayerSeen(const TEntity& searcher, const TEntity& player) {
 
 }  // namespace
 
-int32_t TEntity::Find_Target() {
-    if (Action == ACTION_HELD || FrameCount < ENTITY_FULL_ANIMATION_FRAMES) return 0;
+int32_t Find_Target(TEntity& self) {
+    if (self.Action == ACTION_HELD || self.FrameCount < ENTITY_FULL_ANIMATION_FRAMES) return 0;
 
     int32_t bound = kFirstBound;
 
     // Hostile and angered creatures hunt the player; neutral ones (the charmed too) never do.
-    if ((Alignment == ALIGNMENT_HOSTILE || Alignment == ALIGNMENT_ANGERED) && Player) {
+    if ((self.Alignment == ALIGNMENT_HOSTILE || self.Alignment == ALIGNMENT_ANGERED) && Player) {
         const TEntity& player = *Player;
-        if (PlayerSeen(*this, player) &&
-            (CheckBit(FLAG, EFLAG_HEARD) || PlayerInView(*this, player))) {
-            Target_Entity = Player;
-            Target_Range = Dist_To_Player;
-            Target_Tile = player.Tile;
-            bound = Dist_To_Player;
+        if (PlayerSeen(self, player) && (CheckBit(self.FLAG, EFLAG_HEARD) || PlayerInView(self, player))) {
+            self.Target_Entity = Player;
+            self.Target_Range = self.Dist_To_Player;
+            self.Target_Tile = player.Tile;
+            bound = self.Dist_To_Player;
         }
     }
 
-    const bool charmed = Effect[EFFECT_CHARMED] != 0;
+    const bool charmed = self.Effect[EFFECT_CHARMED] != 0;
     for (const std::shared_ptr<TEntity>& c : Entity_List) {
-        if (!c || c.get() == this) continue;
+        if (!c || c.get() == &self) continue;
         if (c->Action == ACTION_DYING) continue;
         if (c->Mobility == 0) continue;
-        if (Alignment == ALIGNMENT_ANGERED && c->Alignment == ALIGNMENT_NEUTRAL) continue;
-        if (Alignment == ALIGNMENT_NEUTRAL && c->Alignment == ALIGNMENT_NEUTRAL) continue;
-        if (c->Species == Species && !charmed) continue;
-        const double real = Distance(Tile, c->Tile);
+        if (self.Alignment == ALIGNMENT_ANGERED && c->Alignment == ALIGNMENT_NEUTRAL) continue;
+        if (self.Alignment == ALIGNMENT_NEUTRAL && c->Alignment == ALIGNMENT_NEUTRAL) continue;
+        if (c->Species == self.Species && !charmed) continue;
+        const double real = Distance(self.Tile, c->Tile);
         if (real >= kCreatureReach) continue;
-        if (LineOfSight(Tile, c->Tile, LOS_SIGHT) == 1) continue;
+        if (LineOfSight(self.Tile, c->Tile, LOS_SIGHT) == 1) continue;
         const int32_t d = int32_t(real);
         if (d < bound) {
-            Target_Entity = c;
-            Target_Range = d;
-            Target_Tile = c->Tile;
+            self.Target_Entity = c;
+            self.Target_Range = d;
+            self.Target_Tile = c->Tile;
             bound = d;
         }
     }

@@ -11,7 +11,10 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/checks_search.h"
+#include "creatures/derived_values.h"
 #include "creatures/light.h"
+#include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "model/spell.h"
 #include "resources/qx_consts.h"
@@ -29,7 +32,7 @@ TEntity& The_Player(TEntity& self) {
 // A new light shows at once, before anything else happens, and may end hiding in shadows.
 void Show_New_Light(TEntity& self) {
     ::Show_New_Light();
-    self.Check_HideInShadow();
+    Check_HideInShadow(self);
 }
 
 void Apply_Poison(TEntity& self, int32_t duration) {
@@ -158,7 +161,7 @@ void Harden_Skin(TEntity& self, int32_t id, int32_t other, const std::string& ot
 void Light_Up(TEntity& self, int32_t id, int32_t bit, int32_t duration, const std::string& message,
               const char* sound) {
     SetBit(The_Player(self).Light, bit);
-    self.Adjust_Light();
+    Adjust_Light(self);
     self.Effect[size_t(id)] = duration;
     Add_Message(message, 3);
     Add_Effect("Flare", self.Tile, 3);
@@ -177,7 +180,7 @@ bool Start_Affliction(TEntity& self, int32_t id, int32_t duration) {
                      "You are paralyzed and cannot perform any actions. Press [SPACE] to pass "
                      "this round.");
         Sys.ConstWalk = 0;
-        self.Update_Stats();
+        Update_Stats(self);
         return true;
     case EFFECT_POISONED:
         Apply_Poison(self, duration);
@@ -186,7 +189,7 @@ bool Start_Affliction(TEntity& self, int32_t id, int32_t duration) {
         Incapacitate(self, id, duration,
                      "You are stunned and cannot perform any actions. Press [SPACE] to pass "
                      "this round.");
-        self.Update_Stats();
+        Update_Stats(self);
         Sys.ConstWalk = 0;
         return true;
     case EFFECT_TRIPPED:
@@ -226,7 +229,7 @@ void Start_Spell_Effect(TEntity& self, int32_t id, int32_t level, int32_t durati
     case EFFECT_CATEYES:
         set(id, duration);
         SetBit(hero.Light, LIGHT_CATEYES);
-        self.Adjust_Light();
+        Adjust_Light(self);
         Add_Message("Your eyesight has become hyper-sensitive to the dark.", 3);
         Add_Effect("Flare", T, 3);
         SFX("2_pos1");
@@ -305,42 +308,40 @@ void Start_Spell_Effect(TEntity& self, int32_t id, int32_t level, int32_t durati
 
 }  // namespace
 
-int32_t TEntity::Apply_Effect(int32_t id, int32_t level, int32_t duration) {
-    if (!Start_Plain_Effect(*this, id, level, duration) && !Start_Affliction(*this, id, duration))
-        Start_Spell_Effect(*this, id, level, duration);
+int32_t Apply_Effect(TEntity& self, int32_t id, int32_t level, int32_t duration) {
+    if (!Start_Plain_Effect(self, id, level, duration) && !Start_Affliction(self, id, duration))
+        Start_Spell_Effect(self, id, level, duration);
 
     // A negative level comes from inside the recomputation of the derived values itself.
-    if (level >= 0 && ID == 0) Update_Stats();
+    if (level >= 0 && self.ID == 0) Update_Stats(self);
     return 0;
 }
 
-int32_t TEntity::Remove_Effect(int32_t id) {
+int32_t Remove_Effect(TEntity& self, int32_t id) {
     switch (id) {
     case EFFECT_CATEYES:
-        ClearBit(The_Player(*this).Light, LIGHT_CATEYES);
-        Adjust_Light();
+        ClearBit(The_Player(self).Light, LIGHT_CATEYES);
+        Adjust_Light(self);
         break;
     case EFFECT_GRAVEFLAME:
-        ClearBit(Light, LIGHT_GRAVEFLAME);
-        Adjust_Light();
-        Show_New_Light(*this);
+        ClearBit(self.Light, LIGHT_GRAVEFLAME);
+        Adjust_Light(self);
+        Show_New_Light(self);
         break;
     case EFFECT_GUIDING_LIGHT:
-        ClearBit(Light, LIGHT_GUIDING_LIGHT);
-        Adjust_Light();
-        Show_New_Light(*this);
+        ClearBit(self.Light, LIGHT_GUIDING_LIGHT);
+        Adjust_Light(self);
+        Show_New_Light(self);
         break;
     case EFFECT_HASTE:
-        RoundsPerTurn = 1;
-        Effect[EFFECT_HASTE] = 0;
-        Update_Stats();
+        self.RoundsPerTurn = 1;
+        self.Effect[EFFECT_HASTE] = 0;
+        Update_Stats(self);
         break;
     case EFFECT_POISONED:
         Add_Message("Your body has successfully neutralized the poisons in your bloodstream.", 4);
         break;
-    default:
-        Update_Stats();
-        break;
+    default: Update_Stats(self); break;
     }
     return 0;
 }

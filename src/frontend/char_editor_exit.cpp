@@ -11,6 +11,7 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/derived_values.h"
 #include "frontend/char_editor_internal.h"
 #include "frontend/front_music.h"
 #include "model/entity.h"
@@ -139,7 +140,7 @@ void Confirm(TCharEd& ed) {
         hero.Current_Level = hero.Virtual_Level();
     }
     for (int32_t s = 1; s <= SKILL_COUNT; ++s) hero.SKILL[size_t(s)] = ed.Known_Skill[size_t(s)];
-    hero.Update_Stats();
+    Update_Stats(hero);
     hero.Current_HP = hero.MAX_HP;
     hero.Current_MP = hero.MAX_MP;
     if (ed.NewCharacter == 1) {

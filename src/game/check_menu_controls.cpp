@@ -8,6 +8,8 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/derived_values.h"
+#include "creatures/light.h"
 #include "game/game_stats_screen.h"
 #include "game/interface_bar_services.h"
 #include "items/paperdoll.h"
@@ -78,7 +80,7 @@ bool Torch_Button() {
         Play_Notice();
         return false;
     } else if (CheckBit(Player->Light, LIGHT_TORCH) != 0) {
-        Player->TorchOff();
+        TorchOff(*Player);
     } else {
         int32_t threshold = TORCH_LIGHTS_BELOW;
         if (Weather.IsElementsActive == 1) {
@@ -92,7 +94,7 @@ bool Torch_Button() {
         }
         const int32_t r = Rand(1, 10);
         if (r < threshold || CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS) == 0) {
-            Player->TorchOn();
+            TorchOn(*Player);
         } else {
             TScreenFX::Create(FX_SMOKE_PUFF, 0, 0, 0);
             SFX("flint");
@@ -120,8 +122,8 @@ void Throw_Torches() {
             Sys.Xflip();
         }
     }
-    if (PInv->Torches == 0) Player->TorchOff();
-    Player->Update_Stats();
+    if (PInv->Torches == 0) TorchOff(*Player);
+    Update_Stats(*Player);
 }
 
 // Lists the key ring; false when it is empty.
@@ -198,7 +200,7 @@ bool Combat_Mode() {
     }
     if (Sys.CombatMode != COMBAT_PARRY) Sys.Message[PARRY_WARNING] = 0;
     SFX("2_combat_mode_swap");
-    Player->Update_Stats();
+    Update_Stats(*Player);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/creature_scripts.h"
+#include "creatures/derived_values.h"
 #include "creatures/generation.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
@@ -311,6 +312,7 @@ void Connect_Interface() {
     Set_Container_Script_Runner(&Container_Script);
     Set_Trigger_Script_Runner(&Trigger_Script);
     Set_Spell_Resolver(&Spell_Effect);
+    Set_Stats_Updater(&Update_Stats);
     Set_Cast_Spell_Reader(&Cast_Spell_Facts);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
     TUpkeepHooks upkeep;

@@ -1,6 +1,7 @@
 // The level-up: the character editor over the game frame, which a black veil darkens while the
 // editor fades in and lightens again once it has closed.
 #include "core/system.h"
+#include "creatures/healing.h"
 #include "frontend/char_editor.h"
 #include "game/interface_bar_services.h"
 #include "model/entity.h"
@@ -44,7 +45,7 @@ int32_t Level_Up_Editor() {
         Veil(veil);
         Sys.Xflip();
     }
-    if (Player) Player->AdjHeartBeat();
+    if (Player) AdjHeartBeat(*Player);
     Sound.Resume_Sound();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "core/work_probe.h"
+#include "creatures/healing.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
 #include "game/sample_hero.h"
@@ -79,7 +80,7 @@ void Check_Custom_Portrait() {
 // The hero back in the zone, with the turn of upkeep that follows every load.
 void Settle_Loaded_Game() {
     Load_Zone(Map_Filename, 0, ZONE_IN_PLACE);
-    Player->AdjHeartBeat();
+    AdjHeartBeat(*Player);
     Player->Gain_Experience(0);
     Message_List.Clear();
     Player->Action = ACTION_IDLE;

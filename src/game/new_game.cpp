@@ -10,6 +10,8 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/view_requests.h"
+#include "creatures/checks_search.h"
+#include "creatures/derived_values.h"
 #include "frontend/title.h"
 #include "game/zone_loading.h"
 #include "magic/spell_book.h"
@@ -136,10 +138,10 @@ void Give_Starting_Things() {
 void Closing_Upkeep() {
     Player->Gain_Experience(0.0f);
     FlushAutomap();
-    Player->Update_Stats();
+    Update_Stats(*Player);
     Sys.Update_Map_Color();
     EndOfTurn(1);
-    Player->AreaCheck();
+    AreaCheck(*Player);
     InGame = 1;
     Parse_Script("narrative 2", 0, 0, 1);
 }

@@ -9,6 +9,10 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/afflictions.h"
+#include "creatures/checks_search.h"
+#include "creatures/derived_values.h"
+#include "creatures/light.h"
 #include "game/obj_action.h"
 #include "items/container.h"
 #include "model/entity.h"
@@ -55,9 +59,9 @@ bool Sconce_Behind_Wall(int32_t t, int32_t decal) {
 }
 
 void After_Light_Change() {
-    Player->Update_Stats();
+    Update_Stats(*Player);
     Draw_Game_Screen();
-    Player->Check_HideInShadow();
+    Check_HideInShadow(*Player);
 }
 
 void Sconce_Torch_In(const std::shared_ptr<TTInfo>& rec, int32_t t) {
@@ -67,7 +71,7 @@ void Sconce_Torch_In(const std::shared_ptr<TTInfo>& rec, int32_t t) {
     SFX("equip_small");
     SFX("sfx_torchon");
     Add_Message("A torch was removed from your inventory and placed in the sconce.", 5);
-    Player->TorchOff();
+    TorchOff(*Player);
     After_Light_Change();
 }
 
@@ -99,7 +103,7 @@ void Disease_Draw(bool seeded, int32_t t, const char* message, int32_t disease) 
     if (Rand(1, kDiseaseOdds) != 1) return;
     Add_Message(message, 1);
     if (disease == kDiseaseBrainMold) Add_Effect("Colored Smoke", t, 2);
-    Player->Catch_Disease(disease);
+    Catch_Disease(*Player, disease);
 }
 
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }

@@ -10,6 +10,8 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/damage.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -140,7 +142,7 @@ int32_t Player_Bash() {
             TileTrauma(rec, float(d), weapon.Get_Damage_Type());
             if (weapon.Description.empty() && p.NET_SKILL[size_t(SKILL_UNARMED_COMBAT)] == 0 && p.Action == ACTION_MELEE) {
                 Add_Message("You are not skilled in 'Unarmed Combat' and are bashing an object with your bare fists! Ouch!", 2);
-                p.Trauma(Rand(1, 3), DAMAGE_BLUDGEON, 0, 0, "");
+                Trauma(p, Rand(1, 3), DAMAGE_BLUDGEON, 0, 0, "");
             }
             FailChallenge(kChallengeNoViolence);
             if (code == kCodeBlastOnly)
@@ -155,7 +157,7 @@ int32_t Player_Bash() {
         }
         // Forcing a door or a container is a crime even when it holds.
         if (code == TC_CONTAINER || code == TC_DOOR) SetBit(p.FLAG, EFLAG_CRIME);
-        p.Update_Stats();
+        Update_Stats(p);
     }
     ClearBit(p.FLAG, EFLAG_BASH);
     return 0;

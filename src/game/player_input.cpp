@@ -11,6 +11,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/view_requests.h"
+#include "creatures/derived_values.h"
 #include "game/obj_action.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
@@ -109,7 +110,7 @@ void Plain_Press() {
 // the load) and, for an equipment slot, the worn overlays.
 void Picked_Up(int32_t slot) {
     SFX(kPickupSound);
-    if (Player) Player->Update_Stats();
+    if (Player) Update_Stats(*Player);
     if (Equipment_Slot(slot)) Overlay_Update();
 }
 

@@ -12,6 +12,10 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/checks_search.h"
+#include "creatures/damage.h"
+#include "creatures/healing.h"
+#include "creatures/light.h"
 #include "game/check_menu_controls.h"
 #include "game/keyboard_shortcuts.h"
 #include "game/load_game.h"
@@ -151,9 +155,9 @@ void Torch_Key() {
                     1);
         Play_Notice();
     } else if (CheckBit(Player->Light, LIGHT_TORCH) == 1) {
-        Player->TorchOff();
+        TorchOff(*Player);
     } else {
-        Player->TorchOn();
+        TorchOn(*Player);
     }
     Advance_Stage();
     plat::FlushKeys();
@@ -223,12 +227,12 @@ void Pass_Turn_Key() {
     Sys.ConstWalk = 0;
     if (Sys.STAGE == 1 && Player->Action == ACTION_IDLE) {
         Player->ActionLastTurn = ACTION_IDLE;
-        Player->AreaCheck();
+        AreaCheck(*Player);
         Advance_Stage();
         if (Player && Player->Effect[EFFECT_PARALYZED] == 0 && Player->Effect[EFFECT_STUNNED] == 0)
             Add_Message("You decide to stand passively for a moment...", 5);
     }
-    if (Player) Player->Check_HideInShadow();
+    if (Player) Check_HideInShadow(*Player);
     plat::FlushKeys();
 }
 
@@ -302,7 +306,7 @@ void Restore_And_Bonus_Keys() {
         SFX("2_pos1");
         Add_Message("Hit Points Restored.", 3);
         plat::FlushKeys();
-        Player->AdjHeartBeat();
+        AdjHeartBeat(*Player);
     }
     if (plat::KeyDown(KEY_HOME)) {
         Parse_Script("player_bonus 1 1", 0, 0, 1);
@@ -341,7 +345,7 @@ void Developer_Keys() {
         Player->Light_Falloff = Player->Light_Falloff - DEV_FALLOFF_STEP;
         std::printf("%#.9g\n", double(Player->Light_Falloff));
     }
-    if (plat::KeyDown(KEY_F4)) Player->Trauma(1, 0, 0, 0, "");
+    if (plat::KeyDown(KEY_F4)) Trauma(*Player, 1, 0, 0, 0, "");
     if (Player && plat::KeyDown(KEY_F5)) {
         Player->Gain_Experience(float(Player->Next_XP_Tier - Player->Current_XP));
         FlushAll();

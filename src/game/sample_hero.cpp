@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/system.h"
+#include "creatures/derived_values.h"
 #include "game/new_game.h"
 #include "model/entity.h"
 #include "model/item.h"
@@ -81,7 +82,7 @@ int32_t Make_Sample_Hero() {
     Make_Hero_Record();
     Pack_Sample_Kit();
     // The derived values from the kit, then full health.
-    Player->Update_Stats();
+    Update_Stats(*Player);
     Player->Current_HP = Player->MAX_HP;
     Player->Current_MP = Player->MAX_MP;
     return 0;

@@ -14,7 +14,9 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/work_probe.h"
+#include "creatures/checks_search.h"
 #include "creatures/generation.h"
+#include "creatures/light.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
@@ -378,7 +380,7 @@ void Start_Zone_Music(const TZone_Header& header) {
 // arrival frame and the level-up notice.
 void Settle_Arrival(int32_t mode) {
     Player->UpdateZones();
-    Player->Adjust_Light();
+    Adjust_Light(*Player);
     Sys.Update_Map_Color();
 
     // A weather event in progress winds down in an outdoor zone without weather of its own.
@@ -406,8 +408,8 @@ void Show_Arrival() {
     SetBit(Map_Tile[size_t(Player->Tile)].Flag, TFLAG_OCCUPIED);
 
     Draw_Game_Screen();
-    Player->AreaCheck();
-    Player->Check_HideInShadow();
+    AreaCheck(*Player);
+    Check_HideInShadow(*Player);
 
     if (Player->Effect[EFFECT_HASTE] < 1) Player->RoundsPerTurn = 1;
 }

@@ -9,6 +9,9 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/checks_search.h"
+#include "creatures/damage.h"
+#include "creatures/derived_values.h"
 #include "items/container_contents.h"
 #include "items/eqp_sfx.h"
 #include "items/item_tooltip.h"
@@ -128,8 +131,8 @@ int32_t TContainer::ClamSlam() {
     const auto rec = Selected_Ext_Tile;
     Add_Message("The clam instinctively snaps closed when it feels you reach into the shell!", COLOUR_REFUSAL);
     if (Player) {
-        if (Player->Attribute_Check(ATT_SPEED, CLAM_DIFFICULTY) == 0)
-            Player->Trauma(Rand(1, CLAM_BITE_DIE) + CLAM_BITE_BASE, DAMAGE_BLUDGEON, 0, 0, "");
+        if (Attribute_Check(*Player, ATT_SPEED, CLAM_DIFFICULTY) == 0)
+            Trauma(*Player, Rand(1, CLAM_BITE_DIE) + CLAM_BITE_BASE, DAMAGE_BLUDGEON, 0, 0, "");
         else
             Add_Message("You pull your hand out just in time!", COLOUR_ESCAPE);
     }
@@ -338,7 +341,7 @@ void TContainer::Take_With_Empty_Hand(int32_t s) {
 
 void TContainer::Finish() {
     Run_Script();
-    if (Player) Player->Update_Stats();
+    if (Player) Update_Stats(*Player);
 }
 
 void Reset_Container_Globals() {

@@ -9,6 +9,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/view_requests.h"
+#include "creatures/derived_values.h"
 #include "items/eqp_sfx.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -129,6 +130,6 @@ void Put_Held_Item_In_Slot(int32_t slot) {
     } else {
         Exchange(target);
     }
-    Player->Update_Stats();
+    Update_Stats(*Player);
     Overlay_Update();
 }

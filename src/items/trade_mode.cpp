@@ -11,6 +11,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/view_requests.h"
+#include "creatures/derived_values.h"
 #include "items/eqp_sfx.h"
 #include "items/item_tooltip.h"
 #include "items/paperdoll.h"
@@ -162,7 +163,7 @@ void Leave_Trade(const TTradeVisit& visit) {
     Merchant = nullptr;
     Trade_Menu_HL = nullptr;
     if (GUI_Paperdoll) TPaperdoll::Close();
-    if (Player) Player->Update_Stats();
+    if (Player) Update_Stats(*Player);
     Overlay_Update();
     ClearBit(Sys.GUI_Mode, GUI_MODE_TRADE);
 }
@@ -194,7 +195,7 @@ void Left_Click(const TTradeVisit& visit, const TTradeHit& hit, int32_t identifi
     else if (player_item) Trade_Sell(visit, hit.slot, identified);
     else if (hit.highlight == TRADE_STOCK_SLOT && Merchant->item[size_t(hit.slot)]) Trade_Buy(visit, hit.slot);
     else Menu_Click(hit.highlight, leave);
-    if (Player) Player->Update_Stats();
+    if (Player) Update_Stats(*Player);
 }
 
 // One frame of the trade screen; `leave` is set by Escape or the leave button.

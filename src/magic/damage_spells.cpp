@@ -7,6 +7,8 @@
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/damage.h"
+#include "creatures/timed_effects.h"
 #include "magic/spell_effect.h"
 #include "model/entity.h"
 #include "model/spell.h"
@@ -44,7 +46,7 @@ constexpr int32_t kLastObjectCode = 18;
 
 // The "Trauma" of a damage spell: the player's side and a spell, whoever cast it.
 void Hurt(TEntity& target, int32_t damage, int32_t type) {
-    target.Trauma(damage, type, 1, 1, "");
+    Trauma(target, damage, type, 1, 1, "");
 }
 
 // Truncated toward zero, as every factor of a damage value is.
@@ -143,7 +145,7 @@ void Sunder_Flesh(TSpellCast& cast) {
 
 void Toxic_Element(TSpellCast& cast) {
     TEntity& target = *cast.caster.Target_Entity;
-    target.Apply_Effect(EFFECT_POISONED, 0, cast.spell.Level * cast.spell.Duration);
+    Apply_Effect(target, EFFECT_POISONED, 0, cast.spell.Level * cast.spell.Duration);
     if (target.Alignment == ALIGNMENT_NEUTRAL) target.Alignment = ALIGNMENT_ANGERED;
     Add_Effect("Colored Smoke", target.Tile, 1);
     ADVANCED_SFX("SFX_Poison", target.Tile);

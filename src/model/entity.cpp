@@ -1,5 +1,6 @@
 #include "model/entity.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -75,5 +76,41 @@ int32_t TEntity::UpdateZones() {
     // A position that is not on the map (X, Y and Tile out of step) yields no tile off it.
     for (int32_t& n : AreaTile)
         if (!Valid_Tile(n)) n = 0;
+    return 0;
+}
+
+int32_t TEntity::Ability_Disarm(int32_t trap) {
+    if (trap < 1 || trap > 10) return 0;
+    const int32_t score = 3 * NET_SKILL[SKILL_SKULLDUGGERY] + NET_ATT[ATT_CONCENTRATION] / 3;
+    return 40 + 10 * trap - score;
+}
+
+int32_t TEntity::Ability_PickLock(int32_t lock) {
+    if (lock < 1 || lock > 10) return 0;
+    const int32_t score = 3 * NET_SKILL[SKILL_PICK_LOCKS] + NET_ATT[ATT_DEXTERITY] / 3;
+    return 50 + 10 * lock - score;
+}
+
+int32_t TEntity::Ability_ID(int32_t rarity) {
+    static constexpr std::array<int32_t, 11> threshold = {0, 0, 3, 6, 10, 15, 20, 30, 45, 55, 65};
+    if (rarity < 1 || rarity > 10) return 1;
+    const int32_t score = 3 * NET_SKILL[SKILL_LORE] + NET_ATT[ATT_INTELLIGENCE] / 3;
+    return threshold[size_t(rarity)] - score < 0 ? 1 : 0;
+}
+
+int32_t TEntity::Ability_Spot() {
+    return NET_SKILL[SKILL_SPOT_HIDDEN] + NET_ATT[ATT_PERCEPTION] / 5;
+}
+
+namespace {
+TStatsUpdater stats_updater = nullptr;
+}  // namespace
+
+void Set_Stats_Updater(TStatsUpdater updater) {
+    stats_updater = updater;
+}
+
+int32_t Recompute_Stats(TEntity& self) {
+    if (stats_updater) stats_updater(self);
     return 0;
 }

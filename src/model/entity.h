@@ -335,58 +335,6 @@ public:
     // Fills AreaTile from Tile, X, Y and IsYOdd. Returns 0.
     int32_t UpdateZones();
 
-    // A creature's single step (directions 1 to 8 clockwise from north; one tile per call, no
-    // route planned). The choosers move only a creature whose Mobility is 1; MoveTowards,
-    // MoveAway, FindPath and MoveRandom also need ENTITY_FULL_ANIMATION_FRAMES and do nothing
-    // for a dying creature, and an entangled one (EFFECT_ENTANGLED) is set HELD instead. All
-    // return 0.
-    // Straight towards tile t by the screen angle, else the acceptable neighbour nearest to t
-    // (under 600 away) that is not the way back.
-    int32_t MoveTowards(int32_t t);
-    // Straight away from tile t, else the acceptable neighbour farthest from it.
-    int32_t MoveAway(int32_t t);
-    // Opens the closed unlocked doors beside a creature that may open doors, then steps to the
-    // neighbour nearest to t, weighted against the tile the creature came from.
-    int32_t FindPath(int32_t t);
-    // Up to 10 random directions; the first free one is taken.
-    int32_t MoveRandom();
-    // Off a burning tile: a random acceptable direction (hazards allowed), else the acceptable
-    // neighbour farthest from the player.
-    int32_t Move_From_Fire();
-    // Commits a step to AreaTile[direction]: direction, facing and RevDir, destination ToX/ToY,
-    // the destination's reservation (flag bit 8), WALK, then the splash or walk sound of the
-    // tile being left. A direction outside 1 to 8 or with no neighbour changes nothing.
-    int32_t Approved_To_Walk(int32_t direction);
-
-    // The player's derived values, recomputed in one pass from the base attributes and skills,
-    // conditions, timed effects, combat mode and the equipment in PInv: net attributes and
-    // skills, damage, to-hit, armour, damage reduction, reach, damage type, resistances, maxima,
-    // load and the penalty bits 12 to 17 of FLAG. Also keeps the equipment's lights, the amulet
-    // flame, the wealth and skill challenges and the two carried story items current. Called on
-    // the player only. Returns 0.
-    int32_t Update_Stats();
-    // Starts (or restarts) timed effect `id` with a level and a duration in turns. A level below
-    // 0 leaves the derived values alone. Returns 0.
-    int32_t Apply_Effect(int32_t id, int32_t level, int32_t duration);
-    // Undoes the side changes of effect `id` as it ends. Returns 0.
-    int32_t Remove_Effect(int32_t id);
-    // Afflictions: the curse (FLAG bit 6), the diseases (bits 7 to 11), the poison cure and the
-    // charm of a creature. Each decides by its save, changes the record and reports in the log.
-    // Curse: a Wisdom check against the player's net Wisdom (atheists and Protection From Curses
-    // are spared). Returns 0.
-    int32_t Curse();
-    // Lifts the curse, if there is one. Returns 0.
-    int32_t Remove_Curse();
-    // Exposure to disease `id` (7 to 11; any other id picks one by the player's level). A
-    // creature only shows the signs. Returns 0.
-    int32_t Catch_Disease(int32_t id);
-    // Cures disease bits 7 up to level + 7 (at most 11), then recomputes the derived values.
-    // Returns 0.
-    int32_t Cure_Disease(int32_t level);
-    // Shortens or ends poison (EFFECT_POISONED) by a cure level 1 to 6. Returns 0.
-    int32_t Cure_Poison(int32_t level);
-    // Charms a creature for `duration` turns unless it is too strong or saves. Returns 0.
-    int32_t Charm(int32_t level, int32_t duration);
     // Starts the cool-down of every combat feat that is neither ready nor counting: a net skill
     // of 10 or more gives max(85 - 2 x net skill, 5) turns. Returns 0.
     int32_t ResetSkillFeat();
@@ -413,29 +361,12 @@ public:
     // level 3, 29 Sunder Flesh at level 1) aimed at its Target_Tile, with its sound and log line.
     // A creature with no spell to cast goes back to idle (frame 1). Returns 0.
     int32_t NPC_Choose_Spell();
-    // Puts out the player's torch (whatever record it is called on). Returns 0.
-    int32_t TorchOff();
-    // Lights the player's torch (whatever record it is called on): sound, new light, one frame
-    // drawn and presented, then hiding is tested again. Returns 0.
-    int32_t TorchOn();
     // The player gains experience: 5 % more with all four game rules on, capped at 699999; an
     // amount above 0 is logged ("+", its integer part, " experience points.", colour 3), the
     // experience tiers are set, and the first level reached beyond the level taken is announced
     // (Sys.Level_Notify 1); the level itself is taken in the character editor. Amount 0 only
     // rebuilds the tiers. Returns 0.
     int32_t Gain_Experience(float amount);
-    // Sets the creature's light colour and fall-off from the light it carries. Returns 0.
-    int32_t Adjust_Light();
-    // The player's passive search of the neighbouring cells. Returns 0.
-    int32_t AreaCheck();
-    // Sets or clears the player's hidden-in-shadows state from HIDE_SHADOWS, the light the last
-    // frame left on the player's tile (LUM), cover by big objects around, the player's own lights
-    // and whether a creature targets the player. Returns 0.
-    int32_t Check_HideInShadow();
-    // The player's roll of base attribute 1 to 8 against a difficulty (25 "Easy", 50 "Somewhat",
-    // 75 "Very", 99 "Extremely"): success when Rand(1, difficulty) is at most the attribute,
-    // reported in the message log. 1 success, 0 failure, -1 (no roll, no line) for a creature.
-    int32_t Attribute_Check(int32_t attribute, int32_t difficulty);
     // Trap difficulty (40 + 10 x trap, traps 1 to 10) minus the disarming score; 0 for any other
     // trap number.
     int32_t Ability_Disarm(int32_t trap);
@@ -453,38 +384,6 @@ public:
     std::string Level_Title() const;
     // The title of axiom, class and sex ("Mercenary", "Valkyrie", ...), "" when one is unknown.
     std::string Class_Title() const;
-    // Adds hit points up to MAX_HP; unless quiet, with sparkles and the log line "+n Hit Points
-    // (hp/max)". Then updates the heartbeat. Nothing at all when already at the maximum. Returns 0.
-    int32_t Heal(int32_t amount, int32_t quiet);
-    // Adds mana points up to MAX_MP with sparkles and the log line "+n Mana Points (mp/max)";
-    // nothing when already at the maximum. Returns 0.
-    int32_t Restore(int32_t amount);
-    // The player (whatever record it is called on) drinks: Thirst rises, at most to 1000.
-    // Returns 0.
-    int32_t Drink_Water(int32_t amount);
-
-    // Damage: `amount` of damage type `type` (DAMAGE_*, 20 plasma, 21 petrification, 22 flesh-
-    // sundering magick, anything else plain) lands on this creature or the player after god mode,
-    // saves, immunity and resistance. `credit` non-zero: the player caused it; `magick` non-zero:
-    // a spell or magical source. A creature left at 0 hit points or less starts dying (and ignores
-    // damage from then on); the player only loses hit points. `text` is not read. Returns 0.
-    int32_t Trauma(int32_t amount, int32_t type, int32_t credit, int32_t magick,
-                   const std::string& text = "");
-    // Ends a creature whose dying action has run: frees its tiles, runs its death script and takes
-    // it out of Entity_List. The record stays valid for whoever still holds it, marked dead
-    // (Action DEATH, Mobility 0). Returns 0.
-    int32_t Death();
-    // Kills a creature under a closing portcullis on the spot. Returns 0.
-    int32_t Crushed();
-    // Sets the heartbeat's volume and rate from the player's hit points. Returns 0.
-    int32_t AdjHeartBeat();
-    // Chooses whom this idle creature goes after: the player when it sees him (hiding,
-    // invisibility, carried light, SightAbility, facing, hearing, line of sight, at most 700
-    // away), else or when nearer the nearest creature it may fight (by alignment, species and
-    // charm, under 600 away and in sight; under 500 when the player was not taken). Sets
-    // Target_Entity, Target_Range and Target_Tile only when a candidate is taken. A HELD creature
-    // or one with fewer than 15 frames per facing chooses nothing. Returns 0.
-    int32_t Find_Target();
 };
 
 // The player: never in Entity_List; present from the start of a game until it is cleared.
@@ -499,3 +398,12 @@ extern TList<TEntity> Entity_List;
 
 // No player, no creatures.
 void Reset_Entity_Globals();
+
+// The rule that recomputes a creature's derived values (Update_Stats, creatures/derived_values.h),
+// as the records below the rules reach it: the inventory when an item comes in, the map changes
+// that take the player's gear. The game sets it (game/interface_wiring.cpp); it is wiring, no
+// reset drops it. Unset, nothing is recomputed.
+using TStatsUpdater = int32_t (*)(TEntity& self);
+void Set_Stats_Updater(TStatsUpdater updater);
+// Recomputes the creature's derived values through the rule set above. Returns 0.
+int32_t Recompute_Stats(TEntity& self);

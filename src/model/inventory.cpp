@@ -145,7 +145,7 @@ int32_t TInventory::AddToInventory(const std::shared_ptr<TItem>& item) {
     } else {
         Add_Message(now.Description + " added to inventory.", COLOUR_ADDED);
     }
-    if (Player) Player->Update_Stats();
+    if (Player) Recompute_Stats(*Player);
     MenuFlare[FLARE_INVENTORY] = 1.0f;
     return 1;
 }

@@ -73,7 +73,7 @@ inline constexpr int32_t ACTION_RANGED = 4;
 inline constexpr int32_t ACTION_BOW = 5;
 inline constexpr int32_t ACTION_CAST = 7;
 
-// Damage types: the damage-type argument of TEntity::Trauma.
+// Damage types: the damage-type argument of Trauma.
 inline constexpr int32_t DAMAGE_ARROW = 1;
 inline constexpr int32_t DAMAGE_BLUDGEON = 2;
 inline constexpr int32_t DAMAGE_CLEAVE = 3;

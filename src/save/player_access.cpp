@@ -5,6 +5,7 @@
 #include "core/fatal.h"
 #include "core/program_state.h"
 #include "core/system.h"
+#include "creatures/derived_values.h"
 #include "model/item.h"
 #include "platform/image.h"
 #include "render/player_figure.h"
@@ -144,7 +145,7 @@ namespace {
 
 // What both modes end with: fresh derived values, and the two fixed values.
 void Settle_Player() {
-    Player->Update_Stats();
+    Update_Stats(*Player);
     Player->Alignment = ALIGNMENT_NEUTRAL;
     Player->Mobility = 1;
 }

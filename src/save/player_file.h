@@ -147,7 +147,7 @@ int32_t Load_Player_Sheet();
 
 // Reads (mode 1) or writes (any other mode) the player file at `path` for `Player`, `PInv` and
 // `Sys`, which must exist. A read applies the file only once it has been read whole. After either
-// mode the derived values are recomputed (TEntity::Update_Stats) and `Player.Alignment` and
-// `Player.Mobility` are 1; a read also loads the hero's sprite sheet (Load_Player_Sheet). Returns 0, or 1 when the file could not be read or written (the reason
-// on standard error and in `error` when given); a failed read changes nothing.
+// mode the derived values are recomputed (Update_Stats) and `Player.Alignment` and
+// `Player.Mobility` are 1; a read also loads the hero's sprite sheet (Load_Player_Sheet). Returns 0, or 1 when the file
+// could not be read or written (the reason on standard error and in `error` when given); a failed read changes nothing.
 int32_t AccessPlayer(const std::string& path, int32_t mode, std::string* error = nullptr);

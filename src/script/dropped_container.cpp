@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/healing.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -132,6 +133,6 @@ TScriptEnd Cmd_Gain_Xp(TScriptRun& run) {
 TScriptEnd Cmd_Heal(TScriptRun& run) {
     const int32_t amount = run.Next_Int();
     const int32_t quiet = run.Next_Int();
-    if (Player) Player->Heal(amount, quiet);
+    if (Player) Heal(*Player, amount, quiet);
     return TScriptEnd::Go_On;
 }

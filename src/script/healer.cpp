@@ -7,6 +7,8 @@
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/derived_values.h"
+#include "creatures/healing.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "resources/qx_consts.h"
@@ -79,8 +81,8 @@ const char* Axiom_Refusal(int32_t axiom) {
 
 // Cures every ailment the fee paid for: hit points, mana, poison, diseases and concussion.
 void Cure_Everything(TEntity& p) {
-    p.Heal(HEAL_EVERYTHING, 0);
-    p.Restore(HEAL_EVERYTHING);
+    Heal(p, HEAL_EVERYTHING, 0);
+    Restore(p, HEAL_EVERYTHING);
     p.Effect[EFFECT_POISONED] = 0;
     p.Effect_Level[EFFECT_POISONED] = 0;
     for (int32_t bit = EFLAG_TAPEWORMS; bit <= EFLAG_SHAMBLES; ++bit) {
@@ -106,7 +108,7 @@ TScriptEnd Treat(const std::string& healer, int32_t fee) {
     PInv->GoldTransaction(-fee);
     Cure_Everything(*Player);
     SFX("sfx_bless");
-    Player->Update_Stats();
+    Update_Stats(*Player);
     FailChallenge(CHALLENGE_TRUE_HEALER);
     return TScriptEnd::Go_On;
 }

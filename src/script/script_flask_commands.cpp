@@ -3,6 +3,8 @@
 
 #include "core/system.h"
 #include "core/view_requests.h"
+#include "creatures/derived_values.h"
+#include "creatures/light.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -36,9 +38,9 @@ TScriptEnd Cmd_To_Flask(TScriptRun& run) {
 TScriptEnd Cmd_Strip_Items(TScriptRun&) {
     if (!PInv) return TScriptEnd::Go_On;
     for (int32_t s = FIRST_STRIPPED_SLOT; s <= LAST_STRIPPED_SLOT; ++s) PInv->Item[size_t(s)] = std::make_shared<TItem>();
-    if (Player) Player->TorchOff();
+    if (Player) TorchOff(*Player);
     PInv->Torches = 0;
     Overlay_Update();
-    if (Player) Player->Update_Stats();
+    if (Player) Update_Stats(*Player);
     return TScriptEnd::Go_On;
 }

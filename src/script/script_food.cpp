@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "core/message_log.h"
+#include "creatures/derived_values.h"
+#include "creatures/healing.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -41,7 +43,7 @@ TScriptEnd Cmd_Drink(TScriptRun& run) {
         return TScriptEnd::Go_On;
     }
     --skin->CondCurrent;
-    Player->Drink_Water(SKIN_DRINK_WATER);
-    Player->Update_Stats();
+    Drink_Water(*Player, SKIN_DRINK_WATER);
+    Update_Stats(*Player);
     return TScriptEnd::Go_On;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/message_log.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -46,7 +47,7 @@ TScriptEnd Cmd_Remove_Item(TScriptRun& run) {
     if (slot == 0) return TScriptEnd::End_Run;  // not held: the rest of the script does not run
     PInv->Item[size_t(slot)] = std::make_shared<TItem>();
     Add_Message(name + " has been removed from your inventory.", 4);
-    if (Player) Player->Update_Stats();
+    if (Player) Update_Stats(*Player);
     return TScriptEnd::Go_On;
 }
 

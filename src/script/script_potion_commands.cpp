@@ -3,6 +3,9 @@
 // and shows what happens.
 #include "core/message_log.h"
 #include "core/sound_requests.h"
+#include "creatures/afflictions.h"
+#include "creatures/healing.h"
+#include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "script/script_commands.h"
@@ -21,7 +24,7 @@ constexpr int32_t AILMENT_ORDER[] = {EFLAG_TAPEWORMS, EFLAG_DEADMANS_THIRST, EFL
 
 TScriptEnd Cmd_Restore(TScriptRun& run) {
     const int32_t amount = run.Next_Int();
-    if (Player) Player->Restore(amount);
+    if (Player) Restore(*Player, amount);
     return TScriptEnd::Go_On;
 }
 
@@ -29,28 +32,28 @@ TScriptEnd Cmd_Player_Effect(TScriptRun& run) {
     const int32_t id = run.Next_Int();
     const int32_t level = run.Next_Int();
     const int32_t duration = run.Next_Int();
-    if (Player) Player->Apply_Effect(id, level, duration);
+    if (Player) Apply_Effect(*Player, id, level, duration);
     return TScriptEnd::Go_On;
 }
 
 TScriptEnd Cmd_Cure_Poison(TScriptRun& run) {
     const int32_t level = run.Next_Int();
-    if (Player) Player->Cure_Poison(level);
+    if (Player) Cure_Poison(*Player, level);
     return TScriptEnd::Go_On;
 }
 
 TScriptEnd Cmd_Cure_Disease(TScriptRun& run) {
     const int32_t level = run.Next_Int();
-    if (Player) Player->Cure_Disease(level);
+    if (Player) Cure_Disease(*Player, level);
     return TScriptEnd::Go_On;
 }
 
 TScriptEnd Cmd_Full_Restore(TScriptRun&) {
     if (!Player) return TScriptEnd::Go_On;
-    Player->Cure_Disease(FULL_CURE_LEVEL);
-    Player->Cure_Poison(FULL_CURE_LEVEL);
-    Player->Heal(Player->MAX_HP, 0);
-    Player->Restore(Player->MAX_MP);
+    Cure_Disease(*Player, FULL_CURE_LEVEL);
+    Cure_Poison(*Player, FULL_CURE_LEVEL);
+    Heal(*Player, Player->MAX_HP, 0);
+    Restore(*Player, Player->MAX_MP);
     return TScriptEnd::Go_On;
 }
 

@@ -8,6 +8,9 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/derived_values.h"
+#include "creatures/healing.h"
+#include "creatures/light.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "platform/audio.h"
@@ -77,13 +80,13 @@ TScriptEnd Cmd_Rent_Room(TScriptRun& run) {
     Add_Message("You are given a complimentary meal and then shown to your room.", 4);
     Player->Hunger = FULLY_FED;
     Player->Thirst = FULLY_FED;
-    Player->TorchOff();
+    TorchOff(*Player);
     // The inn's fades set no end value: about 1.02 after the way out, just below 0 after the way back.
     Run_Screen_Fade(SCREEN_FADE_STEP);
     Place_Player(room);
     Player->Current_HP = Player->MAX_HP;
     Player->Current_MP = Player->MAX_MP;
-    Player->AdjHeartBeat();
+    AdjHeartBeat(*Player);
     Sleep_Until_Morning();
     Atmosphere();
     Run_Screen_Fade(-SCREEN_FADE_STEP);
@@ -115,7 +118,7 @@ TScriptEnd Cmd_Teach_Skill(TScriptRun& run) {
     PInv->GoldTransaction(-price);
     Player->SKILL[size_t(skill)] += 1;
     SFX("2_pos1");
-    Player->Update_Stats();
+    Update_Stats(*Player);
     Add_Message("You have gained a skill level in " + name + ".", 4);
     Add_Message(teacher + ": Good job! You'll be a master in no time.", 5);
     Add_Effect("Shower", Player->Tile, 2);

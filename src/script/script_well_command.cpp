@@ -4,6 +4,7 @@
 
 #include "core/message_log.h"
 #include "core/sound_requests.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -35,6 +36,6 @@ TScriptEnd Cmd_Visit_Well(TScriptRun&) {
     Add_Message("You have quenched your thirst.", WELL_MESSAGE_COLOUR);
     SFX("2_well");
     if (Selected_Ext_Tile) Add_Effect("Wellsplash", Selected_Ext_Tile->Tile, 0);
-    if (Player) Player->Update_Stats();
+    if (Player) Update_Stats(*Player);
     return TScriptEnd::Go_On;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/checks.h"
+#include "creatures/checks_search.h"
 #include "creatures/generation.h"
 #include "model/entity.h"
 #include "script/script_commands.h"
@@ -58,6 +59,6 @@ TScriptEnd Cmd_Dev_Map(TScriptRun& run) {
     const std::string name = run.Next();
     if (!Hooks.load_zone_in_place) return Script_Error("dev_map: zones cannot be loaded here");
     Hooks.load_zone_in_place(name);
-    if (Player) Player->AreaCheck();
+    if (Player) AreaCheck(*Player);
     return TScriptEnd::Go_On;
 }

@@ -5,6 +5,7 @@
 
 #include "core/message_log.h"
 #include "core/startup_assets.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -23,7 +24,7 @@ int32_t Use_Item(int32_t slot) {
     }
     if (!item->Script.empty()) Parse_Script(item->Script, Player->Tile, slot, 1);
     // The script may have loaded a zone or ended the game.
-    if (Player) Player->Update_Stats();
+    if (Player) Update_Stats(*Player);
     Advance_Stage();
     return 0;
 }

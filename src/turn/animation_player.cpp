@@ -9,6 +9,7 @@
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/attack.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -178,7 +179,7 @@ void End_Swing(TEntity& p, bool double_strike) {
     if (!double_strike) return;
     p.SkillFeat = 0;
     ClearBit(p.FLAG, EFLAG_DSTRIKE_READY);
-    p.Update_Stats();
+    Update_Stats(p);
 }
 
 }  // namespace

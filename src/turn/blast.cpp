@@ -9,6 +9,7 @@
 #include "core/sound_requests.h"
 #include "core/view_requests.h"
 #include "creatures/armour_wear.h"
+#include "creatures/damage.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -117,12 +118,12 @@ bool Blast_Coded_Object(int32_t t, int32_t damage) {
 
 void Blast_Bodies(int32_t t, int32_t damage, int32_t power) {
     if (Player && Player->Tile == t) {
-        Player->Trauma(damage, DAMAGE_BLAST, 0, 0, "");
+        Trauma(*Player, damage, DAMAGE_BLAST, 0, 0, "");
         for (int32_t slot = kBlastWornFirst; slot <= kBlastWornLast; ++slot) Damage_Armor(slot, DAMAGE_BLAST, damage);
     }
     if (!CheckBit(Map_Tile[size_t(t)].Flag, TFLAG_OCCUPIED)) return;
     for (const auto& e : Entity_List) {
-        if (e && e->Tile == t) e->Trauma(damage, DAMAGE_BLAST, 1, damage == power ? 1 : 0, "");
+        if (e && e->Tile == t) Trauma(*e, damage, DAMAGE_BLAST, 1, damage == power ? 1 : 0, "");
     }
 }
 

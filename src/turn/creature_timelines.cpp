@@ -16,6 +16,7 @@
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
+#include "creatures/damage.h"
 #include "creatures/projectiles.h"
 #include "creatures/spell_resolver.h"
 #include "model/entity.h"
@@ -125,7 +126,7 @@ bool Dying(TEntity& c, int32_t e) {
         if (e >= CT_DYING_THIRD_TICK) c.Frame = CT_DYING_FRAME + 2;
     }
     if (e <= CT_DYING_TICKS) return false;
-    c.Death();
+    Death(c);
     return true;
 }
 

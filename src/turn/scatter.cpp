@@ -8,7 +8,10 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
+#include "creatures/afflictions.h"
 #include "creatures/armour_wear.h"
+#include "creatures/checks_search.h"
+#include "creatures/damage.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -68,7 +71,7 @@ void Mist_At(int32_t t, int32_t kind) {
     for (const auto& e : Entity_List) {
         if (!e || e->Tile != t) continue;
         if (kind == SCATTER_CHARM) {
-            e->Charm(kCharmLevel, kCharmTurns);
+            Charm(*e, kCharmLevel, kCharmTurns);
         } else {
             e->Effect[size_t(EFFECT_POISONED)] = kFumeTurns;
             Add_Message(e->Name + " has been poisoned by the toxic fumes.", 5);
@@ -96,11 +99,11 @@ constexpr TAcidRow kAcidRows[] = {
 };
 
 void Acid_On_Player() {
-    if (Player->Attribute_Check(ATT_SPEED, 75) >= 1) {
+    if (Attribute_Check(*Player, ATT_SPEED, 75) >= 1) {
         Add_Message("You were able to avoid the splash of acid!", 5);
         return;
     }
-    Player->Trauma(Rand(45, 60), DAMAGE_BLAST, 0, 0, "");
+    Trauma(*Player, Rand(45, 60), DAMAGE_BLAST, 0, 0, "");
     const int32_t r = Rand(82, 93);
     for (const TAcidRow& row : kAcidRows) {
         if (row.slot != r || !Equipment_Slot_Filled(r)) continue;
@@ -145,7 +148,7 @@ int32_t AcidSpray(int32_t tile) {
     for (const int32_t t : Scatter_Pattern(tile, kAcidRadius)) {
         if (t < 0) continue;
         for (const auto& e : Entity_List) {
-            if (e && e->Tile == t) e->Trauma(Rand(1, 10) + 10, 0, 1, 0, "");
+            if (e && e->Tile == t) Trauma(*e, Rand(1, 10) + 10, 0, 1, 0, "");
         }
         if (Player && Player->Tile == t) Acid_On_Player();
     }

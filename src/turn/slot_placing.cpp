@@ -4,6 +4,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "creatures/checks_search.h"
 #include "model/entity.h"
 #include "platform/input.h"
 #include "turn/stage.h"
@@ -21,7 +22,7 @@ constexpr int32_t OWED_ROUND_COLOUR = 2;
 void Pay_One_Round() {
     Add_Message("Round used...[" + std::to_string(Sys.Skip_Turns) + "]", OWED_ROUND_COLOUR);
     Player->ActionLastTurn = ACTION_IDLE;
-    Player->AreaCheck();
+    AreaCheck(*Player);
     Advance_Stage();
     --Sys.Skip_Turns;
 }

@@ -12,6 +12,11 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/armour_wear.h"
+#include "creatures/damage.h"
+#include "creatures/derived_values.h"
+#include "creatures/healing.h"
+#include "creatures/light.h"
+#include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -143,7 +148,7 @@ constexpr int32_t POISON_DOSE_TURNS = 8;  // a dose strikes on turns divisible b
 
 // World damage: harm that no creature dealt.
 void World_Damage(TEntity& p, int32_t amount, int32_t type) {
-    p.Trauma(amount, type, 0, 0, "");
+    Trauma(p, amount, type, 0, 0, "");
 }
 
 void Count_Down_Effects(TEntity& p) {
@@ -157,7 +162,7 @@ void Count_Down_Effects(TEntity& p) {
         } else {
             turns -= 1;
         }
-        if (turns == 0) p.Remove_Effect(id);
+        if (turns == 0) Remove_Effect(p, id);
     }
 }
 
@@ -195,7 +200,7 @@ void Regenerate(TEntity& p) {
     }
     mp_interval = std::max(mp_interval, 1);
     hp_interval = std::max(hp_interval, 1);
-    if (Sys.TGTurns % hp_interval == 0 && p.Current_HP < p.MAX_HP) p.Heal(1, 1);
+    if (Sys.TGTurns % hp_interval == 0 && p.Current_HP < p.MAX_HP) Heal(p, 1, 1);
     if (Sys.TGTurns % mp_interval == 0 && p.Current_MP < p.MAX_MP)
         p.Current_MP = std::min(p.Current_MP + amount, p.MAX_MP);
 }
@@ -231,15 +236,15 @@ void Burn_Torch(TEntity& p) {
         Add_Message("You have used up a torch.", 1);
         inv.Torches -= 1;
         inv.Torch_Time = 0;
-        p.Update_Stats();
-        p.TorchOff();
+        Update_Stats(p);
+        TorchOff(p);
         return;
     }
     if (Weather.IsElementsActive == 0 || !Valid_Tile(p.Tile)) return;
     if (Sheltered(Map_Tile[size_t(p.Tile)])) return;
     const int32_t odds = Torch_Blow_Odds(Weather.EventType);
     if (odds == 0 || Rand(1, odds) != 1) return;
-    p.TorchOff();
+    TorchOff(p);
     Add_Message("Your torch has blown out!", 6);
 }
 
@@ -252,7 +257,7 @@ void Burn_Lantern(TEntity& p) {
         Add_Message("Your lantern has run out of oil.", 1);
         SFX("SFX_TorchOff");
         ClearBit(p.Light, LIGHT_LANTERN);
-        p.Adjust_Light();
+        Adjust_Light(p);
         Update_Overlays();
     }
     // A lantern worn dry stays at 0 and reports once.
@@ -401,14 +406,14 @@ int32_t Reduce_Quantity(int32_t slot) {
     if (!item || item->Description.empty()) return 0;
     TEntity& p = *Player;
     item->Quantity -= 1;
-    p.Update_Stats();
+    Update_Stats(p);
     // A stack that held no unit is used up as well, never left counting below 0.
     if (item->Quantity > 0) return 0;
     Add_Message("That was your last equipped " + item->Description + "!", 1);
     if (SFX_Notice) plat::PlaySound(SFX_Notice);
     PInv->Item[size_t(slot)] = std::make_shared<TItem>();
     Update_Overlays();
-    p.Update_Stats();
+    Update_Stats(p);
     return 0;
 }
 

@@ -11,6 +11,10 @@
 #include "core/sound_requests.h"
 #include "core/trap_lock_texts.h"
 #include "core/view_requests.h"
+#include "creatures/afflictions.h"
+#include "creatures/checks_search.h"
+#include "creatures/damage.h"
+#include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
@@ -66,19 +70,21 @@ void Spring_Blade(int32_t kind, int32_t tile, TEntity* victim) {
     ADVANCED_SFX(b.sound, tile);
     if (kind == 1) Add_Effect("Floor Steam", tile, 0);
     if (!victim) return;
-    if (victim->Attribute_Check(ATT_SPEED, kEvadeEasy) >= 1) {
+    if (Attribute_Check(*victim, ATT_SPEED, kEvadeEasy) >= 1) {
         Evaded();
         return;
     }
-    victim->Trauma(Rand(1, b.die) + b.bonus, b.type, 0, 0, "");
+    Trauma(*victim, Rand(1, b.die) + b.bonus, b.type, 0, 0, "");
 }
 
 void Spring_Stew(int32_t tile, TEntity* victim, bool is_player) {
     if (!victim || !is_player) return;
     Add_Effect("Gibs", tile, 1);
     ADVANCED_SFX("wet_trap", tile);
-    if (victim->Attribute_Check(ATT_SPEED, kEvadeSomewhat) >= 1) Evaded();
-    else victim->Catch_Disease(kStewDisease);
+    if (Attribute_Check(*victim, ATT_SPEED, kEvadeSomewhat) >= 1)
+        Evaded();
+    else
+        Catch_Disease(*victim, kStewDisease);
 }
 
 void Spring_Bomblets(int32_t tile) {
@@ -100,7 +106,7 @@ void Spring_Kind(int32_t kind, int32_t tile, TEntity* victim, bool is_player) {
     case 4:
         Add_Effect("Colored Smoke", tile, 2);
         ADVANCED_SFX("SFX_Poison", tile);
-        if (victim) victim->Apply_Effect(EFFECT_POISONED, 0, 20);
+        if (victim) Apply_Effect(*victim, EFFECT_POISONED, 0, 20);
         break;
     case 5:
         Spring_Stew(tile, victim, is_player);

@@ -9,6 +9,9 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/afflictions.h"
+#include "creatures/checks_search.h"
+#include "creatures/steps.h"
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "resources/qx_consts.h"
@@ -58,7 +61,7 @@ bool Someone_In_The_Way(int32_t t) {
     for (const std::shared_ptr<TEntity>& e : Entity_List) {
         if (!e || e->Tile != t) continue;
         if (e->Alignment == ALIGNMENT_NEUTRAL && e->Action == ACTION_IDLE && e->Mobility != MOBILITY_STAYS)
-            e->MoveRandom();
+            MoveRandom(*e);
         return true;
     }
     return false;
@@ -117,7 +120,7 @@ bool Scripted_Obstacle(int32_t t) {
     if (g_hooks.parse_script) g_hooks.parse_script(TTInfo::Get_Script(t), t, 0, 0);
     if (g_hooks.clear_mouse) g_hooks.clear_mouse();
     EndOfTurn(1);
-    if (Player) Player->AreaCheck();
+    if (Player) AreaCheck(*Player);
     return true;
 }
 
@@ -139,7 +142,7 @@ void Leave_Cell(TEntity& p) {
         Add_Effect("Footsplash", tile, SPLASH_MUD);
         if (Rand(1, LEECH_CHANCE) == LEECH_ROLL && !CheckBit(p.FLAG, EFLAG_BLOODBOIL)) {
             Add_Message("You have found Vampire Leeches on your legs after passing through the swamp!", 1);
-            p.Catch_Disease(EFLAG_BLOODBOIL);
+            Catch_Disease(p, EFLAG_BLOODBOIL);
         }
     }
     if (cell.Base > BASE_SWAMP) Add_Effect("Footsplash", tile, SPLASH_WATER);

@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/checks_search.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -182,10 +183,10 @@ void Anim_Step_End(bool step_done) {
     // and the later steps run on whatever player there is then.
     const std::shared_ptr<TEntity> self = Player;
     Arrive(*self);
-    self->AreaCheck();
+    AreaCheck(*self);
     if (!Player) return;
     TEntity& p = *Player;
-    if (p.SKILL[SKILL_HIDE_SHADOWS] > 0) p.Check_HideInShadow();
+    if (p.SKILL[SKILL_HIDE_SHADOWS] > 0) Check_HideInShadow(p);
     Arrival_Effects(p);
     p.Action = ACTION_IDLE;
     Advance_Stage();

@@ -26,7 +26,7 @@ void Remove_Record(const std::shared_ptr<TTInfo>& record) {
 }
 
 void Update_Player_Stats() {
-    if (Player) Player->Update_Stats();
+    if (Player) Recompute_Stats(*Player);
 }
 
 // A keg holds something when its first slot names an item; "RANDOM" marks a slot still waiting

@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/system.h"
+#include "creatures/afflictions.h"
 #include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
@@ -115,7 +116,7 @@ TEST_F(AfflictionsTest, CurseDecidesByAxiomProtectionAndWisdom) {
         const int32_t top = c.axiom == 3 ? 75 : 50;
         // The roll is drawn first in every case, also when nothing can come of it.
         const int32_t after = Seed_Where([&] { return Rand(1, top) == c.roll; });
-        EXPECT_EQ(p->Curse(), 0);
+        EXPECT_EQ(Curse(*p), 0);
         EXPECT_EQ(RndSeed(), after);
         EXPECT_EQ(Log(), (std::vector<Line>{{c.message, c.colour}}));
         EXPECT_EQ(CheckBit(p->FLAG, EFLAG_CURSED), c.cursed ? 1 : 0);
@@ -129,7 +130,7 @@ TEST_F(AfflictionsTest, CurseReadsThePlayersWisdomAndRepeatsOnTheCursed) {
     p->NET_ATT[6] = 10;
     SetBit(p->FLAG, EFLAG_CURSED);
     Seed_Where([] { return Rand(1, 50) == 11; });
-    p->Curse();
+    Curse(*p);
     EXPECT_EQ(Log(), (std::vector<Line>{{"[Wisdom check: FAILED!] You have been cursed!!", 2}}));
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_CURSED), 1);
 
@@ -140,22 +141,22 @@ TEST_F(AfflictionsTest, CurseReadsThePlayersWisdomAndRepeatsOnTheCursed) {
     other.NET_ATT[6] = 50;
     p->NET_ATT[6] = 60;
     Seed_Where([] { return Rand(1, 50) == 50; });
-    other.Curse();
+    Curse(other);
     EXPECT_EQ(CheckBit(other.FLAG, EFLAG_CURSED), 0);
     p->NET_ATT[6] = 5;
     Seed_Where([] { return Rand(1, 50) == 6; });
-    other.Curse();
+    Curse(other);
     EXPECT_EQ(CheckBit(other.FLAG, EFLAG_CURSED), 1);
 }
 
 TEST_F(AfflictionsTest, RemoveCurseLiftsOnlyAnExistingCurse) {
-    p->Remove_Curse();
+    Remove_Curse(*p);
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(p->FLAG, 0);
 
     SetBit(p->FLAG, EFLAG_CURSED);
     SetBit(p->FLAG, EFLAG_BLOODBOIL);
-    p->Remove_Curse();
+    Remove_Curse(*p);
     EXPECT_EQ(Log(), (std::vector<Line>{{"A curse has been lifted off of you!", 5}}));
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_CURSED), 0);
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_BLOODBOIL), 1);
@@ -168,7 +169,7 @@ TEST_F(AfflictionsTest, DiseaseSaveMustBeStrictlyBelowTheResistance) {
     p->NET_DIS_RESIST = 100;
     // 99 is below 100: avoided, nothing else.
     Seed_Where([] { return Rand(1, 100) == 99; });
-    p->Catch_Disease(9);
+    Catch_Disease(*p, 9);
     EXPECT_EQ(Log(), (std::vector<Line>{
                           {"[Save vs Disease: SUCCESS!] You have successfully avoided Bloodboil.",
                            4}}));
@@ -179,7 +180,7 @@ TEST_F(AfflictionsTest, DiseaseSaveMustBeStrictlyBelowTheResistance) {
     Reset_Message_Log_Globals();
     p->NET_DIS_RESIST = 100;
     Seed_Where([] { return Rand(1, 100) == 100; });
-    p->Catch_Disease(9);
+    Catch_Disease(*p, 9);
     EXPECT_EQ(Log(),
               (std::vector<Line>{
                   {"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2},
@@ -195,7 +196,7 @@ TEST_F(AfflictionsTest, DiseaseAlreadyCarriedOrOnACreatureChangesNothing) {
     SetBit(p->FLAG, EFLAG_DEADMANS_THIRST);
     const int32_t flag = p->FLAG;
     const int32_t state = RndSeed();
-    p->Catch_Disease(8);
+    Catch_Disease(*p, 8);
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(p->FLAG, flag);
     EXPECT_EQ(RndSeed(), state);  // not even a draw
@@ -204,8 +205,8 @@ TEST_F(AfflictionsTest, DiseaseAlreadyCarriedOrOnACreatureChangesNothing) {
     TEntity goblin;
     goblin.ID = 12;
     goblin.Tile = 2051;
-    goblin.Catch_Disease(10);
-    goblin.Catch_Disease(0);
+    Catch_Disease(goblin, 10);
+    Catch_Disease(goblin, 0);
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(goblin.FLAG, 0);
     EXPECT_EQ(RndSeed(), state);
@@ -241,7 +242,7 @@ TEST_F(AfflictionsTest, UnnamedDiseaseIsPickedByTheLevelBands) {
                     return false;
             return Rand(1, 100) >= 0;
         });
-        p->Catch_Disease(c.id);
+        Catch_Disease(*p, c.id);
         EXPECT_EQ(RndSeed(), after);
         EXPECT_EQ(p->FLAG & 0xfc0, 1 << c.disease);  // the stats pass owns the other bits
         EXPECT_EQ(Log(), (std::vector<Line>{{"[Save vs Disease: FAILED!] You have caught '" +
@@ -259,7 +260,7 @@ TEST_F(AfflictionsTest, PickedDiseaseMayBeOneAlreadyCarried) {
         Rand(7, 8);
         return Rand(8, 9) == 9 && Rand(1, 100) >= 30;
     });
-    p->Catch_Disease(0);
+    Catch_Disease(*p, 0);
     EXPECT_EQ(Log(),
               (std::vector<Line>{{"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2}}));
     EXPECT_EQ(p->FLAG & 0xfc0, 1 << EFLAG_BLOODBOIL);
@@ -292,7 +293,7 @@ TEST_F(AfflictionsTest, CureDiseaseReachesBitsSevenToLevelPlusSevenButNotBeyondE
         SCOPED_TRACE("level " + std::to_string(c.level));
         Reset_Message_Log_Globals();
         p->FLAG = c.before | others;
-        p->Cure_Disease(c.level);
+        Cure_Disease(*p, c.level);
         EXPECT_EQ(p->FLAG & (all | others), c.after | others);
         std::vector<Line> expected;
         for (const std::string& name : c.cured)
@@ -329,7 +330,7 @@ TEST_F(AfflictionsTest, CurePoisonRemovesTurnsAndDosesByLevel) {
         Reset_Message_Log_Globals();
         p->Effect[5] = c.turns;
         p->Effect_Level[5] = c.doses;
-        p->Cure_Poison(c.level);
+        Cure_Poison(*p, c.level);
         EXPECT_EQ(p->Effect[5], c.turns_after);
         EXPECT_EQ(p->Effect_Level[5], c.doses_after);
         EXPECT_EQ(Log(), (std::vector<Line>{{c.message, c.colour}}));
@@ -338,7 +339,7 @@ TEST_F(AfflictionsTest, CurePoisonRemovesTurnsAndDosesByLevel) {
 
 TEST_F(AfflictionsTest, CurePoisonOnTheUnpoisonedHasNoEffect) {
     p->Effect_Level[5] = 3;
-    p->Cure_Poison(6);
+    Cure_Poison(*p, 6);
     EXPECT_EQ(Log(), (std::vector<Line>{
                           {"You are not currently poisoned. This has no effect on you.", 1}}));
     EXPECT_EQ(p->Effect[5], 0);
@@ -372,7 +373,7 @@ protected:
 
 TEST_F(CharmTest, FailedSaveCharmsTheCreature) {
     Roll(50);  // not below a resistance of 50
-    goblin->Charm(2, 33);
+    Charm(*goblin, 2, 33);
     EXPECT_EQ(goblin->Alignment, 1);
     EXPECT_EQ(goblin->Target_Entity, nullptr);
     EXPECT_EQ(goblin->Effect[2], 33);
@@ -383,7 +384,7 @@ TEST_F(CharmTest, FailedSaveCharmsTheCreature) {
     // Charming again leaves the running charm's turns.
     Reset_Message_Log_Globals();
     const int32_t state = RndSeed();
-    goblin->Charm(6, 40);
+    Charm(*goblin, 6, 40);
     EXPECT_EQ(goblin->Effect[2], 33);
     EXPECT_EQ(Log(), (std::vector<Line>{{"Goblin is already charmed.", 5}}));
     EXPECT_EQ(RndSeed(), state);
@@ -409,7 +410,7 @@ TEST_F(CharmTest, RefusalsLeaveTheCreatureAsItWas) {
         goblin->FleeCond = c.flee;
         if (c.roll != 0) Roll(c.roll);
         const int32_t before = RndSeed();
-        goblin->Charm(c.level, 40);
+        Charm(*goblin, c.level, 40);
         if (c.roll == 0) {
             EXPECT_EQ(RndSeed(), before);
         }

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int32_t TILE = 5050;
-// Damage type 0 draws no hit sound in TEntity::Trauma, so a creature defender that neither dies
+// Damage type 0 draws no hit sound in Trauma, so a creature defender that neither dies
 // nor flees leaves the generator to this step alone.
 constexpr int32_t PLAIN = 0;
 

@@ -7,6 +7,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/checks_search.h"
 #include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
@@ -78,7 +79,7 @@ TEST_F(ChecksSearchTest, AttributeCheckPrintsPercentAndRollsAgainstTheBaseAttrib
             if (want == 0 && c.value >= c.difficulty) continue;  // cannot fail
             Seed_Where([&] { return (Rand(1, c.difficulty) <= c.value) == (want == 1); });
             Reset_Message_Log_Globals();
-            EXPECT_EQ(Player->Attribute_Check(4, c.difficulty), want);
+            EXPECT_EQ(Attribute_Check(*Player, 4, c.difficulty), want);
             ASSERT_EQ(Lines(), 1);
             EXPECT_EQ(Last(), std::string(c.text) + (want ? "SUCCESS!" : "FAILED!"));
             EXPECT_EQ(Message_List.First()->mG, want ? 250 : 100);  // colour 4 or 2
@@ -89,9 +90,9 @@ TEST_F(ChecksSearchTest, AttributeCheckPrintsPercentAndRollsAgainstTheBaseAttrib
 TEST_F(ChecksSearchTest, AttributeCheckSucceedsExactlyUpToTheAttribute) {
     Player->ATTRIBUTE[4] = 12;
     Seed_Where([] { return Rand(1, 25) == 12; });
-    EXPECT_EQ(Player->Attribute_Check(4, 25), 1);
+    EXPECT_EQ(Attribute_Check(*Player, 4, 25), 1);
     Seed_Where([] { return Rand(1, 25) == 13; });
-    EXPECT_EQ(Player->Attribute_Check(4, 25), 0);
+    EXPECT_EQ(Attribute_Check(*Player, 4, 25), 0);
 }
 
 TEST_F(ChecksSearchTest, AttributeCheckOnACreatureNeitherRollsNorWrites) {
@@ -99,7 +100,7 @@ TEST_F(ChecksSearchTest, AttributeCheckOnACreatureNeitherRollsNorWrites) {
     goblin->ID = 7;
     goblin->ATTRIBUTE[4] = 99;
     const int32_t seed = RndSeed();
-    EXPECT_EQ(goblin->Attribute_Check(4, 25), -1);
+    EXPECT_EQ(Attribute_Check(*goblin, 4, 25), -1);
     EXPECT_EQ(RndSeed(), seed);
     EXPECT_TRUE(Message_List.IsEmpty());
 }
@@ -108,14 +109,14 @@ TEST_F(ChecksSearchTest, AttributeCheckWithUnknownNamesAndBadDifficultyStillWork
     Player->ATTRIBUTE[1] = 20;
     Reset_Message_Log_Globals();
     SeedRnd(77);
-    Player->Attribute_Check(1, 40);
+    Attribute_Check(*Player, 1, 40);
     EXPECT_NE(Last().find("STRENGTH  Difficulty:  (50%)"), std::string::npos) << Last();
     // An attribute id that names nothing rolls against 0 and never reads past the attributes.
-    EXPECT_EQ(Player->Attribute_Check(9, 25), 0);
+    EXPECT_EQ(Attribute_Check(*Player, 9, 25), 0);
     EXPECT_EQ(Last(), "Attribute Check:   Difficulty: Easy (0%) = FAILED!");
-    EXPECT_EQ(Player->Attribute_Check(0, 25), 0);
+    EXPECT_EQ(Attribute_Check(*Player, 0, 25), 0);
     // A difficulty below 1 counts as 1 instead of dividing by zero.
-    EXPECT_EQ(Player->Attribute_Check(1, 0), 1);
+    EXPECT_EQ(Attribute_Check(*Player, 1, 0), 1);
     EXPECT_EQ(Last(), "Attribute Check: STRENGTH  Difficulty:  (2000%) = SUCCESS!");
 }
 
@@ -178,7 +179,7 @@ TEST_F(ChecksSearchTest, SearchFindsANeighbouringTrapOnceAndMarksIt) {
     Map_Tile[size_t(south)].Obj = 40;  // a chest: flagged, no floor marker
     SetSpot(40);
     Sys.ConstWalk = 1;
-    EXPECT_EQ(Player->AreaCheck(), 0);
+    EXPECT_EQ(AreaCheck(*Player), 0);
     EXPECT_TRUE(CheckBit(Map_Tile[size_t(east)].Flag, TFLAG_TRAP_KNOWN));
     EXPECT_EQ(Map_Tile[size_t(east)].Base_Decal, 166);
     EXPECT_TRUE(CheckBit(Map_Tile[size_t(south)].Flag, TFLAG_TRAP_KNOWN));
@@ -188,7 +189,7 @@ TEST_F(ChecksSearchTest, SearchFindsANeighbouringTrapOnceAndMarksIt) {
     EXPECT_EQ(Message_List.First()->mR, 250);  // colour 1
     EXPECT_EQ(Sys.ConstWalk, 0);
     // Known traps are not announced again.
-    Player->AreaCheck();
+    AreaCheck(*Player);
     EXPECT_EQ(Lines(), 2);
 }
 
@@ -199,11 +200,11 @@ TEST_F(ChecksSearchTest, SearchNeverFindsWithScoreZeroAndSkipsOtherTiles) {
     Object(Player->AreaTile[7], 0, 2);   // no tile code: not searched
     Map_Tile[size_t(Player->AreaTile[5])].Tile_Code = 1;  // no extended record: skipped
     SetSpot(0);
-    for (int32_t i = 0; i < 20; ++i) Player->AreaCheck();
+    for (int32_t i = 0; i < 20; ++i) AreaCheck(*Player);
     EXPECT_FALSE(CheckBit(Map_Tile[size_t(east)].Flag, TFLAG_TRAP_KNOWN));
     EXPECT_TRUE(Message_List.IsEmpty());
     SetSpot(40);
-    Player->AreaCheck();
+    AreaCheck(*Player);
     EXPECT_FALSE(CheckBit(Map_Tile[size_t(Player->AreaTile[1])].Flag, TFLAG_TRAP_KNOWN));
     EXPECT_FALSE(CheckBit(Map_Tile[size_t(Player->AreaTile[7])].Flag, TFLAG_TRAP_KNOWN));
     EXPECT_EQ(Lines(), 1);
@@ -223,17 +224,17 @@ TEST_F(ChecksSearchTest, SearchDrawsOncePerSearchedObjectAndComparesWithTheScore
         return Rand(1, 40) == 21;
     });
     const int32_t seed = RndSeed();
-    Player->AreaCheck();
+    AreaCheck(*Player);
     EXPECT_FALSE(CheckBit(Map_Tile[size_t(east)].Flag, TFLAG_TRAP_KNOWN));
     SeedRnd(seed);
     for (int i = 0; i < 3; ++i) Rand(1, 40);
     const int32_t after = RndSeed();
     SeedRnd(seed);
-    Player->AreaCheck();
+    AreaCheck(*Player);
     EXPECT_EQ(RndSeed(), after);
     SetSpot(21);  // a draw equal to the score finds it
     SeedRnd(seed);
-    Player->AreaCheck();
+    AreaCheck(*Player);
     EXPECT_TRUE(CheckBit(Map_Tile[size_t(east)].Flag, TFLAG_TRAP_KNOWN));
 }
 
@@ -242,7 +243,7 @@ TEST_F(ChecksSearchTest, TrapUnderThePlayerSpringsEvenWhenKnown) {
     SetBit(Map_Tile[TILE].Flag, TFLAG_TRAP_KNOWN);
     Sys.GameOption[11] = 1;
     SetSpot(0);
-    Player->AreaCheck();
+    AreaCheck(*Player);
     EXPECT_EQ(Map_Tile[TILE].Base_Decal, 166);
     EXPECT_EQ(x->Trap, 0);  // springing removes the trap
     EXPECT_FALSE(CheckBit(Sys.Challenges, 1));
@@ -256,14 +257,14 @@ TEST_F(ChecksSearchTest, SearchOfAnotherRecordOrPastTheMapEdgeIsHarmless) {
     Object(Player->AreaTile[3], 1, 2);
     SetSpot(40);
     goblin->NET_SKILL[19] = 40;
-    EXPECT_EQ(goblin->AreaCheck(), 0);  // only the player searches
+    EXPECT_EQ(AreaCheck(*goblin), 0);  // only the player searches
     EXPECT_TRUE(Message_List.IsEmpty());
     // The top-left corner: neighbours beyond the edge are 0 and never searched.
     Object(0, 1, 2);
     Player->Tile = 0;
     Player->X = Player->Y = Player->IsYOdd = 0;
     Player->UpdateZones();
-    Player->AreaCheck();
+    AreaCheck(*Player);
     EXPECT_FALSE(CheckBit(Map_Tile[0].Flag, TFLAG_TRAP_KNOWN));
 }
 
@@ -273,10 +274,10 @@ TEST_F(ChecksSearchTest, HidingDependsOnTileLightSkillAndCover) {
     Map_Tile[size_t(Player->AreaTile[7])].Obj = 300;  // cover 18
     Map_Tile[size_t(Player->AreaTile[4])].Obj = 249;  // too small to hide behind
     Map_Tile[TILE].LUM = 37;
-    Player->Check_HideInShadow();
+    Check_HideInShadow(*Player);
     EXPECT_TRUE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
     Map_Tile[TILE].LUM = 38;
-    Player->Check_HideInShadow();
+    Check_HideInShadow(*Player);
     EXPECT_FALSE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
 
     Map_Tile[TILE].LUM = 0;
@@ -303,7 +304,7 @@ TEST_F(ChecksSearchTest, HidingDependsOnTileLightSkillAndCover) {
         Player->Light = 0;
         SetBit(Player->FLAG, EFLAG_HIDDEN);
         c.set();
-        EXPECT_EQ(Player->Check_HideInShadow(), 0);
+        EXPECT_EQ(Check_HideInShadow(*Player), 0);
         EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_HIDDEN) != 0, c.hidden);
     }
 }
@@ -317,10 +318,10 @@ TEST_F(ChecksSearchTest, NeighboursBeyondTheMapEdgeGiveNoCover) {
     Player->UpdateZones();
     Player->NET_SKILL[10] = 1;  // score 5
     Map_Tile[0].LUM = 5;
-    Player->Check_HideInShadow();
+    Check_HideInShadow(*Player);
     EXPECT_FALSE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
     Map_Tile[0].LUM = 4;
-    Player->Check_HideInShadow();
+    Check_HideInShadow(*Player);
     EXPECT_TRUE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
 }
 

@@ -9,6 +9,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/damage.h"
 #include "model/entity.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
@@ -79,7 +80,7 @@ TEST_F(DamageTest, DamageLineNamesTheKindAndUnit) {
         Reset_Entity_Globals();
         Reset_Message_Log_Globals();
         auto g = Creature();
-        g->Trauma(c.amount, c.type, 0, 0);
+        Trauma(*g, c.amount, c.type, 0, 0);
         EXPECT_EQ(g->Current_HP, 100 - c.amount);
         EXPECT_EQ(Last_Line(), c.line);
         EXPECT_EQ(Message_List.First()->mG, 250);  // colour 4
@@ -87,7 +88,7 @@ TEST_F(DamageTest, DamageLineNamesTheKindAndUnit) {
 }
 
 TEST_F(DamageTest, PlayerLineIsRedAndQuietTypesDoNotRecoil) {
-    Player->Trauma(3, DAMAGE_BLUDGEON, 0, 0);
+    Trauma(*Player, 3, DAMAGE_BLUDGEON, 0, 0);
     EXPECT_EQ(Last_Line(), "Aldric suffers 3 points of physical injury.");
     EXPECT_EQ(Message_List.First()->mG, 100);  // colour 2
     EXPECT_EQ(Player->Current_HP, 47);
@@ -95,11 +96,11 @@ TEST_F(DamageTest, PlayerLineIsRedAndQuietTypesDoNotRecoil) {
 
     for (int32_t type : {DAMAGE_POISON, DAMAGE_HUNGER, DAMAGE_DEHYDRATE}) {
         Player->Action = ACTION_IDLE;
-        Player->Trauma(1, type, 0, 0);
+        Trauma(*Player, 1, type, 0, 0);
         EXPECT_EQ(Player->Action, ACTION_IDLE) << type;
     }
     // No recoil once the hit points are gone; the player never dies here.
-    Player->Trauma(100, 0, 0, 0);
+    Trauma(*Player, 100, 0, 0, 0);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
     EXPECT_LE(Player->Current_HP, 0);
 }
@@ -126,7 +127,7 @@ TEST_F(DamageTest, ImmunityStopsTheHitWithItsOwnLine) {
         Reset_Message_Log_Globals();
         auto g = Creature();
         g->NPC_Immunity = c.code;
-        g->Trauma(10, c.type, 1, 0);
+        Trauma(*g, 10, c.type, 1, 0);
         EXPECT_EQ(g->Current_HP, 100);
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.line});
         EXPECT_EQ(Message_List.First()->mG, 180);  // colour 1
@@ -136,7 +137,7 @@ TEST_F(DamageTest, ImmunityStopsTheHitWithItsOwnLine) {
     // A code of another class does not protect.
     auto g = Creature();
     g->NPC_Immunity = 9;
-    g->Trauma(10, DAMAGE_PIERCE, 0, 0);
+    Trauma(*g, 10, DAMAGE_PIERCE, 0, 0);
     EXPECT_EQ(g->Current_HP, 90);
 }
 
@@ -175,7 +176,7 @@ TEST_F(DamageTest, ResistanceHalvesWithTheFractionDropped) {
         Reset_Message_Log_Globals();
         auto g = Creature();
         g->NPC_Resistance = c.code;
-        g->Trauma(c.amount, c.type, 0, 0);
+        Trauma(*g, c.amount, c.type, 0, 0);
         EXPECT_EQ(g->Current_HP, 100 - c.amount / 2);
         EXPECT_EQ(Log_Lines(), (std::vector<std::string>{c.resist, c.line}));
     }
@@ -205,7 +206,7 @@ TEST_F(DamageTest, SaveNeedsADrawStrictlyBelowTheResistance) {
             (c.magick_save ? g->NET_MAG_RESIST : g->NET_ELM_RESIST) = saves ? draw + 1 : draw;
             // The other save never applies to this type.
             (c.magick_save ? g->NET_ELM_RESIST : g->NET_MAG_RESIST) = 101;
-            g->Trauma(10, c.type, 0, 0);
+            Trauma(*g, 10, c.type, 0, 0);
             if (saves) {
                 EXPECT_EQ(g->Current_HP, 100);
                 EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.saved});
@@ -218,24 +219,24 @@ TEST_F(DamageTest, SaveNeedsADrawStrictlyBelowTheResistance) {
     // Hard bounds: 1 never saves, 101 always does.
     auto g = Creature();
     g->NET_ELM_RESIST = 1;
-    for (int32_t i = 0; i < 50; ++i) g->Trauma(1, DAMAGE_FIRE, 0, 0);
+    for (int32_t i = 0; i < 50; ++i) Trauma(*g, 1, DAMAGE_FIRE, 0, 0);
     EXPECT_EQ(g->Current_HP, 50);
     g->NET_ELM_RESIST = 101;
-    for (int32_t i = 0; i < 50; ++i) g->Trauma(1, DAMAGE_FIRE, 0, 0);
+    for (int32_t i = 0; i < 50; ++i) Trauma(*g, 1, DAMAGE_FIRE, 0, 0);
     EXPECT_EQ(g->Current_HP, 50);
 }
 
 TEST_F(DamageTest, FreezingSavesOnlyThePlayerAndIsStoppedOnlyOnCreatures) {
     auto g = Creature();
     g->NET_ELM_RESIST = 101;  // no save for creatures
-    g->Trauma(6, DAMAGE_FREEZE, 0, 0);
+    Trauma(*g, 6, DAMAGE_FREEZE, 0, 0);
     EXPECT_EQ(g->Current_HP, 94);
 
     Player->NPC_Immunity = 2;  // no immunity check on the player
-    Player->Trauma(6, DAMAGE_FREEZE, 0, 0);
+    Trauma(*Player, 6, DAMAGE_FREEZE, 0, 0);
     EXPECT_EQ(Player->Current_HP, 44);
     Player->NET_ELM_RESIST = 101;
-    Player->Trauma(6, DAMAGE_FREEZE, 0, 0);
+    Trauma(*Player, 6, DAMAGE_FREEZE, 0, 0);
     EXPECT_EQ(Player->Current_HP, 44);
     EXPECT_EQ(Last_Line(), "[Save vs. Element: SUCCESS!] Aldric incurred no freezing damage.");
 }
@@ -244,57 +245,57 @@ TEST_F(DamageTest, GodModeRaisesCreditedHitsAndKeepsThePlayerAlive) {
     Sys.GodMode = 1;
     auto resistant = Creature("Ogre", 1000);
     resistant->NPC_Resistance = 11;
-    resistant->Trauma(3, DAMAGE_BLUDGEON, 1, 0);
+    Trauma(*resistant, 3, DAMAGE_BLUDGEON, 1, 0);
     EXPECT_EQ(resistant->Current_HP, 750);
 
     auto immune = Creature("Ghost", 1000);
     immune->NPC_Immunity = 11;
-    immune->Trauma(3, DAMAGE_BLUDGEON, 1, 0);
+    Trauma(*immune, 3, DAMAGE_BLUDGEON, 1, 0);
     EXPECT_EQ(immune->Current_HP, 1000);
 
     auto plain = Creature("Rat", 1000);
-    plain->Trauma(3, DAMAGE_BLUDGEON, 0, 0);  // no credit: unchanged amount
+    Trauma(*plain, 3, DAMAGE_BLUDGEON, 0, 0);  // no credit: unchanged amount
     EXPECT_EQ(plain->Current_HP, 997);
 
-    Player->Trauma(4, DAMAGE_BLUDGEON, 1, 0);  // the clam
+    Trauma(*Player, 4, DAMAGE_BLUDGEON, 1, 0);  // the clam
     EXPECT_EQ(Last_Line(), "Aldric suffers 500 points of physical injury.");
     EXPECT_EQ(Player->Current_HP, 1);
 
     Sys.GodMode = 0;
-    Player->Trauma(4, DAMAGE_BLUDGEON, 0, 0);
+    Trauma(*Player, 4, DAMAGE_BLUDGEON, 0, 0);
     EXPECT_EQ(Player->Current_HP, -3);
 }
 
 TEST_F(DamageTest, BleedingHitsSplashTheFloor) {
     // The player always bleeds red onto the floor; each hit raises the splash one stage.
-    Player->Trauma(1, DAMAGE_SLASH, 0, 0);
+    Trauma(*Player, 1, DAMAGE_SLASH, 0, 0);
     EXPECT_EQ(Map_Tile[TILE + 2].Base_Decal, 116);
-    Player->Trauma(1, 0, 0, 0);
+    Trauma(*Player, 1, 0, 0, 0);
     EXPECT_EQ(Map_Tile[TILE + 2].Base_Decal, 117);
     for (int32_t type : {DAMAGE_FIRE, DAMAGE_ELECTRIC, DAMAGE_POISON, DAMAGE_HUNGER, 20, 21})
-        Player->Trauma(1, type, 0, 0);
+        Trauma(*Player, 1, type, 0, 0);
     EXPECT_EQ(Map_Tile[TILE + 2].Base_Decal, 117);
 
     // Of creatures only red blood marks the floor.
     auto red = Creature();
-    red->Trauma(1, DAMAGE_PIERCE, 0, 0);
+    Trauma(*red, 1, DAMAGE_PIERCE, 0, 0);
     EXPECT_EQ(Map_Tile[TILE].Base_Decal, 116);
     auto green = Creature();
     green->BloodType = 2;
     green->Tile = TILE + 1;
-    green->Trauma(1, DAMAGE_PIERCE, 0, 0);
+    Trauma(*green, 1, DAMAGE_PIERCE, 0, 0);
     EXPECT_EQ(Map_Tile[TILE + 1].Base_Decal, 0);
 }
 
 TEST_F(DamageTest, HurtCreatureRecoilsUnlessBurnedOrPoisoned) {
     auto g = Creature();
-    g->Trauma(1, DAMAGE_FIRE, 0, 0);
-    g->Trauma(1, DAMAGE_POISON, 0, 0);
+    Trauma(*g, 1, DAMAGE_FIRE, 0, 0);
+    Trauma(*g, 1, DAMAGE_POISON, 0, 0);
     EXPECT_EQ(g->Action, ACTION_IDLE);
-    g->Trauma(1, DAMAGE_BITE, 0, 0);
+    Trauma(*g, 1, DAMAGE_BITE, 0, 0);
     EXPECT_EQ(g->Action, ACTION_HIT);
     EXPECT_EQ(g->ActionStage, 1);
-    g->Trauma(1, DAMAGE_BITE, 0, 0);  // busy: stays in its action
+    Trauma(*g, 1, DAMAGE_BITE, 0, 0);  // busy: stays in its action
     EXPECT_EQ(g->Action, ACTION_HIT);
 }
 
@@ -303,7 +304,7 @@ TEST_F(DamageTest, CriticallyInjuredCreatureMayFlee) {
     auto g = Creature("Kobold", 10);
     g->FleeCond = 0;
     Seed_Where([] { return Rand(1, 10) == 1; });
-    g->Trauma(8, 0, 0, 0);
+    Trauma(*g, 8, 0, 0, 0);
     EXPECT_EQ(g->Effect[EFFECT_SCARED], 50);
     EXPECT_EQ(Last_Line(), "Kobold is critically injured and attempts to flee!");
 
@@ -311,7 +312,7 @@ TEST_F(DamageTest, CriticallyInjuredCreatureMayFlee) {
     auto h = Creature("Kobold", 10);
     h->FleeCond = 0;
     const int32_t state = RndSeed();
-    h->Trauma(7, 0, 0, 0);
+    Trauma(*h, 7, 0, 0, 0);
     EXPECT_EQ(h->Effect[EFFECT_SCARED], 0);
     EXPECT_EQ(RndSeed(), state);
 
@@ -319,11 +320,11 @@ TEST_F(DamageTest, CriticallyInjuredCreatureMayFlee) {
     auto k = Creature("Kobold", 10);
     k->FleeCond = 0;
     Seed_Where([] { return Rand(1, 10) != 1; });
-    k->Trauma(9, 0, 0, 0);
+    Trauma(*k, 9, 0, 0, 0);
     EXPECT_EQ(k->Effect[EFFECT_SCARED], 0);
     auto m = Creature("Kobold", 10);
     Seed_Where([] { return Rand(1, 10) == 1; });
-    m->Trauma(9, 0, 0, 0);
+    Trauma(*m, 9, 0, 0, 0);
     EXPECT_EQ(m->Effect[EFFECT_SCARED], 0);
 }
 
@@ -332,14 +333,14 @@ TEST_F(DamageTest, CreatureAfraidOfFireMayFleeFromItButNotWhenDying) {
     g->FleeCond = 3;
     // The failed element save is drawn first, then the fright.
     Seed_Where([] { return Rand(1, 100) >= 0 && Rand(1, 4) == 1; });
-    g->Trauma(5, DAMAGE_FIRE, 0, 0);
+    Trauma(*g, 5, DAMAGE_FIRE, 0, 0);
     EXPECT_EQ(g->Effect[EFFECT_SCARED], 20);
     EXPECT_EQ(Last_Line(), "Wolf is frightened by the fire and flees!");
 
     auto d = Creature("Wolf", 5);
     d->FleeCond = 3;
     Seed_Where([] { return Rand(1, 100) >= 0 && Rand(1, 4) == 1; });
-    d->Trauma(5, DAMAGE_FIRE, 0, 0);
+    Trauma(*d, 5, DAMAGE_FIRE, 0, 0);
     EXPECT_EQ(d->Effect[EFFECT_SCARED], 0);
     EXPECT_EQ(d->Action, ACTION_DYING);
 }
@@ -348,11 +349,11 @@ TEST_F(DamageTest, PlayerHurtingANeutralAngersItAndIsACrime) {
     auto n = Creature("Farmer", 100);
     n->Alignment = 1;
     n->FrameCount = 17;
-    n->Trauma(5, 0, 0, 0);  // nobody to blame
+    Trauma(*n, 5, 0, 0, 0);  // nobody to blame
     EXPECT_EQ(n->Alignment, 1);
     EXPECT_FALSE(CheckBit(Player->FLAG, EFLAG_CRIME));
 
-    n->Trauma(5, 0, 1, 0);
+    Trauma(*n, 5, 0, 1, 0);
     EXPECT_EQ(n->Alignment, 2);
     EXPECT_EQ(n->Mobility, 1);  // it leaves its post
     EXPECT_TRUE(CheckBit(Player->FLAG, EFLAG_CRIME));
@@ -362,12 +363,12 @@ TEST_F(DamageTest, PlayerHurtingANeutralAngersItAndIsACrime) {
     auto s = Creature("Guard", 100);
     s->Alignment = 1;
     s->FrameCount = 16;
-    s->Trauma(5, 0, 1, 0);
+    Trauma(*s, 5, 0, 1, 0);
     EXPECT_EQ(s->Mobility, 2);
     Player->FLAG = 0;
     auto k = Creature("Miller", 5);
     k->Alignment = 1;
-    k->Trauma(5, 0, 1, 0);
+    Trauma(*k, 5, 0, 1, 0);
     EXPECT_EQ(k->Alignment, 1);
     EXPECT_FALSE(CheckBit(Player->FLAG, EFLAG_CRIME));
 }
@@ -381,7 +382,7 @@ TEST_F(DamageTest, KillingBlowStartsDyingAndCreditsThePlayer) {
     auto prey = Creature("Rabbit", 10);
     g->Target_Entity = prey;
     Player->Target_Entity = g;
-    g->Trauma(12, DAMAGE_SLASH, 1, 0);
+    Trauma(*g, 12, DAMAGE_SLASH, 1, 0);
     EXPECT_EQ(g->Current_HP, -2);
     EXPECT_EQ(g->Action, ACTION_DYING);
     EXPECT_EQ(g->Target_Entity, nullptr);
@@ -395,7 +396,7 @@ TEST_F(DamageTest, KillingBlowStartsDyingAndCreditsThePlayer) {
     // A dying creature takes nothing more: no line, no number, no draw.
     const auto lines = Log_Lines();
     const int32_t state = RndSeed();
-    g->Trauma(50, DAMAGE_CLEAVE, 1, 0);
+    Trauma(*g, 50, DAMAGE_CLEAVE, 1, 0);
     EXPECT_EQ(g->Current_HP, -2);
     EXPECT_EQ(Log_Lines(), lines);
     EXPECT_EQ(RndSeed(), state);
@@ -403,7 +404,7 @@ TEST_F(DamageTest, KillingBlowStartsDyingAndCreditsThePlayer) {
 
     // Without credit: no experience, no kill.
     auto h = Creature("Bat", 1);
-    h->Trauma(3, 0, 0, 0);
+    Trauma(*h, 3, 0, 0, 0);
     EXPECT_EQ(h->Action, ACTION_DYING);
     EXPECT_EQ(Player->Current_XP, control.Current_XP);
     EXPECT_EQ(Sys.GameStats[2], 1);
@@ -412,7 +413,7 @@ TEST_F(DamageTest, KillingBlowStartsDyingAndCreditsThePlayer) {
 TEST_F(DamageTest, KillAndHitStatistics) {
     auto kill = [](int32_t type, int32_t magick, int32_t amount = 20) {
         auto g = Creature("Goblin", 10);
-        g->Trauma(amount, type, 1, magick);
+        Trauma(*g, amount, type, 1, magick);
     };
     kill(DAMAGE_ARROW, 0, 30);
     kill(DAMAGE_PORTCULIS, 0, 90);  // type 9: not a largest hit
@@ -426,7 +427,7 @@ TEST_F(DamageTest, KillAndHitStatistics) {
 }
 
 TEST_F(DamageTest, DeathsDecideTheChallenges) {
-    auto credited_kill = [](int32_t type) { Creature("Goblin", 1)->Trauma(5, type, 1, 0); };
+    auto credited_kill = [](int32_t type) { Trauma(*Creature("Goblin", 1), 5, type, 1, 0); };
     // Four arrow kills out of five keep the True Ranger; Pacifist holds through 20 kills.
     for (int32_t i = 0; i < 4; ++i) credited_kill(DAMAGE_ARROW);
     credited_kill(DAMAGE_SLASH);
@@ -457,15 +458,15 @@ TEST_F(DamageTest, FriendlyDeathFailsTheTrueHealerWhoeverKills) {
     for (const char* name : {"Baizel", "Crazy Bernard", "An injured man"}) {
         auto f = Creature(name, 1);
         f->Alignment = 1;
-        f->Trauma(5, DAMAGE_BLUDGEON, 0, 0);
+        Trauma(*f, 5, DAMAGE_BLUDGEON, 0, 0);
     }
     auto hostile = Creature("Bandit", 1);
-    hostile->Trauma(5, DAMAGE_BLUDGEON, 0, 0);
+    Trauma(*hostile, 5, DAMAGE_BLUDGEON, 0, 0);
     EXPECT_TRUE(CheckBit(Sys.Challenges, 5));
 
     auto angered = Creature("Innkeeper", 1);
     angered->Alignment = 2;
-    angered->Trauma(5, DAMAGE_BLUDGEON, 0, 0);  // a trap: nobody credited
+    Trauma(*angered, 5, DAMAGE_BLUDGEON, 0, 0);  // a trap: nobody credited
     EXPECT_FALSE(CheckBit(Sys.Challenges, 5));
 }
 
@@ -484,13 +485,13 @@ TEST_F(DamageTest, DeathDuringAWalkLeavesTheWalkAndTheRecordIntact) {
     SetBit(Map_Tile[size_t(ahead)].Flag, TFLAG_RESERVED);
     b->Target_Entity = a;
     a->Target_Entity = b;
-    b->Trauma(20, DAMAGE_POISON, 1, 0);  // a bloodless kill: the floor stays clean until death
+    Trauma(*b, 20, DAMAGE_POISON, 1, 0);  // a bloodless kill: the floor stays clean until death
     ASSERT_EQ(b->Action, ACTION_DYING);
 
     std::vector<std::string> visited;
     for (const auto& e : Entity_List) {
         visited.push_back(e->Name);
-        if (e->Action == ACTION_DYING) e->Death();
+        if (e->Action == ACTION_DYING) Death(*e);
     }
     EXPECT_EQ(visited, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(Entity_List.Count(), 2);
@@ -512,7 +513,7 @@ TEST_F(DamageTest, DeathDuringAWalkLeavesTheWalkAndTheRecordIntact) {
     // A missile still in flight lands on the dead record: nothing happens.
     const int32_t experience = Player->Current_XP;
     const int32_t lines = Message_List.Count();
-    b->Trauma(20, DAMAGE_ARROW, 1, 0);
+    Trauma(*b, 20, DAMAGE_ARROW, 1, 0);
     EXPECT_EQ(Sys.GameStats[2], 1);
     EXPECT_EQ(Player->Current_XP, experience);
     EXPECT_EQ(Message_List.Count(), lines);
@@ -525,7 +526,7 @@ TEST_F(DamageTest, DeathOfTheOnlyCreatureDuringAWalkEndsTheWalk) {
     int32_t seen = 0;
     for (const auto& e : Entity_List) {
         ++seen;
-        e->Death();
+        Death(*e);
     }
     EXPECT_EQ(seen, 1);
     EXPECT_TRUE(Entity_List.IsEmpty());
@@ -541,7 +542,7 @@ TEST_F(DamageTest, CrushedCreatureIsRemovedCountedAndMarkedDead) {
     person->Tile = TILE + 1;
     SetBit(Map_Tile[TILE + 1].Flag, TFLAG_OCCUPIED);
     beast->Award_XP = 900;
-    for (const auto& e : Entity_List) e->Crushed();
+    for (const auto& e : Entity_List) Crushed(*e);
 
     EXPECT_TRUE(Entity_List.IsEmpty());
     const std::vector<std::string> lines = Log_Lines();

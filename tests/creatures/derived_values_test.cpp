@@ -6,6 +6,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -56,7 +57,7 @@ TEST_F(DerivedValuesTest, WorkedExampleWithASword) {
     auto sword = Put(86, "Sword", 25);
     sword->Base_Damage = 6;
     ASSERT_EQ(sword->Skill_Level_Req(), 3);
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->BASE_DAMAGE, 16);
     EXPECT_EQ(p->NET_DAMAGE, 16);
     EXPECT_EQ(p->BASE_TOHIT, 10);
@@ -75,7 +76,7 @@ TEST_F(DerivedValuesTest, TierCountFollowsTheWeaponSkill) {
     for (auto [skill, tiers] : {std::pair{0, 0}, {-3, 0}, {1, 1}, {6, 5}, {7, 6}, {14, 9},
                                 {57, 17}, {58, 18}, {200, 18}}) {
         p->SKILL[21] = skill;
-        p->Update_Stats();
+        Update_Stats(*p);
         EXPECT_EQ(p->BASE_TOHIT, tiers) << "skill " << skill;
     }
 }
@@ -90,7 +91,7 @@ TEST_F(DerivedValuesTest, CombatModesRoundSinglePrecisionProducts) {
         Sys.CombatMode = c.mode;
         p->ATTRIBUTE[DEX] = 50;
         p->SKILL[20] = c.unarmed;
-        p->Update_Stats();
+        Update_Stats(*p);
         EXPECT_EQ(p->NET_DAMAGE, c.damage) << "mode " << c.mode << " unarmed " << c.unarmed;
         EXPECT_EQ(p->NET_TOHIT, c.tohit) << "mode " << c.mode << " unarmed " << c.unarmed;
     }
@@ -101,7 +102,7 @@ TEST_F(DerivedValuesTest, BaseResistancesByAttributeMean) {
                              {159, 98}, {160, 99}, {400, 99}}) {
         p->ATTRIBUTE[STR] = h;
         p->ATTRIBUTE[END] = h;
-        p->Update_Stats();
+        Update_Stats(*p);
         EXPECT_EQ(p->NET_TOX_RESIST, resist) << "h " << h;
     }
     // Medicine adds to the toxin and disease resistances, which stay at 99 or below.
@@ -109,7 +110,7 @@ TEST_F(DerivedValuesTest, BaseResistancesByAttributeMean) {
     for (auto [h, resist] : {std::pair{50, 82}, {100, 99}}) {
         p->ATTRIBUTE[STR] = h;
         p->ATTRIBUTE[END] = h;
-        p->Update_Stats();
+        Update_Stats(*p);
         EXPECT_EQ(p->NET_TOX_RESIST, resist) << "h " << h;
     }
 }
@@ -121,7 +122,7 @@ TEST_F(DerivedValuesTest, ItemBonusesComeAfterConditionsAndResistances) {
     auto ring = Put(90, "Ring");
     ring->Bonus = {1, 20, 0};  // Strength, Meditation
     ring->BonusVal = {6, 5, 0};
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->NET_ATT[STR], 6 + 6);  // 20 x 0.5 = 10, x 0.6 = 6, then the ring's 6
     EXPECT_EQ(p->NET_ATT[DEX], 12);
     EXPECT_EQ(p->NET_SKILL[13], 5);
@@ -132,11 +133,11 @@ TEST_F(DerivedValuesTest, ResistanceHeldAt99ByItemsRisesUnderGreatProtection) {
     auto amulet = Put(84, "Amulet");
     amulet->Bonus = {44, 0, 0};
     amulet->BonusVal = {200, 0, 0};
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->NET_MAG_RESIST, 99);
     EXPECT_EQ(p->FLAG_BONUS_R3, 1);
     p->Effect[26] = 3;
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->NET_MAG_RESIST, 119);
     EXPECT_EQ(p->NET_ELM_RESIST, 119);
 }
@@ -153,7 +154,7 @@ TEST_F(DerivedValuesTest, BurdenBitsByLoad) {
                           Case{0, 0.0f, 0, 1}, Case{0, 5.0f, 0, 1}}) {
         p->ATTRIBUTE[STR] = c.strength;
         Put(10, "Anvil")->Weight = c.load;
-        p->Update_Stats();
+        Update_Stats(*p);
         EXPECT_EQ(Flag(EFLAG_ENCUMBERED), c.encumbered) << c.strength << " " << c.load;
         EXPECT_EQ(Flag(EFLAG_OVERBURDENED), c.overburdened) << c.strength << " " << c.load;
     }
@@ -171,7 +172,7 @@ TEST_F(DerivedValuesTest, LoadCountsStacksWaterskinsTorchesAndTheHeldItem) {
     Held_Item->Weight = 10.0f;
     Held_Item->Quantity = 3;  // 30
     PInv->Torches = 30;       // 6
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_FLOAT_EQ(skin->Weight, 3.0f);
     EXPECT_FLOAT_EQ(p->Current_Weight, 89.0f);
     EXPECT_EQ(Flag(EFLAG_ENCUMBERED), 1);  // exactly 89 per cent of 100
@@ -181,7 +182,7 @@ TEST_F(DerivedValuesTest, BurdenCutsToHitAndDamage) {
     p->ATTRIBUTE[DEX] = 50;  // damage and to-hit 10; maximum 200
     for (auto [load, value] : {std::pair{0.0f, 10}, {180.0f, 8}, {200.0f, 6}}) {
         Put(1, "Stone")->Weight = load;
-        p->Update_Stats();
+        Update_Stats(*p);
         EXPECT_EQ(p->NET_DAMAGE, value) << load;
         EXPECT_EQ(p->NET_TOHIT, value) << load;
     }
@@ -247,7 +248,7 @@ TEST_F(DerivedValuesTest, SkillPenalties) {
         SetUp();
         p->ATTRIBUTE[DEX] = 50;
         c.setup();
-        p->Update_Stats();
+        Update_Stats(*p);
         EXPECT_EQ(p->FLAG & (b12 | b13 | b14 | b15), c.bits) << c.name;
         EXPECT_EQ(p->BASE_AR, c.base_ar) << c.name;
         EXPECT_EQ(p->NET_TOHIT, c.tohit) << c.name;
@@ -263,7 +264,7 @@ TEST_F(DerivedValuesTest, ReachAndDamageTypeByWeapon) {
     for (const Case& c : {Case{0, 0, 70, 2}, Case{22, 0, 600, 1}, Case{26, 0, 224, 2},
                           Case{24, 0, 70, 4}, Case{23, 0, 70, 3}, Case{21, 13, 600, 2}}) {
         Put(86, "Weapon", c.skill_req)->Item_Category = c.category;
-        p->Update_Stats();
+        Update_Stats(*p);
         EXPECT_EQ(p->Range, c.range) << c.skill_req;
         EXPECT_EQ(p->Attack_Damage_Type, c.type) << c.skill_req;
     }
@@ -275,12 +276,12 @@ TEST_F(DerivedValuesTest, QuiverCombatBonusesServeOnlyABow) {
     quiver->Bonus = {36, 37, 30};  // to-hit, bonus damage, bow skill
     quiver->BonusVal = {4, 2, 1};
     Put(86, "Sword", 25);
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->NET_SKILL[22], 1);
     EXPECT_EQ(p->BONUS_DAMAGE, 0);
     EXPECT_EQ(p->NET_TOHIT, 0);
     Put(86, "Bow", 22);
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->BONUS_DAMAGE, 2);
     EXPECT_EQ(p->NET_TOHIT, 1 + 4);  // one tier of bow skill
     EXPECT_EQ(p->BASE_DAMAGE, 1 + 3);
@@ -293,11 +294,11 @@ TEST_F(DerivedValuesTest, WornWeaponFallsApartOnlyUnderDegradingEquipment) {
         sword->CondMax = 10;
     };
     make();
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->BASE_DAMAGE, 10 + 6);  // no rule: it stays, with its full damage
     SetBit(Sys.Rules, 2);
     p->Action = 5;
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_TRUE(PInv->Item[SLOT_WEAPON]->Description.empty());
     EXPECT_EQ(Messages("Your Rusty Sword just fell apart!!"), 1);
     EXPECT_EQ(p->Action, ACTION_IDLE);
@@ -308,7 +309,7 @@ TEST_F(DerivedValuesTest, WornWeaponFallsApartOnlyUnderDegradingEquipment) {
     make();
     p->Action = ACTION_WALK;
     p->Travel_Dir = FACING_E;
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(Messages("Your Rusty Sword just fell apart!!"), 2);
     EXPECT_EQ(p->Action, ACTION_WALK);
 }
@@ -318,12 +319,12 @@ TEST_F(DerivedValuesTest, WeaponWearScalesDamageAndWarnsOnce) {
     sword->Base_Damage = 10;
     sword->CondMax = 20;
     sword->CondCurrent = 1;  // wear 0.05: share FloatRound(0.5) = 1
-    p->Update_Stats();
-    p->Update_Stats();
+    Update_Stats(*p);
+    Update_Stats(*p);
     EXPECT_EQ(p->BASE_DAMAGE, 10 + 1);
     EXPECT_EQ(Messages("Your weapon is nearly worn out!"), 1);
     sword->CondCurrent = 20;
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(Sys.Message[2], 0);
     EXPECT_EQ(p->BASE_DAMAGE, 10 + 10);
 }
@@ -338,16 +339,16 @@ TEST_F(DerivedValuesTest, ArmourRatingFromWornArmourAndEffects) {
     cloak->CondMax = 10;
     cloak->CondCurrent = 10;  // wear 15 / 20: FloatRound(10 x 0.75) = 8
     Sys.Challenges = (1 << 7);
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->NET_AR, 8);
     EXPECT_FLOAT_EQ(p->Mean_Armor_Wear, 0.75f);
     EXPECT_EQ(CheckBit(Sys.Challenges, 7), 0);  // Untouchable gone with the first armour
     // Haste adds no armour; Leatherskin adds five points of it and of damage reduction.
     p->Effect[14] = 4;
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->NET_AR, 8);
     p->Effect[17] = 4;
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->NET_AR, 13);
     EXPECT_EQ(p->DamageRed, 5);
 }
@@ -358,28 +359,28 @@ TEST_F(DerivedValuesTest, DamageReductionFromArmourSkills) {
     Put(82, "Helm", 4);  // 10 x 0.3 = 3
     Put(85, "Torso", 5); // 7 x 0.5 = 3
     Put(89, "Legs", 5);  // 7 x 0.3 = 2
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->DamageRed, 8);
 }
 
 TEST_F(DerivedValuesTest, ParryMode) {
     Sys.CombatMode = 3;
     p->SKILL[26] = 5;
-    p->Update_Stats();  // no weapon: no bonus, no notice
+    Update_Stats(*p);  // no weapon: no bonus, no notice
     EXPECT_EQ(p->NET_AR, 0);
     Put(86, "Flask of Fire", 26);
-    p->Update_Stats();
-    p->Update_Stats();
+    Update_Stats(*p);
+    Update_Stats(*p);
     EXPECT_EQ(Messages("You are in Parry Mode, but you cannot parry with this weapon. You will "
                        "receive no defense bonus from it."),
               1);
     EXPECT_EQ(p->NET_AR, 0);
     Put(86, "Dagger", 26);
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->NET_AR, 5);
     EXPECT_EQ(Sys.Message[1], 0);
     p->SKILL[26] = 0;
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(Messages("You are in Parry Mode, but you are not skilled with this weapon. You will "
                        "receive no defense bonus from it."),
               1);
@@ -393,37 +394,37 @@ TEST_F(DerivedValuesTest, WealthAndSkillChallenges) {
     gems->Quantity = 100;
     for (auto [gold, set] : {std::pair{78999, 0}, {79000, 1}, {78999, 0}}) {
         PInv->Gold = gold;
-        p->Update_Stats();
+        Update_Stats(*p);
         EXPECT_EQ(CheckBit(Sys.Challenges, 10), set) << gold;
     }
     for (size_t i = 1; i <= 19; ++i) p->SKILL[i] = 5;
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(CheckBit(Sys.Challenges, 13), 0);
     p->SKILL[20] = 5;
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(CheckBit(Sys.Challenges, 13), 1);
 }
 
 TEST_F(DerivedValuesTest, RingOrAmuletFailsTrueWarrior) {
     Sys.Challenges = (1 << 3);
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(CheckBit(Sys.Challenges, 3), 1);
     Put(91, "Ring");
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(CheckBit(Sys.Challenges, 3), 0);
 }
 
 TEST_F(DerivedValuesTest, GravediggersAmuletKeepsAFlame) {
     Put(84, "Gravedigger's Amulet");
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->Effect[12], -1);
     EXPECT_EQ(CheckBit(p->Light, 2), 1);
     PInv->Item[SLOT_AMULET] = std::make_shared<TItem>();
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->Effect[12], 0);
     EXPECT_EQ(CheckBit(p->Light, 2), 0);
     p->Effect[12] = 6;  // a flame from the spell is left alone
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->Effect[12], 6);
 }
 
@@ -432,29 +433,29 @@ TEST_F(DerivedValuesTest, LanternAndRadiantItemsLight) {
     lantern->CondCurrent = 3;
     auto boots = Put(93, "Boots");
     boots->Bonus = {0, 0, 57};
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(CheckBit(p->Light, 4), 1);
     EXPECT_EQ(CheckBit(p->Light, 5), 1);
     lantern->CondCurrent = 0;
     boots->Bonus = {};
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(CheckBit(p->Light, 4), 0);
     EXPECT_EQ(CheckBit(p->Light, 5), 0);
 }
 
 TEST_F(DerivedValuesTest, StoryItemsTriggerOnce) {
     Put(7, "Crux of Terra");
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(Sys.Quest[125], 1);
     Put(8, "Akadai Withered Head");
     const std::string gift =
         "Perhaps this Withered Akadai Head would be a suitable gift for Alundar? How would he "
         "know what the current Kingspawn looks like?";
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(Messages(gift), 0);  // not before the quest asks for it
     Sys.Quest[13] = -2;
-    p->Update_Stats();
-    p->Update_Stats();
+    Update_Stats(*p);
+    Update_Stats(*p);
     EXPECT_EQ(Messages(gift), 1);
     EXPECT_EQ(Sys.Quest[126], 1);
 }
@@ -469,7 +470,7 @@ TEST_F(DerivedValuesTest, ConcussionMaximaAndHitPoints) {
     auto belt = Put(87, "Belt");
     belt->Bonus = {45, 46, 15};
     belt->BonusVal = {5, 3, 2};
-    p->Update_Stats();
+    Update_Stats(*p);
     EXPECT_EQ(p->NET_SKILL[7], 4 + 2);
     EXPECT_EQ(p->MAX_HP, 35);
     EXPECT_EQ(p->MAX_MP, 15);

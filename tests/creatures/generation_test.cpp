@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/damage.h"
 #include "creatures/generation.h"
 #include "model/entity.h"
 #include "platform/pixmap.h"
@@ -324,7 +325,7 @@ TEST_F(GenerationTest, SheetLoadsOncePerId) {
     // With the picture gone a second load would fail: the cached sheet is used instead, even
     // after the first creature died.
     fs::remove(dir_.path() / "gfx" / "ent_test.png");
-    a->Death();
+    Death(*a);
     const auto b = Generate_Entity(3, 5052);
     ASSERT_TRUE(b);
     EXPECT_EQ(Entity_Sprite[3], sheet);

@@ -8,6 +8,7 @@
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/healing.h"
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "sound/sound_engine.h"
@@ -53,25 +54,25 @@ protected:
 
 TEST_F(HealingTest, HealFillsUpToTheMaximumAndLogs) {
     TEntity e = Hurt(40, 60);
-    EXPECT_EQ(e.Heal(50, 0), 0);
+    EXPECT_EQ(Heal(e, 50, 0), 0);
     EXPECT_EQ(e.Current_HP, 60);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+20 Hit Points (60/60)"});
     EXPECT_EQ(Message_List.First()->mG, 250);  // colour 4
 
     Reset_Message_Log_Globals();
     TEntity part = Hurt(10, 60);
-    part.Heal(7, 0);
+    Heal(part, 7, 0);
     EXPECT_EQ(part.Current_HP, 17);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+7 Hit Points (17/60)"});
 
     // A script may pass any number.
-    part.Heal(INT32_MAX, 1);
+    Heal(part, INT32_MAX, 1);
     EXPECT_EQ(part.Current_HP, 60);
 }
 
 TEST_F(HealingTest, QuietHealUpdatesTheHeartbeatButFullHealthDoesNothing) {
     TEntity e = Hurt(10, 60);
-    e.Heal(1, 1);  // regeneration
+    Heal(e, 1, 1);  // regeneration
     EXPECT_EQ(e.Current_HP, 11);
     EXPECT_TRUE(Log_Lines().empty());
     EXPECT_TRUE(Beat().Playing());
@@ -79,8 +80,8 @@ TEST_F(HealingTest, QuietHealUpdatesTheHeartbeatButFullHealthDoesNothing) {
 
     // At the maximum not even the heartbeat is touched.
     TEntity full = Hurt(60, 60);
-    full.Heal(5, 1);
-    full.Heal(5, 0);
+    Heal(full, 5, 1);
+    Heal(full, 5, 0);
     EXPECT_EQ(full.Current_HP, 60);
     EXPECT_TRUE(Log_Lines().empty());
     EXPECT_TRUE(Beat().Playing());
@@ -90,10 +91,10 @@ TEST_F(HealingTest, RestoreFillsManaAndLogs) {
     TEntity e;
     e.Current_MP = 3;
     e.MAX_MP = 20;
-    e.Restore(1000);
+    Restore(e, 1000);
     EXPECT_EQ(e.Current_MP, 20);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+17 Mana Points (20/20)"});
-    e.Restore(5);  // already full: nothing
+    Restore(e, 5);  // already full: nothing
     EXPECT_EQ(Log_Lines().size(), 1u);
 }
 
@@ -102,19 +103,19 @@ TEST_F(HealingTest, DrinkingQuenchesThePlayerWhateverTheRecord) {
     Player->Thirst = 900;
     TEntity other;
     other.Thirst = 100;
-    other.Drink_Water(250);
+    Drink_Water(other, 250);
     EXPECT_EQ(Player->Thirst, 1000);
     EXPECT_EQ(other.Thirst, 100);
     Player->Thirst = 500;
-    Player->Drink_Water(250);
+    Drink_Water(*Player, 250);
     EXPECT_EQ(Player->Thirst, 750);
     Player->Thirst = 1000;
-    Player->Drink_Water(250);  // already quenched: still drinks
+    Drink_Water(*Player, 250);  // already quenched: still drinks
     EXPECT_EQ(Player->Thirst, 1000);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>(3, "You drink some water..."));
 
     Reset_Entity_Globals();  // no player: only the words
-    other.Drink_Water(250);
+    Drink_Water(other, 250);
     EXPECT_EQ(Log_Lines().size(), 4u);
 }
 
@@ -132,7 +133,7 @@ TEST_F(HealingTest, HeartbeatVolumeAndRateByHitPoints) {
     };
     for (const Case& c : cases) {
         TEntity e = Hurt(c.hp, c.max_hp);
-        EXPECT_EQ(e.AdjHeartBeat(), 0);
+        EXPECT_EQ(AdjHeartBeat(e), 0);
         EXPECT_TRUE(Beat().Playing()) << c.hp << "/" << c.max_hp;
         EXPECT_NEAR(Beat().Volume(), c.volume, 1e-5) << c.hp << "/" << c.max_hp;
         EXPECT_NEAR(Beat().Rate(), c.rate, 1e-5) << c.hp << "/" << c.max_hp;
@@ -143,55 +144,55 @@ TEST_F(HealingTest, HeartbeatPausesAboveTheThresholdAndInGodMode) {
     const std::pair<int32_t, int32_t> quiet[] = {{16, 60}, {15, 29}, {13, 25}, {11, 20}};
     for (const auto& [hp, max_hp] : quiet) {
         TEntity low = Hurt(1, max_hp);
-        low.AdjHeartBeat();
+        AdjHeartBeat(low);
         ASSERT_TRUE(Beat().Playing());
         TEntity e = Hurt(hp, max_hp);
-        e.AdjHeartBeat();
+        AdjHeartBeat(e);
         EXPECT_FALSE(Beat().Playing()) << hp << "/" << max_hp;
         // The beat goes on at the last values until the next call.
         EXPECT_NEAR(Beat().Volume(), 0.85f, 1e-5);
     }
 
     TEntity dying = Hurt(1, 60);
-    dying.AdjHeartBeat();
+    AdjHeartBeat(dying);
     Sys.GodMode = 1;
-    dying.AdjHeartBeat();
+    AdjHeartBeat(dying);
     EXPECT_FALSE(Beat().Playing());
     dying.Current_HP = -100;
-    dying.AdjHeartBeat();
+    AdjHeartBeat(dying);
     EXPECT_FALSE(Beat().Playing());
 }
 
 TEST_F(HealingTest, TinyMaximumKeepsTheThresholdAtOne) {
     for (int32_t max_hp : {-3, 0, 1, 2, 3}) {
         TEntity e = Hurt(2, max_hp);
-        e.AdjHeartBeat();
+        AdjHeartBeat(e);
         EXPECT_FALSE(Beat().Playing()) << max_hp;
         e.Current_HP = 1;
-        e.AdjHeartBeat();
+        AdjHeartBeat(e);
         EXPECT_TRUE(Beat().Playing()) << max_hp;
         EXPECT_NEAR(Beat().Volume(), 0.85f, 1e-5) << max_hp;
         EXPECT_NEAR(Beat().Rate(), 2.5f, 1e-5) << max_hp;
         e.Current_HP = 0;
-        e.AdjHeartBeat();
+        AdjHeartBeat(e);
         EXPECT_EQ(Beat().Volume(), 1.0f) << max_hp;
         e.Current_HP = INT32_MIN;  // still defined
-        e.AdjHeartBeat();
+        AdjHeartBeat(e);
         EXPECT_EQ(Beat().Volume(), 1.0f) << max_hp;
         e.Current_HP = 2;
-        e.AdjHeartBeat();
+        AdjHeartBeat(e);
     }
 }
 
 TEST_F(HealingTest, NoHeartbeatChannelIsHarmless) {
     Sound.Heartbeat_Channel.reset();
     TEntity e = Hurt(1, 60);
-    EXPECT_EQ(e.AdjHeartBeat(), 0);
+    EXPECT_EQ(AdjHeartBeat(e), 0);
     e.Current_HP = 50;
-    EXPECT_EQ(e.AdjHeartBeat(), 0);
+    EXPECT_EQ(AdjHeartBeat(e), 0);
     Sys.GodMode = 1;
-    EXPECT_EQ(e.AdjHeartBeat(), 0);
-    EXPECT_EQ(e.Heal(5, 0), 0);
+    EXPECT_EQ(AdjHeartBeat(e), 0);
+    EXPECT_EQ(Heal(e, 5, 0), 0);
 }
 
 }  // namespace

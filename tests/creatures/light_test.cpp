@@ -6,6 +6,8 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/checks_search.h"
+#include "creatures/light.h"
 #include "model/entity.h"
 #include "platform/input.h"
 #include "resources/tw_framework.h"
@@ -62,7 +64,7 @@ TEST_F(LightTest, ColourIsTheBrightestSourceAndFalloffTheLastInOrder) {
         // Stale values are always rewritten.
         e.LightR = e.LightG = e.LightB = 255;
         e.Light_Falloff = 9.0f;
-        EXPECT_EQ(e.Adjust_Light(), 0);
+        EXPECT_EQ(Adjust_Light(e), 0);
         EXPECT_EQ(e.LightR, c.r);
         EXPECT_EQ(e.LightG, c.g);
         EXPECT_EQ(e.LightB, c.b);
@@ -73,18 +75,18 @@ TEST_F(LightTest, ColourIsTheBrightestSourceAndFalloffTheLastInOrder) {
 TEST_F(LightTest, TorchOnLightsThePlayerAndEndsHiding) {
     Player->NET_SKILL[10] = 10;
     Map_Tile[TILE].LUM = 0;
-    Player->Check_HideInShadow();
+    Check_HideInShadow(*Player);
     ASSERT_TRUE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
     // Called on another record, it is still the player's torch.
     TEntity other;
-    EXPECT_EQ(other.TorchOn(), 0);
+    EXPECT_EQ(TorchOn(other), 0);
     EXPECT_EQ(other.Light, 0);
     EXPECT_TRUE(CheckBit(Player->Light, 1));
     EXPECT_EQ(Player->LightR, 200);
     EXPECT_EQ(Player->Light_Falloff, 0.8f);
     EXPECT_FALSE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
     // Again while lit: it stays lit.
-    Player->TorchOn();
+    TorchOn(*Player);
     EXPECT_TRUE(CheckBit(Player->Light, 1));
     EXPECT_EQ(Player->LightB, 160);
 }
@@ -93,8 +95,8 @@ TEST_F(LightTest, TorchOffLeavesTheOtherLightsAndLetsThePlayerHide) {
     Player->NET_SKILL[10] = 10;
     SetBit(Player->Light, 1);
     SetBit(Player->Light, 5);
-    Player->Adjust_Light();
-    Player->TorchOff();
+    Adjust_Light(*Player);
+    TorchOff(*Player);
     EXPECT_FALSE(CheckBit(Player->Light, 1));
     EXPECT_TRUE(CheckBit(Player->Light, 5));
     EXPECT_EQ(Player->LightR, 15);
@@ -103,15 +105,15 @@ TEST_F(LightTest, TorchOffLeavesTheOtherLightsAndLetsThePlayerHide) {
     EXPECT_EQ(Player->Light_Falloff, 0.75f);
     EXPECT_TRUE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
     // Already out: nothing changes.
-    Player->TorchOff();
+    TorchOff(*Player);
     EXPECT_EQ(Player->Light, 1 << 5);
 }
 
 TEST_F(LightTest, TorchWithoutAPlayerIsHarmless) {
     Player.reset();
     TEntity e;
-    EXPECT_EQ(e.TorchOn(), 0);
-    EXPECT_EQ(e.TorchOff(), 0);
+    EXPECT_EQ(TorchOn(e), 0);
+    EXPECT_EQ(TorchOff(e), 0);
     EXPECT_EQ(e.Light, 0);
 }
 

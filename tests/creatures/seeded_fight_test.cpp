@@ -23,6 +23,7 @@
 #include "core/system.h"
 #include "creatures/attack.h"
 #include "creatures/creature_turn.h"
+#include "creatures/derived_values.h"
 #include "creatures/generation.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -129,7 +130,7 @@ protected:
         sword->Skill_Req = SKILL_WEAPON_SWORD;
         sword->Base_Damage = 3;
         PInv->Item[SLOT_WEAPON] = sword;
-        p.Update_Stats();
+        Update_Stats(p);
         p.Current_HP = p.MAX_HP;
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include "core/checks.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/steps.h"
 #include "model/entity.h"
 #include "platform/timers.h"
 #include "resources/tw_framework.h"
@@ -105,14 +106,14 @@ TEST_F(StepsTest, StraightStepFollowsTheScreenAngleTowardsAndAway) {
             Reset_Map_Cells();
             for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
             auto e = Walker(C);
-            e->MoveTowards(goal);
+            MoveTowards(*e, goal);
             ExpectStep(*e, dir);
         }
         {
             Reset_Map_Cells();
             for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
             auto e = Walker(C);
-            e->MoveAway(goal);
+            MoveAway(*e, goal);
             ExpectStep(*e, Reverse(dir));
         }
     }
@@ -125,18 +126,18 @@ TEST_F(StepsTest, GuardsStopEveryChooserButFireFleeingOnFewFrames) {
     for (int32_t which = 0; which < 4; ++which) {
         auto e = Walker(C);
         e->FrameCount = 14;
-        if (which == 0) e->MoveTowards(goal);
-        if (which == 1) e->MoveAway(goal);
-        if (which == 2) e->FindPath(goal);
+        if (which == 0) MoveTowards(*e, goal);
+        if (which == 1) MoveAway(*e, goal);
+        if (which == 2) FindPath(*e, goal);
         if (which == 3)
-            for (int32_t i = 0; i < 20; ++i) e->MoveRandom();
+            for (int32_t i = 0; i < 20; ++i) MoveRandom(*e);
         ExpectStill(*e);
     }
     auto burning = Walker(C);
     burning->FrameCount = 14;
     SetBit(Cell(C).Flag, TFLAG_BURNING);
     Player = Walker(Walk(C, FACING_W, 3));
-    burning->Move_From_Fire();
+    Move_From_Fire(*burning);
     ASSERT_EQ(burning->Action, ACTION_WALK);
     ExpectStep(*burning, burning->Travel_Dir);
 }
@@ -147,25 +148,25 @@ TEST_F(StepsTest, OnlyWanderingCreaturesThatAreNotDyingStep) {
     for (int32_t mobility : {0, 2, 3}) {
         auto e = Walker(C);
         e->Mobility = mobility;
-        e->MoveTowards(goal);
-        e->MoveAway(goal);
-        e->FindPath(goal);
-        e->Move_From_Fire();
-        for (int32_t i = 0; i < 20; ++i) e->MoveRandom();
+        MoveTowards(*e, goal);
+        MoveAway(*e, goal);
+        FindPath(*e, goal);
+        Move_From_Fire(*e);
+        for (int32_t i = 0; i < 20; ++i) MoveRandom(*e);
         ExpectStill(*e);
     }
     auto dying = Walker(C);
     dying->Action = ACTION_DYING;
-    dying->MoveTowards(goal);
-    dying->FindPath(goal);
-    dying->Move_From_Fire();
+    MoveTowards(*dying, goal);
+    FindPath(*dying, goal);
+    Move_From_Fire(*dying);
     EXPECT_EQ(dying->Action, ACTION_DYING);
     EXPECT_EQ(dying->Travel_Dir, 0);
     // Held, frozen, stunned or dead creatures do not flee the fire either.
     for (int32_t action : {ACTION_DEATH, ACTION_HELD, ACTION_FROZEN, ACTION_STUNNED}) {
         auto e = Walker(C);
         e->Action = action;
-        e->Move_From_Fire();
+        Move_From_Fire(*e);
         EXPECT_EQ(e->Action, action);
         EXPECT_EQ(e->Travel_Dir, 0);
     }
@@ -175,17 +176,17 @@ TEST_F(StepsTest, EntangledCreatureIsHeldButStillFleesFire) {
     const int32_t goal = Walk(C, FACING_E, 5);
     auto e = Walker(C);
     e->Effect[3] = 4;
-    e->MoveTowards(goal);
+    MoveTowards(*e, goal);
     EXPECT_EQ(e->Action, ACTION_HELD);
     EXPECT_EQ(e->Travel_Dir, 0);
 
     // A held effect (below 0) holds for three choosers; FindPath counts only a running one.
     auto held = Walker(C);
     held->Effect[3] = -1;
-    held->MoveRandom();
+    MoveRandom(*held);
     EXPECT_EQ(held->Action, ACTION_HELD);
     held->Action = ACTION_IDLE;
-    held->FindPath(goal);
+    FindPath(*held, goal);
     ExpectStep(*held, FACING_E);
 
     Reset_Map_Cells();
@@ -194,7 +195,7 @@ TEST_F(StepsTest, EntangledCreatureIsHeldButStillFleesFire) {
     fire->Effect[3] = 4;
     SetBit(Cell(C).Flag, TFLAG_BURNING);
     Player = Walker(Walk(C, FACING_W, 3));
-    fire->Move_From_Fire();
+    Move_From_Fire(*fire);
     EXPECT_EQ(fire->Action, ACTION_WALK);
 }
 
@@ -205,7 +206,7 @@ TEST_F(StepsTest, MoveTowardsFallbackNeverTurnsBackAndStaysWithinReach) {
     {
         auto e = Walker(C);
         SetBit(Cell(e->AreaTile[FACING_N]).Flag, TFLAG_OCCUPIED);
-        e->MoveTowards(goal);
+        MoveTowards(*e, goal);
         ExpectStep(*e, FACING_NW);
     }
     Reset_Map_Cells();
@@ -214,7 +215,7 @@ TEST_F(StepsTest, MoveTowardsFallbackNeverTurnsBackAndStaysWithinReach) {
         auto e = Walker(C);
         e->RevDir = FACING_NW;  // it came from the north-west
         SetBit(Cell(e->AreaTile[FACING_N]).Flag, TFLAG_OCCUPIED);
-        e->MoveTowards(goal);
+        MoveTowards(*e, goal);
         ExpectStep(*e, FACING_NE);
     }
     Reset_Map_Cells();
@@ -223,7 +224,7 @@ TEST_F(StepsTest, MoveTowardsFallbackNeverTurnsBackAndStaysWithinReach) {
         // The way back is fine when it is the straight way.
         auto e = Walker(C);
         e->RevDir = FACING_W;
-        e->MoveTowards(Walk(C, FACING_W, 6));
+        MoveTowards(*e, Walk(C, FACING_W, 6));
         ExpectStep(*e, FACING_W);
     }
     Reset_Map_Cells();
@@ -232,7 +233,7 @@ TEST_F(StepsTest, MoveTowardsFallbackNeverTurnsBackAndStaysWithinReach) {
         // Every neighbour is 600 or more from a goal far north: no step when N is blocked.
         auto e = Walker(C);
         SetBit(Cell(e->AreaTile[FACING_N]).Flag, TFLAG_OCCUPIED);
-        e->MoveTowards(Walk(C, FACING_N, 12));
+        MoveTowards(*e, Walk(C, FACING_N, 12));
         ExpectStill(*e);
     }
 }
@@ -256,7 +257,7 @@ TEST_F(StepsTest, MoveAwayFromOwnTileGoesEastThenStraightThenDiagonal) {
         for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
         auto e = Walker(C);
         Crowd(*e, c.open);
-        e->MoveAway(C);
+        MoveAway(*e, C);
         ExpectStep(*e, c.expected);
     }
 }
@@ -266,14 +267,14 @@ TEST_F(StepsTest, FindPathPrefersStraightStepsAndAvoidsTheWayBack) {
         // Never stepped: measured from its own tile a straight step costs 92, a diagonal one
         // 65, so with the goal ten steps north-east N (tied with E, lower direction) wins.
         auto e = Walker(C);
-        e->FindPath(Walk(C, FACING_NE, 10));
+        FindPath(*e, Walk(C, FACING_NE, 10));
         ExpectStep(*e, FACING_N);
     }
     Reset_Map_Cells();
     for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
     {
         auto e = Walker(C);
-        e->FindPath(Walk(C, FACING_S, 6));
+        FindPath(*e, Walk(C, FACING_S, 6));
         ExpectStep(*e, FACING_S);
     }
     Reset_Map_Cells();
@@ -282,7 +283,7 @@ TEST_F(StepsTest, FindPathPrefersStraightStepsAndAvoidsTheWayBack) {
         // Around an obstacle: the goal due east behind a blocked E neighbour.
         auto e = Walker(C);
         Cell(e->AreaTile[FACING_E]).Barrier = BARRIER_SOLID;
-        e->FindPath(Walk(C, FACING_E, 6));
+        FindPath(*e, Walk(C, FACING_E, 6));
         ASSERT_EQ(e->Action, ACTION_WALK);
         EXPECT_TRUE(e->Travel_Dir == FACING_NE || e->Travel_Dir == FACING_SE) << e->Travel_Dir;
     }
@@ -293,7 +294,7 @@ TEST_F(StepsTest, FindPathPrefersStraightStepsAndAvoidsTheWayBack) {
         // loses to the tiles farther from it.
         auto e = Walker(C);
         e->RevDir = FACING_W;
-        e->FindPath(Walk(C, FACING_W, 3));
+        FindPath(*e, Walk(C, FACING_W, 3));
         ASSERT_EQ(e->Action, ACTION_WALK);
         EXPECT_NE(e->Travel_Dir, FACING_W);
     }
@@ -322,11 +323,11 @@ TEST_F(StepsTest, FindPathOpensUnlockedDoorsOnlyForDoorOpenersAndStepsThroughLat
         Ext_Tile_List.AddLast(rec);
         Crowd(*e, {FACING_N});  // nowhere else to go
 
-        e->FindPath(Walk(C, FACING_N, 6));
+        FindPath(*e, Walk(C, FACING_N, 6));
         ExpectStill(*e);  // never through the door in the call that opens it
         EXPECT_EQ(Cell(door).Barrier, c.opens ? BARRIER_OPEN : BARRIER_SOLID);
         EXPECT_EQ(rec->State, c.opens ? 2 : 1);
-        e->FindPath(Walk(C, FACING_N, 6));
+        FindPath(*e, Walk(C, FACING_N, 6));
         if (c.opens)
             ExpectStep(*e, FACING_N);
         else
@@ -347,21 +348,21 @@ TEST_F(StepsTest, WallCornersRefuseStraightNorthAndSouthExceptForWandering) {
     };
     const int32_t north = Walk(C, FACING_N, 6);
     auto e = setup();
-    e->MoveTowards(north);
+    MoveTowards(*e, north);
     ExpectStill(*e);
     e = setup();
-    e->MoveAway(Walk(C, FACING_S, 6));
+    MoveAway(*e, Walk(C, FACING_S, 6));
     ExpectStill(*e);
     e = setup();
-    e->FindPath(north);
+    FindPath(*e, north);
     ExpectStill(*e);
     e = setup();
     SetBit(Cell(C).Flag, TFLAG_BURNING);
     Player = Walker(Walk(C, FACING_S, 6));
-    for (int32_t i = 0; i < 10; ++i) e->Move_From_Fire();
+    for (int32_t i = 0; i < 10; ++i) Move_From_Fire(*e);
     ExpectStill(*e);
     e = setup();
-    for (int32_t i = 0; i < 30 && e->Action == ACTION_IDLE; ++i) e->MoveRandom();
+    for (int32_t i = 0; i < 30 && e->Action == ACTION_IDLE; ++i) MoveRandom(*e);
     ExpectStep(*e, FACING_N);
 
     // The same walls to the south-east and south-west refuse S.
@@ -371,7 +372,7 @@ TEST_F(StepsTest, WallCornersRefuseStraightNorthAndSouthExceptForWandering) {
     Cell(e->AreaTile[FACING_SE]).Barrier = BARRIER_WALL;
     Cell(e->AreaTile[FACING_SW]).Barrier = BARRIER_WALL;
     Crowd(*e, {FACING_S, FACING_SE, FACING_SW});
-    e->MoveTowards(Walk(C, FACING_S, 6));
+    MoveTowards(*e, Walk(C, FACING_S, 6));
     ExpectStill(*e);
 
     // East between walls north-east and south-east is a plain step.
@@ -380,7 +381,7 @@ TEST_F(StepsTest, WallCornersRefuseStraightNorthAndSouthExceptForWandering) {
     e = Walker(C);
     Cell(e->AreaTile[FACING_NE]).Barrier = BARRIER_WALL;
     Cell(e->AreaTile[FACING_SE]).Barrier = BARRIER_WALL;
-    e->MoveTowards(Walk(C, FACING_E, 6));
+    MoveTowards(*e, Walk(C, FACING_E, 6));
     ExpectStep(*e, FACING_E);
 }
 
@@ -397,11 +398,11 @@ TEST_F(StepsTest, WideCreatureNeedsClearDiagonalsAtItsDestination) {
             Cell(Adjacent_Tile(east, FACING_NE)).Barrier = BARRIER_SOLID;
             auto e = Walker(C);
             e->XoFF = xoff;
-            if (which == 0) e->MoveTowards(goal);
-            if (which == 1) e->FindPath(goal);
+            if (which == 0) MoveTowards(*e, goal);
+            if (which == 1) FindPath(*e, goal);
             if (which == 2) {
                 Crowd(*e, {FACING_E});
-                for (int32_t i = 0; i < 30 && e->Action == ACTION_IDLE; ++i) e->MoveRandom();
+                for (int32_t i = 0; i < 30 && e->Action == ACTION_IDLE; ++i) MoveRandom(*e);
             }
             if (xoff == 32)
                 ExpectStep(*e, FACING_E);
@@ -418,9 +419,9 @@ TEST_F(StepsTest, ReservationKeepsTwoCreaturesOffOneTile) {
     const int32_t between = Adjacent_Tile(C, FACING_E);
     auto a = Walker(C);
     auto b = Walker(Walk(C, FACING_E, 2));
-    a->MoveTowards(Walk(C, FACING_E, 8));
+    MoveTowards(*a, Walk(C, FACING_E, 8));
     ExpectStep(*a, FACING_E);
-    b->MoveTowards(Walk(C, FACING_W, 6));
+    MoveTowards(*b, Walk(C, FACING_W, 6));
     ASSERT_EQ(b->Action, ACTION_WALK);
     EXPECT_NE(b->AreaTile[size_t(b->Travel_Dir)], between);
     EXPECT_EQ(b->Travel_Dir, FACING_SW);  // tied with NW, the lower direction
@@ -432,8 +433,8 @@ TEST_F(StepsTest, ReservationKeepsTwoCreaturesOffOneTile) {
     auto c = Walker(C);
     SetBit(Cell(between).Flag, TFLAG_RESERVED);
     Crowd(*c, {FACING_E});
-    c->FindPath(Walk(C, FACING_E, 6));
-    c->MoveRandom();
+    FindPath(*c, Walk(C, FACING_E, 6));
+    MoveRandom(*c);
     EXPECT_EQ(c->Travel_Dir, 0);
 }
 
@@ -443,10 +444,10 @@ TEST_F(StepsTest, MoveRandomTakesOnlyFreeTiles) {
     Crowd(*e, {FACING_E, FACING_W});
     Cell(e->AreaTile[FACING_E]).Tile_Code = 5;
     SetBit(Cell(e->AreaTile[FACING_W]).Flag, TFLAG_BURNING);
-    for (int32_t i = 0; i < 30; ++i) e->MoveRandom();
+    for (int32_t i = 0; i < 30; ++i) MoveRandom(*e);
     ExpectStill(*e);
     Cell(e->AreaTile[FACING_W]).Flag = 0;
-    for (int32_t i = 0; i < 30 && e->Action == ACTION_IDLE; ++i) e->MoveRandom();
+    for (int32_t i = 0; i < 30 && e->Action == ACTION_IDLE; ++i) MoveRandom(*e);
     ExpectStep(*e, FACING_W);
 }
 
@@ -457,7 +458,7 @@ TEST_F(StepsTest, MoveFromFireTakesHazardsAndFleesThePlayer) {
     Crowd(*e, {FACING_SE});
     SetBit(Cell(e->AreaTile[FACING_SE]).Flag, TFLAG_BURNING);
     Player = Walker(Walk(C, FACING_W, 4));
-    for (int32_t i = 0; i < 10 && e->Action == ACTION_IDLE; ++i) e->Move_From_Fire();
+    for (int32_t i = 0; i < 10 && e->Action == ACTION_IDLE; ++i) Move_From_Fire(*e);
     ExpectStep(*e, FACING_SE);
 
     // The fallback when the drawn direction is blocked: the neighbour farthest from the player,
@@ -480,7 +481,7 @@ TEST_F(StepsTest, MoveFromFireTakesHazardsAndFleesThePlayer) {
         if (drawn == FACING_E || drawn == FACING_W)
             SetBit(Cell(f->AreaTile[size_t(drawn)]).Flag, TFLAG_OCCUPIED);
         Player->Tile = c.player;
-        f->Move_From_Fire();
+        Move_From_Fire(*f);
         if (drawn == FACING_E || drawn == FACING_W) {
             // The drawn one is blocked now, so only the other remains.
             EXPECT_EQ(f->Travel_Dir, drawn == FACING_E ? FACING_W : FACING_E);
@@ -493,7 +494,7 @@ TEST_F(StepsTest, MoveFromFireTakesHazardsAndFleesThePlayer) {
 TEST_F(StepsTest, MapEdgesAndTheLastTileAreNeverEntered) {
     // Column 0: nothing to the west; MoveAway from the east would go W.
     auto w = Walker(6000);
-    w->MoveAway(6005);
+    MoveAway(*w, 6005);
     ASSERT_EQ(w->Action, ACTION_WALK);
     EXPECT_NE(w->Travel_Dir, FACING_W);
     EXPECT_NE(w->Travel_Dir, FACING_SW);
@@ -501,7 +502,7 @@ TEST_F(StepsTest, MapEdgesAndTheLastTileAreNeverEntered) {
 
     // Row 1: nothing to the north.
     auto n = Walker(150);
-    n->FindPath(50);
+    FindPath(*n, 50);
     ASSERT_EQ(n->Action, ACTION_WALK);
     EXPECT_NE(n->Travel_Dir, FACING_N);
     EXPECT_NE(n->Travel_Dir, FACING_NE);
@@ -511,16 +512,16 @@ TEST_F(StepsTest, MapEdgesAndTheLastTileAreNeverEntered) {
     auto s = Walker(19799);
     ASSERT_EQ(s->AreaTile[FACING_S], 19999);
     Crowd(*s, {FACING_S});
-    s->FindPath(19999);
+    FindPath(*s, 19999);
     ExpectStill(*s);
-    s->MoveTowards(19999);
+    MoveTowards(*s, 19999);
     ExpectStep(*s, FACING_S);
 
     // A step with no neighbour in that direction changes nothing.
     auto edge = Walker(8000);
-    edge->Approved_To_Walk(FACING_W);
-    edge->Approved_To_Walk(0);
-    edge->Approved_To_Walk(9);
+    Approved_To_Walk(*edge, FACING_W);
+    Approved_To_Walk(*edge, 0);
+    Approved_To_Walk(*edge, 9);
     ExpectStill(*edge);
 }
 
@@ -541,7 +542,7 @@ TEST_F(StepsTest, FlyingCreatureCrossesDeepWaterAndLowObstacles) {
             Cell(east).Base = c.base;
             Cell(east).Barrier = c.barrier;
             Crowd(*e, {FACING_E});
-            e->MoveTowards(Walk(C, FACING_E, 6));
+            MoveTowards(*e, Walk(C, FACING_E, 6));
             if (flies)
                 ExpectStep(*e, FACING_E);
             else

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "creatures/target_choice.h"
 #include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
@@ -72,7 +73,7 @@ protected:
     void PlayerOnly() { Entity_List.Remove(searcher); }
     bool TookPlayer() {
         searcher->Target_Entity.reset();
-        searcher->Find_Target();
+        Find_Target(*searcher);
         return searcher->Target_Entity == Player;
     }
 };
@@ -92,7 +93,7 @@ TEST_F(TargetChoiceTest, GuardsFrameCountAndHeld) {
         searcher->FrameCount = r.frames;
         searcher->Action = r.action;
         searcher->Target_Entity.reset();
-        EXPECT_EQ(searcher->Find_Target(), 0);
+        EXPECT_EQ(Find_Target(*searcher), 0);
         EXPECT_EQ(searcher->Target_Entity != nullptr, r.chooses)
             << "frames " << r.frames << " action " << r.action;
     }
@@ -101,7 +102,7 @@ TEST_F(TargetChoiceTest, GuardsFrameCountAndHeld) {
 TEST_F(TargetChoiceTest, PlayerTakenSetsRangeAndTileFromDistToPlayer) {
     PlayerOnly();
     searcher->Dist_To_Player = 321;  // read as refreshed by the turn, not measured again
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, Player);
     EXPECT_EQ(searcher->Target_Range, 321);
     EXPECT_EQ(searcher->Target_Tile, Player->Tile);
@@ -224,7 +225,7 @@ TEST_F(TargetChoiceTest, CandidatesByAlignment) {
         EXPECT_EQ(TookPlayer(), r.takes_player) << r.searcher_alignment;
         other->Mobility = 1;
         searcher->Target_Entity.reset();
-        searcher->Find_Target();
+        Find_Target(*searcher);
         EXPECT_EQ(searcher->Target_Entity == other, r.takes_other)
             << r.searcher_alignment << " against " << r.other_alignment;
     }
@@ -234,18 +235,18 @@ TEST_F(TargetChoiceTest, SpeciesAndCharm) {
     PlacePlayer(kSearcherX + 40, kSearcherY);  // far out of the way
     searcher->Dist_To_Player = 2560;
     auto kin = Creature(kSearcherX + 2, kSearcherY, 1, 0);
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, nullptr) << "its own kind is spared";
 
     // Charmed: neutral, and turns on its own kind when they are hostile or angered.
     searcher->Alignment = 1;
     searcher->Effect[2] = 4;
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, kin);
 
     searcher->Target_Entity.reset();
     kin->Alignment = 1;
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, nullptr) << "neutral creatures are left alone";
 }
 
@@ -259,7 +260,7 @@ TEST_F(TargetChoiceTest, NeverItselfDeadOrDying) {
     dying->Action = ACTION_DYING;
     auto dead = Creature(kSearcherX - 2, kSearcherY, 2, 0);
     dead->Mobility = 0;
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, nullptr);
 }
 
@@ -268,7 +269,7 @@ TEST_F(TargetChoiceTest, NothingQualifiesKeepsOldFields) {
     searcher->Facing = FACING_N;
     searcher->Target_Range = 77;
     searcher->Target_Tile = 4321;
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, nullptr);
     EXPECT_EQ(searcher->Target_Range, 77);
     EXPECT_EQ(searcher->Target_Tile, 4321);
@@ -289,10 +290,10 @@ TEST_F(TargetChoiceTest, DistanceBounds) {
 
     Player->FLAG = 1 << EFLAG_HIDDEN;  // the player unseen: the first bound is 500
     auto far = Creature(k505.x, k505.y, 2, 0);
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, nullptr);
     auto near = Creature(k499.x, k499.y, 2, 0);
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, near);
     EXPECT_EQ(searcher->Target_Range, 499);
     EXPECT_EQ(searcher->Target_Tile, near->Tile);
@@ -314,7 +315,7 @@ TEST_F(TargetChoiceTest, CreatureAgainstThePlayer) {
     for (const Row& r : rows) {
         searcher->Dist_To_Player = r.dist_to_player;
         searcher->Target_Entity.reset();
-        searcher->Find_Target();
+        Find_Target(*searcher);
         EXPECT_EQ(searcher->Target_Entity, r.expect) << r.dist_to_player;
         EXPECT_EQ(searcher->Target_Range, std::min(r.dist_to_player, 595));
     }
@@ -322,7 +323,7 @@ TEST_F(TargetChoiceTest, CreatureAgainstThePlayer) {
     within->Mobility = 0;
     searcher->Dist_To_Player = 700;
     searcher->Target_Entity.reset();
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, Player);
     (void)beyond;
 }
@@ -332,7 +333,7 @@ TEST_F(TargetChoiceTest, NearestWinsAndEarlierWinsTies) {
     auto farther = Creature(kSearcherX + 3, kSearcherY, 2, 0);  // 192
     auto east = Creature(kSearcherX + 2, kSearcherY, 3, 0);     // 128
     auto west = Creature(kSearcherX - 2, kSearcherY, 3, 0);     // 128
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, east);
     EXPECT_EQ(searcher->Target_Range, 128);
     (void)farther;
@@ -343,10 +344,10 @@ TEST_F(TargetChoiceTest, WallHidesCreature) {
     Player->FLAG = 1 << EFLAG_HIDDEN;
     auto behind = Creature(kSearcherX + 4, kSearcherY, 2, 0);
     Map_Tile[Cell(kSearcherX + 2, kSearcherY)].Barrier = BARRIER_WALL;
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, nullptr);
     Map_Tile[Cell(kSearcherX + 2, kSearcherY)].Barrier = BARRIER_OPEN;
-    searcher->Find_Target();
+    Find_Target(*searcher);
     EXPECT_EQ(searcher->Target_Entity, behind);
 }
 
@@ -354,8 +355,8 @@ TEST_F(TargetChoiceTest, RivalSpeciesTakeEachOther) {
     Player->FLAG = 1 << EFLAG_HIDDEN;
     auto rival = Creature(kSearcherX + 3, kSearcherY + 1, 2, 0);
     rival->Dist_To_Player = searcher->Dist_To_Player;
-    searcher->Find_Target();
-    rival->Find_Target();
+    Find_Target(*searcher);
+    Find_Target(*rival);
     EXPECT_EQ(searcher->Target_Entity, rival);
     EXPECT_EQ(rival->Target_Entity, searcher);
     EXPECT_EQ(searcher->Target_Range, rival->Target_Range);

@@ -10,6 +10,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "model/spell.h"
 #include "resources/qx_consts.h"
@@ -96,7 +97,7 @@ TEST_F(TimedEffectsTest, EachEffectStartsWithItsSlotsAndMessage) {
         p->Effect.fill(0);
         p->Effect_Level.fill(KEEP);
         p->NET_ATT[STR] = UNTOUCHED;
-        EXPECT_EQ(p->Apply_Effect(c.id, c.level, c.duration), 0);
+        EXPECT_EQ(Apply_Effect(*p, c.id, c.level, c.duration), 0);
         EXPECT_EQ(p->Effect[size_t(c.id)], c.turns);
         EXPECT_EQ(p->Effect_Level[size_t(c.id)], c.stored_level);
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.text});
@@ -112,11 +113,11 @@ TEST_F(TimedEffectsTest, EachEffectStartsWithItsSlotsAndMessage) {
 }
 
 TEST_F(TimedEffectsTest, RestartReplacesDurationAndLevelEitherWay) {
-    p->Apply_Effect(EFFECT_OGRE, 3, 30);
-    p->Apply_Effect(EFFECT_OGRE, 1, 5);
+    Apply_Effect(*p, EFFECT_OGRE, 3, 30);
+    Apply_Effect(*p, EFFECT_OGRE, 1, 5);
     EXPECT_EQ(p->Effect[EFFECT_OGRE], 5);
     EXPECT_EQ(p->Effect_Level[EFFECT_OGRE], 1);
-    p->Apply_Effect(EFFECT_OGRE, 2, 40);
+    Apply_Effect(*p, EFFECT_OGRE, 2, 40);
     EXPECT_EQ(p->Effect[EFFECT_OGRE], 40);
     EXPECT_EQ(p->Effect_Level[EFFECT_OGRE], 2);
     // The message plays again at every start; the stats pass sees the running strength.
@@ -126,7 +127,7 @@ TEST_F(TimedEffectsTest, RestartReplacesDurationAndLevelEitherWay) {
 
 TEST_F(TimedEffectsTest, BlessSpeaksToTheNefariousOfTheUnderworld) {
     p->Axiom = 4;
-    p->Apply_Effect(EFFECT_BLESS, 2, 10);
+    Apply_Effect(*p, EFFECT_BLESS, 2, 10);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{
                          "The gods of the underworld have temporarily granted you heightened combat skills."});
     EXPECT_EQ(p->Effect[EFFECT_BLESS], 100);
@@ -147,7 +148,7 @@ TEST_F(TimedEffectsTest, ParalysisAndStunEndParryAndTheWalkLock) {
             Sys.ConstWalk = 1;
             p->NET_ATT[STR] = UNTOUCHED;
             // Even with a negative level these two recompute the derived values themselves.
-            p->Apply_Effect(c.id, -1, 4);
+            Apply_Effect(*p, c.id, -1, 4);
             EXPECT_EQ(p->Effect[size_t(c.id)], 4);
             EXPECT_EQ(Sys.CombatMode, after);
             EXPECT_EQ(Sys.ConstWalk, 0);
@@ -163,7 +164,7 @@ TEST_F(TimedEffectsTest, OffBalanceLastsOneRoundAndNamesTheCreature) {
     goblin->NET_ATT[STR] = UNTOUCHED;
     for (int32_t duration : {0, 1, 9, -3}) {
         goblin->Effect[EFFECT_TRIPPED] = 0;
-        goblin->Apply_Effect(EFFECT_TRIPPED, 0, duration);
+        Apply_Effect(*goblin, EFFECT_TRIPPED, 0, duration);
         EXPECT_EQ(goblin->Effect[EFFECT_TRIPPED], 1) << duration;
     }
     EXPECT_EQ(Log_Lines().back(), "Goblin is off-balance for one round.");
@@ -174,11 +175,11 @@ TEST_F(TimedEffectsTest, OffBalanceLastsOneRoundAndNamesTheCreature) {
 }
 
 TEST_F(TimedEffectsTest, ANegativeLevelSkipsTheStatsPassAndIsStillStored) {
-    p->Apply_Effect(EFFECT_NIMBLE, -1, 8);
+    Apply_Effect(*p, EFFECT_NIMBLE, -1, 8);
     EXPECT_FALSE(StatsPassRan());
     EXPECT_EQ(p->Effect[EFFECT_NIMBLE], 8);
     EXPECT_EQ(p->Effect_Level[EFFECT_NIMBLE], -1);
-    p->Apply_Effect(EFFECT_NIMBLE, 0, 8);
+    Apply_Effect(*p, EFFECT_NIMBLE, 0, 8);
     EXPECT_TRUE(StatsPassRan());
 }
 
@@ -186,7 +187,7 @@ TEST_F(TimedEffectsTest, IdsWithoutStepsChangeNothingButTheStatsPass) {
     for (int32_t id : {3, 6, 29, 30, 0, 31, -5, 1000}) {
         SCOPED_TRACE(id);
         p->NET_ATT[STR] = UNTOUCHED;
-        p->Apply_Effect(id, 2, 9);
+        Apply_Effect(*p, id, 2, 9);
         EXPECT_TRUE(StatsPassRan());
         for (int32_t slot = 0; slot < ENTITY_EFFECT_SLOTS; ++slot) {
             EXPECT_EQ(p->Effect[size_t(slot)], 0);
@@ -197,14 +198,14 @@ TEST_F(TimedEffectsTest, IdsWithoutStepsChangeNothingButTheStatsPass) {
 }
 
 TEST_F(TimedEffectsTest, HasteDoublesTheRoundsUntilItIsRemoved) {
-    p->Apply_Effect(EFFECT_HASTE, 1, 6);
+    Apply_Effect(*p, EFFECT_HASTE, 1, 6);
     EXPECT_EQ(p->Effect[EFFECT_HASTE], 6);
     EXPECT_EQ(p->RoundsPerTurn, 2);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You feel as if you are moving twice as fast as the world around you."});
 
     Reset_Message_Log_Globals();
     p->NET_ATT[STR] = UNTOUCHED;
-    p->Remove_Effect(EFFECT_HASTE);
+    Remove_Effect(*p, EFFECT_HASTE);
     EXPECT_EQ(p->RoundsPerTurn, 1);
     EXPECT_EQ(p->Effect[EFFECT_HASTE], 0);  // the one slot the ending zeroes itself
     EXPECT_TRUE(StatsPassRan());
@@ -225,40 +226,40 @@ TEST_F(TimedEffectsTest, LightEffectsSetAndClearTheirBits) {
         SCOPED_TRACE(c.id);
         Reset_Message_Log_Globals();
         p->Light = 2;  // a lit torch stays lit throughout
-        p->Apply_Effect(c.id, 1, 20);
+        Apply_Effect(*p, c.id, 1, 20);
         EXPECT_EQ(p->Effect[size_t(c.id)], 20);
         EXPECT_EQ(p->Light, 2 | (1 << c.bit));
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.text});
 
         Reset_Message_Log_Globals();
         p->Effect[size_t(c.id)] = 0;
-        p->Remove_Effect(c.id);
+        Remove_Effect(*p, c.id);
         EXPECT_EQ(p->Light, 2);
         EXPECT_TRUE(Log_Lines().empty());
     }
 }
 
 TEST_F(TimedEffectsTest, TheAmuletFlameIsHeldWithoutAStatsPass) {
-    p->Apply_Effect(EFFECT_GRAVEFLAME, -1, -1);
+    Apply_Effect(*p, EFFECT_GRAVEFLAME, -1, -1);
     EXPECT_EQ(p->Effect[EFFECT_GRAVEFLAME], -1);
     EXPECT_EQ(CheckBit(p->Light, 2), 1);
     EXPECT_FALSE(StatsPassRan());
 
     p->Effect[EFFECT_GRAVEFLAME] = 0;
-    p->Apply_Effect(EFFECT_GRAVEFLAME, 0, 12);
+    Apply_Effect(*p, EFFECT_GRAVEFLAME, 0, 12);
     EXPECT_EQ(p->Effect[EFFECT_GRAVEFLAME], 12);
     EXPECT_TRUE(StatsPassRan());
 }
 
 TEST_F(TimedEffectsTest, LeatherskinAndStoneskinNeutralizeEachOther) {
-    p->Apply_Effect(EFFECT_LEATHERSKIN, 4, 30);
+    Apply_Effect(*p, EFFECT_LEATHERSKIN, 4, 30);
     EXPECT_EQ(p->Effect[EFFECT_LEATHERSKIN], 30);
     EXPECT_EQ(p->Effect_Level[EFFECT_LEATHERSKIN], 5);  // whatever the level
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{
                          "Your flesh becomes tough and thickened like leather (+5 Armor Rating, +5 Damage Reduction)."});
 
     Reset_Message_Log_Globals();
-    p->Apply_Effect(EFFECT_STONESKIN, 2, 25);
+    Apply_Effect(*p, EFFECT_STONESKIN, 2, 25);
     EXPECT_EQ(p->Effect[EFFECT_LEATHERSKIN], 0);
     EXPECT_EQ(p->Effect_Level[EFFECT_LEATHERSKIN], 0);
     EXPECT_EQ(p->Effect[EFFECT_STONESKIN], 25);
@@ -269,14 +270,14 @@ TEST_F(TimedEffectsTest, LeatherskinAndStoneskinNeutralizeEachOther) {
     EXPECT_EQ(Message_List.Last()->mG, 100);  // colour 2
 
     Reset_Message_Log_Globals();
-    p->Apply_Effect(EFFECT_LEATHERSKIN, 1, 10);
+    Apply_Effect(*p, EFFECT_LEATHERSKIN, 1, 10);
     EXPECT_EQ(p->Effect[EFFECT_STONESKIN], 0);
     EXPECT_EQ(p->Effect_Level[EFFECT_STONESKIN], 0);
     EXPECT_EQ(Log_Lines().front(), "Your Stoneskin effect has been neutralized.");
 
     // Nothing to neutralize: no such line.
     Reset_Message_Log_Globals();
-    p->Apply_Effect(EFFECT_LEATHERSKIN, 1, 10);
+    Apply_Effect(*p, EFFECT_LEATHERSKIN, 1, 10);
     EXPECT_EQ(Log_Lines().size(), 1u);
 }
 
@@ -291,7 +292,7 @@ TEST_F(TimedEffectsTest, InvisibilityMakesEveryCreatureLoseThePlayer) {
     loyal->Target_Entity = other;
     Entity_List.AddLast(loyal);
 
-    p->Apply_Effect(EFFECT_INVISIBLE, 2, 15);
+    Apply_Effect(*p, EFFECT_INVISIBLE, 2, 15);
     int32_t targeting_player = 0;
     for (const auto& c : Entity_List)
         if (c->Target_Entity == Player) ++targeting_player;
@@ -306,7 +307,7 @@ TEST_F(TimedEffectsTest, RevealMapStartedByAScriptHasNoSpellAndStillWorks) {
     ASSERT_EQ(p->Casting_Spell, nullptr);
     p->Effect[EFFECT_REVEAL_MAP] = 3;
     p->Effect_Level[EFFECT_REVEAL_MAP] = 4;
-    p->Apply_Effect(EFFECT_REVEAL_MAP, 1, 0);
+    Apply_Effect(*p, EFFECT_REVEAL_MAP, 1, 0);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"A sonic wave maps your surroundings."});
     EXPECT_EQ(p->Effect[EFFECT_REVEAL_MAP], 3);  // keeps no running time
     EXPECT_EQ(p->Effect_Level[EFFECT_REVEAL_MAP], 4);
@@ -314,7 +315,7 @@ TEST_F(TimedEffectsTest, RevealMapStartedByAScriptHasNoSpellAndStillWorks) {
     p->Casting_Spell = std::make_shared<TSpell>();
     p->Casting_Spell->Name = "Reveal Map";
     p->Casting_Spell->Level = 5;
-    p->Apply_Effect(EFFECT_REVEAL_MAP, 5, 0);
+    Apply_Effect(*p, EFFECT_REVEAL_MAP, 5, 0);
     EXPECT_EQ(Log_Lines().size(), 2u);
     EXPECT_EQ(p->Effect[EFFECT_REVEAL_MAP], 3);
 }
@@ -329,7 +330,7 @@ TEST_F(TimedEffectsTest, PoisonSaveTakesTheResistanceInclusive) {
             p->Effect[EFFECT_POISONED] = 0;
             p->NET_TOX_RESIST = resist;
             SeedRnd(seed);
-            p->Apply_Effect(EFFECT_POISONED, 0, 20);
+            Apply_Effect(*p, EFFECT_POISONED, 0, 20);
             EXPECT_EQ(p->Effect[EFFECT_POISONED], resisted ? 0 : 20);
             EXPECT_EQ(Log_Lines().front(), resisted ? "[Save vs Toxins: SUCCESS!] Aldric has resisted the effects of the toxin!"
                                               : "[Save vs Toxins: FAILED!] Aldric has been poisoned!");
@@ -341,13 +342,13 @@ TEST_F(TimedEffectsTest, PoisonNeverTakesAtFullResistanceAndAlwaysAtNone) {
     auto rat = Creature("Giant Rat");
     rat->NET_TOX_RESIST = 100;
     SeedRnd(42);
-    for (int i = 0; i < 200; ++i) rat->Apply_Effect(EFFECT_POISONED, 0, 10);
+    for (int i = 0; i < 200; ++i) Apply_Effect(*rat, EFFECT_POISONED, 0, 10);
     EXPECT_EQ(rat->Effect[EFFECT_POISONED], 0);
     EXPECT_EQ(NewestColour(), 4);
 
     rat->NET_TOX_RESIST = 0;
     rat->MAX_HP = 1000000;
-    for (int i = 0; i < 200; ++i) rat->Apply_Effect(EFFECT_POISONED, 0, 1);
+    for (int i = 0; i < 200; ++i) Apply_Effect(*rat, EFFECT_POISONED, 0, 1);
     EXPECT_EQ(rat->Effect[EFFECT_POISONED], 200);
     EXPECT_EQ(rat->Effect_Level[EFFECT_POISONED], 200);
 }
@@ -360,11 +361,11 @@ TEST_F(TimedEffectsTest, PoisonDosesStackTheirTurnsAndMayBeMortal) {
         spider->MAX_HP = max_hp;
         spider->NET_TOX_RESIST = 0;
         // The level argument is not a dose count.
-        spider->Apply_Effect(EFFECT_POISONED, 5, 20);
+        Apply_Effect(*spider, EFFECT_POISONED, 5, 20);
         EXPECT_EQ(spider->Effect[EFFECT_POISONED], 20);
         EXPECT_EQ(spider->Effect_Level[EFFECT_POISONED], 1);
         EXPECT_EQ(NewestColour(), 2);
-        spider->Apply_Effect(EFFECT_POISONED, 0, 30);
+        Apply_Effect(*spider, EFFECT_POISONED, 0, 30);
         EXPECT_EQ(spider->Effect[EFFECT_POISONED], 50);
         EXPECT_EQ(spider->Effect_Level[EFFECT_POISONED], 2);
 
@@ -380,12 +381,12 @@ TEST_F(TimedEffectsTest, PoisonDosesStackTheirTurnsAndMayBeMortal) {
 
 TEST_F(TimedEffectsTest, PoisonThatRanOutStartsAgainAtOneDose) {
     auto snake = Creature("Adder");
-    snake->Apply_Effect(EFFECT_POISONED, 1, 4);
-    snake->Apply_Effect(EFFECT_POISONED, 1, 4);
+    Apply_Effect(*snake, EFFECT_POISONED, 1, 4);
+    Apply_Effect(*snake, EFFECT_POISONED, 1, 4);
     ASSERT_EQ(snake->Effect_Level[EFFECT_POISONED], 2);
     snake->Effect[EFFECT_POISONED] = 0;  // counted down to the end
     Reset_Message_Log_Globals();
-    snake->Apply_Effect(EFFECT_POISONED, 1, 6);
+    Apply_Effect(*snake, EFFECT_POISONED, 1, 6);
     EXPECT_EQ(snake->Effect[EFFECT_POISONED], 6);
     EXPECT_EQ(snake->Effect_Level[EFFECT_POISONED], 1);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"[Save vs Toxins: FAILED!] Adder has been poisoned!"});
@@ -393,8 +394,8 @@ TEST_F(TimedEffectsTest, PoisonThatRanOutStartsAgainAtOneDose) {
 
 TEST_F(TimedEffectsTest, HugePoisonDosesStopAtTheLargestCount) {
     auto snake = Creature("Adder");
-    snake->Apply_Effect(EFFECT_POISONED, 1, 2147483000);
-    snake->Apply_Effect(EFFECT_POISONED, 1, 2147483000);
+    Apply_Effect(*snake, EFFECT_POISONED, 1, 2147483000);
+    Apply_Effect(*snake, EFFECT_POISONED, 1, 2147483000);
     EXPECT_EQ(snake->Effect[EFFECT_POISONED], 2147483647);
     EXPECT_EQ(snake->Effect_Level[EFFECT_POISONED], 2);
 }
@@ -402,7 +403,7 @@ TEST_F(TimedEffectsTest, HugePoisonDosesStopAtTheLargestCount) {
 TEST_F(TimedEffectsTest, EndingPoisonSpeaksAndChangesNothing) {
     p->Effect[EFFECT_POISONED] = 3;
     p->Effect_Level[EFFECT_POISONED] = 2;
-    p->Remove_Effect(EFFECT_POISONED);
+    Remove_Effect(*p, EFFECT_POISONED);
     EXPECT_EQ(p->Effect[EFFECT_POISONED], 3);
     EXPECT_EQ(p->Effect_Level[EFFECT_POISONED], 2);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Your body has successfully neutralized the poisons in your bloodstream."});
@@ -416,7 +417,7 @@ TEST_F(TimedEffectsTest, EndingAnyOtherEffectOnlyRecomputes) {
         p->NET_ATT[STR] = UNTOUCHED;
         p->Effect[size_t(id)] = 0;
         p->Effect_Level[size_t(id)] = 3;
-        p->Remove_Effect(id);
+        Remove_Effect(*p, id);
         EXPECT_TRUE(StatsPassRan());
         EXPECT_EQ(p->Effect_Level[size_t(id)], 3);
     }

@@ -10,6 +10,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/damage.h"
 #include "game/main_loop.h"
 #include "model/entity.h"
 #include "platform/pixmap.h"
@@ -46,7 +47,7 @@ TEST(AnimRun, HeroRecoil) {
     const int32_t stage = Sys.STAGE;
     const int32_t rounds = Sys.RoundCount;
 
-    Player->Trauma(2, DAMAGE_BLUDGEON, 0, 0);
+    Trauma(*Player, 2, DAMAGE_BLUDGEON, 0, 0);
     EXPECT_EQ(Player->Action, ACTION_HIT);
     Passes_Until(3);
     EXPECT_EQ(Player->Frame, 18);

@@ -10,6 +10,7 @@
 
 #include "core/checks.h"
 #include "core/random.h"
+#include "creatures/damage.h"
 #include "creatures/projectiles.h"
 #include "game/main_loop.h"
 #include "model/entity.h"
@@ -128,7 +129,7 @@ void CreaturesRun::Wolf_Recoils_And_Dies() {
     Player->Face(wolf->Tile);
     wolf->Face(Player->Tile);
     const int32_t hp = wolf->Current_HP;
-    wolf->Trauma(2, DAMAGE_SLASH, 1, 0);
+    Trauma(*wolf, 2, DAMAGE_SLASH, 1, 0);
     ASSERT_EQ(wolf->Action, ACTION_HIT);
     Passes(3);
     EXPECT_EQ(wolf->Frame, 14);
@@ -136,7 +137,7 @@ void CreaturesRun::Wolf_Recoils_And_Dies() {
     EXPECT_LE(Passes_Until([&] { return wolf->Action == ACTION_IDLE; }, 20), 8);
     EXPECT_EQ(wolf->Current_HP, hp - 2);
 
-    wolf->Trauma(wolf->Current_HP, DAMAGE_SLASH, 1, 0);
+    Trauma(*wolf, wolf->Current_HP, DAMAGE_SLASH, 1, 0);
     ASSERT_EQ(wolf->Action, ACTION_DYING);
     Passes(10);
     EXPECT_EQ(wolf->Frame, 15);

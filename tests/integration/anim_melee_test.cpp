@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "core/view_requests.h"
+#include "creatures/derived_values.h"
 #include "creatures/generation.h"
 #include "creatures/projectiles.h"
 #include "game/frame_close.h"
@@ -97,7 +98,7 @@ public:
     static void Hold(const std::string& name) {
         PInv->Item[SLOT_WEAPON] = TItem::Forge_Specific(name, Sys.Rules, 0);
         Overlay_Update();
-        Player->Update_Stats();
+        Update_Stats(*Player);
     }
     // One pass of the main loop as far as the player's actions go: the animation pass, then the
     // frame's close and its present. The shot, when named, is of that frame.

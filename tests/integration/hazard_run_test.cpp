@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
+#include "creatures/derived_values.h"
 #include "game/obj_action.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -107,7 +108,7 @@ TEST_F(HazardRun, DisarmTheSpottedTrapAndPickTheStrongbox) {
     ASSERT_TRUE(PInv->Item[SLOT_FIRST_PACK + 5]);
     ASSERT_EQ(PInv->Item[SLOT_FIRST_PACK + 5]->Description, "Lockpicks");
     Player->SKILL[SKILL_PICK_LOCKS] = 3;
-    Player->Update_Stats();
+    Update_Stats(*Player);
     ASSERT_TRUE(Stand_In_Reach(box->Tile, OBJECT_USE_DISTANCE));
     Script({{3, "shot lockpick_question.png"}, {4, "type y"}, {9, "shot lockpick_tumblers.png"}}, work_.path());
     Message_List.Clear();

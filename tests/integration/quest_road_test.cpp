@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/attack.h"
+#include "creatures/damage.h"
 #include "game/main_loop.h"
 #include "game/obj_action.h"
 #include "items/container.h"
@@ -149,7 +150,7 @@ TEST_F(QuestRoad, TobinsLocketFromAcceptanceToHandIn) {
         AI_Attack(Player, bandit, DAMAGE_SLASH);
     ASSERT_TRUE(bandit->Action == ACTION_DYING || !Listed(bandit)) << Last_Line();
     // The dying creature's end: its death script drops the key.
-    if (Listed(bandit)) bandit->Death();
+    if (Listed(bandit)) Death(*bandit);
     const auto dropped = Object("a dropped item.");
     ASSERT_TRUE(dropped);
     EXPECT_EQ(dropped->Item[0]->Description, "Foreman's Key");

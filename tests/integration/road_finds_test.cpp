@@ -13,6 +13,7 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/derived_values.h"
 #include "game/obj_action.h"
 #include "items/container.h"
 #include "model/entity.h"
@@ -116,7 +117,7 @@ TEST_F(RoadFinds, TheRingAndThePicksOpenTheMinersChest) {
     Player->SKILL[SKILL_PICK_LOCKS] = 0;
     PInv->Item[1] = TItem::Forge_Specific("Lock Pick", Sys.Rules, 0);
     PInv->Item[1]->Quantity = 5;
-    Player->Update_Stats();
+    Update_Stats(*Player);
 
     // Without the skill the picks are no use.
     Message_List.Clear();
@@ -127,7 +128,7 @@ TEST_F(RoadFinds, TheRingAndThePicksOpenTheMinersChest) {
 
     // The ring worn, the lock gives way.
     PInv->Item[SLOT_RING_1] = TItem::Forge_Specific("Ring of Nimble Fingers", Sys.Rules, 0);
-    Player->Update_Stats();
+    Update_Stats(*Player);
     EXPECT_GT(Player->NET_SKILL[SKILL_PICK_LOCKS], 0);
     EXPECT_GE(Pick_Chance(chest->Lock), 50);
     Pick_Until_Open(chest);

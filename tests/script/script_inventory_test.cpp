@@ -6,6 +6,7 @@
 
 #include "core/checks.h"
 #include "core/message_log.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -27,7 +28,7 @@ protected:
         Put(81, "Iron Helm", 1)->Weight = 4.0f;
         Put(94, "Rope", 3);
         PInv->Keys[0] = "Old Key";
-        Player->Update_Stats();
+        Update_Stats(*Player);
     }
     void TearDown() override { Reset_Game_State(); }
     std::shared_ptr<TItem> Put(size_t slot, const std::string& name, int32_t quantity) {

@@ -8,6 +8,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -30,7 +31,7 @@ protected:
         // Identification rating 3 x Lore + Intelligence / 3 = 3 x 1 + 9 / 3 = 6.
         p.SKILL[SKILL_LORE] = 1;
         p.ATTRIBUTE[ATT_INTELLIGENCE] = 9;
-        p.Update_Stats();
+        Update_Stats(p);
         Sys.STAGE = 1;
         Sys.RoundCount = 0;
     }

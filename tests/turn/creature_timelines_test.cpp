@@ -13,6 +13,7 @@
 #include "core/system.h"
 #include "creatures/projectiles.h"
 #include "creatures/spell_resolver.h"
+#include "creatures/steps.h"
 #include "model/entity.h"
 #include "model/spell.h"
 #include "platform/timers.h"
@@ -136,7 +137,7 @@ TEST_F(CreatureTimelineTest, StepsSlideByMoveSpeedAndSettleOnTheNeighbour) {
         const int32_t from = 8050;
         auto c = Fighter(from);
         const int32_t to = c->AreaTile[size_t(dir)];
-        c->Approved_To_Walk(dir);
+        Approved_To_Walk(*c, dir);
         ASSERT_EQ(c->Action, ACTION_WALK);
         int32_t n = 0;
         float last_y = 0;
@@ -171,7 +172,7 @@ TEST_F(CreatureTimelineTest, UnusableSpeedAndRateAreTakenAsOne) {
         Entity_List.Clear();
         auto c = Fighter(8050);
         c->MoveSpeed = speed;
-        c->Approved_To_Walk(1);
+        Approved_To_Walk(*c, 1);
         int32_t n = 0;
         while (c->Action == ACTION_WALK && n < 100) {
             Pass_At(Anim_Ticks_Now() + 1);
@@ -184,7 +185,7 @@ TEST_F(CreatureTimelineTest, UnusableSpeedAndRateAreTakenAsOne) {
     auto c = Fighter(8050);
     c->MoveSpeed = 0.5f;
     c->AnimRate = 0;
-    c->Approved_To_Walk(3);
+    Approved_To_Walk(*c, 3);
     c->Frame = 2;
     for (int32_t i = 1; i <= 9; ++i) {
         Pass_At(Anim_Ticks_Now() + 1);
@@ -229,7 +230,7 @@ TEST_F(CreatureTimelineTest, ArrivalOnTheFloor) {
         }
         if (k.flies) SetBit(c->FLAG, EFLAG_FLIES);
         ClearBit(Player->FLAG, EFLAG_CRIME);
-        c->Approved_To_Walk(1);
+        Approved_To_Walk(*c, 1);
         while (c->Action == ACTION_WALK) Pass_At(Anim_Ticks_Now() + 1);
         EXPECT_EQ(c->Tile, to);
         EXPECT_EQ(Trigger_Runs, k.runs);
@@ -468,7 +469,7 @@ TEST_F(CreatureTimelineTest, CreatureAddedDuringThePass) {
         Ext_Tile_List.Clear();
         Ext_Tile_List.AddLast(plate);
         if (!walker_last) Fighter(8250);
-        walker->Approved_To_Walk(1);
+        Approved_To_Walk(*walker, 1);
         while (walker->Action == ACTION_WALK) Pass_At(Anim_Ticks_Now() + 1);
         const auto late = Entity_List.Last();
         ASSERT_EQ(late->Name, "Late");

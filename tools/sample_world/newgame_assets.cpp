@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -508,7 +509,7 @@ void Read_Premade(const std::string& path) {
         if (words.fail()) throw SampleError(path + ": cannot read the line \"" + line + "\"");
     }
     if (hero.Sex != 1 && hero.Sex != 2) throw SampleError(path + ": the hero needs a sex of 1 or 2");
-    hero.Update_Stats();
+    Update_Stats(hero);
     hero.Current_HP = hero.MAX_HP;
     hero.Current_MP = hero.MAX_MP;
     // Fed and watered, as the editor leaves a new hero.
