@@ -12,6 +12,7 @@
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/armour_wear.h"
+#include "creatures/attack_start.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -596,7 +597,7 @@ int32_t TEntity::Update_Stats() {
     SetArmourRating(*this, weapon, armour_sum);
     ApplyBurden(*this);
     UpdateEquipmentChallenges(*this);
-    ResetSkillFeat();
+    ResetSkillFeat(*this);
     Adjust_Light();
     return 0;
 }
