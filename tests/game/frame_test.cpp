@@ -1,4 +1,4 @@
-// The end of every frame (TSystem::Xflip) on a headless frame: typed keys, the pointer, the quit
+// The end of every frame (Xflip) on a headless frame: typed keys, the pointer, the quit
 // rules and the screen capture.
 #include "game/frame.h"
 
