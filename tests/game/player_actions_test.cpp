@@ -38,6 +38,7 @@ protected:
 
     void SetUp() override {
         Reset_Game_State();
+        box_text.clear();
         Load_Mouse_Map();
         Map_Tile[0].Barrier = BARRIER_SOLID;
         Global_Map_HandleX = 12;
