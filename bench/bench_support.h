@@ -25,6 +25,7 @@
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "game/interface_wiring.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
@@ -120,6 +121,8 @@ inline TOpened Open_Headless(benchmark::State& state, const std::string& rendere
     static const std::filesystem::path work = Work_Folder(name);
     Use_Sample_World(work);
     Load_Startup_Screen_Assets();
+    // The frame's drawer and end are hooks that a started program has set.
+    Connect_Interface();
     return TOpened::Fresh;
 }
 

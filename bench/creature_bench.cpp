@@ -28,6 +28,7 @@
 #include "creatures/creature_turn.h"
 #include "creatures/derived_values.h"
 #include "creatures/generation.h"
+#include "creatures/spell_casting.h"
 #include "game/zone_loading.h"
 #include "magic/spell_effect.h"
 #include "model/entity.h"
@@ -221,7 +222,7 @@ void Run_Stages(benchmark::State& state, int32_t only_kind = 0, int32_t fire_cou
         if (only_kind == 0) continue;
         for (const auto& e : list) {
             if (e->Action != ACTION_CAST) continue;
-            e->NPC_Choose_Spell();
+            NPC_Choose_Spell(*e);
             if (!e->Casting_Spell) continue;
             Spell_Effect(*e, 0);
             ++casts;

@@ -36,6 +36,7 @@
 #include "game/frame_close.h"
 #include "game/sample_hero.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "items/merchant.h"
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
@@ -138,11 +139,11 @@ void Keep_Windows(bool windows) {
     chest->Tile = Player->Tile + 1;
     for (int32_t k = 0; k < 8; ++k) chest->Item[size_t(k)] = TItem::Copy_Master(1 + k * 13 % kinds);
     Selected_Ext_Tile = chest;
-    PInv->Open();
+    Open(*PInv);
     TPaperdoll::Create();
     TContainer::Create(CONTAINER_CHEST);
     for (int32_t k = 0; k < 12; ++k) {
-        PInv->Draw_Window();
+        Draw_Window(*PInv);
         GUI_Paperdoll->Draw_Window();
     }
 }

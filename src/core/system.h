@@ -207,11 +207,11 @@ public:
 
     // ---- Methods -----------------------------------------------------------------------------
 
-    // End of every frame of every frame loop (game/frame.cpp): waits while the application is in
-    // the background, reads the typed key, runs the sound upkeep, draws the screen effects and the
-    // pointer, answers the quit requests, takes a screen capture on the capture key, presents the
-    // frame at most 60 times a second and advances the pulse. Returns 0; does not return when the
-    // player quits (see game/frame.h).
+    // End of every frame of every frame loop: the game's Xflip (game/frame.h) through the hook
+    // (TSystemHooks). It waits while the application is in the background, reads the typed key,
+    // runs the sound upkeep, draws the screen effects and the pointer, answers the quit requests,
+    // takes a screen capture on the capture key, presents the frame at most 60 times a second and
+    // advances the pulse. Returns 0; does not return when the player quits. Unhooked, nothing.
     int32_t Xflip();
     // The flicker factor of a glowing lamp for the current tenth of a second
     // (core/tile_randomness.cpp): 1.0, but a random 0.7 to 1.0 when (10 Hz ticks + offset) mod 10
@@ -228,12 +228,23 @@ public:
     // tile and throws one draw away; the same tile again reseeds with Seed + tile + SeedAttempt,
     // the count growing by one each time. Returns 0.
     int32_t SetSeed(int32_t tile);
-    // The day and night tint Map_Coloration (game/day_night.cpp): the zone's Map_Color indoors;
-    // outdoors by the minute Cycle: day, dusk (700 to 799), night (800 to 1339), dawn (1340 to
-    // 1439). Relights the sconces asked for at minute 760 and switches the ambience at 751 and
-    // 1391. Returns 0.
+    // The day and night tint Map_Coloration: the game's Update_Map_Color (game/day_night.h)
+    // through the hook (TSystemHooks). The zone's Map_Color indoors; outdoors by the minute
+    // Cycle: day, dusk (700 to 799), night (800 to 1339), dawn (1340 to 1439). Relights the
+    // sconces asked for at minute 760 and switches the ambience at 751 and 1391. Returns 0.
+    // Unhooked, nothing.
     int32_t Update_Map_Color();
 };
+
+// The frame's end and the day's tint reach the pointer, the windows, the sound and the map, far
+// above this layer, so the game gives them at start-up (`Connect_Interface`); an unset hook is
+// skipped and its call returns 0.
+struct TSystemHooks {
+    int32_t (*Xflip)() = nullptr;
+    int32_t (*Update_Map_Color)() = nullptr;
+};
+// Sets the hooks; calling it again replaces them. It is wiring: no reset drops them.
+void Set_System_Hooks(const TSystemHooks& hooks);
 
 // The one system object.
 extern TSystem Sys;

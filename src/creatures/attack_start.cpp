@@ -1,5 +1,7 @@
 // The player's blows: starting an attack on a creature or a bash at a map object, arming the
 // combat feats, and starting the feats' cool-downs.
+#include "creatures/attack_start.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -10,20 +12,16 @@
 #include "core/system.h"
 #include "creatures/light.h"
 #include "creatures/timed_effects.h"
-#include "items/container.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/audio.h"
-#include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
 
 namespace {
-
 
 // The item in an equipment slot; a blank item when there is no inventory or the slot is empty.
 const TItem& Equipped(size_t slot) {
@@ -94,7 +92,7 @@ void Arm_Feat(TEntity& player, const TItem& weapon) {
 
 }  // namespace
 
-int32_t TEntity::Attack_INIT(const std::shared_ptr<TEntity>& target) {
+int32_t Attack_INIT(TEntity& self, const std::shared_ptr<TEntity>& target) {
     if (!target) return 0;
     const TItem& weapon = Equipped(SLOT_WEAPON);
     if (Sys.CombatMode == COMBAT_PARRY) {
@@ -114,8 +112,8 @@ int32_t TEntity::Attack_INIT(const std::shared_ptr<TEntity>& target) {
 
     // The player must be idle, but a helpless target can be struck anyway and a busy or dead one
     // never; any other state of the target leaves the player's own readiness in force.
-    bool ready = Action == ACTION_IDLE;
-    Face(target->Tile);
+    bool ready = self.Action == ACTION_IDLE;
+    self.Face(target->Tile);
     switch (target->Action) {
     case ACTION_IDLE:
     case ACTION_STUNNED:
@@ -136,32 +134,32 @@ int32_t TEntity::Attack_INIT(const std::shared_ptr<TEntity>& target) {
     }
     if (!ready) return 0;
 
-    Target_Entity = target;
-    Target_Tile = target->Tile;
-    if (LineOfSight(Tile, Target_Tile, LOS_SIGHT) != 0) {
+    self.Target_Entity = target;
+    self.Target_Tile = target->Tile;
+    if (LineOfSight(self.Tile, self.Target_Tile, LOS_SIGHT) != 0) {
         Refuse("Your target is obscured!", 2);
         return 0;
     }
-    target->Dist_To_Player = int32_t(Distance(Tile, target->Tile));
-    Target_Range = target->Dist_To_Player;
+    target->Dist_To_Player = int32_t(Distance(self.Tile, target->Tile));
+    self.Target_Range = target->Dist_To_Player;
 
     if (weapon.Skill_Req == SKILL_WEAPON_BOW) {
         if (Equipped(SLOT_QUIVER).Quantity < 1) {
             Refuse("You have no arrows in your quiver!", 2);
             return 0;
         }
-        if (CheckBit(Light, LIGHT_TORCH)) {
-            TorchOff(*this);
+        if (CheckBit(self.Light, LIGHT_TORCH)) {
+            TorchOff(self);
             Add_Message("Cannot hold a torch while using a bow!", 2);
         }
     }
 
-    if (Target_Range > Range) {
+    if (self.Target_Range > self.Range) {
         std::string text;
         int32_t colour = 1;
         if (target->ID < ENTITY_FIRST_PERSON_ID) {
             text = "You see a " + target->Name;
-            if (target->Target_Entity.get() == this) {
+            if (target->Target_Entity.get() == &self) {
                 text += " that has spotted you! It is currently out of your attack range";
             } else {
                 text += " that isn't aware of your presence. It is currently out of your attack range";
@@ -175,19 +173,14 @@ int32_t TEntity::Attack_INIT(const std::shared_ptr<TEntity>& target) {
         return 0;
     }
 
-    Start_Blow(*this, weapon);
-    if (Pointer) Pointer->ClearMouse();
+    Start_Blow(self, weapon);
     // A riposte still armed from an earlier blow lapses once a new attack starts.
-    if (SkillFeat == FEAT_MASTERFUL_RIPOSTE) SkillFeat = 0;
-    if (Sys.ForceAttack == 1) Arm_Feat(*this, weapon);
-    return 0;
+    if (self.SkillFeat == FEAT_MASTERFUL_RIPOSTE) self.SkillFeat = 0;
+    if (Sys.ForceAttack == 1) Arm_Feat(self, weapon);
+    return 1;
 }
 
-int32_t TEntity::Bash_INIT() {
-    if (GUI_Container) {
-        const std::shared_ptr<TContainer> window = GUI_Container;
-        window->Close();
-    }
+int32_t Bash_INIT(TEntity& self, int32_t highlighted_tile, int32_t pointer_tile) {
     const TItem& weapon = Equipped(SLOT_WEAPON);
     if (Is_Empty_Wand(weapon)) {
         Refuse("The " + weapon.Description + " you are holding is out of charges!", 1);
@@ -201,38 +194,39 @@ int32_t TEntity::Bash_INIT() {
     const bool area = Contains(weapon.Description, "Demon") ||
                       Contains(weapon.Description, "Charm Cloud") ||
                       Contains(weapon.Description, "Toxic Aura");
-    if (HL_Tile == 0) {
-        if (!area || !Pointer) return 0;
-        HL_Tile = Pointer->Tile;
+    int32_t aim = highlighted_tile;
+    if (aim == 0) {
+        if (!area) return 0;
+        aim = pointer_tile;
     }
-    if (HL_Tile == Tile) {
+    if (aim == self.Tile) {
         Refuse("You cannot bash this object from this position.", 1);
-        return 0;
+        return aim;
     }
-    Face(HL_Tile);
-    if (LineOfSight(Tile, HL_Tile, LOS_SIGHT) != 0) {
+    self.Face(aim);
+    if (LineOfSight(self.Tile, aim, LOS_SIGHT) != 0) {
         Refuse("Target is obscured!", 2);
-        return 0;
+        return aim;
     }
-    const int32_t d = int32_t(Distance(Tile, HL_Tile));
+    const int32_t d = int32_t(Distance(self.Tile, aim));
     if (weapon.Skill_Req == SKILL_WEAPON_BOW) {
         if (Equipped(SLOT_QUIVER).Quantity < 1) {
             Refuse("You have no arrows in your quiver!", 2);
-            return 0;
+            return aim;
         }
-        if (CheckBit(Light, LIGHT_TORCH)) TorchOff(*this);
+        if (CheckBit(self.Light, LIGHT_TORCH)) TorchOff(self);
     }
-    if (d > Range) {
+    if (d > self.Range) {
         Refuse("Target is out of range!", 2);
-        return 0;
+        return aim;
     }
-    Target_Tile = HL_Tile;
-    SetBit(FLAG, EFLAG_BASH);
-    Start_Blow(*this, weapon);
-    return 0;
+    self.Target_Tile = aim;
+    SetBit(self.FLAG, EFLAG_BASH);
+    Start_Blow(self, weapon);
+    return aim;
 }
 
-int32_t TEntity::ResetSkillFeat() {
+int32_t ResetSkillFeat(TEntity& self) {
     struct Feat {
         int32_t skill;
         int32_t ready_bit;
@@ -248,10 +242,9 @@ int32_t TEntity::ResetSkillFeat() {
         {SKILL_WEAPON_THROWN, EFLAG_VOLLEY_READY, &TEntity::SFT_VOLLEY},
     };
     for (const Feat& f : feats) {
-        const int32_t net = NET_SKILL[size_t(f.skill)];
-        int32_t& count = this->*f.count;
-        if (net >= 10 && CheckBit(FLAG, f.ready_bit) == 0 && count < 1)
-            count = std::max(85 - 2 * net, 5);
+        const int32_t net = self.NET_SKILL[size_t(f.skill)];
+        int32_t& count = self.*f.count;
+        if (net >= 10 && CheckBit(self.FLAG, f.ready_bit) == 0 && count < 1) count = std::max(85 - 2 * net, 5);
     }
     return 0;
 }

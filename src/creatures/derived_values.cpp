@@ -12,6 +12,7 @@
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/armour_wear.h"
+#include "creatures/attack_start.h"
 #include "creatures/derived_values.h"
 #include "creatures/light.h"
 #include "creatures/timed_effects.h"
@@ -599,7 +600,7 @@ int32_t Update_Stats(TEntity& self) {
     SetArmourRating(self, weapon, armour_sum);
     ApplyBurden(self);
     UpdateEquipmentChallenges(self);
-    self.ResetSkillFeat();
+    ResetSkillFeat(self);
     Adjust_Light(self);
     return 0;
 }

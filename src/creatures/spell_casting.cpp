@@ -1,5 +1,7 @@
 // Starting spells: the player's cast with its target, its refusals and the spoiling roll of hostile
 // neighbours, and a spell-casting creature's fixed spell.
+#include "creatures/spell_casting.h"
+
 #include <memory>
 #include <string>
 
@@ -14,12 +16,8 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "model/spell.h"
-#include "platform/audio.h"
-#include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "ui/message_box.h"
-#include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
 #include "world/map_cells.h"
@@ -27,7 +25,6 @@
 namespace {
 
 constexpr double TOUCH_REACH = 70.0;
-constexpr int32_t INVENTORY_CELL = 50;
 
 // Refusals recorded on the way; only the last one recorded is reported.
 enum class Refusal {
@@ -43,12 +40,6 @@ enum class Refusal {
     NEEDS_ENEMY_OR_OBJECT,
     NO_TARGET,
 };
-
-void Clear_Mouse() {
-    if (Pointer) Pointer->ClearMouse();
-}
-
-int32_t Pointer_Focus() { return Pointer ? Pointer->Focus : 0; }
 
 // The item in an inventory slot; nullptr without an inventory, outside the slots or in a slot
 // holding no record.
@@ -92,7 +83,7 @@ int32_t Neighbour_Pressure(const TEntity& caster) {
     return count;
 }
 
-void Report(Refusal refusal, const TSpell& spell, int32_t required, int32_t weight_limit) {
+void Report(Refusal refusal, const TSpell& spell, int32_t required) {
     switch (refusal) {
     case Refusal::NONE:
     case Refusal::SILENT: break;
@@ -101,16 +92,7 @@ void Report(Refusal refusal, const TSpell& spell, int32_t required, int32_t weig
         Add_Message("This spell must be cast on an inventory item.", 1);
         SFX("SFX_SpellFail");
         break;
-    case Refusal::TOO_HEAVY:
-        Play_Notice();
-        MSGBox("Due to the somatic requirements of casting a spell and your current ^Strength, you are "
-               "able to only hold ^" +
-                   std::to_string(weight_limit) +
-                   " ^pounds while casting. Remove items from your &Weapon, &Shield, or &Gauntlets "
-                   "slots before casting again. ||Note: this limitation is imposed only when hostile "
-                   "creatures are near.",
-               "Ok", "XXX");
-        break;
+    case Refusal::TOO_HEAVY: break;  // the player's action explains it in a message box
     case Refusal::NOT_A_CREATURE:
         Add_Message("This spell works only when focused directly on living creatures!", 1);
         SFX("SFX_Notice");
@@ -141,33 +123,21 @@ void Report(Refusal refusal, const TSpell& spell, int32_t required, int32_t weig
     }
 }
 
-// The screen centre of the item cell a "Lore" spell is cast on; (0, 0) off the grid and belt.
-void Lore_Item_Centre(TSpell& spell) {
-    const int32_t focus = Pointer_Focus();
-    if (focus == FOCUS_INVENTORY && PInv && Pointer) {
-        spell.ItemX = PInv->x + INVENTORY_CELL * ((Pointer->X - PInv->x) / INVENTORY_CELL) + 25;
-        spell.ItemY = PInv->y + INVENTORY_CELL * ((Pointer->Y - PInv->y) / INVENTORY_CELL) + 25;
-    } else if (focus >= SLOT_FIRST_BELT && focus <= SLOT_LAST_BELT) {
-        const int32_t i = focus - SLOT_FIRST_BELT;
-        spell.ItemX = 741 + 61 * (i % 5);
-        spell.ItemY = i < 5 ? 661 : 723;
-    }
-}
-
-// The target the spell's condition asks for, taken from what the pointer highlights: nothing
-// (condition 0 clears every target), an item of the player's (1), an object (2), a creature (3),
-// or an object and a creature alike (4). Returns the refusal when the highlight does not fit,
-// else the refusal given.
-Refusal Take_Spell_Target(TEntity& caster, TSpell& spell, int32_t slot, Refusal refusal) {
+// The target the spell's condition asks for, taken from what the player aims at: nothing
+// (condition 0 clears every target and drops the highlight), an item of the player's (1), an
+// object (2), a creature (3), or an object and a creature alike (4). Returns the refusal when the
+// aim does not fit, else the refusal given.
+Refusal Take_Spell_Target(TEntity& caster, TSpell& spell, int32_t slot, const TSpellAim& aim, Refusal refusal,
+                          TCastOutcome& outcome) {
     auto take_object = [&] {
-        caster.Target_Object = TTInfo::Get(HL_Tile);
-        spell.Target_Tile = HL_Tile;
+        caster.Target_Object = TTInfo::Get(aim.tile);
+        spell.Target_Tile = aim.tile;
         caster.Face(spell.Target_Tile);
         caster.Target_Entity = nullptr;
     };
     auto take_creature = [&] {
-        caster.Target_Entity = HL_Entity;
-        spell.Target_Tile = HL_Entity->Tile;
+        caster.Target_Entity = aim.creature;
+        spell.Target_Tile = aim.creature->Tile;
         caster.Face(spell.Target_Tile);
         caster.Target_Object = nullptr;
     };
@@ -175,30 +145,38 @@ Refusal Take_Spell_Target(TEntity& caster, TSpell& spell, int32_t slot, Refusal 
     case 0:
         caster.Target_Entity = nullptr;
         caster.Target_Object = nullptr;
-        HL_Entity = nullptr;
-        HL_Tile = 0;
+        outcome.drop_highlight = true;
         break;
     case 1:
         if (!Holds_Item(slot)) refusal = Refusal::NOT_AN_ITEM;
         else spell.Target_Item = slot;
         break;
     case 2:
-        if (HL_Tile == 0) refusal = Refusal::NEEDS_AN_OBJECT;
-        else take_object();
+        if (aim.tile == 0)
+            refusal = Refusal::NEEDS_AN_OBJECT;
+        else
+            take_object();
         break;
     case 3:
-        if (HL_Tile != 0) refusal = Refusal::NOT_A_CREATURE;
-        else if (!HL_Entity) refusal = Refusal::NO_TARGET;
-        else take_creature();
+        if (aim.tile != 0)
+            refusal = Refusal::NOT_A_CREATURE;
+        else if (!aim.creature)
+            refusal = Refusal::NO_TARGET;
+        else
+            take_creature();
         break;
     case 4:
-        if (HL_Tile == 0 && !HL_Entity) {
+        if (aim.tile == 0 && !aim.creature) {
             refusal = Refusal::NEEDS_ENEMY_OR_OBJECT;
         } else {
-            if (HL_Tile != 0) take_object();
-            else caster.Target_Object = nullptr;
-            if (HL_Entity) take_creature();
-            else caster.Target_Entity = nullptr;
+            if (aim.tile != 0)
+                take_object();
+            else
+                caster.Target_Object = nullptr;
+            if (aim.creature)
+                take_creature();
+            else
+                caster.Target_Entity = nullptr;
         }
         break;
     default: break;
@@ -234,80 +212,88 @@ void Roll_Spoiling(const TEntity& caster, TSpell& spell) {
 
 }  // namespace
 
-int32_t TEntity::Cast_Spell(const std::string& name, int32_t level, int32_t slot) {
-    if (Action != ACTION_DEATH && Action != ACTION_IDLE) return 0;
-    if (Pointer_Focus() == FOCUS_SPELL_BOOK) return 0;
+TCastOutcome Cast_Spell(TEntity& self, const std::string& name, int32_t level, int32_t slot, const TSpellAim& aim) {
+    TCastOutcome outcome;
+    if (self.Action != ACTION_DEATH && self.Action != ACTION_IDLE) return outcome;
     if (Sys.CombatMode == COMBAT_PARRY) {
         Add_Message("You cannot cast a spell while in Parry Combat Mode.", 1);
         Play_Notice();
-        return 0;
+        return outcome;
     }
-    if (HL_Entity && Busy_Creature(*HL_Entity)) return 0;
+    if (aim.creature && Busy_Creature(*aim.creature)) return outcome;
 
-    Casting_Spell = TSpell::Fetch_Spell(name, level);
+    self.Casting_Spell = TSpell::Fetch_Spell(name, level);
     // A spell the table does not hold cannot be cast: the cast is simply not started.
-    if (!Casting_Spell) return 0;
-    TSpell& spell = *Casting_Spell;
+    if (!self.Casting_Spell) return outcome;
+    TSpell& spell = *self.Casting_Spell;
     Refusal refusal = Refusal::NONE;
 
     if (spell.Range == 1) {
-        if (HL_Tile != 0 && Distance(Tile, HL_Tile) > TOUCH_REACH) refusal = Refusal::OUT_OF_REACH;
-        if (HL_Entity && Distance(Tile, HL_Entity->Tile) > TOUCH_REACH) refusal = Refusal::OUT_OF_REACH;
+        if (aim.tile != 0 && Distance(self.Tile, aim.tile) > TOUCH_REACH) refusal = Refusal::OUT_OF_REACH;
+        if (aim.creature && Distance(self.Tile, aim.creature->Tile) > TOUCH_REACH) refusal = Refusal::OUT_OF_REACH;
     }
 
-    refusal = Take_Spell_Target(*this, spell, slot, refusal);
+    refusal = Take_Spell_Target(self, spell, slot, aim, refusal, outcome);
 
-    if (Target_Entity) {
-        if (LineOfSight(Tile, Target_Entity->Tile, LOS_SIGHT) != 0) {
+    if (self.Target_Entity) {
+        if (LineOfSight(self.Tile, self.Target_Entity->Tile, LOS_SIGHT) != 0) {
             refusal = Refusal::OBSCURED;
-        } else if (Target_Entity->Alignment == ALIGNMENT_NEUTRAL && Sys.ForceAttack == 0) {
+        } else if (self.Target_Entity->Alignment == ALIGNMENT_NEUTRAL && Sys.ForceAttack == 0) {
             Add_Message("You must hold down Left Shift to cast a spell on a non-hostile target.", 1);
             Play_Notice();
-            Clear_Mouse();
-            Casting_Spell = nullptr;
-            return 0;
+            self.Casting_Spell = nullptr;
+            outcome.end = TCastEnd::NEEDS_SHIFT;
+            return outcome;
         }
     }
-    if (Target_Object && LineOfSight(Tile, Target_Object->Tile, LOS_SIGHT) != 0) refusal = Refusal::OBSCURED;
+    if (self.Target_Object && LineOfSight(self.Tile, self.Target_Object->Tile, LOS_SIGHT) != 0)
+        refusal = Refusal::OBSCURED;
 
     const int32_t required = spell.Skill_Req(level);
-    refusal = Check_Realm_Skill(*this, spell, level, required, refusal);
-    Roll_Spoiling(*this, spell);
+    refusal = Check_Realm_Skill(self, spell, level, required, refusal);
+    Roll_Spoiling(self, spell);
 
     if (slot != 0) {
         const auto item = Slot_Item(slot);
-        if (item && !item->Description.empty() && Ability_ID(item->Rarity) == 1) {
-            Casting_Spell = nullptr;
-            return 0;
+        if (item && !item->Description.empty() && self.Ability_ID(item->Rarity) == 1) {
+            self.Casting_Spell = nullptr;
+            return outcome;
         }
     }
 
-    if (spell.Mana_Cost(spell.Level) > Current_MP) {
+    if (spell.Mana_Cost(spell.Level) > self.Current_MP) {
         Play_Notice();
         Add_Message("Unable to cast! The power of the spell exceeds your available Mana Points.", 1);
-        Casting_Spell = nullptr;
-        return 0;
+        self.Casting_Spell = nullptr;
+        return outcome;
     }
 
-    const int32_t weight_limit = NET_ATT[ATT_STRENGTH] / 3;
+    const int32_t weight_limit = self.NET_ATT[ATT_STRENGTH] / 3;
     const float held = Slot_Weight(SLOT_WEAPON) + Slot_Weight(SLOT_SHIELD) + Slot_Weight(SLOT_GAUNTLETS);
     if (held > static_cast<float>(weight_limit) && Sys.EntityNearPlayer == 1) refusal = Refusal::TOO_HEAVY;
 
-    if (Pointer_Focus() != FOCUS_WORLD && spell.Name != "Lore") refusal = Refusal::SILENT;
+    if (!aim.on_world && spell.Name != "Lore") refusal = Refusal::SILENT;
 
     if (refusal == Refusal::NONE) {
-        if (spell.Name == "Lore") Lore_Item_Centre(spell);
-        SetAction(ACTION_CAST);
-        return 0;
+        if (spell.Name == "Lore") {
+            spell.ItemX = aim.item_x;
+            spell.ItemY = aim.item_y;
+        }
+        self.SetAction(ACTION_CAST);
+        outcome.end = TCastEnd::STARTED;
+        return outcome;
     }
-    Report(refusal, spell, required, weight_limit);
-    Casting_Spell = nullptr;
-    Clear_Mouse();
-    FlushAll();
-    return 0;
+    Report(refusal, spell, required);
+    if (refusal == Refusal::TOO_HEAVY) {
+        outcome.too_heavy = true;
+        outcome.hold_limit = weight_limit;
+    }
+    self.Casting_Spell = nullptr;
+    outcome.end = TCastEnd::REFUSED;
+    return outcome;
 }
 
-int32_t TEntity::NPC_Choose_Spell() {
+int32_t NPC_Choose_Spell(TEntity& self) {
     struct Choice {
         int32_t ability;
         const char* spell;
@@ -322,22 +308,22 @@ int32_t TEntity::NPC_Choose_Spell() {
     };
     std::shared_ptr<TSpell> spell;
     for (const Choice& c : choices) {
-        if (Ability != c.ability) continue;
+        if (self.Ability != c.ability) continue;
         spell = TSpell::Fetch_Spell(c.spell, c.level);
         if (!spell) break;
-        ADVANCED_SFX(c.sound, Tile);
-        Add_Message(Name + " has cast '" + c.spell + "'.", 1);
+        ADVANCED_SFX(c.sound, self.Tile);
+        Add_Message(self.Name + " has cast '" + c.spell + "'.", 1);
         break;
     }
-    Casting_Spell = spell;
+    self.Casting_Spell = spell;
     // A creature with no spell to cast (another ability, or its spell missing from the table)
     // gives up the cast and stands idle again instead of holding the cast pose for ever.
-    if (!Casting_Spell) {
-        SetAction(ACTION_IDLE);
-        Frame = 1;
+    if (!self.Casting_Spell) {
+        self.SetAction(ACTION_IDLE);
+        self.Frame = 1;
         return 0;
     }
-    Casting_Spell->Target_Tile = Target_Tile;
+    self.Casting_Spell->Target_Tile = self.Target_Tile;
     return 0;
 }
 

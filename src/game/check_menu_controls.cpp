@@ -12,6 +12,8 @@
 #include "creatures/light.h"
 #include "game/game_stats_screen.h"
 #include "game/interface_bar_services.h"
+#include "game/stats_window_open.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
@@ -222,8 +224,10 @@ void Inventory_Button() {
         return;
     }
     if (Options_Requested()) return;
-    if (PInv->gui != 0) PInv->Close();
-    else PInv->Open();
+    if (PInv->gui != 0)
+        Close(*PInv);
+    else
+        Open(*PInv);
 }
 
 // Acts on a left press; false for the four outcomes that end the call at once.
@@ -237,8 +241,10 @@ bool Left_Press(int32_t focus) {
             break;
         case BAR_STATS:
             if (Options_Requested()) break;
-            if (GUI_Stats) GUI_Stats->Close();
-            else TStats::Create();
+            if (GUI_Stats)
+                Close_Stats_Window();
+            else
+                Create_Stats_Window();
             break;
         case BAR_JOURNAL:
             if (!Options_Requested()) Quest_Journal_Active();

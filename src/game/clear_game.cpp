@@ -6,8 +6,10 @@
 #include "frontend/char_editor.h"
 #include "frontend/title.h"
 #include "game/game_reset.h"
+#include "game/stats_window_open.h"
 #include "game/stop_sound.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
@@ -30,7 +32,7 @@ void Close_Windows() {
     if (GUI_Spell) TSpell_Selector::Close();
     if (GUI_Mixer) TMixer::Close();
     GUI_Mixer.reset();
-    if (GUI_Stats) GUI_Stats->Close();
+    if (GUI_Stats) Close_Stats_Window();
     if (GUI_Paperdoll) TPaperdoll::Close();
 }
 
@@ -65,7 +67,7 @@ int32_t Clear_Game() {
     Close_Windows();
     Sys.GUI_Mode = 0;
     // The inventory's closing sound plays whether or not its window was open.
-    if (PInv) PInv->Close();
+    if (PInv) Close(*PInv);
     // The running game through the one reset; what it would also clear but a clearing keeps (no
     // game started yet, the open editor) is put back.
     const int32_t in_game = InGame;
@@ -87,7 +89,7 @@ int32_t Clear_Game() {
 
 int32_t EndToMenu() {
     Close_Windows();
-    if (PInv && PInv->gui != 0) PInv->Close();
+    if (PInv && PInv->gui != 0) Close(*PInv);
     if (Sound.Heartbeat_Channel) Sound.Heartbeat_Channel->Pause();
     Map_RandSound1.clear();
     Map_RandSound2.clear();

@@ -1,5 +1,6 @@
 // The world's tint by the hour: it reaches the map's cells, the map changes and the ambience, so
 // it lives with the glue of the game.
+#include "game/day_night.h"
 
 #include <cstdint>
 
@@ -56,27 +57,27 @@ void Relight_Sconces() {
 
 }  // namespace
 
-int32_t TSystem::Update_Map_Color() {
+int32_t Update_Map_Color() {
     if (CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS) == 0) {
-        Map_Coloration = Map_Color;
+        Sys.Map_Coloration = Map_Color;
         return 0;
     }
-    const int32_t c = Cycle;
+    const int32_t c = Sys.Cycle;
     if (c < DUSK_START) {
-        Map_Coloration = Map_Color;
+        Sys.Map_Coloration = Map_Color;
     }
     if (c >= DUSK_START && c < NIGHT_START) {
         // The blend runs from the day colour towards the night: from + (night - day) x ... is the
         // same as day - (day - night) x ... in exact arithmetic, and these operands are exact.
-        Map_Coloration = Blend_Colour(Map_Color, NIGHT_COLOUR, c - DUSK_START);
+        Sys.Map_Coloration = Blend_Colour(Map_Color, NIGHT_COLOUR, c - DUSK_START);
         if (c == DUSK_AMBIENCE) Sound.Update_Atmosphere_Sound();
     }
     if (c == SCONCE_RELIGHT) Relight_Sconces();
     if (c >= NIGHT_START && c < DAWN_START) {
-        Map_Coloration = NIGHT_COLOUR;
+        Sys.Map_Coloration = NIGHT_COLOUR;
     }
     if (c >= DAWN_START && c < DAY_LENGTH) {
-        Map_Coloration = Blend_Colour(NIGHT_COLOUR, Map_Color, c - DAWN_START);
+        Sys.Map_Coloration = Blend_Colour(NIGHT_COLOUR, Map_Color, c - DAWN_START);
         if (c == DAWN_AMBIENCE) Sound.Update_Atmosphere_Sound();
     }
     return 0;

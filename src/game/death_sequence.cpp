@@ -10,8 +10,10 @@
 #include "core/system.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
+#include "game/stats_window_open.h"
 #include "game/stop_sound.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
@@ -77,8 +79,8 @@ void Close_Open_Windows() {
     if (GUI_Container) TContainer::Close();
     if (GUI_Spell) TSpell_Selector::Close();
     if (GUI_Mixer) TMixer::Close();
-    if (GUI_Stats) GUI_Stats->Close();
-    if (PInv && PInv->gui != 0) PInv->Close();
+    if (GUI_Stats) Close_Stats_Window();
+    if (PInv && PInv->gui != 0) Close(*PInv);
     if (GUI_Paperdoll) TPaperdoll::Close();
 }
 

@@ -1,4 +1,4 @@
-// The end of every frame: TSystem::Xflip.
+// The end of every frame: Xflip.
 #include "game/frame.h"
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "core/fatal.h"
 #include "core/message_log.h"
 #include "core/system.h"
+#include "items/inventory_window.h"
 #include "model/inventory.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -46,7 +47,7 @@ void Draw_Pointer() {
         plat::DrawRect(float(p.X - 23), float(p.Y - 23), 50, 50);
         plat::SetColor(255, 255, 255);
         plat::SetAlpha(1.0f);
-        if (PInv) PInv->DrawIcon(Held_Item, p.X, p.Y);
+        if (PInv) DrawIcon(Held_Item, p.X, p.Y);
         return;
     }
     cursor(p.Style);
@@ -60,7 +61,7 @@ int32_t Quit_Question() {
     return 0;
 }
 
-int32_t TSystem::Xflip() {
+int32_t Xflip() {
     // In the background nothing is drawn or presented; the sound waits with the game.
     if (plat::AppSuspended()) {
         Sound.Pause_Sound();
@@ -73,13 +74,13 @@ int32_t TSystem::Xflip() {
     }
 
     // One typed character per frame; letters fold to lower case so bindings match either case.
-    KeyPress = plat::GetChar();
-    if (KeyPress >= 65 && KeyPress <= 90) KeyPress += 32;
+    Sys.KeyPress = plat::GetChar();
+    if (Sys.KeyPress >= 65 && Sys.KeyPress <= 90) Sys.KeyPress += 32;
 
     if (!TScreenFX::List.IsEmpty()) TScreenFX::Draw();
 
     // The walk arrows turn green while the walk lock is on.
-    if (ConstWalk == 1 && Pointer && Pointer->Style >= 1 && Pointer->Style <= 8)
+    if (Sys.ConstWalk == 1 && Pointer && Pointer->Style >= 1 && Pointer->Style <= 8)
         plat::SetColor(0, 255, 50);
     else
         plat::SetColor(255, 255, 255);
@@ -94,8 +95,8 @@ int32_t TSystem::Xflip() {
 
     // Taken before the frame is presented, so it shows this frame's pointer and effects. No key
     // typed (0) never matches, even when the capture key is unbound (0).
-    if (KeyPress != 0 && KeyPress == Key_ScreenCap) {
-        if (ScreenCapture("oqx_screen", SavePath, 1024, 768) == 0)
+    if (Sys.KeyPress != 0 && Sys.KeyPress == Sys.Key_ScreenCap) {
+        if (ScreenCapture("oqx_screen", Sys.SavePath, 1024, 768) == 0)
             Add_Message("Screen capture failed. The game may not have the rights to save an image to the installation directory.", 2);
         else
             Add_Message("Screen captured and saved to the saved-game folder.", 7);
@@ -105,7 +106,7 @@ int32_t TSystem::Xflip() {
         plat::Flip(true);
     } else {
         // A display faster than 60 Hz: the 60 Hz timer paces the frames.
-        if (_60hz) _60hz->Wait();
+        if (Sys._60hz) Sys._60hz->Wait();
         plat::Flip(false);
     }
 
@@ -113,7 +114,7 @@ int32_t TSystem::Xflip() {
         Quit_Question();
 
     // |sin(7 x ticks degrees)|: one pulse from 0 to 1 and back every 180 / 7 ticks.
-    const double ticks = _60hz ? double(_60hz->Ticks()) : 0.0;
-    PulseAlpha = float(std::fabs(std::sin(7.0 * ticks * std::numbers::pi / 180.0)));
+    const double ticks = Sys._60hz ? double(Sys._60hz->Ticks()) : 0.0;
+    Sys.PulseAlpha = float(std::fabs(std::sin(7.0 * ticks * std::numbers::pi / 180.0)));
     return 0;
 }

@@ -1,11 +1,12 @@
-// Draw_Game_Screen: the in-play frame, glue over the game screen's world view (render/) and the
-// layers above it (the pointer, the inventory, the container window, the zone's pictures).
-#include "render/game_screen.h"
+// The in-play frame, glue over the game screen's world view (render/) and the layers above it (the
+// pointer, the inventory, the container window, the zone's pictures).
+#include "game/game_screen.h"
 
 #include "core/system.h"
 #include "game/interface_layer.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
 #include "magic/mixer.h"
@@ -15,6 +16,7 @@
 #include "model/item.h"
 #include "platform/draw.h"
 #include "platform/window.h"
+#include "render/game_screen.h"
 #include "render/player_figure.h"
 #include "resources/tw_framework.h"
 #include "ui/pointer.h"
@@ -59,7 +61,7 @@ void Clear_Hover() {
 // not drawn here draw nothing yet).
 void Draw_Item_Windows() {
     if (CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE) != 0) Draw_Trade_Screen();
-    if (PInv->gui != 0) PInv->Draw_Window();
+    if (PInv->gui != 0) Draw_Window(*PInv);
     if (GUI_Paperdoll) GUI_Paperdoll->Draw_Window();
     if (GUI_Container) {
         // Held for the drawing: a tooltip's message box may close the window.
@@ -72,7 +74,7 @@ void Draw_Item_Windows() {
 
 }  // namespace
 
-int32_t Draw_Game_Screen() {
+int32_t Draw_Whole_Game_Screen() {
     if (!Player || !PInv || !Pointer || !plat::GraphicsOpen()) return 0;
     Draw_World_View(Gather_Frame_Inputs());
     Draw_Interface_Bar();

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
@@ -249,7 +250,7 @@ void Draw_Belt() {
         const int32_t k = s - SLOT_FIRST_BELT;
         const auto& item = PInv->Item[s];
         if (item && item->Description > "0") {
-            PInv->DrawIcon(item, BELT_X + BELT_STEP_X * (k % BELT_ROW_SLOTS), BELT_Y + BELT_STEP_Y * (k / BELT_ROW_SLOTS));
+            DrawIcon(item, BELT_X + BELT_STEP_X * (k % BELT_ROW_SLOTS), BELT_Y + BELT_STEP_Y * (k / BELT_ROW_SLOTS));
         }
     }
 }

@@ -9,7 +9,10 @@
 #include "frontend/char_editor.h"
 #include "frontend/rank.h"
 #include "frontend/title.h"
+#include "game/day_night.h"
 #include "game/disarm_view.h"
+#include "game/frame.h"
+#include "game/game_screen.h"
 #include "game/load_game.h"
 #include "game/new_game.h"
 #include "game/obj_action.h"
@@ -284,6 +287,11 @@ void Connect_Interface() {
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
     Set_Frame_Presenter(&Show_Game_Frame);
+    TSystemHooks system_hooks;
+    system_hooks.Xflip = &Xflip;
+    system_hooks.Update_Map_Color = &Update_Map_Color;
+    Set_System_Hooks(system_hooks);
+    Set_Game_Screen_Drawer(&Draw_Whole_Game_Screen);
     Set_Blast_Rule(&Blast_At);
     Set_Trap_Rule(&Spring_Trap);
     Set_Disarm_View(Disarm_View());

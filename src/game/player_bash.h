@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-// Resolves the strike of an attack begun by TEntity::Bash_INIT at Player.Target_Tile: damage to
+// Resolves the strike of an attack begun by Bash_INIT (creatures/attack_start.h) at Player.Target_Tile: damage to
 // the object by the weapon's damage type (sore bare fists without Unarmed Combat), or a scored
 // shot at an archery target with a bow or a thrown weapon; the bash sound, weapon wear, the crime
 // mark for doors and containers; clears FLAG bit 29. A tile without a record only clears the

@@ -13,6 +13,7 @@
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"
 #include "game/obj_action.h"
+#include "game/player_actions.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "model/entity.h"
@@ -57,11 +58,11 @@ void Forced_Action() {
     if (angle >= 1 && angle <= 8) Player->Face(Player->AreaTile[angle]);
     if (HL_Entity) {
         const std::shared_ptr<TEntity> creature = HL_Entity;
-        Player->Attack_INIT(creature);
+        Player_Attack(creature);
         Player->Face(creature->Tile);
     }
     if (HL_Tile != 0) {
-        Player->Bash_INIT();
+        Player_Bash_Highlighted();
         Player->Face(HL_Tile);
     }
     for (const char* word : kThrownFlasks) {
@@ -69,7 +70,7 @@ void Forced_Action() {
         if (!weapon || weapon->Description.find(word) == std::string::npos) continue;
         // With nothing highlighted the bash takes the tile under the pointer and highlights it,
         // so the later words find HL_Tile set.
-        if (!HL_Entity && HL_Tile == 0) Player->Bash_INIT();
+        if (!HL_Entity && HL_Tile == 0) Player_Bash_Highlighted();
     }
 }
 
@@ -98,7 +99,7 @@ void Plain_Press() {
     if (!Player || !HL_Entity) return;
     const std::shared_ptr<TEntity> creature = HL_Entity;
     if (creature->Alignment == ALIGNMENT_HOSTILE || creature->Alignment == ALIGNMENT_ANGERED) {
-        Player->Attack_INIT(creature);
+        Player_Attack(creature);
         return;
     }
     Speak_To(creature);
@@ -203,7 +204,7 @@ void Right_Button(int32_t slot) {
     if (s >= 0 && s < ENTITY_QUICK_SPELL_SLOTS && !Player->Readied_Spell[s].empty()) {
         const std::string spell = Player->Readied_Spell[s];
         const int32_t level = Player->Readied_Spell_Level[s];
-        if (Pointer->Focus == FOCUS_WORLD || spell == "Lore") Player->Cast_Spell(spell, level, slot);
+        if (Pointer->Focus == FOCUS_WORLD || spell == "Lore") Player_Cast(spell, level, slot);
     }
     if (Player && !Player->Casting_Spell) Right_Click_Slot(slot);
 }

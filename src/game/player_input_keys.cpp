@@ -19,7 +19,9 @@
 #include "game/check_menu_controls.h"
 #include "game/keyboard_shortcuts.h"
 #include "game/load_game.h"
+#include "game/stats_window_open.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
@@ -109,16 +111,16 @@ void Keyboard_Walking(int32_t incapacitated) {
 void Open_All_Key() {
     if (!Typed(Sys.Key_OpenAll) || !PInv) return;
     if (PInv->gui != 0 || GUI_Stats || GUI_Paperdoll) {
-        if (PInv->gui != 0) PInv->Close();
-        if (auto stats = GUI_Stats) stats->Close();
+        if (PInv->gui != 0) Close(*PInv);
+        if (GUI_Stats) Close_Stats_Window();
         if (GUI_Paperdoll) TPaperdoll::Close();
         return;
     }
-    if (PInv->gui == 0) PInv->Open();
+    if (PInv->gui == 0) Open(*PInv);
     Present_Frame();
     if (!GUI_Paperdoll) TPaperdoll::Create();
     Present_Frame();
-    if (!GUI_Stats) TStats::Create();
+    if (!GUI_Stats) Create_Stats_Window();
     Present_Frame();
 }
 
@@ -178,15 +180,15 @@ void Window_Keys() {
     Bar_Keys();
     if (Typed(Sys.Key_Inventory) && PInv) {
         if (PInv->gui != 0)
-            PInv->Close();
+            Close(*PInv);
         else
-            PInv->Open();
+            Open(*PInv);
     }
     if (Typed(Sys.Key_Stats)) {
-        if (auto stats = GUI_Stats)
-            stats->Close();
+        if (GUI_Stats)
+            Close_Stats_Window();
         else
-            TStats::Create();
+            Create_Stats_Window();
     }
     if (Typed(Sys.Key_Equip)) {
         if (GUI_Paperdoll)
@@ -251,15 +253,15 @@ void Escape_Key() {
         closed = true;
     }
     if (PInv && PInv->gui != 0) {
-        PInv->Close();
+        Close(*PInv);
         closed = true;
     }
     if (GUI_Paperdoll) {
         TPaperdoll::Close();
         closed = true;
     }
-    if (auto stats = GUI_Stats) {
-        stats->Close();
+    if (GUI_Stats) {
+        Close_Stats_Window();
         closed = true;
     }
     if (GUI_Spell) {

@@ -1,3 +1,6 @@
+// Opening and closing the statistics window.
+#include "game/stats_window_open.h"
+
 #include <memory>
 
 #include "core/sound_requests.h"
@@ -5,7 +8,7 @@
 #include "model/inventory.h"
 #include "ui/stats_window.h"
 
-int32_t TStats::Create() {
+int32_t Create_Stats_Window() {
     SFX("SFX_Stats_Open");
     auto window = std::make_shared<TStats>();
     const bool inventory = PInv && PInv->gui != 0;
@@ -24,7 +27,7 @@ int32_t TStats::Create() {
     return 0;
 }
 
-int32_t TStats::Close() {
+int32_t Close_Stats_Window() {
     SFX("SFX_Stats_Close");
     GUI_Stats.reset();
     return 0;

@@ -14,6 +14,7 @@
 #include "creatures/derived_values.h"
 #include "items/container_contents.h"
 #include "items/eqp_sfx.h"
+#include "items/inventory_window.h"
 #include "items/item_tooltip.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -216,9 +217,9 @@ int32_t TContainer::Draw_Container() {
     if (rec) {
         for (int32_t c = 0; c < CONTAINER_COLUMNS; ++c) {
             const int32_t ix = SLOTx + ITEM_CELL / 2 + ITEM_CELL * c;
-            if (!Empty(rec->Item[size_t(c)])) TInventory::DrawIcon(rec->Item[size_t(c)], ix, SLOTy + ITEM_CELL / 2);
+            if (!Empty(rec->Item[size_t(c)])) DrawIcon(rec->Item[size_t(c)], ix, SLOTy + ITEM_CELL / 2);
             const auto& below = rec->Item[size_t(c + CONTAINER_COLUMNS)];
-            if (!Empty(below)) TInventory::DrawIcon(below, ix, SLOTy + ITEM_CELL + ITEM_CELL / 2);
+            if (!Empty(below)) DrawIcon(below, ix, SLOTy + ITEM_CELL + ITEM_CELL / 2);
         }
     }
     plat::SetImageFont(GameFont);

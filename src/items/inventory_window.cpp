@@ -1,5 +1,7 @@
 // The inventory window (the pack as a grid of 8 x 10 cells with the gold in the last one) and the
 // item icon that every item window draws.
+#include "items/inventory_window.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -114,29 +116,30 @@ void Draw_Glow(int32_t tier, float x, float y) {
 
 }  // namespace
 
-int32_t TInventory::Open() {
-    gui = 1;
-    X1 = X2 = float(x + WIDE / 2);
-    Y1 = Y2 = float(y + HIGH / 2);
+int32_t Open(TInventory& inv) {
+    inv.gui = 1;
+    inv.X1 = inv.X2 = float(inv.x + inv.WIDE / 2);
+    inv.Y1 = inv.Y2 = float(inv.y + inv.HIGH / 2);
     SFX("SFX_Openwin");
     return 0;
 }
 
-int32_t TInventory::Close() {
-    gui = 0;
-    PopUpLoop = 0;
+int32_t Close(TInventory& inv) {
+    inv.gui = 0;
+    inv.PopUpLoop = 0;
     SFX("SFX_Closewin");
     return 0;
 }
 
-int32_t TInventory::Draw_Window() {
+int32_t Draw_Window(TInventory& inv) {
+    const int32_t x = inv.x, y = inv.y;
     plat::SetColor(255, 255, 255);
-    if (Draw_Pop_Up_Outline(*this, WINDOW_OUTLINE_FRAMES)) return 0;
-    plat::DrawImage(GFX, float(x - INVENTORY_FRAME), float(y - INVENTORY_FRAME));
-    GUI_SHADE(x - INVENTORY_FRAME, y - INVENTORY_FRAME, WIDE, HIGH);
+    if (Draw_Pop_Up_Outline(inv, WINDOW_OUTLINE_FRAMES)) return 0;
+    plat::DrawImage(inv.GFX, float(x - INVENTORY_FRAME), float(y - INVENTORY_FRAME));
+    GUI_SHADE(x - INVENTORY_FRAME, y - INVENTORY_FRAME, inv.WIDE, inv.HIGH);
 
     plat::SetImageFont(SmallFont);
-    const std::string gold = std::to_string(Gold);
+    const std::string gold = std::to_string(inv.Gold);
     plat::DrawText(gold, float(x + GOLD_CENTRE_X - plat::TextWidth(gold) / 2), float(y + GOLD_TOP_Y));
 
     const int32_t grid_w = INVENTORY_COLUMNS * ITEM_CELL, grid_h = INVENTORY_ROWS * ITEM_CELL;
@@ -149,7 +152,7 @@ int32_t TInventory::Draw_Window() {
     plat::SetColor(255, 255, 255);
     for (int32_t r = 0; r < INVENTORY_ROWS; ++r) {
         for (int32_t c = 0; c < INVENTORY_COLUMNS; ++c) {
-            const auto& item = Item[size_t(r * INVENTORY_COLUMNS + c + 1)];
+            const auto& item = inv.Item[size_t(r * INVENTORY_COLUMNS + c + 1)];
             if (item && !item->Description.empty())
                 DrawIcon(item, x + ITEM_CELL * c + ITEM_CELL / 2, y + ITEM_CELL * r + ITEM_CELL / 2);
         }
@@ -157,7 +160,7 @@ int32_t TInventory::Draw_Window() {
     return 0;
 }
 
-int32_t TInventory::DrawIcon(const std::shared_ptr<TItem>& item, int32_t x, int32_t y) {
+int32_t DrawIcon(const std::shared_ptr<TItem>& item, int32_t x, int32_t y) {
     if (!item) return 0;
     TItem& it = *item;
     const float fx = float(x), fy = float(y);

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "items/inventory_window.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -167,7 +168,7 @@ int32_t TPaperdoll::Draw_Window() {
         const auto& item = PInv ? PInv->Item[size_t(s.slot)] : nullptr;
         if (item && !item->Description.empty()) {
             if (item->Skill_Req > 0 && Lacks_Skill(*item)) plat::DrawImage(Warn, float(sx - WARN_FRAME_OFFSET), float(sy - WARN_FRAME_OFFSET));
-            TInventory::DrawIcon(item, sx + EQUIP_SLOT_BOX / 2, sy + EQUIP_SLOT_BOX / 2);
+            DrawIcon(item, sx + EQUIP_SLOT_BOX / 2, sy + EQUIP_SLOT_BOX / 2);
             Condition_Bar(*item, sx, sy);
         }
         if (n == DOLL_ROW_SHIELD && PInv) Shield_Veil(*this, s);

@@ -13,6 +13,7 @@
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"
 #include "items/eqp_sfx.h"
+#include "items/inventory_window.h"
 #include "items/item_tooltip.h"
 #include "items/paperdoll.h"
 #include "model/entity.h"
@@ -463,8 +464,8 @@ int32_t Draw_Trade_Screen() {
     for (int32_t r = 0; r < INVENTORY_ROWS; ++r) {
         for (int32_t c = 0; c < INVENTORY_COLUMNS; ++c) {
             const auto k = size_t(r * INVENTORY_COLUMNS + c + 1);
-            if (!PInv->Item[k]->Description.empty()) TInventory::DrawIcon(PInv->Item[k], 49 + 50 * c, 93 + 50 * r);
-            if (Merchant->item[k]) TInventory::DrawIcon(Merchant->item[k], 621 + 50 * c, 93 + 50 * r);
+            if (!PInv->Item[k]->Description.empty()) DrawIcon(PInv->Item[k], 49 + 50 * c, 93 + 50 * r);
+            if (Merchant->item[k]) DrawIcon(Merchant->item[k], 621 + 50 * c, 93 + 50 * r);
         }
     }
     plat::SetColor(0, 0, 0);

@@ -9,6 +9,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "items/eqp_sfx.h"
+#include "items/inventory_window.h"
 #include "items/item_tooltip.h"
 #include "magic/potion_recipes.h"
 #include "model/entity.h"
@@ -293,7 +294,7 @@ int32_t TMixer::Draw_Window() {
     plat::SetAlpha(1);
     plat::DrawImage(Mixer_Window, float(x), float(y));
     for (int32_t s = MIXER_VESSEL; s <= MIXER_REAGENT_2; ++s)
-        if (Mixer_Slot[size_t(s)]) TInventory::DrawIcon(Mixer_Slot[size_t(s)], x + kSlotIconX[s], y + kSlotIconY[s]);
+        if (Mixer_Slot[size_t(s)]) DrawIcon(Mixer_Slot[size_t(s)], x + kSlotIconX[s], y + kSlotIconY[s]);
     GUI_SHADE(x, y, width, height);
     if (recipe_open == 1) {
         plat::DrawImage(Recipe_Window, float(x + MIXER_RECIPE_PAGE_X), float(y));

@@ -335,32 +335,6 @@ public:
     // Fills AreaTile from Tile, X, Y and IsYOdd. Returns 0.
     int32_t UpdateZones();
 
-    // Starts the cool-down of every combat feat that is neither ready nor counting: a net skill
-    // of 10 or more gives max(85 - 2 x net skill, 5) turns. Returns 0.
-    int32_t ResetSkillFeat();
-    // The player's blow at creature `target` (null: nothing happens): refused with a log line and
-    // the notice sound in parry mode, with an empty wand, with the inventory open, with the line
-    // blocked, with a bow and no arrows or beyond Range; silently while the player or the target
-    // is not ready (the player still turns). Otherwise sets Target_Entity, Target_Tile,
-    // Target_Range, the melee, bow, ranged or wand action, and with Shift held arms the ready
-    // combat feat of the weapon in SkillFeat. Called on the player only. Returns 0.
-    int32_t Attack_INIT(const std::shared_ptr<TEntity>& target);
-    // The player's blow at the map object under the pointer (HL_Tile; any tile under the pointer
-    // for an area-effect throwing weapon): the same refusals as an attack, then Target_Tile, the
-    // bash bit of FLAG and the action. Called on the player only. Returns 0.
-    int32_t Bash_INIT();
-    // The player begins spell `name` (of Master_Spell) at `level` 1 to 6; `slot` is the inventory
-    // slot under the pointer (0 none). Copies the spell into Casting_Spell, takes its target from
-    // the pointer highlights, checks parry, touch reach, target kind, sight, realm skill, a known
-    // item, mana, the weight in hand and the pointer's place, rolls the spoiling of hostile idle
-    // neighbours, and starts the cast action. A refused cast leaves Casting_Spell null (the one
-    // refusal reported is the last one found; lack of mana overrides them). Called on the player
-    // only. Returns 0.
-    int32_t Cast_Spell(const std::string& name, int32_t level, int32_t slot);
-    // A spell-casting creature takes the spell of its Ability (6 Fleshboil, 7 Spark, 8 Fireball at
-    // level 3, 29 Sunder Flesh at level 1) aimed at its Target_Tile, with its sound and log line.
-    // A creature with no spell to cast goes back to idle (frame 1). Returns 0.
-    int32_t NPC_Choose_Spell();
     // The player gains experience: 5 % more with all four game rules on, capped at 699999; an
     // amount above 0 is logged ("+", its integer part, " experience points.", colour 3), the
     // experience tiers are set, and the first level reached beyond the level taken is announced

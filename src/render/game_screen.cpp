@@ -36,6 +36,20 @@ void Reset_Game_Screen_Globals() {
 
 namespace {
 
+TGameScreenDrawer drawer_ = nullptr;
+
+}  // namespace
+
+void Set_Game_Screen_Drawer(TGameScreenDrawer drawer) {
+    drawer_ = drawer;
+}
+
+int32_t Draw_Game_Screen() {
+    return drawer_ ? drawer_() : 0;
+}
+
+namespace {
+
 // Tile codes that decide the picks: remains picked through their floor decal, a loot pile and a
 // powder keg that hold the pick once taken, a readable wall decal, a proximity trigger, a
 // collapsible object; codes above the burning keg (lights, sounds) are never picked.

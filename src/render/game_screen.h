@@ -28,12 +28,17 @@ extern int32_t HL_Y;
 // The walking slide of the view, MapSlideX and MapSlideY, lives with the view handle
 // (world/geometry.h).
 
-// Draws one complete in-play frame without presenting it. Returns 0. Does nothing while no game
-// runs (no player, inventory or pointer) or no frame is open to draw into. It is the game's glue
-// (src/game/game_screen.cpp): it gathers what the frame reads of the layers above this one (the
-// pointer, the open windows, the worn cloak, the zone's pictures), draws the world view below
-// and then the interface, and clears what lies under the pointer by the open windows.
+// Draws one complete in-play frame without presenting it, through the drawer the game gives at
+// start-up (`Connect_Interface`: Draw_Whole_Game_Screen, game/game_screen.h): it gathers what the
+// frame reads of the layers above this one (the pointer, the open windows, the worn cloak, the
+// zone's pictures), draws the world view below and then the interface, and clears what lies under
+// the pointer by the open windows. Returns 0. Does nothing while no game runs (no player,
+// inventory or pointer), no frame is open to draw into, or no drawer is set.
 int32_t Draw_Game_Screen();
+
+using TGameScreenDrawer = int32_t (*)();
+// Sets the drawer; calling it again replaces it. It is wiring: no reset drops it.
+void Set_Game_Screen_Drawer(TGameScreenDrawer drawer);
 
 // What the world view reads of the layers above the game screen, gathered for each frame.
 struct TFrameInputs {

@@ -18,6 +18,7 @@
 #include "creatures/creature_turn.h"
 #include "creatures/damage.h"
 #include "creatures/projectiles.h"
+#include "creatures/spell_casting.h"
 #include "creatures/spell_resolver.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
@@ -161,7 +162,7 @@ void Cast(const std::shared_ptr<TEntity>& self, int32_t now, int32_t e) {
     if (e >= CT_CAST_RELEASE) c.Frame = CT_CAST_FRAME + 2;
     if (c.ActionStage == CT_STAGE_STARTED) {
         // A creature with no spell to cast stands idle again.
-        c.NPC_Choose_Spell();
+        NPC_Choose_Spell(c);
         if (c.Action != ACTION_CAST) return;
         c.ActionStage = CT_STAGE_SOUNDED;
     }

@@ -310,42 +310,13 @@ TEST(HeaderHome, CheckerFindsDefinitionsOutsideTheDeclaringFolder) {
     EXPECT_EQ(v[2], "src/turn/blast.cpp: defines Blast, declared in src/world/blast.h");
 }
 
-// The definitions outside their header's folder that stand today, as the checker reports them.
-// The list may only shrink: remove an entry when its function moves home or becomes a hook.
-const std::set<std::string> kStillAway = {
-    // The creature record's and the inventory's rule methods, declared with the records in model/ and
-    // defined beside their rules: each is to become a free function of the same name in its folder.
-    "src/creatures/attack_start.cpp: defines TEntity::Attack_INIT, declared in src/model/entity.h",
-    "src/creatures/attack_start.cpp: defines TEntity::Bash_INIT, declared in src/model/entity.h",
-    "src/creatures/attack_start.cpp: defines TEntity::ResetSkillFeat, declared in src/model/entity.h",
-    "src/creatures/spell_casting.cpp: defines TEntity::Cast_Spell, declared in src/model/entity.h",
-    "src/creatures/spell_casting.cpp: defines TEntity::NPC_Choose_Spell, declared in src/model/entity.h",
-    "src/items/inventory_window.cpp: defines TInventory::Close, declared in src/model/inventory.h",
-    "src/items/inventory_window.cpp: defines TInventory::DrawIcon, declared in src/model/inventory.h",
-    "src/items/inventory_window.cpp: defines TInventory::Draw_Window, declared in src/model/inventory.h",
-    "src/items/inventory_window.cpp: defines TInventory::Open, declared in src/model/inventory.h",
-    // Defined by the game above the folder that declares them.
-    "src/game/day_night.cpp: defines TSystem::Update_Map_Color, declared in src/core/system.h",
-    "src/game/frame.cpp: defines TSystem::Xflip, declared in src/core/system.h",
-    "src/game/game_screen.cpp: defines Draw_Game_Screen, declared in src/render/game_screen.h",
-    "src/game/stats_window_open.cpp: defines TStats::Close, declared in src/ui/stats_window.h",
-    "src/game/stats_window_open.cpp: defines TStats::Create, declared in src/ui/stats_window.h",
-};
-
 TEST(HeaderHome, SourceTreeDefinesWhatEachFolderDeclares) {
     const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
     const std::map<std::string, std::string> files = Source_Files(src);
     EXPECT_GT(files.size(), 100u);
     std::string report;
-    std::set<std::string> seen;
-    for (const auto& v : Misplaced_Definitions(files)) {
-        seen.insert(v);
-        if (!kStillAway.count(v)) report += v + "\n";
-    }
-    for (const auto& v : kStillAway) {
-        if (!seen.count(v)) report += "still-away list: \"" + v + "\" is gone; remove the entry\n";
-    }
+    for (const auto& v : Misplaced_Definitions(files)) report += v + "\n";
     EXPECT_TRUE(report.empty()) << report;
 }
 

@@ -38,14 +38,6 @@ struct TUpward {
 const std::vector<TUpward> kAllowedUpward = {
     // creatures -> script: a story item first carried starts its quest step (the story events)
     {"creatures/derived_values.cpp", "script"},
-    // creatures -> items: the bash closes the open container window (the player's action's part)
-    {"creatures/attack_start.cpp", "items"},
-    // creatures -> ui: the bash and lore still read the pointer and clear the mouse themselves
-    {"creatures/attack_start.cpp", "ui"},
-    {"creatures/spell_casting.cpp", "ui"},
-    // creatures -> render: the bash and spell targeting still read the highlighted tile
-    {"creatures/attack_start.cpp", "render"},
-    {"creatures/spell_casting.cpp", "render"},
     // creatures -> turn: the creatures' stage ends by advancing the turn's stage
     {"creatures/creature_turn.cpp", "turn"},
     // world -> script: a broken object's or a changed cell's script runs in the interpreter

@@ -10,12 +10,11 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
+#include "creatures/attack_start.h"
 #include "creatures/generation.h"
-#include "items/container.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
@@ -132,7 +131,7 @@ TEST_F(AttackStartTest, AttackRefusalsInOrderAndWhatTheyLeave) {
         }
         Player->SkillFeat = -3;
         Sys.ForceAttack = 1;
-        Player->Attack_INIT(target);
+        Attack_INIT(*Player, target);
         SCOPED_TRACE(row.message);
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{row.message});
         EXPECT_EQ(Last_Line_Green(), Green(row.colour));
@@ -151,7 +150,7 @@ TEST_F(AttackStartTest, AttackRefusalsInOrderAndWhatTheyLeave) {
 
 TEST_F(AttackStartTest, NullTargetDoesNothing) {
     Sys.CombatMode = 3;
-    Player->Attack_INIT(nullptr);
+    Attack_INIT(*Player, nullptr);
     EXPECT_EQ(Message_List.Count(), 0);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
 }
@@ -185,7 +184,7 @@ TEST_F(AttackStartTest, OutOfRangeLines) {
         target->Target_Entity = row.spotted ? Player : nullptr;
         Wield(row.skill, "Dagger");
         Player->Range = 100;
-        Player->Attack_INIT(target);
+        Attack_INIT(*Player, target);
         EXPECT_EQ(Last_Line(), row.message);
         EXPECT_EQ(Last_Line_Green(), Green(row.colour));
         EXPECT_EQ(Player->Action, ACTION_IDLE);
@@ -210,7 +209,7 @@ TEST_F(AttackStartTest, ReadinessOfPlayerAndTarget) {
         SetUp();
         Player->Action = row.player_action;
         target->Action = row.target_action;
-        Player->Attack_INIT(target);
+        Attack_INIT(*Player, target);
         SCOPED_TRACE(std::to_string(row.player_action) + " at " + std::to_string(row.target_action));
         EXPECT_EQ(Message_List.Count(), 0);
         EXPECT_EQ(Player->Facing, FACING_E);  // turned in every case
@@ -236,7 +235,7 @@ TEST_F(AttackStartTest, WeaponChoosesTheActionAndTheTargetIsRecorded) {
         SetUp();
         Arrows(3);
         Wield(row.skill, "Weapon", row.category, row.charges);
-        Player->Attack_INIT(target);
+        Attack_INIT(*Player, target);
         EXPECT_EQ(Player->Action, row.action);
         EXPECT_EQ(Player->ActionStage, 1);
         EXPECT_EQ(Player->Target_Entity, target);
@@ -252,7 +251,7 @@ TEST_F(AttackStartTest, BowPutsOutALitTorchAndAttacks) {
     Wield(SKILL_WEAPON_BOW, "Long Bow");
     Arrows(1);
     SetBit(Player->Light, 1);
-    Player->Attack_INIT(target);
+    Attack_INIT(*Player, target);
     EXPECT_EQ(CheckBit(Player->Light, 1), 0);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Cannot hold a torch while using a bow!"});
     EXPECT_EQ(Player->Action, ACTION_BOW);
@@ -288,7 +287,7 @@ TEST_F(AttackStartTest, FeatsArmedOnlyWithShiftAndAReadyBit) {
                 Player->FLAG = int32_t(0x7F00000) & ~(1 << row.ready_bit);
                 if (ready) SetBit(Player->FLAG, row.ready_bit);
                 Player->SkillFeat = 0;
-                Player->Attack_INIT(target);
+                Attack_INIT(*Player, target);
                 EXPECT_EQ(Player->SkillFeat, shift && ready ? row.code : 0);
                 EXPECT_EQ(CheckBit(Player->FLAG, row.ready_bit), ready);  // the blow spends it, not the start
                 EXPECT_NE(Player->Action, ACTION_IDLE);
@@ -320,7 +319,7 @@ TEST_F(AttackStartTest, ArmedRiposteLapsesWhenAnAttackStarts) {
         SetBit(Player->FLAG, EFLAG_CLEAVE_READY);
         Sys.ForceAttack = row.shift;
         Player->SkillFeat = row.before;
-        Player->Attack_INIT(target);
+        Attack_INIT(*Player, target);
         EXPECT_EQ(Player->SkillFeat, row.after) << row.skill << " shift " << row.shift;
         TearDown();
     }
@@ -333,7 +332,7 @@ TEST_F(AttackStartTest, RiposteWithShiftEndsHaste) {
         SetBit(Player->FLAG, EFLAG_RIPOSTE_READY);
         Player->Effect[14] = 6;
         Sys.ForceAttack = shift;
-        Player->Attack_INIT(target);
+        Attack_INIT(*Player, target);
         EXPECT_EQ(Player->Action, ACTION_MELEE);
         if (shift) {
             EXPECT_EQ(Log_Lines(), std::vector<std::string>{"The Haste effect was negated by using the feat."});
@@ -355,36 +354,33 @@ TEST_F(AttackStartTest, BashRefusalsInOrder) {
         std::vector<BashCond> conds;
         std::string message;
         int32_t colour;
+        bool aimed;  // refused after the aim was taken
         bool turned;
     };
     const Row rows[] = {
-        {{B_WAND_EMPTY, B_PARRY, B_OWN_TILE}, "The Rod of Frost you are holding is out of charges!",
-         1, false},
-        {{B_PARRY, B_OWN_TILE, B_BLOCKED, B_FAR}, "You cannot bash an object while in Parry Mode!",
-         1, false},
-        {{B_OWN_TILE, B_BOW_NO_ARROWS}, "You cannot bash this object from this position.", 1,
-         false},
-        {{B_BLOCKED, B_BOW_NO_ARROWS, B_FAR}, "Target is obscured!", 2, true},
-        {{B_BOW_NO_ARROWS, B_FAR}, "You have no arrows in your quiver!", 2, true},
-        {{B_FAR}, "Target is out of range!", 2, true},
+        {{B_WAND_EMPTY, B_PARRY, B_OWN_TILE}, "The Rod of Frost you are holding is out of charges!", 1, false, false},
+        {{B_PARRY, B_OWN_TILE, B_BLOCKED, B_FAR}, "You cannot bash an object while in Parry Mode!", 1, false, false},
+        {{B_OWN_TILE, B_BOW_NO_ARROWS}, "You cannot bash this object from this position.", 1, true, false},
+        {{B_BLOCKED, B_BOW_NO_ARROWS, B_FAR}, "Target is obscured!", 2, true, true},
+        {{B_BOW_NO_ARROWS, B_FAR}, "You have no arrows in your quiver!", 2, true, true},
+        {{B_FAR}, "Target is out of range!", 2, true, true},
     };
     for (const Row& row : rows) {
         SetUp();
-        GUI_Container = std::make_shared<TContainer>();
-        HL_Tile = kTargetTile;
+        int32_t tile = kTargetTile;
         for (BashCond c : row.conds) {
             switch (c) {
             case B_WAND_EMPTY: Wield(0, "Rod of Frost", IC_WAND, 0); break;
             case B_PARRY: Sys.CombatMode = 3; break;
-            case B_OWN_TILE: HL_Tile = kPlayerTile; break;
+            case B_OWN_TILE: tile = kPlayerTile; break;
             case B_BLOCKED: Map_Tile[kBetween].Barrier = BARRIER_SOLID; break;
             case B_BOW_NO_ARROWS: Wield(SKILL_WEAPON_BOW, "Short Bow"); break;
             case B_FAR: Player->Range = 127; break;
             }
         }
-        Player->Bash_INIT();
+        const int32_t aimed = Bash_INIT(*Player, tile, 0);
         SCOPED_TRACE(row.message);
-        EXPECT_EQ(GUI_Container, nullptr);  // an open container is closed first, whatever follows
+        EXPECT_EQ(aimed, row.aimed ? tile : 0);
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{row.message});
         EXPECT_EQ(Last_Line_Green(), Green(row.colour));
         EXPECT_EQ(Player->Action, ACTION_IDLE);
@@ -411,12 +407,11 @@ TEST_F(AttackStartTest, BashStartsTheBlowAtTheObject) {
         Arrows(2);
         SetBit(Player->Light, 1);
         Wield(row.skill, "Weapon", row.category, row.charges);
-        HL_Tile = kTargetTile;
         Player->Target_Entity = target;
         Player->SkillFeat = -3;
         Sys.ForceAttack = 1;
         SetBit(Player->FLAG, EFLAG_FURY_READY);
-        Player->Bash_INIT();
+        EXPECT_EQ(Bash_INIT(*Player, kTargetTile, 0), kTargetTile);
         EXPECT_EQ(Player->Action, row.action);
         EXPECT_EQ(Player->ActionStage, 1);
         EXPECT_EQ(Player->Target_Tile, kTargetTile);
@@ -429,19 +424,16 @@ TEST_F(AttackStartTest, BashStartsTheBlowAtTheObject) {
     }
 }
 
-TEST_F(AttackStartTest, BashWithNothingUnderThePointer) {
-    Pointer->Tile = kTargetTile;
-    Player->Bash_INIT();  // no area weapon: nothing happens
+TEST_F(AttackStartTest, BashWithNothingHighlighted) {
+    EXPECT_EQ(Bash_INIT(*Player, 0, kTargetTile), 0);  // no area weapon: nothing happens
     EXPECT_EQ(Player->Action, ACTION_IDLE);
     EXPECT_EQ(Message_List.Count(), 0);
-    EXPECT_EQ(HL_Tile, 0);
 
+    // An area weapon aims at the tile under the pointer.
     for (const char* name : {"Demon Oil", "Charm Cloud Flask", "Vial of Toxic Aura"}) {
         SetUp();
-        Pointer->Tile = kTargetTile;
         Wield(SKILL_WEAPON_THROWN, name);
-        Player->Bash_INIT();
-        EXPECT_EQ(HL_Tile, kTargetTile) << name;
+        EXPECT_EQ(Bash_INIT(*Player, 0, kTargetTile), kTargetTile) << name;
         EXPECT_EQ(Player->Target_Tile, kTargetTile);
         EXPECT_EQ(Player->Action, ACTION_RANGED);
         TearDown();
@@ -481,7 +473,7 @@ TEST_F(AttackStartTest, CoolDownsByNetSkill) {
             e.NET_SKILL[size_t(f.skill)] = row.net;
             if (row.ready) SetBit(e.FLAG, f.bit);
             e.*f.count = row.count_before;
-            e.ResetSkillFeat();
+            ResetSkillFeat(e);
             EXPECT_EQ(e.*f.count, row.count_after) << "skill " << f.skill << " net " << row.net;
             // The other feats, with no skill, start nothing.
             int32_t others = 0;

@@ -1,6 +1,7 @@
 // Starting spells: the spell copies and their costs, the player's refusals in their order and what
 // each reports, targets, the spoiling roll of hostile neighbours, "Lore" on items, and the
-// creatures' fixed spells.
+// creatures' fixed spells. The pointer's part of a cast is the player action's
+// (tests/game/player_actions_test.cpp).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,16 +11,14 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/spell_casting.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "model/spell.h"
-#include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "ui/message_box.h"
-#include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -55,7 +54,7 @@ std::shared_ptr<TItem> Item(const std::string& name, float weight = 0.0f, int32_
 
 class SpellCastingTest : public ::testing::Test {
 protected:
-    std::string box_text;
+    TSpellAim aim;  // what the player aims at: by default the world view with nothing highlighted
 
     void SetUp() override {
         Reset_Game_State();
@@ -63,14 +62,9 @@ protected:
         Map_Tile[0].Barrier = BARRIER_SOLID;
         Global_Map_HandleX = 12;
         Global_Map_HandleY = 40;
-        TPointer::Create();
-        Pointer->Focus = 1;
+        aim = TSpellAim{};
         PInv = std::make_shared<TInventory>();
         PInv->Init();
-        Set_MSGBox_Answer([this](const std::string& text, const std::string&, const std::string&) {
-            box_text = text;
-            return 1;
-        });
 
         Add_Spell(1, "Spark", 1, 1, 3);
         Add_Spell(2, "Lore", 2, 1, 1);
@@ -93,6 +87,10 @@ protected:
         Player->UpdateZones();
     }
     void TearDown() override { Reset_Game_State(); }
+
+    TCastOutcome Cast(const std::string& name, int32_t level, int32_t slot) {
+        return Cast_Spell(*Player, name, level, slot, aim);
+    }
 
     static std::shared_ptr<TEntity> Creature(int32_t tile, int32_t alignment = 0) {
         auto e = std::make_shared<TEntity>();
@@ -158,31 +156,31 @@ TEST_F(SpellCastingTest, FetchSkillAndManaCost) {
     EXPECT_EQ(s.Mana_Cost(6), 14);
 }
 
-TEST_F(SpellCastingTest, NothingHappensWhileBusyOrOverTheSpellBook) {
+TEST_F(SpellCastingTest, NothingHappensWhileBusy) {
     auto held = std::make_shared<TSpell>();
     auto busy = Creature(kNear);
     struct Row {
         const char* what;
         int32_t player_action;
-        int32_t focus;
-        int32_t creature_action;  // -1: no creature highlighted
+        int32_t creature_action;  // -1: no creature aimed at
     };
     const Row rows[] = {
-        {"walking", ACTION_WALK, 1, -1},   {"casting", ACTION_CAST, 1, -1},
-        {"spell book", ACTION_IDLE, 4, -1}, {"target dead", ACTION_IDLE, 1, ACTION_DEATH},
-        {"target dying", ACTION_IDLE, 1, ACTION_DYING}, {"target melee", ACTION_IDLE, 1, ACTION_MELEE},
-        {"target bow", ACTION_IDLE, 1, ACTION_BOW},  {"target ranged", ACTION_IDLE, 1, ACTION_RANGED},
-        {"target casting", ACTION_IDLE, 1, ACTION_CAST},
+        {"walking", ACTION_WALK, -1},
+        {"casting", ACTION_CAST, -1},
+        {"target dead", ACTION_IDLE, ACTION_DEATH},
+        {"target dying", ACTION_IDLE, ACTION_DYING},
+        {"target melee", ACTION_IDLE, ACTION_MELEE},
+        {"target bow", ACTION_IDLE, ACTION_BOW},
+        {"target ranged", ACTION_IDLE, ACTION_RANGED},
+        {"target casting", ACTION_IDLE, ACTION_CAST},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Sys.CombatMode = row.focus == 4 ? 3 : 0;  // even parry is not reported over the book
         Player->Action = row.player_action;
         Player->Casting_Spell = held;
-        Pointer->Focus = row.focus;
         busy->Action = row.creature_action;
-        HL_Entity = row.creature_action >= 0 ? busy : nullptr;
-        Player->Cast_Spell("Spark", 1, 0);
+        aim.creature = row.creature_action >= 0 ? busy : nullptr;
+        EXPECT_EQ(Cast("Spark", 1, 0).end, TCastEnd::DROPPED);
         EXPECT_EQ(Player->Casting_Spell, held);
         EXPECT_EQ(Player->Action, row.player_action);
         EXPECT_EQ(Message_List.Count(), 0);
@@ -194,14 +192,14 @@ TEST_F(SpellCastingTest, ParryRefusesBeforeEverythingElse) {
     Player->Casting_Spell = held;
     Sys.CombatMode = 3;
     Player->Current_MP = 0;
-    Player->Cast_Spell("Spark", 6, 0);
+    Cast("Spark", 6, 0);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You cannot cast a spell while in Parry Combat Mode."});
     EXPECT_EQ(Message_List.First()->mG, 180);  // colour 1
     EXPECT_EQ(Player->Casting_Spell, held);
 }
 
 TEST_F(SpellCastingTest, UnknownSpellIsCancelledQuietly) {
-    Player->Cast_Spell("Meteor", 1, 0);
+    Cast("Meteor", 1, 0);
     EXPECT_EQ(Player->Casting_Spell, nullptr);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
     EXPECT_EQ(Message_List.Count(), 0);
@@ -215,7 +213,7 @@ TEST_F(SpellCastingTest, RecordedRefusalsReportTheLastOne) {
         int32_t level;
         std::vector<Setup> setups;
         std::string message;  // "" : none
-        bool box;
+        bool box;             // refused for the weight in hand: the action explains it in a box
     };
     const Row rows[] = {
         {"Shock", 1, {FAR_OBJECT}, "You must be able to touch your target for this spell to have an affect.", false},
@@ -241,11 +239,11 @@ TEST_F(SpellCastingTest, RecordedRefusalsReportTheLastOne) {
         int32_t slot = 0;
         for (Setup s : row.setups) {
             switch (s) {
-            case FAR_OBJECT: HL_Tile = kFar; break;
+            case FAR_OBJECT: aim.tile = kFar; break;
             case EMPTY_ITEM: slot = 12; break;
             case GROUND: break;
             case OBJECT: {
-                HL_Tile = kFar;
+                aim.tile = kFar;
                 auto chest = std::make_shared<TTInfo>();
                 chest->Tile = kFar;
                 Ext_Tile_List.AddLast(chest);
@@ -262,61 +260,55 @@ TEST_F(SpellCastingTest, RecordedRefusalsReportTheLastOne) {
                 PInv->Item[SLOT_GAUNTLETS] = Item("Gauntlets", 1.5f);
                 Sys.EntityNearPlayer = 1;
                 break;
-            case OFF_MAP: Pointer->Focus = 81; break;
-            case CREATURE: HL_Entity = Creature(kFar); break;
+            case OFF_MAP: aim.on_world = false; break;
+            case CREATURE: aim.creature = Creature(kFar); break;
             }
         }
-        box_text.clear();
-        Player->Cast_Spell(row.spell, row.level, slot);
+        const TCastOutcome outcome = Cast(row.spell, row.level, slot);
+        EXPECT_EQ(outcome.end, TCastEnd::REFUSED);
         EXPECT_EQ(Player->Casting_Spell, nullptr);
         EXPECT_EQ(Player->Action, ACTION_IDLE);
         EXPECT_EQ(Log_Lines(), row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
         if (!row.message.empty()) {
             EXPECT_EQ(Message_List.First()->mG, 180);
         }
-        if (row.box) {
-            EXPECT_EQ(box_text,
-                      "Due to the somatic requirements of casting a spell and your current ^Strength, you are able "
-                      "to only hold ^4 ^pounds while casting. Remove items from your &Weapon, &Shield, or "
-                      "&Gauntlets slots before casting again. ||Note: this limitation is imposed only when "
-                      "hostile creatures are near.");
-        } else {
-            EXPECT_EQ(box_text, "");
-        }
+        EXPECT_EQ(outcome.too_heavy, row.box);
+        EXPECT_EQ(outcome.hold_limit, row.box ? 4 : 0);
         TearDown();
     }
 }
 
 TEST_F(SpellCastingTest, LackOfManaOverridesRecordedRefusals) {
-    HL_Tile = kFar;  // out of reach for a touch spell
+    aim.tile = kFar;  // out of reach for a touch spell
     Player->NET_SKILL[SKILL_ARCANE_ELEMENTAL] = 0;
     Player->Current_MP = 8;  // Shock at level 6 costs 9
-    Player->Cast_Spell("Shock", 6, 0);
+    Cast("Shock", 6, 0);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Unable to cast! The power of the spell exceeds your available Mana Points."});
     EXPECT_EQ(Player->Casting_Spell, nullptr);
 
     SetUp();
     Player->Current_MP = 9;  // exactly the cost is enough
-    Player->Cast_Spell("Shock", 6, 0);
+    Cast("Shock", 6, 0);
     EXPECT_EQ(Player->Action, ACTION_CAST);
 }
 
 TEST_F(SpellCastingTest, TouchReachAndWeightWithoutHostiles) {
-    HL_Tile = kNear;  // 64 pixels: within reach
+    aim.tile = kNear;  // 64 pixels: within reach
     Player->NET_ATT[1] = 14;
     PInv->Item[SLOT_WEAPON] = Item("Mace", 4.5f);  // too heavy, but no hostile creature is in view
-    Player->Cast_Spell("Shock", 1, 0);
+    const TCastOutcome outcome = Cast("Shock", 1, 0);
+    EXPECT_EQ(outcome.end, TCastEnd::STARTED);
     EXPECT_EQ(Player->Action, ACTION_CAST);
     EXPECT_EQ(Message_List.Count(), 0);
     // A spell aimed at nothing forgets whatever the pointer highlighted.
-    EXPECT_EQ(HL_Tile, 0);
+    EXPECT_TRUE(outcome.drop_highlight);
     EXPECT_EQ(Player->Target_Object, nullptr);
 }
 
 TEST_F(SpellCastingTest, CreatureTargetAndNeutralNeedsShift) {
     auto rat = Creature(kFar);
-    HL_Entity = rat;
-    Player->Cast_Spell("Spark", 2, 0);
+    aim.creature = rat;
+    Cast("Spark", 2, 0);
     ASSERT_NE(Player->Casting_Spell, nullptr);
     EXPECT_EQ(Player->Action, ACTION_CAST);
     EXPECT_EQ(Player->ActionStage, 1);
@@ -327,23 +319,23 @@ TEST_F(SpellCastingTest, CreatureTargetAndNeutralNeedsShift) {
 
     SetUp();
     rat = Creature(kFar, 1);
-    HL_Entity = rat;
-    Player->Cast_Spell("Spark", 1, 0);
+    aim.creature = rat;
+    EXPECT_EQ(Cast("Spark", 1, 0).end, TCastEnd::NEEDS_SHIFT);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You must hold down Left Shift to cast a spell on a non-hostile target."});
     EXPECT_EQ(Player->Casting_Spell, nullptr);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
 
     SetUp();
     rat = Creature(kFar, 1);
-    HL_Entity = rat;
+    aim.creature = rat;
     Sys.ForceAttack = 1;
-    Player->Cast_Spell("Spark", 1, 0);
+    Cast("Spark", 1, 0);
     EXPECT_EQ(Player->Action, ACTION_CAST);
 
     SetUp();  // a neutral creature behind a wall is obscured, not a Shift matter
-    HL_Entity = Creature(kFar, 1);
+    aim.creature = Creature(kFar, 1);
     Map_Tile[kNear].Barrier = BARRIER_SOLID;
-    Player->Cast_Spell("Spark", 1, 0);
+    Cast("Spark", 1, 0);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"This target is obscured!"});
 }
 
@@ -363,11 +355,11 @@ TEST_F(SpellCastingTest, RealmSkillBoundsAndBless) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.spell) + " " + std::to_string(row.level) + " " + std::to_string(row.skill));
         SetUp();
-        HL_Tile = kFar;
+        aim.tile = kFar;
         Player->NET_SKILL[SKILL_ARCANE_DIVINATION] = row.skill;
         Player->NET_SKILL[SKILL_ARCANE_ELEMENTAL] = row.skill;
         Player->Axiom = row.axiom;
-        Player->Cast_Spell(row.spell, row.level, 0);
+        Cast(row.spell, row.level, 0);
         EXPECT_EQ(Player->Action, row.cast ? ACTION_CAST : ACTION_IDLE);
         TearDown();
     }
@@ -385,7 +377,7 @@ TEST_F(SpellCastingTest, SpoilingRoll) {
         SeedRnd(seed);
         const int32_t roll = Rand(1, 20);
         SeedRnd(seed);
-        Player->Cast_Spell("Bless", 1, 0);  // a Divination spell reads the Divination skill
+        Cast("Bless", 1, 0);  // a Divination spell reads the Divination skill
         ASSERT_NE(Player->Casting_Spell, nullptr);
         EXPECT_EQ(Player->Casting_Spell->Failure, 0);  // Divination 40: never spoiled
 
@@ -394,7 +386,7 @@ TEST_F(SpellCastingTest, SpoilingRoll) {
         Player->NET_SKILL[SKILL_ARCANE_ELEMENTAL] = 4;
         Player->NET_ATT[8] = 15;
         SeedRnd(seed);
-        Player->Cast_Spell("Shock", 1, 0);
+        Cast("Shock", 1, 0);
         ASSERT_NE(Player->Casting_Spell, nullptr);
         EXPECT_EQ(Player->Action, ACTION_CAST);  // a spoiled cast still starts
         EXPECT_EQ(Player->Casting_Spell->Failure, roll <= 4 ? 1 : 0) << "roll " << roll;
@@ -412,7 +404,7 @@ TEST_F(SpellCastingTest, SpoilingRoll) {
         SeedRnd(seed);
         const int32_t roll = Rand(1, 20);
         SeedRnd(seed);
-        Player->Cast_Spell("Bless", 1, 0);
+        Cast("Bless", 1, 0);
         ASSERT_NE(Player->Casting_Spell, nullptr);
         EXPECT_EQ(Player->Casting_Spell->Failure, roll <= 17 ? 1 : 0) << "roll " << roll;
     }
@@ -422,7 +414,7 @@ TEST_F(SpellCastingTest, SpoilingRollIsMadeEvenWhenRefused) {
     Creature(kNear);
     Player->NET_SKILL[SKILL_ARCANE_ELEMENTAL] = 0;
     SeedRnd(9);
-    Player->Cast_Spell("Shock", 1, 0);  // refused for skill
+    Cast("Shock", 1, 0);  // refused for skill
     EXPECT_EQ(Player->Casting_Spell, nullptr);
     const int32_t next = Rand(1, 1000000);
     SeedRnd(9);
@@ -450,7 +442,7 @@ TEST_F(SpellCastingTest, SpoilingRollCountsOnlyIdleNonNeutralNeighbours) {
         SetUp();
         if (row.tile) Creature(row.tile, row.alignment)->Action = row.action;
         SeedRnd(5);
-        Player->Cast_Spell("Shock", 1, 0);
+        Cast("Shock", 1, 0);
         const int32_t next = Rand(1, 1000000);
         SeedRnd(5);
         if (row.drawn) Rand(1, 20);
@@ -460,39 +452,22 @@ TEST_F(SpellCastingTest, SpoilingRollCountsOnlyIdleNonNeutralNeighbours) {
 }
 
 TEST_F(SpellCastingTest, LoreOnItems) {
-    PInv->x = 100;
-    PInv->y = 200;
+    // Away from the world view "Lore" is still cast, at the item cell's centre it is handed.
     PInv->Item[12] = Item("Strange Ring");
-    Pointer->Focus = 7;
-    Pointer->X = 100 + 3 * 50 + 17;  // column 3, row 1: slot 12
-    Pointer->Y = 200 + 50 + 49;
-    Player->Cast_Spell("Lore", 1, 12);
+    aim.on_world = false;
+    aim.item_x = 275;
+    aim.item_y = 260;
+    Cast("Lore", 1, 12);
     ASSERT_NE(Player->Casting_Spell, nullptr);
     EXPECT_EQ(Player->Action, ACTION_CAST);
     EXPECT_EQ(Player->Casting_Spell->Target_Item, 12);
     EXPECT_EQ(Player->Casting_Spell->ItemX, 275);
-    EXPECT_EQ(Player->Casting_Spell->ItemY, 275);
-
-    SetUp();
-    PInv->Item[99] = Item("Odd Potion");
-    Pointer->Focus = 99;
-    Player->Cast_Spell("Lore", 1, 99);
-    ASSERT_NE(Player->Casting_Spell, nullptr);
-    EXPECT_EQ(Player->Casting_Spell->ItemX, 741);
-    EXPECT_EQ(Player->Casting_Spell->ItemY, 723);
-
-    SetUp();
-    PInv->Item[96] = Item("Odd Potion");
-    Pointer->Focus = 96;
-    Player->Cast_Spell("Lore", 1, 96);
-    ASSERT_NE(Player->Casting_Spell, nullptr);
-    EXPECT_EQ(Player->Casting_Spell->ItemX, 863);
-    EXPECT_EQ(Player->Casting_Spell->ItemY, 661);
+    EXPECT_EQ(Player->Casting_Spell->ItemY, 260);
 
     // An item the player already knows: nothing is cast, silently (the caller uses the item).
     SetUp();
     PInv->Item[12] = Item("Dagger", 1.0f, 0);  // a level any player knows
-    Player->Cast_Spell("Lore", 1, 12);
+    Cast("Lore", 1, 12);
     EXPECT_EQ(Player->Casting_Spell, nullptr);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
     EXPECT_EQ(Message_List.Count(), 0);
@@ -502,9 +477,9 @@ TEST_F(SpellCastingTest, ObjectTargetsAndEither) {
     auto door = std::make_shared<TTInfo>();
     door->Tile = kFar;
     Ext_Tile_List.AddLast(door);
-    HL_Tile = kFar;
+    aim.tile = kFar;
     Player->Target_Entity = Creature(Cell(10, 52));  // left from an earlier refused cast
-    Player->Cast_Spell("Unlock", 1, 0);
+    Cast("Unlock", 1, 0);
     EXPECT_EQ(Player->Action, ACTION_CAST);
     EXPECT_EQ(Player->Target_Object, door);
     EXPECT_EQ(Player->Target_Entity, nullptr);
@@ -513,9 +488,9 @@ TEST_F(SpellCastingTest, ObjectTargetsAndEither) {
     // Condition 4 prefers the creature.
     SetUp();
     auto rat = Creature(kFar);
-    HL_Entity = rat;
+    aim.creature = rat;
     Player->Target_Object = door;
-    Player->Cast_Spell("Smite", 1, 0);
+    Cast("Smite", 1, 0);
     EXPECT_EQ(Player->Action, ACTION_CAST);
     EXPECT_EQ(Player->Target_Entity, rat);
     EXPECT_EQ(Player->Target_Object, nullptr);
@@ -541,7 +516,7 @@ TEST_F(SpellCastingTest, CreatureSpellChoice) {
         mage->SetAction(ACTION_CAST);
         auto earlier = std::make_shared<TSpell>();
         mage->Casting_Spell = earlier;
-        mage->NPC_Choose_Spell();
+        NPC_Choose_Spell(*mage);
         ASSERT_NE(mage->Casting_Spell, nullptr);
         EXPECT_NE(mage->Casting_Spell, earlier);
         EXPECT_EQ(mage->Casting_Spell->Name, row.spell);
@@ -561,7 +536,7 @@ TEST_F(SpellCastingTest, CreatureWithoutASpellGoesBackToIdle) {
         brute->SetAction(ACTION_CAST);
         brute->Frame = 9;
         brute->Casting_Spell = std::make_shared<TSpell>();  // a stale spell is not cast again
-        brute->NPC_Choose_Spell();
+        NPC_Choose_Spell(*brute);
         EXPECT_EQ(brute->Casting_Spell, nullptr);
         EXPECT_EQ(brute->Action, ACTION_IDLE);
         EXPECT_EQ(brute->Frame, 1);
@@ -570,7 +545,7 @@ TEST_F(SpellCastingTest, CreatureWithoutASpellGoesBackToIdle) {
     auto mage = Creature(kFar);
     mage->Ability = 8;
     mage->SetAction(ACTION_CAST);
-    mage->NPC_Choose_Spell();
+    NPC_Choose_Spell(*mage);
     EXPECT_EQ(mage->Casting_Spell, nullptr);
     EXPECT_EQ(mage->Action, ACTION_IDLE);
     EXPECT_EQ(Message_List.Count(), 0);

@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "core/system.h"
+#include "game/day_night.h"
 #include "resources/tw_framework.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
@@ -32,7 +33,7 @@ protected:
     static int32_t TintAt(int32_t minute) {
         Sys.Cycle = minute;
         Sys.Map_Coloration = -1;
-        Sys.Update_Map_Color();
+        Update_Map_Color();
         return Sys.Map_Coloration;
     }
 

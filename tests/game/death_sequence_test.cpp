@@ -12,6 +12,7 @@
 #include "core/program_state.h"
 #include "core/sound_requests.h"
 #include "game/death_sequence.h"
+#include "game/stats_window_open.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "platform/input.h"
@@ -164,7 +165,7 @@ TEST_F(DeathSequenceTest, TheSequenceCriesClearsTheGameAndOpensTheTitle) {
         if (!Player) Start_Sample_Game();
         Player->Sex = c.sex;
         Player->Current_HP = 0;
-        TStats::Create();
+        Create_Stats_Window();
         PInv->gui = 1;
         Map_RandSound1 = "rand_owl";
         g_sounds.clear();

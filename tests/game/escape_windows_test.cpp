@@ -13,6 +13,8 @@
 #include "game/load_game.h"
 #include "game/options_menu.h"
 #include "game/player_input.h"
+#include "game/stats_window_open.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
 #include "magic/mixer.h"
@@ -84,8 +86,8 @@ TEST_F(EscapeWindows, AWindowBesideTheMapClosedByEscapeOpensNoOptionsMenu) {
         std::function<void()> open;
         std::function<bool()> open_now;
     } windows[] = {
-        {"inventory", [] { PInv->Open(); }, [] { return PInv->gui != 0; }},
-        {"statistics", [] { TStats::Create(); }, [] { return GUI_Stats != nullptr; }},
+        {"inventory", [] { Open(*PInv); }, [] { return PInv->gui != 0; }},
+        {"statistics", [] { Create_Stats_Window(); }, [] { return GUI_Stats != nullptr; }},
         {"equipment", [] { TPaperdoll::Create(); }, [] { return GUI_Paperdoll != nullptr; }},
         {"spell book", [] { TSpell_Selector::Create(); }, [] { return GUI_Spell != nullptr; }},
         {"mixer", [] { TMixer::Create(); }, [] { return GUI_Mixer != nullptr; }},

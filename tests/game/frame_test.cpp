@@ -1,4 +1,4 @@
-// The end of every frame (TSystem::Xflip) on a headless frame: typed keys, the pointer, the quit
+// The end of every frame (Xflip) on a headless frame: typed keys, the pointer, the quit
 // rules and the screen capture.
 #include "game/frame.h"
 
@@ -61,7 +61,7 @@ protected:
     // Xflip, telling whether it ended the program.
     static bool Ends() {
         try {
-            Sys.Xflip();
+            Xflip();
         } catch (const TQuitProgram&) {
             return true;
         }
@@ -98,7 +98,7 @@ TEST_F(XflipTest, TypedKeyIsOneCharacterPerFrameWithCapitalsFoldedToLowerCase) {
     plat::FeedChar(27);
     const int32_t expected[] = {64, 97, 122, 91, 97, 112, 201, 13, 27, 0, 0};
     for (int32_t key : expected) {
-        Sys.Xflip();
+        Xflip();
         EXPECT_EQ(Sys.KeyPress, key);
     }
 }
@@ -129,14 +129,14 @@ TEST_F(XflipTest, CaptureKeyInEitherCaseSavesTheFrameUnderTheNextFreeNumber) {
     ExpectNewestLine("Screen captured and saved to the saved-game folder.", 200, 90, 180);
 
     plat::FeedText("p");
-    Sys.Xflip();
+    Xflip();
     EXPECT_TRUE(std::filesystem::exists(folder / "oqx_screen4.png"));
     EXPECT_EQ(Message_List.Count(), 2);
 
     // Other keys, and frames without a key, take none.
     plat::FeedText("q");
-    Sys.Xflip();
-    Sys.Xflip();
+    Xflip();
+    Xflip();
     EXPECT_EQ(Message_List.Count(), 2);
 }
 
@@ -144,7 +144,7 @@ TEST_F(XflipTest, UnboundCaptureKeyNeverCaptures) {
     TempFolder folder("xflip_unbound");
     Sys.SavePath = folder.string() + "/";
     Sys.Key_ScreenCap = 0;  // a key name general.cfg does not know
-    Sys.Xflip();
+    Xflip();
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     EXPECT_TRUE(Message_List.IsEmpty());
 }
@@ -230,16 +230,16 @@ TEST_F(XflipTest, CloseRequestIsAnsweredOnceAndQuitKeysNeedBoth) {
         return 2;
     });
     plat::FeedCloseRequest();
-    Sys.Xflip();
-    Sys.Xflip();
+    Xflip();
+    Xflip();
     EXPECT_EQ(questions, 1);
 
     // Q alone or a system key alone is no quit.
     plat::FeedKey(81, true);
-    Sys.Xflip();
+    Xflip();
     plat::FeedKey(81, false);
     plat::FeedKey(91, true);
-    Sys.Xflip();
+    Xflip();
     EXPECT_EQ(questions, 1);
 }
 
@@ -275,7 +275,7 @@ TEST_F(XflipTest, PointerAndHeldItem) {
         Sys.ConstWalk = c.walk_lock;
         ViewingGlassFX = c.viewing_glass;
         Held_Item = c.held ? std::make_shared<TItem>() : nullptr;
-        Sys.Xflip();
+        Xflip();
         EXPECT_EQ(At(101, 101), c.at_pointer);
         EXPECT_EQ(At(98, 98), black);  // no shadow
     }
@@ -288,7 +288,7 @@ TEST_F(XflipTest, PointerAndHeldItem) {
     Held_Item = std::make_shared<TItem>();
     PInv = std::make_shared<TInventory>();
     PInv->Init();
-    Sys.Xflip();
+    Xflip();
     const auto red = [](uint32_t argb) { return int(argb >> 16 & 255); };
     EXPECT_NEAR(red(At(74, 74)), 168, 1);  // one shadow: 255 x 0.65 + 5 x 0.35
     EXPECT_NEAR(red(At(100, 100)), 74, 4);  // three (the blending rounds at each)
@@ -307,12 +307,12 @@ TEST_F(XflipTest, AboveSixtyHertzTheTimerPacesTheFrame) {
     // the timer's next tick, then presents.
     RefreshRate = 60;
     int32_t before = plat::MilliSecs();
-    Sys.Xflip();
+    Xflip();
     EXPECT_LE(plat::MilliSecs() - before, 17);
     RefreshRate = 75;
     Sys._60hz = std::make_shared<plat::Timer>(60.0);
     before = plat::MilliSecs();
-    Sys.Xflip();
+    Xflip();
     EXPECT_GE(plat::MilliSecs() - before, 32);
 }
 
@@ -336,23 +336,23 @@ TEST_F(XflipWithoutWindow, XflipTakesOneTypedCharacterPerFrameFoldedToLowerCase)
     // A capital I reads 105, so the inventory binding 105 fires for both cases; 73 never would.
     const int32_t expected[] = {105, 112, 122, 33, 0};
     for (int32_t key : expected) {
-        Sys.Xflip();
+        Xflip();
         EXPECT_EQ(Sys.KeyPress, key);
     }
 }
 
 TEST_F(XflipWithoutWindow, XflipAdvancesThePulseFromThe60HzTicks) {
-    Sys.Xflip();
+    Xflip();
     EXPECT_EQ(Sys.PulseAlpha, 0.0f);  // no timer yet
 
     Sys.Init_System();
     plat::Delay(167);  // 10 ticks
     ASSERT_EQ(Sys._60hz->Ticks(), 10);
-    Sys.Xflip();
+    Xflip();
     EXPECT_FLOAT_EQ(Sys.PulseAlpha, float(std::fabs(std::sin(70.0 * 3.14159265358979323846 / 180.0))));
 
     plat::Delay(1000);  // 70 ticks: 490 degrees, |sin| = sin 130
-    Sys.Xflip();
+    Xflip();
     EXPECT_FLOAT_EQ(Sys.PulseAlpha, float(std::sin(130.0 * 3.14159265358979323846 / 180.0)));
 }
 

@@ -17,6 +17,7 @@
 #include "creatures/generation.h"
 #include "creatures/projectiles.h"
 #include "game/frame_close.h"
+#include "game/player_actions.h"
 #include "game/player_bash.h"
 #include "game/player_hand.h"
 #include "model/entity.h"
@@ -143,7 +144,7 @@ TEST(AnimRun, HeroSwingsAtTheWolf) {
     ASSERT_EQ(Player->Action, ACTION_IDLE);
 
     Sys.STAGE = 1;
-    Player->Attack_INIT(wolf);
+    Player_Attack(wolf);
     ASSERT_EQ(Player->Action, ACTION_MELEE);
     bool shot = false;
     for (int32_t frame = 0; frame < 80 && Player->Action == ACTION_MELEE; ++frame) {
@@ -178,7 +179,7 @@ TEST(AnimRun, HeroShootsTheWolf) {
     PInv->Item[SLOT_QUIVER]->Quantity = 10;
     Player->Face(kFarWolfTile);
     Sys.STAGE = 1;
-    Player->Attack_INIT(wolf);
+    Player_Attack(wolf);
     ASSERT_EQ(Player->Action, ACTION_BOW);
     bool in_flight = false;
     for (int32_t frame = 0; frame < 120 && Player->Action == ACTION_BOW; ++frame) {
@@ -208,7 +209,7 @@ TEST(AnimRun, HeroZapsTheWolfWithThePlasmaWand) {
     PInv->Item[SLOT_WEAPON]->CondCurrent = 5;
     Player->Face(kFarWolfTile);
     Sys.STAGE = 1;
-    Player->Attack_INIT(wolf);
+    Player_Attack(wolf);
     ASSERT_EQ(Player->Action, ACTION_WAND);
     bool in_flight = false, struck = false;
     for (int32_t frame = 0; frame < 120 && Player->Action == ACTION_WAND; ++frame) {

@@ -15,6 +15,7 @@
 #include "game/frame_close.h"
 #include "game/state_dump.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "items/item_tooltip.h"
 #include "items/paperdoll.h"
 #include "model/entity.h"
@@ -86,7 +87,7 @@ TEST_F(ItemsRun, ChestTakenIntoThePackThenWornAndLooked) {
     ASSERT_GE(knife, SLOT_FIRST_PACK);
     EXPECT_TRUE(Dump_Has("PInv " + std::to_string(knife) + " 1 Gravewarden's Knife"));
     EXPECT_TRUE(Dump_Has("Gold " + std::to_string(PInv->Gold)));
-    PInv->Open();
+    ::Open(*PInv);  // the inventory window, not the fixture's container
     Frames(WINDOW_OUTLINE_FRAMES + 1);
     Shot("items_taken_inventory.png");
 

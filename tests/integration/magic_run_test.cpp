@@ -18,6 +18,7 @@
 #include "core/system.h"
 #include "creatures/generation.h"
 #include "game/main_loop.h"
+#include "game/player_actions.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
 #include "model/entity.h"
@@ -119,7 +120,7 @@ protected:
         HL_Entity = target;
         HL_Tile = target->Tile;
         Pointer->Focus = FOCUS_WORLD;
-        Player->Cast_Spell(Player->Readied_Spell[0], Player->Readied_Spell_Level[0], 0);
+        Player_Cast(Player->Readied_Spell[0], Player->Readied_Spell_Level[0], 0);
     }
     static int32_t Lines_Naming(const std::string& name) {
         int32_t n = 0;

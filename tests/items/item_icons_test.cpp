@@ -11,6 +11,7 @@
 
 #include "core/game_images.h"
 #include "core/startup_assets.h"
+#include "items/inventory_window.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
@@ -65,7 +66,7 @@ protected:
 
     static Calls Icon(const std::shared_ptr<TItem>& item, int32_t x = 100, int32_t y = 200) {
         plat::StartDrawRecording();
-        TInventory::DrawIcon(item, x, y);
+        DrawIcon(item, x, y);
         return plat::StopDrawRecording();
     }
     static std::vector<plat::DrawCall> Of(const Calls& calls, const std::shared_ptr<plat::Image>& image) {
@@ -270,7 +271,7 @@ protected:
     }
     static Calls Window() {
         plat::StartDrawRecording();
-        PInv->Draw_Window();
+        Draw_Window(*PInv);
         return plat::StopDrawRecording();
     }
     std::unique_ptr<TSampleWorldPaths> paths_;
@@ -286,7 +287,7 @@ TEST_F(InventoryWindow, TakesItsSizeFromThePicture) {
 }
 
 TEST_F(InventoryWindow, TenOutlineFramesThenThePicture) {
-    PInv->Open();
+    Open(*PInv);
     EXPECT_EQ(PInv->gui, 1);
     const float cx = float(20 + PInv->WIDE / 2), cy = float(30 + PInv->HIGH / 2);
     for (int frame = 0; frame < 10; ++frame) {
@@ -326,9 +327,9 @@ TEST_F(InventoryWindow, TenOutlineFramesThenThePicture) {
     EXPECT_EQ(potion[0].y, 30 + 450 + 25);
 
     // Closing counts the outline again from the start; opening an open window draws none.
-    PInv->Open();
+    Open(*PInv);
     EXPECT_EQ(Window()[0].image, PInv->GFX);
-    PInv->Close();
+    Close(*PInv);
     EXPECT_EQ(PInv->gui, 0);
     EXPECT_EQ(PInv->PopUpLoop, 0);
 }

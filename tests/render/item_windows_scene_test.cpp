@@ -10,6 +10,7 @@
 #include "core/startup_assets.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -52,7 +53,7 @@ TEST_F(ItemWindowsScene, InventoryAndEquipmentWindowsWithIcons) {
     PInv->Item[86]->Bonus[0] = 3;
     TPaperdoll::Create();
     for (int k = 0; k < 12; ++k) Draw_Game_Screen();
-    PInv->Open();  // the equipment window glides aside
+    Open(*PInv);  // the equipment window glides aside
     for (int k = 0; k < 30; ++k) Draw_Game_Screen();
     ASSERT_EQ(int32_t(GUI_Paperdoll->x), 439);
     Held_Item = TItem::Forge_Specific("Plain Band", 0, 1);
@@ -118,7 +119,7 @@ TEST_F(ItemWindowsScene, StartChestGivesUpItsContentsToTakeAll) {
     EXPECT_EQ(stored, 3);  // the arrows, the knife and the cloak
     for (const auto& item : chest->Item) EXPECT_TRUE(item->Description.empty());
 
-    PInv->Open();
+    Open(*PInv);
     for (int k = 0; k < 10; ++k) Draw_Game_Screen();
     const auto frame = Shot("after_take_all.png");
     ASSERT_TRUE(frame);

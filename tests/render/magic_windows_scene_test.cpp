@@ -13,6 +13,7 @@
 #include "core/system.h"
 #include "creatures/generation.h"
 #include "creatures/spell_resolver.h"
+#include "game/player_actions.h"
 #include "game/zone_loading.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
@@ -137,7 +138,7 @@ TEST_F(MagicWindowsScene, SparkReadiedAndCastAtAWolf) {
     Pointer->Focus = FOCUS_WORLD;
     HL_Entity = wolf;
     HL_Tile = 0;
-    Player->Cast_Spell(Player->Readied_Spell[0], Player->Readied_Spell_Level[0], 0);
+    Player_Cast(Player->Readied_Spell[0], Player->Readied_Spell_Level[0], 0);
     ASSERT_EQ(Player->Action, ACTION_CAST) << Last_Line();
     SeedRnd(9);
     Resolve_Spell(*Player, 0);
