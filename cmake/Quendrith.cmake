@@ -1,3 +1,42 @@
+# The standard headers that most sources include, precompiled for the libraries, the tools, the
+# benchmarks and the fuzzers (the test programs have their own, with GoogleTest's). This saves
+# about a third of a build from scratch, such as CI's. Through ccache they are left out: ccache
+# hashes the bytes of a precompiled header, which name its build folder, so that every other build
+# folder (another worktree) would miss the cache for every source.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(quendrith_pch_default OFF)
+else()
+  set(quendrith_pch_default ON)
+endif()
+option(QUENDRITH_PCH "Precompile the standard headers of the libraries, tools, benchmarks and fuzzers"
+  ${quendrith_pch_default})
+set(QUENDRITH_STD_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <memory> <string>
+  <string_view> <utility> <vector>)
+# They are made once by a target with no definitions and no include folders of its own: GCC takes
+# a precompiled header only where the macros its headers test are defined as they were when it was
+# made, so the targets that reuse it may add definitions of their own but not ones the C library
+# tests. Its one source is empty and its object never linked.
+if(QUENDRITH_PCH)
+  add_library(quendrith_std_headers OBJECT "${PROJECT_SOURCE_DIR}/cmake/std_headers.cpp")
+  target_precompile_headers(quendrith_std_headers PRIVATE ${QUENDRITH_STD_HEADERS})
+endif()
+
+# quendrith_use_std_headers(<target> [OWN]): <target> compiles with the precompiled standard
+# headers; OWN precompiles its own copy, for a target compiled with such a definition (the
+# platform library, with SDL's _REENTRANT).
+function(quendrith_use_std_headers target)
+  cmake_parse_arguments(ARG "OWN" "" "" ${ARGN})
+  if(NOT QUENDRITH_PCH)
+    return()
+  endif()
+  if(ARG_OWN)
+    target_precompile_headers(${target} PRIVATE ${QUENDRITH_STD_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM quendrith_std_headers)
+  endif()
+endfunction()
+
 # quendrith_library(<name> FOLDERS <folder>... [DEPS ...]): one static library from every .cpp of
 # the given src/ folders.
 function(quendrith_library name)

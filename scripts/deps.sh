@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev lld clang-format pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev
   libvorbis-dev libogg-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
