@@ -73,6 +73,7 @@ std::string Game_State_Dump() {
         Line(out, "player", Values({Player->Tile, Player->X, Player->Y}));
         Line(out, "hp", Values({Player->Current_HP, Player->MAX_HP}));
         Line(out, "mp", Values({Player->Current_MP, Player->MAX_MP}));
+        Line(out, "challenges", Values({Sys.Challenges}));
         Hero_Lines(out, *Player);
     } else {
         Line(out, "player -", "");

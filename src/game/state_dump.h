@@ -6,6 +6,8 @@
 //   player <tile> <x> <y>               the player's tile, column and row; "player -" when none
 //   hp <current> <max>                  the player's hit points (absent without a player)
 //   mp <current> <max>                  the player's mana points (absent without a player)
+//   challenges <bits>                   the challenges not failed yet, bit n for challenge n
+//                                       (absent without a player)
 //   attributes <a1> ... <a8>            the player's attributes, strength to concentration
 //   skills <s1> ... <s26>               the player's skill levels by skill number
 //   game_clock <days> <minute> <turns>  days elapsed, minute of the day, turns since the start

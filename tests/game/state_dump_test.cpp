@@ -63,12 +63,16 @@ TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
     for (int n = 1; n <= STATE_DUMP_LOG_LINES + 2; ++n) Add_Message("line " + std::to_string(n), 5);
     Add_Message("two\nlines\tand a tab", 5);
 
-    std::string want = "screen game\nzone weeping_mountain\nplayer 4207 7 42\nhp 17 25\nmp 3 9\n"
-                       "attributes 9 10 11 12 13 14 15 16\n"
-                       "skills 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 12\n"
-                       "game_clock 2 615 3495\nstage 1\nHL_Tile 0\nHL_Entity -\nEntityNearPlayer 0\n"
-                       "CurrentTrack mountain_road.ogg\nquest 7 9\nquest 125 1\nquest 300 -2\n"
-                       "log two?lines?and a tab\n";
+    Sys.Challenges = (1 << 5) | (1 << 12);
+
+    std::string want =
+        "screen game\nzone weeping_mountain\nplayer 4207 7 42\nhp 17 25\nmp 3 9\n"
+        "challenges 4128\n"
+        "attributes 9 10 11 12 13 14 15 16\n"
+        "skills 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 12\n"
+        "game_clock 2 615 3495\nstage 1\nHL_Tile 0\nHL_Entity -\nEntityNearPlayer 0\n"
+        "CurrentTrack mountain_road.ogg\nquest 7 9\nquest 125 1\nquest 300 -2\n"
+        "log two?lines?and a tab\n";
     // The newest lines first, as many as the dump carries.
     for (int n = STATE_DUMP_LOG_LINES + 2; n > 3; --n) want += "log line " + std::to_string(n) + "\n";
     EXPECT_EQ(Game_State_Dump(), want);
