@@ -10,6 +10,7 @@
 #include "core/system.h"
 #include "game/game_stats_screen.h"
 #include "game/interface_bar_services.h"
+#include "game/player_camp.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
@@ -22,7 +23,7 @@
 #include "resources/tw_framework.h"
 #include "script/quest_journal.h"
 #include "turn/activity.h"
-#include "turn/player_camp.h"
+#include "turn/equipment_layout.h"
 #include "turn/stage.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
@@ -155,7 +156,7 @@ void Store_Layout(size_t k) {
         return;
     for (size_t n = 0; n < layout.size(); ++n) {
         const std::string& name = PInv->Item[size_t(SLOT_QUIVER) + n]->Description;
-        layout[n] = name.empty() ? "EMPTY" : name;
+        layout[n] = name.empty() ? LAYOUT_EMPTY_SLOT : name;
     }
     Add_Message("You have set equipment Configuration " + number, 3);
 }
