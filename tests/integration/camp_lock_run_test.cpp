@@ -85,7 +85,7 @@ TEST(ThrowRun, CampsAndOpensTheCombinationLock) {
     ASSERT_EQ(Player->Tile, grave_spot);
     Message_List.Clear();
     Player_Camp();
-    EXPECT_EQ(Last_Line(),
+    EXPECT_EQ(Log_Text(),
               "You think for a moment that this is a good area to make camp and tend to your wounds, but you are "
               "suddenly overcome with a sense of uneasiness. You conclude that resting in this area is not a good "
               "idea.");
