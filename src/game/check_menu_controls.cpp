@@ -12,6 +12,7 @@
 #include "creatures/light.h"
 #include "game/game_stats_screen.h"
 #include "game/interface_bar_services.h"
+#include "game/player_camp.h"
 #include "game/stats_window_open.h"
 #include "items/inventory_window.h"
 #include "items/paperdoll.h"
@@ -26,7 +27,7 @@
 #include "resources/tw_framework.h"
 #include "script/quest_journal.h"
 #include "turn/activity.h"
-#include "turn/player_camp.h"
+#include "turn/equipment_layout.h"
 #include "turn/stage.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
@@ -159,7 +160,7 @@ void Store_Layout(size_t k) {
         return;
     for (size_t n = 0; n < layout.size(); ++n) {
         const std::string& name = PInv->Item[size_t(SLOT_QUIVER) + n]->Description;
-        layout[n] = name.empty() ? "EMPTY" : name;
+        layout[n] = name.empty() ? LAYOUT_EMPTY_SLOT : name;
     }
     Add_Message("You have set equipment Configuration " + number, 3);
 }

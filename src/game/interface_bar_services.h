@@ -1,13 +1,9 @@
-// Services the interface bar calls: putting on a stored equipment configuration, the inactive
-// quest journal and quick travel, whose screens come later (each does the least that keeps the
-// game running), and the level-up editor.
+// Services the interface bar calls: the inactive quest journal and quick travel, whose screens
+// come later (each does the least that keeps the game running), and the level-up editor.
 #pragma once
 
 #include <cstdint>
 
-// Puts on equipment configuration k + 1 (k 0 or 1); refusals are its own. For now nothing is
-// changed. Returns 0.
-int32_t SetLayout(int32_t k);
 // The journal of finished and abandoned quests; returns when closed. For now not shown.
 int32_t Quest_Journal_Inactive();
 // Travels to the quick-travel point of the focus code (code - 29). For now nothing happens.

@@ -17,6 +17,7 @@
 #include "game/new_game.h"
 #include "game/obj_action.h"
 #include "game/player_bash.h"
+#include "game/player_camp.h"
 #include "game/player_hand.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
@@ -296,6 +297,8 @@ void Connect_Interface() {
     Set_Trap_Rule(&Spring_Trap);
     Set_Disarm_View(Disarm_View());
     Set_Lock_View(Lock_View());
+    Set_Combination_View(Combination_View());
+    Set_Camp_View(Camp_View());
     Set_Bash_Strike(&Player_Bash);
     Set_Player_Hand_Hooks(Player_Hand_Hooks());
     Connect_Sound_Cache();

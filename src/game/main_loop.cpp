@@ -27,9 +27,6 @@ namespace {
 constexpr int32_t kPlayerStage = 1;
 constexpr int32_t kCreatureStage = 2;
 
-// The one potion that is not offered for pouring: the whole text, letter case counting.
-constexpr const char* kEmptyFlask = "Empty Flask";
-
 int32_t Poll_Pointer() {
     if (!Pointer) TPointer::Create();
     return Pointer->UpdatePointer();
@@ -89,7 +86,7 @@ void Choose_Held_Branch(const TItem& held, TInputGate& gate) {
     }
     gate.ClickX = Pointer->X;
     gate.ClickY = Pointer->Y;
-    if (held.Item_Category == IC_POTION && held.Description != kEmptyFlask)
+    if (held.Item_Category == IC_POTION && held.Description != NAME_EMPTY_FLASK)
         gate.Exit = TInputExit::PourPotion;
     else
         gate.Exit = TInputExit::DiscardHeld;

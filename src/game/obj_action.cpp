@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "core/message_log.h"
-#include "core/sound_requests.h"
 #include "core/system.h"
-#include "core/trap_lock_texts.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -29,8 +27,6 @@ constexpr std::array<int32_t, 7> kDecalsFacingWest = {2, 3, 14, 15, 16, 47, 61};
 constexpr std::array<int32_t, 7> kDecalsFacingNorth = {4, 5, 30, 31, 32, 48, 62};
 // Tile code of an object that is looked at but never used.
 constexpr int32_t kCodeUnusable = 18;
-// The lock of a combination puzzle.
-constexpr int32_t kLockCombination = 13;
 
 bool Holds(const std::array<int32_t, 7>& list, int32_t v) {
     return std::find(list.begin(), list.end(), v) != list.end();
@@ -62,7 +58,7 @@ bool Look_At(const std::shared_ptr<TTInfo>& record, const TTile& cell, int32_t t
 // A powder keg goes into the pack, or stays when there is no room.
 void Take_Keg(const std::shared_ptr<TTInfo>& record) {
     if (!PInv) return;
-    const std::shared_ptr<TItem> keg = TItem::Forge_Specific("Powder Keg", Sys.Rules, 0);
+    const std::shared_ptr<TItem> keg = TItem::Forge_Specific(NAME_POWDER_KEG, Sys.Rules, 0);
     if (keg && PInv->AddToInventory(keg) == 1) Alter_Map(MAP_KEG_TAKE, record->Tile, record);
 }
 
@@ -103,11 +99,10 @@ int32_t Obj_Action() {
         if (DisarmTrap(record) == -1) return 0;
     }
     if (record->Lock <= 0) return Use_Unlocked_Object();
-    if (record->Lock == kLockCombination) {
-        // The combination puzzle comes later; until then the lock only says what it is.
-        Add_Message(Locked_Text(kLockCombination), 1);
-        SFX("SFX_Container_Latch");
-        return 0;
+    if (record->Lock == LOCK_COMBINATION) {
+        // Set right, the use goes on past the key ring (the lock is open by then) into the
+        // unlocked use; given up, it ends here.
+        if (Combination_Lock() == 0) return 0;
     }
     return Use_Locked_Object();
 }

@@ -3,6 +3,7 @@
 // wells, dropped loot, containers and doors).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +52,54 @@ struct TLockView {
 };
 void Set_Lock_View(const TLockView& view);
 TLockView Lock_View();
+
+// ---- The combination lock --------------------------------------------------------------------
+
+// The lock level of a combination lock: no pick and no key opens it, only its four wheels set to
+// the record's Value.
+inline constexpr int32_t LOCK_COMBINATION = 13;
+inline constexpr int32_t COMBO_WHEELS = 4;
+
+// The four wheels of the puzzle: each one's digit (0 to 9, wheel 0 the thousands) and its roll in
+// pixels: 0 at rest, 1 to 47 while it turns down, -1 to -47 while it turns up.
+struct TComboWheels {
+    std::array<int32_t, COMBO_WHEELS> Digit{};
+    std::array<int32_t, COMBO_WHEELS> Offset{};
+    // The number the wheels read, each rolling wheel with the digit it rolls from.
+    int32_t Value() const;
+    // The button `button` (Combo_Button) pressed: a resting wheel starts turning, true then.
+    bool Press(int32_t button);
+    // One frame of every rolling wheel: 2 pixels, the digit changing when a roll ends.
+    void Roll();
+};
+
+// The button of the puzzle under the screen point: k + 1 above wheel k (turns it up), -(k + 1)
+// below it (turns it down), 0 none.
+int32_t Combo_Button(int32_t x, int32_t y);
+
+// The combination puzzle of Selected_Ext_Tile, a modal loop over the game frame until the wheels
+// read the record's Value (the lock becomes 0: 1 is returned) or the player gives up with the
+// right button or Escape (0, nothing changed, no round spent). Each use starts at 0000.
+int32_t Combination_Lock();
+
+// What the puzzle shows and reads; without a view (tests) nothing is drawn and, with nothing to
+// poll, the puzzle ends after its first frame.
+struct TCombinationView {
+    // Loads the lock's face and the digit strip (each may be missing).
+    void (*begin)() = nullptr;
+    // Clears the screen and polls the pointer (Pointer's buttons and position).
+    void (*poll)() = nullptr;
+    // The game frame, the wheels and the lock's face over them with its shadow.
+    void (*draw)(const TComboWheels& wheels) = nullptr;
+    // True while the Escape key is held.
+    bool (*escape_down)() = nullptr;
+    // Presents the frame drawn.
+    void (*present)() = nullptr;
+    // Drops the pictures.
+    void (*end)() = nullptr;
+};
+void Set_Combination_View(const TCombinationView& view);
+TCombinationView Combination_View();
 
 // The answer used when no view asks (1 yes). For tests; back to 2 by the reset.
 extern int32_t Pick_Answer;

@@ -20,6 +20,7 @@ inline constexpr float DEV_FALLOFF_STEP = 0.01f;
 // Keys of the input that no binding changes: typed characters (compared with Sys.KeyPress) and
 // key codes (tested held down).
 inline constexpr int32_t KEYPRESS_ESCAPE = 27;
+inline constexpr int32_t KEY_ESCAPE = 27;
 inline constexpr int32_t KEY_BACKSPACE = 8;
 inline constexpr int32_t KEY_PAGE_UP = 33;
 inline constexpr int32_t KEY_PAGE_DOWN = 34;

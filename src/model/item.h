@@ -36,6 +36,14 @@ inline constexpr const char* NAME_EMPTY = "EMPTY";
 
 // The one item carried in the shield slot for light, whatever its category; it holds a charge.
 inline constexpr const char* NAME_LANTERN = "Lantern";
+// The lantern's name while the player rests: no upkeep burns its oil and no test takes it for a
+// lantern; the rest gives the name back when it ends.
+inline constexpr const char* NAME_LANTERN_OFF = "LanternOFF";
+// The potion-category item that holds no potion: never offered for pouring.
+inline constexpr const char* NAME_EMPTY_FLASK = "Empty Flask";
+// The two powder kegs, set down by name: the one that stays, the one whose fuse is lit.
+inline constexpr const char* NAME_POWDER_KEG = "Powder Keg";
+inline constexpr const char* NAME_FUSED_POWDER_KEG = "Fused Powder Keg";
 
 // The largest number a 16-bit field of the item record holds. A Value or Quantity above it is
 // written as it, and no stack grows past it.

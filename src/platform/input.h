@@ -57,6 +57,9 @@ void FlushChars();
 // ---- Mouse ----------------------------------------------------------------------------------
 //
 // Buttons: 1 left, 2 right, 3 middle, 4 and 5 the side buttons.
+inline constexpr int MOUSE_LEFT = 1;
+inline constexpr int MOUSE_RIGHT = 2;
+inline constexpr int MOUSE_MIDDLE = 3;
 
 bool MouseDown(int button);
 // Fresh presses since the last MouseHit of that button or the last flush; reading clears.

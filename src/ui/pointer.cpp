@@ -33,11 +33,6 @@ constexpr TCursorFile CURSOR_FILES[POINTER_STYLES] = {
     {"sf_arrow12.png", 3, 3},     {"sf_arrow13.png", 3, 3},
 };
 
-// Mouse buttons of the platform.
-constexpr int MOUSE_LEFT = 1;
-constexpr int MOUSE_RIGHT = 2;
-constexpr int MOUSE_MIDDLE = 3;
-
 // The player's place on screen, around which the walking direction turns.
 constexpr int32_t PLAYER_SCREEN_X = 351;
 constexpr int32_t PLAYER_SCREEN_Y = 303;
@@ -119,18 +114,18 @@ void TPointer::Poll_Buttons() {
 
     const bool control = Sys.CntlKey == CNTL_LEFT_CONTROL;
     if (!control) {
-        if (plat::MouseDown(MOUSE_RIGHT))
+        if (plat::MouseDown(plat::MOUSE_RIGHT))
             Advance(M2);
         else
             M2 = BUTTON_UP;
     }
-    if (plat::MouseDown(MOUSE_LEFT)) {
+    if (plat::MouseDown(plat::MOUSE_LEFT)) {
         Advance(control ? M2 : M1);
     } else {
         M1 = BUTTON_UP;
         if (control) M2 = BUTTON_UP;
     }
-    if (plat::MouseDown(MOUSE_MIDDLE))
+    if (plat::MouseDown(plat::MOUSE_MIDDLE))
         Advance(M3);
     else
         M3 = BUTTON_UP;

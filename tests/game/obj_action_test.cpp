@@ -205,8 +205,10 @@ TEST_F(ObjActionTest, KeyRing) {
     EXPECT_EQ(d->State, 1);  // released, not opened
     EXPECT_EQ(Last_Line(), "The Iron Key released the lock!");
     EXPECT_EQ(Sys.RoundCount, 0);
-    // Locks 13 and above: the locked line, never a pick.
+    // Locks 13 and above: the locked line, never a pick (13, the combination, given up at once).
     PInv->Keys = {};
+    Set_Combination_View({});
+    d->Value = 1234;
     for (const int32_t lock : {13, 20}) {
         d->Lock = lock;
         Give_Picks(5, 3);

@@ -8,13 +8,14 @@
 #include <string>
 #include <system_error>
 
+#include "camp_lock_assets.h"
 #include "death_assets.h"
+#include "hazard_assets.h"
 #include "magic_assets.h"
 #include "newgame_assets.h"
 #include "options_assets.h"
 #include "pictures_core.h"
 #include "pictures_windows.h"
-#include "hazard_assets.h"
 #include "sample_world.h"
 #include "save_dialogs.h"
 #include "story_assets.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         sample::MakeStage2Sounds(files + "sound/", files + "music/");
         sample::MakeHazardPictures(files + "gfx/");
         sample::MakeHazardSounds(files + "sound/");
+        sample::MakeCampLockPictures(files + "gfx/");
+        sample::MakeCampLockSounds(files + "sound/");
         sample::MakeWalkSounds(files + "sound/");
         sample::MakePlayerPictures(files + "gfx/");
         sample::MakePlayerSounds(files + "sound/");

@@ -9,7 +9,7 @@
 //     37 knife, 90-93 arrows; other cells repeat these kinds in other metals.
 //   armor_sheet: 0-3 helms, 4 circlet, 10-13 cloaks, 20 and 27-28 robes, 21-26 body armour,
 //     30-32 belts, 35-37 gloves and bracers, 40-42 leg armour, 45-48 shields, 50-53 boots.
-//   magic_sheet: 0-3 amulets, 5-9 rings, 12-14 wands, 20-35 scrolls, 40 empty flask, 41-65
+//   magic_sheet: 0-3 amulets, 5-9 rings, 12-14 wands, 20-28 and 30-36 scrolls, 29 and 40 empty flask, 41-65
 //     potions, 70-91 reagents (roots, powders, leaves, mushrooms, vials).
 //   misc_sheet: 0-7 recipes, 10-16 books, 20 lantern, 21 whetstone, 22 rope, 23 tinderbox,
 //     24 dice, 25 mirror, 26 bedroll, 27 pelt, 40 lock pick, 43-45 dropped gold (few, some,
@@ -339,6 +339,8 @@ void DrawMagic(const Cell& c, int i) {
     if (i < 5) return Amulet(c, Hue(i));
     if (i < 12) return Ring(c, i % 2 ? kGold : kSteel, Hue(i + 3));
     if (i < 20) return Wand(c, Tint(kWood, i), i == 13 ? Rgb{150, 210, 255} : i == 14 ? Rgb{220, 120, 255} : Hue(i + 5));
+    // Cell 29 is the flask a potion poured out leaves (the game sets that cell).
+    if (i == 29) return Flask(c, {}, 0);
     if (i < 40) return ScrollIcon(c, Hue(i));
     if (i < 70) {
         if (i == 40) return Flask(c, {}, 0);

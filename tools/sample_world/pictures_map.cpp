@@ -248,6 +248,16 @@ void Campfire(plat::Pixmap& pm, const Iso& iso, bool big) {
     FillEllipse(pm, c.x, c.y, 4, 2, Solid({240, 120, 30}), iso.clip);
 }
 
+// A ridge tent of pale canvas, its opening to the front (the camp's tent, object 83).
+void Tent(plat::Pixmap& pm, const Iso& iso) {
+    const Rgb canvas{214, 198, 150};
+    FillFlat(pm, {iso.P(28, 4, 0), iso.P(16, 4, 22), iso.P(16, 28, 22), iso.P(28, 28, 0)}, Scale(canvas, 0.75),
+             iso.clip);
+    FillFlat(pm, {iso.P(4, 4, 0), iso.P(16, 4, 22), iso.P(16, 28, 22), iso.P(4, 28, 0)}, canvas, iso.clip);
+    FillFlat(pm, {iso.P(4, 28, 0), iso.P(16, 28, 22), iso.P(28, 28, 0)}, Scale(canvas, 0.9), iso.clip);
+    FillFlat(pm, {iso.P(11, 28, 0), iso.P(16, 28, 12), iso.P(21, 28, 0)}, {60, 48, 36}, iso.clip);
+}
+
 void Powderkeg(plat::Pixmap& pm, const Iso& iso) {
     Barrel(pm, iso, 16, 16, 8, 18, {70, 56, 44}, kIron);
     const Point top = iso.P(16, 16, 18);
@@ -394,7 +404,8 @@ void DrawObject(plat::Pixmap& pm, const Iso& iso, int n) {
             if (n == 162) Lumps(pm, iso, 5, 3, {200, 50, 40}, seed, 0.9);
             return;
         case 81: case 168: return Signpost(pm, iso);
-        case 83: case 84: return Campfire(pm, iso, n == 84);
+        case 83: return Tent(pm, iso);
+        case 84: return Campfire(pm, iso, true);
         case 134: IsoCylinder(pm, iso, 16, 16, 2, 0, 14, kIron); IsoCylinder(pm, iso, 16, 16, 7, 14, 18, kIron); return;
         case 85: return Crate(pm, iso, {10, 4, 22, 28, 0, 3}, {90, 120, 80});
         case 86:

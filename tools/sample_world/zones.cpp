@@ -3,6 +3,7 @@
 // staggered map; buildings are laid out along the two diagonal directions of the map, the way
 // walls are drawn. Everything comes from fixed numbers and a hash, never from the clock.
 #include "zones.h"
+#include "camp_lock_assets.h"
 #include "options_assets.h"
 
 #include "hazard_assets.h"
@@ -607,7 +608,7 @@ SampleZone Coast() {
     z.Creature(6, 51, 156, 1);
     z.Creature(11, 49, 162, 1);  // a fire wisp drifting over the graves
     z.Creature(55, 72, 178, 7);  // a hedge witch in the far south-east
-    return z.Done();
+    return With_Camp_And_Vault(z.Done());
 }
 
 void WriteZone(const SampleZone& zone, const std::string& maps_dir) {

@@ -1,0 +1,163 @@
+// A camp and a combination lock on the sample coast ("4950"), played in the test's own process
+// with scripted input and shots: the camp refused beside the graveyard, pitched in the clearing by
+// the road (the question, the rest with its hourglass, the camp struck), then the guild's strongbox
+// opened by turning its four wheels to the combination its ledger gives. The shots stay in the
+// test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/message_log.h"
+#include "core/random.h"
+#include "game/obj_action.h"
+#include "game/player_camp.h"
+#include "items/container.h"
+#include "model/entity.h"
+#include "model/inventory.h"
+#include "render/game_screen.h"
+#include "script/parse_script.h"
+#include "support/game_state.h"
+#include "support/sample_game.h"
+#include "world/map_cells.h"
+#include "world/zone_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The sample game of this run, set up and torn down by hand: the run shares its suite with other
+// scripted runs written as plain tests.
+class CampLockGame : public SampleGame {
+public:
+    CampLockGame() : SampleGame("camp_lock_run") {}
+    using SampleGame::Keep;
+    using SampleGame::SetUp;
+    using SampleGame::Shot;
+    using SampleGame::TearDown;
+    using SampleGame::work_;
+    void TestBody() override {}
+    static void Run(const TFrameScript& lines, const fs::path& dir) { Script(lines, dir); }
+    static void Stop() { End_Script(); }
+    static bool Reach(int32_t tile) { return Stand_In_Reach(tile, OBJECT_USE_DISTANCE); }
+};
+
+constexpr int32_t Tile(int32_t x, int32_t y) {
+    return y * 100 + x;
+}
+
+// A cell near (x, y) where the player may stand with a free, dry cell to its right.
+int32_t Camp_Spot(int32_t x, int32_t y) {
+    for (int32_t r = 0; r < 6; ++r)
+        for (int32_t dy = -r; dy <= r; ++dy)
+            for (int32_t dx = -r; dx <= r; ++dx) {
+                const int32_t t = Tile(x + dx, y + dy);
+                const TTile &a = Map_Tile[size_t(t)], &b = Map_Tile[size_t(t + 1)];
+                if (a.Barrier == 0 && a.Obj == 0 && a.Tile_Code == 0 && b.Barrier == 0 && b.Obj == 0 && a.Base > 0 &&
+                    a.Base < 110 && b.Base > 0 && b.Base < 110 && a.Flag == 0 && b.Flag == 0)
+                    return t;
+            }
+    return 0;
+}
+
+void Go_To(int32_t tile) {
+    Parse_Script("port_to " + std::to_string(tile), 0, 0, 1);
+}
+
+}  // namespace
+
+TEST(ThrowRun, CampsAndOpensTheCombinationLock) {
+    CampLockGame game;
+    game.SetUp();
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const fs::path dir = game.work_.path();
+    Player->Name = "Hero";
+    SeedRnd(20261215);
+    Parse_Script("map_port 4950 " + std::to_string(Tile(76, 80)), 0, 0, 1);
+    ASSERT_EQ(Map_Filename, "4950");
+
+    // Beside the graveyard the dead walk within sight: no camp.
+    const int32_t grave_spot = Camp_Spot(45, 148);
+    ASSERT_NE(grave_spot, 0);
+    Go_To(grave_spot);
+    ASSERT_EQ(Player->Tile, grave_spot);
+    Message_List.Clear();
+    Player_Camp();
+    EXPECT_EQ(Log_Text(),
+              "You think for a moment that this is a good area to make camp and tend to your wounds, but you are "
+              "suddenly overcome with a sense of uneasiness. You conclude that resting in this area is not a good "
+              "idea.");
+    game.Shot("camp_refused.png");
+
+    // The clearing by the road: the question answered "Rest", an hour or so of rest, Escape.
+    const int32_t camp = Tile(76, 79);
+    Go_To(camp);
+    ASSERT_EQ(Player->Tile, camp);
+    Player->Current_HP = Player->MAX_HP / 2;
+    const int32_t turns = Sys.TGTurns;
+    Message_List.Clear();
+    CampLockGame::Run({{3, "shot camp_question.png"},
+                       {4, "type r"},
+                       {40, "shot camp_resting.png"},
+                       {80, "keydown 27"},
+                       {84, "keyup 27"}},
+                      dir);
+    Player_Camp();
+    CampLockGame::Stop();
+    game.Keep("camp_question.png");
+    game.Keep("camp_resting.png");
+    EXPECT_TRUE(fs::exists(dir / "camp_question.png"));
+    EXPECT_TRUE(fs::exists(dir / "camp_resting.png"));
+    EXPECT_TRUE(Log_Has_Line("You make a campsite."));
+    EXPECT_EQ(Last_Line().rfind("You have rested for 1 hours, ", 0), 0u) << Last_Line();
+    EXPECT_GT(Sys.TGTurns - turns, 60);
+    EXPECT_GT(Player->Current_HP, Player->MAX_HP / 2) << "the rest's upkeep healed";
+    EXPECT_EQ(Player->Action, ACTION_IDLE);
+    EXPECT_EQ(Map_Tile[size_t(camp)].Obj, 0) << "the camp is struck";
+    EXPECT_EQ(Map_Tile[size_t(camp + 1)].Obj, 0);
+    game.Shot("camp_struck.png");
+
+    // The strongbox by the lectern: its ledger read, then its wheels turned to nine, one, two,
+    // nine (below the first, above the second, twice above the third, below the fourth).
+    const auto box = TTInfo::Get(Tile(38, 53));
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->Lock, LOCK_COMBINATION);
+    Message_List.Clear();
+    HL_Tile = Tile(40, 50);
+    ASSERT_TRUE(CampLockGame::Reach(box->Tile));
+    Obj_Action();
+    EXPECT_TRUE(Log_Has_Line("Pencilled in the ledger's margin: \"Strongbox: nine, one, two, nine. - S.\""));
+    CampLockGame::Run({{1, "move 116 152"},
+                       {3, "buttondown 1"},
+                       {4, "buttonup 1"},
+                       {6, "move 154 69"},
+                       {8, "buttondown 1"},
+                       {9, "buttonup 1"},
+                       {11, "move 192 69"},
+                       {13, "buttondown 1"},
+                       {14, "buttonup 1"},
+                       {16, "move 230 152"},
+                       {18, "buttondown 1"},
+                       {19, "buttonup 1"},
+                       {22, "shot combo_turning.png"},
+                       {38, "move 192 69"},
+                       {40, "buttondown 1"},
+                       {41, "buttonup 1"},
+                       {50, "shot combo_last_turn.png"},
+                       {300, "keydown 27"}},
+                      dir);
+    HL_Tile = box->Tile;
+    Obj_Action();
+    CampLockGame::Stop();
+    game.Keep("combo_turning.png");
+    game.Keep("combo_last_turn.png");
+    EXPECT_TRUE(fs::exists(dir / "combo_turning.png"));
+    EXPECT_TRUE(fs::exists(dir / "combo_last_turn.png"));
+    EXPECT_EQ(box->Lock, 0);
+    EXPECT_TRUE(Log_Has_Line("You've set the combination to the correct sequence, releasing the lock!"));
+    EXPECT_TRUE(GUI_Container) << "the same use opens the strongbox";
+    game.Shot("combo_open.png");
+    game.TearDown();
+}
