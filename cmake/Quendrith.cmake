@@ -1,8 +1,9 @@
 # The standard headers that most sources include, precompiled for the libraries, the tools, the
 # benchmarks and the fuzzers (the test programs have their own, with GoogleTest's). This saves
-# about a third of a build from scratch, such as CI's. Through ccache they are left out: ccache
-# hashes the bytes of a precompiled header, which name its build folder, so that every other build
-# folder (another worktree) would miss the cache for every source.
+# about a seventh of the compile time of a build from scratch, such as CI's (measured on 2 cores).
+# Through ccache they are left out: ccache hashes the bytes of a precompiled header, which name its
+# build folder, so that every other build folder (another worktree) would miss the cache for every
+# source.
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   set(quendrith_pch_default OFF)
 else()

@@ -17,6 +17,7 @@
 #include "creatures/light.h"
 #include "game/death_sequence.h"
 #include "game/player_input.h"
+#include "game/stats_window_open.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -92,7 +93,7 @@ bool Creature_In_View() {
 bool Camp_Allowed(int32_t t) {
     if (Map_Filename == CAMP_BATTLE_ZONE)
         return Refuse("You are currently engaged in a battle for the future of Orvelian! You cannot camp right now!");
-    if (const auto stats = GUI_Stats) stats->Close();
+    if (GUI_Stats) Close_Stats_Window();
     // A player on the map's last column has no cell to the right for the fire.
     const int32_t side = t + 1;
     if (!Valid_Tile(t) || !Valid_Tile(side) || side % MAP_COLUMNS == 0 || Map_Tile[size_t(side)].Barrier > 0 ||
