@@ -148,15 +148,113 @@ void Bonus_Amounts(const TItem& item, TTooltipLines& l) {
     }
 }
 
-// The names of the bonus ids after their amounts come with the bonus names.
-void Bonus_Names(const TItem&, TTooltipLines&) {}
+// The bonus names by bonus id, 1 to 53, each after its amount. The skill ids do not run in order
+// (ids 20 to 27, 28 to 35), and 33 names a weapon skill the skill list lacks. Id 57 takes the
+// whole line; every other id keeps the amount alone.
+constexpr const char* BONUS_NAMES[] = {
+    "",
+    " Strength",
+    " Dexterity",
+    " Endurance",
+    " Speed",
+    " Intelligence",
+    " Wisdom",
+    " Perception",
+    " Concentration",
+    " Alchemy",
+    " Divination",
+    " Elemental",
+    " Light Armor",
+    " Heavy Armor",
+    " Shields",
+    " Cartography",
+    " Dodge",
+    " Foraging",
+    " Hide in Shadows",
+    " Lore",
+    " Meditation",
+    " Mercantile",
+    " Move Silently",
+    " Pick Locks",
+    " Repair",
+    " Skullduggery",
+    " Spot Hidden",
+    " Medicine",
+    " Unarmed Combat",
+    " Bludgeoning Weapons",
+    " Bow",
+    " Cleaving Weapons",
+    " Piercing Weapons",
+    " Polearm Weapons",
+    " Swords",
+    " Thrown Weapons",
+    " ToHit",
+    " Damage",
+    " Armor Rating",
+    " Damage Reduction",
+    " Element Resistance",
+    " Toxin Resistance",
+    " Magick Resistance",
+    " Disease Resistance",
+    " All Resistance",
+    " Hit Points",
+    " Mana Points",
+    " Hunger",
+    " Thirst",
+    " Fire Damage",
+    " Freeze Damage",
+    " Magick Damage",
+    " Poison",
+    " Electric",
+};
+constexpr int32_t LAST_NAMED_BONUS = int32_t(std::size(BONUS_NAMES)) - 1;
+static_assert(LAST_NAMED_BONUS == 53);
+constexpr int32_t BONUS_RADIANT = 57;
+
+void Bonus_Names(const TItem& item, TTooltipLines& l) {
+    if (item.Bonus[0] == 0) return;
+    for (size_t k = 0; k < item.Bonus.size(); ++k) {
+        const int32_t id = item.Bonus[k];
+        if (id >= 1 && id <= LAST_NAMED_BONUS)
+            l[TIP_FIRST_BONUS + k] += BONUS_NAMES[id];
+        else if (id == BONUS_RADIANT)
+            l[TIP_FIRST_BONUS + k] = "&Radiant";
+    }
+}
 
 void Weight_Line(const TItem& item, TTooltipLines& l) {
     l[TIP_WEIGHT] = "*Weight: $" + round(item.Weight) + " lbs";
 }
 
-// The condition word of worn equipment comes with the condition table.
-void Condition_Line(const TItem&, TTooltipLines&) {}
+// The condition words from the best down, each with the least share of the full condition that
+// earns it; the shares are single-precision, so a share right on a step reaches it.
+struct TConditionWord {
+    float least;
+    const char* line;
+};
+constexpr TConditionWord CONDITION_WORDS[] = {
+    {0.95f, "*Condition: &Perfect"},  {0.9f, "*Condition: &Near Perfect"}, {0.8f, "*Condition: &Excellent"},
+    {0.7f, "*Condition: &Very Good"}, {0.5f, "*Condition: ^Good"},         {0.4f, "*Condition: ^Somewhat Good"},
+    {0.3f, "*Condition: ^Poor"},      {0.2f, "*Condition: %Very Poor"},    {0.1f, "*Condition: %Damaged"},
+};
+constexpr const char* CONDITION_WORTHLESS = "*Condition: %Worthless";
+// The weapon and armour categories (1 to 10) are the ones that show their condition.
+constexpr int32_t LAST_WORN_CATEGORY = IC_BOOTS;
+
+// The condition word of a single piece of equipment that wears, while equipment degrades; it takes
+// the place of whatever the charge line held.
+void Condition_Line(const TItem& item, TTooltipLines& l) {
+    if (item.Combinable != 0 || item.CondMax <= 0 || item.Item_Category > LAST_WORN_CATEGORY) return;
+    if (CheckBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES) != 1) return;
+    const float share = float(item.CondCurrent) / float(item.CondMax);
+    l[TIP_CHARGE] = CONDITION_WORTHLESS;
+    for (const TConditionWord& word : CONDITION_WORDS) {
+        if (share >= word.least) {
+            l[TIP_CHARGE] = word.line;
+            return;
+        }
+    }
+}
 
 void Value_Line(const TItem& item, TTooltipLines& l) {
     l[TIP_VALUE] = "*Value: $" + std::to_string(item.NET_VALUE());
@@ -173,11 +271,51 @@ void Price_Line(const TItem& item, int32_t mode, TTooltipLines& l) {
     }
 }
 
-// The skill the player lacks for the item comes with the requirement texts.
-void Requirement_Line(const TItem&, TTooltipLines&) {}
+// The skills whose shortfall the tooltip states, each with the start of its line; the grade
+// needed follows. Other skills never give the line.
+struct TRequirementText {
+    int32_t skill;
+    const char* text;
+};
+constexpr TRequirementText REQUIREMENT_TEXTS[] = {
+    {SKILL_ARMOR_LIGHT, "Requires Light Armor skill of "},
+    {SKILL_ARMOR_HEAVY, "Requires Heavy Armor skill of "},
+    {SKILL_ARMOR_SHIELDS, "Requires Shields skill of "},
+    {SKILL_UNARMED_COMBAT, "Requires Unarmed Combat skill of "},
+    {SKILL_WEAPON_BLUDGEONING, "Requires Bludgeoning Weapon skill of "},
+    {SKILL_WEAPON_BOW, "Requires Bow skill of "},
+    {SKILL_WEAPON_CLEAVING, "Requires Cleaving Weapon skill of "},
+    {SKILL_WEAPON_PIERCING, "Requires Piercing Weapon skill of "},
+    {SKILL_WEAPON_SWORD, "Requires Sword skill of "},
+    {SKILL_WEAPON_THROWN, "Requires Thrown Weapon skill of "},
+};
 
-// Whether the player knows the item, and what an unknown item hides, come with identification.
-void Identify(const TItem&, TTooltipLines&) {}
+// The grade the item needs, while the player's net skill falls short of it.
+void Requirement_Line(const TItem& item, TTooltipLines& l) {
+    const int32_t need = item.Skill_Level_Req();
+    for (const TRequirementText& r : REQUIREMENT_TEXTS) {
+        if (r.skill == item.Skill_Req && Net_Skill(r.skill) < need) l[TIP_REQUIREMENT] = r.text + std::to_string(need);
+    }
+}
+
+constexpr const char* NAME_LOCK_PICK = "Lock Pick";
+
+// A player with any Pick Locks skill knows a lock pick. An item the player identifies is known
+// for good (its identification level drops to 1); one the player does not shows only its weight
+// and the skill it needs, under fixed words.
+void Identify(TItem& item, TTooltipLines& l) {
+    if (!Player) return;
+    if (Net_Skill(SKILL_PICK_LOCKS) > 0 && item.Description == NAME_LOCK_PICK) item.Rarity = 0;
+    if (Player->Ability_ID(item.Rarity) == 1) {
+        item.Rarity = 1;
+        return;
+    }
+    for (size_t n = 0; n < TOOLTIP_LINES; ++n)
+        if (n != TIP_WEIGHT && n != TIP_REQUIREMENT) l[n].clear();
+    l[TIP_NAME] = "Unknown";
+    l[TIP_CATEGORY] = "*Category: $n/a";
+    l[TIP_VALUE] = "*Value: $n/a";
+}
 
 // ---- The box -----------------------------------------------------------------------------------
 
@@ -263,7 +401,7 @@ void Draw_Box(const TItem& item, const TTooltipLines& l, const TTooltipBox& box)
 
 }  // namespace
 
-TTooltipLines Tooltip_Lines(const TItem& item, int32_t mode) {
+TTooltipLines Tooltip_Lines(TItem& item, int32_t mode) {
     TTooltipLines l;
     l[TIP_NAME] = item.Description;
     l[TIP_CATEGORY] = Default_Category(item);

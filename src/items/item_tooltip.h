@@ -38,8 +38,10 @@ struct TTooltipBox {
 int32_t Item_Tooltip(const std::shared_ptr<TItem>& item, int32_t mode);
 
 // The lines the tooltip of `item` shows in `mode` (the item must not be Null). The pointer's focus
-// hides the use hint inside the container window.
-TTooltipLines Tooltip_Lines(const TItem& item, int32_t mode);
+// hides the use hint inside the container window. An item the player identifies is marked known
+// (its Rarity becomes 1); one the player does not shows "Unknown", no category, value, bonuses,
+// condition, price or hint, but its weight and the skill grade it needs.
+TTooltipLines Tooltip_Lines(TItem& item, int32_t mode);
 
 // Where the box of these lines goes for the pointer at (px, py): its width from lines 0, 1 and 13
 // (line 0 in the label font, the others in the tooltip font, markers measured as written), at

@@ -35,6 +35,10 @@ protected:
         Init_Skill_Names();
         TPointer::Create();
         Test_Player("Aldis", 5050, 20);
+        // Enough Lore to know every item of level 1, as every item shown becomes once known.
+        Player->NET_SKILL[SKILL_LORE] = 1;
+        // Skill enough for the magic sword below: no requirement line.
+        Player->NET_SKILL[SKILL_WEAPON_SWORD] = 6;
         Pointer->X = 100;
         Pointer->Y = 100;
     }
@@ -58,7 +62,7 @@ std::shared_ptr<TItem> Item(const std::string& name, int32_t category, int32_t s
     return item;
 }
 
-// A magic sword: +3 to one bonus, -2 to another, both named later.
+// A magic sword: +3 fire damage, -2 to-hit.
 std::shared_ptr<TItem> Magic_Sword() {
     auto s = Item("Emberfang", IC_WEAPON, SKILL_WEAPON_SWORD);
     s->Weight = 4.0f;
@@ -144,8 +148,8 @@ TEST_F(Tooltip, BaseLinesAndBonusAmounts) {
     const TTooltipLines l = Tooltip_Lines(*Magic_Sword(), TOOLTIP_PLAIN);
     EXPECT_EQ(l[2], "*Base Damage: $12");
     EXPECT_EQ(l[3], "");
-    EXPECT_EQ(l[4], "&+3");
-    EXPECT_EQ(l[5], "%-2");
+    EXPECT_EQ(l[4], "&+3 Fire Damage");
+    EXPECT_EQ(l[5], "%-2 ToHit");
     EXPECT_EQ(l[6], "");
 
     auto shield = Item("Buckler", IC_SHIELD, SKILL_ARMOR_SHIELDS);
@@ -155,7 +159,7 @@ TEST_F(Tooltip, BaseLinesAndBonusAmounts) {
     const TTooltipLines s = Tooltip_Lines(*shield, TOOLTIP_PLAIN);
     EXPECT_EQ(s[2], "");
     EXPECT_EQ(s[3], "*Base Armor Rating: $4");
-    EXPECT_EQ(s[4], "");  // an amount of 0: the bonus name alone
+    EXPECT_EQ(s[4], " Hit Points");  // an amount of 0: the bonus name alone
     EXPECT_EQ(s[6], "&+7");
 
     // No first bonus: no bonus lines at all.
@@ -256,7 +260,7 @@ TEST_F(Tooltip, DrawsTheBoxAndColouredCharacters) {
     std::string shown;
     for (const auto& c : text) shown += c.text;
     // No marker is drawn.
-    EXPECT_EQ(shown, "EmberfangCategory: SwordsBase Damage: 12+3-2Weight: 4.0 lbsValue: 900");
+    EXPECT_EQ(shown, "EmberfangCategory: SwordsBase Damage: 12+3 Fire Damage-2 ToHitWeight: 4.0 lbsValue: 900");
     // The name white in the label font at the top; the category label blue, 4 pixels further
     // down than the 15-pixel step, its value white.
     EXPECT_EQ(text[0].state.font, LabelFont);
