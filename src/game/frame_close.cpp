@@ -7,6 +7,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "game/check_menu_controls.h"
+#include "game/tactical_overlay.h"
 #include "items/item_tooltip.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -262,12 +263,10 @@ void Draw_Target_Bar(int32_t style, const TEntity& creature, int32_t x, int32_t 
     if (skill == SKILL_WEAPON_THROWN) Draw_Count(Slot_Quantity(SLOT_WEAPON), x, y);
 }
 
-void Close_Frame(int32_t InvSlot) {
-    Check_Menu_Controls();
-    Draw_Game_Screen();
-    Show_Slot_Tooltip(InvSlot);
-    // Without a game no frame was drawn, and what lies under the pointer is not this frame's.
-    if (!Pointer || !Player) return;
+namespace {
+
+// The cursor and the glow of what lies under the pointer.
+void Hover_Steps() {
     Pointer->Style = Frame_Cursor_Style(Pointer->Focus, Pointer->Angle, PInv ? PInv->gui : 0);
     Draw_Object_Highlight();
     if (HL_Tile != 0) {
@@ -279,4 +278,16 @@ void Close_Frame(int32_t InvSlot) {
     Pointer->Style = Creature_Cursor_Style(*HL_Entity, Sys.ForceAttack, Wielded_Skill());
     Draw_Target_Bar(Pointer->Style, *HL_Entity, Pointer->X, Pointer->Y);
     Pointer->Style = Feat_Cursor_Style(Pointer->Style, Sys.ForceAttack, Player->FLAG, Wielded_Skill());
+}
+
+}  // namespace
+
+void Close_Frame(int32_t InvSlot) {
+    Check_Menu_Controls();
+    Draw_Game_Screen();
+    Show_Slot_Tooltip(InvSlot);
+    // Without a game no frame was drawn, and what lies under the pointer is not this frame's.
+    if (Pointer && Player) Hover_Steps();
+    Release_Walk_Lock();
+    Draw_Tactical_Overlay();
 }

@@ -13,7 +13,8 @@ class TEntity;
 // while Left Shift is held) or of the creature under it with the cursor for that creature and,
 // with an attack cursor, its health bar. After a glow the
 // blending is set back to alpha blending at alpha 1, the colour left white; after a health bar the
-// small font, alpha 1 and the bar's last colour stay set.
+// small font, alpha 1 and the bar's last colour stay set. Last, in every pass, the walk lock's
+// release by an Alt key and, while Tab is held, the tactical overlay (game/tactical_overlay.h).
 void Close_Frame(int32_t InvSlot);
 
 // The cursor style from what lies under the pointer: the walking direction `angle` over the world

@@ -28,6 +28,7 @@ inline constexpr int32_t KEY_HOME = 36;
 inline constexpr int32_t KEY_INSERT = 45;
 inline constexpr int32_t KEY_DELETE = 46;
 inline constexpr int32_t KEY_LEFT_ALT = 164;
+inline constexpr int32_t KEY_RIGHT_ALT = 165;
 inline constexpr int32_t KEY_SPACE = 32;
 inline constexpr int32_t KEY_DIGIT_4 = 52;
 inline constexpr int32_t KEY_LETTER_F = 70;

@@ -52,6 +52,10 @@ void DistancePoint(int32_t t, int64_t& x, int64_t& y) {
 
 }  // namespace
 
+int32_t Mouse_Map_Code(int32_t mx, int32_t my) {
+    return MouseMapCode(mx, my);
+}
+
 int32_t GetXPixelFromTile(int32_t t) {
     const int32_t x = t % MAP_COLUMNS, y = t / MAP_COLUMNS;
     const bool odd_row = (y & 1) != 0, odd_handle = (Global_Map_HandleY & 1) != 0;

@@ -43,6 +43,10 @@ inline constexpr int32_t MOUSEMAP_TOP_RIGHT = 100;
 inline constexpr int32_t MOUSEMAP_BOTTOM_RIGHT = 150;
 inline constexpr int32_t MOUSEMAP_BOTTOM_LEFT = 200;
 
+// The red value of the mouse map at (mx, my) of its 64 x 32 cell rectangle (0 while the picture
+// is absent); a point outside the rectangle is read at its place in the repeating grid.
+int32_t Mouse_Map_Code(int32_t mx, int32_t my);
+
 // ---- Cell sizes ---------------------------------------------------------------------------
 
 inline constexpr int32_t TILE_WIDTH = 64;   // a cell's drawing rectangle and column pitch
