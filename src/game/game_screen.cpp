@@ -4,6 +4,7 @@
 
 #include "core/system.h"
 #include "game/interface_layer.h"
+#include "game/stats_window_open.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory_window.h"
@@ -57,12 +58,12 @@ void Clear_Hover() {
 }
 
 // The open windows over the interface, each later one over the earlier: the trade screen, the
-// inventory, the equipment, the statistics, the container, the spell book and the mixer (those
-// not drawn here draw nothing yet).
+// inventory, the equipment, the statistics, the container, the spell book and the mixer.
 void Draw_Item_Windows() {
     if (CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE) != 0) Draw_Trade_Screen();
     if (PInv->gui != 0) Draw_Window(*PInv);
     if (GUI_Paperdoll) GUI_Paperdoll->Draw_Window();
+    Draw_Stats_Window();
     if (GUI_Container) {
         // Held for the drawing: a tooltip's message box may close the window.
         const std::shared_ptr<TContainer> window = GUI_Container;

@@ -11,6 +11,11 @@
 //   container_chest.png, container_rock.png, container_remains.png, container_clam.png 250 x 132:
 //     the slot grid of 4 x 2 cells at (26, 16), the close box in the top 19 rows of the right
 //     19 columns and the take-all button below it down to row 38.
+//   stats_window.png 280 x 510: the character statistics window's labels (the game draws the
+//     numbers): the portrait frame at (10, 32), the attributes' names left of column 192 at rows
+//     70 to 210, the combat values' names left of column 115 and the resistances' left of column
+//     240 at rows 259 to 313, the skill list's panel from (26, 346) to (196, 498) with its scroll
+//     arrows at rows 346 to 358 and 485 to 498 and its track between them in columns 200 to 210.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,6 +25,8 @@
 #include "pictures.h"
 #include "pictures_core.h"
 #include "pictures_windows.h"
+#include "platform/embedded_fonts.h"
+#include "platform/font.h"
 
 namespace sample {
 
@@ -153,9 +160,54 @@ void MakeContainer(const std::string& gfx_dir, const char* name, Rgb board, Rgb 
     SavePicture(pm, gfx_dir + name);
 }
 
+// A label ending at column `right`, its top at y.
+void Label(plat::Pixmap& pm, plat::Font& font, const std::string& text, int right, int y, Rgb c) {
+    const int x = right - font.TextWidth(text);
+    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) { Blend(pm, px, py, c, a / 255.0); });
+}
+
+void MakeStatsWindow(const std::string& gfx_dir) {
+    constexpr int kW = 280, kH = 510;
+    const Rgb parchment{196, 170, 120}, ink{60, 40, 20}, groove{90, 66, 40};
+    plat::Pixmap pm(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) pm.WritePixel(x, y, Argb(Scale(parchment, 0.88 + 0.2 * Noise(x / 3, y / 2, 77))));
+    Rim(pm, 0, 0, kW, kH, 4, kWindowWood);
+    Rect(pm, 4, 4, kW - 8, 22, Scale(parchment, 1.12));  // the name's band
+    Rim(pm, 7, 29, 70, 70, 3, kWindowWood);              // the portrait's frame
+    plat::RegisterEmbeddedFonts();
+    auto font = plat::LoadFont("incbin::resources/tw.ttf", 12, true);
+    if (!font) throw SampleError("the embedded font tw.ttf cannot be opened");
+    const char* const attributes[] = {"Strength",     "Dexterity", "Endurance",  "Speed",
+                                      "Intelligence", "Wisdom",    "Perception", "Concentration"};
+    for (int i = 0; i < 8; ++i) {
+        Rect(pm, 178, 68 + 20 * i, 28, 17, Scale(parchment, 0.7));
+        Label(pm, *font, attributes[i], 174, 70 + 20 * i, ink);
+    }
+    Label(pm, *font, "Combat", 70, 238, ink);
+    Label(pm, *font, "Resist", 225, 238, ink);
+    const char* const combat[] = {"To-Hit", "Damage", "Armor", "Reduce"};
+    const char* const resist[] = {"Element", "Toxin", "Magick", "Disease"};
+    for (int i = 0; i < 4; ++i) {
+        const int y = 259 + 18 * i;
+        Rect(pm, 100, y - 2, 30, 17, Scale(parchment, 0.7));
+        Rect(pm, 225, y - 2, 30, 17, Scale(parchment, 0.7));
+        Label(pm, *font, combat[i], 96, y, ink);
+        Label(pm, *font, resist[i], 221, y, ink);
+    }
+    Label(pm, *font, "+", 140, 277, ink);  // the bonus damage beside the damage
+    Label(pm, *font, "Skills", 70, 328, ink);
+    Rect(pm, 24, 344, 174, 156, groove);
+    Rect(pm, 200, 359, 10, 126, Scale(groove, 0.7));  // the track
+    FillPolygon(pm, {{199.0, 358.0}, {205.0, 347.0}, {211.0, 358.0}}, Solid(ink), Box{0, 0, kW, kH});
+    FillPolygon(pm, {{199.0, 486.0}, {211.0, 486.0}, {205.0, 497.0}}, Solid(ink), Box{0, 0, kW, kH});
+    SavePicture(pm, gfx_dir + "stats_window.png");
+}
+
 }  // namespace
 
 void MakeItemWindowPictures(const std::string& gfx_dir) {
+    MakeStatsWindow(gfx_dir);
     MakeInventoryWindow(gfx_dir);
     MakePaperdoll(gfx_dir);
     MakeContainer(gfx_dir, "container_chest.png", {110, 74, 40}, {50, 34, 22}, 41);
