@@ -608,6 +608,10 @@ SampleZone Coast() {
     z.Creature(6, 51, 156, 1);
     z.Creature(11, 49, 162, 1);  // a fire wisp drifting over the graves
     z.Creature(55, 72, 178, 7);  // a hedge witch in the far south-east
+    // A peddler's chest by the road east of the camp clearing: enchanted goods a new hero can
+    // neither name nor wield, and a dragon-scale shield whose many virtues anyone can read.
+    Builder::Fill(z.Container(82, 79, 21, "a peddler's chest."),
+                  {"Dragon Scale Shield", "Emberfang", "Robe of the Third Lamp", "Gravewarden's Knife"});
     return With_Camp_And_Vault(z.Done());
 }
 
