@@ -160,8 +160,10 @@ void Draw_Skill_List(TStats& w, const TEntity& hero) {
     }
 }
 
+// The attributes, resistances and combat values are drawn in the drawing layer's plain face; ours
+// has no built-in font, so the game font stands for it.
 void Draw_Values(const TStats& w, const TEntity& hero) {
-    plat::SetImageFont(nullptr);
+    plat::SetImageFont(GameFont);
     for (size_t i = 1; i < ENTITY_ATTRIBUTE_SLOTS; ++i) {
         Centred_Number(hero.NET_ATT[i], Against_Base(hero.NET_ATT[i], hero.ATTRIBUTE[i], ATTRIBUTE_ABOVE_BASE),
                        w.x + 192, w.y + 70 + 20 * int32_t(i - 1));

@@ -191,12 +191,12 @@ TEST_F(StatsWindow, NumbersColouredByBaseBonusAndWear) {
         EXPECT_EQ(Text(calls, "77")->state.green, c.green) << c.wear;
     }
     const auto calls = Frame();
-    EXPECT_EQ(Text(calls, "11")->state.red, 120);       // above its base: the attribute blue
-    EXPECT_EQ(Text(calls, "9")->state.green, 120);      // below: red
-    EXPECT_EQ(Text(calls, "33")->state.red, 120);       // a resistance with a bonus
-    EXPECT_EQ(Text(calls, "44")->state.red, 250);       // the armour badly worn
-    EXPECT_EQ(Text(calls, "55")->state.red, 250);       // the damage reduction with it
-    EXPECT_EQ(Text(calls, "11")->state.font, nullptr);  // the default font
+    EXPECT_EQ(Text(calls, "11")->state.red, 120);        // above its base: the attribute blue
+    EXPECT_EQ(Text(calls, "9")->state.green, 120);       // below: red
+    EXPECT_EQ(Text(calls, "33")->state.red, 120);        // a resistance with a bonus
+    EXPECT_EQ(Text(calls, "44")->state.red, 250);        // the armour badly worn
+    EXPECT_EQ(Text(calls, "55")->state.red, 250);        // the damage reduction with it
+    EXPECT_EQ(Text(calls, "11")->state.font, GameFont);  // the plain face
     EXPECT_EQ(Text(calls, "11")->y, float(20 + 70));
     // The identity and level lines in the game font, centred.
     const auto level = Text(calls, "Level 1 (" + Player->Level_Title() + ")");

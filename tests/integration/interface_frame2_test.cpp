@@ -1,0 +1,176 @@
+// What a player reads on screen in play, on the sample world in the test's own process: the Tab
+// overlay over a fight, the statistics window, the tooltips of a magic, a broken, a too-skilled
+// and an unidentified item. The frames are the
+// game's own (Close_Frame); the shots stay in the test's folder, copied for a reviewer when
+// QUENDRITH_KEEP_SHOTS names a folder.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/system.h"
+#include "creatures/generation.h"
+#include "game/frame_close.h"
+#include "game/stats_window_open.h"
+#include "items/item_tooltip.h"
+#include "model/entity.h"
+#include "model/item.h"
+#include "platform/pixmap.h"
+#include "platform/window.h"
+#include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
+#include "support/sample_game.h"
+#include "ui/pointer.h"
+#include "ui/stats_window.h"
+#include "world/geometry.h"
+
+namespace {
+
+constexpr int32_t T(int32_t x, int32_t y) {
+    return y * 100 + x;
+}
+
+// The hero in the yard south of the home, a bandit archer (of the sample table) on the path two
+// cells to the west.
+constexpr int32_t kHeroTile = T(60, 127);
+constexpr int32_t kArcherTile = T(58, 127);
+constexpr int32_t kArcher = 53;
+
+class InterfaceFrame2 : public SampleGame {
+protected:
+    InterfaceFrame2() : SampleGame("interface_frame2") {}
+    void SetUp() override {
+        SampleGame::SetUp();
+        if (HasFatalFailure()) return;
+        Parse_Script("port_to " + std::to_string(kHeroTile), 0, 0, 1);
+        Pointer->X = 400;
+        Pointer->Y = 300;
+        Pointer->Tile = GetTileFromPixel(400, 300);
+        Pointer->Focus = FOCUS_WORLD;
+        Pointer->Angle = 3;
+    }
+    // The frame's pixel (x, y) of the shot kept last.
+    void Pixel(int x, int y, int& r, int& g, int& b) {
+        const uint32_t p = last_->ReadPixel(x, y);
+        r = int(p >> 16 & 255);
+        g = int(p >> 8 & 255);
+        b = int(p & 255);
+    }
+    void Grab(const std::string& name) {
+        last_ = plat::GrabPixmap(0, 0, 1024, 768);
+        ASSERT_TRUE(last_);
+        ASSERT_TRUE(plat::SavePixmapPNG(*last_, (work_.path() / name).string()));
+        Keep(name);
+    }
+    std::shared_ptr<plat::Pixmap> last_;
+};
+
+TEST_F(InterfaceFrame2, TabOverlayOverAFight) {
+    auto archer = Generate_Entity(kArcher, kArcherTile);
+    ASSERT_TRUE(archer);
+    archer->Alignment = ALIGNMENT_HOSTILE;
+    Entity_List.AddLast(archer);
+    Player->Readied_Spell[1] = "Spark";
+    Player->Readied_Spell_Level[1] = 1;
+    Sys.CntlKey = CNTL_TAB;
+    Close_Frame(0);  // the frame records where the archer stands
+    Close_Frame(0);
+    Grab("tab_overlay.png");
+    plat::Flip(false);
+    EXPECT_EQ(Pointer->Style, POINTER_STYLE_NORMAL);
+    int r = 0, g = 0, b = 0;
+    // The header's red letters at the top left, the readout's white ones low on the map view.
+    int red = 0, white = 0;
+    for (int y = 32; y < 48; ++y)
+        for (int x = 10; x < 130; ++x) {
+            Pixel(x, y, r, g, b);
+            if (r > 200 && g < 90 && b < 90) ++red;
+        }
+    for (int y = 520; y < 536; ++y)
+        for (int x = 9; x < 300; ++x) {
+            Pixel(x, y, r, g, b);
+            if (r > 240 && g > 240 && b > 240) ++white;
+        }
+    EXPECT_GT(red, 40);
+    EXPECT_GT(white, 100);
+    // The archer's marker: the place the frame drew it, brighter than without Tab.
+    const int32_t mx = archer->Pixel_X - archer->XoFF / 2 + (64 + archer->XoFF) / 2;
+    const int32_t my = archer->Pixel_Y - 32 - archer->YoFF + (64 + archer->YoFF) / 2;
+    Pixel(mx, my, r, g, b);
+    const int with_tab = r + g + b;
+    Sys.CntlKey = 0;
+    Close_Frame(0);
+    Grab("no_tab.png");
+    plat::Flip(false);
+    Pixel(mx, my, r, g, b);
+    EXPECT_GT(with_tab, r + g + b);
+}
+
+TEST_F(InterfaceFrame2, StatisticsWindow) {
+    Create_Stats_Window();
+    ASSERT_TRUE(GUI_Stats);
+    for (int i = 0; i < STATS_POP_UP_FRAMES; ++i) Shot("stats_opening.png");
+    Close_Frame(0);
+    Grab("stats_window.png");
+    plat::Flip(false);
+    EXPECT_EQ(GUI_Stats->x, 15);
+    EXPECT_EQ(GUI_Stats->PopUpLoop, STATS_POP_UP_FRAMES);
+    EXPECT_GT(GUI_Stats->Total_Known_Skills, 0);
+    // The parchment inside the window and the portrait in its frame, where the world was.
+    int r = 0, g = 0, b = 0;
+    Pixel(15 + 250, 20 + 150, r, g, b);
+    EXPECT_GT(r, 150);
+    EXPECT_GT(r, b + 40);
+    ASSERT_TRUE(GUI_Stats->Player_Port);
+    EXPECT_EQ(GUI_Stats->Player_Port->Width(), 64);
+}
+
+TEST_F(InterfaceFrame2, TooltipsOfFourItems) {
+    SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
+    const int32_t rules = Sys.Rules;
+    // Magic: the dragon-scale shield, known to all, its bonuses in green and gold.
+    auto magic = TItem::Forge_Specific("Dragon Scale Shield", rules, 0);
+    // Broken: a short sword worn to nothing.
+    auto broken = TItem::Forge_Specific("Short Sword", rules, 0);
+    broken->CondCurrent = 0;
+    // Too skilled: the mistral longbow, once known, asks for more Bow skill than the fighter has.
+    auto skilled = TItem::Forge_Specific("Mistral Longbow", rules, 0);
+    skilled->Rarity = 1;
+    // Unidentified: Emberfang as found.
+    auto unknown = TItem::Forge_Specific("Emberfang", rules, 0);
+    struct Case {
+        const char* shot;
+        std::shared_ptr<TItem> item;
+    };
+    const Case cases[] = {{"tip_magic.png", magic},
+                          {"tip_broken.png", broken},
+                          {"tip_skilled.png", skilled},
+                          {"tip_unknown.png", unknown}};
+    for (const Case& c : cases) {
+        Close_Frame(0);
+        Item_Tooltip(c.item, TOOLTIP_PLAIN);
+        Grab(c.shot);
+        plat::Flip(false);
+    }
+    const TTooltipLines m = Tooltip_Lines(*magic, TOOLTIP_PLAIN);
+    EXPECT_EQ(m[4], "&+10 Element Resistance");
+    EXPECT_EQ(m[5], "&+10 Toxin Resistance");
+    EXPECT_EQ(m[6], "&Radiant");
+    EXPECT_EQ(Tooltip_Lines(*broken, TOOLTIP_PLAIN)[8], "*Condition: %Worthless");
+    const TTooltipLines s = Tooltip_Lines(*skilled, TOOLTIP_PLAIN);
+    EXPECT_EQ(s[4], "&+2 Bow");
+    EXPECT_EQ(s[13], "Requires Bow skill of 6");
+    const TTooltipLines u = Tooltip_Lines(*unknown, TOOLTIP_PLAIN);
+    EXPECT_EQ(u[0], "Unknown");
+    EXPECT_EQ(u[4], "");
+    EXPECT_EQ(unknown->Rarity, 9);
+    // The last shot: the dark box beside the pointer.
+    int r = 0, g = 0, b = 0;
+    Pixel(Pointer->X + 12, Pointer->Y + 16, r, g, b);
+    EXPECT_LT(r, 80);
+    EXPECT_GT(b, r);
+}
+
+}  // namespace
