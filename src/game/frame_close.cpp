@@ -110,8 +110,6 @@ void Draw_Glow(Glow glow, const TTile& cell) {
 
 // The creature glow's strength.
 constexpr float CREATURE_GLOW_ALPHA = 0.5f;
-// A creature cell stands this far above the point the frame recorded for it.
-constexpr int32_t CREATURE_RISE = 32;
 
 void Set_Alpha_Blending() {
     plat::SetBlend(plat::ALPHABLEND);

@@ -7,6 +7,10 @@
 
 class TEntity;
 
+// A creature's cell stands this far above the point the frame recorded for it (its glow and its
+// tactical marker).
+inline constexpr int32_t CREATURE_RISE = 32;
+
 // In this order: the interface bar's controls (Check_Menu_Controls), the whole game frame
 // (Draw_Game_Screen), the plain tooltip of the inventory item in slot InvSlot when it is above 0,
 // the cursor style, then the glow of the map object under the pointer (with the force-attack mark

@@ -5,6 +5,7 @@
 #include "core/game_images.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "game/frame_close.h"
 #include "game/player_input.h"
 #include "model/entity.h"
 #include "platform/draw.h"
@@ -29,7 +30,7 @@ constexpr float READOUT_X = 9, READOUT_Y = 520;
 constexpr int32_t QUICK_SPELL_FIRST = 1;
 constexpr int32_t QUICK_SPELL_LAST = 10;
 constexpr int32_t ROW_PITCH_Y = 19;
-constexpr int32_t ROW_TOP = 34;
+constexpr int32_t SPELL_ROW_TOP = 34;
 constexpr float KEY_X = 10, SLOT_TEXT_X = 30;
 constexpr float HEADER_X = 10, HEADER_Y = 32, UNDERLINE_Y = 49;
 constexpr const char* HEADER_TEXT = "PRESET SPELLS:";
@@ -39,8 +40,6 @@ constexpr const char* SLOT_NOT_SET = "Not set";
 constexpr float MARKER_ALPHA = 0.5f;
 // A marker is drawn only while its corner lies strictly inside these bounds.
 constexpr int32_t MARKER_RIGHT = 570, MARKER_BOTTOM = 448;
-// A creature's cell stands this far above the point the frame recorded for it.
-constexpr int32_t CREATURE_RISE = 32;
 
 void Shadowed(const std::string& text, float x, float y, int r, int g, int b) {
     plat::SetColor(0, 0, 0);
@@ -60,7 +59,7 @@ std::string Key_Digit(int32_t slot) {
 
 void Draw_Quick_Spell_Rows() {
     for (int32_t i = QUICK_SPELL_FIRST; i <= QUICK_SPELL_LAST; ++i) {
-        const float y = float(ROW_PITCH_Y * i + ROW_TOP);
+        const float y = float(ROW_PITCH_Y * i + SPELL_ROW_TOP);
         const std::string text = Quick_Spell_Slot_Text(i);
         const bool set = !Player->Readied_Spell[size_t(i)].empty();
         plat::SetColor(SHADOW_GREY, SHADOW_GREY, SHADOW_GREY);

@@ -22,8 +22,7 @@ namespace {
 
 constexpr const char* STATS_WINDOW_FILE = "stats_window.png";
 // The player's own portrait, in the program's folder, and its one accepted size.
-constexpr const char* CUSTOM_PORTRAIT_FILE = "mypic.png";
-constexpr int32_t CUSTOM_PORTRAIT_SIZE = 64;
+constexpr int32_t STATS_PORTRAIT_SIDE = 64;
 constexpr int32_t PORTRAIT_CUSTOM = -1;
 constexpr int32_t PORTRAIT_MAN = 1;
 constexpr int32_t PORTRAIT_WOMAN = 7;
@@ -33,8 +32,8 @@ constexpr int32_t SEX_WOMAN = 2;  // Sex 1 is a man
 constexpr float GLIDE_SHARE = 0.4f;
 
 // The skill list: rows 17 apart from y + 346, the scroll track 125 long from y + 359.
-constexpr int32_t ROW_PITCH = 17;
-constexpr int32_t ROW_TOP = 346;
+constexpr int32_t STATS_ROW_PITCH = 17;
+constexpr int32_t STATS_ROW_TOP = 346;
 constexpr float TRACK_LENGTH = 125;
 constexpr int32_t TRACK_TOP = 359;
 constexpr float LIST_BOX_ALPHA = 0.75f;
@@ -106,7 +105,7 @@ std::shared_ptr<plat::Image> Load_Portrait(const TEntity& hero) {
         return plat::LoadImage(GFXpath + "port" + std::to_string(hero.Portrait) + ".png");
     if (plat::FileType(CUSTOM_PORTRAIT_FILE) == plat::FILETYPE_FILE) {
         auto own = plat::LoadImage(CUSTOM_PORTRAIT_FILE);
-        if (own && own->Width() == CUSTOM_PORTRAIT_SIZE && own->Height() == CUSTOM_PORTRAIT_SIZE) return own;
+        if (own && own->Width() == STATS_PORTRAIT_SIDE && own->Height() == STATS_PORTRAIT_SIDE) return own;
     }
     const int32_t stock = hero.Sex == SEX_WOMAN ? PORTRAIT_WOMAN : PORTRAIT_MAN;
     return plat::LoadImage(GFXpath + "port" + std::to_string(stock) + ".png");
@@ -147,7 +146,7 @@ void Draw_Skill_List(TStats& w, const TEntity& hero) {
         const int32_t n = w.Skills_Scroll + k;
         if (n >= w.Total_Known_Skills) break;
         const size_t s = size_t(known[size_t(n)]);
-        const int32_t top = w.y + ROW_TOP + ROW_PITCH * k;
+        const int32_t top = w.y + STATS_ROW_TOP + STATS_ROW_PITCH * k;
         plat::SetColor(0, 0, 0);
         plat::SetAlpha(LIST_BOX_ALPHA);
         plat::DrawRect(float(w.x + 175), float(top), 21, 16);
