@@ -49,12 +49,13 @@ protected:
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Draw_Game_Screen();
     }
-    // The summed brightness of the box (x, y, w, h) of a frame.
-    static long Light_In(const plat::Pixmap& f, int x, int y, int w, int h) {
-        long sum = 0;
+    // How many pixels of the box (x, y, w, h) are brighter in `after` than in `before` by more
+    // than 90 (red, green and blue summed): what an added glow makes, not a shift of the light.
+    static int Brightened(const plat::Pixmap& before, const plat::Pixmap& after, int x, int y, int w, int h) {
+        int n = 0;
         for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) sum += Brightness(f.ReadPixel(i, j));
-        return sum;
+            for (int i = x; i < x + w; ++i) n += Brightness(after.ReadPixel(i, j)) > Brightness(before.ReadPixel(i, j)) + 90;
+        return n;
     }
     // Where the near tile is drawn: the player's figure point, 32 pixels lower.
     static int Near_X() { return PLAYER_FIGURE_X + 32; }
@@ -68,8 +69,7 @@ TEST_F(EffectsFrame2, ABlastSwellsAndFadesOverItsTile) {
     Frames(3);
     const auto during = Shot("blast.png");
     ASSERT_TRUE(before && during);
-    const long lit = Light_In(*during, Near_X() - 40, Near_Y() - 40, 80, 80);
-    EXPECT_GT(lit, Light_In(*before, Near_X() - 40, Near_Y() - 40, 80, 80) * 13 / 10);
+    EXPECT_GT(Brightened(*before, *during, Near_X() - 40, Near_Y() - 40, 80, 80), 400);
     // Gone when their lives are over, and the tile's mark with them.
     Frames(45);
     EXPECT_EQ(FX_List.Count(), 0);
@@ -85,8 +85,7 @@ TEST_F(EffectsFrame2, ASparkShowerRisesAndFallsBack) {
     const auto during = Shot("spark_shower.png");
     ASSERT_TRUE(before && during);
     // The fountain stands above the tile, up to about 100 pixels high.
-    EXPECT_GT(Light_In(*during, Near_X() - 40, Near_Y() - 110, 80, 110),
-              Light_In(*before, Near_X() - 40, Near_Y() - 110, 80, 110) * 11 / 10);
+    EXPECT_GT(Brightened(*before, *during, Near_X() - 40, Near_Y() - 110, 80, 110), 30);
     Frames(150);
     EXPECT_EQ(FX_List.Count(), 0);
 }
