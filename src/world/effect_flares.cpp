@@ -12,19 +12,6 @@ namespace effect_recipe {
 
 namespace {
 
-// Pictures of FX_Bitmap these effects use.
-constexpr int32_t FX_BLAST = 4;
-constexpr int32_t FX_DIVINE = 5;
-constexpr int32_t FX_RED_STAR = 6;
-constexpr int32_t FX_BLUE_STAR = 8;
-constexpr int32_t FX_NIMBUS = 10;
-constexpr int32_t FX_SNOWFLAKE = 13;
-constexpr int32_t FX_FLARE_RING = 14;
-constexpr int32_t FX_FIRERING = 16;
-constexpr int32_t FX_BLUE_SPARK = 19;
-constexpr int32_t FX_YELLOW_SPARK = 20;
-constexpr int32_t FX_GROUND_BLAST = 23;
-
 // The star a variant names: 1 red, 2 green, 3 blue, 4 white; with `mixed`, 5 green or blue,
 // 6 blue or white and 7 red, green or blue, each one draw. Any other variant leaves the picture
 // as it is (the one-pixel point).

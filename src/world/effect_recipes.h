@@ -12,6 +12,23 @@
 
 namespace effect_recipe {
 
+// The pictures of FX_Bitmap the recipes name.
+inline constexpr int32_t FX_ELEMENT = 1;
+inline constexpr int32_t FX_ELEMENT_SMOKE = 2;
+inline constexpr int32_t FX_BLAST = 4;
+inline constexpr int32_t FX_DIVINE = 5;
+inline constexpr int32_t FX_RED_STAR = 6;
+inline constexpr int32_t FX_BLUE_STAR = 8;
+inline constexpr int32_t FX_NIMBUS = 10;
+inline constexpr int32_t FX_WOODGIB = 12;
+inline constexpr int32_t FX_SNOWFLAKE = 13;
+inline constexpr int32_t FX_FLARE_RING = 14;
+inline constexpr int32_t FX_FIRERING = 16;
+inline constexpr int32_t FX_BLUE_SPARK = 19;
+inline constexpr int32_t FX_YELLOW_SPARK = 20;
+inline constexpr int32_t FX_GROUND_BLAST = 23;
+inline constexpr int32_t FX_SWIRL = 29;
+
 // A fresh particle bound to the tile; the recipe fills it and appends it with Emit.
 std::shared_ptr<Tfx> Particle(int32_t tile);
 void Emit(const std::shared_ptr<Tfx>& fx);

@@ -11,15 +11,6 @@ namespace effect_recipe {
 
 namespace {
 
-// Pictures of FX_Bitmap these effects use.
-constexpr int32_t FX_ELEMENT = 1;
-constexpr int32_t FX_ELEMENT_SMOKE = 2;
-constexpr int32_t FX_BLAST = 4;
-constexpr int32_t FX_BLUE_STAR = 8;
-constexpr int32_t FX_WOODGIB = 12;
-constexpr int32_t FX_SNOWFLAKE = 13;
-constexpr int32_t FX_SWIRL = 29;
-
 // The speed from a direction and a speed: sideways by (s + widen), down by s plus `lift`.
 void Throw(Tfx& fx, float a, float s, double widen, double lift) {
     fx.Xspeed = float(Cos(a) * (double(s) + widen));

@@ -54,7 +54,8 @@ protected:
     static int Brightened(const plat::Pixmap& before, const plat::Pixmap& after, int x, int y, int w, int h) {
         int n = 0;
         for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) n += Brightness(after.ReadPixel(i, j)) > Brightness(before.ReadPixel(i, j)) + 90;
+            for (int i = x; i < x + w; ++i)
+                n += Brightness(after.ReadPixel(i, j)) > Brightness(before.ReadPixel(i, j)) + 90;
         return n;
     }
     // Where the near tile is drawn: the player's figure point, 32 pixels lower.
