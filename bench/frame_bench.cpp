@@ -23,15 +23,11 @@
 // draw the trade screen over it: a full pack on the left, a restocked merchant of four deal
 // groups on the right, both gold totals, and the leave button outlined. BM_Restock times one
 // merchant's weekly restock with its ordering (the merchant's table line, four deal groups and
-// three fixed goods), outside any frame. The "/live_effects" runs draw it with at least 200
-// particles of the named effects (blasts, sparks, showers, steam, smoke, rings, flares, dirt,
-// chips, sparkles, stun stars, flames, frost) made by Add_Effect on 12 cells around the hero and
-// living their lives, topped up outside the timing. The
+// three fixed goods), outside any frame. The
 // interface layer is part of every frame: the bar, the vital bars and their
 // numbers, the zone's name and a message log of eight wrapped rows.
 #include <benchmark/benchmark.h>
 
-#include <iterator>
 #include <string>
 
 #include "bench_support.h"
@@ -207,46 +203,10 @@ void Keep_Trade(bool trade) {
     SetBit(Sys.GUI_Mode, GUI_MODE_TRADE);
 }
 
-// The live effects scene: at least this many particles of the named effects around the hero,
-// made by the spawner itself (so they move, fade, turn, grow and die as in play), topped up
-// outside the timing from the names below in turn.
-constexpr int32_t kLiveParticles = 200;
-struct TLiveEffect {
-    const char* name;
-    int32_t variant;
-};
-constexpr TLiveEffect kLiveEffects[] = {{"Blast", 0},       {"Sparks", 0},         {"Secret Shower", 1}, {"Shower", 7},
-                                        {"Floor Steam", 0}, {"Vaporize", 0},       {"Firering", 0},      {"Flare", 2},
-                                        {"Dirt", 0},        {"Big Wood Chips", 0}, {"Sparkles", 5},      {"Stunned", 0},
-                                        {"FireDamage", 0},  {"Frost", 0},          {"Power", 0}};
-
-void Keep_Live_Effects(bool live) {
-    static bool started = false;
-    if (!live) {
-        started = false;
-        return;
-    }
-    // The endless particles of the "/effects" scene go first.
-    if (!started) FX_List.Clear();
-    started = true;
-    static size_t next = 0;
-    const int32_t home = Player->Tile;
-    while (FX_List.Count() < kLiveParticles) {
-        const TLiveEffect& e = kLiveEffects[next % std::size(kLiveEffects)];
-        const int32_t k = int32_t(next % 12);
-        Add_Effect(e.name, home + (k % 4 - 2) + (k / 4 - 1) * 200, e.variant);
-        ++next;
-    }
-}
-
-enum class Scene { Plain, Effects, Windows, Magic, Trade, LiveEffects };
+enum class Scene { Plain, Effects, Windows, Magic, Trade };
 
 void Keep_Scene(Scene scene) {
-    if (scene == Scene::LiveEffects)
-        Projectile_List.Clear();
-    else
-        Keep_Effects(scene == Scene::Effects);
-    Keep_Live_Effects(scene == Scene::LiveEffects);
+    Keep_Effects(scene == Scene::Effects);
     Keep_Windows(scene == Scene::Windows);
     Keep_Magic(scene == Scene::Magic);
     Keep_Trade(scene == Scene::Trade);
@@ -268,14 +228,12 @@ void BM_Restock(benchmark::State& state) {
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_Restock", BM_Restock)->Unit(benchmark::kMicrosecond);
-    for (const Scene scene :
-         {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade, Scene::LiveEffects}) {
-        const char* suffix = scene == Scene::Effects       ? "/effects"
-                             : scene == Scene::LiveEffects ? "/live_effects"
-                             : scene == Scene::Windows     ? "/windows"
-                             : scene == Scene::Magic       ? "/magic"
-                             : scene == Scene::Trade       ? "/trade"
-                                                           : "";
+    for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade}) {
+        const char* suffix = scene == Scene::Effects   ? "/effects"
+                             : scene == Scene::Windows ? "/windows"
+                             : scene == Scene::Magic   ? "/magic"
+                             : scene == Scene::Trade   ? "/trade"
+                                                       : "";
         bench::Register_Frame_Triple({"BM_GameWork", "BM_WholeFrame", "BM_Replay"},
                                      {Use_Scene, [] { Close_Frame(0); }, [scene] { Keep_Scene(scene); }}, suffix);
     }
