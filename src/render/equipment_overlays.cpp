@@ -1,9 +1,9 @@
 #include "render/equipment_overlays.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/checks.h"
-#include "core/message_log.h"
 #include "core/program_state.h"
 #include "model/entity.h"
 #include "model/item.h"
@@ -149,9 +149,9 @@ void Load_Slot(TOverlaySlot slot, int32_t decided, int32_t& code, std::shared_pt
     auto loaded = plat::LoadAnimImage(GFXpath + sheet.file, sheet.cell_w, sheet.cell_h, 0, sheet.cells,
                                       plat::DEFAULT_IMAGE_FLAGS, &error);
     if (!loaded) {
-        // The figure draws a slot only while its sheet is there.
+        // The figure draws a slot only while its sheet is there; the player's log is left alone.
         code = 0;
-        Add_Message(std::string("Missing picture ") + sheet.file + ": " + error, 2);
+        std::fprintf(stderr, "Missing overlay picture %s: %s\n", sheet.file, error.c_str());
         return;
     }
     loaded->SetHandle(sheet.handle_x, sheet.handle_y);

@@ -40,5 +40,5 @@ const char* Overlay_File(TOverlaySlot slot, int32_t code);
 // Overlay_Update's work: the codes of the player's equipment (PInv, Player), Weapon_Frames, and
 // every slot whose code changed to a non-zero one loaded anew (slots in the order helm, boots,
 // legs, torso, weapon, off-hand). A code of 0 keeps the old sheet, undrawn. A sheet that cannot
-// be read leaves its slot at 0 (not drawn) and says so in the log. Nothing without a player.
+// be read leaves its slot at 0 (not drawn), told on the error stream. Nothing without a player.
 void Update_Equipment_Overlays();

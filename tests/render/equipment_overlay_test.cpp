@@ -128,12 +128,13 @@ TEST_F(EquipmentOverlay, SheetsAreReadOnlyWhenACodeChanges) {
     Update_Equipment_Overlays();
     EXPECT_NE(OL_Torso, torso);  // read again after the code went through 0
 
-    // A sheet that cannot be read leaves its slot undrawn and says so.
+    // A sheet that cannot be read leaves its slot undrawn, and the player's log alone.
     GFXpath = "/nonexistent/";
     Player->Sex = 2;
+    Message_List.Clear();
     Update_Equipment_Overlays();
     EXPECT_EQ(COL_Helm, 0);
-    EXPECT_NE(Last_Line().find("ol_ponytail.png"), std::string::npos);
+    EXPECT_TRUE(Message_List.IsEmpty());
 }
 
 // Every code the sample world's items can decide has its sheet, with the cells the figure reads.
