@@ -10,6 +10,7 @@
 #include "platform/image.h"
 #include "render/player_figure.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 
 namespace {
 
