@@ -3,6 +3,7 @@
 namespace {
 
 TFramePresenter g_presenter = nullptr;
+TOverlayChooser g_overlay_chooser = nullptr;
 
 }  // namespace
 
@@ -15,5 +16,10 @@ void Show_Frame_At_Once() {
 }
 
 int32_t Overlay_Update() {
+    if (g_overlay_chooser) g_overlay_chooser();
     return 0;
+}
+
+void Set_Overlay_Chooser(TOverlayChooser chooser) {
+    g_overlay_chooser = chooser;
 }

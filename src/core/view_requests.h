@@ -1,7 +1,7 @@
 // The view requests every rule may make: one whole game frame drawn and presented at once (a
 // blast reaching a map object, a trap's chain of bomblets, the blow of an ordinary melee swing, a
 // new light that shows before anything else happens), and the hero's equipment overlay chosen
-// anew. Drawing lives above the rules, so the game gives the presenter at start-up
+// anew. Drawing lives above the rules, so the game gives the presenter and the chooser at start-up
 // (`Connect_Interface`); without one (tests, tools) no frame is shown and the rule simply runs on.
 #pragma once
 
@@ -15,7 +15,9 @@ void Set_Frame_Presenter(TFramePresenter presenter);
 void Show_Frame_At_Once();
 
 // Chooses the player's equipment overlay pictures (helm, torso, legs, boots, weapon, shield,
-// torch or lantern) from the worn items and the player's light. Returns 0.
-//
-// Nothing is drawn over the hero yet; the overlays come with the hero's drawing.
+// torch or lantern) from the worn items and the player's light, through the chooser the game
+// sets (the renderer's, render/equipment_overlays.h); without one nothing changes. Returns 0.
 int32_t Overlay_Update();
+using TOverlayChooser = void (*)();
+// Sets the chooser; nullptr removes it.
+void Set_Overlay_Chooser(TOverlayChooser chooser);

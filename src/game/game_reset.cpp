@@ -40,6 +40,7 @@
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "render/player_figure.h"
+#include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "save/load_dialog.h"
@@ -75,6 +76,7 @@ void Reset_Running_Game() {
     Reset_Entity_Globals();
     Forget_Kept_Entity_Sheets();
     Reset_Effect_Lists();
+    Reset_Swirl_Sparks();
     Reset_Entity_Sprites();
     // The player's things.
     Reset_Inventory_Globals();

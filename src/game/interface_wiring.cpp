@@ -31,7 +31,9 @@
 #include "model/item.h"
 #include "model/spell.h"
 #include "platform/window.h"
+#include "render/equipment_overlays.h"
 #include "render/game_screen.h"
+#include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
@@ -53,7 +55,6 @@
 #include "ui/stats_window.h"
 #include "world/blast.h"
 #include "world/effects.h"
-#include "world/end_blobs.h"
 #include "world/object_damage.h"
 #include "world/traps.h"
 
@@ -288,6 +289,7 @@ void Connect_Interface() {
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
     Set_Frame_Presenter(&Show_Game_Frame);
+    Set_Overlay_Chooser(&Update_Equipment_Overlays);
     TSystemHooks system_hooks;
     system_hooks.Xflip = &Xflip;
     system_hooks.Update_Map_Color = &Update_Map_Color;

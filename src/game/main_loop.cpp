@@ -15,11 +15,11 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
+#include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "turn/animation.h"
 #include "turn/pack_slot.h"
 #include "ui/pointer.h"
-#include "world/end_blobs.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "render/game_screen.h"
+#include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "save/save_game.h"
@@ -43,7 +44,6 @@
 #include "turn/walk_function.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
-#include "world/end_blobs.h"
 
 namespace {
 

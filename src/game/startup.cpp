@@ -26,6 +26,7 @@
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "save/save_slots.h"

@@ -16,7 +16,6 @@
 #include "resources/tw_framework.h"
 #include "world/map_cells.h"
 
-TList<TSparkElement> TSparkElement::SparkList;
 TList<TScreenFX> TScreenFX::List;
 TList<Tfx> FX_List;
 TList<TLinePlot> Projectile_List;
@@ -36,7 +35,6 @@ void Reset_Effect_Lists() {
     FX_List.Clear();
     Projectile_List.Clear();
     smoke_list.Clear();
-    TSparkElement::SparkList.Clear();
 }
 
 namespace {

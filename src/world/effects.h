@@ -1,4 +1,4 @@
-// Visual effects: particles bound to map tiles, projectiles, smoke, sparks and screen effects.
+// Visual effects: particles bound to map tiles, projectiles, smoke and screen effects.
 // The rules of every layer start them, so their lists live with the map; drawing them is the
 // renderer's work (render/).
 #pragma once
@@ -49,12 +49,6 @@ inline constexpr int32_t FX_BITMAP_FIREFLY = 17;
 // The sweeping strokes shown over the player at the second blow of a Double Strike.
 inline constexpr int32_t FX_BITMAP_RAPID_STRIKE = 26;
 
-// One spark of the scripted swirl effect.
-class TSparkElement {
-public:
-    static TList<TSparkElement> SparkList;
-};
-
 // One particle, icon or text drawn over the interface by the frame present.
 class TScreenFX {
 public:
@@ -72,8 +66,7 @@ extern TList<Tfx> FX_List;
 extern TList<TLinePlot> Projectile_List;
 extern TList<TSmoke> smoke_list;
 
-// Empties the lists of the running game: the map particles, the projectiles, the smoke and the
-// sparks.
+// Empties the lists of the running game: the map particles, the projectiles and the smoke.
 void Reset_Effect_Lists();
 // Empties TScreenFX::List, which lives for the whole run: a game's end leaves it as it is; also
 // forgets the recorder below.

@@ -18,6 +18,7 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
+#include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "ui/pointer.h"
 #include "world/effects.h"

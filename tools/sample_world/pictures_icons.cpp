@@ -7,8 +7,10 @@
 //     14 mace, 15 flail, 16 war hammer, 17 maul, 18-21 axes, 22-25 bows, 26 dart, 27 throwing
 //     knife, 28 throwing axe, 29-33 flasks of oil and clouds, 34 fire sword, 35 staff, 36 bow,
 //     37 knife, 90-93 arrows; other cells repeat these kinds in other metals.
-//   armor_sheet: 0-3 helms, 4 circlet, 10-13 cloaks, 20 and 27-28 robes, 21-26 body armour,
-//     30-32 belts, 35-37 gloves and bracers, 40-42 leg armour, 45-48 shields, 50-53 boots.
+//   armor_sheet: 0-3 helms, 4 circlet, 10-13 cloaks, 20 and 27-28 robes, 30-32 leather, 33 mail,
+//     35 scale and 37 plate body armour (the cells the hero's torso overlays know), 40-41 round
+//     and 43-44 kite shields, 45-47 belts, 50-53 boots, 55-57 gloves and bracers, 60-62 leg
+//     armour (62 the mail the leg overlay knows).
 //   magic_sheet: 0-3 amulets, 5-9 rings, 12-14 wands, 20-28 and 30-36 scrolls, 29 and 40 empty flask, 41-65
 //     potions, 70-91 reagents (roots, powders, leaves, mushrooms, vials).
 //   misc_sheet: 0-7 recipes, 10-16 books, 20 lantern, 21 whetstone, 22 rope, 23 tinderbox,
@@ -245,21 +247,34 @@ void Boot(const Cell& c, Rgb col) {
 }
 
 void DrawArmour(const Cell& c, int i) {
-    const int group = (i < 60 ? i : i - 60) / 5;  // later cells: the kinds again, in other metals
-    const Rgb metal = Tint(i >= 60 ? Mix(kSteel, Hue(i), 0.3) : kSteel, i);
+    const Rgb metal = Tint(i >= 65 ? Mix(kSteel, Hue(i), 0.3) : kSteel, i);
+    if (i < 5) return i == 4 ? Circlet(c) : Helm(c, metal, i % 5);
+    if (i < 10) return Helm(c, metal, 3);
+    if (i < 20) return Cloak(c, Tint(i == 13 ? Rgb{50, 60, 90} : Hue(i + 1), i));
+    if (i < 30) {
+        const bool robe = i == 20 || i == 27 || i == 28 || i % 10 == 9;
+        return Torso(c, robe ? Tint(Hue(i), i) : i % 10 <= 2 ? Tint(kLeather, i) : metal, robe);
+    }
+    // The body armour the hero's overlays know by cell: 30-32 leather, 33-34 mail, 35-36 scale,
+    // 37-38 plate.
+    if (i < 40) return Torso(c, i == 39 ? Tint(Hue(i), i) : i <= 32 ? Tint(kLeather, i) : metal, i == 39);
+    // Shields: 40-42 round, 43-44 kite.
+    if (i < 45) return Shield(c, i <= 41 ? Tint(kWood, i) : Tint(Hue(i), i), i <= 42 ? i % 2 : 2 + i % 2);
+    if (i < 50) return Belt(c, Tint(kLeather, i));
+    if (i < 55) return Boot(c, i % 5 == 2 ? metal : Tint(kLeather, i));
+    if (i < 60) return Glove(c, i % 5 == 1 ? metal : Tint(kLeather, i));
+    // Leg armour: 60 cloth, 61 and up metal (62 the mail chausses).
+    if (i < 65) return Legs(c, i == 60 ? Tint(kCloth, i) : metal);
+    // Later cells: the kinds again, in other metals.
+    const int group = (i - 65) / 5 % 7;
     switch (group) {
-        case 0: return i == 4 ? Circlet(c) : Helm(c, metal, i % 5 == 0 ? 0 : i % 5 == 1 ? 1 : i % 5 == 2 ? 2 : 3);
-        case 1: return Helm(c, metal, 3);
-        case 2: case 3: return Cloak(c, Tint(i == 13 ? Rgb{50, 60, 90} : Hue(i + 1), i));
-        case 4: case 5: {
-            const bool robe = i == 20 || i == 27 || i == 28 || i % 10 == 9;
-            return Torso(c, robe ? Tint(Hue(i), i) : i % 10 <= 2 ? Tint(kLeather, i) : metal, robe);
-        }
-        case 6: return Belt(c, Tint(kLeather, i));
-        case 7: return Glove(c, i % 5 == 1 ? metal : Tint(kLeather, i));
-        case 8: return Legs(c, i % 5 == 0 ? Tint(kCloth, i) : metal);
-        case 9: return Shield(c, i % 5 <= 1 ? Tint(kWood, i) : Tint(Hue(i), i), i % 5 % 4);
-        default: return Boot(c, i % 5 == 2 ? metal : Tint(kLeather, i));
+    case 0: return Helm(c, metal, i % 4);
+    case 1: return Torso(c, metal, false);
+    case 2: return Shield(c, Tint(Hue(i), i), i % 4);
+    case 3: return Belt(c, Tint(kLeather, i));
+    case 4: return Boot(c, metal);
+    case 5: return Glove(c, metal);
+    default: return Legs(c, metal);
     }
 }
 
