@@ -17,6 +17,7 @@
 #include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/flat_ground.h"
 #include "support/game_state.h"
 #include "ui/message_box.h"
 #include "world/geometry.h"
@@ -51,16 +52,11 @@ bool Stop_Held() {
     return g_stop_after > 0 && g_frames >= g_stop_after;
 }
 
-class Camping : public ::testing::Test {
+class Camping : public FlatGround {
 protected:
     void SetUp() override {
-        Reset_Game_State();
-        for (auto& c : Map_Tile) c.Base = 1;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
-        TEntity& p = Test_Player("Hero", kTent, 100);
-        p.X = 50;
-        p.Y = 100;
+        FlatGround::SetUp();
+        TEntity& p = Stand_Player(50, 100, 100);
         p.MAX_MP = p.Current_MP = 20;
         p.GROSS_HP = 100;  // the values recomputed keep these maximums
         p.GROSS_MP = 20;
@@ -80,14 +76,7 @@ protected:
     }
     void TearDown() override {
         Set_Camp_View({});
-        Set_MSGBox_Answer(nullptr);
-        Reset_Game_State();
-    }
-    void Answer(int32_t a) {
-        Set_MSGBox_Answer([this, a](const std::string& text, const std::string&, const std::string&) {
-            asked_.push_back(text);
-            return a;
-        });
+        FlatGround::TearDown();
     }
     static std::shared_ptr<TItem> Worn(int32_t slot, const std::string& name, int32_t cond, int32_t max) {
         auto item = std::make_shared<TItem>();
@@ -105,8 +94,6 @@ protected:
         Entity_List.AddLast(e);
         return e;
     }
-
-    std::vector<std::string> asked_;
 };
 
 TEST_F(Camping, RefusalsComeBeforeTheQuestion) {

@@ -13,6 +13,7 @@
 #include "model/inventory.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
+#include "support/flat_ground.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 #include "world/map_cells.h"
@@ -65,17 +66,11 @@ TInput Hold(const TInput& press) {
     return {press.x, press.y, 2, 0};
 }
 
-class CombinationLock : public ::testing::Test {
+class CombinationLock : public FlatGround {
 protected:
     void SetUp() override {
-        Reset_Game_State();
-        for (auto& c : Map_Tile) c.Base = 1;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
-        TEntity& p = Test_Player("Hero", kPlayerTile, 30);
-        p.X = 40;
-        p.Y = 80;
-        p.UpdateZones();
+        FlatGround::SetUp();
+        Stand_Player(40, 80, 30).UpdateZones();
         Pointer = std::make_shared<TPointer>();
         Sys.STAGE = 1;
         g_script.clear();
@@ -98,7 +93,7 @@ protected:
     }
     void TearDown() override {
         Set_Combination_View({});
-        Reset_Game_State();
+        FlatGround::TearDown();
     }
     void Use() {
         HL_Tile = kDoorTile;

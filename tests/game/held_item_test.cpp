@@ -16,6 +16,7 @@
 #include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/flat_ground.h"
 #include "support/game_state.h"
 #include "ui/message_box.h"
 #include "world/effects.h"
@@ -29,16 +30,11 @@ constexpr int32_t Cell(int32_t x, int32_t y) {
 constexpr int32_t kPlayerTile = Cell(40, 80);
 constexpr int32_t kFront = kPlayerTile - 200;  // the tile north of the player, who faces north
 
-class HeldItems : public ::testing::Test {
+class HeldItems : public FlatGround {
 protected:
     void SetUp() override {
-        Reset_Game_State();
-        for (auto& c : Map_Tile) c.Base = 1;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
-        TEntity& p = Test_Player("Hero", kPlayerTile, 30);
-        p.X = 40;
-        p.Y = 80;
+        FlatGround::SetUp();
+        TEntity& p = Stand_Player(40, 80, 30);
         p.UpdateZones();
         p.Facing = 1;
         p.ATTRIBUTE[1] = p.ATTRIBUTE[8] = 10;
@@ -48,15 +44,8 @@ protected:
         });
     }
     void TearDown() override {
-        Set_MSGBox_Answer(nullptr);
         Set_Screen_FX_Recorder(nullptr);
-        Reset_Game_State();
-    }
-    void Answer(int32_t a) {
-        Set_MSGBox_Answer([this, a](const std::string& text, const std::string&, const std::string&) {
-            asked_.push_back(text);
-            return a;
-        });
+        FlatGround::TearDown();
     }
     static std::shared_ptr<TItem> Hold(int32_t category, const std::string& name, int32_t quantity, float weight) {
         auto item = std::make_shared<TItem>();
@@ -72,7 +61,6 @@ protected:
     struct TEffect {
         int32_t kind, x, y;
     };
-    std::vector<std::string> asked_;
     std::vector<TEffect> effects_;
 };
 
