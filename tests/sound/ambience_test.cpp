@@ -165,10 +165,11 @@ TEST_F(Ambience, CrossFadeBetweenTheTwoEntries) {
     EXPECT_FLOAT_EQ(Sound.Atmosphere_Channel[Sound.Active_Channel]->Volume(), 0.4f);
 }
 
-// A loop that cannot be loaded fades silence in, and its path still stops the same choice from
+// A loop that cannot be played fades silence in, and its path still stops the same choice from
 // fading again; a name that is no plain file is not opened.
 TEST_F(Ambience, MissingOrUnsafeLoopFadesToSilence) {
-    for (const char* day : {"gone.wav", "../day.wav"}) {
+    std::ofstream(folder_.path() / "damaged.wav") << "not a sound";
+    for (const char* day : {"damaged.wav", "../day.wav"}) {
         SCOPED_TRACE(day);
         Sound = TSoundEngine();
         Map_Atmosphere_Day = day;
