@@ -23,7 +23,8 @@
 // draw the trade screen over it: a full pack on the left, a restocked merchant of four deal
 // groups on the right, both gold totals, and the leave button outlined. BM_Restock times one
 // merchant's weekly restock with its ordering (the merchant's table line, four deal groups and
-// three fixed goods), outside any frame. The
+// three fixed goods), outside any frame. The "/weather" runs draw the scene under a thunderstorm's
+// full rain with the drifting cloud picture and the fog over it. The
 // interface layer is part of every frame: the bar, the vital bars and their
 // numbers, the zone's name and a message log of eight wrapped rows.
 #include <benchmark/benchmark.h>
@@ -32,9 +33,11 @@
 
 #include "bench_support.h"
 #include "core/message_log.h"
+#include "core/program_state.h"
 #include "creatures/projectiles.h"
 #include "game/frame_close.h"
 #include "game/sample_hero.h"
+#include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory_window.h"
 #include "items/merchant.h"
@@ -52,6 +55,8 @@
 #include "ui/message_log.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
+#include "world/weather.h"
+#include "world/zone_files.h"
 
 namespace {
 
@@ -203,9 +208,29 @@ void Keep_Trade(bool trade) {
     SetBit(Sys.GUI_Mode, GUI_MODE_TRADE);
 }
 
-enum class Scene { Plain, Effects, Windows, Magic, Trade };
+// With `weather`, the start zone under a thunderstorm's full rain (150 drops) with its cloud
+// picture and full fog over it; without, the zone's own clear sky.
+void Keep_Weather(bool weather) {
+    constexpr int32_t kWeatherFlags = (1 << ZONE_FLAG_FOG) | (1 << ZONE_FLAG_RAIN) | (1 << ZONE_FLAG_CLOUDS);
+    if (!weather) {
+        Map_Flags &= ~kWeatherFlags;
+        Weather.EventEnd();
+        return;
+    }
+    Map_Flags |= kWeatherFlags;
+    if (!Cloud_Map) Cloud_Map = plat::LoadImage(GFXpath + "cloud_a.png");
+    if (!Fog_Map) Fog_Map = plat::LoadImage(GFXpath + "atmo_fog.png");
+    Sys.FogFade = 1.0f;
+    Weather.EventType = WEATHER_THUNDERSTORM;
+    Weather.IsElementsActive = 1;
+    Weather.num_of_elem = WEATHER_ELEMENTS[WEATHER_THUNDERSTORM];
+    while (int32_t(Weather.ElementList.size()) < Weather.num_of_elem) Weather.Add_Event_Element();
+}
+
+enum class Scene { Plain, Effects, Windows, Magic, Trade, Weather };
 
 void Keep_Scene(Scene scene) {
+    Keep_Weather(scene == Scene::Weather);
     Keep_Effects(scene == Scene::Effects);
     Keep_Windows(scene == Scene::Windows);
     Keep_Magic(scene == Scene::Magic);
@@ -228,8 +253,10 @@ void BM_Restock(benchmark::State& state) {
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_Restock", BM_Restock)->Unit(benchmark::kMicrosecond);
-    for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade}) {
+    for (const Scene scene :
+         {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade, Scene::Weather}) {
         const char* suffix = scene == Scene::Effects   ? "/effects"
+                             : scene == Scene::Weather ? "/weather"
                              : scene == Scene::Windows ? "/windows"
                              : scene == Scene::Magic   ? "/magic"
                              : scene == Scene::Trade   ? "/trade"

@@ -76,9 +76,11 @@ int32_t Clear_Game() {
     InGame = in_game;
     CharEd = editor;
     Clear_System_Game_Fields();
-    // The next zone load finds no track under the zone's names and starts its music afresh.
+    // The next zone load finds no track under the zone's names and starts its music afresh, and
+    // its ambience fades in whatever loop was loaded before.
     Sound.Music_Track_Name[0].clear();
     Sound.Music_Track_Name[1].clear();
+    for (std::string& path : Sound.Atmosphere_Soundfile) path.clear();
     Map_RandSound1.clear();
     Map_RandSound2.clear();
     if (Pointer) Pointer->ClearMouse();

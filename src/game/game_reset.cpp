@@ -40,6 +40,7 @@
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "render/player_figure.h"
+#include "render/right_panel.h"
 #include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -71,6 +72,7 @@ namespace {
 void Reset_Running_Game() {
     // The creatures and whatever holds them.
     Reset_Game_Screen_Globals();
+    Reset_Right_Panel();
     Reset_Player_Figure_Globals();
     Reset_Shake_And_Flare();
     Reset_Entity_Globals();

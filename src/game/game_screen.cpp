@@ -33,6 +33,7 @@ TFrameInputs Gather_Frame_Inputs() {
     in.pointer_x = Pointer->X;
     in.pointer_y = Pointer->Y;
     in.pointer_tile = Pointer->Tile;
+    in.pointer_focus = Pointer->Focus;
     in.inventory_open = PInv->gui;
     in.side_window_open = GUI_Stats != nullptr || GUI_Paperdoll != nullptr;
     in.grid_key_held = Sys.CntlKey == CNTL_TAB;
@@ -40,6 +41,8 @@ TFrameInputs Gather_Frame_Inputs() {
     in.cloak_worn = cloak && !cloak->Description.empty();
     in.backdrop = Parallax_Image;
     in.special = SpGFX;
+    in.cloud_map = Cloud_Map;
+    in.fog_map = Fog_Map;
     return in;
 }
 

@@ -13,8 +13,10 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "render/player_figure.h"
+#include "render/right_panel.h"
 #include "render/tile_effects.h"
 #include "render/tile_lights.h"
+#include "render/world_layers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
@@ -37,11 +39,16 @@ void Reset_Game_Screen_Globals() {
 namespace {
 
 TGameScreenDrawer drawer_ = nullptr;
+TTileSoundPlayer tile_sound_ = nullptr;
 
 }  // namespace
 
 void Set_Game_Screen_Drawer(TGameScreenDrawer drawer) {
     drawer_ = drawer;
+}
+
+void Set_Tile_Sound_Player(TTileSoundPlayer player) {
+    tile_sound_ = player;
 }
 
 int32_t Draw_Game_Screen() {
@@ -74,13 +81,9 @@ constexpr int32_t BLOOD_GLOWING = 4;
 // The reticle's cells and the entanglement picture of FX_Bitmap.
 constexpr int32_t RETICLE_CELLS = 10;
 constexpr size_t FX_BITMAP_ENTANGLE = 11;
-// The map's highest column and row, and the zone rows and columns at which its edges are noted.
+// The map's highest column and row.
 constexpr int32_t MAP_LAST_COLUMN = MAP_COLUMNS - 1;
 constexpr int32_t MAP_LAST_ROW = MAP_ROWS - 1;
-constexpr int32_t EDGE_TOP_ROW = 4;
-constexpr int32_t EDGE_BOTTOM_ROW = 197;
-constexpr int32_t EDGE_LEFT_COLUMN = 1;
-constexpr int32_t EDGE_RIGHT_COLUMN = 99;
 // The last cell of the ground strip.
 constexpr int32_t GROUND_CODES = 128;
 // The single-precision fifth the view shift loses per frame.
@@ -90,8 +93,7 @@ constexpr float VIEW_SHIFT_FACTOR = 0.2f;
 struct TFrame {
     TRenderWindow window;              // the working render window
     int32_t parity = 0;                // lowest bit of the view origin row
-    int32_t column_edge = 0, column_edge_x = 0;
-    int32_t row_edge = 0, row_edge_y = 0;
+    TMapEdges edges;                   // the zone's edges in view
     int32_t pick_count = 0;            // creature picks of this frame
     TLightPass light;                  // this frame's light pass
     int32_t tick60 = 0, tick10 = 0;
@@ -207,18 +209,28 @@ void Floor_Cell_Step(const TFrame& f, int32_t t, int32_t x, int32_t y) {
     if (Sys.GameOption[OPTION_GRID] != 0 || f.in->grid_key_held) Draw_Strip_Cell(Iso_Grid, 0, x, y);
 }
 
+// A cell that is a source of a local sound keeps its loop going at its distance and side; not
+// while the character editor is open or the player is dying.
+void Tile_Sound_Step(int32_t t, int32_t c, int32_t r) {
+    const int32_t code = Map_Tile[t].Tile_Code;
+    if (code < TC_FIRST_LOCAL_SOUND || code > TC_LAST_LOCAL_SOUND) return;
+    if (Sys.CharEdOpen != 0 || Player->Action == ACTION_DEATH) return;
+    if (tile_sound_) tile_sound_(code - (TC_FIRST_LOCAL_SOUND - 1), Global_Map_HandleX + c, Global_Map_HandleY + r);
+}
+
 void Floor_Pass(TFrame& f) {
     for (int32_t r = f.window.ymin; r <= f.window.ymax; ++r) {
         const int32_t y = Row_Y(r);
         const int32_t offset = Row_Offset(r, f.parity);
         if (Global_Map_HandleY + r == EDGE_TOP_ROW) {
-            f.row_edge = 1;
-            f.row_edge_y = y;
+            f.edges.Map_Edge_Y_Kind = MAP_EDGE_TOP;
+            f.edges.Map_Edge_Y = y;
         }
         for (int32_t c = f.window.xmin; c <= f.window.xmax; ++c) {
             const int32_t t = View_Tile(c, r);
             const int32_t x = Cell_X(c, offset);
             Light_View_Cell(f.light, c, r, x, y);
+            Tile_Sound_Step(t, c, r);
             if (Map_Tile[t].Base == 0) continue;
             Floor_Cell_Step(f, t, x, y);
         }
@@ -386,21 +398,6 @@ void Creature_Step(TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t y
     e->Pixel_Y = static_cast<int32_t>(ay);
 }
 
-void Note_Edges(TFrame& f, int32_t c, int32_t r, int32_t x, int32_t y) {
-    const int32_t column = Global_Map_HandleX + c;
-    if (column == EDGE_LEFT_COLUMN) {
-        f.column_edge = 1;
-        f.column_edge_x = f.parity == 1 ? x - 32 : x;
-    } else if (column == EDGE_RIGHT_COLUMN) {
-        f.column_edge = 2;
-        f.column_edge_x = f.parity == 0 ? x + 32 : x;
-    }
-    if (Global_Map_HandleY + r == EDGE_BOTTOM_ROW) {
-        f.row_edge = 2;
-        f.row_edge_y = y;
-    }
-}
-
 void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t s, int32_t y) {
     const int32_t x0 = Cell_X(c, s);
     const int32_t t = View_Tile(c, r);
@@ -429,7 +426,7 @@ void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t s, int32_t y) {
     Tile_Overlays(f, t, cell, x, x0, y);
     Draw_Tile_Lights(t, x, y, c, r, s);
     plat::SetBlend(plat::ALPHABLEND);
-    Note_Edges(f, c, r, x0, y);
+    Note_Map_Edge(f.edges, c, r, x0, y, f.parity == 1);
 }
 
 void Object_Pass(TFrame& f) {
@@ -466,14 +463,22 @@ void Draw_World_View(const TFrameInputs& in) {
     TFrame f;
     f.in = &in;
     Open_Frame(f);
-    // The right panel (backdrop, quick-travel list or automap) is drawn here once built.
+    Draw_Right_Panel(in.pointer_focus);
     Open_World_View(f);
     Shift_View(f);
     f.light = Start_Light_Pass(Carried_Light(*Player), Cat_Eyes_Boost(*Player));
     Floor_Pass(f);
+    Draw_Upper_Edge_Fade(f.edges);
     Object_Pass(f);
     Step_Unvisited_Projectiles();
-    // Weather, clouds, fog, edge fades, the day dial and the compass follow here once built.
+    Draw_Weather_Elements(Weather);
+    if (Sys.GameOption[OPTION_DETAIL] == 0) {
+        if (CheckBit(Map_Flags, ZONE_FLAG_CLOUDS)) Draw_Cloud_Layer(in.cloud_map);
+        Draw_Fog_Layer(in.fog_map);
+    }
+    Draw_Map_Edge_Fades(f.edges);
+    Draw_Day_Dial();
+    Draw_Compass();
     Draw_Screen_Fade();
     Close_World_View();
 }

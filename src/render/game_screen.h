@@ -40,10 +40,17 @@ using TGameScreenDrawer = int32_t (*)();
 // Sets the drawer; calling it again replaces it. It is wiring: no reset drops it.
 void Set_Game_Screen_Drawer(TGameScreenDrawer drawer);
 
+// Plays the loop of a sound cell in view: local sound slot `slot` (1 to 19) of the cell at map
+// (column, row); the sound engine sets it (Connect_Sound_Engine). It is wiring: no reset drops
+// it; unset, the cells are silent.
+using TTileSoundPlayer = void (*)(int32_t slot, int32_t column, int32_t row);
+void Set_Tile_Sound_Player(TTileSoundPlayer player);
+
 // What the world view reads of the layers above the game screen, gathered for each frame.
 struct TFrameInputs {
     int32_t pointer_x = 0, pointer_y = 0;  // the pointer's screen position
     int32_t pointer_tile = 0;              // the map tile under it
+    int32_t pointer_focus = 0;             // the pointer's focus code (what it is over)
     int32_t inventory_open = 0;            // the inventory window's flag (not 0 while open)
     bool side_window_open = false;         // the statistics or equipment window is open
     bool grid_key_held = false;            // the key that shows the tactical grid is held
@@ -51,6 +58,8 @@ struct TFrameInputs {
     std::shared_ptr<plat::Image> backdrop;  // the zone's parallax backdrop, or none
     // The zone's special images 1 to 4 (entry 0 unused); none when absent.
     std::array<std::shared_ptr<plat::Image>, 5> special;
+    // The zone's cloud and fog pictures, or none.
+    std::shared_ptr<plat::Image> cloud_map, fog_map;
 };
 
 // The world view of one frame: the frame's opening, the viewport and backdrop, the view shift,

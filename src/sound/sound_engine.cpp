@@ -1,12 +1,22 @@
 #include "sound/sound_engine.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
+#include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "model/entity.h"
+#include "platform/timers.h"
+#include "render/game_screen.h"
+#include "resources/tw_framework.h"
 #include "ui/wait_bar.h"
+#include "world/weather.h"
+#include "world/zone_files.h"
 
 TSoundEngine Sound;
 
@@ -110,8 +120,9 @@ int32_t TSoundEngine::Adjust_Music_Volume() {
 }
 
 int32_t TSoundEngine::Update_SoundEngine() {
-    if (Sys.KillSound != 0) return 0;
-    // The random map sounds and the ambient cross-fade run here once the ambience is built.
+    if (Sys.CharEdOpen != 0 || Sys.KillSound != 0) return 0;
+    Random_Map_Sound();
+    if (Now_Crossfading == 1) Crossfade_Step();
     if (!Music_Audible()) return 0;
     if (Is_Playing(Combat_Channel)) {
         Combat_Fade();
@@ -210,12 +221,139 @@ int32_t TSoundEngine::Resume_Sound() {
     return 0;
 }
 
+namespace {
+
+float Atmosphere_Volume() {
+    return float(Sys.GameOption[OPTION_ATMOSPHERE_VOLUME]) * 0.01f;
+}
+
+// The ambient entry that is not `active`: the one fading out.
+int32_t Other_Entry(int32_t active) {
+    return active == 1 ? 2 : 1;
+}
+
+// The weather's own loops outdoors while rain or snow falls (index WEATHER_ code; "" for none).
+const char* const WEATHER_AMBIENCE[] = {"", "atmos_rain.wav", "atmos_tstorm.wav", "local_rift_wind.wav",
+                                        "local_rift_wind.wav"};
+
+// The ambient loop wanted now: the zone's day loop indoors; outdoors the weather's while it
+// falls, else the night loop by night (the day loop when the zone has none) and the day loop by
+// day.
+std::string Wanted_Ambience() {
+    if (!CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS)) return SNDpath + Map_Atmosphere_Day;
+    if (Weather.IsElementsActive == 0) {
+        const bool night = Sys.Cycle >= AMBIENCE_NIGHT_FROM && Sys.Cycle < AMBIENCE_NIGHT_UNTIL;
+        if (night && !Map_Atmosphere_Night.empty()) return SNDpath + Map_Atmosphere_Night;
+        return SNDpath + Map_Atmosphere_Day;
+    }
+    if (Weather.EventType < WEATHER_RAIN || Weather.EventType > WEATHER_WINTER_STORM) return "";
+    return SNDpath + WEATHER_AMBIENCE[Weather.EventType];
+}
+
+// A looped ambient sound from its full path: none for a path that names no plain file of the
+// sound folder, or a file that cannot be played (reported; the ambience goes on in silence).
+std::shared_ptr<plat::Sound> Load_Ambience(const std::string& path) {
+    if (path.size() <= SNDpath.size() || path.compare(0, SNDpath.size(), SNDpath) != 0) return nullptr;
+    if (!Safe_File_Name(path.substr(SNDpath.size()), "zone ambience")) return nullptr;
+    std::string why;
+    std::shared_ptr<plat::Sound> loop = plat::LoadSound(path, true, &why);
+    if (!loop) Report_Data_Fault("Cannot play the ambience " + why);
+    return loop;
+}
+
+}  // namespace
+
 int32_t TSoundEngine::Update_Atmosphere_Sound() {
+    const std::string target = Wanted_Ambience();
+    const int32_t active = Active_Channel > 0 && Active_Channel < ATMOSPHERE_ENTRIES ? Active_Channel : 0;
+    if (target == Atmosphere_Soundfile[active]) return 0;
+    if (Now_Crossfading == 0) {
+        Atmosphere_Xfade = 0;
+        Now_Crossfading = 1;
+        const int32_t incoming = Other_Entry(active);
+        Atmosphere_Sound[incoming] = Load_Ambience(target);
+        Atmosphere_Soundfile[incoming] = target;
+        Active_Channel = incoming;
+        return 0;
+    }
+    // A fade runs: it completes at its next step; the new choice waits for the next call.
+    Atmosphere_Xfade = Sys.GameOption[OPTION_ATMOSPHERE_VOLUME];
     return 0;
 }
 
+void TSoundEngine::Crossfade_Step() {
+    if (Active_Channel < 1 || Active_Channel >= ATMOSPHERE_ENTRIES) return;
+    const int32_t outgoing = Other_Entry(Active_Channel);
+    auto& in = Atmosphere_Channel[Active_Channel];
+    auto& out = Atmosphere_Channel[outgoing];
+    if (!in && Atmosphere_Sound[Active_Channel]) {
+        in = plat::CueSound(Atmosphere_Sound[Active_Channel]);
+        in->Resume();
+    }
+    const int32_t option = Sys.GameOption[OPTION_ATMOSPHERE_VOLUME];
+    if (in) in->SetVolume(float(Atmosphere_Xfade) * 0.01f);
+    if (out) out->SetVolume(float(option - Atmosphere_Xfade) * 0.01f);
+    if (Atmosphere_Xfade >= option) {
+        Stop_And_Drop(out);
+        Now_Crossfading = 0;
+        Atmosphere_Xfade = 0;
+    }
+    Atmosphere_Xfade += 1;
+}
+
 int32_t TSoundEngine::Adjust_Atmosphere_Volume() {
+    if (Active_Channel < 1 || Active_Channel >= ATMOSPHERE_ENTRIES) return 0;
+    auto& channel = Atmosphere_Channel[Active_Channel];
+    if (!channel) return 0;
+    const float v = Atmosphere_Volume();
+    if (v < AMBIENCE_AUDIBLE) {
+        if (channel->Playing()) channel->Pause();
+        return 0;
+    }
+    channel->SetVolume(v);
+    channel->Resume();
     return 0;
+}
+
+void TSoundEngine::Random_Map_Sound() {
+    const int32_t now = Sys._10hz ? Sys._10hz->Ticks() : 0;
+    if (NextRandSound >= now) return;
+    NextRandSound = now + RANDOM_SOUND_GAP + Rand(1, RANDOM_SOUND_SPREAD);
+    const std::string& name = Rand(1, 2) == 1 ? Map_RandSound1 : Map_RandSound2;
+    if (!name.empty()) SFX(name);
+}
+
+int32_t TSoundEngine::TriggerLocalSound(int32_t slot) {
+    if (slot < 1 || slot >= LOCAL_SOUND_SLOTS) return 0;
+    for (int32_t i = 1; i < LOCAL_SOUND_SLOTS; ++i) {
+        if (LocalSound_Channel[i] && !LocalSound_Channel[i]->Playing()) Stop_And_Drop(LocalSound_Channel[i]);
+    }
+    LocalSound_Channel[slot] = plat::AllocChannel();
+    if (LocalSound[slot]) {
+        plat::CueSound(LocalSound[slot], LocalSound_Channel[slot]);
+        LocalSound_Channel[slot]->Resume();
+        LocalSound_Channel[slot]->SetVolume(LOCAL_SOUND_START_VOLUME);
+    }
+    return 0;
+}
+
+void TSoundEngine::Local_Sound_Cell(int32_t slot, int32_t column, int32_t row) {
+    if (slot < 1 || slot >= LOCAL_SOUND_SLOTS || !Player) return;
+    if (!LocalSound_Channel[slot]) {
+        TriggerLocalSound(slot);
+        return;
+    }
+    if (!LocalSound_Channel[slot]->Playing()) TriggerLocalSound(slot);
+    if (!LocalSound_Channel[slot] || !LocalSound_Channel[slot]->Playing()) return;
+    const int32_t dx = std::abs(Player->X - column);
+    const int32_t dy = std::abs(Player->Y - row) / 2;
+    const float a = float(Sys.GameOption[OPTION_ATMOSPHERE_VOLUME]) * 0.01f;
+    const double d = std::sqrt(double(dx * dx + dy * dy));
+    float volume = float(double(a) - d / LOCAL_SOUND_REACH * double(a));
+    if (volume < 0.0f) volume = 0.0f;
+    const float pan = float(column - Player->X) * LOCAL_SOUND_PAN_STEP;
+    LocalSound_Channel[slot]->SetVolume(volume);
+    LocalSound_Channel[slot]->SetPan(pan);
 }
 
 void Reset_Sound_Engine_Globals() {
@@ -240,6 +378,10 @@ void Request_Beat_Heartbeat(float volume, float rate) {
     }
 }
 
+void Request_Tile_Sound(int32_t slot, int32_t column, int32_t row) {
+    Sound.Local_Sound_Cell(slot, column, row);
+}
+
 std::string Request_Music_Track_Name(int32_t slot) {
     return slot >= 0 && slot < MUSIC_SLOTS ? Sound.Music_Track_Name[slot] : std::string();
 }
@@ -253,4 +395,5 @@ void Connect_Sound_Engine() {
     requests.beat_heartbeat = &Request_Beat_Heartbeat;
     requests.music_track_name = &Request_Music_Track_Name;
     Set_Sound_Engine_Requests(requests);
+    Set_Tile_Sound_Player(&Request_Tile_Sound);
 }

@@ -5,8 +5,13 @@
 // neighbouring zones that share a track neither reload nor interrupt it. The tracks do not loop;
 // when one ends the per-frame upkeep starts the other slot's (or the same again). The combat
 // music, started by attacks, pauses the zone music; with no hostile creature in view it fades
-// out, then the zone music resumes and fades in. The ambience, the local loops and the random map
-// sounds are entry points that play nothing yet.
+// out, then the zone music resumes and fades in.
+//
+// The ambience: one looped sound chosen by the zone, the hour and the weather, exchanged by a
+// cross-fade between two channels (one hundredth of volume per frame). The local loops: map cells
+// with a sound code play their slot's sound over and over while in view, louder near the player
+// and panned to the cell's side. The random map sounds: one of the zone's two now and then (every
+// 50 to 80 seconds). The heartbeat: driven by the player's hit points (creatures/healing.h).
 #pragma once
 
 #include <cstdint>
@@ -28,6 +33,19 @@ inline constexpr float MUSIC_FADE_IN_STEP = 0.005f;
 // The engine's two music slots and its ambient entries (1 and 2; 0 unused).
 inline constexpr int32_t MUSIC_SLOTS = 2;
 inline constexpr int32_t ATMOSPHERE_ENTRIES = 3;
+// Outdoors the night loop plays from this minute of the day until the second (not included).
+inline constexpr int32_t AMBIENCE_NIGHT_FROM = 750;
+inline constexpr int32_t AMBIENCE_NIGHT_UNTIL = 1390;
+// A fresh local loop's volume until a cell sets its own; the cells' volume falls to nothing at
+// this distance (a row counts half a column), and the pan moves this much per column.
+inline constexpr float LOCAL_SOUND_START_VOLUME = 0.05f;
+inline constexpr double LOCAL_SOUND_REACH = 11.0;
+inline constexpr float LOCAL_SOUND_PAN_STEP = 0.14f;
+// The ambience falls silent (its channel pauses) below this volume.
+inline constexpr float AMBIENCE_AUDIBLE = 0.05f;
+// The random map sounds: the next one this many 10 Hz ticks on, plus 1 to the spread.
+inline constexpr int32_t RANDOM_SOUND_GAP = 500;
+inline constexpr int32_t RANDOM_SOUND_SPREAD = 300;
 
 class TSoundEngine {
 public:
@@ -35,6 +53,15 @@ public:
     // (0 before the first ambient loop).
     std::shared_ptr<plat::Channel> Atmosphere_Channel[ATMOSPHERE_ENTRIES];
     int32_t Active_Channel = 0;
+    // The looped sound of each ambient entry and the full path it was loaded from ("" for none;
+    // a path whose loop could not be loaded stays, so the same choice starts no new fade).
+    std::shared_ptr<plat::Sound> Atmosphere_Sound[ATMOSPHERE_ENTRIES];
+    std::string Atmosphere_Soundfile[ATMOSPHERE_ENTRIES];
+    // The cross-fade: its step in hundredths of volume, and 1 while it runs.
+    int32_t Atmosphere_Xfade = 0;
+    int32_t Now_Crossfading = 0;
+    // The 10 Hz tick after which the next random map sound plays.
+    int32_t NextRandSound = 0;
     // The looping combat music and heartbeat, loaded by the start-up; the heartbeat's channel,
     // cued paused by the start-up and driven by the player's hit points.
     std::shared_ptr<plat::Sound> Combat_Music;
@@ -76,8 +103,17 @@ public:
     // outdoors the night loop from minute 750 to 1389) and cross-fades to it when it changes.
     // Returns 0.
     int32_t Update_Atmosphere_Sound();
-    // Applies the atmosphere volume to the ambient loops. Returns 0.
+    // Applies the atmosphere volume to the active ambient channel: below 0.05 it pauses, else it
+    // takes the volume and plays. Returns 0.
     int32_t Adjust_Atmosphere_Volume();
+    // Starts local sound slot `slot` (1 to 19) afresh: every local channel that finished is
+    // released, the slot gets a new channel and, when its sound is loaded, plays it at 0.05.
+    // Returns 0.
+    int32_t TriggerLocalSound(int32_t slot);
+    // The loop of a sound cell at map (column, row) in view: started when its slot has no channel
+    // (and no more this frame) or has finished; while it plays it takes the cell's volume by
+    // distance and its pan by side.
+    void Local_Sound_Cell(int32_t slot, int32_t column, int32_t row);
     // Starts the combat music (pausing the zone music) when the option and the music volume are
     // on, the music was loaded and it is not already playing. Returns 0.
     int32_t Trigger_Combat_Music();
@@ -92,6 +128,9 @@ public:
     int32_t Resume_Sound();
 
 private:
+    // The random map sounds' schedule, and one step of the ambient cross-fade.
+    void Random_Map_Sound();
+    void Crossfade_Step();
     // The combat music's fade-out, and the zone music's next track or fade-in.
     void Combat_Fade();
     void Zone_Music_Upkeep();
@@ -111,5 +150,5 @@ extern TSoundEngine Sound;
 void Reset_Sound_Engine_Globals();
 
 // Connects the engine to the requests the rules make (core/sound_requests.h): the combat music,
-// the heartbeat and the track names.
+// the heartbeat and the track names, and to the sound cells of the game screen.
 void Connect_Sound_Engine();

@@ -279,7 +279,7 @@ void MakeMarks(const std::string& gfx_dir) {
         plat::Pixmap pm = NewStrip(2, 2, 1, 32);
         for (int i = 0; i < 2; ++i)
             for (int y = 0; y < 32; ++y)
-                pm.WritePixel(i, y, Argb({170, 190, 230}, int((120 + 40 * i) * std::sin(kPi * (y + 0.5) / 32))));
+                pm.WritePixel(i, y, Argb({235, 240, 255}, int((200 + 50 * i) * std::sin(kPi * (y + 0.5) / 32))));
         Save(pm, gfx_dir, "rain.png");
     }
     {   // "snowflakes.png": two flakes of 8 x 8.

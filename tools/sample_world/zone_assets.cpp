@@ -1,5 +1,6 @@
-// What a zone load opens beside the zone files: the fog and cloud layers and the local ambient
-// sounds that cells of tile codes 30 to 48 call for.
+// What a zone load opens beside the zone files: the fog and cloud layers, the local ambient
+// sounds that cells of tile codes 30 to 48 call for, the zones' ambient loops and random sounds,
+// and the weather's loops and thunder. Also the land's sounds written into the zones' headers.
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "pictures_core.h"
 #include "sample_world.h"
 #include "synth.h"
+#include "zones.h"
 
 namespace sample {
 
@@ -50,7 +52,65 @@ const LocalSound kLocalSounds[] = {
     {"local_omentor.wav", 0.1, 0.95, 110, 2},
 };
 
+// An ambient loop or a random sound: noise and tones as above, of its own length.
+struct AmbientSound {
+    const char* file;
+    double seconds;
+    double noise, smooth;
+    double tone;
+    int notes;
+};
+
+const AmbientSound kAmbientSounds[] = {
+    {"atmos_day.wav", 4.0, 0.25, 0.9, 1900, 5},    // wind in the grass and birdsong
+    {"atmos_night.wav", 4.0, 0.12, 0.6, 3800, 9},  // crickets
+    {"atmos_cave.wav", 4.0, 0.2, 0.98, 1400, 2},   // the hollow hum of a mine, a drip
+    {"atmos_rain.wav", 4.0, 0.7, 0.4, 0, 0},       // steady rain
+    {"atmos_tstorm.wav", 4.0, 0.9, 0.5, 0, 0},     // driving rain
+    {"rand_bird.wav", 1.0, 0.0, 0.0, 2400, 3},     // a bird's call
+    {"rand_crow.wav", 1.0, 0.2, 0.7, 520, 2},      // a crow
+    {"rand_drip.wav", 0.6, 0.0, 0.0, 1700, 1},     // water dripping
+    {"rand_rockfall.wav", 1.2, 0.8, 0.95, 0, 0},   // a rattle of stones
+};
+
+// Thunder: a crack and a long low roll (the second one further off).
+Samples Thunder(double crack, double length, uint32_t seed) {
+    Samples s = Silence(length);
+    AddNoise(s, 0, 0.3, crack, Envelope{0.005, 8.0}, 0.3, seed);
+    AddNoise(s, 0.1, length - 0.1, 0.9, Envelope{0.3, 1.2}, 0.985, seed + 1);
+    Normalise(s, 0.8);
+    return s;
+}
+
+// The coast's land sounds: a waterfall down the cliffs by the guild road and a campfire of
+// driftwood by the shore.
+constexpr int32_t kWaterfallCells[][2] = {{34, 60}, {34, 62}, {34, 64}};
+constexpr int32_t kCampfireCell[2] = {42, 70};
+constexpr int32_t kCodeWaterfall = 40;
+constexpr int32_t kCodeCampfire = 46;
+
 }  // namespace
+
+SampleZone With_Land_Sounds(SampleZone zone) {
+    TZone_Header& h = zone.Map.Header;
+    if (zone.Name == "old_mine") {
+        h.Map_Atmosphere_Day = "atmos_cave.wav";
+        h.Map_RandSound1 = "rand_drip";
+        h.Map_RandSound2 = "rand_rockfall";
+        return zone;
+    }
+    h.Map_Atmosphere_Day = "atmos_day.wav";
+    h.Map_Atmosphere_Night = "atmos_night.wav";
+    h.Map_RandSound1 = "rand_bird";
+    h.Map_RandSound2 = "rand_crow";
+    if (zone.Name == "4950") {
+        // Sea weather: rain and thunderstorms, fog off the water and clouds drifting over.
+        h.Map_Flags |= (1 << 5) | (1 << 6) | (1 << 8);
+        for (const auto& c : kWaterfallCells) zone.Map.Tiles[size_t(c[1] * 100 + c[0])].Tile_Code = kCodeWaterfall;
+        zone.Map.Tiles[size_t(kCampfireCell[1] * 100 + kCampfireCell[0])].Tile_Code = kCodeCampfire;
+    }
+    return zone;
+}
 
 void MakeZoneAssets(const std::string& gfx_dir, const std::string& sound_dir) {
     SaveHaze(gfx_dir + "atmo_fog.png", 512, 40, 17, 0.08);
@@ -68,6 +128,18 @@ void MakeZoneAssets(const std::string& gfx_dir, const std::string& sound_dir) {
         Normalise(s, 0.5);
         WriteWholeFile(sound_dir + l.file, EncodeWav(s));
     }
+    for (const AmbientSound& a : kAmbientSounds) {
+        Samples s = Silence(a.seconds);
+        if (a.noise > 0) AddNoise(s, 0, a.seconds, a.noise, Envelope{0.2, 0.0}, a.smooth, seed++);
+        for (int i = 0; i < a.notes; ++i) {
+            const double start = a.seconds * i / (a.notes + 1);
+            AddTone(s, start, 0.25, a.tone * (1.0 + 0.12 * (i % 4)), 0.3, Envelope{0.01, 6.0}, {0.3, 0.1});
+        }
+        Normalise(s, 0.5);
+        WriteWholeFile(sound_dir + a.file, EncodeWav(s));
+    }
+    WriteWholeFile(sound_dir + "thunder.wav", EncodeWav(Thunder(0.9, 3.0, 71)));
+    WriteWholeFile(sound_dir + "thunder4.wav", EncodeWav(Thunder(0.3, 4.0, 73)));
 }
 
 }  // namespace sample

@@ -645,7 +645,7 @@ std::vector<SampleZone> BuildZones() {
 }
 
 void MakeZones(const std::string& maps_dir) {
-    for (const SampleZone& zone : BuildZones()) WriteZone(With_Zone_Music(zone), maps_dir);
+    for (const SampleZone& zone : BuildZones()) WriteZone(With_Land_Sounds(With_Zone_Music(zone)), maps_dir);
 }
 
 }  // namespace sample

@@ -22,6 +22,10 @@ struct SampleZone {
     std::vector<TZone_Creature> Creatures;
 };
 
+// The zone's land sounds: its ambient loops by day and night and its random sounds; on the coast
+// also its weather (rain, fog, clouds), a waterfall and a campfire (zone_assets.cpp).
+SampleZone With_Land_Sounds(SampleZone zone);
+
 // Every sample zone, made from fixed numbers only (the same zones on every run).
 std::vector<SampleZone> BuildZones();
 
