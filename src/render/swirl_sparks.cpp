@@ -13,7 +13,7 @@ std::shared_ptr<plat::Sound> VGsound;
 
 namespace {
 
-constexpr double DEGREES = 180.0 / std::numbers::pi;
+constexpr double DEGREES_PER_RADIAN = 180.0 / std::numbers::pi;
 // A new spark's size, and how fast it shrinks to its own.
 constexpr float START_SIZE = 9;
 constexpr float SHRINK = 0.07f;
@@ -52,15 +52,15 @@ TSparkElement& TSparkElement::Create(float x, float y, float size, float speed, 
 }
 
 float AngleFromPoints(float x1, float y1, float x2, float y2) {
-    return float(std::atan2(double(y2 - y1), double(x2 - x1)) * DEGREES + 180.0);
+    return float(std::atan2(double(y2 - y1), double(x2 - x1)) * DEGREES_PER_RADIAN + 180.0);
 }
 
 int32_t TSparkElement::Draw(int32_t, int32_t, int32_t) {
     const float a = AngleFromPoints(SWIRL_CENTRE_X, SWIRL_CENTRE_Y, xpos, ypos);
     if (startsize > osize) startsize -= SHRINK;
-    const float s = float((double(startsize) + std::sin(double(pulse_angle) / DEGREES)) / SCALE_DIVISOR);
-    xpos = float(double(xpos) + std::cos(double(a) / DEGREES) * double(ospeed));
-    ypos = float(double(ypos) + std::sin(double(a) / DEGREES) * double(ospeed));
+    const float s = float((double(startsize) + std::sin(double(pulse_angle) / DEGREES_PER_RADIAN)) / SCALE_DIVISOR);
+    xpos = float(double(xpos) + std::cos(double(a) / DEGREES_PER_RADIAN) * double(ospeed));
+    ypos = float(double(ypos) + std::sin(double(a) / DEGREES_PER_RADIAN) * double(ospeed));
     // Removing the spark being drawn is safe: the walk has stepped past it.
     const auto self = shared_from_this();
     if (xpos > SWIRL_CENTRE_X - ARRIVED && xpos < SWIRL_CENTRE_X + ARRIVED && ypos > SWIRL_CENTRE_Y - ARRIVED &&

@@ -37,7 +37,7 @@ constexpr int32_t WINTER_DRIVE_MIN = 6, WINTER_DRIVE_MAX = 11;
 constexpr int32_t PULSE_MIN = 2;
 constexpr int32_t PULSE_LONG = 15;
 constexpr int32_t PULSE_SHORT = 10;
-constexpr double DEGREES = 3.14159265358979323846 / 180.0;
+constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180.0;
 
 bool Known_Type(int32_t type) {
     return type >= WEATHER_NONE && type <= WEATHER_WINTER_STORM;
@@ -148,7 +148,7 @@ TElementFate TWeather::Move_Element(TWeatherElement& e) const {
         left = e.X < float(WEATHER_RAIN_EXIT_X) || e.Y > float(WEATHER_FIELD_H);
     } else {
         e.Y += e.YSPEED;
-        e.X = float(double(e.X) + std::sin(double(e.Y) * DEGREES) * double(e.xsinsize));
+        e.X = float(double(e.X) + std::sin(double(e.Y) * RADIANS_PER_DEGREE) * double(e.xsinsize));
         e.X += e.XSPEED;
         left = e.Y > float(WEATHER_FIELD_H) || (EventType == WEATHER_WINTER_STORM && e.X > float(WEATHER_FIELD_W));
     }
