@@ -139,6 +139,13 @@ inline void Keep(const TFrameScene& scene) {
     if (scene.keep) scene.keep();
 }
 
+// The frames a Work benchmark times. Its count is fixed: left to the library, the count would grow
+// until the timed part alone filled the run's minimum time, while every frame also pays its
+// untimed ending. On OpenGL through llvmpipe the game's part is a fraction of a millisecond and
+// the ending (the renderer drawing the frame) up to a few hundred, so that run went on for minutes
+// (on one core, the weather scene's full fog gave no figure within 150 s).
+inline constexpr int kWorkFrames = 100;
+
 inline void Work(benchmark::State& state, const std::string& renderer, const TFrameScene& scene) {
     if (!scene.use(state, renderer)) return;
     Keep(scene);
@@ -194,7 +201,9 @@ inline void Register_Frame_Triple(const TTripleNames& names, const TFrameScene& 
     for (const char* r : {"software", "opengl"}) {
         const std::string renderer = r;
         const std::string tail = "/" + renderer + suffix;
-        benchmark::RegisterBenchmark((names.work + tail).c_str(), Work, renderer, scene)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((names.work + tail).c_str(), Work, renderer, scene)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kWorkFrames);
         benchmark::RegisterBenchmark((names.whole + tail).c_str(), Whole, renderer, scene)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((names.replay + tail).c_str(), Replay, renderer, scene)
             ->Unit(benchmark::kMillisecond);

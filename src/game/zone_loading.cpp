@@ -451,6 +451,7 @@ int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode, std::str
     WaitBar();
 
     if (!Leave_Current_Zone(mode)) {
+        Abandon_Loading_Bar();
         if (failure) *failure = "The zone \"" + Map_Filename + "\" could not be written before leaving it";
         return 0;
     }
@@ -461,6 +462,7 @@ int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode, std::str
     std::string error;
     if (!Read_Zone_Files(name, files, error)) {
         Report_Data_Fault(error);
+        Abandon_Loading_Bar();
         if (failure) *failure = error;
         return 0;
     }

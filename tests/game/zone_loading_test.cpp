@@ -18,10 +18,12 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
+#include "platform/window.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
+#include "ui/wait_bar.h"
 #include "world/automap.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
@@ -427,6 +429,28 @@ TEST_F(ZoneLoadingTest, MissingOrRefusedZoneChangesNothing) {
     AutoLoad_Map(1);
     EXPECT_EQ(Map_Filename, "home");
     EXPECT_EQ(Last_Message().rfind("There is nothing more", 0), 0u);
+}
+
+// A load presents the loading bar's eight frames and leaves its step at 0; a load given up after
+// the bar began leaves it at 0 too, so the next load's bar starts empty.
+TEST_F(ZoneLoadingTest, LoadShowsTheWholeLoadingBar) {
+    Fixture_Zone("Home").Write(Maps(), "home");
+    Fixture_Zone("Broken").Write(Maps(), "broken");
+    fs::resize_file(dir_ / "maps" / "broken.map", 5000);
+    plat::ForgetPathIndex();
+    ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+    int32_t frames = 0;
+    plat::SetPresentWatch([&frames] { ++frames; }, {});
+
+    Load_Zone("home", 0, ZONE_IN_PLACE);
+    EXPECT_EQ(frames, WAIT_BAR_STEPS);
+    EXPECT_EQ(Sys.barpos, 0);
+    Load_Zone("broken", 0, ZONE_IN_PLACE);
+    EXPECT_EQ(Sys.barpos, 0);
+    EXPECT_EQ(Map_Filename, "home");
+
+    plat::SetPresentWatch({}, {});
+    plat::CloseGraphics();
 }
 
 TEST_F(ZoneLoadingTest, ZoneThatCannotBeWrittenIsNotLeft) {

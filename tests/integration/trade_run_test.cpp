@@ -139,15 +139,18 @@ TEST_F(TradeRun, VisitsSellBuyAndComeBack) {
 
 TEST_F(TradeRun, EscapeClosesTheEquipmentWindowFirst) {
     // The equipment-window button, then Escape (closes the window), released, Escape again (leaves).
-    const int64_t base = plat::FramesPresented();
+    // The script restarts the frame count: the trade's frames are counted from 0, whatever the
+    // zone's loading presented before.
     Script({{2, "move 500 400"}, {3, "buttondown 1"}, {4, "buttonup 1"}, {17, "shot trade_equipment.png"},
             {18, "keydown 27"}, {20, "keyup 27"}, {23, "keydown 27"}},
            work_.path());
     Trade_Mode("Hilde");
+    const int64_t frames = plat::FramesPresented();
     plat::EndScriptedRun();
     plat::ResetInput();
     Keep("trade_equipment.png");
-    EXPECT_GE(plat::FramesPresented() - base, 23);
+    // The first Escape only closed the equipment window: the trade lasted until the second.
+    EXPECT_GE(frames, 23);
     EXPECT_EQ(GUI_Paperdoll, nullptr);
     EXPECT_TRUE(Log_Has_Line("Hilde: Thank you for your business!"));
 }

@@ -13,7 +13,7 @@
 
 // The frames from the frame in which New Game is clicked to the first frame of play, minus the
 // one frame the old single key press took.
-inline constexpr int64_t NEW_GAME_SHIFT = 519;
+inline constexpr int64_t NEW_GAME_SHIFT = 527;
 // After the click: F1 in the character editor (the premade fighter, the sample hero, whose
 // editor then slides off), the rules screen's continue arrow, and Escape on the prologue's card.
 inline constexpr int64_t ROUTE_PREMADE_KEY = 255;
