@@ -25,6 +25,8 @@ bool Weapon_Hand(TWeaponHand& hand) {
     const TItem& item = slot ? **slot : blank;
     hand.Description = item.Description;
     hand.Damage_Type = item.Get_Damage_Type();
+    hand.Thrown_Damage_Type = item.Get_Thrown_Damage_Type();
+    hand.Quantity = item.Quantity;
     return true;
 }
 

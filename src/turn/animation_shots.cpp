@@ -1,6 +1,7 @@
 // The player's bow and wand shots: the draw or the charge, the release of the projectile, the
 // strike once it has arrived, the arrow or the charge spent, and a short pause before the player
-// stands idle again and the round is spent.
+// stands idle again and the round is spent; and the swing and the pause that the wand shares
+// with the throw (turn/shot_timeline.h).
 #include <memory>
 
 #include "core/sound_requests.h"
@@ -12,18 +13,11 @@
 #include "turn/animation_steps.h"
 #include "turn/bash_strike.h"
 #include "turn/player_hand.h"
+#include "turn/shot_timeline.h"
 #include "turn/stage.h"
 #include "world/effects.h"
 
 namespace {
-
-// The stages of a shot: begun (1), drawn or charging (2), in flight (9), arrived (10), struck and
-// pausing (11).
-constexpr int32_t SHOT_BEGUN = 1;
-constexpr int32_t SHOT_READY = 2;
-constexpr int32_t SHOT_STRUCK = 11;
-// The pause after the strike: the shot ends on the first pass more than this many ticks later.
-constexpr int32_t SHOT_PAUSE_TICKS = 12;
 
 // The bow's images from a tick on (strictly later ticks) and the release.
 constexpr int32_t BOW_FRAME_RAISE = 24;
@@ -33,23 +27,15 @@ constexpr int32_t BOW_RAISE_AFTER = 0;
 constexpr int32_t BOW_DRAW_AFTER = 9;
 constexpr int32_t BOW_RELEASE_AFTER = 34;
 
-// The wand's images, each shown only on a pass that falls on its very tick (the swing's images).
-struct TWandFrame {
+// The swing's images on their very ticks (the wand's and the throw's).
+struct TSwingFrame {
     int32_t tick;
     int32_t frame;
 };
-constexpr TWandFrame WAND_FRAMES[] = {{1, 13}, {10, 14}, {17, 15}, {25, 16}, {30, 17}};
-// The charge and the release, after these ticks.
-constexpr int32_t WAND_CHARGE_AFTER = 16;
-constexpr int32_t WAND_RELEASE_AFTER = 25;
+constexpr TSwingFrame SWING_FRAMES[] = {{1, 13}, {10, 14}, {17, 15}, {25, 16}, {30, 17}};
 
 bool Aims_At_Object(const TEntity& p) {
     return CheckBit(p.FLAG, EFLAG_BASH) != 0;
-}
-
-// The pause over: the player stands idle and the round is spent.
-bool Pause_Over(const TEntity& p) {
-    return p.ActionStage == SHOT_STRUCK && Anim_Ticks_Now() > p.ActionTime + SHOT_PAUSE_TICKS;
 }
 
 // The arrow flies to where the creature stands now (a creature gone from the player's aim: to the
@@ -64,8 +50,7 @@ void Bow_Strike(const std::shared_ptr<TEntity>& player) {
     TEntity& p = *player;
     if (Aims_At_Object(p)) Strike_Map_Object();
     else AI_Attack(player, p.Target_Entity, Player_Weapon_Hand().Damage_Type);
-    p.ActionStage = SHOT_STRUCK;
-    p.ActionTime = Anim_Ticks_Now();
+    Shot_Begin_Pause(p);
     Reduce_Quiver();
 }
 
@@ -82,11 +67,31 @@ void Wand_Strike(const std::shared_ptr<TEntity>& player) {
         ADVANCED_SFX("energy", p.Target_Tile);
         Add_Effect("MagSparks", p.Target_Tile, 0);
     }
+    Shot_Begin_Pause(p);
+}
+
+}  // namespace
+
+void Shot_Swing_Frames(TEntity& p, int32_t elapsed) {
+    for (const TSwingFrame& f : SWING_FRAMES)
+        if (elapsed == f.tick) p.Frame = f.frame;
+}
+
+void Shot_Begin_Pause(TEntity& p) {
     p.ActionStage = SHOT_STRUCK;
     p.ActionTime = Anim_Ticks_Now();
 }
 
-}  // namespace
+bool Shot_Pause_Over(const TEntity& p) {
+    return p.ActionStage == SHOT_STRUCK && Anim_Ticks_Now() > p.ActionTime + SHOT_PAUSE_TICKS;
+}
+
+void Shot_End(TEntity& p) {
+    p.Action = ACTION_IDLE;
+    p.ActionStage = 0;
+    p.SkillFeat = 0;
+    Advance_Stage();
+}
 
 void Anim_Player_Bow(int32_t elapsed) {
     if (!Player || Player->Action != ACTION_BOW) return;
@@ -108,7 +113,7 @@ void Anim_Player_Bow(int32_t elapsed) {
         TLinePlot::Create(p.Tile, Arrow_Destination(p), "Arrow", player);
     }
     if (p.ActionStage == STAGE_PROJECTILE_ARRIVED) Bow_Strike(player);
-    if (Pause_Over(p)) {
+    if (Shot_Pause_Over(p)) {
         p.Action = ACTION_IDLE;
         p.ActionStage = 0;
         Advance_Stage();
@@ -119,14 +124,13 @@ void Anim_Player_Wand(int32_t elapsed) {
     if (!Player || Player->Action != ACTION_WAND) return;
     const std::shared_ptr<TEntity> player = Player;
     TEntity& p = *player;
-    for (const TWandFrame& f : WAND_FRAMES)
-        if (elapsed == f.tick) p.Frame = f.frame;
+    Shot_Swing_Frames(p, elapsed);
 
-    if (elapsed > WAND_CHARGE_AFTER && p.ActionStage == SHOT_BEGUN) {
+    if (elapsed > SWING_READY_AFTER && p.ActionStage == SHOT_BEGUN) {
         p.ActionStage = SHOT_READY;
         SFX("plasma_wand");
     }
-    if (elapsed > WAND_RELEASE_AFTER && p.ActionStage == SHOT_READY) {
+    if (elapsed > SWING_RELEASE_AFTER && p.ActionStage == SHOT_READY) {
         p.ActionStage = STAGE_PROJECTILE_FLYING;
         // Only the plasma bolt flies; any other wand's strike is due at once, or it would wait
         // for an arrival that never comes.
@@ -136,10 +140,5 @@ void Anim_Player_Wand(int32_t elapsed) {
             p.ActionStage = STAGE_PROJECTILE_ARRIVED;
     }
     if (p.ActionStage == STAGE_PROJECTILE_ARRIVED) Wand_Strike(player);
-    if (Pause_Over(p)) {
-        p.Action = ACTION_IDLE;
-        p.ActionStage = 0;
-        p.SkillFeat = 0;
-        Advance_Stage();
-    }
+    if (Shot_Pause_Over(p)) Shot_End(p);
 }

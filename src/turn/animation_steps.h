@@ -33,7 +33,3 @@ void Anim_Step_End(bool step_done);
 void Anim_Creature_Pass();
 // Ends the on-screen shake of a jolted map object.
 void Anim_End_Object_Shake();
-
-// Until a timeline plays out: the player's action ends at once, recording what it was for the
-// noise the player makes, and the round is handed to Advance_Stage.
-void Anim_End_Player_Action_At_Once();

@@ -21,6 +21,7 @@ TWeaponHand Player_Weapon_Hand() {
     if (g_hooks.weapon_hand && g_hooks.weapon_hand(hand)) return hand;
     TWeaponHand fist;
     fist.Damage_Type = DAMAGE_BLUDGEON;
+    fist.Thrown_Damage_Type = DAMAGE_PIERCE;
     return fist;
 }
 

@@ -228,9 +228,13 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
         // Light enough to see by without a torch, indoors too (the old mine was pitch dark).
         const int32_t colour = z.map.Header.Map_Color;
         for (const int shift : {16, 8, 0}) EXPECT_GE((colour >> shift) & 0xff, 0x50) << std::hex << colour;
+        // One record a cell: the game reads only a cell's first record, so a second one there
+        // would hide the first (a counter on the strongbox's cell made its lock read 0).
+        std::set<int32_t> recorded;
         for (const auto& rec : z.map.Ext_Tiles) {
             ASSERT_TRUE(Valid_Tile(rec->Tile));
             EXPECT_NE(z.map.Tiles[size_t(rec->Tile)].Tile_Code, 0) << "record without an object " << rec->Tile;
+            EXPECT_TRUE(recorded.insert(rec->Tile).second) << "two records on cell " << rec->Tile;
         }
         // Creatures stand inside the border the loader accepts, on free cells, with ids of the
         // creature table.

@@ -179,36 +179,6 @@ TEST_F(StageTest, ReduceQuantityOutsideTheInventory) {
 
 // ---- The animation pass ------------------------------------------------------------------------
 
-// A player action without its timeline yet ends at once with its round; the idle player is left
-// alone.
-TEST_F(StageTest, AnimationEndsThePlayersAction) {
-    struct Case {
-        int32_t action;
-        int32_t recorded;  // ActionLastTurn after
-        bool round;
-    };
-    const Case cases[] = {
-        {ACTION_RANGED, 99, true},
-        {ACTION_IDLE, 99, false},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.action);
-        Sys.STAGE = 1;
-        Sys.RoundCount = 0;
-        Player->ActionLastTurn = 99;
-        Player->SetAction(k.action);
-        SetBit(Player->FLAG, EFLAG_BASH);
-        EXPECT_EQ(Animation_Controller(), 0);
-        EXPECT_EQ(Player->Action, ACTION_IDLE);
-        EXPECT_EQ(Player->ActionLastTurn, k.recorded);
-        EXPECT_EQ(Sys.RoundCount, k.round ? 1 : 0);
-        EXPECT_EQ(Sys.STAGE, k.round ? 2 : 1);
-        if (k.round) {
-            EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_BASH), 0);
-        }
-    }
-}
-
 // Of the creatures' actions only an arrived missile acts: its shooter strikes and stands idle.
 TEST_F(StageTest, AnimationLandsArrivedMissilesOnly) {
     auto shooter = Test_Creature("Archer", kTile + 4, 30);

@@ -2,13 +2,16 @@
 // trades ("init_trade (Hilde)"), an anvil by the shop where Brann the smith trades
 // ("init_trade (Brann)"), and a row of "RANDOM" containers south of the square, one of each kind
 // the loot tables know, at loot levels 0, -1 and 7 in turn (the pile of dropped loot also at 11,
-// the rich table). The ids are the first column of "merchants.csv".
+// the rich table). The ids are the first column of "merchants.csv". Also the coast's ("4950")
+// quartermaster: Corwen's counter in the Seawardens' hall, where thrown weapons and flasks of
+// incinerator fuel are sold ("init_trade (Corwen)").
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/item.h"
+#include "sample_world.h"
 #include "world/map_cells.h"
 #include "zones.h"
 
@@ -19,6 +22,8 @@ namespace {
 constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
 constexpr int kCounterObj = 150;
 constexpr int kAnvilObj = 40;
+// Corwen's counter in the guild hall, by the door and clear of the strongbox's cell.
+constexpr int32_t kQuartermasterX = 40, kQuartermasterY = 57;
 
 int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
 
@@ -101,6 +106,17 @@ SampleZone With_Merchants(SampleZone z) {
         rec.Value = p.level;
         rec.Item[0]->Description = NAME_RANDOM;
     }
+    return z;
+}
+
+SampleZone With_Quartermaster(SampleZone z) {
+    const int32_t counter = Tile(kQuartermasterX, kQuartermasterY);
+    if (!Free(z, counter)) throw SampleError(z.Name + ": the cell of Corwen's counter is taken");
+    TTile& c = z.Map.Tiles[size_t(counter)];
+    c.Obj = kCounterObj;
+    c.Tile_Code = kScriptedObject;
+    c.Barrier = BARRIER_SOLID;
+    Record(z, counter, "Corwen's counter, the guild's quartermaster.").Script = "init_trade (Corwen)";
     return z;
 }
 

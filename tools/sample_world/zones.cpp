@@ -612,7 +612,7 @@ SampleZone Coast() {
     // neither name nor wield, and a dragon-scale shield whose many virtues anyone can read.
     Builder::Fill(z.Container(82, 79, 21, "a peddler's chest."),
                   {"Dragon Scale Shield", "Emberfang", "Robe of the Third Lamp", "Gravewarden's Knife"});
-    return With_Camp_And_Vault(z.Done());
+    return With_Quartermaster(With_Camp_And_Vault(z.Done()));
 }
 
 void WriteZone(const SampleZone& zone, const std::string& maps_dir) {

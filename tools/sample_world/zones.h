@@ -36,6 +36,8 @@ SampleZone With_Script_Objects(SampleZone zone);
 // "5050" with its traders' counters (init_trade) and a row of "RANDOM" containers of every kind
 // the loot tables know; zone_merchants.cpp.
 SampleZone With_Merchants(SampleZone zone);
+// "4950" with Corwen's counter in the guild hall, where thrown weapons and flasks are sold.
+SampleZone With_Quartermaster(SampleZone zone);
 
 // The story and service objects (zone_story_objects.cpp): the mountain's notice post, Rockhammer's
 // inn counter and teacher's board, and the ruin in the woods with its mechanisms.
