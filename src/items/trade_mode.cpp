@@ -37,6 +37,14 @@ std::shared_ptr<plat::Image> Trade_Menu_HL;
 
 namespace {
 
+void Say(const TTradeVisit& visit, const std::string& text) {
+    Trade_Say(visit, text);
+}
+
+float Mercantile() {
+    return float(Trade_Mercantile());
+}
+
 // Layout: the two item grids (8 x 10 cells of 50 pixels), the pictures' corners and the menu.
 constexpr int32_t GRID_TOP = 68;
 constexpr int32_t GRID_BOTTOM = 567;
@@ -71,10 +79,6 @@ constexpr size_t FLARE_TORCHES = 0;
 constexpr double UNIDENTIFIED_SHARE = 0.3;
 // The repair cursor over the player's slots in repair mode.
 constexpr int32_t TRADE_REPAIR_CURSOR = 15;
-
-void Say(const TTradeVisit& visit, const std::string& text) { Add_Message(visit.line.Name() + text, SPEECH); }
-
-float Mercantile() { return Player ? float(Player->NET_SKILL[SKILL_MERCANTILE]) : 0.0f; }
 
 int32_t Menu_Width() { return Trade_Menu ? plat::ImageWidth(Trade_Menu) : 0; }
 
@@ -259,6 +263,14 @@ void Outline(int32_t top, int32_t bottom) {
 
 }  // namespace
 
+void Trade_Say(const TTradeVisit& visit, const std::string& text) {
+    Add_Message(visit.line.Name() + text, SPEECH);
+}
+
+int32_t Trade_Mercantile() {
+    return Player ? Player->NET_SKILL[SKILL_MERCANTILE] : 0;
+}
+
 TTradeHit Trade_Hit(int32_t x, int32_t y, int32_t focus) {
     TTradeHit hit;
     bool on_player_slot = false;
@@ -415,12 +427,6 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
     if (stock->Item_Category == IC_POTION && stock->Description != "Empty Flask") FailChallenge(CHALLENGE_NO_BOUGHT_POTIONS);
     Take_Goods(slot, pack_slot, q, counted);
 }
-
-// Identification, enquiries and repairs come with the merchant's other services.
-void Trade_Enquire_Player_Item(const TTradeVisit&, int32_t, int32_t) {}
-void Trade_Enquire_Stock_Item(const TTradeVisit&, int32_t) {}
-void Trade_Repair_All(const TTradeVisit&) {}
-void Trade_Repair_Item(const TTradeVisit&, int32_t) {}
 
 int32_t Trade_Mode(const std::string& id) {
     if (!Merchant_Id_Allowed(id)) {
