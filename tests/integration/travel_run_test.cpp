@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/config_file.h"
 #include "core/message_log.h"
 #include "core/system.h"
 #include "core/travel_points.h"
@@ -22,6 +23,7 @@
 #include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "platform/files.h"
 #include "save/save_game.h"
 #include "script/display_tip.h"
 #include "script/parse_script.h"
@@ -41,7 +43,8 @@ protected:
         SampleGame::SetUp();
         if (HasFatalFailure()) return;
         Player->Name = "Hero";
-        PInv->Gold = 500;
+        PInv->Gold = 2000;
+        Init_QuickTravel_Points();
         Sys.Rules |= (1 << RULE_EQUIPMENT_DEGRADES) | (1 << RULE_FOOD_REQUIRED);
         SetBit(Sys.Challenges, CHALLENGE_JOURNEYMASTER);
         SeedRnd(20261216);
@@ -100,24 +103,26 @@ TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
            work_.path());
     Trade_Mode("Brann");
     End_Script();
+    for (const char* shot : {"travel_identify.png", "travel_repair.png", "travel_repaired.png"}) Keep(shot);
     EXPECT_EQ(PInv->Item[2]->Rarity, 1);
     EXPECT_EQ(PInv->Item[1]->CondCurrent, PInv->Item[1]->CondMax);
-    EXPECT_LT(PInv->Gold, 500 - repair);
+    EXPECT_LT(PInv->Gold, 2000 - repair);
     const int32_t gold = PInv->Gold;
-    EXPECT_TRUE(Log_Has_Line("Brann: There you go, good as new!"));
+    EXPECT_TRUE(Log_Has_Line("Brann: There you go, good as new!")) << Log_Text();
     EXPECT_TRUE(Log_Has_Line("Brann: Thank you!"));
 
     // Rockhammer's waystone: the point is added, the list opens with the new name.
     Travel_To("5050");
     Touch_Waystone();
     EXPECT_EQ(CheckBit(Sys.QuickTravel, 1), 1);
-    EXPECT_TRUE(Log_Has_Line("Rockhammer has been added to the Quick-Travel menu."));
+    EXPECT_TRUE(Log_Has_Line("Rockhammer has been added to the Quick-Travel menu.")) << Log_Text();
     EXPECT_NE(CheckBit(Sys.GUI_Mode, GUI_MODE_TRAVEL_LIST), 0);
     EXPECT_EQ(Sys.Quest[8], 1);
     EXPECT_EQ(Player->DNA.size(), 4u);
     Shot("travel_list.png");
 
-    // Saved and loaded back: the named blade, the mended sword, the purse, the point.
+    // Saved and loaded back (the test's folder marked as the game's own, as a first start marks it): the named blade, the mended sword, the purse, the point.
+    plat::WriteFileWhole(Sys.SavePath + SAVE_FOLDER_MARK, "saved games");
     ASSERT_TRUE(Save_Into_Slot(2, "Travels"));
     PInv->Gold = 0;
     Sys.QuickTravel = 0;
@@ -138,9 +143,11 @@ TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
     Script({{3, "shot travel_journal_active.png"}, {4, "keydown 27"}}, work_.path());
     Quest_Journal_Active();
     End_Script();
+    Keep("travel_journal_active.png");
     Script({{3, "shot travel_journal_inactive.png"}, {4, "buttondown 1"}}, work_.path());
     Quest_Journal_Inactive();
     End_Script();
+    Keep("travel_journal_inactive.png");
     EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_JOURNAL), 0);
     EXPECT_TRUE(
         Log_Has_Line("Viewing Quest Journal. Right-click the Journal Icon to see completed or inactive "
@@ -173,6 +180,7 @@ TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
     Script({{3, "shot travel_tip.png"}, {4, "type e"}}, work_.path());
     Display_Tip();
     End_Script();
+    Keep("travel_tip.png");
     EXPECT_EQ(Sys.TipCount, 1);
 }
 
