@@ -16,6 +16,7 @@
 #include "creatures/checks_search.h"
 #include "creatures/derived_values.h"
 #include "creatures/timed_effects.h"
+#include "game/new_game.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/inventory_window.h"
@@ -35,9 +36,7 @@
 
 namespace {
 
-constexpr int32_t ZONE_FLAG_QUICK_TRAVEL = 1;
 // The start zone lies on the world grid at this column and row.
-constexpr const char* START_ZONE = "weeping_mountain";
 constexpr int32_t START_ZONE_GRID = 50;
 // A hostile creature nearer than this many columns and rows stops the trip.
 constexpr int32_t ENEMY_COLUMNS = 9;

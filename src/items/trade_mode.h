@@ -24,6 +24,10 @@ inline constexpr int32_t REPAIR_MODE_ON = 2;
 // Selling never fills this stock slot or any above it.
 inline constexpr int32_t MERCHANT_OVERSTOCK_SLOT = 70;
 
+// Log colours of the trade screen: the merchant's speech and the warnings.
+inline constexpr int32_t TRADE_SPEECH_COLOUR = 5;
+inline constexpr int32_t TRADE_WARNING_COLOUR = 1;
+
 // The region under the pointer on the current frame (0 to 5 as above).
 extern int32_t Trade_Highlight;
 // The pictures of the trade screen, loaded for a visit: the item grid (drawn for both sides), the

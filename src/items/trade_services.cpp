@@ -23,10 +23,8 @@ namespace {
 TSpellDescriptionReader g_spell_description = nullptr;
 
 // Log colours.
-constexpr int32_t SPEECH = 5;
 constexpr int32_t SPELL_TEXT = 3;
 constexpr int32_t REPAIRED_ALL = 4;
-constexpr int32_t WARNING_LINE = 1;
 // The identification price: half the value, less this share per point of Mercantile.
 constexpr double IDENTIFY_SHARE = 0.5;
 constexpr double IDENTIFY_DISCOUNT_PER_POINT = 0.03;
@@ -104,7 +102,7 @@ void Identify(const TTradeVisit& visit, const TItem& item) {
 }
 
 void Show_Spell(const std::string& spell) {
-    Add_Message(".: " + spell + " :.", SPEECH);
+    Add_Message(".: " + spell + " :.", TRADE_SPEECH_COLOUR);
     Add_Message(g_spell_description ? g_spell_description(spell) : std::string(), SPELL_TEXT);
 }
 
@@ -169,7 +167,7 @@ void Trade_Repair_All(const TTradeVisit& visit) {
                                 "Yes", "No");
     // The purse is checked whatever the answer.
     if (PInv->Gold < total) {
-        Add_Message("Hey, you don't have enough gold for this service!", WARNING_LINE);
+        Add_Message("Hey, you don't have enough gold for this service!", TRADE_WARNING_COLOUR);
         return;
     }
     if (deal != ANSWER_FIRST) return;

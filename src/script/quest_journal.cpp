@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
+#include "script/conversation_window.h"
 #include "ui/pointer.h"
 
 namespace {
@@ -40,7 +41,6 @@ constexpr int32_t TEXT_Y = 150;
 constexpr int32_t ROW_HEIGHT = 15;
 constexpr int32_t MAIN_MARKER_X = 17;
 constexpr int32_t RESPONSE_MARKER_X = 18;
-constexpr int32_t MARKER_W = 10, MARKER_H = 17;
 constexpr int32_t HINT_Y = 555;
 constexpr int32_t SCROLL_PAGE = JOURNAL_ROWS;
 constexpr int32_t SCROLL_WHEEL = 2;
@@ -196,7 +196,7 @@ int32_t Run_Journal(bool active) {
     im.back = load("text_window_back.png");
     im.frame = load("text_window_frame.png");
     im.header = load(active ? "journalheader.png" : "journalheader_inactive.png");
-    im.response = plat::LoadAnimImage(GFXpath + "response_marker.png", MARKER_W, MARKER_H, 0, 2);
+    im.response = plat::LoadAnimImage(GFXpath + "response_marker.png", RESPONSE_MARKER_W, RESPONSE_MARKER_H, 0, 2);
     im.main_marker = load("mainquest_marker.png");
     im.close = load("close_x.png");
     const int32_t x0 = SCREEN_CENTRE_X - Width_Of(im.back) / 2;

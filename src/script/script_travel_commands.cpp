@@ -37,8 +37,7 @@ constexpr int32_t QT_BURST_X = 865;
 constexpr int32_t QT_BURST_FIRST_Y = 46;
 constexpr int32_t QT_BURST_ROW_STEP = 24;
 constexpr int32_t SHOWER_VARIANT = 5;
-// A progress entry's characters are this code plus a value; one byte each in the player file.
-constexpr int32_t DNA_BASE = 64;
+// A progress entry's character is one byte in the player file.
 constexpr int32_t DNA_LAST_CODE = 255;
 constexpr int32_t SECONDS_PER_HOUR = 3600;
 constexpr int32_t SECONDS_PER_MINUTE = 60;

@@ -21,9 +21,9 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
+#include "platform/files.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "platform/files.h"
 #include "save/save_game.h"
 #include "script/display_tip.h"
 #include "script/parse_script.h"
@@ -121,7 +121,8 @@ TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
     EXPECT_EQ(Player->DNA.size(), 4u);
     Shot("travel_list.png");
 
-    // Saved and loaded back (the test's folder marked as the game's own, as a first start marks it): the named blade, the mended sword, the purse, the point.
+    // Saved and loaded back (the test's folder marked as the game's own, as a first start marks it): the named blade,
+    // the mended sword, the purse, the point.
     plat::WriteFileWhole(Sys.SavePath + SAVE_FOLDER_MARK, "saved games");
     ASSERT_TRUE(Save_Into_Slot(2, "Travels"));
     PInv->Gold = 0;

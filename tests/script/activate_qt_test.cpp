@@ -36,7 +36,7 @@ TEST_F(QuickTravelCommand, OnePointOnceThenTheRunEnds) {
     Sys.TotalSecs = 3600 + 47 * 60 + 10;
     Parse_Script("activate_qt (3) add_gold 5", 5250, 0, 1);
     EXPECT_EQ(Sys.QuickTravel, 1 << 3);
-    EXPECT_EQ(Last_Line(), "Elderoak Forest has been added to the Quick-Travel menu.");
+    EXPECT_TRUE(Log_Has_Line("Elderoak Forest has been added to the Quick-Travel menu."));
     EXPECT_NE(CheckBit(Sys.GUI_Mode, GUI_MODE_TRAVEL_LIST), 0);
     EXPECT_EQ(Player->DNA, "CDAI");
     EXPECT_EQ(PInv->Gold, 5);

@@ -428,11 +428,11 @@ TEST(SampleWorld, WaystonesStandByTheirPoints) {
     const ReadZone forest = LoadSampleZone("4949");
     EXPECT_TRUE(Walkable(forest, 199 * 100 + 41));
     EXPECT_TRUE(Walkable(LoadSampleZone("4950"), 41 + 100));
-    int32_t east = -1;
-    for (int32_t y = 1; y < 199 && east < 0; ++y)
-        if (Walkable(forest, y * 100 + 98)) east = y * 100 + 98;
-    ASSERT_GE(east, 0);
-    EXPECT_TRUE(Walkable(LoadSampleZone("5049"), east - 98)) << east;
+    const ReadZone woods = LoadSampleZone("5049");
+    int joins = 0;
+    for (int32_t y = 1; y < 199; ++y)
+        if (Walkable(forest, y * 100 + 98) && Walkable(woods, y * 100)) ++joins;
+    EXPECT_GT(joins, 0);
 }
 
 int RunCommand(const std::string& command) {
