@@ -10,6 +10,12 @@
 
 inline constexpr int32_t QT_COUNT = 11;
 
+// The player's progress record (Player.DNA) holds one entry of this many characters per point
+// activated; each character is DNA_BASE plus a value (the point, the level, the hours of play,
+// the five-minute step within the hour).
+inline constexpr int32_t DNA_ENTRY_LENGTH = 4;
+inline constexpr int32_t DNA_BASE = 64;
+
 // The destination's display name, shown in the quick-travel list and in messages.
 extern std::array<std::string, QT_COUNT> QT_Location;
 // The zone that holds it: four digits, the world-grid column then the row.

@@ -13,6 +13,7 @@
 #include "game/game_stats_screen.h"
 #include "game/interface_bar_services.h"
 #include "game/player_camp.h"
+#include "game/quick_travel.h"
 #include "game/stats_window_open.h"
 #include "items/inventory_window.h"
 #include "items/paperdoll.h"

@@ -46,8 +46,6 @@ constexpr int32_t ROW_ORIGIN = 297;
 constexpr int32_t ROW_HIGHLIGHT_RIGHT = 376;
 constexpr std::array<int32_t, 14> ROW_HIGHLIGHT_W = {112, 115, 130, 124, 124, 140, 128, 107, 120, 132, 120, 90, 160, 0};
 constexpr int32_t TRAVEL_LIST_X = 420, TRAVEL_TEXT_X = 525, TRAVEL_LIST_Y = 297, TRAVEL_PITCH = 20;
-constexpr int32_t DNA_RECORD = 4;
-constexpr int32_t DNA_BASE = 64;
 constexpr float FADE_STEP = 0.05f;
 
 std::shared_ptr<plat::Image> Load_Picture(const std::string& file) {
@@ -167,7 +165,7 @@ std::vector<std::pair<std::string, int32_t>> Challenge_Lines(const std::string& 
 
 std::vector<std::pair<std::string, std::string>> Travel_Record_Rows(const std::string& dna) {
     std::vector<std::pair<std::string, std::string>> rows;
-    for (size_t k = 0; k + DNA_RECORD <= dna.size(); k += DNA_RECORD) {
+    for (size_t k = 0; k + DNA_ENTRY_LENGTH <= dna.size(); k += DNA_ENTRY_LENGTH) {
         const int32_t point = static_cast<unsigned char>(dna[k]) - DNA_BASE;
         if (point < 1 || point > QT_COUNT) continue;  // names no point: no row
         const int32_t level = static_cast<unsigned char>(dna[k + 1]) - DNA_BASE;

@@ -23,6 +23,8 @@
 #include "items/container.h"
 #include "items/held_item_placing.h"
 #include "items/paperdoll.h"
+#include "items/trade_mode.h"
+#include "magic/magick_description.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
 #include "magic/spell_effect.h"
@@ -327,6 +329,7 @@ void Connect_Interface() {
     Set_Spell_Resolver(&Spell_Effect);
     Set_Stats_Updater(&Update_Stats);
     Set_Cast_Spell_Reader(&Cast_Spell_Facts);
+    Set_Spell_Description_Reader(&Magick_Description);
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
     TUpkeepHooks upkeep;
     upkeep.overlay_update = &Overlay_Update;

@@ -37,6 +37,14 @@ std::shared_ptr<plat::Image> Trade_Menu_HL;
 
 namespace {
 
+void Say(const TTradeVisit& visit, const std::string& text) {
+    Trade_Say(visit, text);
+}
+
+float Mercantile() {
+    return float(Trade_Mercantile());
+}
+
 // Layout: the two item grids (8 x 10 cells of 50 pixels), the pictures' corners and the menu.
 constexpr int32_t GRID_TOP = 68;
 constexpr int32_t GRID_BOTTOM = 567;
@@ -59,10 +67,8 @@ constexpr int32_t FOCUS_FIRST_BELT = 94;
 // The pack slots a purchase may take (slot 80 shows the gold).
 constexpr int32_t PACK_LAST_BUYABLE = 79;
 // Log colours.
-constexpr int32_t SPEECH = 5;
 constexpr int32_t INVENTORY_LINE = 3;
 constexpr int32_t PURCHASE_LINE = 4;
-constexpr int32_t WARNING_LINE = 1;
 // The challenges lost by buying food and by buying a potion.
 constexpr int32_t CHALLENGE_NO_BOUGHT_FOOD = 4;
 constexpr int32_t CHALLENGE_NO_BOUGHT_POTIONS = 8;
@@ -71,10 +77,6 @@ constexpr size_t FLARE_TORCHES = 0;
 constexpr double UNIDENTIFIED_SHARE = 0.3;
 // The repair cursor over the player's slots in repair mode.
 constexpr int32_t TRADE_REPAIR_CURSOR = 15;
-
-void Say(const TTradeVisit& visit, const std::string& text) { Add_Message(visit.line.Name() + text, SPEECH); }
-
-float Mercantile() { return Player ? float(Player->NET_SKILL[SKILL_MERCANTILE]) : 0.0f; }
 
 int32_t Menu_Width() { return Trade_Menu ? plat::ImageWidth(Trade_Menu) : 0; }
 
@@ -156,7 +158,7 @@ void Leave_Trade(const TTradeVisit& visit) {
     std::string why;
     if (!Write_Merchant_Stock(Merchant_Stock_Path(visit.id), *Merchant, visit.stock_day, why)) {
         // The old file stays; the merchant keeps what it held before this visit.
-        Add_Message("The merchant's stock could not be saved: " + why, WARNING_LINE);
+        Add_Message("The merchant's stock could not be saved: " + why, TRADE_WARNING_COLOUR);
         std::fprintf(stderr, "The merchant stock file of %s could not be written: %s\n", visit.id.c_str(), why.c_str());
     }
     Trade_Menu = nullptr;
@@ -258,6 +260,14 @@ void Outline(int32_t top, int32_t bottom) {
 }
 
 }  // namespace
+
+void Trade_Say(const TTradeVisit& visit, const std::string& text) {
+    Add_Message(visit.line.Name() + text, TRADE_SPEECH_COLOUR);
+}
+
+int32_t Trade_Mercantile() {
+    return Player ? Player->NET_SKILL[SKILL_MERCANTILE] : 0;
+}
 
 TTradeHit Trade_Hit(int32_t x, int32_t y, int32_t focus) {
     TTradeHit hit;
@@ -398,7 +408,7 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
     if (!cancelled) {
         pack_slot = First_Free_Pack_Slot();
         if (pack_slot == 0) {
-            Add_Message("Your inventory is full!", WARNING_LINE);
+            Add_Message("Your inventory is full!", TRADE_WARNING_COLOUR);
             Play_Notice();
             cancelled = true;
         }
@@ -416,15 +426,9 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
     Take_Goods(slot, pack_slot, q, counted);
 }
 
-// Identification, enquiries and repairs come with the merchant's other services.
-void Trade_Enquire_Player_Item(const TTradeVisit&, int32_t, int32_t) {}
-void Trade_Enquire_Stock_Item(const TTradeVisit&, int32_t) {}
-void Trade_Repair_All(const TTradeVisit&) {}
-void Trade_Repair_Item(const TTradeVisit&, int32_t) {}
-
 int32_t Trade_Mode(const std::string& id) {
     if (!Merchant_Id_Allowed(id)) {
-        Add_Message("There is no merchant called \"" + id + "\" to trade with.", WARNING_LINE);
+        Add_Message("There is no merchant called \"" + id + "\" to trade with.", TRADE_WARNING_COLOUR);
         return 0;
     }
     plat::FlushKeys();

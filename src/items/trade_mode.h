@@ -24,6 +24,10 @@ inline constexpr int32_t REPAIR_MODE_ON = 2;
 // Selling never fills this stock slot or any above it.
 inline constexpr int32_t MERCHANT_OVERSTOCK_SLOT = 70;
 
+// Log colours of the trade screen: the merchant's speech and the warnings.
+inline constexpr int32_t TRADE_SPEECH_COLOUR = 5;
+inline constexpr int32_t TRADE_WARNING_COLOUR = 1;
+
 // The region under the pointer on the current frame (0 to 5 as above).
 extern int32_t Trade_Highlight;
 // The pictures of the trade screen, loaded for a visit: the item grid (drawn for both sides), the
@@ -56,14 +60,31 @@ void Trade_Sell(const TTradeVisit& visit, int32_t slot, int32_t identified);
 // the goods into the first free pack slot (torches into the torch count).
 void Trade_Buy(const TTradeVisit& visit, int32_t slot);
 
-// Asking the merchant about a player item (right click): identification or a comment.
+// The merchant's services (trade_services.cpp).
+// Asking the merchant about a player item (right click): when the player does not know it
+// (`identified` 0), the offer to identify it for half its value less 3% a point of Mercantile
+// (at least 1 gold), which names every pack, equipment and belt item of that name at once; else
+// the merchant's comment.
 void Trade_Enquire_Player_Item(const TTradeVisit& visit, int32_t slot, int32_t identified);
-// Asking the merchant about a stock item (right click).
+// Asking the merchant about a stock item (right click): a scroll or a potion logs its spell's
+// name and description; other items say nothing.
 void Trade_Enquire_Stock_Item(const TTradeVisit& visit, int32_t slot);
-// The offer to repair everything (right click on the repair button).
+// The offer to repair all the player's gear or only what is worn (right click on the repair
+// button), priced at the repair cost, five times that for an item the player does not know.
 void Trade_Repair_All(const TTradeVisit& visit);
-// Repairing one player item in repair mode (left click).
+// Repairing one player item in repair mode (left click): only an item of the merchant's groups,
+// only when worn, at the same price.
 void Trade_Repair_Item(const TTradeVisit& visit, int32_t slot);
+
+// Shared by the trade screen's files: a line of the merchant's speech (its name, then `text`,
+// which begins with ": "), and the player's Mercantile rating.
+void Trade_Say(const TTradeVisit& visit, const std::string& text);
+int32_t Trade_Mercantile();
+
+// The description of a spell by name, which the magic layer reads; the game's wiring sets it.
+// Unset, a spell has no description. It is wiring: no reset drops it.
+using TSpellDescriptionReader = std::string (*)(const std::string& spell);
+void Set_Spell_Description_Reader(TSpellDescriptionReader reader);
 
 // Drops the trade screen's highlight and pictures.
 void Reset_Trade_Globals();

@@ -28,8 +28,6 @@ TConversationChooser g_chooser;
 // The custom portrait is shown only at exactly this size.
 constexpr int32_t CUSTOM_PORTRAIT_SIZE = 64;
 constexpr int32_t PORTRAIT_CELL = 64;
-constexpr int32_t MARKER_W = 10;
-constexpr int32_t MARKER_H = 17;
 // Offsets inside the window: statement, highlight, rule, marker and response text columns.
 constexpr int32_t STATEMENT_X = 30;
 constexpr int32_t HIGHLIGHT_X = 5;
@@ -205,7 +203,7 @@ TConversationImages Load_Conversation_Images() {
     TConversationImages im;
     im.back = plat::LoadImage(GFXpath + "text_window_back.png");
     im.frame = plat::LoadImage(GFXpath + "text_window_frame.png");
-    im.marker = plat::LoadAnimImage(GFXpath + "response_marker.png", MARKER_W, MARKER_H, 0, 2);
+    im.marker = plat::LoadAnimImage(GFXpath + "response_marker.png", RESPONSE_MARKER_W, RESPONSE_MARKER_H, 0, 2);
     im.nameplate = plat::LoadImage(GFXpath + "text_nameplate.png");
     im.port_frame = plat::LoadImage(GFXpath + "port_frame.png");
     im.npc_portraits = plat::LoadAnimImage(GFXpath + "npc_portraits.png", PORTRAIT_CELL, PORTRAIT_CELL, 0,

@@ -14,6 +14,11 @@
 #include "script/conversation_step.h"
 #include "script/dialogue_file.h"
 
+// The cells of "response_marker.png" (at rest and lit), which the quest journal's quoted lines
+// show too.
+inline constexpr int32_t RESPONSE_MARKER_W = 10;
+inline constexpr int32_t RESPONSE_MARKER_H = 17;
+
 namespace plat {
 class Channel;
 class Image;

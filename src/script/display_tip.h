@@ -2,8 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-// Shows the next playing tip, and the following ones while the player asks for them. Returns 0.
-//
-// For now no tip is shown: the call does nothing.
+// The tips, numbered 1 to TIP_COUNT; the cycle starts again at 1 after the last.
+inline constexpr int32_t TIP_COUNT = 21;
+
+// The text of tip `number` (1 to TIP_COUNT), with the message box's colour and line marks;
+// empty for any other number.
+std::string Tip_Text(int32_t number);
+
+// Shows the tip after the last one shown (Sys.TipCount), and the following ones while the player
+// asks for the next; "Exit" or Escape returns. The count runs on across games for the whole run
+// of the program. Returns 0.
 int32_t Display_Tip();

@@ -100,6 +100,12 @@ TScriptEnd Cmd_Map_Port(TScriptRun& run);
 TScriptEnd Cmd_Move_Player(TScriptRun& run);
 TScriptEnd Cmd_Port_To(TScriptRun& run);
 TScriptEnd Cmd_Portfx(TScriptRun& run);
+// "activate_qt" n: activates quick-travel point n (1 to 11) with a log line, a sound, a shower on
+// the script's place and a star burst on the point's row of the list, which it opens, and adds the
+// point's entry to the player's progress record; the run goes on. A point already active ends the
+// run silently; 99 activates every point, says so and ends the run; any other number is a script
+// error.
+TScriptEnd Cmd_Activate_Qt(TScriptRun& run);
 // "learn_spell": the scroll in the script's slot teaches its spell, or says why not and ends.
 TScriptEnd Cmd_Learn_Spell(TScriptRun& run);
 // "remove": one unit of the item whose script runs leaves the inventory.

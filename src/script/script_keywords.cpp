@@ -5,7 +5,7 @@
 const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
     // The keyword, the argument tokens it takes and its command; null: not yet available.
     static const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT> table = {{
-        {"activate_qt", 1, nullptr},
+        {"activate_qt", 1, Cmd_Activate_Qt},
         {"add_gold", 1, Cmd_Add_Gold},
         {"alter_light", 2, Cmd_Alter_Light},
         {"asfx", 2, Cmd_Asfx},

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/travel_points.h"
 #include "model/item.h"
 #include "platform/pixmap.h"
 #include "platform/sound_decode.h"
@@ -406,6 +407,36 @@ TEST(SampleWorld, ZonesLeadIntoEachOther) {
         if (Walkable(village, y * 100)) west = y * 100;
     ASSERT_GE(west, 0);
     EXPECT_TRUE(Walkable(LoadSampleZone("4950"), west + 98)) << west;
+}
+
+// The quick-travel points 1 to 3 lie in sample zones: each arrival cell is walkable and a waystone
+// near it activates its point; Elderoak Forest ("4949") joins the coast to its south and the
+// woods to its east.
+TEST(SampleWorld, WaystonesStandByTheirPoints) {
+    Init_QuickTravel_Points();
+    for (int32_t point = 1; point <= 3; ++point) {
+        const std::string zone = QT_Map[size_t(point - 1)];
+        const int32_t arrival = QT_Tile[size_t(point - 1)];
+        SCOPED_TRACE(zone);
+        const ReadZone z = LoadSampleZone(zone);
+        EXPECT_TRUE(Walkable(z, arrival));
+        int stones = 0;
+        for (const auto& rec : z.map.Ext_Tiles) {
+            if (!rec->Script.starts_with("activate_qt " + std::to_string(point))) continue;
+            ++stones;
+            EXPECT_LE(std::abs(rec->Tile % 100 - arrival % 100) + std::abs(rec->Tile / 100 - arrival / 100), 8);
+        }
+        EXPECT_EQ(stones, 1);
+    }
+    Reset_QuickTravel_Points();
+    const ReadZone forest = LoadSampleZone("4949");
+    EXPECT_TRUE(Walkable(forest, 199 * 100 + 41));
+    EXPECT_TRUE(Walkable(LoadSampleZone("4950"), 41 + 100));
+    const ReadZone woods = LoadSampleZone("5049");
+    int joins = 0;
+    for (int32_t y = 1; y < 199; ++y)
+        if (Walkable(forest, y * 100 + 98) && Walkable(woods, y * 100)) ++joins;
+    EXPECT_GT(joins, 0);
 }
 
 int RunCommand(const std::string& command) {

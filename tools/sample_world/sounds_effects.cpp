@@ -210,6 +210,9 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"sfx_ping.wav", Chime({1760}, 0.1, 0.35, 0.5)},
         {"sfx_bubble.wav", Slosh(0.5, 4, 420, 436)},
         {"sfx_haste.wav", Sweep(0.35, 300, 1400, 0.4, 438)},
+        // A smith's hammer on the anvil, and the rush of a quick journey.
+        {"2_repair.wav", Clank(1100, 3, 0.14, 491)},
+        {"sfx_qt.wav", Sweep(0.9, 180, 1500, 0.6, 492)},
         {"sfx_power.wav", Sweep(0.6, 150, 600, 0.5, 439)},
         {"enk.wav", Sweep(0.4, 500, 1100, 0.2, 440)},
         {"2_electric.wav", Whoosh(0.35, 0.0, 2600, 443)},

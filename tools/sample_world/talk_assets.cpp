@@ -8,6 +8,8 @@
 
 #include "draw.h"
 #include "pictures.h"
+#include "platform/embedded_fonts.h"
+#include "platform/font.h"
 #include "sample_world.h"
 #include "synth.h"
 #include "world/map_cells.h"
@@ -57,6 +59,41 @@ void MakeMarker(const std::string& gfx_dir) {
         FillPolygon(pm, {{f * 10 + 1.0, 3.0}, {f * 10 + 9.0, 8.5}, {f * 10 + 1.0, 14.0}}, Solid(f ? lit : rest), all);
     }
     SavePicture(pm, gfx_dir + "response_marker.png");
+}
+
+// The quest journals' title plates (active and finished quests), the main-quest star and the
+// close mark.
+void MakeJournalPictures(const std::string& gfx_dir) {
+    plat::RegisterEmbeddedFonts();
+    const auto font = plat::LoadFont("incbin::resources/tw.ttf", 20, true);
+    if (!font) throw SampleError("the embedded font tw.ttf cannot be opened");
+    const struct {
+        const char* file;
+        const char* title;
+    } plates[] = {{"journalheader.png", "Quest Journal"}, {"journalheader_inactive.png", "Finished Quests"}};
+    for (const auto& p : plates) {
+        plat::Pixmap pm(240, 34);
+        Fill(pm, 0, 0, 240, 34, Scale(kWood, 0.8));
+        WoodRim(pm, 0, 0, 240, 34, 3);
+        const std::string title = p.title;
+        For_Each_Text_Pixel(pm, *font, title, 120 - font->TextWidth(title) / 2, 6, [&](int x, int y, uint8_t a) {
+            Blend(pm, x, y, {250, 230, 170}, a / 255.0);
+        });
+        SavePicture(pm, gfx_dir + p.file);
+    }
+    plat::Pixmap star(14, 14);
+    std::vector<Point> pts;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 2.8 : 6.8, a = -M_PI / 2 + i * M_PI / 5;
+        pts.push_back({7 + r * std::cos(a), 7 + r * std::sin(a)});
+    }
+    FillPolygon(star, pts, Solid({240, 190, 40}), Box{0, 0, 14, 14});
+    SavePicture(star, gfx_dir + "mainquest_marker.png");
+    plat::Pixmap close(16, 16);
+    const Box all{0, 0, 16, 16};
+    FillPolygon(close, {{2, 4}, {4, 2}, {14, 12}, {12, 14}}, Solid({90, 30, 20}), all);
+    FillPolygon(close, {{12, 2}, {14, 4}, {4, 14}, {2, 12}}, Solid({90, 30, 20}), all);
+    SavePicture(close, gfx_dir + "close_x.png");
 }
 
 void MakeNameplate(const std::string& gfx_dir) {
@@ -163,6 +200,7 @@ void Free_Near(SampleZone& zone, int32_t& x, int32_t& y) {
 void MakeTalkPictures(const std::string& gfx_dir) {
     MakeWindow(gfx_dir);
     MakeMarker(gfx_dir);
+    MakeJournalPictures(gfx_dir);
     MakeNameplate(gfx_dir);
     MakePortraitFrame(gfx_dir);
     MakePortraits(gfx_dir);

@@ -28,13 +28,7 @@ constexpr int32_t kQuartermasterX = 40, kQuartermasterY = 57;
 int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
 
 bool Free(const SampleZone& z, int32_t tile) {
-    const TTile& c = z.Map.Tiles[size_t(tile)];
-    if (c.Obj != 0 || c.Tile_Code != 0 || c.Barrier != 0 || c.Base == 0 || c.Base > 108) return false;
-    for (const auto& rec : z.Map.Ext_Tiles)
-        if (rec && rec->Tile == tile) return false;
-    for (const auto& c : z.Creatures)
-        if (Tile(c.X, c.Y) == tile) return false;
-    return true;
+    return Cell_Free(z, tile);
 }
 
 TTInfo& Record(SampleZone& z, int32_t tile, const std::string& description) {
@@ -66,6 +60,16 @@ struct TLootPlan {
 };
 
 }  // namespace
+
+bool Cell_Free(const SampleZone& z, int32_t tile) {
+    const TTile& c = z.Map.Tiles[size_t(tile)];
+    if (c.Obj != 0 || c.Tile_Code != 0 || c.Barrier != 0 || c.Base == 0 || c.Base > 108) return false;
+    for (const auto& rec : z.Map.Ext_Tiles)
+        if (rec && rec->Tile == tile) return false;
+    for (const auto& c : z.Creatures)
+        if (Tile(c.X, c.Y) == tile) return false;
+    return true;
+}
 
 SampleZone With_Merchants(SampleZone z) {
     const int32_t counter = Shop_Counter(z);

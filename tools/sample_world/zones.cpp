@@ -615,6 +615,32 @@ SampleZone Coast() {
     return With_Quartermaster(With_Camp_And_Vault(z.Done()));
 }
 
+// ---- 4949: Elderoak Forest ---------------------------------------------------------------------
+// An old oak wood north of the coast and west of Rockhammer's woods: a glade round a waystone (the
+// wood's quick-travel point), a road south to the coast and one east to the woods, and the edges
+// open so that the grid's neighbours join it.
+SampleZone Elderoak() {
+    Builder z("4949");
+    Outdoors(z, "Elderoak Forest", 9641, 3, 52);
+    z.Script("msg (Old oaks creak in the wind of Elderoak Forest.)", "");
+    const double gx = Builder::PX(41, 96), gy = Builder::PY(96);  // the glade
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        c.Base = Builder::Dist(x, y, gx, gy) < 420 ? OneOf(kMeadow, x, y) : OneOf(kForest, x, y);
+    });
+    z.Road(gx, gy, gx, Builder::PY(MAP_ROWS - 1), 44, kDirtPath, 3);  // south to the coast
+    z.Road(gx, gy, 6400, Builder::PY(80), 40, kDirtPath, 3);          // east to the woods
+    // Oaks everywhere but in the glade, along the roads and by the edges the neighbours join.
+    z.Scatter(
+        [&](int32_t x, int32_t y) { return Builder::Dist(x, y, gx, gy) > 520 && x > 4 && x < 90 && y > 8 && y < 180; },
+        4, 9);
+    z.Pond(gx - 900, gy - 500, 260);
+    // Deer among the oaks, well away from the glade: a hostile creature near the stone would stop
+    // a quick journey from it.
+    z.Creature(7, 75, 40, 5);
+    z.Creature(7, 18, 160, 2);
+    return z.Done();
+}
+
 void WriteZone(const SampleZone& zone, const std::string& maps_dir) {
     const std::string map_path = maps_dir + zone.Name + ".map";
     const std::string ent_path = maps_dir + zone.Name + ".ent";
@@ -641,7 +667,8 @@ std::vector<SampleZone> BuildZones() {
     zones.push_back(Woods());
     zones.push_back(Coast());
     zones.push_back(OldMine());
-    return zones;
+    zones.push_back(Elderoak());
+    return With_Waystones(zones);
 }
 
 void MakeZones(const std::string& maps_dir) {

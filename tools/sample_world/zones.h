@@ -33,6 +33,10 @@ std::vector<SampleZone> BuildZones();
 // chest, shrine, kegs); zone_script_objects.cpp.
 SampleZone With_Script_Objects(SampleZone zone);
 
+// Whether a cell is open floor with nothing on it: no object, tile code, barrier, record or
+// creature (zone_merchants.cpp).
+bool Cell_Free(const SampleZone& z, int32_t tile);
+
 // "5050" with its traders' counters (init_trade) and a row of "RANDOM" containers of every kind
 // the loot tables know; zone_merchants.cpp.
 SampleZone With_Merchants(SampleZone zone);
@@ -44,6 +48,11 @@ SampleZone With_Quartermaster(SampleZone zone);
 SampleZone With_Notice_Post(SampleZone zone);
 SampleZone With_Inn_And_Teacher(SampleZone zone);
 SampleZone With_Ruin(SampleZone zone);
+
+// The waystones, one by each quick-travel point the sample world has (Rockhammer, the Seawardens'
+// hall, Elderoak Forest): touched, a stone activates its point ("activate_qt"), and the first and
+// last of them start and finish the quest of the waystones; zone_waystones.cpp.
+std::vector<SampleZone> With_Waystones(std::vector<SampleZone> zones);
 
 // maps/: "<name>.map" and "<name>.ent" of every sample zone.
 void MakeZones(const std::string& maps_dir);
