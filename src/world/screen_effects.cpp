@@ -56,18 +56,11 @@ constexpr int32_t FLIGHT_PASSES = 15;
 constexpr int32_t MISC_ICON_SHEET = 4;
 constexpr int32_t TORCH_ICON_CELL = 5;
 static_assert(TORCH_ICON_CELL == IMG_DIVINE);
-// Bonus ids a random magic bonus gives; a first bonus among them shows the one-bonus overlay.
+// A thrown icon shows the one-bonus overlay for a first bonus id from 1 up to this one.
 constexpr int32_t MAGIC_BONUS_MAX = 52;
 
 // The passes most particles live.
 constexpr int32_t LONG_LIFE = 160;
-
-double Sin(double degrees) {
-    return std::sin(degrees * std::numbers::pi / 180.0);
-}
-double Cos(double degrees) {
-    return std::cos(degrees * std::numbers::pi / 180.0);
-}
 
 std::shared_ptr<TScreenFX> New_Particle(int32_t bitmap, float x, float y) {
     auto p = std::make_shared<TScreenFX>();
@@ -239,8 +232,9 @@ void Ring_Burst(int32_t x, int32_t y) {
     for (int32_t i = 1; i <= 30; ++i) {
         auto p = New_Particle(IMG_RED_STAR, float(x), float(y));
         const float a = float(Rnd(0, 360));
-        p->Xspeed = float(2.0 * Cos(a));
-        p->Yspeed = float(2.0 * Sin(a));
+        const double radians = double(a) * std::numbers::pi / 180.0;
+        p->Xspeed = float(2.0 * std::cos(radians));
+        p->Yspeed = float(2.0 * std::sin(radians));
         p->Alpha = 1.0f;
         p->Scale = 0.2f;
         p->Scale_Tick = -0.008f;
