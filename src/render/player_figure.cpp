@@ -33,7 +33,7 @@ namespace {
 constexpr int32_t FLAME_R = 255, FLAME_G = 100, FLAME_B = 0;
 constexpr int32_t ORB_BITMAP = 8;
 constexpr float ORB_SCALE = 0.5f;
-constexpr int32_t FULL_TURN = 360;
+constexpr int32_t ORB_TURN_DEGREES = 360;
 
 // The default view cell of the player, and the slides past which a step moves it.
 constexpr int32_t VIEW_ROW = 18;
@@ -141,7 +141,7 @@ void Draw_Player_Lights(int32_t light, int32_t tick10) {
     if (CheckBit(light, LIGHT_GUIDING_LIGHT)) {
         plat::SetBlend(plat::LIGHTBLEND);
         plat::SetScale(ORB_SCALE, ORB_SCALE);
-        plat::SetRotation(static_cast<float>(tick10 % FULL_TURN));
+        plat::SetRotation(static_cast<float>(tick10 % ORB_TURN_DEGREES));
         plat::SetColor(255, 255, 255);
         Draw_Strip_Cell(FX_Bitmap[ORB_BITMAP], 0, x, PLAYER_ORB_Y);
         plat::SetBlend(plat::ALPHABLEND);

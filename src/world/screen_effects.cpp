@@ -40,8 +40,8 @@ constexpr int32_t YELLOW_BLUE = 100;
 
 // Fixed points: the log's newest line, the quest-journal button, the torch button, the centre of
 // the world view an item flies to, and the passes the flight takes.
-constexpr int32_t LOG_X = 30;
-constexpr int32_t LOG_Y = 745;
+constexpr int32_t LOG_SPARKLES_X = 30;
+constexpr int32_t LOG_SPARKLES_Y = 745;
 constexpr int32_t JOURNAL_X = 220;
 constexpr int32_t JOURNAL_Y = 582;
 constexpr int32_t TORCH_SPARK_X = 25;
@@ -351,7 +351,7 @@ int32_t TScreenFX::Create(int32_t kind, int32_t x, int32_t y, int32_t param) {
     case SCREEN_FX_LOG_SPARKLES:
         Falling_Bursts([] { return Either(IMG_GREEN_STAR, IMG_WHITE_STAR); },
                        [] {
-                           return std::pair{float(LOG_X), float(LOG_Y + Rand(1, 5))};
+                           return std::pair{float(LOG_SPARKLES_X), float(LOG_SPARKLES_Y + Rand(1, 5))};
                        });
         break;
     case SCREEN_FX_STAR_PAIR: Star_Pair(x, y); break;
