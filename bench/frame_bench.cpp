@@ -24,11 +24,16 @@
 // groups on the right, both gold totals, and the leave button outlined. BM_Restock times one
 // merchant's weekly restock with its ordering (the merchant's table line, four deal groups and
 // three fixed goods), outside any frame. The "/weather" runs draw the scene under a thunderstorm's
-// full rain with the drifting cloud picture and the fog over it. The
+// full rain with the drifting cloud picture and the fog over it. The "/screen" runs draw it with
+// 300 screen effect particles kept alive over the frame (falling stars, journal sparkles, an
+// editor's burst, a popping icon's ring, a hundred sparks: each effect asked for again as the
+// last expires), stepped and drawn as the frame present does. Every run's frame ends with the
+// screen effects' pass, which has nothing to do while the list is empty. The
 // interface layer is part of every frame: the bar, the vital bars and their
 // numbers, the zone's name and a message log of eight wrapped rows.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 
 #include "bench_support.h"
@@ -55,6 +60,7 @@
 #include "ui/message_log.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
+#include "world/screen_effects.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
 
@@ -227,7 +233,27 @@ void Keep_Weather(bool weather) {
     while (int32_t(Weather.ElementList.size()) < Weather.num_of_elem) Weather.Add_Event_Element();
 }
 
-enum class Scene { Plain, Effects, Windows, Magic, Trade, Weather };
+// The screen scene's figures: the live screen particles kept up, made by these kinds in turn
+// (stars falling, journal sparkles, an editor burst, a popping icon, a hundred sparks).
+constexpr int32_t kScreenParticles = 300;
+constexpr int32_t kScreenKinds[] = {SCREEN_FX_STAR_BURST, SCREEN_FX_QUEST_STARTED, SCREEN_FX_CHOICE_BURST,
+                                    SCREEN_FX_POP_SPARKS, SCREEN_FX_BIG_BURST};
+
+// With `screen`, tops the screen effects up to their particles, asked for as the game asks;
+// without, empties them.
+void Keep_Screen(bool screen) {
+    if (!screen) {
+        TScreenFX::List.Clear();
+        return;
+    }
+    static size_t next = 0;
+    while (TScreenFX::List.Count() < kScreenParticles) {
+        const size_t k = next++;
+        TScreenFX::Create(kScreenKinds[k % std::size(kScreenKinds)], 200 + int32_t(k % 4) * 100, 300, 0);
+    }
+}
+
+enum class Scene { Plain, Effects, Windows, Magic, Trade, Weather, Screen };
 
 void Keep_Scene(Scene scene) {
     Keep_Weather(scene == Scene::Weather);
@@ -235,6 +261,13 @@ void Keep_Scene(Scene scene) {
     Keep_Windows(scene == Scene::Windows);
     Keep_Magic(scene == Scene::Magic);
     Keep_Trade(scene == Scene::Trade);
+    Keep_Screen(scene == Scene::Screen);
+}
+
+// One frame: the game's frame and, as the frame present runs them, the screen effects over it.
+void Frame_With_Screen_Effects() {
+    Close_Frame(0);
+    if (!TScreenFX::List.IsEmpty()) TScreenFX::Draw();
 }
 
 void BM_Restock(benchmark::State& state) {
@@ -254,15 +287,16 @@ void BM_Restock(benchmark::State& state) {
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_Restock", BM_Restock)->Unit(benchmark::kMicrosecond);
     for (const Scene scene :
-         {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade, Scene::Weather}) {
+         {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade, Scene::Weather, Scene::Screen}) {
         const char* suffix = scene == Scene::Effects   ? "/effects"
                              : scene == Scene::Weather ? "/weather"
                              : scene == Scene::Windows ? "/windows"
                              : scene == Scene::Magic   ? "/magic"
                              : scene == Scene::Trade   ? "/trade"
+                             : scene == Scene::Screen  ? "/screen"
                                                        : "";
         bench::Register_Frame_Triple({"BM_GameWork", "BM_WholeFrame", "BM_Replay"},
-                                     {Use_Scene, [] { Close_Frame(0); }, [scene] { Keep_Scene(scene); }}, suffix);
+                                     {Use_Scene, &Frame_With_Screen_Effects, [scene] { Keep_Scene(scene); }}, suffix);
     }
     return true;
 }();

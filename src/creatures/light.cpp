@@ -13,8 +13,8 @@
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "world/effects.h"
 #include "world/geometry.h"
+#include "world/screen_effects.h"
 
 namespace {
 
@@ -35,8 +35,6 @@ constexpr std::array<Light_Source, 6> SOURCES = {{
     {LIGHT_LANTERN, true, 230, 220, 210, 0.76f},
     {LIGHT_CATEYES, false, 0, 0, 0, 0.3f},
 }};
-
-constexpr int32_t SCREEN_FX_TORCH = 8;
 
 // The new light shown, and hiding tested against the light the player now casts.
 void Show_And_Test_Hiding() {

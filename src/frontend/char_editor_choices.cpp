@@ -2,7 +2,7 @@
 
 #include "frontend/char_editor_internal.h"
 #include "model/entity.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 
 using namespace chared;
 
@@ -26,7 +26,7 @@ namespace {
 // whose left edge is `column`.
 void Star_Burst(const TCharEd& ed, int32_t column, int32_t value) {
     const int32_t rows[CHOICES] = {ed.Row_0, ed.Row_1, ed.Row_2, ed.Row_3, ed.Row_4};
-    TScreenFX::Create(CHOICE_STAR_BURST, column + GEMBAR_W / 2, rows[value - 1] + GEMBAR_H / 2, 0);
+    TScreenFX::Create(SCREEN_FX_CHOICE_BURST, column + GEMBAR_W / 2, rows[value - 1] + GEMBAR_H / 2, 0);
 }
 
 // Writes the choice of a click on the grid (focus 1 to 17) into the hero, even

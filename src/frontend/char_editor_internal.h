@@ -85,8 +85,6 @@ inline constexpr int32_t CREATION_TITLE_SKILL[26] = {0, 25, 16, 3,  23, 22, 6,  
                                                      2, 2,  2,  23, 24, 3,  24, 23, 21, 18, 3, 2,  22};
 
 // ---- Sex, origin, axiom, class and title (char_editor_choices.cpp) ----
-// The screen effect that marks a chosen choice button: a burst of stars.
-inline constexpr int32_t CHOICE_STAR_BURST = 12;
 // The first portrait of each sex: 1 to 6 are the men's, 7 to 12 the women's.
 inline constexpr int32_t FIRST_MALE_PORTRAIT = 1;
 inline constexpr int32_t FIRST_FEMALE_PORTRAIT = 7;
@@ -156,8 +154,7 @@ inline constexpr int32_t HOVER_BAR_RGB[3] = {0, 50, 160};
 inline constexpr int32_t AVAIL_NAME_X = 48, KNOWN_NAME_X = 334;
 inline constexpr int32_t SKILL_TEXT_TOP = 264, SKILL_BADGE_TOP = 266, SKILL_VALUE_TOP = 265;
 inline constexpr int32_t SKILL_VALUE_X = 321;
-// The new-skill effect (screen effect kind 6) on the badge of the learned skill's row.
-inline constexpr int32_t NEW_SKILL_FX_KIND = 6;
+// The new-skill effect on the badge of the learned skill's row.
 inline constexpr int32_t NEW_SKILL_FX_X = 322, NEW_SKILL_FX_TOP = 273;
 // The help text from ceX + 35, ceY + 465; the top layer at ceX + 35, ceY + 94.
 inline constexpr int32_t HELP_TEXT_X = 35, HELP_TEXT_Y = 465;

@@ -10,7 +10,7 @@
 #include "core/skill_names.h"
 #include "platform/draw.h"
 #include "ui/pointer.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 
 using namespace chared;
 
@@ -46,7 +46,7 @@ void TCharEd::Draw_Known_Skills() {
         const int32_t skill = kSkill_List[size_t(entry)];
         const int32_t row_y = ceY + SKILL_ROW_H * j;
         if (NewSkillFX != 0 && NewSkillFX == skill) {
-            TScreenFX::Create(NEW_SKILL_FX_KIND, ceX + NEW_SKILL_FX_X, row_y + NEW_SKILL_FX_TOP, 0);
+            TScreenFX::Create(SCREEN_FX_NEW_SKILL, ceX + NEW_SKILL_FX_X, row_y + NEW_SKILL_FX_TOP, 0);
             NewSkillFX = 0;
         }
         plat::DrawImage(chicklet, float(ceX + KNOWN_LIST_LEFT), float(row_y + SKILL_BADGE_TOP));

@@ -35,7 +35,7 @@
 #include "ui/pointer.h"
 #include "ui/range_selector.h"
 #include "ui/stats_window.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
 
@@ -57,8 +57,6 @@ constexpr int32_t FOCUS_TRAVEL_LAST = 40;
 // Lighting a torch outdoors: it lights when Rand(1, 10) stays below the threshold.
 constexpr int32_t TORCH_LIGHTS_BELOW = 11;
 // Screen effects of the torch button: a smoke puff and a tossed torch.
-constexpr int32_t FX_SMOKE_PUFF = 8;
-constexpr int32_t FX_TOSSED_TORCH = 16;
 constexpr int32_t FRAMES_PER_TOSSED_TORCH = 4;
 // Status icons: the effects 1 to 30, then the flag bits 1 to 26; flags from 18 on are good.
 constexpr int32_t STATUS_EFFECTS = 30;
@@ -100,7 +98,7 @@ bool Torch_Button() {
         if (r < threshold || CheckBit(Map_Flags, ZONE_FLAG_OUTDOORS) == 0) {
             TorchOn(*Player);
         } else {
-            TScreenFX::Create(FX_SMOKE_PUFF, 0, 0, 0);
+            TScreenFX::Create(SCREEN_FX_TORCH, 0, 0, 0);
             SFX("flint");
             const bool wet = Weather.EventType == WEATHER_RAIN || Weather.EventType == WEATHER_THUNDERSTORM;
             Add_Message(wet ? "The air is damp and your torches are difficult to light...try again."
@@ -120,7 +118,7 @@ void Throw_Torches() {
     Add_Message(n > 1 ? std::to_string(n) + " torches removed from inventory." : "1 torch removed from inventory.", 1);
     for (int32_t k = 0; k < n; ++k) {
         PInv->Torches -= 1;
-        TScreenFX::Create(FX_TOSSED_TORCH, 0, 0, 0);
+        TScreenFX::Create(SCREEN_FX_TOSSED_TORCH, 0, 0, 0);
         for (int32_t f = 0; f < FRAMES_PER_TOSSED_TORCH; ++f) {
             Draw_Game_Screen();
             Sys.Xflip();

@@ -13,8 +13,8 @@
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "ui/message_box.h"
-#include "world/effects.h"
 #include "world/geometry.h"
+#include "world/screen_effects.h"
 
 namespace {
 
@@ -31,7 +31,6 @@ constexpr int32_t kClickPauseMs = 150;
 constexpr int32_t kTurnPauseMs = 75;
 constexpr int32_t kDisarmedHoldMs = 1200;
 // The burst of a disarmed trap.
-constexpr int32_t kDisarmBurst = 15;
 
 struct TDisarmPictures {
     std::shared_ptr<plat::Image> strip;
@@ -74,7 +73,7 @@ void Disarmed(int32_t tile) {
         HL_X = GetXPixelFromTile(tile);
         HL_Y = GetYPixelFromTile(tile);
     }
-    TScreenFX::Create(kDisarmBurst, HL_X, HL_Y, 0);
+    TScreenFX::Create(SCREEN_FX_SPRINGS, HL_X, HL_Y, 0);
     const int32_t start = plat::MilliSecs();
     for (;;) {
         Draw_Over_Game(kStripDisarmed, false);

@@ -18,7 +18,7 @@
 #include "sound/sound_engine.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 
 namespace {
 

@@ -63,6 +63,7 @@
 #include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+#include "world/screen_effects.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
 

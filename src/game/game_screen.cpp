@@ -39,6 +39,8 @@ TFrameInputs Gather_Frame_Inputs() {
     in.grid_key_held = Sys.CntlKey == CNTL_TAB;
     const auto& cloak = PInv->Item[CLOAK_SLOT];
     in.cloak_worn = cloak && !cloak->Description.empty();
+    const auto& weapon = PInv->Item[SLOT_WEAPON];
+    in.weapon_value = weapon ? weapon->Bonus[0] : 0;
     in.backdrop = Parallax_Image;
     in.special = SpGFX;
     in.cloud_map = Cloud_Map;

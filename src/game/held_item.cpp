@@ -16,9 +16,9 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/message_box.h"
-#include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
+#include "world/screen_effects.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ constexpr int32_t kFlaskValue = 1;
 constexpr int32_t kFlaskRarity = 1;
 
 // The screen effect of a discarded item: its icons fly off the click position.
-constexpr int32_t kScreenFXDiscard = 14;
 
 // The two kegs by name: the map change that sets each down, and its line.
 struct TKegDrop {
@@ -112,7 +111,7 @@ int32_t Discard_Held_Item(int32_t click_x, int32_t click_y) {
         Play_Notice();
         return 0;
     }
-    TScreenFX::Create(kScreenFXDiscard, click_x, click_y, 0);
+    TScreenFX::Create(SCREEN_FX_DISCARD, click_x, click_y, 0);
     // The item is released for good: on no tile, in no container, in no slot.
     Held_Item = nullptr;
     Overlay_Update();

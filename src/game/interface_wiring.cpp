@@ -35,6 +35,7 @@
 #include "platform/window.h"
 #include "render/equipment_overlays.h"
 #include "render/game_screen.h"
+#include "render/screen_particle.h"
 #include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "script/parse_script.h"
@@ -58,6 +59,7 @@
 #include "world/blast.h"
 #include "world/effects.h"
 #include "world/object_damage.h"
+#include "world/screen_effects.h"
 #include "world/traps.h"
 
 namespace {
@@ -292,6 +294,7 @@ void Connect_Interface() {
     Set_Effect_Viewer_Source(&Effect_Viewer);
     Set_Frame_Presenter(&Show_Game_Frame);
     Set_Overlay_Chooser(&Update_Equipment_Overlays);
+    Set_Screen_FX_Drawer(&Draw_Screen_Particle);
     TSystemHooks system_hooks;
     system_hooks.Xflip = &Xflip;
     system_hooks.Update_Map_Color = &Update_Map_Color;

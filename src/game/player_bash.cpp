@@ -21,6 +21,7 @@
 #include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/object_damage.h"
+#include "world/screen_effects.h"
 #include "world/zone_files.h"
 
 namespace {
@@ -31,7 +32,6 @@ constexpr int32_t kChallengeNoViolence = 2;
 // Single precision, as the range was measured: a diagonal step comes out at 60 inches.
 constexpr float kInchesPerUnit = 1.3258252f;
 constexpr float kCardX = 864.0f, kCardY = 162.0f;
-constexpr int32_t kBullseyeBurst = 20;
 constexpr int32_t kMissFrom = 120;
 // Uses of Wear_Weapon: a bash.
 constexpr int32_t kWearBash = 2;
@@ -56,7 +56,7 @@ void Score(int32_t r, int32_t tile) {
     if (r <= 32) {
         Add_Message("BULLSEYE! 10 points!", 5);
         Add_Effect("Power", tile, 0);
-        TScreenFX::Create(kBullseyeBurst, int32_t(xpos), int32_t(ypos), 0);
+        TScreenFX::Create(SCREEN_FX_BULLSEYE, int32_t(xpos), int32_t(ypos), 0);
         SFX("2_featsmash");
         if (Map_Filename == kArcheryZone) Open_Passage();
         return;

@@ -36,6 +36,7 @@
 #include "ui/pointer.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
+#include "world/screen_effects.h"
 #include "world/zone_files.h"
 
 namespace {

@@ -30,6 +30,7 @@
 #include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
+#include "world/screen_effects.h"
 
 std::shared_ptr<TContainer> GUI_Container;
 
@@ -41,7 +42,6 @@ namespace {
 TContainerScriptRunner Script_Runner = nullptr;
 
 // The flying icon of a taken item.
-constexpr int32_t SCREEN_FX_TAKEN_ITEM = 9;
 // Entries of MenuFlare the window starts (the inventory's own are FLARE_INVENTORY and
 // FLARE_KEY_RING).
 constexpr size_t FLARE_TORCH = 0;

@@ -17,7 +17,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/window_drawing.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 
 namespace {
 
@@ -32,7 +32,6 @@ constexpr int32_t INVENTORY_GRID_GREY = 65;
 // ---- Icons ----
 
 // Screen effect of the pop: a burst of sparks.
-constexpr int32_t SCREEN_FX_POP_SPARKS = 19;
 // The pop advances GFXEffect (degrees of a cosine) by this much per drawing and ends at the last.
 constexpr int32_t ICON_POP_STEP = 9;
 constexpr int32_t ICON_POP_END = 181;

@@ -28,6 +28,11 @@ inline constexpr int32_t BONUS_FREEZE = 50;
 inline constexpr int32_t BONUS_MAGICK = 51;
 inline constexpr int32_t BONUS_POISON = 52;  // the amount is the poisoning's duration in turns
 inline constexpr int32_t BONUS_ELECTRIC = 53;
+// Bonus ids that mean only the reach of the weapon that carries the first of them, shown around
+// the pointed tile while a forced attack is held: one, two or three rings of tiles.
+inline constexpr int32_t BONUS_REACH_1 = 54;
+inline constexpr int32_t BONUS_REACH_2 = 55;
+inline constexpr int32_t BONUS_REACH_3 = 56;
 
 // The content keywords of a map container's first slot (compared in upper case): generated
 // contents, and none. Given to the maker of named items, either makes a blank item.

@@ -19,6 +19,7 @@
 #include "render/world_layers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "turn/scatter.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
@@ -86,6 +87,8 @@ constexpr int32_t MAP_LAST_COLUMN = MAP_COLUMNS - 1;
 constexpr int32_t MAP_LAST_ROW = MAP_ROWS - 1;
 // The last cell of the ground strip.
 constexpr int32_t GROUND_CODES = 128;
+// The colour of a tile the wielded weapon reaches.
+constexpr int32_t REACH_R = 255, REACH_G = 100, REACH_B = 100;
 // The single-precision fifth the view shift loses per frame.
 constexpr float VIEW_SHIFT_FACTOR = 0.2f;
 
@@ -99,6 +102,9 @@ struct TFrame {
     int32_t tick60 = 0, tick10 = 0;
     int32_t pointer_x = 0, pointer_y = 0, pointer_tile = 0;
     TViewCell player_cell;             // where in the object pass the player is drawn
+    // The tiles the wielded weapon reaches around the pointed tile while a forced attack is
+    // held; all 0 otherwise.
+    std::array<int32_t, SCATTER_POSITIONS> reach{};
     const TFrameInputs* in = nullptr;  // what the layers above hand over
 };
 
@@ -148,6 +154,8 @@ void Open_Frame(TFrame& f) {
     f.pointer_y = f.in->pointer_y;
     f.pointer_tile = f.in->pointer_tile;
     f.player_cell = Player_View_Cell(Player->Travel_Dir, MapSlideY);
+    // Nothing changes the pointed tile or the weapon during the passes: one list serves them.
+    if (Sys.ForceAttack != 0) f.reach = Weapon_Reach(f.pointer_tile, f.in->weapon_value);
 }
 
 // Panel mask, world viewport and the parallax backdrop.
@@ -181,7 +189,8 @@ void Shift_View(TFrame& f) {
 
 // ---- Floor pass -----------------------------------------------------------------------------
 
-// Sets the ground colour of a cell: its shade (red alone over a known trap), or the lava glow.
+// Sets the ground colour of a cell: its shade (red alone over a known trap), the weapon's reach
+// in its own red, or the lava glow over either.
 void Ground_Colour(const TFrame& f, int32_t t, const TTile& cell) {
     const int32_t s = cell.Shader;
     if (CheckBit(cell.Flag, TFLAG_TRAP_KNOWN)) {
@@ -189,6 +198,7 @@ void Ground_Colour(const TFrame& f, int32_t t, const TTile& cell) {
     } else {
         Set_Packed_Colour(s);
     }
+    if (In_Reach(f.reach, t)) plat::SetColor(REACH_R, REACH_G, REACH_B);
     if (cell.Base == GROUND_LAVA) Set_Packed_Colour(Lava_Colour(f.tick60, t / MAP_COLUMNS));
 }
 

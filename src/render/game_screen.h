@@ -55,6 +55,7 @@ struct TFrameInputs {
     bool side_window_open = false;         // the statistics or equipment window is open
     bool grid_key_held = false;            // the key that shows the tactical grid is held
     bool cloak_worn = false;               // the cloak slot holds an item
+    int32_t weapon_value = 0;              // first bonus id of the item in the weapon slot
     std::shared_ptr<plat::Image> backdrop;  // the zone's parallax backdrop, or none
     // The zone's special images 1 to 4 (entry 0 unused); none when absent.
     std::array<std::shared_ptr<plat::Image>, 5> special;

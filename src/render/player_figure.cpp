@@ -5,7 +5,9 @@
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/draw.h"
+#include "platform/timers.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 #include "world/map_cells.h"
 
 std::shared_ptr<plat::Image> Player_GFX;
@@ -26,6 +28,12 @@ void Reset_Player_Figure_Globals() {
 }
 
 namespace {
+
+// The flame's tint, the orb's picture and size, and the degrees of one full turn of the orb.
+constexpr int32_t FLAME_R = 255, FLAME_G = 100, FLAME_B = 0;
+constexpr int32_t ORB_BITMAP = 8;
+constexpr float ORB_SCALE = 0.5f;
+constexpr int32_t ORB_TURN_DEGREES = 360;
 
 // The default view cell of the player, and the slides past which a step moves it.
 constexpr int32_t VIEW_ROW = 18;
@@ -118,6 +126,26 @@ void Draw_Player_Figure(bool cloak_worn) {
         if (COL_Boots > 0) Draw_Layer(OL_Boots, PLAYER_FACING_CELLS);
         Draw_Equipment_Layers(shade, cloak_worn);
     }
-    // The magic flame and the light orb start by setting the alpha back to 1.
+    Draw_Player_Lights(Player->Light, Sys._10hz ? Sys._10hz->Ticks() : 0);
+}
+
+void Draw_Player_Lights(int32_t light, int32_t tick10) {
     plat::SetAlpha(1);
+    const float x = static_cast<float>(Sys.RendXOffset + PLAYER_LIGHTS_X);
+    if (CheckBit(light, LIGHT_GRAVEFLAME)) {
+        plat::SetBlend(plat::LIGHTBLEND);
+        plat::SetColor(FLAME_R, FLAME_G, FLAME_B);
+        Draw_Strip_Cell(Torch_Flame, Flame_Cell(tick10), x, PLAYER_FLAME_Y);
+        plat::SetBlend(plat::ALPHABLEND);
+    }
+    if (CheckBit(light, LIGHT_GUIDING_LIGHT)) {
+        plat::SetBlend(plat::LIGHTBLEND);
+        plat::SetScale(ORB_SCALE, ORB_SCALE);
+        plat::SetRotation(static_cast<float>(tick10 % ORB_TURN_DEGREES));
+        plat::SetColor(255, 255, 255);
+        Draw_Strip_Cell(FX_Bitmap[ORB_BITMAP], 0, x, PLAYER_ORB_Y);
+        plat::SetBlend(plat::ALPHABLEND);
+        plat::SetRotation(0);
+        plat::SetScale(1, 1);
+    }
 }

@@ -44,5 +44,16 @@ TViewCell Player_View_Cell(int32_t travel_dir, int32_t slide_y);
 // while `cloak_worn`.
 void Draw_Player_Figure(bool cloak_worn);
 
+// The lights the player's magic puts above its head, at fixed points beside the figure (plus
+// Sys.RendXOffset): the red flame of bit LIGHT_GRAVEFLAME of `light` (an orange-tinted flame
+// cell, cycling with the 10 Hz tick count `tick10`) and, over it, the blue orb of bit
+// LIGHT_GUIDING_LIGHT (half size, turning a degree a tick), both in light blending. Always
+// starts by setting alpha 1, which ends the figure's translucency. Leaves alpha blending after a
+// light, white, scale 1 and rotation 0 after the orb; otherwise the state as it found it.
+void Draw_Player_Lights(int32_t light, int32_t tick10);
+inline constexpr int32_t PLAYER_LIGHTS_X = 350;
+inline constexpr int32_t PLAYER_FLAME_Y = 245;
+inline constexpr int32_t PLAYER_ORB_Y = 248;
+
 // Every global of this file back to its starting state.
 void Reset_Player_Figure_Globals();

@@ -22,7 +22,7 @@
 #include "script/parse_script.h"
 #include "script/script_run.h"
 #include "ui/pointer.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 
 namespace {
 
@@ -40,7 +40,6 @@ constexpr int32_t COUNTER_LEFT = 25;
 constexpr int32_t COUNTER_UP = 40;
 constexpr int32_t NARRATIVE_TEXT_SHADE = 5;
 constexpr int32_t NORMAL_CURSOR = 9;
-constexpr int32_t LOG_SPARKLES = 4;   // the screen-particle kind of the burst at the log
 constexpr int32_t KEY_RETURN = 13;
 constexpr int32_t KEY_M = 109;
 constexpr int32_t KEY_O = 111;
@@ -303,7 +302,7 @@ bool Show_Narrative(int32_t number, int32_t source, int32_t form) {
     if (form == NARRATIVE_FORM_LOG && line.Text.size() > NARRATIVE_LOG_LIMIT) form = NARRATIVE_FORM_WINDOW;
     if (form == NARRATIVE_FORM_LOG) {
         if (story) SFX("sfx_narration");
-        TScreenFX::Create(LOG_SPARKLES, 0, 0, 0);
+        TScreenFX::Create(SCREEN_FX_LOG_SPARKLES, 0, 0, 0);
         Add_Message(" ", 5);
         Add_Message(line.Text, 5);
     } else {

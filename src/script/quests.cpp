@@ -8,7 +8,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 
 namespace {
 

@@ -16,9 +16,6 @@ inline constexpr int32_t QUEST_COMPLETED_UNSTARTED = 10;  // done before it was 
 inline constexpr int32_t QUEST_LOST = -1;                 // can no longer be completed
 inline constexpr int32_t QUEST_ABANDONED = -2;
 inline constexpr int32_t QUEST_UPDATED = -3;
-// The screen effects over the journal button: a quest started, a quest completed.
-inline constexpr int32_t SCREEN_FX_QUEST_STARTED = 7;
-inline constexpr int32_t SCREEN_FX_QUEST_COMPLETED = 17;
 // The entry of Sys.GameStats counting the quests completed.
 inline constexpr size_t GAMESTATS_QUESTS_COMPLETED = 8;
 

@@ -15,7 +15,7 @@
 #include "script/script_commands.h"
 #include "script/script_hooks.h"
 #include "ui/pointer.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ constexpr int32_t REALM_ELEMENTAL_ID = 1;
 constexpr int32_t REALM_DIVINATION_ID = 2;
 constexpr int32_t SPELLS_PER_ATTRIBUTE = 3;  // room: one spell of a realm for every 3 points
 constexpr size_t FLARE_SPELL_BOOK = 6;
-constexpr int32_t STAR_BURST = 2;            // the screen particles of a learned spell
 
 // What each realm tests and how its messages name it.
 struct TRealm {
@@ -121,7 +120,7 @@ TScriptEnd Cmd_Learn_Spell(TScriptRun& run) {
     }
     Sys.Spell[size_t(index)] = 1;
     SFX("sfx_chimes");
-    TScreenFX::Create(STAR_BURST, Pointer ? Pointer->X : 0, Pointer ? Pointer->Y : 0, 0);
+    TScreenFX::Create(SCREEN_FX_STAR_BURST, Pointer ? Pointer->X : 0, Pointer ? Pointer->Y : 0, 0);
     Add_Message("You have learned the spell '" + spell.Name + "'", 5);
     MenuFlare[FLARE_SPELL_BOOK] = 1.0f;
     return TScriptEnd::Go_On;

@@ -13,6 +13,7 @@
 #include "creatures/checks_search.h"
 #include "creatures/damage.h"
 #include "model/entity.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/effects.h"
@@ -34,14 +35,6 @@ constexpr int32_t kAcidWearType = 20;
 // Offsets of the positions on an even and an odd row, in visiting order.
 constexpr int32_t kEvenOffsets[SCATTER_POSITIONS] = {0, -101, -100, 100, 99, -1, -200, 1, 200, 199, -201, -199, 201};
 constexpr int32_t kOddOffsets[SCATTER_POSITIONS] = {0, -100, -99, 101, 100, -1, -200, 1, 200, 199, -201, -199, 201};
-
-// The number of positions a radius reaches.
-int32_t Positions_For(int32_t radius) {
-    if (radius <= 0) return 1;
-    if (radius == 1) return 5;
-    if (radius == 2) return 9;
-    return SCATTER_POSITIONS;
-}
 
 void Fire_Burst_At(int32_t t) {
     TTile& c = Map_Tile[size_t(t)];
@@ -114,18 +107,43 @@ void Acid_On_Player() {
 
 }  // namespace
 
-std::array<int32_t, SCATTER_POSITIONS> Scatter_Pattern(int32_t tile, int32_t radius) {
+int32_t Area_Entries(int32_t radius) {
+    if (radius <= 0) return 1;
+    if (radius == 1) return 5;
+    if (radius == 2) return 9;
+    return SCATTER_POSITIONS;
+}
+
+std::array<int32_t, SCATTER_POSITIONS> Reach_List(int32_t tile, int32_t entries) {
     std::array<int32_t, SCATTER_POSITIONS> out{};
-    out.fill(-1);
     const bool odd = ((tile / MAP_COLUMNS) & 1) != 0;
     const int32_t* offsets = odd ? kOddOffsets : kEvenOffsets;
+    for (int32_t i = 0; i < entries && i < SCATTER_POSITIONS; ++i) out[size_t(i)] = tile + offsets[i];
+    return out;
+}
+
+std::array<int32_t, SCATTER_POSITIONS> Weapon_Reach(int32_t pointed, int32_t weapon_value) {
+    if (weapon_value < BONUS_REACH_1) return {};
+    int32_t radius = weapon_value == BONUS_REACH_1 ? 1 : 2;
+    if (weapon_value == BONUS_REACH_3) radius = 3;
+    return Reach_List(pointed, Area_Entries(radius));
+}
+
+bool In_Reach(const std::array<int32_t, SCATTER_POSITIONS>& list, int32_t t) {
+    for (const int32_t entry : list) {
+        if (entry != 0 && entry == t) return true;
+    }
+    return false;
+}
+
+std::array<int32_t, SCATTER_POSITIONS> Scatter_Pattern(int32_t tile, int32_t radius) {
+    const int32_t entries = Area_Entries(radius);
+    std::array<int32_t, SCATTER_POSITIONS> out = Reach_List(tile, entries);
     const int32_t column = tile % MAP_COLUMNS;
-    for (int32_t i = 0; i < Positions_For(radius); ++i) {
-        const int32_t t = tile + offsets[i];
-        // Index 0 never takes part; nor does a cell across a row's end.
-        if (t <= 0 || t >= MAP_TILES) continue;
-        if (std::abs(t % MAP_COLUMNS - column) > 1) continue;
-        out[size_t(i)] = t;
+    for (int32_t i = 0; i < SCATTER_POSITIONS; ++i) {
+        const int32_t t = out[size_t(i)];
+        // Index 0 never takes part; nor does a cell across a row's end, nor one past the list.
+        if (i >= entries || t <= 0 || t >= MAP_TILES || std::abs(t % MAP_COLUMNS - column) > 1) out[size_t(i)] = -1;
     }
     return out;
 }

@@ -16,7 +16,6 @@
 #include "resources/tw_framework.h"
 #include "world/map_cells.h"
 
-TList<TScreenFX> TScreenFX::List;
 TList<Tfx> FX_List;
 TList<TLinePlot> Projectile_List;
 TList<TSmoke> smoke_list;
@@ -35,30 +34,6 @@ void Reset_Effect_Lists() {
     FX_List.Clear();
     Projectile_List.Clear();
     smoke_list.Clear();
-}
-
-namespace {
-TScreenFXRecorder Screen_FX_Recorder;
-}  // namespace
-
-void Reset_Screen_Effects() {
-    TScreenFX::List.Clear();
-    Screen_FX_Recorder = nullptr;
-}
-
-void Set_Screen_FX_Recorder(TScreenFXRecorder recorder) {
-    Screen_FX_Recorder = std::move(recorder);
-}
-
-int32_t TScreenFX::Draw() {
-    // The particles' motion, fading and drawing come with the particles themselves.
-    return 0;
-}
-
-int32_t TScreenFX::Create(int32_t kind, int32_t x, int32_t y, int32_t value) {
-    if (Screen_FX_Recorder) Screen_FX_Recorder(kind, x, y, value);
-    // Entry point: the kinds' particles come with the screen effects themselves.
-    return 0;
 }
 
 namespace {

@@ -1,10 +1,10 @@
-// Visual effects: particles bound to map tiles, projectiles, smoke and screen effects.
+// Visual effects: particles bound to map tiles, projectiles and smoke (the screen effects:
+// world/screen_effects.h).
 // The rules of every layer start them, so their lists live with the map; drawing them is the
 // renderer's work (render/).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,33 +49,12 @@ inline constexpr int32_t FX_BITMAP_FIREFLY = 17;
 // The sweeping strokes shown over the player at the second blow of a Double Strike.
 inline constexpr int32_t FX_BITMAP_RAPID_STRIKE = 26;
 
-// One particle, icon or text drawn over the interface by the frame present.
-class TScreenFX {
-public:
-    static TList<TScreenFX> List;
-
-    // Advances, draws and expires the particles of List, over everything drawn this frame.
-    // Returns 0.
-    static int32_t Draw();
-    // Creates the screen particles of effect kind `kind` at (x, y) with a kind-specific value
-    // (kind 8: the glow of a torch being lit). Returns 0.
-    static int32_t Create(int32_t kind, int32_t x, int32_t y, int32_t value);
-};
-
 extern TList<Tfx> FX_List;
 extern TList<TLinePlot> Projectile_List;
 extern TList<TSmoke> smoke_list;
 
 // Empties the lists of the running game: the map particles, the projectiles and the smoke.
 void Reset_Effect_Lists();
-// Empties TScreenFX::List, which lives for the whole run: a game's end leaves it as it is; also
-// forgets the recorder below.
-void Reset_Screen_Effects();
-// Told of every screen effect asked for (kind, x, y, value) before it is made: for tests and
-// diagnostics of the screens that ask for them. An empty one (the default) is told nothing.
-using TScreenFXRecorder = std::function<void(int32_t kind, int32_t x, int32_t y, int32_t value)>;
-void Set_Screen_FX_Recorder(TScreenFXRecorder recorder);
-
 // Shows the named map effect on the tile: appends its particles to FX_List, which the frame
 // drawing steps from the next frame on. The variant picks colour, count, picture or, for
 // "Floatie", the number shown. Returns 0 on every path.

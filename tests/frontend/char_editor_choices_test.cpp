@@ -14,7 +14,7 @@
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "platform/input.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 
 namespace {
 

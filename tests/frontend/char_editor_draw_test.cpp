@@ -19,7 +19,7 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/timers.h"
-#include "world/effects.h"
+#include "world/screen_effects.h"
 
 namespace {
 

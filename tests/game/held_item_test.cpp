@@ -19,8 +19,8 @@
 #include "support/flat_ground.h"
 #include "support/game_state.h"
 #include "ui/message_box.h"
-#include "world/effects.h"
 #include "world/map_cells.h"
+#include "world/screen_effects.h"
 
 namespace {
 

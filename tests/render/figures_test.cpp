@@ -331,4 +331,97 @@ TEST_F(PlayerFigure, ShadeAlphaAndTheTorchInWhite) {
     EXPECT_TRUE(Draws_Of(Frame(), OL_Weapon).empty());
 }
 
+class PlayerLights : public TickingWorldView {
+protected:
+    void SetUp() override {
+        TickingWorldView::SetUp();
+        Player_GFX = Opaque_Strip(64, 64, 216);
+        FX_Bitmap[8] = Opaque_Strip(16, 16, 1);
+        Sys.Map_Coloration = Packed(40, 50, 60);
+    }
+};
+
+TEST_F(PlayerLights, FlameAndOrbOverTheFigureOnEveryPath) {
+    const struct {
+        int32_t light, action, stone;
+        size_t flames, orbs;
+    } rows[] = {
+        {0, 1, 0, 0, 0},
+        {1 << LIGHT_TORCH, 1, 0, 0, 0},
+        {1 << LIGHT_GRAVEFLAME, 1, 0, 1, 0},
+        {1 << LIGHT_GUIDING_LIGHT, 1, 0, 0, 1},
+        {(1 << LIGHT_GRAVEFLAME) | (1 << LIGHT_GUIDING_LIGHT), 1, 0, 1, 1},
+        {(1 << LIGHT_GRAVEFLAME) | (1 << LIGHT_GUIDING_LIGHT), ACTION_CAMPING, 0, 1, 1},
+        {(1 << LIGHT_GRAVEFLAME) | (1 << LIGHT_GUIDING_LIGHT), 1, 1, 1, 1},
+    };
+    Player_Stoned = Opaque_Strip(64, 64, 1);
+    Player->Effect[EFFECT_INVISIBLE] = 3;
+    for (const auto& r : rows) {
+        Player->Light = r.light;
+        Player->Action = r.action;
+        Turned_to_Stone = r.stone;
+        const auto calls = Frame();
+        // The interface bar's torch indicator draws the same flame: only the player's is counted.
+        std::vector<plat::DrawCall> flames;
+        for (const auto& c : Draws_Of(calls, Torch_Flame)) {
+            if (c.y == 245) flames.push_back(c);
+        }
+        const auto orbs = Draws_Of(calls, FX_Bitmap[8]);
+        ASSERT_EQ(flames.size(), r.flames) << r.light;
+        ASSERT_EQ(orbs.size(), r.orbs) << r.light;
+        if (r.flames == 1) {
+            EXPECT_EQ(flames[0].x, 350);
+            EXPECT_EQ(flames[0].y, 245);
+            EXPECT_EQ(flames[0].state.blend, plat::LIGHTBLEND);
+            EXPECT_EQ(Packed(flames[0].state.red, flames[0].state.green, flames[0].state.blue), Packed(255, 100, 0));
+            EXPECT_EQ(flames[0].state.alpha, 1.0f);  // the see-through figure's alpha ends here
+        }
+        if (r.orbs == 1) {
+            EXPECT_EQ(orbs[0].x, 350);
+            EXPECT_EQ(orbs[0].y, 248);
+            EXPECT_EQ(orbs[0].state.scale_x, 0.5f);
+            EXPECT_EQ(orbs[0].state.blend, plat::LIGHTBLEND);
+            EXPECT_EQ(Packed(orbs[0].state.red, orbs[0].state.green, orbs[0].state.blue), Packed(255, 255, 255));
+        }
+        if (r.flames == 1 && r.orbs == 1) {
+            // The orb over the flame.
+            const auto first = std::find_if(calls.begin(), calls.end(), [](const plat::DrawCall& c) {
+                return (c.image == Torch_Flame && c.y == 245) || c.image == FX_Bitmap[8];
+            });
+            EXPECT_EQ(first->image, Torch_Flame);
+        }
+    }
+    Turned_to_Stone = 0;
+    Player->Action = 1;
+    // The flame's cell and the orb's turn follow the 10 Hz tick count.
+    Player->Light = (1 << LIGHT_GRAVEFLAME) | (1 << LIGHT_GUIDING_LIGHT);
+    const struct {
+        int32_t tick, cell;
+        float degrees;
+    } ticks[] = {{4, 4, 4}, {5, 0, 5}, {359, 4, 359}, {360, 0, 0}};
+    for (const auto& t : ticks) {
+        At_Tick(t.tick);
+        const auto calls = Frame();
+        for (const auto& c : Draws_Of(calls, Torch_Flame)) {
+            if (c.y == 245) {
+                EXPECT_EQ(c.frame, t.cell) << t.tick;
+            }
+        }
+        EXPECT_EQ(Draws_Of(calls, FX_Bitmap[8]).at(0).state.rotation, t.degrees) << t.tick;
+    }
+    // The view shift moves them with the figure; afterwards the state is plain again.
+    Sys.RendXOffset = 100;
+    plat::StartDrawRecording();
+    Draw_Player_Lights(Player->Light, 0);
+    const auto shifted = plat::StopDrawRecording();
+    ASSERT_EQ(shifted.size(), 2u);
+    EXPECT_EQ(shifted[0].x, 450);
+    EXPECT_EQ(shifted[1].x, 450);
+    const plat::DrawState after = plat::GetDrawState();
+    EXPECT_EQ(after.blend, plat::ALPHABLEND);
+    EXPECT_EQ(after.scale_x, 1.0f);
+    EXPECT_EQ(after.rotation, 0.0f);
+    EXPECT_EQ(after.alpha, 1.0f);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "model/inventory.h"
+#include "model/item.h"
 #include "support/world_view.h"
 #include "ui/pointer.h"
 
@@ -49,6 +51,42 @@ TEST_F(WorldView, GroundTakesShadeTrappedRedAndLavaGlow) {
     ASSERT_EQ(((Global_Map_HandleY + 10) & 1), 0);
     EXPECT_EQ(Packed(floors[2].state.red, floors[2].state.green, floors[2].state.blue), Packed(228, 100, 100));
     EXPECT_EQ(floors[2].frame, 108);
+}
+
+TEST_F(WorldView, GroundInTheWeaponsReachTurnsRedWhileAnAttackIsForced) {
+    Sys.Map_Coloration = Packed(32, 64, 96);
+    for (auto& cell : Map_Tile) cell.Base = 5;
+    const int32_t p = Tile_At(8, 20);
+    Pointer->Tile = p;
+    const int32_t lava = p + 1;  // ring 2
+    Map_Tile[lava].Base = 109;
+    auto weapon = std::make_shared<TItem>();
+    weapon->Description = "Flask of Toxic Aura";
+    PInv->Item[SLOT_WEAPON] = weapon;
+    // The tiles drawn in the reach colour.
+    const auto reached = [] {
+        std::set<int32_t> out;
+        for (const auto& c : Draws_Of(Frame(), Iso_Base)) {
+            if (Packed(c.state.red, c.state.green, c.state.blue) != Packed(255, 100, 100)) continue;
+            out.insert(int32_t(c.x) * 1000 + int32_t(c.y));
+        }
+        return out;
+    };
+    const struct {
+        int32_t force, bonus;
+        size_t tiles;
+    } rows[] = {{0, 56, 0}, {1, 0, 0}, {1, 53, 0}, {1, 54, 5}, {1, 55, 8}, {1, 56, 12}, {1, 57, 8}};
+    for (const auto& r : rows) {
+        Sys.ForceAttack = r.force;
+        weapon->Bonus[0] = r.bonus;
+        EXPECT_EQ(reached().size(), r.tiles) << r.force << " " << r.bonus;  // the lava glows instead
+    }
+    // The pointed tile and its up-left neighbour (row 52 even: p - 101).
+    Sys.ForceAttack = 1;
+    weapon->Bonus[0] = 54;
+    const auto five = reached();
+    EXPECT_TRUE(five.count(X_At(8, 20) * 1000 + Y_At(20)));
+    EXPECT_TRUE(five.count(X_At(7, 19) * 1000 + Y_At(19)));
 }
 
 TEST_F(WorldView, SwampOverlayWaterAndGroundsBeyondTheStrip) {

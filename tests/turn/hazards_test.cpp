@@ -66,6 +66,32 @@ std::vector<int32_t> Taking_Part(int32_t tile, int32_t radius) {
     return out;
 }
 
+TEST(WeaponReach, ListsByPointedRowAndWeaponValue) {
+    using L = std::array<int32_t, SCATTER_POSITIONS>;
+    const struct {
+        int32_t pointed, value;
+        L list;
+    } rows[] = {
+        {5050, 56, {5050, 4949, 4950, 5150, 5149, 5049, 4850, 5051, 5250, 5249, 4849, 4851, 5251}},
+        {5150, 56, {5150, 5050, 5051, 5251, 5250, 5149, 4950, 5151, 5350, 5349, 4949, 4951, 5351}},
+        {5050, 55, {5050, 4949, 4950, 5150, 5149, 5049, 4850, 5051, 5250, 0, 0, 0, 0}},
+        {5050, 57, {5050, 4949, 4950, 5150, 5149, 5049, 4850, 5051, 5250, 0, 0, 0, 0}},
+        {5050, 54, {5050, 4949, 4950, 5150, 5149, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {5050, 53, {}},
+        {5050, 0, {}},
+        // Plain arithmetic: off the map and across the row's end alike.
+        {20, 56, {20, -81, -80, 120, 119, 19, -180, 21, 220, 219, -181, -179, 221}},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Weapon_Reach(r.pointed, r.value), r.list) << r.pointed << " " << r.value;
+    // Tile 0 is never in reach, nor an unfilled entry.
+    const L list = Weapon_Reach(100, 56);
+    EXPECT_EQ(list[1], 0);
+    EXPECT_FALSE(In_Reach(list, 0));
+    EXPECT_TRUE(In_Reach(list, 100));
+    EXPECT_TRUE(In_Reach(list, 301));
+    EXPECT_FALSE(In_Reach(Weapon_Reach(5050, 55), 5249));
+}
+
 TEST_F(HazardsTest, ScatterPatternByParityRadiusAndBounds) {
     EXPECT_EQ(Taking_Part(1050, 1), (std::vector<int32_t>{1050, 949, 950, 1150, 1149}));
     EXPECT_EQ(Taking_Part(1150, 1), (std::vector<int32_t>{1150, 1050, 1051, 1251, 1250}));
