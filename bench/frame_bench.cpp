@@ -24,11 +24,15 @@
 // groups on the right, both gold totals, and the leave button outlined. BM_Restock times one
 // merchant's weekly restock with its ordering (the merchant's table line, four deal groups and
 // three fixed goods), outside any frame. The "/weather" runs draw the scene under a thunderstorm's
-// full rain with the drifting cloud picture and the fog over it. The
+// full rain with the drifting cloud picture and the fog over it. The "/live_effects" runs draw it
+// with at least 200 particles of the named effects (blasts, sparks, showers, steam, smoke, rings,
+// flares, dirt, chips, sparkles, stun stars, flames, frost) made by Add_Effect on 12 cells around
+// the hero and living their lives, topped up outside the timing. The
 // interface layer is part of every frame: the bar, the vital bars and their
 // numbers, the zone's name and a message log of eight wrapped rows.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <string>
 
 #include "bench_support.h"
@@ -227,11 +231,47 @@ void Keep_Weather(bool weather) {
     while (int32_t(Weather.ElementList.size()) < Weather.num_of_elem) Weather.Add_Event_Element();
 }
 
-enum class Scene { Plain, Effects, Windows, Magic, Trade, Weather };
+// The live effects scene: at least this many particles of the named effects around the hero,
+// made by the spawner itself (so they move, fade, turn, grow and die as in play), topped up
+// outside the timing from the names below in turn.
+constexpr int32_t kLiveParticles = 200;
+struct TLiveEffect {
+    const char* name;
+    int32_t variant;
+};
+constexpr TLiveEffect kLiveEffects[] = {{"Blast", 0},       {"Sparks", 0},         {"Secret Shower", 1}, {"Shower", 7},
+                                        {"Floor Steam", 0}, {"Vaporize", 0},       {"Firering", 0},      {"Flare", 2},
+                                        {"Dirt", 0},        {"Big Wood Chips", 0}, {"Sparkles", 5},      {"Stunned", 0},
+                                        {"FireDamage", 0},  {"Frost", 0},          {"Power", 0}};
+
+void Keep_Live_Effects(bool live) {
+    static bool started = false;
+    if (!live) {
+        started = false;
+        return;
+    }
+    // The endless particles of the "/effects" scene go first.
+    if (!started) FX_List.Clear();
+    started = true;
+    static size_t next = 0;
+    const int32_t home = Player->Tile;
+    while (FX_List.Count() < kLiveParticles) {
+        const TLiveEffect& e = kLiveEffects[next % std::size(kLiveEffects)];
+        const int32_t k = int32_t(next % 12);
+        Add_Effect(e.name, home + (k % 4 - 2) + (k / 4 - 1) * 200, e.variant);
+        ++next;
+    }
+}
+
+enum class Scene { Plain, Effects, Windows, Magic, Trade, Weather, LiveEffects };
 
 void Keep_Scene(Scene scene) {
     Keep_Weather(scene == Scene::Weather);
-    Keep_Effects(scene == Scene::Effects);
+    if (scene == Scene::LiveEffects)
+        Projectile_List.Clear();
+    else
+        Keep_Effects(scene == Scene::Effects);
+    Keep_Live_Effects(scene == Scene::LiveEffects);
     Keep_Windows(scene == Scene::Windows);
     Keep_Magic(scene == Scene::Magic);
     Keep_Trade(scene == Scene::Trade);
@@ -253,14 +293,15 @@ void BM_Restock(benchmark::State& state) {
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_Restock", BM_Restock)->Unit(benchmark::kMicrosecond);
-    for (const Scene scene :
-         {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade, Scene::Weather}) {
-        const char* suffix = scene == Scene::Effects   ? "/effects"
-                             : scene == Scene::Weather ? "/weather"
-                             : scene == Scene::Windows ? "/windows"
-                             : scene == Scene::Magic   ? "/magic"
-                             : scene == Scene::Trade   ? "/trade"
-                                                       : "";
+    for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade, Scene::Weather,
+                              Scene::LiveEffects}) {
+        const char* suffix = scene == Scene::Effects       ? "/effects"
+                             : scene == Scene::LiveEffects ? "/live_effects"
+                             : scene == Scene::Weather     ? "/weather"
+                             : scene == Scene::Windows     ? "/windows"
+                             : scene == Scene::Magic       ? "/magic"
+                             : scene == Scene::Trade       ? "/trade"
+                                                           : "";
         bench::Register_Frame_Triple({"BM_GameWork", "BM_WholeFrame", "BM_Replay"},
                                      {Use_Scene, [] { Close_Frame(0); }, [scene] { Keep_Scene(scene); }}, suffix);
     }
