@@ -27,7 +27,10 @@
 // full rain with the drifting cloud picture and the fog over it. The "/screen" runs draw it with
 // 300 screen effect particles kept alive over the frame (falling stars, journal sparkles, an
 // editor's burst, a popping icon's ring, a hundred sparks: each effect asked for again as the
-// last expires), stepped and drawn as the frame present does. Every run's frame ends with the
+// last expires), stepped and drawn as the frame present does. The "/live_effects" runs draw it
+// with at least 200 particles of the named effects (blasts, sparks, showers, steam, smoke, rings,
+// flares, dirt, chips, sparkles, stun stars, flames, frost) made by Add_Effect on 12 cells around
+// the hero and living their lives, topped up outside the timing. Every run's frame ends with the
 // screen effects' pass, which has nothing to do while the list is empty. The
 // interface layer is part of every frame: the bar, the vital bars and their
 // numbers, the zone's name and a message log of eight wrapped rows.
@@ -253,11 +256,47 @@ void Keep_Screen(bool screen) {
     }
 }
 
-enum class Scene { Plain, Effects, Windows, Magic, Trade, Weather, Screen };
+// The live effects scene: at least this many particles of the named effects around the hero,
+// made by the spawner itself (so they move, fade, turn, grow and die as in play), topped up
+// outside the timing from the names below in turn.
+constexpr int32_t kLiveParticles = 200;
+struct TLiveEffect {
+    const char* name;
+    int32_t variant;
+};
+constexpr TLiveEffect kLiveEffects[] = {{"Blast", 0},       {"Sparks", 0},         {"Secret Shower", 1}, {"Shower", 7},
+                                        {"Floor Steam", 0}, {"Vaporize", 0},       {"Firering", 0},      {"Flare", 2},
+                                        {"Dirt", 0},        {"Big Wood Chips", 0}, {"Sparkles", 5},      {"Stunned", 0},
+                                        {"FireDamage", 0},  {"Frost", 0},          {"Power", 0}};
+
+void Keep_Live_Effects(bool live) {
+    static bool started = false;
+    if (!live) {
+        started = false;
+        return;
+    }
+    // The endless particles of the "/effects" scene go first.
+    if (!started) FX_List.Clear();
+    started = true;
+    static size_t next = 0;
+    const int32_t home = Player->Tile;
+    while (FX_List.Count() < kLiveParticles) {
+        const TLiveEffect& e = kLiveEffects[next % std::size(kLiveEffects)];
+        const int32_t k = int32_t(next % 12);
+        Add_Effect(e.name, home + (k % 4 - 2) + (k / 4 - 1) * 200, e.variant);
+        ++next;
+    }
+}
+
+enum class Scene { Plain, Effects, Windows, Magic, Trade, Weather, Screen, LiveEffects };
 
 void Keep_Scene(Scene scene) {
     Keep_Weather(scene == Scene::Weather);
-    Keep_Effects(scene == Scene::Effects);
+    if (scene == Scene::LiveEffects)
+        Projectile_List.Clear();
+    else
+        Keep_Effects(scene == Scene::Effects);
+    Keep_Live_Effects(scene == Scene::LiveEffects);
     Keep_Windows(scene == Scene::Windows);
     Keep_Magic(scene == Scene::Magic);
     Keep_Trade(scene == Scene::Trade);
@@ -286,15 +325,16 @@ void BM_Restock(benchmark::State& state) {
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("BM_Restock", BM_Restock)->Unit(benchmark::kMicrosecond);
-    for (const Scene scene :
-         {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade, Scene::Weather, Scene::Screen}) {
-        const char* suffix = scene == Scene::Effects   ? "/effects"
-                             : scene == Scene::Weather ? "/weather"
-                             : scene == Scene::Windows ? "/windows"
-                             : scene == Scene::Magic   ? "/magic"
-                             : scene == Scene::Trade   ? "/trade"
-                             : scene == Scene::Screen  ? "/screen"
-                                                       : "";
+    for (const Scene scene : {Scene::Plain, Scene::Effects, Scene::Windows, Scene::Magic, Scene::Trade, Scene::Weather,
+                              Scene::Screen, Scene::LiveEffects}) {
+        const char* suffix = scene == Scene::Effects       ? "/effects"
+                             : scene == Scene::LiveEffects ? "/live_effects"
+                             : scene == Scene::Weather     ? "/weather"
+                             : scene == Scene::Windows     ? "/windows"
+                             : scene == Scene::Magic       ? "/magic"
+                             : scene == Scene::Trade       ? "/trade"
+                             : scene == Scene::Screen      ? "/screen"
+                                                           : "";
         bench::Register_Frame_Triple({"BM_GameWork", "BM_WholeFrame", "BM_Replay"},
                                      {Use_Scene, &Frame_With_Screen_Effects, [scene] { Keep_Scene(scene); }}, suffix);
     }

@@ -14,6 +14,7 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "world/effect_recipes.h"
 #include "world/map_cells.h"
 
 TList<Tfx> FX_List;
@@ -48,16 +49,10 @@ constexpr int32_t EFFECT_WINDOW_ROWS = 17;
 // "Floatie" numbers made closer together than this many 60 Hz ticks are held back to this gap.
 constexpr int32_t FLOATIE_GAP_TICKS = 18;
 
-double Sin(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
-double Cos(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
-
-// A fresh particle on the tile; the recipe fills it and appends it with Emit.
-std::shared_ptr<Tfx> Particle(int32_t tile) {
-    auto fx = Tfx::NewFX();
-    fx->Tile = tile;
-    return fx;
-}
-void Emit(const std::shared_ptr<Tfx>& fx) { FX_List.AddLast(fx); }
+using effect_recipe::Cos;
+using effect_recipe::Emit;
+using effect_recipe::Particle;
+using effect_recipe::Sin;
 
 // Sets the speed from a direction in degrees and a speed, both held in single precision.
 void Aim(Tfx& fx, float a, float s) {
@@ -393,15 +388,6 @@ void MagSparks(int32_t tile) {
     }
 }
 
-// The effects whose particles come with the spark, debris, blast and shower recipes: they are
-// known names and make nothing yet.
-constexpr const char* kLaterEffects[] = {
-    "Power", "Sparks", "Swirl", "Vaporize", "Blast Sparks", "Frost", "Big Wood Chips",
-    "Wood Chips", "Dirt", "Floor Steam", "Wellsplash", "Footsplash", "Blast", "Fireball",
-    "Firering", "Bubble", "Compress", "Sonic", "Divine Light", "Port", "FreezeDamage",
-    "FireDamage", "Stunned", "Flare", "Trap Blast", "Flare Burst", "Sparkles", "Secret Shower",
-    "Shower"};
-
 // Runs the recipe of the name; false for a name no recipe has.
 bool Run_Recipe(const std::string& name, int32_t tile, int32_t variant) {
     if (name == "Chest Open") Chest_Open(tile, variant);
@@ -424,13 +410,12 @@ bool Run_Recipe(const std::string& name, int32_t tile, int32_t variant) {
     } else if (name == "Feat") {
         Star_Burst(tile, {30, true, 2, 3, 6, 0.1, false, 40});
         SFX("2_featsmash");
-    } else if (name == "Deflected Projectile") Deflected_Projectile(tile, variant);
+    } else if (name == "Deflected Projectile")
+        Deflected_Projectile(tile, variant);
     else if (name == "MagSparks") MagSparks(tile);
-    else {
-        for (const char* later : kLaterEffects)
-            if (name == later) return true;
-        return false;
-    }
+    else
+        return effect_recipe::Run_Spark_Recipe(name, tile, variant) ||
+               effect_recipe::Run_Flare_Recipe(name, tile, variant);
     return true;
 }
 
@@ -453,3 +438,23 @@ int32_t Add_Effect(const std::string& name, int32_t tile, int32_t variant) {
     if (!Run_Recipe(name, tile, variant)) Add_Message(name + " effect not recognized!!", 2);
     return 0;
 }
+
+namespace effect_recipe {
+
+double Sin(double degrees) {
+    return std::sin(degrees * std::numbers::pi / 180.0);
+}
+double Cos(double degrees) {
+    return std::cos(degrees * std::numbers::pi / 180.0);
+}
+
+std::shared_ptr<Tfx> Particle(int32_t tile) {
+    auto fx = Tfx::NewFX();
+    fx->Tile = tile;
+    return fx;
+}
+void Emit(const std::shared_ptr<Tfx>& fx) {
+    FX_List.AddLast(fx);
+}
+
+}  // namespace effect_recipe

@@ -62,8 +62,8 @@ void Reset_Effect_Lists();
 // Nothing at all happens for a tile more than 8 columns or 17 rows from the player's, nor for an
 // index off the map. Otherwise the tile is marked as carrying particles before the name is
 // looked at (exact, case-sensitive); a name no effect has writes "<name> effect not
-// recognized!!" to the log in colour 2. The spark, debris, blast and shower names are known and
-// make no particles yet. The recipes draw from the game's one generator in a fixed order.
+// recognized!!" to the log in colour 2. The recipes draw from the game's one generator in a fixed
+// order; "Footsplash" also plays a step sound at the tile.
 int32_t Add_Effect(const std::string& name, int32_t tile, int32_t variant);
 
 // The variants of "Footsplash": water drops, swamp mud, glowing lava.

@@ -1,11 +1,12 @@
-// The swirl of sparks, the hero's equipment, a screen flash, the weapon's reach and the hero's
-// magic lights drawn over the start zone with the sample world's own pictures. Set QUENDRITH_KEEP_SHOTS to a folder to
-// keep the frames.
+// Map effects, the swirl of sparks, the hero's equipment, a screen flash, the weapon's reach and
+// the hero's magic lights drawn over the start zone with the sample world's own pictures. Set
+// QUENDRITH_KEEP_SHOTS to a folder to keep the frames.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "core/checks.h"
 #include "core/game_images.h"
 #include "core/random.h"
 #include "core/system.h"
@@ -20,17 +21,91 @@
 #include "save/player_file.h"
 #include "support/sample_scene.h"
 #include "ui/pointer.h"
+#include "world/effects.h"
 #include "world/screen_effects.h"
 
 namespace {
 
+bool Viewer(TEffectViewer& v) {
+    if (!Player) return false;
+    v.X = Player->Tile % 100;
+    v.Y = Player->Tile / 100;
+    return true;
+}
+
+int Brightness(uint32_t c) {
+    return int((c >> 16) & 255) + int((c >> 8) & 255) + int(c & 255);
+}
+
 class EffectsFrame2 : public SampleScene {
 protected:
     EffectsFrame2() : SampleScene("effects_frame2", "weeping_mountain") {}
+    void SetUp() override {
+        SampleScene::SetUp();
+        Set_Effect_Viewer_Source(&Viewer);
+        SeedRnd(9);
+    }
+    void TearDown() override {
+        Set_Effect_Viewer_Source(nullptr);
+        SampleScene::TearDown();
+    }
+    // The tile two rows below the player's and its screen point (the top of its diamond).
+    int32_t Near_Tile() const { return Player->Tile + 200; }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) Draw_Game_Screen();
+    }
+    // How many pixels of the box (x, y, w, h) are brighter in `after` than in `before` by more
+    // than 90 (red, green and blue summed): what an added glow makes, not a shift of the light.
+    static int Brightened(const plat::Pixmap& before, const plat::Pixmap& after, int x, int y, int w, int h) {
+        int n = 0;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                n += Brightness(after.ReadPixel(i, j)) > Brightness(before.ReadPixel(i, j)) + 90;
+        return n;
+    }
+    // Where the near tile is drawn: the player's figure point, 32 pixels lower.
+    static int Near_X() { return PLAYER_FIGURE_X + 32; }
+    static int Near_Y() { return PLAYER_FIGURE_Y + 32; }
 };
 
-TEST_F(EffectsFrame2, TheSwirlStreamsInwardOverTheFrame) {
-    // 700 sparks, each step replaced where one arrives or leaves.
+TEST_F(EffectsFrame2, ABlastSwellsAndFadesOverItsTile) {
+    const auto before = Shot("blast_before.png");
+    Add_Effect("Blast", Near_Tile(), 0);
+    Add_Effect("Firering", Near_Tile(), 0);
+    Frames(3);
+    const auto during = Shot("blast.png");
+    ASSERT_TRUE(before && during);
+    EXPECT_GT(Brightened(*before, *during, Near_X() - 40, Near_Y() - 40, 80, 80), 400);
+    // Gone when their lives are over, and the tile's mark with them.
+    Frames(45);
+    EXPECT_EQ(FX_List.Count(), 0);
+    Draw_Game_Screen();
+    EXPECT_EQ(CheckBit(Map_Tile[size_t(Near_Tile())].Flag, TFLAG_PARTICLES), 0);
+}
+
+TEST_F(EffectsFrame2, ASparkShowerRisesAndFallsBack) {
+    const auto before = Shot("shower_before.png");
+    Add_Effect("Secret Shower", Near_Tile(), 1);
+    Add_Effect("Shower", Near_Tile(), 7);
+    Frames(25);
+    const auto during = Shot("spark_shower.png");
+    ASSERT_TRUE(before && during);
+    // The fountain stands above the tile, up to about 100 pixels high.
+    EXPECT_GT(Brightened(*before, *during, Near_X() - 40, Near_Y() - 110, 80, 110), 30);
+    Frames(150);
+    EXPECT_EQ(FX_List.Count(), 0);
+}
+
+TEST_F(EffectsFrame2, SmokeAndSteamDriftAndTheSwirlStreamsInward) {
+    Add_Effect("Vaporize", Near_Tile(), 0);
+    Add_Effect("Floor Steam", Near_Tile() + 2, 0);
+    Add_Effect("Blast Sparks", Near_Tile() - 2, 0);
+    Frames(40);
+    const auto smoke = Shot("smoke.png");
+    ASSERT_TRUE(smoke);
+    EXPECT_GT(FX_List.Count(), 0);  // the grey puffs live 400 frames
+
+    // The swirl over a drawn frame: 700 sparks, each step replaced where one arrives or leaves.
     SeedRnd(4);
     StartBlobs();
     ASSERT_EQ(TSparkElement::SparkList.Count(), 700);

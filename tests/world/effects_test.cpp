@@ -69,14 +69,6 @@ TEST_F(Effects, UnknownNamesAreLoggedOnlyInsideTheWindow) {
     EXPECT_FALSE(Marked(P + 9));
 }
 
-TEST_F(Effects, LaterNamesAreKnownAndMakeNothingYet) {
-    for (const std::string name : {"Power", "Blast", "Footsplash", "Shower", "Port"}) {
-        Add_Effect(name, P, 1);
-        EXPECT_TRUE(Message_List.IsEmpty()) << name;
-    }
-    EXPECT_EQ(FX_List.Count(), 0);
-}
-
 TEST_F(Effects, TilesOffTheMapAreRefusedEvenInsideTheWindow) {
     Player->X = 5;
     Player->Y = 0;
