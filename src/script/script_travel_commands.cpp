@@ -15,6 +15,7 @@
 #include "turn/stage.h"
 #include "ui/pointer.h"
 #include "world/effects.h"
+#include "world/screen_effects.h"
 #include "world/zone_files.h"
 
 namespace {
@@ -32,7 +33,6 @@ constexpr int32_t QT_ALL_BITS = (1 << (QT_COUNT + 1)) - 1;
 constexpr int32_t QT_MESSAGE_COLOUR = 5;
 // The star burst over the point's row of the list: the automap panel's centre, the first row's
 // y and the rows' spacing.
-constexpr int32_t QT_BURST_KIND = 5;
 constexpr int32_t QT_BURST_X = 865;
 constexpr int32_t QT_BURST_FIRST_Y = 46;
 constexpr int32_t QT_BURST_ROW_STEP = 24;
@@ -69,7 +69,7 @@ TScriptEnd Cmd_Activate_Qt(TScriptRun& run) {
     Add_Message(QT_Location[size_t(n - 1)] + " has been added to the Quick-Travel menu.", QT_MESSAGE_COLOUR);
     SFX("2_pos1");
     Add_Effect("Shower", run.Loc, SHOWER_VARIANT);
-    TScreenFX::Create(QT_BURST_KIND, QT_BURST_X, QT_BURST_ROW_STEP * (n - 1) + QT_BURST_FIRST_Y, 0);
+    TScreenFX::Create(SCREEN_FX_STAR_PAIR, QT_BURST_X, QT_BURST_ROW_STEP * (n - 1) + QT_BURST_FIRST_Y, 0);
     SetBit(Sys.GUI_Mode, GUI_MODE_TRAVEL_LIST);
     if (Player) {
         const int32_t t = Play_Seconds();
