@@ -7,6 +7,7 @@
 
 #include "core/fatal.h"
 #include "core/message_log.h"
+#include "core/random.h"
 #include "game/frame.h"
 #include "game/game_reset.h"
 #include "game/startup.h"
@@ -30,6 +31,7 @@ int Run() {
     plat::SetDumpWriter(Game_State_Dump);
     // A script's "message" lines go to the log.
     plat::SetMessageWriter([](const std::string& text) { Add_Message(text, SCRIPTED_MESSAGE_COLOUR); });
+    plat::SetSeedSetter(SeedRnd);
     if (plat::ScriptedRun()) {
         // No sound device, and sound timing on the run's own clock so runs repeat to the bit.
         plat::SetAudioClock([] { return int64_t(plat::MilliSecs()); });

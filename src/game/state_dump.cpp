@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/message_log.h"
+#include "core/random.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -80,6 +81,8 @@ std::string Game_State_Dump() {
     }
     Line(out, "game_clock", Values({Sys.TGDays, Sys.Cycle, Sys.TGTurns}));
     Line(out, "stage", Values({Sys.STAGE}));
+    // The generator's state, which a script's "seed" line sets back.
+    Line(out, "rnd", Values({RndSeed()}));
     Line(out, "HL_Tile", Values({HL_Tile}));
     Line(out, "HL_Entity ", HL_Entity ? std::to_string(HL_Entity->ID) : std::string("-"));
     Line(out, "EntityNearPlayer", Values({Sys.EntityNearPlayer}));

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int64_t kMaxFrame = 1'000'000'000;
 constexpr int32_t kMaxWheel = 1000;
+// A seed is one of the game generator's states, 1 to 2^31 - 2.
+constexpr int32_t kMaxSeed = 2'147'483'646;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsControl(unsigned char c) { return c < 32 || c == 127; }
@@ -191,12 +193,18 @@ struct CommandName {
     RunCommand kind;
 };
 constexpr CommandName kCommands[] = {
-    {"keydown", RunCommand::KeyDown},       {"keyup", RunCommand::KeyUp},
-    {"type", RunCommand::Type},             {"move", RunCommand::Move},
-    {"buttondown", RunCommand::ButtonDown}, {"buttonup", RunCommand::ButtonUp},
-    {"wheel", RunCommand::Wheel},           {"shot", RunCommand::Shot},
-    {"dump", RunCommand::Dump},             {"quit", RunCommand::Quit},
+    {"keydown", RunCommand::KeyDown},
+    {"keyup", RunCommand::KeyUp},
+    {"type", RunCommand::Type},
+    {"move", RunCommand::Move},
+    {"buttondown", RunCommand::ButtonDown},
+    {"buttonup", RunCommand::ButtonUp},
+    {"wheel", RunCommand::Wheel},
+    {"shot", RunCommand::Shot},
+    {"dump", RunCommand::Dump},
+    {"quit", RunCommand::Quit},
     {"message", RunCommand::Message},
+    {"seed", RunCommand::Seed},
 };
 
 // Parses the command part of a line (after the frame number) into `e`.
@@ -230,6 +238,9 @@ bool ParseCommand(LineReader& r, RunEvent& e, std::string& error) {
         case RunCommand::ButtonDown:
         case RunCommand::ButtonUp:
             if (!IntArgument(r, "button", 1, 3, e.a, error)) return false;
+            break;
+        case RunCommand::Seed:
+            if (!IntArgument(r, "seed", 1, kMaxSeed, e.a, error)) return false;
             break;
         case RunCommand::Wheel:
             if (!IntArgument(r, "wheel steps", -kMaxWheel, kMaxWheel, e.a, error)) return false;
@@ -325,6 +336,7 @@ std::string FormatRunEvent(const RunEvent& e) {
         case RunCommand::ButtonDown:
         case RunCommand::ButtonUp:
         case RunCommand::Wheel:
+        case RunCommand::Seed:
             s += ' ';
             s += std::to_string(e.a);
             break;

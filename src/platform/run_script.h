@@ -31,6 +31,10 @@
 //   message <text>      a line the game writes to its message log (what a test needs on
 //                       screen, such as a line long enough to wrap): the rest of the line,
 //                       with the escapes of "type"; never recorded
+//   seed <state>        the game's random generator is set to this state, 1..2147483646 (the
+//                       "rnd" line of a dump reads it), so a long scripted run can pin the
+//                       generator at its checkpoints and a change to one stretch of play leaves
+//                       the draws of the stretches after it alone; never recorded
 //
 // A file name is the rest of the line after one blank (or tab), kept whole (it may contain
 // blanks); it must not be empty or hold control bytes. Where the file goes is the runner's
@@ -65,7 +69,8 @@ enum class RunCommand : int32_t {
     Shot,        // text = file name
     Dump,        // text = file name
     Quit,
-    Message,     // text = the line, escapes resolved
+    Message,  // text = the line, escapes resolved
+    Seed,     // a = the generator's state
 };
 
 // One command of a script. Fields a command does not use are 0 and empty.

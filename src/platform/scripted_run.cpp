@@ -32,6 +32,7 @@ struct ScriptState {
     std::string base_dir;
     std::function<std::string()> dump_writer;
     std::function<void(const std::string&)> message_writer;
+    std::function<void(int32_t)> seed_setter;
 
     FILE* record = nullptr;
     std::string record_path;  // where the recording goes at the end
@@ -54,6 +55,12 @@ std::string Resolve(const std::string& name) {
 
 bool IsCapture(RunCommand kind) {
     return kind == RunCommand::Shot || kind == RunCommand::Dump;
+}
+
+// Commands that act on the frame about to be presented rather than feed input after it: a seed
+// goes with the captures so that it lands exactly where a dump of the same frame read the state.
+bool BeforePresent(RunCommand kind) {
+    return IsCapture(kind) || kind == RunCommand::Seed;
 }
 
 // Ends the program at once with `status`, the recording (if any) put in place first.
@@ -109,7 +116,8 @@ void Feed(const RunEvent& e) {
         if (State().message_writer) State().message_writer(e.text);
         break;
     case RunCommand::Shot:
-    case RunCommand::Dump: break;
+    case RunCommand::Dump:
+    case RunCommand::Seed: break;
     }
 }
 
@@ -301,6 +309,10 @@ void SetMessageWriter(std::function<void(const std::string&)> writer) {
     State().message_writer = std::move(writer);
 }
 
+void SetSeedSetter(std::function<void(int32_t)> setter) {
+    State().seed_setter = std::move(setter);
+}
+
 void ScriptBeforePresent() {
     ScriptState& s = State();
     if (!s.active) return;
@@ -309,6 +321,8 @@ void ScriptBeforePresent() {
         const RunEvent& e = s.events[s.next_shot++];
         if (e.kind == RunCommand::Shot) Shot(e.text);
         else if (e.kind == RunCommand::Dump) Dump(e.text);
+        else if (e.kind == RunCommand::Seed && s.seed_setter)
+            s.seed_setter(e.a);
     }
 }
 
@@ -323,7 +337,7 @@ void ScriptAfterPresent() {
     const int64_t frame = FramesPresented();
     while (s.next < s.events.size() && s.events[s.next].frame <= frame) {
         const RunEvent& e = s.events[s.next++];
-        if (!IsCapture(e.kind)) Feed(e);
+        if (!BeforePresent(e.kind)) Feed(e);
     }
     const int64_t last = s.events.empty() ? 0 : s.events.back().frame;
     if (s.next >= s.events.size() && frame > last + kStuckFrames) {

@@ -56,6 +56,10 @@ void SetDumpWriter(std::function<std::string()> writer);
 // The game writes the text of a "message" command to its message log.
 void SetMessageWriter(std::function<void(const std::string&)> writer);
 
+// The game sets its random generator to a script's "seed" state, just before the frame of the
+// line is presented (after that frame's dumps).
+void SetSeedSetter(std::function<void(int32_t)> setter);
+
 // Runs a script given as text (tests). `base_dir` resolves relative file names.
 bool StartScriptText(const std::string& text, const std::string& base_dir, std::string& error);
 

@@ -26,7 +26,7 @@ protected:
 TEST_F(StateDumpTest, TitleScreenBeforeAnyGame) {
     InGame = 0;
     EXPECT_EQ(Game_State_Dump(),
-              "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nHL_Tile 0\nHL_Entity -\n"
+              "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nrnd 4660\nHL_Tile 0\nHL_Entity -\n"
               "EntityNearPlayer 0\nCurrentTrack -\n");
 }
 
@@ -70,7 +70,7 @@ TEST_F(StateDumpTest, RunningGameCarriesZonePlayerClockStageAndNewestLogLines) {
         "challenges 4128\n"
         "attributes 9 10 11 12 13 14 15 16\n"
         "skills 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 12\n"
-        "game_clock 2 615 3495\nstage 1\nHL_Tile 0\nHL_Entity -\nEntityNearPlayer 0\n"
+        "game_clock 2 615 3495\nstage 1\nrnd 4660\nHL_Tile 0\nHL_Entity -\nEntityNearPlayer 0\n"
         "CurrentTrack mountain_road.ogg\nquest 7 9\nquest 125 1\nquest 300 -2\n"
         "log two?lines?and a tab\n";
     // The newest lines first, as many as the dump carries.
@@ -83,7 +83,7 @@ TEST_F(StateDumpTest, ThePointerTellsItsFocusAndCursor) {
     Pointer = std::make_shared<TPointer>();
     Pointer->Focus = 27;
     Pointer->Style = 9;
-    EXPECT_EQ(Game_State_Dump(), "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nHL_Tile 0\nHL_Entity -\n"
+    EXPECT_EQ(Game_State_Dump(), "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nrnd 4660\nHL_Tile 0\nHL_Entity -\n"
               "EntityNearPlayer 0\npointer 27 9\nCurrentTrack -\n");
 }
 

@@ -6,6 +6,11 @@
 // the clocks. Nothing may be written on standard error and no log line may name a file that
 // could not be found.
 //
+// The checkpoints are pinned: each sets the game's generator back to the state it had when the
+// route was made (route.src's "checkpoint <name> <state>"; tools/playthrough/pin.sh writes the
+// states), so a change that alters the random draws of one stretch of the adventure leaves the
+// stretches after its next checkpoint to play as before, and the route needs mending only there.
+//
 // A change that alters the game on purpose remakes the recording and the expected dumps with
 // tools/playthrough/remake.sh (this test run with QUENDRITH_PLAYTHROUGH_REMAKE=1); they are never
 // edited by hand. The shots stay in the test's folder, copied for a reviewer when
@@ -60,11 +65,12 @@ bool Names_Missing_File(const std::string& line) {
     return false;
 }
 
-// A checkpoint of the route: the frame and the file its `dump` or `shot` line names.
+// A line of the route that a recording does not keep and the replay puts back: a checkpoint's
+// `dump` or `shot` with the file it names, or the `seed` that pins the generator after it.
 struct Checkpoint {
-    std::string line;  // the script line, "<frame> dump <file>" or "<frame> shot <file>"
+    std::string line;  // the script line, "<frame> dump <file>", "<frame> shot <file>" or "<frame> seed <state>"
     std::string command;
-    std::string file;
+    std::string file;  // the file named; for a seed, the state
 };
 
 std::vector<Checkpoint> Checkpoints(const std::string& route) {
@@ -73,7 +79,9 @@ std::vector<Checkpoint> Checkpoints(const std::string& route) {
         std::istringstream words(line);
         int64_t frame = 0;
         std::string command, file;
-        if (line[0] == '#' || !(words >> frame >> command) || (command != "dump" && command != "shot")) continue;
+        if (line[0] == '#' || !(words >> frame >> command) ||
+            (command != "dump" && command != "shot" && command != "seed"))
+            continue;
         std::getline(words >> std::ws, file);
         out.push_back({line, command, file});
     }
@@ -103,7 +111,8 @@ protected:
         fs::copy_file(dir_ / "recording.txt", kPlayThrough / "recording.txt", fs::copy_options::overwrite_existing);
         for (const Checkpoint& c : checkpoints) {
             if (c.command == "dump") Write(expected / c.file, Compared_Lines(Read(c.file)));
-            else Shot(c.file);
+            else if (c.command == "shot")
+                Shot(c.file);
         }
     }
 };
@@ -131,6 +140,7 @@ TEST_F(PlayThrough, TheRecordedAdventureReplaysToEveryCheckpoint) {
         if (line != settings_notice) ADD_FAILURE() << "standard error: " << line;
     for (const Checkpoint& c : checkpoints) {
         SCOPED_TRACE(c.line);
+        if (c.command == "seed") continue;
         if (c.command == "shot") {
             EXPECT_TRUE(fs::exists(dir_ / c.file));
             if (fs::exists(dir_ / c.file)) Shot(c.file);

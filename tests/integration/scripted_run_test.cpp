@@ -62,7 +62,8 @@ protected:
 };
 
 TEST_F(ScriptedRunTest, ShotDumpAndQuitEndCleanly) {
-    Write("s.txt", "# the launcher, then the title screen\n" + Launch_Click() + "10 move 300 400\n60 shot a.png\n61 dump d.txt\n62 quit\n");
+    Write("s.txt", "# the launcher, then the title screen\n" + Launch_Click() +
+                       "10 move 300 400\n60 shot a.png\n61 seed 4242\n61 dump d.txt\n62 quit\n");
     const RunResult r = Run("QUENDRITH_SCRIPT=s.txt");
     ASSERT_EQ(r.status, 0) << r.err;
 
@@ -87,6 +88,8 @@ TEST_F(ScriptedRunTest, ShotDumpAndQuitEndCleanly) {
     // The game's own lines: still on the title screen.
     for (const char* line : {"\nscreen title\n", "\nzone -\n", "\nplayer -\n", "\ngame_clock ", "\nstage "})
         EXPECT_NE(dump.find(line), std::string::npos) << line << " in\n" << dump;
+    // The seed of the same frame, put before the dump, set the generator the dump reads.
+    EXPECT_NE(dump.find("\nrnd 4242\n"), std::string::npos) << dump;
 }
 
 // A normal run without a display ends at once, saying why and how to run without one, whether

@@ -47,6 +47,7 @@ TEST(RunScript, ParsesEveryCommand) {
         "9 shot shots/first frame.png\n"
         "9 dump dump 1.txt\r\n"
         "9 message A long line,\\sescaped\n"
+        "9 seed 2147483646\n"
         "1000000000 quit";
     const std::vector<RunEvent> want = {
         Event(0, RunCommand::Move, 0, 767),
@@ -61,11 +62,12 @@ TEST(RunScript, ParsesEveryCommand) {
         Event(9, RunCommand::Shot, 0, 0, "shots/first frame.png"),
         Event(9, RunCommand::Dump, 0, 0, "dump 1.txt"),
         Event(9, RunCommand::Message, 0, 0, "A long line, escaped"),
+        Event(9, RunCommand::Seed, 2'147'483'646),
         Event(1'000'000'000, RunCommand::Quit),
     };
     const std::vector<RunEvent> got = MustParse(script);
     ASSERT_EQ(got.size(), want.size());
-    const int lines[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    const int lines[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
     for (size_t i = 0; i < want.size(); ++i) {
         EXPECT_TRUE(plat::SameRunEvent(got[i], want[i]))
             << "event " << i << ": " << plat::FormatRunEvent(got[i]);
@@ -125,8 +127,7 @@ TEST(RunScript, RefusesBadLinesWithTheLineAndReason) {
         {"1 keyup -", "line 1: bad key code '-'"},
         {"1 keydown 0", "line 1: key code '0' out of range 1..255"},
         {"1 keyup 256", "line 1: key code '256' out of range 1..255"},
-        {"1 keydown 99999999999999999999",
-         "line 1: key code '99999999999999999999' out of range 1..255"},
+        {"1 keydown 99999999999999999999", "line 1: key code '99999999999999999999' out of range 1..255"},
         {"1 move 10", "line 1: missing y"},
         {"1 move", "line 1: missing x"},
         {"1 move 1024 0", "line 1: x '1024' out of range 0..1023"},
@@ -137,6 +138,10 @@ TEST(RunScript, RefusesBadLinesWithTheLineAndReason) {
         {"1 wheel 0", "line 1: wheel steps must not be 0"},
         {"1 wheel -1001", "line 1: wheel steps '-1001' out of range -1000..1000"},
         {"1 wheel 1.5", "line 1: bad wheel steps '1.5'"},
+        // A seed is a state the generator can hold: never 0 nor 2^31 - 1, which would stick it.
+        {"1 seed 0", "line 1: seed '0' out of range 1..2147483646"},
+        {"1 seed 2147483647", "line 1: seed '2147483647' out of range 1..2147483646"},
+        {"1 seed", "line 1: missing seed"},
         {"1 shot", "line 1: missing file name"},
         {"1 dump ", "line 1: empty file name"},
         {"1 dump    ", "line 1: empty file name"},
@@ -144,15 +149,13 @@ TEST(RunScript, RefusesBadLinesWithTheLineAndReason) {
         {"1 type", "line 1: missing text"},
         {"1 type ", "line 1: missing text"},
         {"1 type a\tb", "line 1: control byte 0x09 in the text (write it as an escape)"},
-        {std::string("1 type a\0b", 10),
-         "line 1: control byte 0x00 in the text (write it as an escape)"},
+        {std::string("1 type a\0b", 10), "line 1: control byte 0x00 in the text (write it as an escape)"},
         {"1 type \\q", "line 1: unknown escape '\\q'"},
         {"1 type abc\\", "line 1: unfinished escape at the end of the text"},
         {"1 type \\x4", "line 1: bad escape '\\x4' (\\x takes two hex digits)"},
         {"1 type \\xg0", "line 1: bad escape '\\xg0' (\\x takes two hex digits)"},
         {"1 type \\x00", "line 1: \\x00 is not a character"},
-        {"1 type ok\n2 type \x01",
-         "line 2: control byte 0x01 in the text (write it as an escape)"},
+        {"1 type ok\n2 type \x01", "line 2: control byte 0x01 in the text (write it as an escape)"},
     };
     for (const auto& c : cases) {
         std::vector<RunEvent> events;

@@ -18,34 +18,12 @@
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
+#include "support/silent_wav.h"
 #include "support/temp_folder.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
 
 namespace {
-
-// A silent WAV of `seconds`: 16-bit PCM, mono, 8,000 Hz.
-void Write_Wav(const std::filesystem::path& path, double seconds) {
-    const uint32_t data = uint32_t(seconds * 8000) * 2;
-    std::string b;
-    auto put = [&b](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) b.push_back(char((v >> (8 * i)) & 0xff));
-    };
-    b += "RIFF";
-    put(36 + data, 4);
-    b += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(8000, 4);
-    put(16000, 4);
-    put(2, 2);
-    put(16, 2);
-    b += "data";
-    put(data, 4);
-    b.append(data, '\0');
-    std::ofstream(path, std::ios::binary) << b;
-}
 
 class Ambience : public ::testing::Test {
 protected:
@@ -55,7 +33,7 @@ protected:
         ASSERT_TRUE(plat::SetAudioDriver("Null"));
         for (const char* name : {"day.wav", "night.wav", "atmos_rain.wav", "atmos_tstorm.wav", "local_rift_wind.wav",
                                  "local_river.wav", "bird.wav"}) {
-            Write_Wav(folder_.path() / name, 1.0);
+            Write_Silent_Wav(folder_.path() / name, 8000, 8000);
         }
         SNDpath = folder_.path().string() + "/";
         Map_Atmosphere_Day = "day.wav";

@@ -13,32 +13,10 @@
 #include "core/sound_requests.h"
 #include "sound/sound_cache.h"
 #include "support/game_state.h"
+#include "support/silent_wav.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-// A short silent WAV: 16-bit PCM, mono, 22,050 Hz, 100 frames.
-void Write_Wav(const std::filesystem::path& path) {
-    const uint32_t frames = 100, data = frames * 2;
-    std::string b;
-    auto put = [&b](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) b.push_back(char((v >> (8 * i)) & 0xff));
-    };
-    b += "RIFF";
-    put(36 + data, 4);
-    b += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(22050, 4);
-    put(22050 * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    b += "data";
-    put(data, 4);
-    b.append(data, '\0');
-    std::ofstream(path, std::ios::binary) << b;
-}
 
 const std::string kMissing = "*** Missing Sound! Please report this to Tarnwick Games: ";
 
@@ -52,8 +30,8 @@ protected:
         Reset_Game_State();
         std::filesystem::create_directories(folder_ / "sound");
         for (const char* name : {"sfx_scribble1.wav", "SFX_Portal.wav", "wolf_idle.wav", "Wolf_Idle.wav"})
-            Write_Wav(folder_ / "sound" / name);
-        Write_Wav(folder_ / "secret.wav");
+            Write_Silent_Wav(folder_ / "sound" / name, 100, 22050);
+        Write_Silent_Wav(folder_ / "secret.wav", 100, 22050);
         SNDpath = (folder_ / "sound").string() + "/";
         Sys.GameOption[OPTION_EFFECTS_VOLUME] = 80;
         TEntity& p = Test_Player("Hero", kPlayerTile, 20);

@@ -14,32 +14,10 @@
 #include "platform/audio.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
+#include "support/silent_wav.h"
 #include "support/temp_folder.h"
 
 namespace {
-
-// A silent WAV of `seconds`: 16-bit PCM, mono, 8,000 Hz.
-void Write_Wav(const std::filesystem::path& path, double seconds) {
-    const uint32_t data = uint32_t(seconds * 8000) * 2;
-    std::string b;
-    auto put = [&b](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) b.push_back(char((v >> (8 * i)) & 0xff));
-    };
-    b += "RIFF";
-    put(36 + data, 4);
-    b += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(8000, 4);
-    put(16000, 4);
-    put(2, 2);
-    put(16, 2);
-    b += "data";
-    put(data, 4);
-    b.append(data, '\0');
-    std::ofstream(path, std::ios::binary) << b;
-}
 
 // Tracks a, b and c of one second (c of two) in the music folder, and the combat music.
 class SoundEngineTest : public ::testing::Test {
@@ -49,10 +27,10 @@ protected:
         plat::SetAudioClock([this] { return now_ms_; });
         ASSERT_TRUE(plat::SetAudioDriver("Null"));
         std::filesystem::create_directories(folder_.path() / "music");
-        Write_Wav(folder_.path() / "music" / "a.wav", 1.0);
-        Write_Wav(folder_.path() / "music" / "b.wav", 1.0);
-        Write_Wav(folder_.path() / "music" / "c.wav", 2.0);
-        Write_Wav(folder_.path() / "battle.wav", 1.0);
+        Write_Silent_Wav(folder_.path() / "music" / "a.wav", 8000, 8000);
+        Write_Silent_Wav(folder_.path() / "music" / "b.wav", 8000, 8000);
+        Write_Silent_Wav(folder_.path() / "music" / "c.wav", 16000, 8000);
+        Write_Silent_Wav(folder_.path() / "battle.wav", 8000, 8000);
         MUSpath = (folder_.path() / "music").string() + "/";
         Sys.GameOption[OPTION_MUSIC_VOLUME] = 30;
         Sys.GameOption[OPTION_COMBAT_MUSIC] = 1;

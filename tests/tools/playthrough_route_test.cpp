@@ -26,7 +26,8 @@ TEST(PlayThroughRoute, WaitsAddUpAndShorthandsExpand) {
                    "+40 key 100 125\n"
                    "+40 click 320 279\n"
                    "+23 checkpoint 03_chest\n"
-                   "+1 type g\\s\n"),
+                   "+1 type g\\s\n"
+                   "+5 checkpoint 04_taken 1234567\n"),
               "# start\n"
               "0 move 250 430\n"
               "2 buttondown 1\n"
@@ -37,7 +38,10 @@ TEST(PlayThroughRoute, WaitsAddUpAndShorthandsExpand) {
               "214 buttonup 1\n"
               "237 dump 03_chest.txt\n"
               "237 shot 03_chest.png\n"
-              "238 type g\\s\n");
+              "238 type g\\s\n"
+              "243 dump 04_taken.txt\n"
+              "243 shot 04_taken.png\n"
+              "243 seed 1234567\n");
 }
 
 TEST(PlayThroughRoute, LinesNotUnderstoodAreRefusedWithTheirNumber) {
@@ -51,7 +55,9 @@ TEST(PlayThroughRoute, LinesNotUnderstoodAreRefusedWithTheirNumber) {
         {"+4\n", "line 1: a wait with no command"},
         {"+0 key 100\n", "line 1: key wants a key code and the frames it is held"},
         {"+0 click 10 y\n", "line 1: click wants the pointer's x and y"},
-        {"+0 checkpoint\n", "line 1: checkpoint wants one name"},
+        {"+0 checkpoint\n", "line 1: checkpoint wants a name and, if pinned, the generator's state"},
+        {"+0 checkpoint 06_wolf 0\n", "line 1: checkpoint wants a name and, if pinned, the generator's state"},
+        {"+0 checkpoint 06_wolf 12 13\n", "line 1: checkpoint wants a name and, if pinned, the generator's state"},
         {"+999999999 quit\n+2 quit\n", "line 2: frame 1000000001 is past the last frame a script may name"},
     };
     for (const auto& c : cases) {

@@ -56,11 +56,12 @@ bool Expand(Writer& out, long long at, const std::string& command) {
                out.Emit(at + kClickSettle + kClickHold, "buttonup 1");
     }
     if (name == "checkpoint") {
-        if (args.size() != 1) {
-            out.error = "checkpoint wants one name";
+        if (args.empty() || args.size() > 2 || (args.size() == 2 && Number(args[1]) < 1)) {
+            out.error = "checkpoint wants a name and, if pinned, the generator's state";
             return false;
         }
-        return out.Emit(at, "dump " + args[0] + ".txt") && out.Emit(at, "shot " + args[0] + ".png");
+        return out.Emit(at, "dump " + args[0] + ".txt") && out.Emit(at, "shot " + args[0] + ".png") &&
+               (args.size() == 1 || out.Emit(at, "seed " + args[1]));
     }
     if (name.empty()) {
         out.error = "a wait with no command";

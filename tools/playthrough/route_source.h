@@ -6,7 +6,12 @@
 // route starts at frame 0), then a command:
 //   key <code> <hold>     keydown <code>, and keyup <code> <hold> frames later
 //   click <x> <y>         move the pointer, press the left button 5 frames later, release 2 after
-//   checkpoint <name>     dump <name>.txt and shot <name>.png of the same frame
+//   checkpoint <name> [<state>]
+//                         dump <name>.txt and shot <name>.png of the same frame; with a state
+//                         (the "rnd" line of the checkpoint's dump when the route was made), then
+//                         seed <state>, which pins the game's generator there: a change that alters
+//                         the random draws of one stretch of the route leaves the stretches after
+//                         its next pinned checkpoint as they were
 //   anything else         a script command as it stands (move, keydown, type, buttondown, ...)
 #pragma once
 
