@@ -326,7 +326,9 @@ void Function_Keys() {
     if (Sys.CntlKey == CNTL_F1) Keyboard_Shortcut_List();
     if (Sys.CntlKey == CNTL_F2) Save_Game(1);
     if (Sys.CntlKey == CNTL_F3) Load_Game();
-    if (Sys.CntlKey == CNTL_F4) Display_Tip();
+    // In developer mode F4 is the developer's key that hurts the player while held; a tip's box
+    // opening on the same press would hold the game still and swallow it.
+    if (Sys.CntlKey == CNTL_F4 && Sys.DevMode != 1) Display_Tip();
 }
 
 // The developer-mode keys, while developer mode is on: Space moves the player onto the tile under

@@ -10,12 +10,12 @@ namespace {
 
 // The bar's frame: the outline runs from (LEFT, TOP) to (RIGHT, BOTTOM), both corners on it; the
 // bar itself lies one pixel inside it.
-constexpr int32_t BAR_LEFT = 10;
-constexpr int32_t BAR_TOP = 10;
-constexpr int32_t BAR_RIGHT = 260;
-constexpr int32_t BAR_BOTTOM = 20;
-constexpr int32_t BAR_WIDTH = 250;
-constexpr int32_t BAR_HEIGHT = 9;
+constexpr int32_t WAIT_BAR_LEFT = 10;
+constexpr int32_t WAIT_BAR_TOP = 10;
+constexpr int32_t WAIT_BAR_RIGHT = 260;
+constexpr int32_t WAIT_BAR_BOTTOM = 20;
+constexpr int32_t WAIT_BAR_WIDTH = 250;
+constexpr int32_t WAIT_BAR_HEIGHT = 9;
 constexpr int32_t SHADE_HEIGHT = 10;
 // The last step: the bar drawn full.
 constexpr int32_t BAR_FULL_STEP = WAIT_BAR_STEPS - 1;
@@ -23,16 +23,16 @@ constexpr int32_t BAR_FULL_STEP = WAIT_BAR_STEPS - 1;
 }  // namespace
 
 int32_t WaitBar() {
-    const float filled = float(BAR_WIDTH) / float(BAR_FULL_STEP) * float(Sys.barpos);
+    const float filled = float(WAIT_BAR_WIDTH) / float(BAR_FULL_STEP) * float(Sys.barpos);
 
     plat::SetColor(30, 0, 0);
-    plat::DrawRect(float(BAR_LEFT + 1), float(BAR_TOP + 1), float(BAR_WIDTH), float(BAR_HEIGHT));
+    plat::DrawRect(float(WAIT_BAR_LEFT + 1), float(WAIT_BAR_TOP + 1), float(WAIT_BAR_WIDTH), float(WAIT_BAR_HEIGHT));
     plat::SetColor(180, 0, 0);
-    plat::DrawRect(float(BAR_LEFT + 1), float(BAR_TOP + 1), filled, float(BAR_HEIGHT));
+    plat::DrawRect(float(WAIT_BAR_LEFT + 1), float(WAIT_BAR_TOP + 1), filled, float(WAIT_BAR_HEIGHT));
     // The shadow only under the empty bar: later steps draw over a frame that already has it.
-    if (Sys.barpos == 0) GUI_SHADE(BAR_LEFT, BAR_TOP, BAR_WIDTH, SHADE_HEIGHT);
+    if (Sys.barpos == 0) GUI_SHADE(WAIT_BAR_LEFT, WAIT_BAR_TOP, WAIT_BAR_WIDTH, SHADE_HEIGHT);
     plat::SetColor(255, 128, 0);
-    Draw_Box_Edges(float(BAR_LEFT), float(BAR_TOP), float(BAR_RIGHT), float(BAR_BOTTOM));
+    Draw_Box_Edges(float(WAIT_BAR_LEFT), float(WAIT_BAR_TOP), float(WAIT_BAR_RIGHT), float(WAIT_BAR_BOTTOM));
 
     Sys.barpos = Sys.barpos == BAR_FULL_STEP ? 0 : Sys.barpos + 1;
     plat::Flip();

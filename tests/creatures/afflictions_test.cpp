@@ -86,11 +86,9 @@ TEST_F(AfflictionsTest, CurseDecidesByAxiomProtectionAndWisdom) {
     const std::string atheist =
         "A curse was placed upon you, however as an atheist you find the idea absurd and suffer "
         "no effect.";
-    const std::string rebuked =
-        "A curse was placed upon you, but was rebuked by Protection From Curses!";
+    const std::string rebuked = "A curse was placed upon you, but was rebuked by Protection From Curses!";
     const std::string cursed = "[Wisdom check: FAILED!] You have been cursed!!";
-    const std::string avoided =
-        "[Wisdom check: SUCCESS!] Your Wisdom is strong and you have avoided being cursed!";
+    const std::string avoided = "[Wisdom check: SUCCESS!] Your Wisdom is strong and you have avoided being cursed!";
     struct Case {
         int32_t axiom, wisdom, protection, roll;
         std::string message;
@@ -98,13 +96,11 @@ TEST_F(AfflictionsTest, CurseDecidesByAxiomProtectionAndWisdom) {
         bool cursed;
     };
     const Case cases[] = {
-        {1, 0, 0, 50, atheist, 5, false},   // an atheist under any Wisdom
-        {5, 0, 7, 50, rebuked, 5, false},   // Protection From Curses
-        {3, 60, 0, 61, cursed, 2, true},    // the Virtuous roll up to 75
-        {3, 60, 0, 75, cursed, 2, true},
-        {3, 60, 0, 60, avoided, 5, false},  // equal to the Wisdom avoids
-        {5, 49, 0, 50, cursed, 2, true},
-        {4, 50, 0, 50, avoided, 5, false},  // 50 always avoids for the others
+        {1, 0, 0, 50, atheist, 5, false},                                     // an atheist under any Wisdom
+        {5, 0, 7, 50, rebuked, 5, false},                                     // Protection From Curses
+        {3, 60, 0, 61, cursed, 2, true},                                      // the Virtuous roll up to 75
+        {3, 60, 0, 75, cursed, 2, true},  {3, 60, 0, 60, avoided, 5, false},  // equal to the Wisdom avoids
+        {5, 49, 0, 50, cursed, 2, true},  {4, 50, 0, 50, avoided, 5, false},  // 50 always avoids for the others
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message + " roll " + std::to_string(c.roll));
@@ -114,8 +110,14 @@ TEST_F(AfflictionsTest, CurseDecidesByAxiomProtectionAndWisdom) {
         p->NET_ATT[6] = c.wisdom;
         p->Effect[2] = c.protection;
         const int32_t top = c.axiom == 3 ? 75 : 50;
-        // The roll is drawn first in every case, also when nothing can come of it.
-        const int32_t after = Seed_Where([&] { return Rand(1, top) == c.roll; });
+        // The roll is drawn first in every case, also when nothing can come of it; the shower over a cursed hero takes
+        // its draws after the roll.
+        const int32_t after = Seed_Where([&] {
+            if (Rand(1, top) != c.roll) return false;
+            if (c.cursed) Add_Effect("Shower", p->Tile, 1);
+            FX_List.Clear();
+            return true;
+        });
         EXPECT_EQ(Curse(*p), 0);
         EXPECT_EQ(RndSeed(), after);
         EXPECT_EQ(Log(), (std::vector<Line>{{c.message, c.colour}}));
@@ -170,9 +172,7 @@ TEST_F(AfflictionsTest, DiseaseSaveMustBeStrictlyBelowTheResistance) {
     // 99 is below 100: avoided, nothing else.
     Seed_Where([] { return Rand(1, 100) == 99; });
     Catch_Disease(*p, 9);
-    EXPECT_EQ(Log(), (std::vector<Line>{
-                          {"[Save vs Disease: SUCCESS!] You have successfully avoided Bloodboil.",
-                           4}}));
+    EXPECT_EQ(Log(), (std::vector<Line>{{"[Save vs Disease: SUCCESS!] You have successfully avoided Bloodboil.", 4}}));
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_BLOODBOIL), 0);
     EXPECT_EQ(CheckBit(Sys.Challenges, 9), 1);
 
@@ -181,12 +181,10 @@ TEST_F(AfflictionsTest, DiseaseSaveMustBeStrictlyBelowTheResistance) {
     p->NET_DIS_RESIST = 100;
     Seed_Where([] { return Rand(1, 100) == 100; });
     Catch_Disease(*p, 9);
-    EXPECT_EQ(Log(),
-              (std::vector<Line>{
-                  {"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2},
-                  {"Challenge Failed: The Immaculate (you have contracted a disease or have been "
-                   "cursed)",
-                   2}}));
+    EXPECT_EQ(Log(), (std::vector<Line>{{"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2},
+                                        {"Challenge Failed: The Immaculate (you have contracted a disease or have been "
+                                         "cursed)",
+                                         2}}));
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_BLOODBOIL), 1);
     EXPECT_EQ(CheckBit(Sys.Challenges, 9), 0);
     EXPECT_EQ(CheckBit(Sys.Challenges, 8), 1);
@@ -217,20 +215,16 @@ TEST_F(AfflictionsTest, UnnamedDiseaseIsPickedByTheLevelBands) {
     p->NET_DIS_RESIST = 0;
     struct Case {
         int32_t level;
-        int32_t id;  // the id passed: none of the five diseases
+        int32_t id;                    // the id passed: none of the five diseases
         std::array<int32_t, 4> picks;  // the draws of the bands the level reaches, 0 for none
         int32_t disease;
     };
     const Case cases[] = {
         {1, 0, {0, 0, 0, 0}, 7},  // no band: the first disease of the table, and no pick drawn
-        {3, 42, {0, 0, 0, 0}, 7},
-        {4, 0, {8, 0, 0, 0}, 8},
-        {8, 0, {7, 9, 0, 0}, 9},  // the last draw counts
-        {13, -3, {8, 9, 10, 11}, 11},
-        {13, 12, {7, 8, 9, 10}, 10},
+        {3, 42, {0, 0, 0, 0}, 7},     {4, 0, {8, 0, 0, 0}, 8},     {8, 0, {7, 9, 0, 0}, 9},  // the last draw counts
+        {13, -3, {8, 9, 10, 11}, 11}, {13, 12, {7, 8, 9, 10}, 10},
     };
-    const std::array<std::pair<int32_t, int32_t>, 4> bands = {
-        {{7, 8}, {8, 9}, {9, 10}, {10, 11}}};
+    const std::array<std::pair<int32_t, int32_t>, 4> bands = {{{7, 8}, {8, 9}, {9, 10}, {10, 11}}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         Reset_Message_Log_Globals();
@@ -238,16 +232,16 @@ TEST_F(AfflictionsTest, UnnamedDiseaseIsPickedByTheLevelBands) {
         p->Current_Level = c.level;
         const int32_t after = Seed_Where([&] {
             for (size_t i = 0; i < 4; ++i)
-                if (c.picks[i] != 0 && Rand(bands[i].first, bands[i].second) != c.picks[i])
-                    return false;
+                if (c.picks[i] != 0 && Rand(bands[i].first, bands[i].second) != c.picks[i]) return false;
             return Rand(1, 100) >= 0;
         });
         Catch_Disease(*p, c.id);
         EXPECT_EQ(RndSeed(), after);
         EXPECT_EQ(p->FLAG & 0xfc0, 1 << c.disease);  // the stats pass owns the other bits
-        EXPECT_EQ(Log(), (std::vector<Line>{{"[Save vs Disease: FAILED!] You have caught '" +
-                                                 DiseaseName[size_t(c.disease - 7)] + "'!",
-                                             2}}));
+        EXPECT_EQ(
+            Log(),
+            (std::vector<Line>{
+                {"[Save vs Disease: FAILED!] You have caught '" + DiseaseName[size_t(c.disease - 7)] + "'!", 2}}));
     }
 }
 
@@ -261,8 +255,7 @@ TEST_F(AfflictionsTest, PickedDiseaseMayBeOneAlreadyCarried) {
         return Rand(8, 9) == 9 && Rand(1, 100) >= 30;
     });
     Catch_Disease(*p, 0);
-    EXPECT_EQ(Log(),
-              (std::vector<Line>{{"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2}}));
+    EXPECT_EQ(Log(), (std::vector<Line>{{"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2}}));
     EXPECT_EQ(p->FLAG & 0xfc0, 1 << EFLAG_BLOODBOIL);
     EXPECT_EQ(CheckBit(Sys.Challenges, 9), 0);
 }
@@ -286,8 +279,7 @@ TEST_F(AfflictionsTest, CureDiseaseReachesBitsSevenToLevelPlusSevenButNotBeyondE
         {3, 0x500, 0x000, {"Deadman's Thirst", "Brain Mold"}},
         {3, 0x800, 0x800, {}},
         {6, all, 0, {"Tapeworms", "Deadman's Thirst", "Bloodboil", "Brain Mold", "The Shambles"}},
-        {INT32_MAX, all, 0,
-         {"Tapeworms", "Deadman's Thirst", "Bloodboil", "Brain Mold", "The Shambles"}},
+        {INT32_MAX, all, 0, {"Tapeworms", "Deadman's Thirst", "Bloodboil", "Brain Mold", "The Shambles"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -296,8 +288,7 @@ TEST_F(AfflictionsTest, CureDiseaseReachesBitsSevenToLevelPlusSevenButNotBeyondE
         Cure_Disease(*p, c.level);
         EXPECT_EQ(p->FLAG & (all | others), c.after | others);
         std::vector<Line> expected;
-        for (const std::string& name : c.cured)
-            expected.push_back({name + " has been eliminated from your body.", 5});
+        for (const std::string& name : c.cured) expected.push_back({name + " has been eliminated from your body.", 5});
         EXPECT_EQ(Log(), expected);
     }
 }
@@ -306,8 +297,7 @@ TEST_F(AfflictionsTest, CureDiseaseReachesBitsSevenToLevelPlusSevenButNotBeyondE
 
 TEST_F(AfflictionsTest, CurePoisonRemovesTurnsAndDosesByLevel) {
     const std::string all = "You have removed all toxins from your bloodstream.";
-    const std::string reduced =
-        "The toxins in your bloodstream have been reduced, but you are still poisoned.";
+    const std::string reduced = "The toxins in your bloodstream have been reduced, but you are still poisoned.";
     struct Case {
         int32_t level, turns, doses;
         int32_t turns_after, doses_after;
@@ -316,13 +306,14 @@ TEST_F(AfflictionsTest, CurePoisonRemovesTurnsAndDosesByLevel) {
     };
     const Case cases[] = {
         {2, 25, 3, 5, 2, reduced, 1},
-        {2, 20, 3, 0, 0, all, 5},    // not greater than the turns removed: all gone
+        {2, 20, 3, 0, 0, all, 5},       // not greater than the turns removed: all gone
         {1, 50, 1, 40, 1, reduced, 1},  // never below one dose while poisoned
         {3, 41, 2, 1, 1, reduced, 1},
         {4, 81, 5, 1, 2, reduced, 1},
         {5, 160, 9, 0, 0, all, 5},
         {6, 321, 9, 1, 4, reduced, 1},
-        {7, 30, 0, 30, 1, reduced, 1},  // outside 1 to 6: nothing removed, doses raised to 1
+        {7, 30, 0, 30, 1, reduced, 1},  // outside 1 to 6: nothing removed, doses raised
+                                        // to 1
         {0, 30, 2, 30, 2, reduced, 1},
     };
     for (const Case& c : cases) {
@@ -340,8 +331,7 @@ TEST_F(AfflictionsTest, CurePoisonRemovesTurnsAndDosesByLevel) {
 TEST_F(AfflictionsTest, CurePoisonOnTheUnpoisonedHasNoEffect) {
     p->Effect_Level[5] = 3;
     Cure_Poison(*p, 6);
-    EXPECT_EQ(Log(), (std::vector<Line>{
-                          {"You are not currently poisoned. This has no effect on you.", 1}}));
+    EXPECT_EQ(Log(), (std::vector<Line>{{"You are not currently poisoned. This has no effect on you.", 1}}));
     EXPECT_EQ(p->Effect[5], 0);
     EXPECT_EQ(p->Effect_Level[5], 3);
 }

@@ -193,6 +193,7 @@ TEST_F(SpecialAbilitiesTest, SavesAgainstMagickAlike) {
                 SeedRnd(seed);
                 if (a.id == 28) {
                     Add_Effect("Trapkill", c->Tile, 0);
+                    Add_Effect("Sparkles", Player->Tile, 2);
                     Add_Effect("MagSparks", Player->Tile, 5);
                     FX_List.Clear();
                 }

@@ -133,8 +133,9 @@ TEST_F(CharEditorRun, AHandMadeHeroIntoPlay) {
     click(500, 386);
     // One letter a frame, as a hand types: the frame's present takes a character too.
     for (int i = 0; i < 4; ++i) run += At(f + i, std::string("type ") + "Mira"[i]);
-    run += At(f + 6, "move 200 475") + At(f + 9, "shot points.png");
-    f += 12;
+    // The shot once the new skills' bursts have faded from over their badges.
+    run += At(f + 6, "move 200 475") + At(f + 60, "shot points.png");
+    f += 63;
     run += At(f, "move 720 500") + At(f + 1, "buttondown 1") + At(f + 2, "buttonup 1") +
            At(f + 5, "shot exit_question.png") + At(f + 7, "type y");
     f += 8;

@@ -25,6 +25,7 @@
 #include "support/temp_folder.h"
 #include "turn/stage.h"
 #include "turn_fixture.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
@@ -137,20 +138,29 @@ TEST_F(UpkeepTest, FuseTakesOneAndPlainFloorNothing) {
     keg->Tile = keg_tile;
     keg->HP = keg->MAX_HP = 5;
     Ext_Tile_List.AddLast(keg);
-    for (const int32_t t : {keg_tile, floor_tile}) {
-        auto fire = std::make_shared<TFire_Tile>();
-        fire->Tile = t;
-        fire->Duration = 5;
-        Fire_List.AddLast(fire);
-    }
-    const int32_t next = Peek({{1, 1000}})[0];
-    EndOfTurn(1);
-    EXPECT_EQ(keg->HP, 4);
-    EndOfTurn(1);
-    EXPECT_EQ(keg->HP, 3);
+    // Two passes with fires on the keg and, when asked, the floor; the generator's state after.
+    const auto burn = [&](bool floor_fire) {
+        keg->HP = 5;
+        Fire_List.Clear();
+        FX_List.Clear();
+        for (const int32_t t : {keg_tile, floor_tile}) {
+            if (t == floor_tile && !floor_fire) continue;
+            auto fire = std::make_shared<TFire_Tile>();
+            fire->Tile = t;
+            fire->Duration = 5;
+            Fire_List.AddLast(fire);
+        }
+        SeedRnd(RND_DEFAULT_SEED);
+        EndOfTurn(1);
+        EXPECT_EQ(keg->HP, 4);
+        EndOfTurn(1);
+        EXPECT_EQ(keg->HP, 3);
+        return RndSeed();
+    };
+    // The keg's chips take their draws; the floor's fire adds none.
+    const int32_t keg_alone = burn(false);
+    EXPECT_EQ(burn(true), keg_alone);
     EXPECT_EQ(Fire_List.Count(), 2);
-    // The keg's shake and chips draw nothing either: the generator is where it was.
-    EXPECT_EQ(Rand(1, 1000), next);
 }
 
 // A keg set down by a script with its fuse lit goes off in the fifth upkeep pass, not before,

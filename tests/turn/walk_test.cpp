@@ -19,6 +19,7 @@
 #include "turn/disarm.h"
 #include "turn/turn_fixture.h"
 #include "ui/pointer.h"
+#include "world/effects.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -343,7 +344,13 @@ TEST_F(WalkTest, SwampLeeches) {
         SetUp();
         Map_Tile[size_t(Player->Tile)].Base = BASE_SWAMP;
         if (infected) SetBit(Player->FLAG, EFLAG_BLOODBOIL);
-        Seed_Where([] { return Rand(1, LEECH_CHANCE) == LEECH_ROLL; });
+        // The mud's splash takes its draws before the roll.
+        const int32_t left = Player->Tile;
+        Seed_Where([left] {
+            Add_Effect("Footsplash", left, SPLASH_MUD);
+            FX_List.Clear();
+            return Rand(1, LEECH_CHANCE) == LEECH_ROLL;
+        });
         Walk(FACING_E);
         Expect_Step(FACING_E, T(50, 100));
         EXPECT_TRUE(CheckBit(Map_Tile[size_t(T(50, 100))].Flag, TFLAG_PARTICLES));
