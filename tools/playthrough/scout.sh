@@ -15,12 +15,13 @@ set -eu
 [ $# -ge 1 ] || { echo "usage: $0 <checkpoint> [steps]" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
-grep -q "checkpoint $1\$" tests/playthrough/route.src || { echo "no checkpoint $1 in route.src" >&2; exit 2; }
+grep -Eq "checkpoint $1( [0-9]+)?\$" tests/playthrough/route.src || { echo "no checkpoint $1 in route.src" >&2; exit 2; }
 cmake --preset release >/dev/null
 cmake --build --preset release -j 3
 out=$(mktemp -d "${TMPDIR:-/tmp}/quendrith-scout.XXXXXX")
 mkdir -p "$out/userdata"
-awk -v stop="checkpoint $1" '{ print } index($0, stop) && substr($0, length($0) - length(stop) + 1) == stop { exit }' \
+# Up to and with the checkpoint's line (and so its pinned state, if it has one).
+awk -v stop="$1" '{ print } $2 == "checkpoint" && $3 == stop { exit }' \
     tests/playthrough/route.src >"$out/scout.src"
 if [ $# -ge 2 ]; then cat "$2" >>"$out/scout.src"; fi
 printf '+1 quit\n+9 type e\n' >>"$out/scout.src"
