@@ -12,7 +12,7 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 cmake --preset release >/dev/null
-cmake --build --preset release -j 3
+cmake --build --preset release -j 3 --target quendrith make_playthrough_route
 out=$(mktemp -d "${TMPDIR:-/tmp}/quendrith-pin.XXXXXX")
 mkdir -p "$out/userdata"
 cp tests/playthrough/route.src "$out/pin.src"

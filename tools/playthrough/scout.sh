@@ -17,7 +17,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 grep -Eq "checkpoint $1( [0-9]+)?\$" tests/playthrough/route.src || { echo "no checkpoint $1 in route.src" >&2; exit 2; }
 cmake --preset release >/dev/null
-cmake --build --preset release -j 3
+cmake --build --preset release -j 3 --target quendrith make_playthrough_route
 out=$(mktemp -d "${TMPDIR:-/tmp}/quendrith-scout.XXXXXX")
 mkdir -p "$out/userdata"
 # Up to and with the checkpoint's line (and so its pinned state, if it has one).
