@@ -477,7 +477,8 @@ TEST_F(ScriptKeywords4Spell, SpellCastsAtOnceAndRefusesNamesAndLevelsOutsideTheT
     EXPECT_EQ(log.back(), kAfter);
     EXPECT_EQ(Player->Current_MP, -Master_Spell[1]->Mana_Cost(2));
     EXPECT_FALSE(Player->Casting_Spell);
-    for (const std::string& bad : std::vector<std::string>{"spell (No Such Spell) 1", "spell (" + name + ") 0", "spell (" + name + ") 7"})
+    for (const std::string& bad :
+         std::vector<std::string>{"spell (No Such Spell) 1", "spell (" + name + ") 0", "spell (" + name + ") 7"})
         EXPECT_EQ(Run(bad), Lines{kScriptError}) << bad;
 }
 

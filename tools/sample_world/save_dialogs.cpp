@@ -73,9 +73,11 @@ void Dialog(const std::string& path, const std::string& title, uint32_t seed) {
             if (d < 4) pm.WritePixel(x, y, Argb(Scale(kDialogWood, x == d || y == d ? 1.35 : 0.6)));
         }
     // The list: a dark panel with a faint line under every row.
-    Fill(pm, kListLeft - 2, kListTop - 2, kListRight - kListLeft + 4, kListBottom - kListTop + 4, Scale(kListPaper, 0.6));
+    Fill(pm, kListLeft - 2, kListTop - 2, kListRight - kListLeft + 4, kListBottom - kListTop + 4,
+         Scale(kListPaper, 0.6));
     Fill(pm, kListLeft, kListTop, kListRight - kListLeft, kListBottom - kListTop + 1, kListPaper);
-    for (int row = 1; row < 20; ++row) Fill(pm, kListLeft + 4, kListTop + row * kRowStep - 1, kListRight - kListLeft - 8, 1, kRowLine);
+    for (int row = 1; row < 20; ++row)
+        Fill(pm, kListLeft + 4, kListTop + row * kRowStep - 1, kListRight - kListLeft - 8, 1, kRowLine);
     // Slot numbers down the left of the list, as notches.
     for (int row = 0; row < 20; ++row)
         Fill(pm, kListLeft - 14, kListTop + row * kRowStep + 7, 6, 5, Scale(kTitleGold, row == 0 ? 1.0 : 0.6));
