@@ -22,9 +22,6 @@
 
 namespace {
 
-// The screen centre the paper stands on.
-constexpr int32_t SCREEN_MID_X = 512;
-constexpr int32_t SCREEN_MID_Y = 384;
 // Rows on the paper: the prompt below its top, the typed text and the quill above its bottom.
 constexpr int32_t PROMPT_DOWN = 30;
 constexpr int32_t TEXT_UP = 95;
@@ -32,8 +29,8 @@ constexpr int32_t QUILL_UP = 130;
 // The ink of both texts.
 constexpr int32_t INK = 5;
 // The quill shows for the first half of every second of the 10 Hz clock.
-constexpr int32_t QUILL_BLINK_TICKS = 10;
-constexpr int32_t QUILL_SHOWN_TICKS = 5;
+constexpr int32_t ENTRY_QUILL_BLINK_TICKS = 10;
+constexpr int32_t ENTRY_QUILL_SHOWN_TICKS = 5;
 // The entry font: the game's own face for English, the face of every script for the others.
 constexpr int32_t ENGLISH_FONT_SIZE = 20;
 constexpr int32_t OTHER_FONT_SIZE = 18;
@@ -72,8 +69,9 @@ TTextEntryWindow Open_Window(const std::string& prompt) {
                                    : plat::LoadFont("incbin::resources/unifont.ttf", OTHER_FONT_SIZE, false);
     w.W = w.paper ? plat::ImageWidth(w.paper) : 0;
     w.H = w.paper ? plat::ImageHeight(w.paper) : 0;
-    w.L = SCREEN_MID_X - w.W / 2;
-    w.T = SCREEN_MID_Y - w.H / 2;
+    // The paper stands on the screen's centre.
+    w.L = SCREEN_W / 2 - w.W / 2;
+    w.T = SCREEN_H / 2 - w.H / 2;
     w.quill = Load_Entry_Image("quill.png");
     w.scribble1 = Load_Entry_Sound("sfx_scribble1.wav");
     w.scribble2 = Load_Entry_Sound("sfx_scribble2.wav");
@@ -86,7 +84,7 @@ void Draw_Window(const TTextEntryWindow& w) {
     plat::SetColor(255, 255, 255);
     plat::DrawImage(w.paper, float(w.L), float(w.T));
     const int32_t tw = plat::TextWidth(Sys.user_input);
-    const bool quill_shown = !Sys._10hz || Sys._10hz->Ticks() % QUILL_BLINK_TICKS < QUILL_SHOWN_TICKS;
+    const bool quill_shown = !Sys._10hz || Sys._10hz->Ticks() % ENTRY_QUILL_BLINK_TICKS < ENTRY_QUILL_SHOWN_TICKS;
     if (quill_shown) plat::DrawImage(w.quill, float(w.L + w.W / 2 + tw / 2), float(w.T + w.H - QUILL_UP));
     plat::SetColor(INK, INK, INK);
     plat::DrawText(w.prompt, float(w.L + w.W / 2 - plat::TextWidth(w.prompt) / 2), float(w.T + PROMPT_DOWN));
