@@ -54,6 +54,10 @@ SampleZone With_Ruin(SampleZone zone);
 // last of them start and finish the quest of the waystones; zone_waystones.cpp.
 std::vector<SampleZone> With_Waystones(std::vector<SampleZone> zones);
 
+// "4949" with the glade's wise woman and old stones, whose scripts show the last keywords of the
+// interpreter; zone_keyword_glade.cpp.
+SampleZone With_Keyword_Glade(SampleZone zone);
+
 // maps/: "<name>.map" and "<name>.ent" of every sample zone.
 void MakeZones(const std::string& maps_dir);
 
