@@ -1,7 +1,8 @@
 // The script interpreter over arbitrary script text, on a small fixture zone with a player, an
 // inventory, a chest, a keg and a lever: every run ends, nothing reads outside the token list or
-// the zone, and no command faults. Message boxes are answered from the input; an answer may run
-// the text again inside the box, so runs nest (the depth limit ends the chain).
+// the zone, and no command faults. Message boxes and the text-entry window are answered from the
+// input; a box's answer may run the text again inside the box, so runs nest (the depth limit ends
+// the chain).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "model/item.h"
 #include "platform/audio.h"
 #include "script/parse_script.h"
+#include "script/text_entry.h"
 #include "ui/message_box.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
@@ -74,6 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return int32_t(b % 3);
     });
+    // The typed answer: the input's bytes from where the boxes' answers stand, a few at a time.
+    Set_Text_Entry_Answer([](const std::string&) {
+        std::string typed;
+        for (size_t n = 0; n < 8 && !Text.empty(); ++n) typed += Text[Answer_At++ % Text.size()];
+        return typed;
+    });
     try {
         Parse_Script(Text, 5052, 0, 1);
         Parse_Script("", 5052, 3, 0);
@@ -81,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The creature table is missing on purpose: the game ends such a run with its fatal notice.
     }
     Set_MSGBox_Answer(nullptr);
+    Set_Text_Entry_Answer(nullptr);
     // The input takes what it made with it. A run that frees as much as it allocated skips
     // libFuzzer's leak check, a scan of the whole heap that otherwise follows nearly every input
     // and took about nine tenths of the time; a run that really leaks is still checked.

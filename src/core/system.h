@@ -90,6 +90,8 @@ inline constexpr int32_t CHALLENGE_JACK_OF_ALL_TRADES = 13;
 // Story flags kept in TSystem::Quest beside the quest states.
 inline constexpr int32_t QUEST_FLAG_CRUX_LIFTED = 125;       // the Crux of Terra was picked up
 inline constexpr int32_t QUEST_FLAG_AKADAI_HEAD_HINT = 126;  // the withered head's hint was given
+// Entry QUEST_SKILL_BOOK_MARKS + skill id (200 to 225) is 1 once a book of that skill was read.
+inline constexpr int32_t QUEST_SKILL_BOOK_MARKS = 199;
 
 class TSystem {
 public:

@@ -50,6 +50,7 @@
 #include "script/screen_fade.h"
 #include "script/story_events.h"
 #include "script/story_scene.h"
+#include "script/text_entry.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "turn/disarm.h"
@@ -94,6 +95,7 @@ void Reset_Running_Game() {
     Reset_Story_Scene_Globals();
     Reset_Story_Event_Globals();
     Reset_Conversation_Globals();
+    Reset_Text_Entry_Globals();
     Reset_Narrative_Globals();
     Reset_Screen_Fade();
     // The zone.

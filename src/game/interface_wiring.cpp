@@ -229,6 +229,15 @@ void Travel_To_Zone(const std::string& name, int32_t tile) {
     Load_Zone(name, tile, ZONE_TRAVEL);
 }
 
+// "spell": the player casts the named spell of the table at once, as at the strike of a cast.
+bool Cast_Scripted_Spell(const std::string& name, int32_t level) {
+    std::shared_ptr<TSpell> spell = TSpell::Fetch_Spell(name, level);
+    if (!spell || !Player) return false;
+    Player->Casting_Spell = std::move(spell);
+    Spell_Effect(*Player, 0);
+    return true;
+}
+
 // The pointer as the pack-slot rule reads it; false while there is no pointer.
 bool Pack_Pointer(TPackPointer& p) {
     if (!Pointer) return false;
@@ -318,6 +327,7 @@ void Connect_Interface() {
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
     script_hooks.travel_to_zone = &Travel_To_Zone;
     script_hooks.spell_facts = &Spell_Facts;
+    script_hooks.cast_spell = &Cast_Scripted_Spell;
     script_hooks.show_rank = &Rank;
     script_hooks.update_atmosphere = &Update_Atmosphere;
     script_hooks.update_sound_engine = &Update_Sound_Engine;

@@ -50,6 +50,7 @@ inline constexpr int32_t ACTION_SWAP = 16;
 inline constexpr int32_t STORE_FULL = 1000;
 
 // Values of TEntity::Mobility that the rules test.
+inline constexpr int32_t MOBILITY_WANDERS = 1;  // steps by itself
 inline constexpr int32_t MOBILITY_STAYS = 2;  // keeps its place until attacked
 
 // Pictures of the player's sheet within a facing's row: 0 to 9 walking, 11 and 12 standing.

@@ -81,6 +81,41 @@ TScriptEnd Cmd_Full_Restore(TScriptRun& run);
 // "cure_ailment": the first of the diseases, the concussion and the broken arms that the player
 // suffers from is cured, with the elixir's line, effects and sound.
 TScriptEnd Cmd_Cure_Ailment(TScriptRun& run);
+// "learn_recipe" n: recipe n into the recipe book (99: every recipe, and the run ends);
+// "learn_skill" skill: a skill book's lesson, once per game and skill (read before: the run ends).
+TScriptEnd Cmd_Learn_Recipe(TScriptRun& run);
+TScriptEnd Cmd_Learn_Skill(TScriptRun& run);
+// "npc_die" kind: every creature of the kind dies; "npc_alignment" kind alignment: their attitude
+// (hostile frees one that keeps its place); "remove_npc" kind: they leave the zone, no death.
+TScriptEnd Cmd_Npc_Die(TScriptRun& run);
+TScriptEnd Cmd_Npc_Alignment(TScriptRun& run);
+TScriptEnd Cmd_Remove_Npc(TScriptRun& run);
+// "player_bonus" kind amount: points for the next level-up (kind 1 attribute, else skill);
+// "poison" duration; "player_face" direction 1 to 8; "trauma" amount: plain injury;
+// "updatezones": the player's neighbourhood from its place.
+TScriptEnd Cmd_Player_Bonus(TScriptRun& run);
+TScriptEnd Cmd_Poison(TScriptRun& run);
+TScriptEnd Cmd_Player_Face(TScriptRun& run);
+TScriptEnd Cmd_Trauma(TScriptRun& run);
+TScriptEnd Cmd_Updatezones(TScriptRun& run);
+// "open_port" tile, "remove_barrier" tile; "toggle_basedecal" tile: its floor decal one up while
+// the running object's state is 5, else one down; "trap" (one token skipped): the running
+// object's trap sprung with no victim; "reload": the zone read again, then one turn.
+TScriptEnd Cmd_Open_Port(TScriptRun& run);
+TScriptEnd Cmd_Remove_Barrier(TScriptRun& run);
+TScriptEnd Cmd_Toggle_Basedecal(TScriptRun& run);
+TScriptEnd Cmd_Trap(TScriptRun& run);
+TScriptEnd Cmd_Reload(TScriptRun& run);
+// "time": the time of day in the log; "reset": every quest state and conversation flag cleared;
+// "weather_report": the forecast in a message box.
+TScriptEnd Cmd_Time(TScriptRun& run);
+TScriptEnd Cmd_Reset(TScriptRun& run);
+TScriptEnd Cmd_Weather_Report(TScriptRun& run);
+// "spell" name level: the player casts the spell at once (levels 1 to 6); "roll": the gambling
+// die thrown for show; "user_input" prompt: the text-entry window.
+TScriptEnd Cmd_Spell(TScriptRun& run);
+TScriptEnd Cmd_Roll(TScriptRun& run);
+TScriptEnd Cmd_User_Input(TScriptRun& run);
 // "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
 // player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);

@@ -27,6 +27,9 @@ struct TScriptHooks {
     void (*load_zone_in_place)(const std::string& name) = nullptr;
     // Travels to the zone `name` (Load_Zone in travel mode) arriving by `tile`: "map_port".
     void (*travel_to_zone)(const std::string& name, int32_t tile) = nullptr;
+    // The player casts the spell of the spell table named `name` at `level` at once, with no test
+    // and no target: "spell". False when no spell of the table bears the name.
+    bool (*cast_spell)(const std::string& name, int32_t level) = nullptr;
     // Closes the spell book window when it is open: a conversation starts.
     void (*close_spell_book)() = nullptr;
     // Pause and resume the sound engine's own channels around the dramatic cue.

@@ -1,10 +1,13 @@
-// The save and load dialogs' pictures and the name entry's sounds.
+// The save and load dialogs' pictures and the name entry's sounds, and the paper of the script's
+// text-entry window, which the same quill writes on.
 //
 // Sizes and the places the game reads from them:
 //   save_dialog.png, load_dialog.png 512 x 512: the slot list, 20 rows of 19 pixels from row 99
 //     down to row 479, between columns 161 and 485 (the game draws the labels from column 167,
 //     the date and time up to column 470 or 482); a title above it.
 //   quill.png 14 x 22: the typing cursor, its nib at the bottom left.
+//   input_paper.png 420 x 220: the text-entry sheet; the game writes the prompt 30 pixels below its
+//     top and the typed text 95 pixels above its bottom, on the ruled line drawn there.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -70,9 +73,11 @@ void Dialog(const std::string& path, const std::string& title, uint32_t seed) {
             if (d < 4) pm.WritePixel(x, y, Argb(Scale(kDialogWood, x == d || y == d ? 1.35 : 0.6)));
         }
     // The list: a dark panel with a faint line under every row.
-    Fill(pm, kListLeft - 2, kListTop - 2, kListRight - kListLeft + 4, kListBottom - kListTop + 4, Scale(kListPaper, 0.6));
+    Fill(pm, kListLeft - 2, kListTop - 2, kListRight - kListLeft + 4, kListBottom - kListTop + 4,
+         Scale(kListPaper, 0.6));
     Fill(pm, kListLeft, kListTop, kListRight - kListLeft, kListBottom - kListTop + 1, kListPaper);
-    for (int row = 1; row < 20; ++row) Fill(pm, kListLeft + 4, kListTop + row * kRowStep - 1, kListRight - kListLeft - 8, 1, kRowLine);
+    for (int row = 1; row < 20; ++row)
+        Fill(pm, kListLeft + 4, kListTop + row * kRowStep - 1, kListRight - kListLeft - 8, 1, kRowLine);
     // Slot numbers down the left of the list, as notches.
     for (int row = 0; row < 20; ++row)
         Fill(pm, kListLeft - 14, kListTop + row * kRowStep + 7, 6, 5, Scale(kTitleGold, row == 0 ? 1.0 : 0.6));
@@ -91,6 +96,20 @@ void Quill(const std::string& path) {
     SavePicture(pm, path);
 }
 
+// The text-entry sheet: parchment darkening towards its edges, a ruled line under the typed text.
+void Input_Paper(const std::string& path) {
+    constexpr int kW = 420, kH = 220, kTextUp = 95, kTextHeight = 24, kMargin = 40;
+    plat::Pixmap pm(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const double edge = std::min({x, y, kW - 1 - x, kH - 1 - y}) / 24.0;
+            const double shade = 0.78 + 0.22 * std::min(1.0, edge);
+            pm.WritePixel(x, y, Argb(Rgb{int(232 * shade), int(214 * shade), int(170 * shade)}));
+        }
+    Fill(pm, kMargin, kH - kTextUp + kTextHeight, kW - 2 * kMargin, 1, Rgb{150, 120, 90});
+    SavePicture(pm, path);
+}
+
 // A quill's scratch on paper: a burst of bright filtered noise.
 Samples Scribble(double length, uint32_t seed) {
     Samples s = Silence(length);
@@ -106,6 +125,7 @@ void MakeSaveDialogPictures(const std::string& gfx_dir) {
     Dialog(gfx_dir + "save_dialog.png", "SAVE GAME", 61);
     Dialog(gfx_dir + "load_dialog.png", "LOAD GAME", 62);
     Quill(gfx_dir + "quill.png");
+    Input_Paper(gfx_dir + "input_paper.png");
 }
 
 void MakeSaveSounds(const std::string& sound_dir) {

@@ -5,7 +5,8 @@
 
 namespace sample {
 
-// "save_dialog.png" and "load_dialog.png" (512 x 512) and "quill.png" into the graphics folder.
+// "save_dialog.png" and "load_dialog.png" (512 x 512), "quill.png" and the text-entry window's
+// "input_paper.png" into the graphics folder.
 void MakeSaveDialogPictures(const std::string& gfx_dir);
 // "sfx_scribble1.wav" and "sfx_scribble2.wav" into the sound folder (the erasing sound
 // "2_pickup.wav" is the magic assets').

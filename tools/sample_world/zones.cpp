@@ -678,7 +678,7 @@ std::vector<SampleZone> BuildZones() {
     zones.push_back(Woods());
     zones.push_back(Coast());
     zones.push_back(OldMine());
-    zones.push_back(Elderoak());
+    zones.push_back(With_Keyword_Glade(Elderoak()));
     zones.push_back(SmugglersCellars(Builder::T(kTrapdoorX, kTrapdoorY + 2)));
     return With_Waystones(zones);
 }

@@ -59,6 +59,10 @@ std::vector<SampleZone> With_Waystones(std::vector<SampleZone> zones);
 // lead back to (zone_cellars.cpp).
 SampleZone SmugglersCellars(int32_t way_up);
 
+// "4949" with the glade's wise woman and old stones, whose scripts show the last keywords of the
+// interpreter; zone_keyword_glade.cpp.
+SampleZone With_Keyword_Glade(SampleZone zone);
+
 // maps/: "<name>.map" and "<name>.ent" of every sample zone.
 void MakeZones(const std::string& maps_dir);
 
