@@ -220,6 +220,10 @@ void Update_Atmosphere() {
     Sound.Update_Atmosphere_Sound();
 }
 
+void Update_Sound_Engine() {
+    Sound.Update_SoundEngine();
+}
+
 // "map_port": a journey to the zone, arriving by the tile or entry code.
 void Travel_To_Zone(const std::string& name, int32_t tile) {
     Load_Zone(name, tile, ZONE_TRAVEL);
@@ -326,6 +330,7 @@ void Connect_Interface() {
     script_hooks.cast_spell = &Cast_Scripted_Spell;
     script_hooks.show_rank = &Rank;
     script_hooks.update_atmosphere = &Update_Atmosphere;
+    script_hooks.update_sound_engine = &Update_Sound_Engine;
     script_hooks.close_spell_book = &Close_Spell_Book;
     script_hooks.pause_sound = &Pause_Game_Sound;
     script_hooks.resume_sound = &Resume_Game_Sound;

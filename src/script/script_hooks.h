@@ -17,6 +17,8 @@ struct TScriptSpell {
 struct TScriptHooks {
     // The ambient loop chosen anew for the time of day: after a night at the inn.
     void (*update_atmosphere)() = nullptr;
+    // One step of the sound engine's upkeep: each turn of a night in the hero's own bed.
+    void (*update_sound_engine)() = nullptr;
     // The final score screen: "rank".
     int32_t (*show_rank)() = nullptr;
     // Spell `i` (1 to 48) of the spell table; false when the table has no spell there.

@@ -16,6 +16,7 @@
 #include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "script/night_rest.h"
 #include "script/place_player.h"
 #include "script/screen_fade.h"
 #include "script/script_commands.h"
@@ -39,14 +40,7 @@ bool Inn_Allows(int32_t price) {
         Play_Notice();
         return false;
     }
-    if (Player->Effect[EFFECT_POISONED] > Player->Current_HP) {
-        Add_Message("You are poisoned and may not live through the night. You need to rid your bloostream of "
-                    "toxins before sleeping.",
-                    1);
-        Play_Notice();
-        return false;
-    }
-    return true;
+    return !Poisoned_Refusal();
 }
 
 void Atmosphere() {
@@ -55,7 +49,7 @@ void Atmosphere() {
 
 // The night: the clock runs on to the first minute of the next day, one upkeep pass a turn.
 void Sleep_Until_Morning() {
-    const int32_t night = TURNS_PER_DAY - Sys.TGTurns % TURNS_PER_DAY;
+    const int32_t night = Turns_Until_Morning();
     for (int32_t i = 0; i < night; ++i) EndOfTurn(1);
 }
 
@@ -70,8 +64,8 @@ TScriptEnd Cmd_Rent_Room(TScriptRun& run) {
     const int32_t room = run.Next_Int();
     if (!Script_Tile(room)) return Script_Error("rent_room: no tile " + std::to_string(room));
     if (!Player || !PInv) return Script_Error("rent_room: no player");
-    if (MSGBox("I can rent you a room for " + std::to_string(price) + " per night. Are you interested?",
-               "I'll take it", "No thanks") != 1) {
+    if (MSGBox("I can rent you a room for " + std::to_string(price) + " per night. Are you interested?", "I'll take it",
+               "No thanks") != 1) {
         return TScriptEnd::Go_On;
     }
     if (!Inn_Allows(price)) return TScriptEnd::End_Run;

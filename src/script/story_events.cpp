@@ -39,25 +39,6 @@ void Run_Scene_Timers() {
     }
 }
 
-int32_t Scene_Fires_Lit(int32_t) { return 0; }
-int32_t Scene_Woodland_Path(int32_t) { return 0; }
-int32_t Scene_Viewing_Glass(int32_t) { return 0; }
-int32_t Scene_Own_Bed(int32_t) { return 0; }
-int32_t Scene_Crux_Lifted(int32_t) {
-    Sys.Quest[QUEST_FLAG_CRUX_LIFTED] = 1;
-    return 0;
-}
-int32_t Scene_Kingspawn_Head(int32_t) { return 0; }
-int32_t Scene_Grandfather_Tree(int32_t) { return 0; }
-int32_t Scene_Gem_Guardians(int32_t) { return 0; }
-int32_t Scene_Lava_Path(int32_t) { return 0; }
-int32_t Scene_Nectar_Elixir(int32_t) { return 0; }
-int32_t Scene_Blast_Chain(int32_t) { return 0; }
-int32_t Scene_Floor_Code(int32_t) { return 0; }
-int32_t Scene_Karamiklan_Greeting(int32_t) { return 0; }
-int32_t Scene_Dice_Game(int32_t) { return 0; }
-int32_t Scene_Trap_Burst(int32_t) { return 0; }
-int32_t Scene_Blasts_And_Fires(int32_t) { return 0; }
 int32_t Scene_Choice_Of_Side(int32_t) { return 0; }
 int32_t Scene_Erubor_Eye_Slain(int32_t) { return 0; }
 int32_t Scene_Malkur_Eye_Slain(int32_t) { return 0; }

@@ -11,6 +11,12 @@
 inline constexpr int32_t STORY_TIMER_FIRST = 280;
 inline constexpr int32_t STORY_TIMER_LAST = 284;
 
+// The story flags the scenes keep in Sys.Quest: 0 before, 1 after.
+inline constexpr int32_t QUEST_FLAG_FIRES_LIT = 111;         // the row of fires is lit
+inline constexpr int32_t QUEST_FLAG_WOOD_PATH = 116;         // the path through the woods is open
+inline constexpr int32_t QUEST_FLAG_KORREN_BROUGHT = 121;    // the viewing glass brought Korren
+inline constexpr int32_t QUEST_FLAG_LAVA_PATH_GROUND = 135;  // 1: the lava path is ground
+
 // Runs the scene of story event `id` (1 to 21, 280 to 283) to its end; `tile` is the place of
 // the object or creature whose script started it (0 none), used by event 15. Any other id does
 // nothing. Returns 0.
@@ -21,7 +27,8 @@ int32_t Special_Event(int32_t id, int32_t tile);
 // once, before the next timer is looked at.
 void Run_Scene_Timers();
 
-// The scenes, one entry each; a scene not yet staged does nothing. Each returns 0.
+// The scenes, one entry each; each returns 0. The final battle and the ending (17 to 21, 280 to
+// 283) are staged with the story of the last battle.
 int32_t Scene_Fires_Lit(int32_t tile);              // 1
 int32_t Scene_Woodland_Path(int32_t tile);          // 2
 int32_t Scene_Viewing_Glass(int32_t tile);          // 3

@@ -1,5 +1,36 @@
 #include "script/story_scene.h"
 
+#include "core/system.h"
+#include "render/game_screen.h"
+
+namespace {
+
+std::function<void(bool)> g_frame;
+
+}  // namespace
+
+void Present_Scene_Frame() {
+    if (g_frame) {
+        g_frame(true);
+        return;
+    }
+    Draw_Game_Screen();
+    Sys.Xflip();
+}
+
+void Flip_Scene_Frame() {
+    if (g_frame) {
+        g_frame(false);
+        return;
+    }
+    Sys.Xflip();
+}
+
+void Set_Scene_Frame(std::function<void(bool drawn)> frame) {
+    g_frame = std::move(frame);
+}
+
 void Reset_Story_Scene_Globals() {
     Reset_Viewing_Glass();
+    g_frame = nullptr;
 }

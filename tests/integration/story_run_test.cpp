@@ -5,6 +5,7 @@
 // test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/damage.h"
 #include "game/frame_close.h"
 #include "game/sample_hero.h"
 #include "game/zone_loading.h"
@@ -35,11 +37,14 @@
 #include "script/parse_script.h"
 #include "script/portcullis.h"
 #include "script/screen_fade.h"
+#include "script/story_events.h"
 #include "support/game_state.h"
 #include "support/sample_game.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
+#include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/range_selector.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 
@@ -117,6 +122,111 @@ TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
     Parse_Script("", lever->Tile, 0, 1);
     EXPECT_TRUE(Log_Has_Line("You've crushed a Skeleton under a portcullis!"));
     Shot("ruin_portcullis_down.png");
+}
+
+// Karamiklan's cellars under the mountain: the hero's own bed and its night, the trapdoor down, the
+// withered Grandfather Tree watered (a hand-in), the floor's combination, a game of dice with Lucky
+// and the fuse line whose blasts burst the bloated spiders on it.
+TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
+    Player->MAX_HP = Player->Current_HP = 900;
+    // The bed: the offer, the black veil of the night, the morning.
+    const auto bed = Object("your own bed.");
+    ASSERT_TRUE(bed);
+    ASSERT_TRUE(Stand_In_Reach(bed->Tile, 64));
+    Sys.TGTurns = 700;
+    Script({{4, "shot bed_offer.png"}, {5, "type y"}, {40, "shot bed_black.png"}}, work_.path());
+    Parse_Script("", bed->Tile, 0, 1);
+    End_Script();
+    Keep("bed_offer.png");
+    Keep("bed_black.png");
+    EXPECT_EQ(Sys.TGTurns, 1440);
+    EXPECT_EQ(Sys.ScreenFade, 0.0f);
+    Shot("bed_morning.png");
+
+    // Down the trapdoor by the yard.
+    const auto trapdoor = Object("a trapdoor in the ground.");
+    ASSERT_TRUE(trapdoor);
+    Parse_Script("", trapdoor->Tile, 0, 1);
+    ASSERT_EQ(Map_Filename, "smugglers_cellars");
+
+    // The Grandfather Tree watered: its thanks, and the branch it gives.
+    const auto tree = Object("the withered Grandfather Tree.");
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(Stand_In_Reach(tree->Tile, 64));
+    Parse_Script("", tree->Tile, 0, 1);
+    EXPECT_EQ(PInv->Locate_Item("Ulgolek Branch"), 0) << "nothing to pour";
+    Parse_Script("give_item (Waterskin)", 0, 0, 1);
+    Script({{4, "shot tree_thanks.png"}, {5, "type t"}}, work_.path());
+    Parse_Script("", tree->Tile, 0, 1);
+    End_Script();
+    Keep("tree_thanks.png");
+    EXPECT_GT(PInv->Locate_Item("Ulgolek Branch"), 0);
+
+    // The floor's combination: the digits sink into the floor, and the strongbox takes them.
+    const auto lever = Object("a worn lever set in the floor.");
+    const auto box = Object("the smugglers' strongbox.");
+    ASSERT_TRUE(lever && box);
+    ASSERT_TRUE(Stand_In_Reach(lever->Tile, 64));
+    Parse_Script("", lever->Tile, 0, 1);
+    EXPECT_GE(box->Value, 2222);
+    EXPECT_LE(box->Value, 9999);
+    for (int32_t base : {12704, 12306, 11908, 11510}) EXPECT_EQ(Map_Tile[size_t(base + 1)].Base, 0) << base;
+    Parse_Script("port_to " + std::to_string(12108), 0, 0, 1);
+    Shot("floor_code.png");
+
+    // Dice with Lucky: the stake named and each box answered at once, then Lucky angered or gone.
+    const auto table = Object("Lucky's dice table.");
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(Stand_In_Reach(table->Tile, 64));
+    Set_Range_Selector_Answer([](const std::string&, int32_t max, int32_t, int32_t) { return max / 5; });
+    std::vector<std::string> boxes;
+    Set_MSGBox_Answer([&](const std::string& text, const std::string&, const std::string&) {
+        boxes.push_back(text);
+        return 1;
+    });
+    const int32_t gold = PInv->Gold;
+    Parse_Script("", table->Tile, 0, 1);
+    Set_MSGBox_Answer(nullptr);
+    Set_Range_Selector_Answer(nullptr);
+    ASSERT_GE(boxes.size(), 3u);
+    EXPECT_EQ(boxes.front().rfind("Lucky: \"Okay, I'll match that.", 0), 0u);
+    const bool won = PInv->Gold == gold + 100;
+    EXPECT_TRUE(won || PInv->Gold == gold - 100) << PInv->Gold;
+    EXPECT_EQ(boxes.back().rfind(won ? "Lucky appears very upset." : "Lucky appears jubilant.", 0), 0u);
+    EXPECT_TRUE(Log_Has_Line("Rolling...."));
+    Shot("dice_after.png");
+
+    // The fuse line: after a pause its charges go off one by one, and each bloated spider on it
+    // bursts in green gore and a blast of its own.
+    const auto fuse = Object("a lever with a fuse running off into the dark.");
+    ASSERT_TRUE(fuse);
+    ASSERT_TRUE(Stand_In_Reach(fuse->Tile, 64));
+    const auto spiders = [] {
+        std::vector<std::shared_ptr<TEntity>> found;
+        for (const auto& e : Entity_List)
+            if (e->ID == 13) found.push_back(e);
+        return found;
+    };
+    EXPECT_EQ(spiders().size(), 3u);
+    Script({{45, "shot fuse_blasts.png"}}, work_.path());
+    Parse_Script("", fuse->Tile, 0, 1);
+    End_Script();
+    Keep("fuse_blasts.png");
+    // Their dying done, each spider bursts where it fell: gore and a blast of its own.
+    Parse_Script("port_to " + std::to_string(9148), 0, 0, 1);
+    const auto dying = spiders();
+    ASSERT_EQ(dying.size(), 3u);
+    for (const auto& spider : dying) {
+        EXPECT_EQ(spider->Action, ACTION_DYING);
+        Watch_Story_Events(true);
+        Death(*spider);
+        EXPECT_EQ(Story_Events_Run(), std::vector<int32_t>{15});
+    }
+    Watch_Story_Events(false);
+    EXPECT_TRUE(spiders().empty());
+    EXPECT_TRUE(CheckBit(Map_Tile[9143].Flag, TFLAG_PARTICLES));
+    EXPECT_GT(Player->Current_HP, 0);
+    Shot("fuse_after.png");
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         sample::MakeTalkSounds(files + "sound/");
         sample::MakeStoryPictures(files + "gfx/");
         sample::MakeStorySounds(files + "sound/");
+        sample::MakeStorySceneAssets(files + "gfx/", files + "sound/");
         sample::MakeMusic(files + "music/");
         sample::MakeMagicPictures(files + "gfx/");
         sample::MakeMagicSounds(files + "sound/");

@@ -296,6 +296,10 @@ void Outdoors(Builder& z, const std::string& title, int32_t start, int enc1, int
 // sends the player.
 constexpr int32_t kPassRow = 114;
 
+// The trapdoor down to the cellars beside the yard, and the cellars' arrival cell.
+constexpr int32_t kTrapdoorX = 68, kTrapdoorY = 124;
+constexpr int32_t kCellarArrival = 7450;
+
 // ---- weeping_mountain ------------------------------------------------------------------------
 // A high meadow ringed by rock and pines. The hero's home stands in the middle (its chest with the
 // starting kit on tile 11460), a pond lies to the east, a shed with a powder keg and a trapped
@@ -378,6 +382,13 @@ SampleZone WeepingMountain() {
     z.Obj(65, 123, 13);
     Builder::Fill(z.Ext(65, 123, 1, "a barrel."), {"Chest Key", "Apple", "Empty Flask", "Willow Bark", "Sulfur"});
     z.Sign(55, 125, "Home. Mind the old chest by the shed: it bites.");
+    // The hero's own bed, and the trapdoor down to the smugglers' cellars beside the yard.
+    z.In(hx, hy, 4, 2, x, y);
+    z.Ext(x, y, 6, "your own bed.").Script = "special_event 4";
+    z.Clear(kTrapdoorX, kTrapdoorY);
+    z.Obj(kTrapdoorX, kTrapdoorY, 175);
+    z.Ext(kTrapdoorX, kTrapdoorY, 6, "a trapdoor in the ground.").Script =
+        "map_port smugglers_cellars " + std::to_string(kCellarArrival);
 
     // The shed to the north with the powder keg and the trapped chest behind it.
     const int32_t sx = 54, sy = 84;
@@ -668,6 +679,7 @@ std::vector<SampleZone> BuildZones() {
     zones.push_back(Coast());
     zones.push_back(OldMine());
     zones.push_back(With_Keyword_Glade(Elderoak()));
+    zones.push_back(SmugglersCellars(Builder::T(kTrapdoorX, kTrapdoorY + 2)));
     return With_Waystones(zones);
 }
 

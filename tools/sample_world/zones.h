@@ -54,6 +54,11 @@ SampleZone With_Ruin(SampleZone zone);
 // last of them start and finish the quest of the waystones; zone_waystones.cpp.
 std::vector<SampleZone> With_Waystones(std::vector<SampleZone> zones);
 
+// "smugglers_cellars", under the mountain: the story's scenes, each on the cells it acts on, with
+// the objects, triggers and people that start them; `way_up` is the mountain's cell the steps
+// lead back to (zone_cellars.cpp).
+SampleZone SmugglersCellars(int32_t way_up);
+
 // "4949" with the glade's wise woman and old stones, whose scripts show the last keywords of the
 // interpreter; zone_keyword_glade.cpp.
 SampleZone With_Keyword_Glade(SampleZone zone);
