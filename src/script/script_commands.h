@@ -142,3 +142,6 @@ TScriptEnd Cmd_Toggle_Port(TScriptRun& run);
 TScriptEnd Cmd_Toggle_Switch(TScriptRun& run);
 TScriptEnd Cmd_Toggle_Obj(TScriptRun& run);
 TScriptEnd Cmd_Toggle_Zapper(TScriptRun& run);
+// "display" name: the picture of the graphics folder over the game screen until dismissed; a
+// picture that does not load ends the run.
+TScriptEnd Cmd_Display(TScriptRun& run);

@@ -47,7 +47,7 @@ const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
         {"det_keg", 1, Cmd_Det_Keg},
         {"dev_map", 1, Cmd_Dev_Map},
         {"disease", 1, nullptr},
-        {"display", 1, nullptr},
+        {"display", 1, Cmd_Display},
         {"drama", 0, Cmd_Drama},
         {"drink", 0, Cmd_Drink},
         {"drop_ent", 2, Cmd_Drop_Ent},
