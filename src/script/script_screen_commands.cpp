@@ -19,6 +19,16 @@ TScriptEnd Cmd_Screen_Fade_In(TScriptRun& /*run*/) {
     return TScriptEnd::Go_On;
 }
 
+TScriptEnd Cmd_Fade_Out(TScriptRun& /*run*/) {
+    Run_Screen_Fade(SCREEN_FADE_STEP);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Fade_In(TScriptRun& /*run*/) {
+    Run_Screen_Fade(-SCREEN_FADE_STEP);
+    return TScriptEnd::Go_On;
+}
+
 TScriptEnd Cmd_Display(TScriptRun& run) {
     return Display_Picture(run.Next()) ? TScriptEnd::Go_On : TScriptEnd::End_Run;
 }
