@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int32_t SCREEN_MID_X = SCREEN_W / 2;
-constexpr int32_t SCREEN_MID_Y = SCREEN_H / 2;
-
 // The name as a path below the graphics folder: plain names joined by "/", nothing that climbs out
 // of the folder or starts from the root.
 bool Picture_Name_Safe(const std::string& name) {
@@ -47,8 +44,9 @@ void Picture_Place(int32_t w, int32_t h, int32_t& x, int32_t& y) {
         y = 0;
         return;
     }
-    x = SCREEN_MID_X - w / 2;
-    y = SCREEN_MID_Y - h / 2;
+    // Centred on the screen's middle.
+    x = SCREEN_W / 2 - w / 2;
+    y = SCREEN_H / 2 - h / 2;
 }
 
 bool Display_Picture(const std::string& name) {
