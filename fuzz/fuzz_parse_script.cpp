@@ -36,6 +36,7 @@ int32_t Nested = 0;
 void Fixture_Zone() {
     Reset_Game(TResetScope::Program);
     DATpath = "/nonexistent-quendrith-fuzz/";  // no creature table: "drop_ent" is fatal by design
+    GFXpath = "/nonexistent-quendrith-fuzz/";  // no picture: "display" never waits for a player
     for (TTile& c : Map_Tile) c.Base = 1;
     Map_Tile[0].Barrier = 1;
     Player = std::make_shared<TEntity>();

@@ -1,5 +1,5 @@
-// The healer's service: an examination of the player priced as one fee, offered in a box, then
-// the treatment of every ailment it priced.
+// The clerics' services: the healer's examination of the player priced as one fee, offered in a
+// box, then the treatment of every ailment it priced; and the lifting of a curse for a donation.
 #include <string>
 
 #include "core/challenges.h"
@@ -7,6 +7,7 @@
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/afflictions.h"
 #include "creatures/derived_values.h"
 #include "creatures/healing.h"
 #include "model/entity.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int32_t FEE_PER_MANA_POINT = 2;
 constexpr int32_t FEE_PER_DISEASE = 50;
 constexpr int32_t FEE_CONCUSSION = 100;
+// The donation a cleric asks for lifting a curse.
+constexpr int32_t DEHEX_FEE = 250;
 // Heal and Restore give back up to this many points: all of them.
 constexpr int32_t HEAL_EVERYTHING = 1000;
 
@@ -135,4 +138,27 @@ TScriptEnd Cmd_Cleric_Heal(TScriptRun& run) {
         return TScriptEnd::Go_On;
     }
     return Treat(healer, x.Fee);
+}
+
+TScriptEnd Cmd_Cleric_Dehex(TScriptRun& run) {
+    const std::string cleric = run.Next();
+    if (!Player || !PInv) return Script_Error("cleric_dehex: no player");
+    if (CheckBit(Player->FLAG, EFLAG_CURSED) == 0) {
+        MSGBox(cleric + ": You are not cursed! Now move along- there are people with real needs waiting to be served!",
+               "OK", MSGBOX_ONE_BUTTON);
+        return TScriptEnd::Go_On;
+    }
+    if (MSGBox(cleric + ": Removing Hexes and Curses will require a donation of " + std::to_string(DEHEX_FEE) +
+                   " gold pieces.",
+               "Ok", "No way!") != 1)
+        return TScriptEnd::Go_On;
+    // The box may have ended the game (a quit answered from inside it).
+    if (!Player || !PInv) return TScriptEnd::End_Run;
+    if (PInv->Gold < DEHEX_FEE) {
+        MSGBox("I am sorry, but you lack the funds needed for this service.", "Ok", MSGBOX_ONE_BUTTON);
+        return TScriptEnd::Go_On;
+    }
+    Remove_Curse(*Player);
+    PInv->GoldTransaction(-DEHEX_FEE);
+    return TScriptEnd::Go_On;
 }

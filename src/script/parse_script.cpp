@@ -97,6 +97,12 @@ bool Script_Tile(int32_t t) {
     return t >= 0 && t < MAP_TILES;
 }
 
+bool Script_Tile_Argument(const char* word, int32_t t) {
+    if (Script_Tile(t)) return true;
+    Script_Error(std::string(word) + ": no tile " + std::to_string(t));
+    return false;
+}
+
 int32_t Parse_Script(const std::string& script, int32_t tile, int32_t slot, int32_t narratives) {
     const std::string text = Chosen_Script(script, tile, slot);
     if (text.empty()) {

@@ -16,6 +16,9 @@ inline constexpr int32_t QUEST_COMPLETED_UNSTARTED = 10;  // done before it was 
 inline constexpr int32_t QUEST_LOST = -1;                 // can no longer be completed
 inline constexpr int32_t QUEST_ABANDONED = -2;
 inline constexpr int32_t QUEST_UPDATED = -3;
+// The secret areas 1 to 30, story flags: secret n is found while entry QUEST_SECRET_BASE + n is 1.
+inline constexpr int32_t QUEST_SECRET_BASE = 249;
+inline constexpr int32_t SECRET_AREAS = 30;
 // The entry of Sys.GameStats counting the quests completed.
 inline constexpr size_t GAMESTATS_QUESTS_COMPLETED = 8;
 

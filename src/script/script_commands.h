@@ -14,10 +14,29 @@ TScriptEnd Cmd_Condition(TScriptRun& run);
 TScriptEnd Cmd_Cond_Gold(TScriptRun& run);
 // "cond_health": goes on unless the player's hit points are exactly at their maximum.
 TScriptEnd Cmd_Cond_Health(TScriptRun& run);
+// "cond_mana": goes on unless the player's mana is exactly at its maximum.
+TScriptEnd Cmd_Cond_Mana(TScriptRun& run);
+// "cond_input" answer penalty: goes on when the text typed last (its apostrophes taken out for
+// good) is the answer, capitals aside; a wrong answer ends the run, after a shock ("zap") or a
+// burn ("fire"); nothing typed ends it quietly.
+TScriptEnd Cmd_Cond_Input(TScriptRun& run);
+// "cond_spot": goes on, announced with a flare on the script's tile, when a roll of 1 to 50 is at
+// most the player's spotting score; "cond_touch": goes on while the player stands on the script's
+// tile or beside it.
+TScriptEnd Cmd_Cond_Spot(TScriptRun& run);
+TScriptEnd Cmd_Cond_Touch(TScriptRun& run);
+// "convert_item" name: the item whose script runs (slot 0 outside an item's script) replaced by
+// the item of that name; "convert_obj" tile object: the cell's object picture; "convert_tile"
+// tile code (tile 0: the script's place): the cell's tile code.
+TScriptEnd Cmd_Convert_Item(TScriptRun& run);
+TScriptEnd Cmd_Convert_Obj(TScriptRun& run);
+TScriptEnd Cmd_Convert_Tile(TScriptRun& run);
 // "init_trade" (id): the trade screen of the merchant with that id; the run goes on when it closes.
 TScriptEnd Cmd_Init_Trade(TScriptRun& run);
 // "cleric_heal" healer: the healer's examination, fee and treatment.
 TScriptEnd Cmd_Cleric_Heal(TScriptRun& run);
+// "cleric_dehex" cleric: a cursed player offered the lifting of the curse for 250 gold.
+TScriptEnd Cmd_Cleric_Dehex(TScriptRun& run);
 // "cond_quest" / "cond_not_quest" quest state: goes on while the quest is / is not in that state.
 TScriptEnd Cmd_Cond_Quest(TScriptRun& run);
 TScriptEnd Cmd_Cond_Not_Quest(TScriptRun& run);
@@ -40,6 +59,12 @@ TScriptEnd Cmd_Destroy_Obj(TScriptRun& run);
 TScriptEnd Cmd_Destroy_Script(TScriptRun& run);
 TScriptEnd Cmd_Drop_Ent(TScriptRun& run);
 TScriptEnd Cmd_Dev_Map(TScriptRun& run);
+// "areacheck": the player's area check where the player stands; "blast" tile power: an explosion
+// at the tile (0: the script's place); "delay" n: n turns pass, each with the whole upkeep and no
+// creature acting (at most ten days).
+TScriptEnd Cmd_Areacheck(TScriptRun& run);
+TScriptEnd Cmd_Blast(TScriptRun& run);
+TScriptEnd Cmd_Delay(TScriptRun& run);
 // "gfx" name tile variant: the named map effect on the tile (0: the script's place).
 TScriptEnd Cmd_Gfx(TScriptRun& run);
 // "msg" text: the text in the log, in light grey.
@@ -78,6 +103,12 @@ TScriptEnd Cmd_Cure_Poison(TScriptRun& run);
 TScriptEnd Cmd_Cure_Disease(TScriptRun& run);
 // "full_restore": every disease cured, the poison cured at level 6, full hit points and mana.
 TScriptEnd Cmd_Full_Restore(TScriptRun& run);
+// "disease" n: the player exposed to disease n (7 to 11; any other picks one by level); "curse":
+// the player's Wisdom check against a curse; "bonus_att" name amount: a base attribute raised (or
+// lowered) for good; a name it does not know ends the run.
+TScriptEnd Cmd_Disease(TScriptRun& run);
+TScriptEnd Cmd_Curse(TScriptRun& run);
+TScriptEnd Cmd_Bonus_Att(TScriptRun& run);
 // "cure_ailment": the first of the diseases, the concussion and the broken arms that the player
 // suffers from is cured, with the elixir's line, effects and sound.
 TScriptEnd Cmd_Cure_Ailment(TScriptRun& run);
@@ -146,12 +177,19 @@ TScriptEnd Cmd_Learn_Spell(TScriptRun& run);
 // "remove": one unit of the item whose script runs leaves the inventory.
 TScriptEnd Cmd_Remove(TScriptRun& run);
 // "screen_fade_out" / "screen_fade_in": the world view fades to black / back, leaving exactly 1 / 0.
+// "fade_out" / "fade_in": the same fades, leaving the value where the last step put it.
 // "sound" name: the sound effect of that name.
 TScriptEnd Cmd_Screen_Fade_Out(TScriptRun& run);
 TScriptEnd Cmd_Screen_Fade_In(TScriptRun& run);
+TScriptEnd Cmd_Fade_Out(TScriptRun& run);
+TScriptEnd Cmd_Fade_In(TScriptRun& run);
 TScriptEnd Cmd_Sound(TScriptRun& run);
 // "quest_step" n: entry n one higher, nothing said; "quest_info": entries 1 to 250 not 0 in the
-// log; "rank": the final score screen.
+// log; "rank": the final score screen; "all_quests": every quest 1 to 30 not yet known started;
+// "find_secret" n: secret area n (1 to 30) marked found, the first time with sparkles, a sound and
+// 50 experience per secret found so far.
+TScriptEnd Cmd_All_Quests(TScriptRun& run);
+TScriptEnd Cmd_Find_Secret(TScriptRun& run);
 TScriptEnd Cmd_Quest_Step(TScriptRun& run);
 TScriptEnd Cmd_Quest_Info(TScriptRun& run);
 TScriptEnd Cmd_Rank(TScriptRun& run);
@@ -174,6 +212,14 @@ TScriptEnd Cmd_No_Disease(TScriptRun& run);
 // the running object's lever thrown; "toggle_obj" tile: a barrier object hidden or shown;
 // "toggle_zapper" tile: a zapper switched.
 TScriptEnd Cmd_Toggle_Port(TScriptRun& run);
+// "close_port" tile: a raised portcullis dropped on whatever stands beneath (not while a step onto
+// the cell is under way: the run ends); "close_door" tile: the open door of the record of that
+// tile closed.
+TScriptEnd Cmd_Close_Port(TScriptRun& run);
+TScriptEnd Cmd_Close_Door(TScriptRun& run);
 TScriptEnd Cmd_Toggle_Switch(TScriptRun& run);
 TScriptEnd Cmd_Toggle_Obj(TScriptRun& run);
 TScriptEnd Cmd_Toggle_Zapper(TScriptRun& run);
+// "display" name: the picture of the graphics folder over the game screen until dismissed; a
+// picture that does not load ends the run.
+TScriptEnd Cmd_Display(TScriptRun& run);

@@ -1,9 +1,14 @@
-// The keywords the potions of the item table run on the player: mana restored, a timed effect
-// started, one ailment, poison or disease cured, or all of it with full health and mana. Each hands its numbers to the player's record, which says
-// and shows what happens.
+// The keywords that act on the player's body: mana restored, a timed effect started, one ailment,
+// poison or disease cured, or all of it with full health and mana; a disease or a curse risked;
+// an attribute raised for good. Each hands its numbers to the player's record, which says and
+// shows what happens.
+#include <array>
+#include <string>
+
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "creatures/afflictions.h"
+#include "creatures/derived_values.h"
 #include "creatures/healing.h"
 #include "creatures/timed_effects.h"
 #include "model/entity.h"
@@ -20,7 +25,58 @@ constexpr int32_t FULL_CURE_LEVEL = 6;
 constexpr int32_t AILMENT_ORDER[] = {EFLAG_TAPEWORMS, EFLAG_DEADMANS_THIRST, EFLAG_BLOODBOIL, EFLAG_BRAIN_MOLD,
                                      EFLAG_SHAMBLES,  EFLAG_CONCUSSION,     EFLAG_INJURY_LEFT, EFLAG_INJURY_RIGHT};
 
+// The attribute names "bonus_att" knows, written as the script must write them, capitals and
+// all (perception only in this spelling).
+struct TAttributeName {
+    const char* Name;
+    int32_t Id;
+};
+constexpr std::array<TAttributeName, 8> ATTRIBUTE_NAMES = {{
+    {"Strength", ATT_STRENGTH},
+    {"Dexterity", ATT_DEXTERITY},
+    {"Endurance", ATT_ENDURANCE},
+    {"Speed", ATT_SPEED},
+    {"Intelligence", ATT_INTELLIGENCE},
+    {"Wisdom", ATT_WISDOM},
+    {"Concentration", ATT_CONCENTRATION},
+    {"Perseption", ATT_PERCEPTION},
+}};
+
 }  // namespace
+
+TScriptEnd Cmd_Bonus_Att(TScriptRun& run) {
+    const std::string name = run.Next();
+    const int32_t amount = run.Next_Int();
+    int32_t id = 0;
+    for (const TAttributeName& a : ATTRIBUTE_NAMES)
+        if (name == a.Name) id = a.Id;
+    if (id == 0) {
+        Add_Message("This was supposed to be an Attribute Bonus, but we don't know what '" + name + " means.", 2);
+        return TScriptEnd::End_Run;
+    }
+    if (!Player) return TScriptEnd::Go_On;
+    // No bound: the sum wraps in 32 bits rather than overflow.
+    Player->ATTRIBUTE[size_t(id)] = int32_t(uint32_t(Player->ATTRIBUTE[size_t(id)]) + uint32_t(amount));
+    Add_Message("You have permanently gained " + std::to_string(amount) + (amount == 1 ? " level" : " levels") +
+                    " of " + name + "!",
+                4);
+    SFX("sfx_positive");
+    Add_Effect("Shower", Player->Tile, 6);
+    Add_Effect("Spirit Rise", Player->Tile, 0);
+    Update_Stats(*Player);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Curse(TScriptRun& /*run*/) {
+    if (Player) Curse(*Player);
+    return TScriptEnd::Go_On;
+}
+
+TScriptEnd Cmd_Disease(TScriptRun& run) {
+    const int32_t id = run.Next_Int();
+    if (Player) Catch_Disease(*Player, id);
+    return TScriptEnd::Go_On;
+}
 
 TScriptEnd Cmd_Restore(TScriptRun& run) {
     const int32_t amount = run.Next_Int();

@@ -48,3 +48,6 @@ TScriptEnd Script_Error(const std::string& detail);
 // Whether a number taken from a script names a quest (0 to 300), a tile of the zone (0 to 19999).
 bool Script_Quest_Number(int32_t n);
 bool Script_Tile(int32_t t);
+// A tile the command `word` read: true on the zone, else refused as a script error naming the
+// command and the number.
+bool Script_Tile_Argument(const char* word, int32_t t);

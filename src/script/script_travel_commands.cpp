@@ -20,13 +20,6 @@
 
 namespace {
 
-// The tile a script names, refused as a script error outside the zone's cells.
-bool Tile_Argument(const char* word, int32_t t) {
-    if (Script_Tile(t)) return true;
-    Script_Error(std::string(word) + ": no tile " + std::to_string(t));
-    return false;
-}
-
 // "activate_qt" 99 opens every point (and bit 0, which no point uses).
 constexpr int32_t QT_ALL_POINTS = 99;
 constexpr int32_t QT_ALL_BITS = (1 << (QT_COUNT + 1)) - 1;
@@ -84,7 +77,7 @@ TScriptEnd Cmd_Activate_Qt(TScriptRun& run) {
 TScriptEnd Cmd_Map_Port(TScriptRun& run) {
     const std::string zone = run.Next();
     const int32_t tile = run.Next_Int();
-    if (tile > 0 && !Tile_Argument("map_port", tile)) return TScriptEnd::End_Run;
+    if (tile > 0 && !Script_Tile_Argument("map_port", tile)) return TScriptEnd::End_Run;
     if (!Script_Hooks().travel_to_zone) return Script_Error("map_port: zones cannot be loaded here");
     Script_Hooks().travel_to_zone(zone, tile);
     // A missing zone, or an entrance script that sent the player on, ends this script here.
@@ -95,14 +88,14 @@ TScriptEnd Cmd_Map_Port(TScriptRun& run) {
 
 TScriptEnd Cmd_Move_Player(TScriptRun& run) {
     const int32_t t = run.Next_Int();
-    if (!Tile_Argument("move_player", t)) return TScriptEnd::End_Run;
+    if (!Script_Tile_Argument("move_player", t)) return TScriptEnd::End_Run;
     Place_Player(t);
     return TScriptEnd::Go_On;
 }
 
 TScriptEnd Cmd_Port_To(TScriptRun& run) {
     const int32_t t = run.Next_Int();
-    if (!Tile_Argument("port_to", t)) return TScriptEnd::End_Run;
+    if (!Script_Tile_Argument("port_to", t)) return TScriptEnd::End_Run;
     if (!Player) return Script_Error("port_to: no player");
     Place_Player(t);
     Add_Effect("Port", t, 0);

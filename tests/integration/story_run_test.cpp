@@ -2,7 +2,9 @@
 // shots: the mountain's notice post on its note sheet, the road to Rockhammer ("Entering" line),
 // the inn's offer box, the black view and the morning, the teacher's offer box, and in the woods'
 // ruin the lever, the dropped portcullis and the crushed skeleton's log line. The shots stay in the
-// test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
+// test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder. Then the ruin's
+// trials: the old map shown over the view, the well of shadows half way into its fade, the sage's
+// statue and the secret area under the trapdoor lever.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +38,7 @@
 #include "platform/window.h"
 #include "script/parse_script.h"
 #include "script/portcullis.h"
+#include "script/quests.h"
 #include "script/screen_fade.h"
 #include "script/story_events.h"
 #include "support/game_state.h"
@@ -227,6 +230,49 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
     EXPECT_TRUE(CheckBit(Map_Tile[9143].Flag, TFLAG_PARTICLES));
     EXPECT_GT(Player->Current_HP, 0);
     Shot("fuse_after.png");
+}
+
+TEST_F(StoryRun, RuinTrials) {
+    Parse_Script("map_port 5049 0", 0, 0, 1);
+    ASSERT_EQ(Map_Filename, "5049");
+    const auto map = Object("the ruin's old map.");
+    const auto well = Object("a well of shadows.");
+    const auto statue = Object("a weathered statue of a sage.");
+    const auto trapdoor = Object("a trapdoor lever.");
+    ASSERT_TRUE(map && well && statue && trapdoor);
+
+    // The old map over the view until a click; the run goes on after it.
+    ASSERT_TRUE(Stand_In_Reach(map->Tile, 64));
+    Script({{15, "shot ruin_map.png"}, {16, "buttondown 1"}, {17, "buttonup 1"}}, work_.path());
+    Parse_Script("", map->Tile, 0, 1);
+    End_Script();
+    Keep("ruin_map.png");
+    EXPECT_TRUE(fs::exists(work_.path() / "ruin_map.png"));
+
+    // The well: black half way, an hour later the view comes back.
+    ASSERT_TRUE(Stand_In_Reach(well->Tile, 64));
+    const int32_t turns = Sys.TGTurns;
+    Message_List.Clear();
+    Script({{45, "shot ruin_well_dark.png"}}, work_.path());
+    Parse_Script("", well->Tile, 0, 1);
+    End_Script();
+    Keep("ruin_well_dark.png");
+    EXPECT_EQ(Sys.TGTurns, turns + 60);
+    EXPECT_LE(Sys.ScreenFade, 0.0f);
+    EXPECT_TRUE(Log_Has_Line("An hour slips by in the dark."));
+
+    // The statue's Wisdom, once.
+    const int32_t wisdom = Player->ATTRIBUTE[ATT_WISDOM];
+    Parse_Script("", statue->Tile, 0, 1);
+    Parse_Script("", statue->Tile, 0, 1);
+    EXPECT_EQ(Player->ATTRIBUTE[ATT_WISDOM], wisdom + 1);
+
+    // The trapdoor drops the hero onto the loose flagstone: the first secret area.
+    Message_List.Clear();
+    Parse_Script("", trapdoor->Tile, 0, 1);
+    EXPECT_TRUE(Log_Has_Line("You have found a Secret Area!"));
+    EXPECT_EQ(Sys.Quest[QUEST_SECRET_BASE + 1], 1);
+    Shot("ruin_secret.png");
 }
 
 }  // namespace

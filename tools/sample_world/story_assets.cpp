@@ -49,6 +49,25 @@ void MakeStoryPictures(const std::string& gfx_dir) {
             sheet.WritePixel(x, y, Argb(Scale(base, 0.94 + 0.08 * Noise(x / 5, y / 3, 91))));
         }
     SavePicture(sheet, gfx_dir + "note_sheet.png");
+
+    // The ruin's old map: a parchment with the ruin's square, its gate and a cross by a corner,
+    // shown whole over the world view.
+    constexpr int kMapW = 360, kMapH = 280;
+    const Rgb ink{70, 50, 30};
+    plat::Pixmap map(kMapW, kMapH);
+    for (int y = 0; y < kMapH; ++y)
+        for (int x = 0; x < kMapW; ++x) {
+            const int edge = std::min({x, y, kMapW - 1 - x, kMapH - 1 - y});
+            Rgb c = edge < 6 ? kEdge : kPaper;
+            const bool wall = (x >= 90 && x <= 270 && (y == 60 || y == 61 || y == 220 || y == 221)) ||
+                              (y >= 60 && y <= 221 && (x == 90 || x == 91 || x == 269 || x == 270));
+            const bool gate = y >= 52 && y <= 68 && x >= 172 && x <= 188 && (x + y) % 4 == 0;
+            const int cx = x - 250, cy = y - 200;  // the cross by the far corner
+            const bool cross = (cx == cy || cx == -cy) && cx >= -8 && cx <= 8;
+            if (wall || gate || cross) c = ink;
+            map.WritePixel(x, y, Argb(Scale(c, 0.92 + 0.1 * Noise(x / 4, y / 4, 57))));
+        }
+    SavePicture(map, gfx_dir + "ruin_map.png");
 }
 
 void MakeStorySounds(const std::string& sound_dir) {

@@ -543,7 +543,7 @@ SampleZone Woods() {
     z.Ext(46, 186, 21, "a standing stone carved with a spiral.").Description2 = "standing_stone.png";
     // Behind the stone a crack in the ground leads down into the old mine.
     z.Trigger(45, 187, "map_port old_mine " + std::to_string(Builder::T(50, 112)));
-    return With_Woods_Lookout(With_Key_Bandit(With_Ruin(z.Done())));
+    return With_Ruin_Trials(With_Woods_Lookout(With_Key_Bandit(With_Ruin(z.Done()))));
 }
 
 // ---- old_mine: the cave under the woods -------------------------------------------------------

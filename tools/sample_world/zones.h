@@ -48,6 +48,9 @@ SampleZone With_Quartermaster(SampleZone zone);
 SampleZone With_Notice_Post(SampleZone zone);
 SampleZone With_Inn_And_Teacher(SampleZone zone);
 SampleZone With_Ruin(SampleZone zone);
+// The ruin's trials (zone_ruin_trials.cpp): the objects whose scripts test, curse, reward and
+// stage, and the secret areas 1 and 2.
+SampleZone With_Ruin_Trials(SampleZone zone);
 
 // The waystones, one by each quick-travel point the sample world has (Rockhammer, the Seawardens'
 // hall, Elderoak Forest): touched, a stone activates its point ("activate_qt"), and the first and
