@@ -56,6 +56,8 @@ protected:
         if (HasFatalFailure()) return;
         TSpell::Initialize();
         SeedRnd(20261216);
+        // The derived values, recomputed by the effects, keep this much mana.
+        Player->GROSS_MP = 200;
         Player->Current_MP = Player->MAX_MP = 200;
         for (int32_t x = kHeroX; x < kHeroX + 20; ++x) {
             if (!Free(Tile(x, kHeroY))) continue;
@@ -79,9 +81,11 @@ protected:
         for (int k = 0; k < 300 && Player->Action == ACTION_CAST; ++k) Main_Loop_Pass();
         EXPECT_NE(Player->Action, ACTION_CAST) << name;
     }
-    // A creature of table id `id` on the first free cell a few steps east of the hero.
-    static std::shared_ptr<TEntity> Beside(int32_t id) {
-        for (int32_t dx = 2; dx < 8; ++dx) {
+    // A creature of table id `id` on the first free cell a few steps east (or, with `west`,
+    // west) of the hero.
+    static std::shared_ptr<TEntity> Beside(int32_t id, bool west = false) {
+        for (int32_t step = 2; step < 8; ++step) {
+            const int32_t dx = west ? -step : step;
             const int32_t t = Player->Tile + dx;
             if (!Free(t)) continue;
             auto e = Generate_Entity(id, t);
@@ -152,7 +156,8 @@ TEST_F(SpellRun, OneSpellOfEachFamilyAndAPortalHome) {
 }
 
 TEST_F(SpellRun, AShadesCryStunsTheHeroUntilItWearsOff) {
-    const auto shade = Beside(kShade);
+    Cast("Guiding Light", 3);                 // the night is dark: a light to see the shade by
+    const auto shade = Beside(kShade, true);  // on the open grass, clear of the trees
     ASSERT_TRUE(shade);
     shade->Target_Entity = Player;
     shade->Target_Range = 0;
