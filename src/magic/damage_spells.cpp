@@ -165,15 +165,8 @@ void Fireball(TSpellCast& cast) {
     Blast(centre, cast.amount);
 }
 
-// The creatures of the zone, as the list stood when the spell struck.
-std::vector<std::shared_ptr<TEntity>> Creatures_Now() {
-    std::vector<std::shared_ptr<TEntity>> all;
-    for (const auto& e : Entity_List) all.push_back(e);
-    return all;
-}
-
 void Mass_Boil(TSpellCast& cast) {
-    for (const auto& e : Creatures_Now()) {
+    for (const auto& e : Spell_Creatures_Now()) {
         if (e->Dist_To_Player >= kBurstReach) continue;
         const int32_t damage = RollDice(cast.spell.Level, cast.spell.MinVal, cast.spell.MaxVal);
         Add_Effect("Colored Smoke", e->Tile, 4);
@@ -214,7 +207,7 @@ void Supernova(TSpellCast& cast) {
     Draw_Game_Screen();
     Sys.Xflip();
     bool weather = false;
-    for (const auto& e : Creatures_Now()) {
+    for (const auto& e : Spell_Creatures_Now()) {
         if (e->Dist_To_Player >= kBurstReach) continue;
         const int32_t damage = Supernova_Damage(cast, e->Tile, weather);
         Hurt(*e, damage, DAMAGE_FIRE);
@@ -251,6 +244,12 @@ constexpr TDamageSpell kDamageSpells[] = {
 };
 
 }  // namespace
+
+std::vector<std::shared_ptr<TEntity>> Spell_Creatures_Now() {
+    std::vector<std::shared_ptr<TEntity>> all;
+    for (const auto& e : Entity_List) all.push_back(e);
+    return all;
+}
 
 int32_t Damage_Spell(TSpellCast& cast) {
     for (const TDamageSpell& d : kDamageSpells) {

@@ -121,19 +121,3 @@ int32_t Spell_Effect(TEntity& caster, int32_t quiet) {
     caster.Target_Object.reset();
     return 0;
 }
-
-int32_t Enhancement_Spell(TSpellCast& /*cast*/) {
-    return SPELL_TO_TAIL;
-}
-
-int32_t Cure_Spell(TSpellCast& /*cast*/) {
-    return SPELL_TO_TAIL;
-}
-
-int32_t Control_Spell(TSpellCast& /*cast*/) {
-    return SPELL_TO_TAIL;
-}
-
-int32_t Utility_Spell(TSpellCast& /*cast*/) {
-    return SPELL_TO_TAIL;
-}

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class TEntity;
 class TSpell;
@@ -33,11 +35,17 @@ int32_t Spell_Effect(TEntity& caster, int32_t quiet);
 inline constexpr int32_t SPELL_EFFECT_NAMES = 49;
 extern const char* const Spell_Effect_Names[SPELL_EFFECT_NAMES];
 
-// The spell families, one entry each, the spell told by cast.spell.Name. The damage spells
-// (damage_spells.cpp) hurt creatures and objects; the others are not made yet and do nothing,
-// reaching the shared tail.
+// The spell families, one entry each, the spell told by cast.spell.Name: the damage spells hurt
+// creatures and objects (damage_spells.cpp), the enhancements start a timed effect on the caster
+// or charm a creature (enhancement_spells.cpp), the cures mend the caster (cure_spells.cpp), the
+// control spells hold, stun or frighten creatures (control_spells.cpp) and the utility spells do
+// the rest: waterskins, locks, lore, gruel, portals, the idol and traps (utility_spells.cpp).
 int32_t Damage_Spell(TSpellCast& cast);
 int32_t Enhancement_Spell(TSpellCast& cast);
 int32_t Cure_Spell(TSpellCast& cast);
 int32_t Control_Spell(TSpellCast& cast);
 int32_t Utility_Spell(TSpellCast& cast);
+
+// The zone's creatures as the list stands now: a spell that strikes several walks this copy, as
+// a hit may take a creature out of the list.
+std::vector<std::shared_ptr<TEntity>> Spell_Creatures_Now();

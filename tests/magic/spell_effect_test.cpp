@@ -110,7 +110,7 @@ TEST_F(SpellEffect, NamesOutsideTheTableFallBackAfterPaying) {
     }
 }
 
-TEST_F(SpellEffect, OtherFamiliesReachTheTailQuietly) {
+TEST_F(SpellEffect, EveryFamilyEndsAtTheSharedTail) {
     for (const char* name : {"Bless", "Detox", "Entangle", "Lore", "Portal Set", "Portal Recall"}) {
         Player->Casting_Spell = TSpell::Fetch_Spell(name, 1);
         ASSERT_TRUE(Player->Casting_Spell);
@@ -127,12 +127,12 @@ TEST_F(SpellEffect, OtherFamiliesReachTheTailQuietly) {
 TEST_F(SpellEffect, AScriptCastAtLevelZeroDrawsAndCostsNothing) {
     SeedRnd(5);
     const int32_t next = Rand(1, 1000);
-    Player->Casting_Spell = TSpell::Fetch_Spell("Bless", 0);
+    Player->Casting_Spell = TSpell::Fetch_Spell("Lore", 0);
     SeedRnd(5);
     Spell_Effect(*Player, 0);
     EXPECT_EQ(Rand(1, 1000), next);
     EXPECT_EQ(Player->Current_MP, 100);
-    EXPECT_EQ(Log_Lines().back(), "Casting Bless, Level 0...");
+    EXPECT_EQ(Log_Lines().front(), "Casting Lore, Level 0...");
 }
 
 TEST_F(SpellEffect, ACreatureCastsForNothingAndStillDraws) {

@@ -176,8 +176,10 @@ TEST(SampleWorldNames, ZonesNameOnlyFilesAndItemsThatExist) {
 TEST(SampleWorldNames, DialoguesGateOnAndGiveOnlyItemsAndQuestsThatExist) {
     const Sample s;
     int dialogues = 0;
+    // The people (ids from 100) talk; the idol a spell raises (149) speaks to no one.
+    constexpr int32_t kGravenIdol = 149;
     for (const auto& [id, kind] : s.kinds) {
-        if (id < 100) continue;
+        if (id < 100 || id == kGravenIdol) continue;
         SCOPED_TRACE(kind.name);
         const std::string text = ReadBytes(kFiles / "data" / Dialogue_File_Name(kind.name));
         ASSERT_FALSE(text.empty());

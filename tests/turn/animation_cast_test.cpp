@@ -151,7 +151,7 @@ TEST_F(PlayerTimelines, CastPlaysOutAndResolvesAtThirtyTicks) {
     EXPECT_EQ(Player->Frame, 22);
     EXPECT_EQ(Player->ActionStage, 11);
     EXPECT_EQ(Player->ActionTime, Anim_Ticks_Now());
-    EXPECT_EQ(Log_Lines().back(), "Casting Bless, Level 1...");
+    EXPECT_TRUE(Logged("Casting Bless, Level 1..."));
     EXPECT_LT(Player->Current_MP, 100);
     EXPECT_FALSE(Player->Casting_Spell);
     EXPECT_EQ(Projectiles(), 0);
@@ -168,7 +168,8 @@ TEST_F(PlayerTimelines, CastPlaysOutAndResolvesAtThirtyTicks) {
     EXPECT_EQ(Player->ActionLastTurn, ACTION_CAST);
     EXPECT_EQ(Sys.RoundCount, 1);
     EXPECT_EQ(Sys.STAGE, 2);
-    EXPECT_EQ(Played.size(), 1u);
+    // The cast's own sound, then the blessing's.
+    EXPECT_EQ(Played, (std::vector<std::string>{"CAST_DIV", "SFX_Bless"}));
 }
 
 // After a stall the first pass does it all: the sound, the picture of its elapsed ticks, the
@@ -195,7 +196,8 @@ TEST_F(PlayerTimelines, CastAfterAStallAndTheRealmsSounds) {
         Player->Casting_Spell->Name = k.spell;  // the spell book names its portal casts
         Player->Casting_Spell->Realm = k.realm;
         Cast_Pass(k.stall);
-        EXPECT_EQ(Played, std::vector<std::string>{k.sound});
+        ASSERT_FALSE(Played.empty());
+        EXPECT_EQ(Played.front(), k.sound);  // the cast's sound comes before the spell's own
         EXPECT_EQ(Player->Frame, k.frame);
         EXPECT_EQ(Player->ActionStage, 11);
         EXPECT_TRUE(Logged(std::string("Casting ") + k.spell + ", Level 1..."));

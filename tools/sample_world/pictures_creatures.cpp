@@ -621,6 +621,23 @@ void MakeCreaturePictures(const std::string& gfx_dir) {
     Person adept{{206, 160, 126}, {150, 60, 30}, {170, 70, 30}, {90, 50, 40}, {50, 34, 28}, {240, 180, 60}, Person::kHood};
     adept.robe = true, adept.caster = true, adept.magic = {255, 150, 40};
     PersonSheet(gfx_dir + "ent_adept.png", adept);
+
+    // The undead a priest can turn: a barrow wight in grave-cloth, a skull under its hood of rot.
+    Person wight{{190, 200, 196}, {}, {84, 96, 92}, {70, 80, 78}, {50, 56, 54}, {120, 140, 130}, Person::kSkull};
+    wight.robe = true, wight.held = Person::kSword, wight.bones = true;
+    PersonSheet(gfx_dir + "ent_wight.png", wight);
+
+    // A keening shade: a pale drifting figure whose cry stuns.
+    Person shade{{200, 210, 236}, {170, 180, 220}, {150, 160, 210},  {130, 140, 190},
+                 {110, 120, 170}, {220, 230, 255}, Person::kLongHair};
+    shade.robe = true, shade.caster = true, shade.magic = {190, 210, 255};
+    PersonSheet(gfx_dir + "ent_shade.png", shade);
+
+    // The graven idol a spell raises: a squat figure of carved grey stone with a gilded trim.
+    Person idol{{150, 146, 136}, {120, 116, 108}, {136, 132, 122}, {120, 116, 108},
+                {100, 96, 90},   {210, 170, 60},  Person::kCap};
+    idol.robe = true;
+    PersonSheet(gfx_dir + "ent_idol.png", idol);
 }
 
 }  // namespace sample

@@ -210,6 +210,15 @@ void MakeEffectSounds(const std::string& sound_dir) {
         {"sfx_ping.wav", Chime({1760}, 0.1, 0.35, 0.5)},
         {"sfx_bubble.wav", Slosh(0.5, 4, 420, 436)},
         {"sfx_haste.wav", Sweep(0.35, 300, 1400, 0.4, 438)},
+        // The spells' own: the stunning wave, the undead turned, lore read, water drawn out of
+        // the air, the portal's charge, the idol raised and traps sprung apart.
+        {"sonicblast.wav", Sweep(0.5, 1800, 220, 0.5, 901)},
+        {"sfx_level2.wav", Chime({523, 659, 784, 1047}, 0.1, 0.7, 0.55)},
+        {"spell_lore.wav", Chime({988, 1319, 1568}, 0.09, 0.6, 0.5)},
+        {"2_draw_water.wav", Slosh(0.8, 5, 260, 902)},
+        {"sfx_energize.wav", Sweep(0.7, 400, 2400, 0.3, 903)},
+        {"idol_create.wav", Rumble(0.8, 90, 40, 904)},
+        {"trapkill.wav", Clank(2400, 5, 0.05, 905)},
         // A smith's hammer on the anvil, and the rush of a quick journey.
         {"2_repair.wav", Clank(1100, 3, 0.14, 491)},
         {"sfx_qt.wav", Sweep(0.9, 180, 1500, 0.6, 492)},

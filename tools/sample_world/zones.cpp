@@ -618,6 +618,8 @@ SampleZone Coast() {
     z.Creature(6, 47, 152, 1);
     z.Creature(6, 51, 156, 1);
     z.Creature(11, 49, 162, 1);  // a fire wisp drifting over the graves
+    z.Creature(19, 44, 150, 1);  // a barrow wight risen from the oldest grave
+    z.Creature(20, 54, 160, 1);  // a keening shade whose cry stuns
     z.Creature(55, 72, 178, 7);  // a hedge witch in the far south-east
     // A peddler's chest by the road east of the camp clearing: enchanted goods a new hero can
     // neither name nor wield, and a dragon-scale shield whose many virtues anyone can read.
