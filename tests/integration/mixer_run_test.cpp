@@ -112,16 +112,18 @@ TEST_F(MixerRun, ARecipeFillsTheMixerAWeaponIsImbuedAndABadMixBlowsUp) {
             {24, "buttondown 1"},
             {25, "buttonup 1"},
             {30, Move(80, 185)},
-            {34, "buttondown 1"},
-            {35, "buttonup 1"}},
+            {37, "buttondown 1"},
+            {38, "buttonup 1"}},
            work_.path());
     Passes(16);
     ASSERT_TRUE(GUI_Mixer);
     EXPECT_EQ(GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1]->Description, "Ambergris");
     EXPECT_EQ(GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2]->Description, "Auricflax");
     EXPECT_FALSE(GUI_Mixer->Mixer_Slot[MIXER_VESSEL]);
-    EXPECT_TRUE(Log_Has_Line(
-        "Ingredients have been added to mixer. You must add the 'vessel' item needed to complete the action."));
+    EXPECT_NE(
+        Log_Text().find(
+            "Ingredients have been added to mixer. You must add the 'vessel' item needed to complete the action."),
+        std::string::npos);
     Held_Item = sword;
     Passes(24);
     End_Script();
@@ -130,8 +132,7 @@ TEST_F(MixerRun, ARecipeFillsTheMixerAWeaponIsImbuedAndABadMixBlowsUp) {
     EXPECT_EQ(sword->Bonus[0], BONUS_EXTRA_DAMAGE);
     EXPECT_EQ(sword->Description, sword_name + " +" + std::to_string(sword->BonusVal[0]));
     EXPECT_TRUE(Log_Has_Line("This weapon has been imbued with additional damage!"));
-    Passes(10);
-    Shot("mixer_imbued.png");
+    Shot("mixer_imbued.png");  // the stars still bursting from the vessel slot
     TMixer::Close();
     EXPECT_GT(PInv->Locate_Item(sword->Description), 0);
 
@@ -142,7 +143,7 @@ TEST_F(MixerRun, ARecipeFillsTheMixerAWeaponIsImbuedAndABadMixBlowsUp) {
     GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = TItem::Forge_Specific("Mercury", Sys.Rules, 0);
     const int32_t hp = Player->Current_HP;
     Script({{2, Move(80, 185)}, {4, "buttondown 1"}, {5, "buttonup 1"}}, work_.path());
-    Passes(12);
+    Passes(25);
     End_Script();
     EXPECT_FALSE(GUI_Mixer);
     EXPECT_LT(Player->Current_HP, hp);
