@@ -33,9 +33,6 @@ const std::array<TReagentKeyword, REAGENT_KEYWORD_COUNT> Reagent_Keywords = {{
     {"Wick", "Cotton Wick"},
 }};
 
-const std::array<const char*, PRODUCT_WORD_COUNT> Product_Words = {"Brew",  "Potion", "Elixir",
-                                                                   "Serum", "Demon",  "Flask"};
-
 namespace {
 
 // The inventory slot of the first item named `name`, 0 when none. A key of that name on the key

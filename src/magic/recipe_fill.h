@@ -24,8 +24,7 @@ extern const std::array<TReagentKeyword, REAGENT_KEYWORD_COUNT> Reagent_Keywords
 
 // The words of a recipe text that make its product a flask's: a recipe holding any of them needs
 // an "Empty Flask" as its vessel.
-inline constexpr int32_t PRODUCT_WORD_COUNT = 6;
-extern const std::array<const char*, PRODUCT_WORD_COUNT> Product_Words;
+inline constexpr std::array<const char*, 6> Product_Words = {"Brew", "Potion", "Elixir", "Serum", "Demon", "Flask"};
 
 // What the reagent look-up of one fill found: two inventory slots (0 for a reagent the text does
 // not name or the inventory lacks) and whether the fill is refused.
