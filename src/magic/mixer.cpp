@@ -11,7 +11,9 @@
 #include "items/eqp_sfx.h"
 #include "items/inventory_window.h"
 #include "items/item_tooltip.h"
+#include "magic/mix_results.h"
 #include "magic/potion_recipes.h"
+#include "magic/recipe_fill.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -47,16 +49,16 @@ constexpr TBox kListDown{600, 615, 195, 210};
 constexpr int32_t kSlotIconX[MIXER_SLOTS] = {0, 90, 53, 125};
 constexpr int32_t kSlotIconY[MIXER_SLOTS] = {0, 63, 124, 124};
 
-void Refuse(const std::string& text) {
-    Add_Message(text, 1);
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
-}
-
 void Refuse_Box(const std::string& text) {
     MSGBox(text, "Ok", MSGBOX_ONE_BUTTON);
 }
 
 }  // namespace
+
+void Mixer_Refusal(const std::string& text) {
+    Add_Message(text, 1);
+    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+}
 
 int32_t TMixer::Create() {
     if (GUI_Mixer) return 0;
@@ -85,8 +87,9 @@ int32_t TMixer::Close() {
         if (slot) left = true;
     }
     if (left) {
-        Refuse("Unable to return all mixer items to inventory because it is full. You must manually return or drop "
-               "mixer items before closing the mixer window.");
+        Mixer_Refusal(
+            "Unable to return all mixer items to inventory because it is full. You must manually return or drop "
+            "mixer items before closing the mixer window.");
         return 0;
     }
     GUI_Mixer.reset();
@@ -133,15 +136,16 @@ void TMixer::Slot_Press(int32_t n) {
     if (Held_Item) {
         bool refused = false;
         if (Held_Item->Quantity > 1) {
-            Refuse("You can only place one item into each mixer slot. Right-click on this stack of items in the "
-                   "inventory window to pick up just one.");
+            Mixer_Refusal(
+                "You can only place one item into each mixer slot. Right-click on this stack of items in the "
+                "inventory window to pick up just one.");
             refused = true;
         }
         if (slot) {
             if (!refused) std::swap(slot, Held_Item);
         } else {
             if (n == MIXER_REAGENT_1 && Held_Item->Item_Category != IC_REAGENT) {
-                Refuse("You can only put Reagents in this slot.");
+                Mixer_Refusal("You can only put Reagents in this slot.");
                 refused = true;
             }
             if (!refused) {
@@ -208,11 +212,7 @@ void TMixer::Mix() {
         Imbuing_Recipes(*this, work);
     }
     // The result handlers may close the window; it stays valid until this pass returns.
-    if (work.result <= 3 || work.result == 12) {
-        Mix_Results(*this, work);
-    } else {
-        Imbuing_Results(*this, work);
-    }
+    Mix_Results(*this, work);
 }
 
 int32_t TMixer::Do_Functions() {
@@ -231,7 +231,7 @@ int32_t TMixer::Do_Functions() {
     if (Focus == MIXER_FOCUS_HANDLE) Bite = 1;
     if (Focus == MIXER_FOCUS_LIST_UP) Scroll_List(1);
     if (Focus == MIXER_FOCUS_LIST_DOWN) Scroll_List(-1);
-    // A press on the recipe list fills nothing yet: the quick-mix comes with the recipe page.
+    if (Focus == MIXER_FOCUS_LIST && selected_recipe != 0) Recipe_Fill(*this, selected_recipe);
     if (Focus == MIXER_FOCUS_CLOSE) {
         Close();
         return 0;
@@ -303,16 +303,6 @@ int32_t TMixer::Draw_Window() {
     if (HL_Mixer_Item > 0) Item_Tooltip(Mixer_Slot[size_t(HL_Mixer_Item)], 0);
     return 0;
 }
-
-void Imbuing_Recipes(TMixer& /*mixer*/, TMixWork& /*work*/) {}
-
-void Mix_Results(TMixer& mixer, const TMixWork& work) {
-    if (work.result != MIX_PRODUCT) return;
-    mixer.Mixer_Slot[MIXER_REAGENT_1].reset();
-    mixer.Mixer_Slot[MIXER_REAGENT_2].reset();
-}
-
-void Imbuing_Results(TMixer& /*mixer*/, const TMixWork& /*work*/) {}
 
 void Reset_Mixer_Globals() {
     GUI_Mixer.reset();

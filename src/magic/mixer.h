@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace plat {
 class Image;
@@ -51,7 +52,7 @@ inline constexpr int32_t REAGENT_CODE_ENTRY = 2;
 
 // The working values of one MIX, set afresh at every press.
 struct TMixWork {
-    int32_t result = 0;  // MIX_FAILED, MIX_FIZZLE, MIX_PRODUCT or an imbuing result 3 to 12
+    int32_t result = 0;  // one of the MIX_ results (potion_recipes.h), MIX_FAILED until a recipe matches
     int32_t free_bonus = MIX_NO_FREE_BONUS;
     int32_t tier = 0;
     int32_t min_skill = 0;
@@ -85,8 +86,8 @@ public:
     // valid until its own pass returns. Returns 0.
     static int32_t Close();
     // The mixer's input for one frame: dragging, the hit tests, the recipe list's scrolling, and
-    // on a left press the handle, the list buttons, the close button, the recipe book, the slot
-    // under the pointer and MIX. Returns 0.
+    // on a left press the handle, the list buttons, the fill from the recipe under the pointer,
+    // the close button, the recipe book, the slot under the pointer and MIX. Returns 0.
     int32_t Do_Functions();
     // Draws the mixer, its slot icons, its drop shadow, the recipe page while open, and the
     // tooltip of the slot under the pointer. Returns 0.
@@ -112,14 +113,8 @@ bool Mixer_Vessel_Fit(const TItem& vessel);
 // The vessel kind of a fit vessel, the later test winning: flask, weapon, armour, lantern, keg.
 int32_t Mixer_Vessel_Kind(const TItem& vessel);
 
-// What a MIX does with the imbuing, lantern and keg recipes (weapon, armour, lantern and keg
-// vessels): not made yet, so such a mix matches no recipe.
-void Imbuing_Recipes(TMixer& mixer, TMixWork& work);
-// Carries out mix results 0 to 3 and 12. Until the results are made, a potion (result 2) uses
-// up the reagents and the other results change nothing.
-void Mix_Results(TMixer& mixer, const TMixWork& work);
-// Carries out the imbuing results 4 to 11: not made yet, they change nothing.
-void Imbuing_Results(TMixer& mixer, const TMixWork& work);
+// A refusal of the mixer: `text` in the log in colour 1 and the notice sound.
+void Mixer_Refusal(const std::string& text);
 
 // The mixer closed.
 void Reset_Mixer_Globals();

@@ -12,6 +12,16 @@
 inline constexpr int32_t MIX_FAILED = 0;   // no recipe has the code sum: the failed mixture
 inline constexpr int32_t MIX_FIZZLE = 1;   // the Alchemy skill is below the recipe's minimum
 inline constexpr int32_t MIX_PRODUCT = 2;  // the product stands in the vessel slot
+inline constexpr int32_t MIX_LANTERN_REFILLED = 3;
+inline constexpr int32_t MIX_IMBUED_DAMAGE = 4;
+inline constexpr int32_t MIX_IMBUED_TO_HIT = 5;
+inline constexpr int32_t MIX_IMBUED_ARMOUR = 6;
+inline constexpr int32_t MIX_ALREADY_IMBUED = 7;  // the vessel carries the recipe's bonus already
+inline constexpr int32_t MIX_IMBUED_FIRE = 8;
+inline constexpr int32_t MIX_IMBUED_FREEZE = 9;
+inline constexpr int32_t MIX_IMBUED_POISON = 10;
+inline constexpr int32_t MIX_OVERCHARGED = 11;  // the vessel has no free bonus entry left
+inline constexpr int32_t MIX_FUSED_KEG = 12;
 
 // One product of a recipe, made from `from_skill` up to the next tier's skill.
 struct TRecipeTier {

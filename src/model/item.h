@@ -22,6 +22,10 @@ inline constexpr int32_t MATERIAL_LADDER_GRADES = 10;
 // The word of a grade (1 to 10) of a material (1 to 3), such as "Tempered Steel"; "" outside.
 const char* Material_Word(int32_t material, int32_t grade);
 
+// Bonus ids of TItem::Bonus that raise the wearer's to-hit value, damage and armour rating.
+inline constexpr int32_t BONUS_TO_HIT = 36;
+inline constexpr int32_t BONUS_EXTRA_DAMAGE = 37;
+inline constexpr int32_t BONUS_ARMOUR_RATING = 38;
 // Bonus ids of TItem::Bonus that strike with every blow of the player's while worn.
 inline constexpr int32_t BONUS_FIRE = 49;
 inline constexpr int32_t BONUS_FREEZE = 50;

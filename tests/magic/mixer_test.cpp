@@ -205,14 +205,6 @@ TEST_F(Mixer, VesselKindsTakeTheLaterTest) {
         EXPECT_TRUE(Mixer_Vessel_Fit(*c.item)) << c.item->Description;
         EXPECT_EQ(Mixer_Vessel_Kind(*c.item), c.kind) << c.item->Description;
     }
-    // A weapon as vessel matches no recipe yet: nothing is used up.
-    Slot(MIXER_VESSEL) = Thing("Short Sword", IC_WEAPON);
-    Slot(MIXER_REAGENT_1) = Reagent("Auricflax", 524288);
-    Slot(MIXER_REAGENT_2) = Reagent("Mercury", 32);
-    Press_Mix();
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(Slot(MIXER_REAGENT_1));
-    EXPECT_EQ(Slot(MIXER_VESSEL)->Description, "Short Sword");
 }
 
 // Each recipe at the skill of each of its tiers and one below, through MIX.
@@ -223,6 +215,7 @@ TEST_F(Mixer, EveryPotionAtItsTierEdgesAndOneBelow) {
         for (size_t t = 0; t < recipe.tiers.size() && recipe.tiers[t].product; ++t) {
             for (int32_t skill : {recipe.tiers[t].from_skill, recipe.tiers[t].from_skill - 1}) {
                 Player->NET_SKILL[SKILL_ALCHEMY] = skill;
+                TMixer::Create();  // a fizzle closes it
                 Slot(MIXER_VESSEL) = Thing("Empty Flask");
                 Slot(MIXER_REAGENT_1) = Reagent("one", high);  // swapped order: the same sum
                 Slot(MIXER_REAGENT_2) = Reagent("two", low);
@@ -231,10 +224,16 @@ TEST_F(Mixer, EveryPotionAtItsTierEdgesAndOneBelow) {
                 const char* expected = below_minimum ? "Empty Flask"
                                        : skill < recipe.tiers[t].from_skill ? recipe.tiers[t - 1].product
                                                                             : recipe.tiers[t].product;
+                if (below_minimum) {  // the fizzle gave the flask back and closed the mixer
+                    EXPECT_FALSE(GUI_Mixer) << recipe.code_sum << " at " << skill;
+                    EXPECT_GT(PInv->Locate_Item(expected), 0) << recipe.code_sum << " at " << skill;
+                    PInv->Init();
+                    continue;
+                }
                 ASSERT_TRUE(Slot(MIXER_VESSEL));
                 EXPECT_EQ(Slot(MIXER_VESSEL)->Description, expected) << recipe.code_sum << " at " << skill;
-                // A potion uses up the reagents; a fizzle leaves them until its result is made.
-                EXPECT_EQ(Slot(MIXER_REAGENT_1) == nullptr, !below_minimum) << recipe.code_sum << " at " << skill;
+                EXPECT_EQ(Slot(MIXER_VESSEL)->Rarity, 1);
+                EXPECT_FALSE(Slot(MIXER_REAGENT_1)) << recipe.code_sum << " at " << skill;
             }
         }
     }
@@ -266,8 +265,9 @@ TEST_F(Mixer, TheRecipeListScrollsWithinTheKnownRecipes) {
     Press(400, 100, BUTTON_UP);
     EXPECT_EQ(GUI_Mixer->list_handle, 0);
     Pointer->Wheel = 0;
-    Press(400, 100);  // a press on the list fills nothing yet
+    Press(400, 100);  // no row was drawn under the pointer: nothing to fill
     EXPECT_FALSE(Slot(MIXER_REAGENT_1));
+    EXPECT_EQ(Last_Line_Green(), 90);  // the opening hint still last
 }
 
 // The open page lists the known recipes from the scrolled-away ones on, highlights and selects

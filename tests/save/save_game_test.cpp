@@ -191,6 +191,8 @@ TEST_F(SaveGame, ItemsInTheMixerGoBackBeforeASaveOrTheSaveIsGivenUp) {
     EXPECT_FALSE(fs::exists(Slot(1) / "savename"));
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_NE(boxes_[0].find("Your *Alchemy *Mixer window is open"), std::string::npos);
+    ASSERT_TRUE(GUI_Mixer);  // "Abort" leaves the item where it was
+    EXPECT_EQ(GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1], potion);
 
     // "Close Mixer": the items go back to the pack and the save goes on.
     Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });

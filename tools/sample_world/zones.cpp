@@ -380,7 +380,8 @@ SampleZone WeepingMountain() {
     // what a first healing elixir is mixed from (a flask, willow bark and sulfur).
     z.Well(64, 122);
     z.Obj(65, 123, 13);
-    Builder::Fill(z.Ext(65, 123, 1, "a barrel."), {"Chest Key", "Apple", "Empty Flask", "Willow Bark", "Sulfur"});
+    Builder::Fill(z.Ext(65, 123, 1, "a barrel."),
+                  {"Chest Key", "Apple", "Empty Flask", "Willow Bark", "Sulfur", "Recipe: Healing Elixir"});
     z.Sign(55, 125, "Home. Mind the old chest by the shed: it bites.");
     // The hero's own bed, and the trapdoor down to the smugglers' cellars beside the yard.
     z.In(hx, hy, 4, 2, x, y);
@@ -475,7 +476,9 @@ SampleZone Rockhammer() {
     z.In(58, 82, 2, 2, x, y);
     z.Obj(x, y, 150);
     z.In(58, 82, 4, 1, x, y);
-    Builder::Fill(z.Container(x, y, 5, "a cupboard."), {"Bread", "Hard Cheese", "Lantern"});
+    // The lantern comes with what refills it in the alchemy mixer, and the recipe.
+    Builder::Fill(z.Container(x, y, 5, "a cupboard."),
+                  {"Bread", "Hard Cheese", "Lantern", "Recipe: Refill Lantern", "Cotton Wick", "Lamp Oil"});
     // Hilde, the village merchant, behind her counter: a word with her opens her shop.
     z.In(58, 82, 3, 3, x, y);
     z.Creature(102, x, y, 4);
@@ -609,7 +612,14 @@ SampleZone Coast() {
     z.In(40, 46, 2, 2, x, y);
     z.Obj(x, y, 39);  // lectern
     z.In(40, 46, 6, 2, x, y);
-    Builder::Fill(z.Container(x, y, 9, "a chest of drawers."), {"Mapmaker's Primer", "Tattered Note"});
+    // The guild's alchemy: a primer that teaches a weapon's imbuing, a recipe for another, and
+    // the reagents of both; a crate with what a fused powder keg is made of.
+    Builder::Fill(z.Container(x, y, 9, "a chest of drawers."),
+                  {"Mapmaker's Primer", "Tattered Note", "The Alchemist's Primer", "Recipe: Imbue ToHit", "Auricflax",
+                   "Mercury", "Auricflax", "Ambergris"});
+    z.In(40, 46, 5, 2, x, y);
+    Builder::Fill(z.Container(x, y, 17, "a powder crate."),
+                  {"Recipe: Create Fused Keg", "Powder Keg", "Cotton Wick", "Sulfur"});
     z.In(40, 46, 4, 4, x, y);
     z.Creature(50, x, y, 4);
     z.Road(2600, 1040, 2600 + 200, 1040, 30, kDirtPath, 3);
