@@ -147,9 +147,9 @@ void Developer_Key_Block() {
 
 namespace {
 
-constexpr int32_t CHAR_ENTER = 13;
-constexpr int32_t CHAR_ESCAPE = 27;
-constexpr int32_t CHAR_BACKSPACE = 8;
+// Typed characters the console answers (Escape is KEYPRESS_ESCAPE).
+constexpr int32_t CONSOLE_ENTER = 13;
+constexpr int32_t CONSOLE_BACKSPACE = 8;
 // The typed characters the line takes: the space to the letter z.
 constexpr int32_t FIRST_TYPED = 32;
 constexpr int32_t LAST_TYPED = 122;
@@ -157,19 +157,20 @@ constexpr const char* LEAVE_WORD = "exit";
 constexpr const char* ECHO_MARK = ">> ";
 constexpr int32_t ECHO_COLOUR = 5;
 // The band across the bottom of the world view and its prompt line.
-constexpr int32_t BAND_TOP = 540;
-constexpr int32_t BAND_BOTTOM = 557;
-constexpr int32_t BAND_RIGHT = 704;
-constexpr int32_t BAND_SHADE = 10;
+constexpr int32_t CONSOLE_BAND_TOP = 540;
+constexpr int32_t CONSOLE_BAND_BOTTOM = 557;
+constexpr int32_t CONSOLE_BAND_RIGHT = 704;
+constexpr int32_t CONSOLE_BAND_SHADE = 10;
 constexpr int32_t PROMPT_R = 255, PROMPT_G = 255, PROMPT_B = 25;
 
 void Draw_Console_Band(const std::string& typed) {
-    plat::SetColor(BAND_SHADE, BAND_SHADE, BAND_SHADE);
-    for (int32_t y = BAND_TOP; y <= BAND_BOTTOM; ++y) plat::DrawLine(0, float(y), float(BAND_RIGHT), float(y));
+    plat::SetColor(CONSOLE_BAND_SHADE, CONSOLE_BAND_SHADE, CONSOLE_BAND_SHADE);
+    for (int32_t y = CONSOLE_BAND_TOP; y <= CONSOLE_BAND_BOTTOM; ++y)
+        plat::DrawLine(0, float(y), float(CONSOLE_BAND_RIGHT), float(y));
     plat::SetColor(PROMPT_R, PROMPT_G, PROMPT_B);
     // The cursor blinks five times a second with the 10 Hz timer.
     const bool cursor = Sys._10hz && Sys._10hz->Ticks() % 2 == 1;
-    plat::DrawText(">" + typed + (cursor ? "_" : ""), 0, float(BAND_TOP));
+    plat::DrawText(">" + typed + (cursor ? "_" : ""), 0, float(CONSOLE_BAND_TOP));
 }
 
 }  // namespace
@@ -182,7 +183,7 @@ void Developer_Console() {
         const int32_t c = plat::GetChar();
         if (plat::KeyDown(KEY_UP) && !Last_Script.empty()) typed = Last_Script;
         if (plat::KeyDown(KEY_LEFT) && !Last_Script.empty()) typed = Last_Script;
-        if (c == CHAR_ENTER) {
+        if (c == CONSOLE_ENTER) {
             Add_Message(ECHO_MARK + typed, ECHO_COLOUR);
             if (!typed.empty()) {
                 Last_Script = typed;
@@ -190,9 +191,9 @@ void Developer_Console() {
                 break;
             }
         }
-        if (c == CHAR_ESCAPE) break;
+        if (c == KEYPRESS_ESCAPE) break;
         if (c >= FIRST_TYPED && c <= LAST_TYPED) typed += char(c);
-        if (c == CHAR_BACKSPACE && !typed.empty()) typed.pop_back();
+        if (c == CONSOLE_BACKSPACE && !typed.empty()) typed.pop_back();
         plat::FlushKeys();
         Draw_Console_Band(typed);
         Sys.Xflip();
