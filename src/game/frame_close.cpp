@@ -7,6 +7,8 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "game/check_menu_controls.h"
+#include "game/developer_panel.h"
+#include "game/fight_estimate.h"
 #include "game/tactical_overlay.h"
 #include "items/item_tooltip.h"
 #include "model/entity.h"
@@ -273,6 +275,7 @@ void Hover_Steps() {
     }
     if (!HL_Entity) return;
     Draw_Creature_Highlight();
+    if (Sys.GodMode == 1) Draw_Fight_Estimate(*HL_Entity);
     Pointer->Style = Creature_Cursor_Style(*HL_Entity, Sys.ForceAttack, Wielded_Skill());
     Draw_Target_Bar(Pointer->Style, *HL_Entity, Pointer->X, Pointer->Y);
     Pointer->Style = Feat_Cursor_Style(Pointer->Style, Sys.ForceAttack, Player->FLAG, Wielded_Skill());
@@ -288,4 +291,6 @@ void Close_Frame(int32_t InvSlot) {
     if (Pointer && Player) Hover_Steps();
     Release_Walk_Lock();
     Draw_Tactical_Overlay();
+    Draw_Developer_Panel();
+    Developer_Frame_End();
 }

@@ -15,10 +15,12 @@ inline constexpr int32_t CREATURE_RISE = 32;
 // (Draw_Game_Screen), the plain tooltip of the inventory item in slot InvSlot when it is above 0,
 // the cursor style, then the glow of the map object under the pointer (with the force-attack mark
 // while Left Shift is held) or of the creature under it with the cursor for that creature and,
-// with an attack cursor, its health bar. After a glow the
+// with an attack cursor, its health bar, and in god mode the fight's challenge label
+// (game/fight_estimate.h). After a glow the
 // blending is set back to alpha blending at alpha 1, the colour left white; after a health bar the
 // small font, alpha 1 and the bar's last colour stay set. Last, in every pass, the walk lock's
-// release by an Alt key and, while Tab is held, the tactical overlay (game/tactical_overlay.h).
+// release by an Alt key, while Tab is held the tactical overlay (game/tactical_overlay.h) and in
+// developer mode the developer panel and the O key's slow-down (game/developer_panel.h).
 void Close_Frame(int32_t InvSlot);
 
 // The cursor style from what lies under the pointer: the walking direction `angle` over the world

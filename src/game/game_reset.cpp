@@ -19,6 +19,7 @@
 #include "frontend/front_music.h"
 #include "frontend/title.h"
 #include "game/death_sequence.h"
+#include "game/developer_keys.h"
 #include "game/disarm_view.h"
 #include "game/interface_layer.h"
 #include "game/interface_wiring.h"
@@ -152,6 +153,7 @@ void Reset_Startup_State() {
     Reset_Disarm_View();
     Reset_Object_Use();
     Reset_Main_Loop_Calls();
+    Reset_Developer_Console();
     Reset_Death_Title();
     Reset_Random();
 }

@@ -49,7 +49,7 @@ enum class TResetScope {
 //   - what it set: the configuration's language, the launcher's values, the data folders,
 //     the symbolic constants and the framework started flags, the explosion probe, the work
 //     probe, the present's watchers and the scripted run's renderer, the main loop's calls, the
-//     random generator's seed;
+//     script console's last line, the random generator's seed;
 //   and last, in either scope, the interface's hooks into the layers above it are connected
 //   (game/interface_wiring.h), as the start-up connects them.
 void Reset_Game(TResetScope scope);

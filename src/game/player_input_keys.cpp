@@ -4,7 +4,6 @@
 #include "game/player_input.h"
 
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -13,10 +12,10 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/checks_search.h"
-#include "creatures/damage.h"
 #include "creatures/healing.h"
 #include "creatures/light.h"
 #include "game/check_menu_controls.h"
+#include "game/developer_keys.h"
 #include "game/keyboard_shortcuts.h"
 #include "game/load_game.h"
 #include "game/player_camp.h"
@@ -331,31 +330,6 @@ void Function_Keys() {
     if (Sys.CntlKey == CNTL_F4 && Sys.DevMode != 1) Display_Tip();
 }
 
-// The developer-mode keys, while developer mode is on: Space moves the player onto the tile under
-// the pointer, the digit 4 and the letter F change the light's fall-off (written to the console),
-// F4 hurts the player by a point and F5 brings the experience to the next band.
-void Developer_Keys() {
-    if (Sys.DevMode != 1) return;
-    if (plat::KeyDown(KEY_SPACE) && Pointer) {
-        const int32_t tile = Pointer->Tile;
-        Parse_Script("move_player(" + std::to_string(tile) + ")", tile, 0, 0);
-    }
-    if (!Player) return;
-    if (plat::KeyDown(KEY_DIGIT_4)) {
-        Player->Light_Falloff = Player->Light_Falloff + DEV_FALLOFF_STEP;
-        std::printf("%#.9g\n", double(Player->Light_Falloff));
-    }
-    if (plat::KeyDown(KEY_LETTER_F)) {
-        Player->Light_Falloff = Player->Light_Falloff - DEV_FALLOFF_STEP;
-        std::printf("%#.9g\n", double(Player->Light_Falloff));
-    }
-    if (plat::KeyDown(KEY_F4)) Trauma(*Player, 1, 0, 0, 0, "");
-    if (Player && plat::KeyDown(KEY_F5)) {
-        Player->Gain_Experience(float(Player->Next_XP_Tier - Player->Current_XP));
-        FlushAll();
-    }
-}
-
 }  // namespace
 
 void After_Player_Input(int32_t /*InvSlot*/, int32_t Incapacitated) {
@@ -370,5 +344,5 @@ void After_Player_Input(int32_t /*InvSlot*/, int32_t Incapacitated) {
     Developer_Switch();
     Restore_And_Bonus_Keys();
     Function_Keys();
-    Developer_Keys();
+    Developer_Key_Block();
 }

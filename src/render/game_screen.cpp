@@ -189,8 +189,9 @@ void Shift_View(TFrame& f) {
 
 // ---- Floor pass -----------------------------------------------------------------------------
 
-// Sets the ground colour of a cell: its shade (red alone over a known trap), the weapon's reach
-// in its own red, or the lava glow over either.
+// Sets the ground colour of a cell: its shade (red alone over a known trap), in developer mode
+// the colour of its barrier and flags over that, the weapon's reach in its own red, or the lava
+// glow over any of them.
 void Ground_Colour(const TFrame& f, int32_t t, const TTile& cell) {
     const int32_t s = cell.Shader;
     if (CheckBit(cell.Flag, TFLAG_TRAP_KNOWN)) {
@@ -198,6 +199,8 @@ void Ground_Colour(const TFrame& f, int32_t t, const TTile& cell) {
     } else {
         Set_Packed_Colour(s);
     }
+    const int32_t developer = Developer_Tile_Colour(Sys.DevMode, cell.Barrier, cell.Flag, Sys.PulseAlpha);
+    if (developer >= 0) Set_Packed_Colour(developer);
     if (In_Reach(f.reach, t)) plat::SetColor(REACH_R, REACH_G, REACH_B);
     if (cell.Base == GROUND_LAVA) Set_Packed_Colour(Lava_Colour(f.tick60, t / MAP_COLUMNS));
 }
@@ -467,6 +470,33 @@ int32_t Lava_Colour(int32_t tick, int32_t map_row) {
     const int32_t b = static_cast<int32_t>(60.0 + 40.0 * std::fabs(std::cos(angle)));
     const int32_t v = (map_row & 1) != 0 ? a : b;
     return Pack(v + 128, v, v);
+}
+
+namespace {
+
+// The developer colours of a tile's flag bits, in the order they are tested: each bit set replaces
+// the colour before it. A pulsing channel (PULSE) follows the frame's pulse.
+constexpr int32_t PULSE = -1;
+struct TFlagColour {
+    int32_t bit, r, g, b;
+};
+constexpr TFlagColour DEV_FLAG_COLOURS[] = {
+    {TFLAG_PARTICLES, PULSE, 100, 100}, {TFLAG_OCCUPIED, 100, 255, 100}, {TFLAG_RESERVED, 100, 100, 255},
+    {TFLAG_HIDDEN, 100, PULSE, 100},    {TFLAG_PROJECTILE, 255, 255, 0}, {TFLAG_FLAME, 255, 0, 255},
+};
+
+}  // namespace
+
+int32_t Developer_Tile_Colour(int32_t dev_mode, int32_t barrier, int32_t flag, float pulse) {
+    if (dev_mode != 1) return -1;
+    int32_t colour = -1;
+    if (barrier == BARRIER_SOLID) colour = Pack(255, 0, 0);
+    if (barrier == BARRIER_WALL) colour = Pack(0, 255, 0);
+    if (barrier == BARRIER_LOW) colour = Pack(0, 0, 255);
+    const auto channel = [pulse](int32_t value) { return value == PULSE ? int32_t(255.0 * double(pulse)) : value; };
+    for (const TFlagColour& c : DEV_FLAG_COLOURS)
+        if (CheckBit(flag, c.bit) == 1) colour = Pack(channel(c.r), channel(c.g), channel(c.b));
+    return colour;
 }
 
 void Draw_World_View(const TFrameInputs& in) {

@@ -107,5 +107,11 @@ inline constexpr int32_t RETICLE_HOSTILE_R = 255, RETICLE_HOSTILE_G = 90, RETICL
 // arithmetic, so 30 becomes 23).
 int32_t View_Shift_Step(int32_t value);
 
+// The developer colour of a tile, packed 0xRRGGBB, or -1 for none (developer mode `dev_mode` not
+// 1, or neither a barrier of kind 1, 2 or 5 nor a shown flag bit): the barrier's red, green or
+// blue, then each of the flag bits 4, 7, 8, 2, 9 and 10 that is set replacing it in that order.
+// Bits 4 and 2 pulse one channel with `pulse` (0 to 1, truncated to 0 to 255).
+int32_t Developer_Tile_Colour(int32_t dev_mode, int32_t barrier, int32_t flag, float pulse);
+
 // The colour of a lava tile at 60 Hz tick `tick` on map row `map_row`, packed 0xRRGGBB.
 int32_t Lava_Colour(int32_t tick, int32_t map_row);

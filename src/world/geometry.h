@@ -20,6 +20,9 @@
 // zone's top and left edges.
 extern int32_t Global_Map_HandleX;
 extern int32_t Global_Map_HandleY;
+// The view cell on which the player's figure is drawn: column HandleX + 8, row HandleY + 18.
+inline constexpr int32_t VIEW_PLAYER_COLUMN = 8;
+inline constexpr int32_t VIEW_PLAYER_ROW = 18;
 
 // ---- The walking slide --------------------------------------------------------------------
 

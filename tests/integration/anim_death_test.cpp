@@ -53,18 +53,18 @@ int Brightest(const plat::Pixmap& shot, int x0, int y0, int x1, int y1) {
 TEST(AnimRun, HeroFallsIntoTheDeathScreen) {
     DeathRun run;
     ASSERT_EQ(run.Run(Via_New_Game("10 move 600 40\n"
-                      "20 keydown 8\n"
-                      "20 keydown 34\n"
-                      "22 keyup 34\n"
-                      "22 keyup 8\n"
-                      "24 shot alive.png\n"
-                      "25 keydown 115\n"
-                      "75 keyup 115\n"
-                      "700 shot death.png\n"
-                      "700 dump death.txt\n"
-                      "710 type x\n"
-                      "730 dump title.txt\n"
-                      "740 quit\n")),
+                                   "18 shot alive.png\n"
+                                   "20 keydown 8\n"
+                                   "20 keydown 34\n"
+                                   "22 keyup 34\n"
+                                   "22 keyup 8\n"
+                                   "25 keydown 115\n"
+                                   "75 keyup 115\n"
+                                   "700 shot death.png\n"
+                                   "700 dump death.txt\n"
+                                   "710 type x\n"
+                                   "730 dump title.txt\n"
+                                   "740 quit\n")),
               0)
         << run.Err();
     EXPECT_EQ(run.Dump("death.txt")["screen"], "game");
@@ -74,7 +74,8 @@ TEST(AnimRun, HeroFallsIntoTheDeathScreen) {
     auto shot = run.Shot("death.png");
     ASSERT_TRUE(alive && shot);
     int r = 0, g = 0, b = 0;
-    // The grass of the world view, hidden under the veil.
+    // The grass of the world view (shot before developer mode colours the ground), hidden under
+    // the veil.
     DeathRun::Channels(*alive, 650, 120, r, g, b);
     EXPECT_GT(g, r);
     DeathRun::Channels(*shot, 650, 120, r, g, b);

@@ -21,50 +21,16 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "support/sample_game.h"
+#include "support/yard_scene.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
 #include "world/geometry.h"
 
 namespace {
 
-constexpr int32_t T(int32_t x, int32_t y) {
-    return y * 100 + x;
-}
-
-// The hero in the yard south of the home, a bandit archer (of the sample table) on the path two
-// cells to the west.
-constexpr int32_t kHeroTile = T(60, 127);
-constexpr int32_t kArcherTile = T(58, 127);
-constexpr int32_t kArcher = 53;
-
-class InterfaceFrame2 : public SampleGame {
+class InterfaceFrame2 : public YardScene {
 protected:
-    InterfaceFrame2() : SampleGame("interface_frame2") {}
-    void SetUp() override {
-        SampleGame::SetUp();
-        if (HasFatalFailure()) return;
-        Parse_Script("port_to " + std::to_string(kHeroTile), 0, 0, 1);
-        Pointer->X = 400;
-        Pointer->Y = 300;
-        Pointer->Tile = GetTileFromPixel(400, 300);
-        Pointer->Focus = FOCUS_WORLD;
-        Pointer->Angle = 3;
-    }
-    // The frame's pixel (x, y) of the shot kept last.
-    void Pixel(int x, int y, int& r, int& g, int& b) {
-        const uint32_t p = last_->ReadPixel(x, y);
-        r = int(p >> 16 & 255);
-        g = int(p >> 8 & 255);
-        b = int(p & 255);
-    }
-    void Grab(const std::string& name) {
-        last_ = plat::GrabPixmap(0, 0, 1024, 768);
-        ASSERT_TRUE(last_);
-        ASSERT_TRUE(plat::SavePixmapPNG(*last_, (work_.path() / name).string()));
-        Keep(name);
-    }
-    std::shared_ptr<plat::Pixmap> last_;
+    InterfaceFrame2() : YardScene("interface_frame2") {}
 };
 
 TEST_F(InterfaceFrame2, TabOverlayOverAFight) {
