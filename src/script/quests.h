@@ -16,8 +16,6 @@ inline constexpr int32_t QUEST_COMPLETED_UNSTARTED = 10;  // done before it was 
 inline constexpr int32_t QUEST_LOST = -1;                 // can no longer be completed
 inline constexpr int32_t QUEST_ABANDONED = -2;
 inline constexpr int32_t QUEST_UPDATED = -3;
-// The entry of Sys.GameStats counting the quests completed.
-inline constexpr size_t GAMESTATS_QUESTS_COMPLETED = 8;
 
 // Starts quest n (0 to 300) when it is unknown (state 0); below 100 it is announced and the
 // journal's news mark set. A quest known in any way is left alone. Returns 0.

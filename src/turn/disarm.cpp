@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_stats.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -26,8 +27,6 @@ TDisarmView g_view;
 // The tumblers turn until this much progress is made; a click counts double.
 constexpr int32_t kTumblerProgress = 30;
 constexpr int32_t kExperiencePerLevel = 25;
-// Sys.GameStats entry of the highest trap level disarmed.
-constexpr int32_t kStatTrapDisarmed = 7;
 
 void Tumble() {
     int32_t progress = 0;
@@ -44,7 +43,7 @@ int32_t Disarmed(const std::shared_ptr<TTInfo>& trap, int32_t level) {
     Player->Gain_Experience(float(kExperiencePerLevel * level));
     SFX("2_pos1");
     if (g_view.disarmed) g_view.disarmed(trap->Tile);
-    int32_t& best = Sys.GameStats[kStatTrapDisarmed];
+    int32_t& best = Sys.GameStats[GAMESTAT_BEST_TRAP];
     best = std::max(best, level);
     Alter_Map(MAP_REMOVE_TRAP, trap->Tile, trap);
     return 1;
