@@ -61,7 +61,7 @@ constexpr int32_t CHALLENGE_LINE_WIDTH = 460;
 // percentage's factor as the single-precision constant it is worked with.
 constexpr int32_t DIFFICULTY_BASE = -20;
 constexpr int32_t DIFFICULTY_PER_RULE = 10;
-constexpr float PERCENT = 0.01f;
+constexpr float DIFFICULTY_PERCENT = 0.01f;
 
 constexpr const char* ESC_HINT_START = "Press ESC to exit this screen. You can also capture this screen by pressing '";
 
@@ -119,7 +119,7 @@ int32_t Difficulty_Modifier(int32_t rules) {
 }
 
 int32_t Difficulty_Points(int32_t base, int32_t modifier) {
-    return Clamped(double(base) * (double(modifier) * double(PERCENT)));
+    return Clamped(double(base) * (double(modifier) * double(DIFFICULTY_PERCENT)));
 }
 
 TFinalScore Final_Score() {

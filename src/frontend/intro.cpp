@@ -61,7 +61,8 @@ TIntroPictures Load_Pictures() {
     p.painting1 = Slide_Picture("concept1.png", "intro", false);
     p.painting2 = Slide_Picture("concept2.png", "intro", true);
     p.painting3 = Slide_Picture("concept3.png", "intro", false);
-    p.credits = Slide_Picture("intro_credits.png", "intro", false, INTRO_CREDITS_CELL_W, INTRO_CREDITS_CELL_H, INTRO_CREDITS_CELLS);
+    p.credits = Slide_Picture("intro_credits.png", "intro", false, INTRO_CREDITS_CELL_W, INTRO_CREDITS_CELL_H,
+                              INTRO_CREDITS_CELLS);
     return p;
 }
 

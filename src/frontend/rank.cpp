@@ -35,7 +35,7 @@ constexpr int32_t LABEL_RIGHT = ORIGIN_X + 380;
 constexpr int32_t VALUE_X = ORIGIN_X + 390;
 constexpr int32_t TABLE_Y = ORIGIN_Y + 184;
 constexpr int32_t TABLE_PITCH = 22;
-constexpr int32_t SCREEN_CENTRE_X = 512;
+constexpr int32_t SCORE_CENTRE_X = 512;
 constexpr int32_t SCREEN_RIGHT = 1024;
 constexpr int32_t HEADING_Y = ORIGIN_Y + 342;
 constexpr int32_t CHALLENGE_CENTRE_X = ORIGIN_X + 360;
@@ -87,8 +87,8 @@ void Table_Pass(const TFinalScore& s, int32_t drop) {
     }
     for (size_t row = 0; row < SCORE_COMPONENTS; ++row)
         Text(std::to_string(s.Component[row]), VALUE_X, TABLE_Y + TABLE_PITCH * int32_t(row) + drop);
-    Centred(CHALLENGE_HEADING, SCREEN_CENTRE_X, HEADING_Y + drop);
-    Centred("DIFFICULTY MODIFIER: " + std::to_string(s.Difficulty) + "%", SCREEN_CENTRE_X, DIFFICULTY_Y + drop);
+    Centred(CHALLENGE_HEADING, SCORE_CENTRE_X, HEADING_Y + drop);
+    Centred("DIFFICULTY MODIFIER: " + std::to_string(s.Difficulty) + "%", SCORE_CENTRE_X, DIFFICULTY_Y + drop);
 }
 
 void Draw_Table_And_Challenges(const TRankScreen& r) {
@@ -116,14 +116,14 @@ void Draw_Table_And_Challenges(const TRankScreen& r) {
 void Draw_Record_And_Hero(const TRankScreen& r) {
     Text(VersionString, SCREEN_RIGHT - plat::TextWidth(VersionString), 0);
     plat::SetColor(255, 200, 60);
-    Centred(r.esc_hint, SCREEN_CENTRE_X, ESC_HINT_Y);
+    Centred(r.esc_hint, SCORE_CENTRE_X, ESC_HINT_Y);
     White();
     const auto record = Play_Record_Texts(Play_Seconds(), r.score.Secrets);
     for (size_t k = 0; k < PLAY_RECORD_TEXTS; ++k)
         Text(record[k], k < RECORD_ROWS ? RECORD_LEFT_X : RECORD_RIGHT_X,
              RECORD_Y + RECORD_PITCH * int32_t(k % RECORD_ROWS));
     plat::SetImageFont(r.big);
-    Centred("FINAL SCORE: " + std::to_string(r.score.Final), SCREEN_CENTRE_X, FINAL_SCORE_Y);
+    Centred("FINAL SCORE: " + std::to_string(r.score.Final), SCORE_CENTRE_X, FINAL_SCORE_Y);
     Shadow();
     Centred(r.score.Hero_Line, SCORE_HERO_SHADOW_X, SCORE_HERO_SHADOW_Y);
     plat::SetImageFont(r.level);

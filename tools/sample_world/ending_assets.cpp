@@ -3,7 +3,7 @@
 //     the sides, clear inside); the game draws it again upside down for the lower half.
 //   tarnwick_games.png 480 x 160 and title_logo_intro.png 720 x 200: drawn by their centre at
 //     (512, 378).
-//   concept1.png 900 x 768 at (175, 0), drifting left; concept2.png 1024 x 768 by its centre at
+//   concept1.png 1200 x 768 at (175, 0), drifting left; concept2.png 1024 x 768 by its centre at
 //     (512, 384), scaled 0.75 to 0.8; concept3.png 1200 x 768 with its right edge on the screen's
 //     at first, drifting right.
 //   intro_credits.png 600 x 600: three cells of 600 x 200 one below the other, drawn at (424, 0),
@@ -11,8 +11,8 @@
 //   final_score.png 1024 x 768: the score screen's backdrop: a panel for the table (labels end at
 //     x 541, values from 551, rows from y 215), the challenge block (y 373 to 488), the final score
 //     (y 511) and the play record's captions beside its values (x 435 and 764, rows from y 613).
-//   tw_certified.png 1024 x 768: the overlay, clear but for a border and a seal in the lower
-//     right corner, drawn tinted over the whole screen.
+//   tw_certified.png 1024 x 768: the overlay, clear but for a seal in the lower right corner,
+//     drawn tinted over the whole screen.
 //   end_sequence1.png to end_sequence14.png 800 x 600: the end sequence's slides, drawn centred
 //     on (512, 378); the fourth and the sixth leave a 64 x 64 window for the hero's portrait at
 //     (262, 219) on the screen, that is (150, 141) in the slide.
@@ -123,15 +123,15 @@ void Logos(const std::string& gfx_dir) {
 
 void Paintings(const std::string& gfx_dir) {
     // The Weeping Mountain at dusk, its bell tower lit.
-    plat::Pixmap one(900, 768);
+    plat::Pixmap one(1200, 768);
     Landscape(one, {30, 30, 70}, {200, 110, 90}, {50, 44, 60}, 470, 40, 3);
     for (int y = 150; y < 480; ++y) {
         const double half = (y - 150) * 0.9;
-        for (int x = int(450 - half); x < int(450 + half); ++x)
-            if (x >= 0 && x < 900) one.WritePixel(x, y, Argb(Scale({70, 64, 80}, 0.8 + 0.3 * Noise(x / 3, y / 3, 5))));
+        for (int x = int(600 - half); x < int(600 + half); ++x)
+            if (x >= 0 && x < 1200) one.WritePixel(x, y, Argb(Scale({70, 64, 80}, 0.8 + 0.3 * Noise(x / 3, y / 3, 5))));
     }
-    Box_Fill(one, 440, 120, 20, 36, {90, 80, 70});
-    BlendEllipse(one, 450, 132, 6, 8, {255, 210, 120}, 1.0);
+    Box_Fill(one, 590, 120, 20, 36, {90, 80, 70});
+    BlendEllipse(one, 600, 132, 6, 8, {255, 210, 120}, 1.0);
     SavePicture(one, gfx_dir + "concept1.png");
 
     // The valley village under snow.
@@ -140,7 +140,7 @@ void Paintings(const std::string& gfx_dir) {
     for (int k = 0; k < 7; ++k) {
         const int x = 170 + 110 * k, y = 470 + 18 * (k % 3);
         Box_Fill(two, x, y, 70, 50, {96, 70, 52});
-        for (int r = 0; r < 30; ++r) Box_Fill(two, x - 6 + r, y - 30 + r, 82 - 2 * r, 1, {230, 232, 240});
+        for (int r = 0; r < 30; ++r) Box_Fill(two, x + 29 - r, y - 30 + r, 2 * r + 12, 1, {230, 232, 240});
         Box_Fill(two, x + 28, y + 20, 14, 16, {255, 200, 110});
     }
     SavePicture(two, gfx_dir + "concept2.png");
@@ -204,7 +204,6 @@ void Final_Score_Backdrop(const std::string& gfx_dir) {
     SavePicture(pm, gfx_dir + "final_score.png");
 
     plat::Pixmap overlay(1024, 768);
-    Box_Frame(overlay, 4, 4, 1016, 760, 6, {255, 255, 255});
     for (int y = 672; y < 752; ++y)
         for (int x = 928; x < 1008; ++x) {
             const double d = std::hypot(x - 968.0, y - 712.0);
@@ -284,7 +283,7 @@ void Epilogue_Pictures(const std::string& gfx_dir) {
     for (int k = 0; k < 5; ++k) {
         const int x = 300 + 90 * k, y = 330;
         Box_Fill(two, x, y, 60, 44, {110, 80, 56});
-        for (int r = 0; r < 26; ++r) Box_Fill(two, x - 6 + r, y - 26 + r, 72 - 2 * r, 1, {150, 60, 40});
+        for (int r = 0; r < 26; ++r) Box_Fill(two, x + 24 - r, y - 26 + r, 2 * r + 12, 1, {150, 60, 40});
     }
     SavePicture(two, gfx_dir + "epi_2.png");
 
