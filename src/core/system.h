@@ -39,8 +39,6 @@ inline constexpr int32_t OPTION_DETAIL = 6;
 inline constexpr int32_t OPTION_GRID = 7;
 inline constexpr int32_t OPTION_BRIGHTNESS = 10;
 inline constexpr int32_t SYS_GAMESTATS_SIZE = 10;       // 1 to 9
-// GameStats entry of the highest trap level disarmed, by hand or by spell.
-inline constexpr int32_t STAT_TRAP_DISARMED = 7;
 inline constexpr int32_t SYS_MESSAGE_SIZE = 4;          // 1 and 2
 inline constexpr int32_t SYS_NARRATIVE_SIZE = 256;      // 0 to 255
 inline constexpr int32_t SYS_QUEST_SIZE = 301;          // quest numbers 0 to 300

@@ -4,6 +4,7 @@
 
 #include "core/challenges.h"
 #include "core/checks.h"
+#include "core/game_stats.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -257,13 +258,13 @@ void Credit_Kill(const TEntity& victim, int32_t type, int32_t magick) {
         Player->Target_Entity = nullptr;
     }
     auto& stats = Sys.GameStats;
-    stats[2] += 1;
-    if (stats[2] > 20) FailChallenge(CHALLENGE_PACIFIST);
-    if (stats[2] >= 400) SetBit(Sys.Challenges, CHALLENGE_HELLBRINGER);
-    if (type == DAMAGE_ARROW) stats[3] += 1;
-    if (type == DAMAGE_PORTCULIS) stats[5] += 1;
-    if (magick != 0) stats[4] += 1;
-    if (5 * stats[3] < 4 * stats[2]) FailChallenge(CHALLENGE_TRUE_RANGER);
+    stats[GAMESTAT_KILLS] += 1;
+    if (stats[GAMESTAT_KILLS] > 20) FailChallenge(CHALLENGE_PACIFIST);
+    if (stats[GAMESTAT_KILLS] >= 400) SetBit(Sys.Challenges, CHALLENGE_HELLBRINGER);
+    if (type == DAMAGE_ARROW) stats[GAMESTAT_ARROW_KILLS] += 1;
+    if (type == DAMAGE_PORTCULIS) stats[GAMESTAT_PORTCULLIS_KILLS] += 1;
+    if (magick != 0) stats[GAMESTAT_SPELL_KILLS] += 1;
+    if (5 * stats[GAMESTAT_ARROW_KILLS] < 4 * stats[GAMESTAT_KILLS]) FailChallenge(CHALLENGE_TRUE_RANGER);
 }
 
 // A creature brought to no hit points starts dying: its cry, vaporized by plasma or torn apart,
@@ -317,8 +318,8 @@ int32_t Trauma(TEntity& self, int32_t amount, int32_t type, int32_t credit, int3
         Creature_Survives_Hit(self, tile, type, credit, line);
 
     // The game's statistics keep the hardest blow the player dealt without magick.
-    if (type < 6 && credit != 0 && magick == 0 && amount > Sys.GameStats[1])
-        Sys.GameStats[1] = amount;
+    if (type < 6 && credit != 0 && magick == 0 && amount > Sys.GameStats[GAMESTAT_HARDEST_BLOW])
+        Sys.GameStats[GAMESTAT_HARDEST_BLOW] = amount;
 
     if (type != DAMAGE_FIRE && type != DAMAGE_POISON) {
         if (self.Current_HP > 0 && !self.SND_HURT.empty()) ADVANCED_SFX(self.SND_HURT, tile);
@@ -370,7 +371,7 @@ int32_t Crushed(TEntity& self) {
     if (!self.Script.empty()) Run_Creature_Script_Of(self.Script, tile);
     self.Target_Entity = nullptr;
     if (keep) Entity_List.Remove(keep);
-    Sys.GameStats[2] += 1;
-    Sys.GameStats[5] += 1;
+    Sys.GameStats[GAMESTAT_KILLS] += 1;
+    Sys.GameStats[GAMESTAT_PORTCULLIS_KILLS] += 1;
     return 0;
 }

@@ -3,6 +3,13 @@
 #include <string>
 
 #include "sound/sound_engine.h"
+#include "ui/slideshow.h"
+
+namespace {
+
+constexpr int32_t FRONT_MUSIC_FADE_STEP_MS = 20;
+
+}  // namespace
 
 std::shared_ptr<plat::Sound> Title_Track;
 std::shared_ptr<plat::Channel> Title_Channel;
@@ -14,6 +21,10 @@ int32_t Start_Front_Music(const std::string& path, bool loop) {
     Title_Channel->SetVolume(FRONT_MUSIC_VOLUME);
     Title_Channel->Resume();
     return 0;
+}
+
+int32_t Lower_Front_Music() {
+    return Fade_Slide_Music(Title_Channel, FRONT_MUSIC_VOLUME, FRONT_MUSIC_FADE_STEP_MS);
 }
 
 int32_t Stop_Front_Music() {

@@ -16,6 +16,9 @@ inline constexpr float FRONT_MUSIC_VOLUME = 0.8f;
 // (the one held before is let go without stopping it), cues the sound paused, sets the volume and
 // resumes it. Returns 0.
 int32_t Start_Front_Music(const std::string& path, bool loop);
+// Lowers Title_Channel's volume from 0.8 by 0.01 every 20 ms while it is not below 0 (81
+// settings, some 1.6 s in which nothing is drawn), whether or not the music still plays. Returns 0.
+int32_t Lower_Front_Music();
 // Stops Title_Channel and sets both globals to null. Returns 0.
 int32_t Stop_Front_Music();
 

@@ -265,7 +265,7 @@ void Launch(TLauncher& l, const std::string& config_path) {
     plat::DrawImage(l.glow, GLOW_X, GLOW_Y);
     plat::Flip(true);
     plat::Delay(LAUNCH_PAUSE_MS);
-    if (plat::KeyDown(LEFT_SHIFT)) SkipIntro = 1;
+    if (plat::KeyDown(LEFT_SHIFT) || plat::ScriptedRunSkipsIntro()) SkipIntro = 1;
     plat::CloseGraphics();
     l.config.AudioDriver = l.Chosen_Name();
     Write_Config(config_path, l.config);

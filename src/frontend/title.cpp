@@ -33,9 +33,6 @@ namespace {
 TFrontEndHooks g_hooks;
 
 // The music's volume as the intro leaves it, and its steps when it fades out after a load.
-constexpr float MUSIC_START_VOLUME = 0.8f;
-constexpr float MUSIC_FADE_STEP = 0.01f;
-constexpr int32_t MUSIC_FADE_STEP_MS = 20;
 
 // The leaving fade of a new game.
 constexpr float LEAVE_BLACK_STEP = 0.005f;
@@ -399,19 +396,9 @@ float Title_Flare_Sink(float alpha) {
 
 int32_t Fade_Out_Title_Music() {
     if (!Title_Channel) return 0;
-    if (Title_Channel->Playing()) {
-        for (float volume = MUSIC_START_VOLUME; !(volume < 0.0f); volume -= MUSIC_FADE_STEP) {
-            Title_Channel->SetVolume(volume);
-            plat::Delay(MUSIC_FADE_STEP_MS);
-        }
-        Title_Channel->Stop();
-    }
-    Title_Channel.reset();
-    Title_Track.reset();
-    return 0;
+    if (Title_Channel->Playing()) Lower_Front_Music();
+    return Stop_Front_Music();
 }
-
-int32_t Intro() { return 0; }
 
 int32_t Main_Menu() {
     TTitleScreen screen;

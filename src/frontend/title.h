@@ -1,4 +1,4 @@
-// The intro slideshow and the title screen with its main menu: New Game, Load Game, Credits and
+// The title screen with its main menu: New Game, Load Game, Credits and
 // Quit over the animated title picture.
 #pragma once
 
@@ -113,9 +113,6 @@ private:
 // Fades the title music out from 0.8 by 0.01 every 20 ms without drawing, then stops it; the
 // music globals become null. Nothing when there is no channel. Returns 0.
 int32_t Fade_Out_Title_Music();
-
-// The timed title slideshow; returns at once for now. Returns 0.
-int32_t Intro();
 
 // The title screen and main menu. Returns 0 once a game runs: a loaded one (InGame 1) or a new
 // one after the character editor, the rules screen, the prologue and the new game's set-up. Quit

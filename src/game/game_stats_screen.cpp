@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "core/config_file.h"
+#include "core/game_stats.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
-#include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
 #include "model/entity.h"
 #include "platform/draw.h"
@@ -27,12 +27,6 @@ namespace {
 // The quest-table entries of the secrets.
 constexpr size_t QUEST_FIRST_SECRET = 250;
 constexpr size_t QUEST_LAST_SECRET = 299;
-// Game statistics: kills, the three kinds of kill, lock and trap levels, secrets.
-constexpr size_t STAT_KILLS = 2;
-constexpr size_t STAT_FIRST_SHARE = 3;
-constexpr size_t STAT_LOCK = 6;
-constexpr size_t STAT_TRAP = 7;
-constexpr size_t STAT_SECRETS = 9;
 constexpr int32_t CHALLENGE_COUNT = 13;
 // Layout: the values' column, the first value row and the pitch; the marks; the rows' area.
 constexpr int32_t VALUES_X = 380;
@@ -75,27 +69,21 @@ void Text_At(const std::string& text, int32_t x, int32_t row) {
     plat::DrawText(text, float(x), float(FIRST_VALUE_Y + VALUE_PITCH * row));
 }
 
-std::string Quoted_Or_None(int32_t level, const std::string& name) {
-    return level == 0 ? std::string("None") : "\"" + name + "\"";
-}
-
 void Draw_Values(const std::array<int32_t, 3>& shares) {
     const auto& stats = Sys.GameStats;
-    const int32_t ticks = Sys._60hz ? Sys._60hz->Ticks() : Sys.ClickStart;
-    Text_At(Hours_Played_Text(Sys.TotalSecs + (ticks - Sys.ClickStart) / 60), VALUES_X, 0);
+    Text_At(Hours_Played_Text(Play_Seconds()), VALUES_X, 0);
     Text_At(std::to_string(Sys.TGTurns) + " turns", VALUES_X, 1);
     Text_At(std::to_string(Sys.TGDays) + " game days", VALUES_X, 2);
-    Text_At(std::to_string(stats[1]), VALUES_X, 3);
-    Text_At(std::to_string(stats[STAT_KILLS]), VALUES_X, 4);
+    Text_At(std::to_string(stats[GAMESTAT_HARDEST_BLOW]), VALUES_X, 3);
+    Text_At(std::to_string(stats[GAMESTAT_KILLS]), VALUES_X, 4);
     for (size_t k = 0; k < shares.size(); ++k) {
-        Text_At(std::to_string(stats[STAT_FIRST_SHARE + k]), VALUES_X, 5 + int32_t(k));
+        Text_At(std::to_string(stats[GAMESTAT_ARROW_KILLS + k]), VALUES_X, 5 + int32_t(k));
         Text_At("(" + std::to_string(shares[k]) + "%)", SHARES_X, 5 + int32_t(k));
     }
-    const int32_t lock = stats[STAT_LOCK], trap = stats[STAT_TRAP];
-    Text_At(Quoted_Or_None(lock, lock > 0 && lock < int32_t(Lock_Name.size()) ? Lock_Name[size_t(lock)] : ""), VALUES_X, 8);
-    Text_At(Quoted_Or_None(trap, trap > 0 && trap < int32_t(Trap_Name.size()) ? Trap_Name[size_t(trap)] : ""), VALUES_X, 9);
-    Text_At(std::to_string(stats[8]), VALUES_X, 10);
-    Text_At(std::to_string(stats[STAT_SECRETS]) + " / 30", VALUES_X, 11);
+    Text_At(Best_Lock_Text(), VALUES_X, 8);
+    Text_At(Best_Trap_Text(), VALUES_X, 9);
+    Text_At(std::to_string(stats[GAMESTAT_QUESTS_COMPLETED]), VALUES_X, 10);
+    Text_At(std::to_string(stats[GAMESTAT_SECRETS]) + " / 30", VALUES_X, 11);
 }
 
 void Draw_Travel_Records() {
@@ -128,17 +116,6 @@ void Draw_Row_Highlight(int32_t row) {
 }
 
 }  // namespace
-
-std::array<int32_t, 3> Kill_Shares() {
-    std::array<int32_t, 3> shares{};
-    const int32_t kills = Sys.GameStats[STAT_KILLS];
-    for (size_t k = 0; k < shares.size(); ++k) {
-        const int32_t n = Sys.GameStats[STAT_FIRST_SHARE + k];
-        const float p = n > 0 && kills > 0 ? float(n) / float(kills) : 0.0f;
-        shares[k] = int32_t(p * 100.0f);
-    }
-    return shares;
-}
 
 std::string Hours_Played_Text(int32_t seconds) { return round(float(seconds) / 3600.0f) + " hours"; }
 
@@ -199,7 +176,7 @@ int32_t Game_Stats_Screen() {
     const std::array<int32_t, 3> shares = Kill_Shares();
     int32_t secrets = 0;
     for (size_t q = QUEST_FIRST_SECRET; q <= QUEST_LAST_SECRET; ++q) secrets += Sys.Quest[q] == 1 ? 1 : 0;
-    Sys.GameStats[STAT_SECRETS] = secrets;
+    Sys.GameStats[GAMESTAT_SECRETS] = secrets;
     bool close = false;
     while (!close) {
         plat::Cls();

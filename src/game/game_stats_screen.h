@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_stats.h"
+
 // The quest-table entry that notes the screen's introduction was shown (once in a game).
 inline constexpr size_t QUEST_STATS_INTRO_SHOWN = 103;
 
@@ -18,9 +20,6 @@ inline constexpr size_t QUEST_STATS_INTRO_SHOWN = 103;
 // error and not drawn. Returns 0.
 int32_t Game_Stats_Screen();
 
-// The shares of arrow, magic and portcullis kills in whole percent (entries 3 to 5 of the game
-// statistics over entry 2), 0 while nothing was killed.
-std::array<int32_t, 3> Kill_Shares();
 // The first row's text for the seconds played: hours with one decimal.
 std::string Hours_Played_Text(int32_t seconds);
 // The challenge row (0 to 13) under the pointer, -1 outside the rows.

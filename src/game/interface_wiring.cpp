@@ -19,6 +19,7 @@
 #include "game/player_bash.h"
 #include "game/player_camp.h"
 #include "game/player_hand.h"
+#include "game/stop_sound.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -334,6 +335,7 @@ void Connect_Interface() {
     script_hooks.close_spell_book = &Close_Spell_Book;
     script_hooks.pause_sound = &Pause_Game_Sound;
     script_hooks.resume_sound = &Resume_Game_Sound;
+    script_hooks.stop_sound = &Stop_Engine_Sound;
     Set_Script_Hooks(script_hooks);
     TFrontEndHooks front_end;
     front_end.init_new_game = &INIT_NEW_GAME;

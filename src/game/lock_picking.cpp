@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/challenges.h"
+#include "core/game_stats.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
@@ -47,7 +48,6 @@ constexpr int32_t kTicksPerFrame = 6;
 // The step at which a trap still on the object springs and voids the attempt.
 constexpr int32_t kTrapStep = 4;
 constexpr int32_t kPickExperiencePerLevel = 25;
-constexpr int32_t kStatLockPicked = 6;
 constexpr int32_t kKeyTurnMs = 300;
 constexpr int32_t kKeyReleaseMs = 200;
 constexpr int32_t kNoiseBase = 50;
@@ -132,7 +132,7 @@ bool Turn_Tumblers(const std::shared_ptr<TTInfo>& rec, const TAttempt& a) {
 int32_t Picked(const std::shared_ptr<TTInfo>& rec, int32_t level) {
     Add_Message("You have successfully picked the lock!", 4);
     Player->Gain_Experience(float(kPickExperiencePerLevel * level));
-    Sys.GameStats[kStatLockPicked] = std::max(Sys.GameStats[kStatLockPicked], level);
+    Sys.GameStats[GAMESTAT_BEST_LOCK] = std::max(Sys.GameStats[GAMESTAT_BEST_LOCK], level);
     Alter_Map(MAP_UNLOCK, rec->Tile, rec);
     Add_Effect("Chest Open", rec->Tile, 6);
     ADVANCED_SFX("loot_sound", rec->Tile);

@@ -14,6 +14,7 @@
 #include "core/travel_points.h"
 #include "core/work_probe.h"
 #include "creatures/generation.h"
+#include "frontend/intro.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "game/interface_wiring.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_stats.h"
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
@@ -286,7 +287,7 @@ void Trapkill(TSpellCast& cast) {
         Add_Message("A trap has been successfuly disarmed!", 5);
         Add_Effect("Flare Burst", record->Tile, 3);
         TScreenFX::Create(SCREEN_FX_SPRINGS, kTrapkillPoints[size_t(k)][0], kTrapkillPoints[size_t(k)][1], 0);
-        int32_t& best = Sys.GameStats[STAT_TRAP_DISARMED];
+        int32_t& best = Sys.GameStats[GAMESTAT_BEST_TRAP];
         best = std::max(best, trap);
         Alter_Map(MAP_REMOVE_TRAP, record->Tile, record);
     }

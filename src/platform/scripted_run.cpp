@@ -40,6 +40,8 @@ struct ScriptState {
     // True once a frame has been presented while recording: before that the program has shown
     // nothing and read nothing, and a start that fails must leave an earlier recording alone.
     bool record_begun = false;
+    // QUENDRITH_INTRO=1: the run plays the intro.
+    bool intro = false;
 };
 
 ScriptState& State() {
@@ -273,6 +275,8 @@ bool StartScriptedRun(std::string& error) {
     // is the script.
     const char* script = std::getenv("QUENDRITH_SCRIPT");
     const bool scripted = script && *script;
+    const char* intro = std::getenv("QUENDRITH_INTRO");
+    State().intro = intro && std::string_view(intro) == "1";
     std::string text;
     std::string why;
     if (scripted && !LoadBytes(script, text, DataKind::Script, &why)) {
@@ -302,6 +306,9 @@ void EndScriptedRun() {
 
 bool ScriptedRun() { return State().active; }
 bool ScriptedHeadless() { return State().active && !State().window; }
+bool ScriptedRunSkipsIntro() {
+    return (State().active || State().record != nullptr) && !State().intro;
+}
 
 void SetDumpWriter(std::function<std::string()> writer) { State().dump_writer = std::move(writer); }
 

@@ -10,7 +10,7 @@
 // the script has ended and the program still runs 60 seconds of virtual time later, the run ends
 // with a message and exit status 3 (kStuckStatus), so a stuck screen never hangs a test.
 // QUENDRITH_CLOCK=<ms> sets where the virtual clock starts (default 100000), so a replay can be
-// seeded.
+// seeded. QUENDRITH_INTRO=1 lets a scripted or recorded run play the intro.
 //
 // QUENDRITH_RECORD=<file>: every input the program reads is written, per frame, in the same
 // format, so a session played by hand replays as a script. A recording's first line is the
@@ -48,6 +48,10 @@ void EndScriptedRun();
 bool ScriptedRun();
 // True when windows must not open on a display: a script runs without QUENDRITH_WINDOW=1.
 bool ScriptedHeadless();
+// True when a scripted or recorded run leaves the intro out, as it does unless QUENDRITH_INTRO=1:
+// scripts and recordings then reach the title screen on the same frame whether or not the intro
+// would play, and a recording replays with the setting it was made with.
+bool ScriptedRunSkipsIntro();
 
 // The game adds its own lines to the state dump (screen, zone, player, ...). The platform writes
 // the frame number and the clock first.

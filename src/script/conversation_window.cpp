@@ -57,20 +57,6 @@ void Draw(const std::shared_ptr<plat::Image>& image, float x, float y, int32_t f
     if (image) plat::DrawImage(image, x, y, frame);
 }
 
-std::shared_ptr<plat::Image> Player_Portrait_Image() {
-    if (!Player) return nullptr;
-    if (Player->Portrait != -1)
-        return plat::LoadImage(GFXpath + "port" + std::to_string(Player->Portrait) + ".png");
-    if (plat::FileType("mypic.png") != plat::FILETYPE_NONE) {
-        auto mine = plat::LoadImage("mypic.png");
-        if (mine && plat::ImageWidth(mine) == CUSTOM_PORTRAIT_SIZE && plat::ImageHeight(mine) == CUSTOM_PORTRAIT_SIZE)
-            return mine;
-    }
-    if (Player->Sex == 1) return plat::LoadImage(GFXpath + "port1.png");
-    if (Player->Sex == 2) return plat::LoadImage(GFXpath + "port7.png");
-    return nullptr;
-}
-
 // The slide-in of the portraits and the name plate, once a frame.
 void Slide(TConversation& talk) {
     if (talk.Portrait_Slide > 0)
@@ -176,6 +162,19 @@ bool End_Pressed(const TConversation& talk) {
 }
 
 }  // namespace
+
+std::shared_ptr<plat::Image> Player_Portrait_Image() {
+    if (!Player) return nullptr;
+    if (Player->Portrait != -1) return plat::LoadImage(GFXpath + "port" + std::to_string(Player->Portrait) + ".png");
+    if (plat::FileType("mypic.png") != plat::FILETYPE_NONE) {
+        auto mine = plat::LoadImage("mypic.png");
+        if (mine && plat::ImageWidth(mine) == CUSTOM_PORTRAIT_SIZE && plat::ImageHeight(mine) == CUSTOM_PORTRAIT_SIZE)
+            return mine;
+    }
+    if (Player->Sex == 1) return plat::LoadImage(GFXpath + "port1.png");
+    if (Player->Sex == 2) return plat::LoadImage(GFXpath + "port7.png");
+    return nullptr;
+}
 
 std::array<int32_t, 8> Response_Row_Tops(const TConversationPage& page) {
     std::array<int32_t, 8> tops{};

@@ -108,5 +108,10 @@ using TConversationChooser = std::function<int32_t(const TConversationView& view
 // Replaces the frames of every page by the chooser; an empty function brings the frames back.
 void Set_Conversation_Chooser(TConversationChooser chooser);
 
+// The hero's portrait: "port<N>.png" of the graphics folder for a stock portrait N; for the
+// custom one (-1) "mypic.png" of the working folder when it is a 64 x 64 picture, else the stock
+// portrait of the hero's sex (1 and 7). Null without a hero or a picture.
+std::shared_ptr<plat::Image> Player_Portrait_Image();
+
 // Drama_Cue back to 0 and the chooser dropped.
 void Reset_Conversation_Globals();

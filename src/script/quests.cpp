@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/game_stats.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/quest_texts.h"
@@ -49,7 +50,7 @@ int32_t FinishQuest(int32_t n) {
     MenuFlare[FLARE_QUEST_JOURNAL] = 1.0f;
     TScreenFX::Create(SCREEN_FX_QUEST_COMPLETED, 0, 0, 0);
     SFX("2_fin_quest");
-    ++Sys.GameStats[GAMESTATS_QUESTS_COMPLETED];
+    ++Sys.GameStats[GAMESTAT_QUESTS_COMPLETED];
     Sys.Quest[size_t(n)] = QUEST_COMPLETED;
     return 0;
 }

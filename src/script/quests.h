@@ -19,8 +19,6 @@ inline constexpr int32_t QUEST_UPDATED = -3;
 // The secret areas 1 to 30, story flags: secret n is found while entry QUEST_SECRET_BASE + n is 1.
 inline constexpr int32_t QUEST_SECRET_BASE = 249;
 inline constexpr int32_t SECRET_AREAS = 30;
-// The entry of Sys.GameStats counting the quests completed.
-inline constexpr size_t GAMESTATS_QUESTS_COMPLETED = 8;
 
 // Starts quest n (0 to 300) when it is unknown (state 0); below 100 it is announced and the
 // journal's news mark set. A quest known in any way is left alone. Returns 0.

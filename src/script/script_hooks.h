@@ -35,6 +35,8 @@ struct TScriptHooks {
     // Pause and resume the sound engine's own channels around the dramatic cue.
     void (*pause_sound)() = nullptr;
     void (*resume_sound)() = nullptr;
+    // Stops the sound engine's music, ambience and loops for a scene with music of its own.
+    int32_t (*stop_sound)() = nullptr;
 };
 void Set_Script_Hooks(const TScriptHooks& hooks);
 const TScriptHooks& Script_Hooks();

@@ -2,12 +2,12 @@
 // the one that opens quick-travel points.
 #include <algorithm>
 
+#include "core/game_stats.h"
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/travel_points.h"
 #include "model/entity.h"
-#include "platform/timers.h"
 #include "resources/tw_framework.h"
 #include "script/place_player.h"
 #include "script/script_commands.h"
@@ -35,16 +35,9 @@ constexpr int32_t DNA_LAST_CODE = 255;
 constexpr int32_t SECONDS_PER_HOUR = 3600;
 constexpr int32_t SECONDS_PER_MINUTE = 60;
 constexpr int32_t MINUTES_PER_STEP = 5;
-constexpr int32_t TICKS_PER_SECOND = 60;
 
 char DNA_Char(int32_t value) {
     return char(std::min(DNA_BASE + value, DNA_LAST_CODE));
-}
-
-// Seconds of play over every stretch of this game, the running one included.
-int32_t Play_Seconds() {
-    const int32_t ticks = Sys._60hz ? int32_t(Sys._60hz->Ticks()) : Sys.ClickStart;
-    return Sys.TotalSecs + (ticks - Sys.ClickStart) / TICKS_PER_SECOND;
 }
 
 }  // namespace

@@ -42,8 +42,7 @@ void Run_Scene_Timers() {
 int32_t Scene_Choice_Of_Side(int32_t) { return 0; }
 int32_t Scene_Erubor_Eye_Slain(int32_t) { return 0; }
 int32_t Scene_Malkur_Eye_Slain(int32_t) { return 0; }
-int32_t Scene_End_Sequence(int32_t) { return 0; }
-int32_t Scene_Epilogue(int32_t) { return 0; }
+// Events 20 and 21, the ending's slideshows, live in end_sequence.cpp and epilogue.cpp.
 int32_t Scene_Reinforcements(int32_t, int32_t) { return 0; }
 
 void Watch_Story_Events(bool on) {

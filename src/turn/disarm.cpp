@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_stats.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -42,7 +43,7 @@ int32_t Disarmed(const std::shared_ptr<TTInfo>& trap, int32_t level) {
     Player->Gain_Experience(float(kExperiencePerLevel * level));
     SFX("2_pos1");
     if (g_view.disarmed) g_view.disarmed(trap->Tile);
-    int32_t& best = Sys.GameStats[STAT_TRAP_DISARMED];
+    int32_t& best = Sys.GameStats[GAMESTAT_BEST_TRAP];
     best = std::max(best, level);
     Alter_Map(MAP_REMOVE_TRAP, trap->Tile, trap);
     return 1;

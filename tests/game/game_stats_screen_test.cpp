@@ -26,7 +26,9 @@ TEST_F(GameStats, SharesAreWholePercentOfTheKills) {
         std::array<int32_t, 3> shares;
     };
     for (const Case c : {Case{0, 0, 0, 0, {0, 0, 0}}, Case{10, 8, 0, 2, {80, 0, 20}}, Case{3, 0, 1, 0, {0, 33, 0}},
-                         Case{3, 3, 2, 0, {100, 66, 0}}, Case{0, 4, 0, 0, {0, 0, 0}}}) {
+                         Case{3, 3, 2, 0, {100, 66, 0}}, Case{0, 4, 0, 0, {0, 0, 0}},
+                         // The single-precision share of 7 in 10 lies just below 0.7.
+                         Case{10, 7, 0, 0, {69, 0, 0}}}) {
         Sys.GameStats[2] = c.kills;
         Sys.GameStats[3] = c.arrows;
         Sys.GameStats[4] = c.magic;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_stats.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/creature_turn.h"
@@ -564,10 +565,10 @@ TEST_F(SpellFamilies, TrapkillTriesTheNeighboursTraps) {
     for (const TTrapCase& c : cases) {
         for (int32_t seed = 1; seed <= 20; ++seed) {
             trap->Trap = c.trap;
-            Sys.GameStats[STAT_TRAP_DISARMED] = 0;
+            Sys.GameStats[GAMESTAT_BEST_TRAP] = 0;
             Cast("Trapkill", c.level, seed);
             EXPECT_EQ(trap->Trap == 0, c.disarmed) << c.trap << " " << seed;
-            EXPECT_EQ(Sys.GameStats[STAT_TRAP_DISARMED], c.disarmed ? c.trap : 0);
+            EXPECT_EQ(Sys.GameStats[GAMESTAT_BEST_TRAP], c.disarmed ? c.trap : 0);
         }
     }
     // A trap of level 10 at spell level 6: disarmed on 24 of the 39 rolls, so some of the time.

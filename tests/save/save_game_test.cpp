@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/game_stats.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "frontend/title.h"
@@ -239,6 +240,20 @@ TEST_F(SaveGame, ALoadRestoresTheGameOneMinuteLaterWithItsLines) {
     // The working folder is the slot's copy; no copy is left beside it.
     EXPECT_TRUE(fs::exists(Saves() / "tmp" / "savename"));
     EXPECT_TRUE(Leftovers().empty());
+}
+
+// The game's statistics travel with the game: a load brings back what was saved, and the next
+// game starts them at zero.
+TEST_F(SaveGame, TheGameStatisticsComeBackWithALoadAndStartAtZeroInANewGame) {
+    for (size_t i = 1; i <= GAMESTAT_LAST_KEPT; ++i) Sys.GameStats[i] = int32_t(10 * i + 1);
+    ASSERT_TRUE(Save_Into_Slot(4, "Counted"));
+    for (size_t i = 1; i <= GAMESTAT_LAST_KEPT; ++i) Sys.GameStats[i] = 0;
+    ASSERT_EQ(Load_Slot(4), 1);
+    for (size_t i = 1; i <= GAMESTAT_LAST_KEPT; ++i) EXPECT_EQ(Sys.GameStats[i], int32_t(10 * i + 1)) << i;
+
+    Clear_Game();
+    Start_Sample_Game();
+    for (size_t i = 1; i <= GAMESTAT_LAST_KEPT; ++i) EXPECT_EQ(Sys.GameStats[i], 0) << i;
 }
 
 // A save without its list of files (an older build's, or the list deleted) is read strictly: one

@@ -7,7 +7,12 @@
 #include "core/quest_texts.h"
 #include "core/system.h"
 #include "model/entity.h"
+#include "platform/input.h"
+#include "platform/scripted_run.h"
+#include "platform/timers.h"
+#include "platform/window.h"
 #include "script/parse_script.h"
+#include "support/frame_script.h"
 #include "support/game_state.h"
 
 namespace {
@@ -72,7 +77,14 @@ TEST_F(ScriptQuestCommandsTest, QuestInfoListsOneToTwoHundredFifty) {
     Sys.Quest[104] = 1;
     Sys.Quest[251] = 7;
     Sys.Quest[250] = -1;
+    // The score screen of "rank" stays until Escape, held here from its first frame on.
+    ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+    Run_Frame_Script({{1, "keydown 27"}});
     Parse_Script("quest_info rank msg (after)", 0, 0, 1);
+    plat::EndScriptedRun();
+    plat::ResetInput();
+    plat::UseRealClock();
+    plat::CloseGraphics();
     EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"Quest #3 = 2", "Quest #104 = 1", "Quest #250 = -1", "after"}));
     for (const char* script : {"quest 301 1", "quest_step -1", "quest -5 0"}) {
         Message_List.Clear();

@@ -7,7 +7,10 @@
 #include "core/sound_requests.h"
 #include "model/item.h"
 #include "model/master_items.h"
+#include "platform/input.h"
+#include "platform/scripted_run.h"
 #include "platform/timers.h"
+#include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "script/goblin_dice.h"
 #include "script/parse_script.h"
@@ -15,6 +18,7 @@
 #include "script/special_condition.h"
 #include "script/story_events.h"
 #include "script/story_scene.h"
+#include "support/frame_script.h"
 #include "support/game_state.h"
 #include "ui/message_box.h"
 #include "ui/range_selector.h"
@@ -116,7 +120,15 @@ TEST_F(StoryEvents, OnlyTheStoryIdsHaveScenes) {
     std::vector<int32_t> ids;
     for (int32_t id = 1; id <= 21; ++id) ids.push_back(id);
     for (int32_t id = 280; id <= 283; ++id) ids.push_back(id);
+    // The end sequence (20) steps through its fourteen slides by key; the epilogue (21) ends on
+    // Escape, the first one taken by the frame's end.
+    ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
+    Run_Frame_Script({{1, "type abcdefghijklmn\\e\\e"}});
     for (int32_t id : ids) EXPECT_EQ(Special_Event(id, 77), 0);
+    plat::EndScriptedRun();
+    plat::ResetInput();
+    plat::UseRealClock();
+    plat::CloseGraphics();
     EXPECT_EQ(Story_Events_Run(), ids);
     EXPECT_EQ(Sys.Quest[QUEST_FLAG_CRUX_LIFTED], 1) << "event 5 lifts the Crux of Terra";
 }
@@ -161,8 +173,8 @@ TEST_F(StoryEvents, PlayerConditions) {
     struct Sigil {
         int32_t slot, cycle, result;
     };
-    for (const Sigil c : {Sigil{91, 801, 1}, Sigil{90, 1319, 1}, Sigil{91, 800, 0}, Sigil{91, 1320, 0},
-                          Sigil{5, 900, 0}}) {
+    for (const Sigil c :
+         {Sigil{91, 801, 1}, Sigil{90, 1319, 1}, Sigil{91, 800, 0}, Sigil{91, 1320, 0}, Sigil{5, 900, 0}}) {
         PInv = std::make_shared<TInventory>();
         PInv->Init();
         Put(c.slot, "Sigil of Fire");

@@ -10,6 +10,7 @@
 
 #include "camp_lock_assets.h"
 #include "death_assets.h"
+#include "ending_assets.h"
 #include "hazard_assets.h"
 #include "magic_assets.h"
 #include "newgame_assets.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
         sample::MakeDeathAssets(files + "gfx/", files + "music/");
         sample::MakeNewGameAssets(files + "gfx/", files + "sound/", files + "music/");
         sample::MakePremadeHeroes(source + "/premade/", files + "data/");
+        sample::MakeIntroAndScorePictures(files + "gfx/");
+        sample::MakeEndingSounds(files + "sound/");
+        sample::MakeEndingMusic(files + "music/");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_sample_world: %s\n", e.what());
         return 1;
