@@ -12,6 +12,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/damage.h"
+#include "magic/spell_book.h"
 #include "magic/spell_effect.h"
 #include "model/entity.h"
 #include "model/spell.h"
@@ -53,10 +54,8 @@ constexpr TTurning kTurnings[] = {
 };
 constexpr int32_t kTurningDie = 10;
 
-constexpr int32_t kTopLevel = 6;
-
 bool In_Table(int32_t level) {
-    return level >= 1 && level <= kTopLevel;
+    return level >= 1 && level <= SPELL_BOOK_LEVELS;
 }
 
 int32_t Now_Tick() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_stats.h"
 #include "core/checks.h"
+#include "core/game_stats.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -17,6 +17,7 @@
 #include "creatures/derived_values.h"
 #include "creatures/generation.h"
 #include "items/container.h"
+#include "magic/spell_book.h"
 #include "magic/spell_effect.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -38,10 +39,8 @@
 
 namespace {
 
-constexpr int32_t kTopLevel = 6;
-
 bool In_Table(int32_t level) {
-    return level >= 1 && level <= kTopLevel;
+    return level >= 1 && level <= SPELL_BOOK_LEVELS;
 }
 
 // By spell level (entry 0 for a level outside 1 to 6): the highest lock "Lock Melt" melts and the

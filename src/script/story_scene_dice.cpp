@@ -22,7 +22,7 @@ constexpr int32_t STAKE_PRICE = 1;
 
 enum class TDiceOutcome { Won, Lost };
 
-const std::string QUOTE = "\"";
+const std::string SPOKEN_QUOTE = "\"";
 
 // A box with one button; every way of closing it goes on with the game.
 void Say(const std::string& text, const std::string& button) {
@@ -67,28 +67,29 @@ int32_t Come_Out(TDiceOutcome& outcome) {
 // Throws until the point comes again or a 7 does.
 TDiceOutcome Roll_For_Point(int32_t point) {
     const std::string p = std::to_string(point);
-    Say("^You ^rolled ^a ^" + p + ". ||Lucky: " + QUOTE +
+    Say("^You ^rolled ^a ^" + p + ". ||Lucky: " + SPOKEN_QUOTE +
             "Well, neither of us won the 'come out' roll, so Now you roll until you get your point, which is &" + p +
-            ". But If you roll a ^7, Then the gold is mine!" + QUOTE,
+            ". But If you roll a ^7, Then the gold is mine!" + SPOKEN_QUOTE,
         "roll");
     for (;;) {
         const int32_t roll = RollGoblinDice();
         const std::string shown = "^You ^rolled ^a ^" + std::to_string(roll);
         if (roll == point) {
-            Say(shown + "! ||Lucky: " + QUOTE + "Damn, you won! You lucky bastard. Go on, take your gold." + QUOTE,
+            Say(shown + "! ||Lucky: " + SPOKEN_QUOTE + "Damn, you won! You lucky bastard. Go on, take your gold." +
+                    SPOKEN_QUOTE,
                 "Ok");
             return TDiceOutcome::Won;
         }
         if (roll == 7) {
-            Say(shown + ". ||Lucky: " + QUOTE + "Yes! Well, you lost that game. Thanks for the gold...I've got to go." +
-                    QUOTE,
+            Say(shown + ". ||Lucky: " + SPOKEN_QUOTE +
+                    "Yes! Well, you lost that game. Thanks for the gold...I've got to go." + SPOKEN_QUOTE,
                 "Ok");
             return TDiceOutcome::Lost;
         }
         const std::string words = Rand(1, 2) == 1
                                       ? "The suspense is killing me! Roll again!"
                                       : "Go on, keep rolling until you one of us wins! Come on, lucky number 7!";
-        Say(shown + ". ||Lucky: " + QUOTE + words + QUOTE, "Roll");
+        Say(shown + ". ||Lucky: " + SPOKEN_QUOTE + words + SPOKEN_QUOTE, "Roll");
     }
 }
 
@@ -109,7 +110,7 @@ int32_t Scene_Dice_Game(int32_t) {
     Say("Lucky: \"Okay, I'll match that. So that puts a total of &" + std::to_string(pot) +
             " &gold in the pot. Go ahead and roll for your 'point'. If you get a &7 or &11, you win. But if you get "
             "a ^2, ^3, or ^12 you lose." +
-            QUOTE,
+            SPOKEN_QUOTE,
         "Roll");
     TDiceOutcome outcome = TDiceOutcome::Lost;
     const int32_t point = Come_Out(outcome);

@@ -92,13 +92,42 @@ protected:
 };
 
 TEST_F(GenerationTest, EveryColumnFillsItsField) {
-    Table({Row("42", {{1, "\"Old\" Bob"}, {3, "7"}, {4, "8"}, {5, "17"}, {6, "32"}, {7, "16"},
-                      {8, "5"}, {10, "1"}, {11, "2"}, {12, "44"}, {13, "9"}, {14, "11"},
-                      {15, "13"}, {16, "ruined text"}, {17, "120"}, {18, "1.75"}, {19, "6"},
-                      {20, "3"}, {21, "4"}, {22, "12"}, {23, "6"}, {24, "7"}, {25, "ACTION_BOW"},
-                      {26, "DAMAGE_FIRE"}, {27, "17"}, {28, "500"}, {29, "1"}, {30, "1"},
-                      {31, "2"}, {32, "3"}, {33, "4"}, {34, "bob_idle"}, {35, "bob_walk"},
-                      {36, "bob_attack"}, {37, "bob_hurt"}, {38, "bob_die"},
+    Table({Row("42", {{1, "\"Old\" Bob"},
+                      {3, "7"},
+                      {4, "8"},
+                      {5, "17"},
+                      {6, "32"},
+                      {7, "16"},
+                      {8, "5"},
+                      {10, "1"},
+                      {11, "2"},
+                      {12, "44"},
+                      {13, "9"},
+                      {14, "11"},
+                      {15, "13"},
+                      {16, "ruined text"},
+                      {17, "120"},
+                      {18, "1.75"},
+                      {19, "6"},
+                      {20, "3"},
+                      {21, "4"},
+                      {22, "12"},
+                      {23, "6"},
+                      {24, "7"},
+                      {25, "ACTION_BOW"},
+                      {26, "DAMAGE_FIRE"},
+                      {27, "17"},
+                      {28, "500"},
+                      {29, "1"},
+                      {30, "1"},
+                      {31, "2"},
+                      {32, "3"},
+                      {33, "4"},
+                      {34, "bob_idle"},
+                      {35, "bob_walk"},
+                      {36, "bob_attack"},
+                      {37, "bob_hurt"},
+                      {38, "bob_die"},
                       {39, "msg (Bob is gone.)"}})});
     const auto e = Generate_Entity(42, 5050);
     ASSERT_TRUE(e);
@@ -150,8 +179,7 @@ TEST_F(GenerationTest, TextColumnsTakeStarAsNone) {
         std::string field;
         std::string stored;
     };
-    const std::vector<Case> cases = {{"*", ""}, {"", ""}, {"wolf_idle", "wolf_idle"},
-                                     {" *", " *"}, {"\"x\"", "\"x\""}};
+    const std::vector<Case> cases = {{"*", ""}, {"", ""}, {"wolf_idle", "wolf_idle"}, {" *", " *"}, {"\"x\"", "\"x\""}};
     for (const Case& c : cases) {
         Table({Row("4", {{34, c.field}, {39, c.field}})});
         const auto e = Generate_Entity(4, 5050);
@@ -166,9 +194,8 @@ TEST_F(GenerationTest, DoorAndFloorFlagsOnlyForTheValueOne) {
         std::string field;
         bool set;
     };
-    const std::vector<Case> cases = {{"1", true},    {"2", false},    {"yes", false},
-                                     {"", false},    {" 1", true},    {"1abc", true},
-                                     {"-1", false},  {"01", true},    {"11", false}};
+    const std::vector<Case> cases = {{"1", true},    {"2", false},  {"yes", false}, {"", false},  {" 1", true},
+                                     {"1abc", true}, {"-1", false}, {"01", true},   {"11", false}};
     for (const Case& c : cases) {
         Table({Row("4", {{29, c.field}}), Row("5", {{30, c.field}})});
         const auto doors = Generate_Entity(4, 5050);
@@ -184,13 +211,8 @@ TEST_F(GenerationTest, DoorAndFloorFlagsOnlyForTheValueOne) {
 // The id must stand in field 2 exactly as its decimal text; the first such row wins, and a
 // heading of column names is simply passed over.
 TEST_F(GenerationTest, TheFirstRowWithTheExactIdWins) {
-    Table({"Name,ID,Species,Directions,FrameCount",
-           "",
-           Row(" 7", {{1, "Blank"}}),
-           Row("07", {{1, "Zero"}}),
-           Row("+7", {{1, "Plus"}}),
-           Row("7", {{1, "First"}}),
-           Row("7", {{1, "Second"}})});
+    Table({"Name,ID,Species,Directions,FrameCount", "", Row(" 7", {{1, "Blank"}}), Row("07", {{1, "Zero"}}),
+           Row("+7", {{1, "Plus"}}), Row("7", {{1, "First"}}), Row("7", {{1, "Second"}})});
     const auto e = Generate_Entity(7, 5050);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->Name, "First");
@@ -216,11 +238,8 @@ TEST_F(GenerationTest, IdsOutsideTheSheetSlotsAreRefused) {
 }
 
 TEST_F(GenerationTest, ShortAndDamagedRows) {
-    Table({Row("5", {{1, "Long"}, {12, "30"}, {34, "long_idle"}, {38, "long_die"},
-                     {39, "msg (long)"}}),
-           "Short,6,1,8,17,0,0,0,,0,1,12",
-           std::string("Nul,8\0,junk", 11),
-           "Cut,9",
+    Table({Row("5", {{1, "Long"}, {12, "30"}, {34, "long_idle"}, {38, "long_die"}, {39, "msg (long)"}}),
+           "Short,6,1,8,17,0,0,0,,0,1,12", std::string("Nul,8\0,junk", 11), "Cut,9",
            Row("10", {{1, "Wide"}}) + ",extra,fields,beyond,39",
            "\xff\xfe,11,\x01\x02,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"});
     // A short row reads its missing columns as empty, not as those of the row before it.
@@ -502,7 +521,9 @@ TEST_F(GenerationTest, EverySampleKindGenerates) {
         EXPECT_TRUE(Entity_Sprite[size_t(id)]);
         EXPECT_TRUE(e->SND_IDLE.empty() || e->SND_IDLE.find('.') == std::string::npos);
     }
-    EXPECT_EQ(kinds, 20);  // the thirteen kinds, the summoned Risen Skeleton and six townsfolk who talk
+    // The thirteen kinds, the summoned Risen Skeleton, seven townsfolk who talk, the cellars' three
+    // (Lucky, Karamiklan and the bloated spider) and the graves' three (wight, shade and idol).
+    EXPECT_EQ(kinds, 27);
 }
 
 }  // namespace

@@ -37,20 +37,22 @@ std::vector<std::string> Cells(const std::string& line) {
     for (char c : line) {
         if (c == '(') inside = true;
         if (c == ')') inside = false;
-        if (c == ',' && !inside) cells.emplace_back();
-        else if (c != '\r') cells.back() += c;
+        if (c == ',' && !inside)
+            cells.emplace_back();
+        else if (c != '\r')
+            cells.back() += c;
     }
     return cells;
 }
 
 struct Sample {
-    std::set<std::string> items;   // the item table's names
-    std::set<int> quests;          // "quests.txt" numbers
+    std::set<std::string> items;  // the item table's names
+    std::set<int> quests;         // "quests.txt" numbers
     struct Kind {
         std::string name, sprite;
         std::vector<std::string> sounds;
     };
-    std::map<int, Kind> kinds;     // "entities.csv" by id
+    std::map<int, Kind> kinds;  // "entities.csv" by id
     std::vector<std::string> zones;
 
     Sample() {
@@ -95,6 +97,9 @@ bool Sound_Exists(const std::string& name) {
            fs::is_regular_file(kFiles / "sound" / (name + ".ogg"));
 }
 
+// Lucky, who plays dice at his table in the cellars and talks to no one.
+constexpr int32_t kLucky = 136;
+
 // The item names a script hands to the item keywords, e.g. "drop_item (Chest Key) 100".
 std::vector<std::string> Script_Items(const std::string& script) {
     static const std::regex item(R"((drop_item|give_item|cond_item|cond_not_item|remove_item)\s*\(([^,)]*))");
@@ -117,8 +122,13 @@ void Expect_Script_Names(const Sample& s, const std::string& script) {
     for (const std::string& name : Script_Items(script)) {
         EXPECT_TRUE(s.items.count(name)) << name << " in " << script;
     }
+    // The journal's quests are 1 to 99; the numbers from 100 are the story's own flags, which the
+    // quest file does not describe.
+    constexpr int kLastJournalQuest = 99;
     for (const int n : Script_Quests(script)) {
-        EXPECT_TRUE(s.quests.count(n)) << n << " in " << script;
+        if (n <= kLastJournalQuest) {
+            EXPECT_TRUE(s.quests.count(n)) << n << " in " << script;
+        }
     }
     static const std::regex port(R"(map_port\s+(\S+))");
     for (auto it = std::sregex_iterator(script.begin(), script.end(), port); it != std::sregex_iterator(); ++it) {
@@ -164,8 +174,8 @@ TEST(SampleWorldNames, ZonesNameOnlyFilesAndItemsThatExist) {
                 EXPECT_TRUE(Sound_Exists(sound)) << sound;
             }
             Expect_Script_Names(s, c.Script);
-            // The townsfolk talk: their dialogue file is there by name.
-            if (c.ID >= 100) {
+            // The townsfolk talk: their dialogue file is there by name (Lucky only plays dice).
+            if (c.ID >= 100 && c.ID != kLucky) {
                 EXPECT_TRUE(fs::is_regular_file(kFiles / "data" / Dialogue_File_Name(kind->second.name)))
                     << kind->second.name;
             }
@@ -176,10 +186,11 @@ TEST(SampleWorldNames, ZonesNameOnlyFilesAndItemsThatExist) {
 TEST(SampleWorldNames, DialoguesGateOnAndGiveOnlyItemsAndQuestsThatExist) {
     const Sample s;
     int dialogues = 0;
-    // The people (ids from 100) talk; the idol a spell raises (149) speaks to no one.
+    // The people (ids from 100) talk; the idol a spell raises (149) speaks to no one, and Lucky
+    // (136) only plays dice at his table.
     constexpr int32_t kGravenIdol = 149;
     for (const auto& [id, kind] : s.kinds) {
-        if (id < 100 || id == kGravenIdol) continue;
+        if (id < 100 || id == kGravenIdol || id == kLucky) continue;
         SCOPED_TRACE(kind.name);
         const std::string text = ReadBytes(kFiles / "data" / Dialogue_File_Name(kind.name));
         ASSERT_FALSE(text.empty());

@@ -18,6 +18,7 @@
 #include "platform/sound_decode.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
+#include "world/map_cells.h"
 #include "world/zone_files.h"
 
 namespace fs = std::filesystem;
@@ -194,8 +195,7 @@ ReadZone LoadSampleZone(const std::string& name) {
     std::string error;
     EXPECT_TRUE(Read_Zone_Map_File((kFiles / "maps" / (name + ".map")).string(), ZONE_FRESH, z.map, error))
         << name << ": " << error;
-    EXPECT_TRUE(Read_Zone_Creature_File((kFiles / "maps" / (name + ".ent")).string(), ZONE_FRESH, z.creatures,
-                                        error))
+    EXPECT_TRUE(Read_Zone_Creature_File((kFiles / "maps" / (name + ".ent")).string(), ZONE_FRESH, z.creatures, error))
         << name << ": " << error;
     return z;
 }
@@ -240,8 +240,9 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
         // Creatures stand inside the border the loader accepts, on free cells, with ids of the
         // creature table.
         for (const TZone_Creature& c : z.creatures) {
-            EXPECT_TRUE((c.ID >= 3 && c.ID <= 11 && c.ID != 4 && c.ID != 5 && c.ID != 8) || c.ID == 19 || c.ID == 20 ||
-                        (c.ID >= 50 && c.ID <= 55) || (c.ID >= 100 && c.ID <= 106))
+            EXPECT_TRUE((c.ID >= 3 && c.ID <= 11 && c.ID != 4 && c.ID != 5 && c.ID != 8) || c.ID == 13 || c.ID == 19 ||
+                        c.ID == 20 || c.ID == 136 || c.ID == 137 || (c.ID >= 50 && c.ID <= 55) ||
+                        (c.ID >= 100 && c.ID <= 106))
                 << c.ID;
             EXPECT_TRUE(c.X >= 1 && c.X <= 98 && c.Y >= 1 && c.Y <= 198) << c.X << "," << c.Y;
             EXPECT_TRUE(c.Facing >= 1 && c.Facing <= 8);
@@ -271,30 +272,29 @@ TEST(SampleWorld, StartZoneHoldsTheHomeAndItsObjects) {
         const auto rec = RecordOf(z, t);
         ASSERT_NE(rec, nullptr) << "object without a record on " << t;
         switch (c.Tile_Code) {
-            case 5:  // door: closed, blocking, with its picture
-                EXPECT_EQ(rec->State, 1);
-                EXPECT_EQ(c.Barrier, 1);
-                EXPECT_GE(c.Obj, 256);
-                break;
-            case 12:  // a sconce on a wall, lit (2, 4) or empty (3, 5)
-                EXPECT_TRUE(c.Obj_Decal >= 2 && c.Obj_Decal <= 5);
-                ++sconce_decals[c.Obj_Decal];
-                EXPECT_GE(c.Obj, 256);
-                break;
-            case 9:  // a usable decal on a wall
-                EXPECT_GT(c.Obj_Decal, 0);
-                EXPECT_GE(c.Obj, 256);
-                break;
-            case 15:  // powder keg
-                EXPECT_EQ(c.Obj, 32);
-                EXPECT_EQ(c.Barrier, 5);
-                break;
-            case 2:
-                locked = locked || (rec->Lock > 0 && rec->Description2 == "Chest Key");
-                trapped = trapped || rec->Trap > 0;
-                break;
-            default:
-                break;
+        case 5:  // door: closed, blocking, with its picture
+            EXPECT_EQ(rec->State, 1);
+            EXPECT_EQ(c.Barrier, 1);
+            EXPECT_GE(c.Obj, 256);
+            break;
+        case 12:  // a sconce on a wall, lit (2, 4) or empty (3, 5)
+            EXPECT_TRUE(c.Obj_Decal >= 2 && c.Obj_Decal <= 5);
+            ++sconce_decals[c.Obj_Decal];
+            EXPECT_GE(c.Obj, 256);
+            break;
+        case 9:  // a usable decal on a wall
+            EXPECT_GT(c.Obj_Decal, 0);
+            EXPECT_GE(c.Obj, 256);
+            break;
+        case 15:  // powder keg
+            EXPECT_EQ(c.Obj, 32);
+            EXPECT_EQ(c.Barrier, 5);
+            break;
+        case 2:
+            locked = locked || (rec->Lock > 0 && rec->Description2 == "Chest Key");
+            trapped = trapped || rec->Trap > 0;
+            break;
+        default: break;
         }
         for (const auto& item : rec->Item) key = key || item->Description == "Chest Key";
     }
@@ -387,7 +387,9 @@ TEST(SampleWorld, ZonesLeadIntoEachOther) {
         for (const auto& rec : pair->map.Ext_Tiles) {
             if (!rec->Script.starts_with("map_port ")) continue;
             ++paths;
-            EXPECT_EQ(pair->map.Tiles[size_t(rec->Tile)].Tile_Code, 14);
+            // Walked onto (a floor trigger) or walked into (the mountain's trapdoor to the cellars).
+            const int32_t code = pair->map.Tiles[size_t(rec->Tile)].Tile_Code;
+            EXPECT_TRUE(code == TC_FLOOR_TRIGGER || code == TC_SCRIPTED_OBSTACLE) << code;
             std::istringstream words(rec->Script.substr(9));
             std::string zone;
             int32_t tile = -1;
@@ -514,10 +516,10 @@ TEST(SampleWorld, CursorsPointFromTheirHotSpotsAndTheBoxHasItsPictures) {
         const char* name;
         int hot_x, hot_y;  // -1: the centre
     } cursors[] = {
-        {"arr0.png", -1, -1}, {"arr1.png", -1, -1},  {"arr2.png", -1, -1},  {"arr3.png", -1, -1},
-        {"arr4.png", -1, -1}, {"arr5.png", -1, -1},  {"arr6.png", -1, -1},  {"arr7.png", -1, -1},
-        {"arr9.png", 10, 5},  {"arr10.png", 0, 19},  {"arr11.png", 6, 5},   {"arr12.png", 0, 0},
-        {"arr13.png", 0, 0},  {"arr14.png", 9, 8},   {"sf_arrow12.png", 3, 3}, {"sf_arrow13.png", 3, 3},
+        {"arr0.png", -1, -1}, {"arr1.png", -1, -1}, {"arr2.png", -1, -1},     {"arr3.png", -1, -1},
+        {"arr4.png", -1, -1}, {"arr5.png", -1, -1}, {"arr6.png", -1, -1},     {"arr7.png", -1, -1},
+        {"arr9.png", 10, 5},  {"arr10.png", 0, 19}, {"arr11.png", 6, 5},      {"arr12.png", 0, 0},
+        {"arr13.png", 0, 0},  {"arr14.png", 9, 8},  {"sf_arrow12.png", 3, 3}, {"sf_arrow13.png", 3, 3},
     };
     for (const auto& c : cursors) {
         std::string error;
@@ -584,7 +586,8 @@ TEST(SampleWorld, StartZoneLetsANewHeroLive) {
     const int32_t start = z.map.Header.Start_Tile;
     for (const auto& c : z.creatures) {
         if (c.ID == 50 || c.ID == 52) continue;
-        EXPECT_GE(Distance(start, c.Y * MAP_COLUMNS + c.X), 720.0) << "creature " << c.ID << " at " << c.X << "," << c.Y;
+        EXPECT_GE(Distance(start, c.Y * MAP_COLUMNS + c.X), 720.0)
+            << "creature " << c.ID << " at " << c.X << "," << c.Y;
     }
     std::vector<int32_t> path;
     for (int32_t t = 0; t < MAP_TILES; ++t)
@@ -595,7 +598,8 @@ TEST(SampleWorld, StartZoneLetsANewHeroLive) {
         for (const int32_t t : path) EXPECT_GT(Distance(r->Tile, t), 256.0) << "hidden trap at tile " << r->Tile;
         // Nor does an animal graze beside one: a wolf springing a trap killed itself over the welcome text.
         for (const auto& c : z.creatures)
-            EXPECT_GE(Distance(r->Tile, c.Y * MAP_COLUMNS + c.X), 480.0) << "creature " << c.ID << " by the trap at " << r->Tile;
+            EXPECT_GE(Distance(r->Tile, c.Y * MAP_COLUMNS + c.X), 480.0)
+                << "creature " << c.ID << " by the trap at " << r->Tile;
     }
 }
 
