@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/system.h"
 #include "platform/pixmap.h"
 #include "support/new_game_route.h"
 #include "support/program_run.h"
@@ -137,6 +138,25 @@ TEST_F(TurnLoopRun, ThreePassedTurns) {
     ASSERT_TRUE(Shot("turns.png"));
 }
 
+// Twenty turns of a new game passed with the space bar: nobody at the start is killed meanwhile
+// (the bandit by the well once killed the villager about six turns in), so "The True Healer" is
+// still open and nobody has fallen in the log.
+TEST_F(TurnLoopRun, TwentyTurnsLeaveTheTrueHealerOpen) {
+    std::string script = std::string(kStart) + "30 dump before.txt\n";
+    constexpr int kTurns = 20;
+    for (int turn = 0; turn < kTurns; ++turn) script += std::to_string(40 + 20 * turn) + " type \\s\n";
+    const int after = 40 + 20 * kTurns + 20;
+    script += std::to_string(after) + " dump after.txt\n" + std::to_string(after + 200) + " quit\n" +
+              std::to_string(after + 210) + " type e\n";
+    Run_Clean(script, {"before.txt", "after.txt"});
+
+    EXPECT_EQ(Turns("after.txt"), Turns("before.txt") + kTurns);
+    const int64_t challenges = std::stoll(Dump("after.txt")["challenges"]);
+    EXPECT_NE(challenges & (1 << CHALLENGE_TRUE_HEALER), 0) << challenges;
+    EXPECT_EQ(challenges, std::stoll(Dump("before.txt")["challenges"]));
+    EXPECT_FALSE(Any_Containing(Log("after.txt"), "dies")) << Read("after.txt");
+}
+
 // The neutral villager (kind 50) four columns east of the start tile on its row, 256 away, seen
 // at (608, 290): a click asks for a talk from too far away.
 TEST_F(TurnLoopRun, ClickOnTheVillager) {
@@ -161,17 +181,17 @@ TEST_F(TurnLoopRun, ClickOnTheVillager) {
 // The hostile bandit (kind 52), beyond the sword's reach: a click tries the attack, which the
 // range refuses in the log; no turn passes. The home's walls hide every creature outside from the
 // start tile, so the hero first steps out by the developer's move (developer mode, then Space moves
-// him onto the tile under the pointer), to the path below the well, in sight of the bandit.
+// him onto the tile under the pointer), to the grass behind the home, in sight of the bandit.
 TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
     Run_Clean(std::string(kStart) +
-                  "12 move 500 430\n"
+                  "12 move 436 110\n"
                   "20 keydown 8\n"
                   "20 keydown 34\n"
                   "22 keyup 34\n"
                   "22 keyup 8\n"
                   "24 keydown 32\n"
                   "25 keyup 32\n"
-                  "28 move 480 250\n"
+                  "28 move 352 218\n"
                   "30 dump over.txt\n"
                   "31 buttondown 1\n"
                   "33 buttonup 1\n"
@@ -180,7 +200,7 @@ TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
                   kLeave,
               {"over.txt", "hostile.txt"});
 
-    EXPECT_EQ(Dump("over.txt")["player"].rfind("12762 ", 0), 0u) << Dump("over.txt")["player"];
+    EXPECT_EQ(Dump("over.txt")["player"].rfind("10761 ", 0), 0u) << Dump("over.txt")["player"];
     EXPECT_EQ(Dump("over.txt")["HL_Entity"], "52");
     const auto log = Log("hostile.txt");
     ASSERT_FALSE(log.empty());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/checks.h"
 #include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
@@ -17,6 +18,7 @@
 #include "support/temp_folder.h"
 #include "world/automap.h"
 #include "world/geometry.h"
+#include "world/line_of_sight.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
@@ -66,6 +68,36 @@ TEST_F(SampleZones, TheTopEdgeOf5050LeadsTo5049) {
     EXPECT_EQ(Player->Tile, 19750);
     // The zone left behind was written into the game's working folder.
     EXPECT_TRUE(fs::exists(work_.path() / "tmp" / "5050.map"));
+}
+
+// The start zone's villager lives: the bandit stands at least 500 from every creature of another
+// kind (nearer ones are his prey, and he killed the villager a few turns into every game), and
+// she cannot see the spotted trap on the path or a hero beside it (a failed disarm there is a
+// crime, and any clear line in the zone makes her its witness).
+TEST_F(SampleZones, StartVillagerLivesApartFromTheBanditAndOutOfSightOfThePathTrap) {
+    Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
+    ASSERT_EQ(Map_Filename, "weeping_mountain") << Log();
+    std::shared_ptr<TEntity> villager, bandit;
+    for (const auto& c : Entity_List) {
+        if (c->ID == 50) villager = c;
+        if (c->ID == 52) bandit = c;
+    }
+    ASSERT_TRUE(villager && bandit);
+    for (const auto& c : Entity_List) {
+        if (c == Player || c->Species == bandit->Species) continue;
+        EXPECT_GE(Distance(bandit->Tile, c->Tile), 500.0) << c->Name << " at " << c->X << "," << c->Y;
+    }
+
+    int32_t trap = -1;
+    for (const auto& rec : Ext_Tile_List) {
+        const TTile& cell = Map_Tile[size_t(rec->Tile)];
+        if (rec->Trap > 0 && cell.Base_Decal == DECAL_TRAP_MARKER && cell.Tile_Code == TC_FLOOR_TRIGGER)
+            trap = rec->Tile;
+    }
+    ASSERT_GE(trap, 0);
+    EXPECT_EQ(LineOfSight(villager->Tile, trap, LOS_SIGHT), 1);
+    for (int32_t dir = 1; dir <= 8; ++dir)
+        EXPECT_EQ(LineOfSight(villager->Tile, Adjacent_Tile(trap, dir), LOS_SIGHT), 1) << "beside the trap, " << dir;
 }
 
 }  // namespace

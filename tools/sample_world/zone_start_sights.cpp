@@ -1,7 +1,7 @@
 // The start area of "weeping_mountain": in the home, sconces on both back walls (lit and empty,
 // decals 2 to 5) and a note on the wall that can be read (a usable decal); in the yard a glowing
 // mushroom and a live zapper; a villager exactly 256 from the start tile (too far to speak to) and
-// a bandit further out (out of reach of a blow).
+// a bandit north of the home, far enough from her that he does not hunt her.
 #include "zone_start_sights.h"
 
 #include <memory>
@@ -84,10 +84,14 @@ SampleZone WithStartAreaSights(SampleZone zone) {
     Free_Cell(zone, 62, 128, "the zapper");
     Record(zone, 62, 128, TC_ZAPPER_ON, "a crackling rune in the grass.");
 
-    // A villager 4 columns east of the start tile on its row: 256 away. A bandit 320 away.
+    // A villager 4 columns east of the start tile on its row: 256 away, the home between her and
+    // the path west (a crime there goes unseen by her).
     static_assert(kStartTile == 119 * MAP_COLUMNS + 60);
     Creature(zone, 50, 64, 119, 7, "the villager");
-    Creature(zone, 52, 64, 125, 8, "the bandit");
+    // A bandit hunts any other kind nearer than 500 that he sees: north of the home's back corner
+    // he stands more than 500 from her, with the home between them, and within sight of the start
+    // tile like her (so the animals further out keep their places).
+    Creature(zone, 52, 61, 103, 1, "the bandit");
     return zone;
 }
 
