@@ -306,18 +306,19 @@ TEST(SampleWorld, StartZoneHoldsTheHomeAndItsObjects) {
     EXPECT_TRUE(trapped);
 
     // Near the start tile (11960): a glowing mushroom, a neutral villager exactly 256 away and a
-    // hostile creature further out.
+    // hostile creature further out, more than 500 from her (nearer, he would hunt her).
     bool mushroom = false;
     for (int32_t t = 11960 - 1000; t < 11960 + 1000; ++t) mushroom = mushroom || z.map.Tiles[size_t(t)].Obj == 165;
     EXPECT_TRUE(mushroom);
-    bool villager = false, hostile = false;
+    int32_t villager = -1, hostile = -1;
     for (const auto& c : z.creatures) {
-        const double d = Distance(11960, c.Y * 100 + c.X);
-        villager = villager || (c.ID == 50 && d == 256.0);
-        hostile = hostile || (c.ID == 52 && d > 256.0 && d < 400.0);
+        const int32_t tile = c.Y * 100 + c.X;
+        if (c.ID == 50 && Distance(11960, tile) == 256.0) villager = tile;
+        if (c.ID == 52 && Distance(11960, tile) > 256.0) hostile = tile;
     }
-    EXPECT_TRUE(villager);
-    EXPECT_TRUE(hostile);
+    ASSERT_GE(villager, 0);
+    ASSERT_GE(hostile, 0);
+    EXPECT_GT(Distance(villager, hostile), 500.0);
 }
 
 // Near the start, though not beside it, the containers the item windows are tried on: a clam, a
