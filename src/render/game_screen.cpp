@@ -320,12 +320,13 @@ void Object_Decal_Step(const TFrame& f, int32_t t, const TTile& cell, int32_t x,
     }
 }
 
-// The animated pictures laid over a cell, in white with light blending, which they leave set:
+// The animated pictures laid over a cell, in white with light blending, which they leave set
+// (the overlays' other half, the pick of a usable decal, runs in Object_Decal_Step):
 // the mushroom's glow, a lit sconce's flame, the fire of a burning cell, a live zapper's
 // crackle. A sconce under the pointer takes the pick from anything picked before it. x is where
 // the cell's object was drawn (one pixel right on the shaking cell), x0 its grid position, from
 // which the sconce flames keep their place.
-void Tile_Overlays(const TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t x0, int32_t y) {
+void Draw_Tile_Overlays(const TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t x0, int32_t y) {
     plat::SetColor(255, 255, 255);
     plat::SetBlend(plat::LIGHTBLEND);
     const float fx = static_cast<float>(x);
@@ -436,7 +437,7 @@ void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t s, int32_t y) {
     Object_Decal_Step(f, t, cell, x, y);
     Draw_Tile_Effects(t, x, y);
     Draw_Tile_Projectiles(t);
-    Tile_Overlays(f, t, cell, x, x0, y);
+    Draw_Tile_Overlays(f, t, cell, x, x0, y);
     Draw_Tile_Lights(t, x, y, c, r, s);
     plat::SetBlend(plat::ALPHABLEND);
     Note_Map_Edge(f.edges, c, r, x0, y, f.parity == 1);
