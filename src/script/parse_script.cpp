@@ -46,15 +46,6 @@ const TScriptKeyword* Find_Keyword(const std::string& word) {
     return nullptr;
 }
 
-// A keyword of a later stage of the game: its arguments are taken and the run ends.
-TScriptEnd Not_Yet_Available(TScriptRun& run, const TScriptKeyword& k) {
-    for (int32_t a = 0; a < k.Arguments; ++a) run.Next();
-    const std::string line = std::string("Script keyword not yet available: ") + k.Word;
-    Add_Message(line, 2);
-    std::fprintf(stderr, "%s\n", line.c_str());
-    return TScriptEnd::End_Run;
-}
-
 // The command loop: every token not taken as an argument is read as a keyword; the first pass
 // runs even when there is no token.
 void Run_Commands(TScriptRun& run) {
@@ -65,7 +56,7 @@ void Run_Commands(TScriptRun& run) {
             Add_Message("Did Not Find Script Keyword: " + word, 2);
             continue;
         }
-        const TScriptEnd end = k->Command ? k->Command(run) : Not_Yet_Available(run, *k);
+        const TScriptEnd end = k->Command(run);
         if (end == TScriptEnd::End_Run) return;
     } while (run.Cursor < run.Count);
 }

@@ -3,7 +3,7 @@
 #include "script/script_run.h"
 
 const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT>& Script_Keywords() {
-    // The keyword, the argument tokens it takes and its command; null: not yet available.
+    // The keyword, the argument tokens it takes and its command.
     static const std::array<TScriptKeyword, SCRIPT_KEYWORD_COUNT> table = {{
         {"activate_qt", 1, Cmd_Activate_Qt},
         {"add_gold", 1, Cmd_Add_Gold},

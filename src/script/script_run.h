@@ -28,8 +28,7 @@ enum class TScriptEnd { Go_On, End_Run };
 
 using TScriptCommand = TScriptEnd (*)(TScriptRun& run);
 
-// One row of the keyword table. A row without a command belongs to a later stage of the game: its
-// arguments are taken, it says it is not yet available, and the run ends.
+// One row of the keyword table; every row has its command.
 struct TScriptKeyword {
     const char* Word;
     int32_t Arguments;  // tokens taken after the keyword

@@ -124,17 +124,8 @@ TEST_F(ParseScriptTest, KeywordTableHasEveryRowInOrderWithItsArguments) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST_F(ParseScriptTest, AKeywordNotYetAvailableTakesItsArgumentsAndEndsTheRun) {
-    for (const TScriptKeyword& k : Script_Keywords()) {
-        if (k.Command != nullptr) continue;
-        Reset_Game_State();
-        // Arguments that are keywords themselves: were any left over, it would run.
-        std::string text = k.Word;
-        for (int32_t a = 0; a < k.Arguments; ++a) text += " quest";
-        Parse_Script(text + " quest 150 5", 0, 0, 1);
-        EXPECT_EQ(Log_Lines(), std::vector<std::string>{std::string("Script keyword not yet available: ") + k.Word});
-        EXPECT_EQ(Sys.Quest[150], 0) << k.Word;
-    }
+TEST_F(ParseScriptTest, EveryKeywordRunsItsCommand) {
+    for (const TScriptKeyword& k : Script_Keywords()) EXPECT_NE(k.Command, nullptr) << k.Word;
 }
 
 TEST_F(ParseScriptTest, QuestCommandCallsTheOperationsOrStoresTheState) {
