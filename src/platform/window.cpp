@@ -5,12 +5,13 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/audio.h"
 #include "platform/frame_pacing.h"
 #include "platform/graphics_sdl.h"
-#include "platform/pixmap.h"
-#include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/pixmap.h"
 #include "platform/scripted_run.h"
+#include "platform/sdl_blocks.h"
 #include "platform/timers.h"
 
 namespace plat {
@@ -156,6 +157,7 @@ bool OpenHeadless(int w, int h, const std::string& renderer_name) {
     CloseGraphics();
     if (w < 1 || h < 1) return Fail("frame size is not positive");
     if (renderer_name == "software") {
+        KeepLargeSdlBlocks();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) return Fail(std::string("cannot make the frame: ") + SDL_GetError());
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
