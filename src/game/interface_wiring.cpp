@@ -9,6 +9,7 @@
 #include "frontend/char_editor.h"
 #include "frontend/rank.h"
 #include "frontend/title.h"
+#include "game/clear_game.h"
 #include "game/day_night.h"
 #include "game/disarm_view.h"
 #include "game/frame.h"
@@ -330,6 +331,7 @@ void Connect_Interface() {
     script_hooks.spell_facts = &Spell_Facts;
     script_hooks.cast_spell = &Cast_Scripted_Spell;
     script_hooks.show_rank = &Rank;
+    script_hooks.end_to_menu = &EndToMenu;
     script_hooks.update_atmosphere = &Update_Atmosphere;
     script_hooks.update_sound_engine = &Update_Sound_Engine;
     script_hooks.close_spell_book = &Close_Spell_Book;

@@ -67,7 +67,8 @@ TEpilogueAssets Load_Assets() {
     a.sky = Slide_Picture("epi_1.png", show);
     a.picture_a = Slide_Picture("epi_2.png", show);
     a.picture_b = Slide_Picture("epi_3.png", show);
-    const char* captions = Sys.Quest[QUEST_FINAL_SIDE] == 1 ? "end_text_erubor.png" : "end_text_malkur.png";
+    const char* captions =
+        Sys.Quest[QUEST_FINAL_SIDE] == FINAL_SIDE_ERUBOR ? "end_text_erubor.png" : "end_text_malkur.png";
     a.captions = Slide_Picture(captions, show, false, CAPTION_W, CAPTION_H, EPILOGUE_CAPTIONS);
     a.cloud = Slide_Picture("cloud_a.png", show, true);
     a.prompt = Slide_Picture("pak.png", show);
@@ -99,7 +100,7 @@ void Draw_Picture(const TEpilogueAssets& a, const TEpilogue& e) {
         return;
     }
     if (e.phase >= SKY_PAN_PHASE) return;
-    const bool first_side = Sys.Quest[QUEST_FINAL_SIDE] == 1;
+    const bool first_side = Sys.Quest[QUEST_FINAL_SIDE] == FINAL_SIDE_ERUBOR;
     const bool early = e.phase < 2;
     const bool show_a = early == first_side;
     // The first stage of a picture fades it in, the second fades it out.

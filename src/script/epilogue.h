@@ -10,8 +10,11 @@
 inline constexpr int32_t EPILOGUE_CAPTIONS = 6;
 inline constexpr int32_t EPILOGUE_CREDITS = 6;
 inline constexpr int32_t EPILOGUE_END = 7;
-// The side flag (Sys.Quest) that chooses the captions: 1 for the first side, else the second.
+// The side flag (Sys.Quest) of the final battle: 0 before the choice, then the side the hero
+// fights for. It chooses the captions: the first side's, else the second's.
 inline constexpr int32_t QUEST_FINAL_SIDE = 140;
+inline constexpr int32_t FINAL_SIDE_ERUBOR = 1;
+inline constexpr int32_t FINAL_SIDE_MALKUR = 2;
 
 // What moves in the epilogue from frame to frame.
 struct TEpilogue {

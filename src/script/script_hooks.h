@@ -19,8 +19,11 @@ struct TScriptHooks {
     void (*update_atmosphere)() = nullptr;
     // One step of the sound engine's upkeep: each turn of a night in the hero's own bed.
     void (*update_sound_engine)() = nullptr;
-    // The final score screen: "rank".
+    // The final score screen: "rank", and the end of a won game.
     int32_t (*show_rank)() = nullptr;
+    // Leaves the finished game for the title screen and returns once another game is running: the
+    // end of a won game.
+    int32_t (*end_to_menu)() = nullptr;
     // Spell `i` (1 to 48) of the spell table; false when the table has no spell there.
     bool (*spell_facts)(int32_t i, TScriptSpell& out) = nullptr;
     // Loads the zone `name` in place (no travel): the "dev_map" command.

@@ -11,19 +11,32 @@ std::vector<int32_t> g_run;
 
 using TScene = int32_t (*)(int32_t tile);
 // The scenes of ids 1 to 21, in order.
-constexpr std::array<TScene, 21> SCENES = {
-    &Scene_Fires_Lit,        &Scene_Woodland_Path,     &Scene_Viewing_Glass,     &Scene_Own_Bed,
-    &Scene_Crux_Lifted,      &Scene_Kingspawn_Head,    &Scene_Grandfather_Tree,  &Scene_Gem_Guardians,
-    &Scene_Lava_Path,        &Scene_Nectar_Elixir,     &Scene_Blast_Chain,       &Scene_Floor_Code,
-    &Scene_Karamiklan_Greeting, &Scene_Dice_Game,      &Scene_Trap_Burst,        &Scene_Blasts_And_Fires,
-    &Scene_Choice_Of_Side,   &Scene_Erubor_Eye_Slain,  &Scene_Malkur_Eye_Slain,  &Scene_End_Sequence,
-    &Scene_Epilogue};
-constexpr int32_t LAST_WAVE = 283;
+constexpr std::array<TScene, 21> SCENES = {&Scene_Fires_Lit,
+                                           &Scene_Woodland_Path,
+                                           &Scene_Viewing_Glass,
+                                           &Scene_Own_Bed,
+                                           &Scene_Crux_Lifted,
+                                           &Scene_Kingspawn_Head,
+                                           &Scene_Grandfather_Tree,
+                                           &Scene_Gem_Guardians,
+                                           &Scene_Lava_Path,
+                                           &Scene_Nectar_Elixir,
+                                           &Scene_Blast_Chain,
+                                           &Scene_Floor_Code,
+                                           &Scene_Karamiklan_Greeting,
+                                           &Scene_Dice_Game,
+                                           &Scene_Trap_Burst,
+                                           &Scene_Blasts_And_Fires,
+                                           &Scene_Choice_Of_Side,
+                                           &Scene_Erubor_Eye_Slain,
+                                           &Scene_Malkur_Eye_Slain,
+                                           &Scene_End_Sequence,
+                                           &Scene_Epilogue};
 
 }  // namespace
 
 int32_t Special_Event(int32_t id, int32_t tile) {
-    const bool scene = (id >= 1 && id <= int32_t(SCENES.size())) || (id >= STORY_TIMER_FIRST && id <= LAST_WAVE);
+    const bool scene = (id >= 1 && id <= int32_t(SCENES.size())) || (id >= STORY_TIMER_FIRST && id <= STORY_WAVE_LAST);
     if (!scene) return 0;
     if (g_watch) g_run.push_back(id);
     if (id <= int32_t(SCENES.size())) return SCENES[size_t(id - 1)](tile), 0;
@@ -38,12 +51,6 @@ void Run_Scene_Timers() {
         if (--timer == 0) Special_Event(n, 0);
     }
 }
-
-int32_t Scene_Choice_Of_Side(int32_t) { return 0; }
-int32_t Scene_Erubor_Eye_Slain(int32_t) { return 0; }
-int32_t Scene_Malkur_Eye_Slain(int32_t) { return 0; }
-// Events 20 and 21, the ending's slideshows, live in end_sequence.cpp and epilogue.cpp.
-int32_t Scene_Reinforcements(int32_t, int32_t) { return 0; }
 
 void Watch_Story_Events(bool on) {
     g_watch = on;

@@ -10,6 +10,8 @@
 // down to the story event of the same number (0: not running).
 inline constexpr int32_t STORY_TIMER_FIRST = 280;
 inline constexpr int32_t STORY_TIMER_LAST = 284;
+// The timers from STORY_TIMER_FIRST to here bring the final battle's waves; the last has no scene.
+inline constexpr int32_t STORY_WAVE_LAST = 283;
 
 // The story flags the scenes keep in Sys.Quest: 0 before, 1 after.
 inline constexpr int32_t QUEST_FLAG_FIRES_LIT = 111;         // the row of fires is lit
@@ -27,8 +29,9 @@ int32_t Special_Event(int32_t id, int32_t tile);
 // once, before the next timer is looked at.
 void Run_Scene_Timers();
 
-// The scenes, one entry each; each returns 0. The final battle and the ending (17 to 21, 280 to
-// 283) are staged with the story of the last battle.
+// The scenes, one entry each; each returns 0. The final battle (17 to 19 and the waves 280 to 283)
+// is staged in final_battle.cpp, the end sequence (20) in end_sequence.cpp, the epilogue (21) in
+// epilogue.cpp.
 int32_t Scene_Fires_Lit(int32_t tile);              // 1
 int32_t Scene_Woodland_Path(int32_t tile);          // 2
 int32_t Scene_Viewing_Glass(int32_t tile);          // 3

@@ -12,6 +12,7 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
+#include "script/epilogue.h"
 #include "script/goblin_dice.h"
 #include "script/parse_script.h"
 #include "script/screen_fade.h"
@@ -124,7 +125,12 @@ TEST_F(StoryEvents, OnlyTheStoryIdsHaveScenes) {
     // Escape, the first one taken by the frame's end.
     ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
     Run_Frame_Script({{1, "type abcdefghijklmn\\e\\e"}});
-    for (int32_t id : ids) EXPECT_EQ(Special_Event(id, 77), 0);
+    for (int32_t id : ids) {
+        EXPECT_EQ(Special_Event(id, 77), 0);
+        // No side taken, so that neither eye's death wins the game here (the final battle's own
+        // suite follows a victory).
+        if (id == 17) Sys.Quest[QUEST_FINAL_SIDE] = 0;
+    }
     plat::EndScriptedRun();
     plat::ResetInput();
     plat::UseRealClock();

@@ -186,11 +186,12 @@ TEST(SampleWorldNames, ZonesNameOnlyFilesAndItemsThatExist) {
 TEST(SampleWorldNames, DialoguesGateOnAndGiveOnlyItemsAndQuestsThatExist) {
     const Sample s;
     int dialogues = 0;
-    // The people (ids from 100) talk; the idol a spell raises (149) speaks to no one, and Lucky
-    // (136) only plays dice at his table.
+    // The people (ids from 100) talk; the idol a spell raises (149) speaks to no one, Lucky (136)
+    // only plays dice at his table, and Erubor's troops in the final battle only fight.
     constexpr int32_t kGravenIdol = 149;
+    const std::set<int32_t> kEruborTroops = {113, 137, 139, 140};
     for (const auto& [id, kind] : s.kinds) {
-        if (id < 100 || id == kGravenIdol || id == kLucky) continue;
+        if (id < 100 || id == kGravenIdol || id == kLucky || kEruborTroops.count(id)) continue;
         SCOPED_TRACE(kind.name);
         const std::string text = ReadBytes(kFiles / "data" / Dialogue_File_Name(kind.name));
         ASSERT_FALSE(text.empty());

@@ -241,7 +241,7 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
         // creature table.
         for (const TZone_Creature& c : z.creatures) {
             EXPECT_TRUE((c.ID >= 3 && c.ID <= 11 && c.ID != 4 && c.ID != 5 && c.ID != 8) || c.ID == 13 || c.ID == 19 ||
-                        c.ID == 20 || c.ID == 136 || c.ID == 137 || (c.ID >= 50 && c.ID <= 55) ||
+                        c.ID == 20 || c.ID == 136 || c.ID == 138 || (c.ID >= 50 && c.ID <= 55) ||
                         (c.ID >= 100 && c.ID <= 106))
                 << c.ID;
             EXPECT_TRUE(c.X >= 1 && c.X <= 98 && c.Y >= 1 && c.Y <= 198) << c.X << "," << c.Y;

@@ -333,6 +333,13 @@ void MakeEndingSounds(const std::string& sound_dir) {
     for (int k = 0; k < 10; ++k) AddTone(energize, 0.08 * k, 0.3, 220.0 * (1 + 0.15 * k), 0.3, {0.05, 6.0}, {0.3});
     Normalise(energize, 0.5);
     WriteWholeFile(sound_dir + "sfx_energize.wav", EncodeWav(energize));
+    // The war horn of each wave of the final battle: a long low call that rises a fifth and holds.
+    Samples horn = Silence(2.2);
+    AddTone(horn, 0, 0.9, 110, 0.6, {0.15, 1.5}, {0.6, 0.4, 0.25});
+    AddTone(horn, 0.7, 1.5, 165, 0.7, {0.1, 1.2}, {0.6, 0.4, 0.25});
+    AddNoise(horn, 0, 2.2, 0.05, {0.2, 1.0}, 0.9, 777);
+    Normalise(horn, 0.7);
+    WriteWholeFile(sound_dir + "rand_warhorn.wav", EncodeWav(horn));
 }
 
 void MakeEndingMusic(const std::string& music_dir) {
@@ -347,6 +354,24 @@ void MakeEndingMusic(const std::string& music_dir) {
         EncodeHarpOgg(
             {{69, 1}, {74, 1}, {76, 1}, {78, 2}, {76, 1}, {74, 1}, {73, 2}, {71, 1}, {69, 1}, {66, 2}, {69, 4}},
             {50, 45, 47, 50}, 0.45, "Orvelian harp"));
+    // The battlefield: a grim march in D minor.
+    WriteWholeFile(music_dir + "battlefield_march.ogg",
+                   EncodeHarpOgg({{62, 1},
+                                  {62, 0.5},
+                                  {62, 0.5},
+                                  {65, 1},
+                                  {69, 1},
+                                  {67, 1},
+                                  {65, 1},
+                                  {64, 1},
+                                  {62, 1},
+                                  {60, 1},
+                                  {62, 0.5},
+                                  {64, 0.5},
+                                  {65, 1},
+                                  {64, 1},
+                                  {62, 2}},
+                                 {38, 46, 41, 45}, 0.4, "The battle of the two kings"));
 }
 
 void MakeIntroAndScorePictures(const std::string& gfx_dir) {

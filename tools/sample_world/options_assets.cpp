@@ -108,6 +108,8 @@ SampleZone With_Zone_Music(SampleZone zone) {
         h.Music_Track = {"mountain_road.ogg", "mountain_morning.ogg"};
     } else if (zone.Name == "5050") {
         h.Music_Track = {"rockhammer_square.ogg", "mountain_road.ogg"};
+    } else if (zone.Name == "battlefield") {
+        h.Music_Track = {"battlefield_march.ogg", "battlefield_march.ogg"};
     }
     return zone;
 }

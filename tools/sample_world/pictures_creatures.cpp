@@ -523,7 +523,13 @@ void DrawSpider(plat::Pixmap& pm, const Box& box, int facing, int frame) {
 
 // ---- The wisp -----------------------------------------------------------------------------------
 
-void DrawWisp(plat::Pixmap& pm, const Box& box, int facing, int frame) {
+// The colours of a fire creature: its flames, its body's rings from outside in, its glow and eyes.
+struct Flame {
+    Rgb outer, mid, core, glow, eyes;
+};
+const Flame kWispFlame{{240, 110, 30}, {255, 180, 50}, {255, 245, 200}, {255, 150, 50}, {120, 40, 10}};
+
+void DrawFlameCreature(plat::Pixmap& pm, const Box& box, int facing, int frame, const Flame& colours) {
     Rig rig(box, facing);
     double size = 1, fwd = 0, h = 22 + 1.5 * std::sin(kTau * frame / 5), bright = 1;
     if (frame == 11) size = 1.2, fwd = -2;
@@ -533,8 +539,8 @@ void DrawWisp(plat::Pixmap& pm, const Box& box, int facing, int frame) {
     if (frame >= 2 && frame <= 10) fwd = 1.5, h += 1;
     SoftEllipse(pm, rig.cx, rig.cy, 7 * size, 3 * size, {0, 0, 0}, 50, box);
     const Point c = rig.At(fwd, 0, h);
-    const Rgb outer = Scale({240, 110, 30}, bright), mid = Scale({255, 180, 50}, bright), core{255, 245, 200};
-    Glow(pm, c.x, c.y, 18 * size, 16 * size, {255, 150, 50}, int(150 * bright), 1.4, box);
+    const Rgb outer = Scale(colours.outer, bright), mid = Scale(colours.mid, bright), core = colours.core;
+    Glow(pm, c.x, c.y, 18 * size, 16 * size, colours.glow, int(150 * bright), 1.4, box);
     // Flames licking up, trailing behind the way it moves.
     for (int i = 0; i < 5; ++i) {
         const double flick = std::sin(frame * 1.7 + i * 2.1);
@@ -549,7 +555,34 @@ void DrawWisp(plat::Pixmap& pm, const Box& box, int facing, int frame) {
     const Rig::World look = rig.Place(1, 0, 0), centre = rig.Place(0, 0, 0);
     if ((look.f - centre.f) * rig.fy + (look.r - centre.r) * rig.sy >= -0.3) {
         const Point face = rig.At(fwd + 4, 0, h);
-        for (int side : {-1, 1}) Dot(pm, {face.x + side * 2.2 * std::abs(rig.sx) + rig.sx * 0.5 * side, face.y}, 1, {120, 40, 10}, box);
+        for (int side : {-1, 1})
+            Dot(pm, {face.x + side * 2.2 * std::abs(rig.sx) + rig.sx * 0.5 * side, face.y}, 1, colours.eyes, box);
+    }
+}
+
+void DrawWisp(plat::Pixmap& pm, const Box& box, int facing, int frame) {
+    DrawFlameCreature(pm, box, facing, frame, kWispFlame);
+}
+
+// A Dimensional Eye: a great floating orb in a halo of its realm's light, one eye looking the way
+// it faces (seen from behind, only the orb); 15 frames like the wisp's.
+void DrawEye(plat::Pixmap& pm, const Box& box, int facing, int frame, const Flame& look) {
+    Rig rig(box, facing);
+    double size = 1, fwd = 0, h = 26 + 2 * std::sin(kTau * frame / 5), bright = 1;
+    if (frame == 11) size = 1.1, fwd = -2;
+    if (frame == 12) size = 1.25, fwd = 5;
+    if (frame == 13) size = 1.1, fwd = 2;
+    if (frame == 14) size = 0.8, fwd = -3, bright = 0.6;
+    SoftEllipse(pm, rig.cx, rig.cy, 10 * size, 4 * size, {0, 0, 0}, 60, box);
+    const Point c = rig.At(fwd, 0, h);
+    Glow(pm, c.x, c.y, 26 * size, 24 * size, look.glow, int(170 * bright), 1.3, box);
+    FillFlat(pm, Disc(c.x, c.y, 11 * size, 11 * size), Scale(look.outer, bright), box);
+    FillFlat(pm, Disc(c.x - 1, c.y - 1.5, 9 * size, 9 * size), Scale(look.mid, bright), box);
+    const Rig::World look_at = rig.Place(1, 0, 0), centre = rig.Place(0, 0, 0);
+    if ((look_at.f - centre.f) * rig.fy + (look_at.r - centre.r) * rig.sy >= -0.3) {
+        const Point iris = rig.At(fwd + 6 * size, 0, h);
+        FillFlat(pm, Disc(iris.x, iris.y, 5 * size, 5 * size), look.core, box);
+        FillFlat(pm, Disc(iris.x, iris.y, 2.4 * size, 3.2 * size), look.eyes, box);
     }
 }
 
@@ -568,6 +601,51 @@ void PersonSheet(const std::string& path, const Person& who) {
 
 void BeastSheet(const std::string& path, const Beast& who, int w, int h) {
     MakeSheet(path, 17, w, h, [&](plat::Pixmap& pm, const Box& b, int facing, int f) { DrawBeast(pm, b, facing, f, who); });
+}
+
+// The two armies of the final battle and their Dimensional Eyes.
+void MakeBattleSheets(const std::string& gfx_dir) {
+    // Erubor's host: dwarves of the north in steel caps, rangers of Elderoak in green, mercenaries
+    // in dark steel.
+    Person dwarf{{214, 160, 120}, {170, 90, 40},  {120, 130, 150}, {90, 80, 70},
+                 {60, 44, 30},    {200, 170, 60}, Person::kCap};
+    dwarf.held = Person::kClub;
+    PersonSheet(gfx_dir + "ent_dwarf.png", dwarf);
+    Person ranger{{216, 170, 132}, {90, 60, 30},   {50, 110, 50}, {70, 80, 50},
+                  {60, 44, 30},    {150, 200, 90}, Person::kHood};
+    ranger.held = Person::kBow;
+    PersonSheet(gfx_dir + "ent_ranger.png", ranger);
+    Person mercenary{{200, 150, 116}, {40, 40, 44},  {60, 64, 72}, {50, 52, 58},
+                     {30, 30, 34},    {160, 40, 40}, Person::kCap};
+    mercenary.held = Person::kSword;
+    PersonSheet(gfx_dir + "ent_mercenary.png", mercenary);
+    // Malkur's: green-skinned goblins, the bull-headed Taurax and their spearmasters, the phoenix.
+    Person goblin{{120, 160, 70}, {50, 40, 30}, {110, 70, 50}, {80, 60, 40}, {50, 36, 26}, {70, 50, 30}};
+    goblin.held = Person::kSword;
+    PersonSheet(gfx_dir + "ent_goblin.png", goblin);
+    Person goblin_archer{{120, 160, 70}, {50, 40, 30}, {90, 80, 40}, {80, 60, 40},
+                         {50, 36, 26},   {70, 50, 30}, Person::kHood};
+    goblin_archer.held = Person::kBow;
+    PersonSheet(gfx_dir + "ent_goblin_archer.png", goblin_archer);
+    Beast taurax{{96, 60, 40}, {150, 110, 80}, {80, 50, 32}, {30, 22, 18}};
+    taurax.half = 18, taurax.height = 19, taurax.thick = 16, taurax.leg = 6, taurax.head = 7, taurax.neck = 6;
+    taurax.snout = 6, taurax.tail = 6, taurax.stride = 5, taurax.antlers = true;
+    BeastSheet(gfx_dir + "ent_taurax.png", taurax, 96, 80);
+    Person spearmaster{{120, 80, 56}, {60, 40, 30},   {140, 40, 30}, {80, 50, 36},
+                       {40, 28, 20},  {220, 170, 60}, Person::kSkull};
+    spearmaster.held = Person::kStaff;
+    PersonSheet(gfx_dir + "ent_spearmaster.png", spearmaster);
+    MakeSheet(gfx_dir + "ent_phoenix.png", 15, 64, 64, [](plat::Pixmap& pm, const Box& b, int facing, int f) {
+        DrawFlameCreature(pm, b, facing, f,
+                          {{220, 40, 40}, {255, 140, 40}, {255, 235, 150}, {255, 90, 40}, {60, 10, 10}});
+    });
+    // The eyes: one of the Etherplane's pale blue light, one of the Realm of Flame.
+    MakeSheet(gfx_dir + "ent_eye_ether.png", 15, 64, 64, [](plat::Pixmap& pm, const Box& b, int facing, int f) {
+        DrawEye(pm, b, facing, f, {{90, 140, 220}, {150, 200, 255}, {240, 250, 255}, {120, 180, 255}, {20, 30, 80}});
+    });
+    MakeSheet(gfx_dir + "ent_eye_flame.png", 15, 64, 64, [](plat::Pixmap& pm, const Box& b, int facing, int f) {
+        DrawEye(pm, b, facing, f, {{200, 60, 20}, {250, 140, 40}, {255, 230, 160}, {255, 110, 30}, {60, 10, 0}});
+    });
 }
 
 }  // namespace
@@ -638,6 +716,8 @@ void MakeCreaturePictures(const std::string& gfx_dir) {
                 {100, 96, 90},   {210, 170, 60},  Person::kCap};
     idol.robe = true;
     PersonSheet(gfx_dir + "ent_idol.png", idol);
+
+    MakeBattleSheets(gfx_dir);
 }
 
 }  // namespace sample

@@ -4,7 +4,8 @@
 // stone parts, a viewing glass, a giant clam holding the Crux of Terra, a gem with guardians, a
 // channel of lava and its valve, a blasting plunger wired to a fan of charges, a floor whose stones
 // sink into the digits of the strongbox's combination, Karamiklan the fence with his greeting,
-// Lucky and his dice table, bloated spiders on a fuse line, and the withered Grandfather Tree.
+// Lucky and his dice table, bloated spiders on a fuse line, the withered Grandfather Tree, and
+// the rift stone to the battlefield of the two kings.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +27,8 @@ constexpr int32_t kLever = 176, kSteps = 174, kStandingStone = 173, kViewingGlas
                   kCrystal = 99, kMachine = 143, kStrongbox = 21, kRoundTable = 154, kStump = 95, kFirstRoot = 251;
 constexpr int32_t kRuneTablet = 61;
 
-// Creatures: Lucky (136) and Karamiklan (137) talk; the bloated spiders burst when they die.
-constexpr int32_t kLucky = 136, kKaramiklan = 137, kBloatedSpider = 13;
+// Creatures: Lucky (136) and Karamiklan (138) talk; the bloated spiders burst when they die.
+constexpr int32_t kLucky = 136, kKaramiklan = 138, kBloatedSpider = 13;
 
 int32_t Tile(int32_t x, int32_t y) {
     return y * MAP_COLUMNS + x;
@@ -167,6 +168,9 @@ SampleZone SmugglersCellars(int32_t way_up) {
     Scripted(z, 48, 76, kSteps, "the steps up to the mountain.", "map_port weeping_mountain " + std::to_string(way_up));
     Stage_Map_Scenes(z);
     Stage_People(z);
+    // The rift stone: the way to the battle of the two kings, where the hero chooses a side once.
+    Scripted(z, 52, 76, kStandingStone, "a rift stone humming with the clash of distant armies.",
+             "map_port battlefield 8050 ; cond_quest 140 0 ; special_event 17");
     return z;
 }
 

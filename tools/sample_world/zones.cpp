@@ -25,6 +25,7 @@
 #include "platform/stream.h"
 #include "sample_world.h"
 #include "start_containers.h"
+#include "world/map_cells.h"
 
 namespace sample {
 namespace {
@@ -299,6 +300,8 @@ constexpr int32_t kPassRow = 114;
 // The trapdoor down to the cellars beside the yard, and the cellars' arrival cell.
 constexpr int32_t kTrapdoorX = 68, kTrapdoorY = 124;
 constexpr int32_t kCellarArrival = 7450;
+// The cellars' cell beside their rift stone, where the battlefield's rift stone sends the hero back.
+constexpr int32_t kCellarRiftBack = 7452;
 
 // ---- weeping_mountain ------------------------------------------------------------------------
 // A high meadow ringed by rock and pines. The hero's home stands in the middle (its chest with the
@@ -664,6 +667,46 @@ SampleZone Elderoak() {
     return z.Done();
 }
 
+// ---- battlefield: the battle of the two kings ------------------------------------------------
+// A wide plain cut by a shallow river, reached through the rift stone in the smugglers' cellars.
+// Erubor's lines form on the north bank (rows 91 to 97), Malkur's on the south (rows 152 to 163);
+// later waves come abreast on both sides of the ford (columns 40 to 68, rows 118 to 143). The whole
+// field is open grass so that every place of the battle is free; woods close it in. A fuse line of
+// powder trenches runs down the north-west flank (cells 8741 to 9646) to its plunger.
+constexpr int32_t kBattleFirstColumn = 22, kBattleLastColumn = 82, kBattleFirstRow = 66, kBattleLastRow = 178;
+constexpr int32_t kBattleRiverFirstRow = 124, kBattleRiverLastRow = 126;
+
+SampleZone Battlefield(int32_t rift_back) {
+    Builder z("battlefield");
+    Outdoors(z, "The Field of the Two Kings", Builder::T(50, 80), 0, 0);
+    z.Script("msg (Banners snap in the wind over the Field of the Two Kings.)", "");
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        const bool field =
+            x >= kBattleFirstColumn && x <= kBattleLastColumn && y >= kBattleFirstRow && y <= kBattleLastRow;
+        if (!field)
+            c.Base = OneOf(kForest, x, y);
+        else if (y >= kBattleRiverFirstRow && y <= kBattleRiverLastRow)
+            c.Base = kWater + Pick(x, y, 41, 3);
+        else
+            c.Base = OneOf(kMeadow, x, y);
+    });
+    z.Scatter(
+        [&](int32_t x, int32_t y) {
+            return (x < kBattleFirstColumn - 2 || x > kBattleLastColumn + 2 || y < kBattleFirstRow - 2 ||
+                    y > kBattleLastRow + 2) &&
+                   x > 1 && x < 98 && y > 2 && y < 197;
+        },
+        3, 8);
+    z.Sign(52, 76,
+           "The Field of the Two Kings. Erubor's host gathers to the north of the river, Malkur's to the south.");
+    z.Obj(56, 76, 173);
+    z.Ext(56, 76, TC_SCRIPTED_OBSTACLE, "a rift stone humming with a way back.").Script =
+        "map_port smugglers_cellars " + std::to_string(rift_back);
+    z.Obj(39, 85, 143);
+    z.Ext(39, 85, TC_SCRIPTED_OBSTACLE, "a plunger wired to the powder trenches.").Script = "special_event 16";
+    return z.Done();
+}
+
 void WriteZone(const SampleZone& zone, const std::string& maps_dir) {
     const std::string map_path = maps_dir + zone.Name + ".map";
     const std::string ent_path = maps_dir + zone.Name + ".ent";
@@ -692,6 +735,7 @@ std::vector<SampleZone> BuildZones() {
     zones.push_back(OldMine());
     zones.push_back(With_Keyword_Glade(Elderoak()));
     zones.push_back(SmugglersCellars(Builder::T(kTrapdoorX, kTrapdoorY + 2)));
+    zones.push_back(Battlefield(kCellarRiftBack));
     return With_Waystones(zones);
 }
 
