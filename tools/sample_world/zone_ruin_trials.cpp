@@ -15,10 +15,6 @@ namespace sample {
 
 namespace {
 
-constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
-constexpr int32_t kBesideTrigger = 13;  // runs its script when the hero stands beside it
-constexpr int32_t kStandOnTrigger = 14;
-constexpr int32_t kDoorCode = 5;
 constexpr int32_t kDoorClosed = 256 + 12;  // the stone walls' door, closed; + 1 open
 constexpr int32_t kDoorOpen = 2;           // a door's State
 
@@ -31,11 +27,11 @@ std::string At(int32_t x, int32_t y) {
 
 TTInfo& Used(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::string& description,
              const std::string& script) {
-    return Place_Object(z, x, y, obj, BARRIER_SOLID, kScriptedObject, description, script);
+    return Place_Object(z, x, y, obj, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, description, script);
 }
 
 void Plate(SampleZone& z, int32_t x, int32_t y, const std::string& script) {
-    Place_Object(z, x, y, 0, 0, kStandOnTrigger, "", script);
+    Place_Object(z, x, y, 0, 0, TC_FLOOR_TRIGGER, "", script);
 }
 
 }  // namespace
@@ -61,16 +57,16 @@ SampleZone With_Ruin_Trials(SampleZone z) {
     Used(z, 70, 66, 40, "a well of shadows.", "fade_out delay 60 fade_in msg (An hour slips by in the dark.)");
     Used(z, 66, 66, 168, "the ruin's old map.", "display ruin_map.png");
     // A doorway left open: stepping past it, the hero hears it shut.
-    Place_Object(z, 66, 68, kDoorClosed + 1, 0, kDoorCode, "a ruined doorway.", "").State = kDoorOpen;
+    Place_Object(z, 66, 68, kDoorClosed + 1, 0, TC_DOOR, "a ruined doorway.", "").State = kDoorOpen;
     Plate(z, 66, 67, "close_door " + At(66, 68) + " msg (The door slams shut behind you.)");
     // Past the raised gate a worn plate drops it again, once.
     Plate(z, 70, 58, "close_port " + At(70, 60) + " destroy_script");
     // Rubble that clears away to bare floor.
-    Place_Object(z, 70, 56, 33, 0, kScriptedObject, "a heap of rubble.",
+    Place_Object(z, 70, 56, 33, 0, TC_SCRIPTED_OBSTACLE, "a heap of rubble.",
                  "convert_obj " + At(70, 56) + " 0 convert_tile 0 0 msg (You clear the rubble away.)");
     // The secret areas: a hollow behind a cracked wall that a sharp eye spots, and the loose
     // flagstone that the trapdoor lever drops the hero onto.
-    Place_Object(z, 74, 64, 54, BARRIER_SOLID, kBesideTrigger, "a cracked wall.",
+    Place_Object(z, 74, 64, 54, BARRIER_SOLID, TC_PROXIMITY_TRIGGER, "a cracked wall.",
                  "cond_spot msg (Behind a loose brick lies a hollow!) find_secret 2 destroy_script");
     Plate(z, 74, 68, "find_secret 1 destroy_script");
     Used(z, 68, 58, 60, "a trapdoor lever.", "move_player " + At(74, 68) + " areacheck");

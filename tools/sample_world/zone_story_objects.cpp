@@ -14,7 +14,6 @@ namespace sample {
 
 namespace {
 
-constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
 constexpr int32_t kSkeleton = 6;        // creature id
 constexpr int32_t kLeverUp = 5;         // a lever's State
 constexpr int32_t kRuinFloor = 30;
@@ -26,7 +25,7 @@ TTile& Cell(SampleZone& z, int32_t x, int32_t y) { return z.Map.Tiles[size_t(Til
 // A scripted object on (x, y) with its extended record.
 TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, const std::string& description,
                const std::string& script) {
-    return Place_Object(z, x, y, obj, barrier, kScriptedObject, description, script);
+    return Place_Object(z, x, y, obj, barrier, TC_SCRIPTED_OBSTACLE, description, script);
 }
 
 // A bare floor cell: nothing standing on it.
