@@ -39,11 +39,6 @@ constexpr int32_t SCROLL_PAGE = JOURNAL_ROWS;
 constexpr int32_t SCROLL_WHEEL = 2;
 constexpr int32_t MESSAGE_COLOUR = 7;
 // The keys the journal reads held down.
-constexpr int JOURNAL_KEY_ESCAPE = 27;
-constexpr int JOURNAL_KEY_PAGE_UP = 33;
-constexpr int JOURNAL_KEY_PAGE_DOWN = 34;
-constexpr int JOURNAL_KEY_UP = 38;
-constexpr int JOURNAL_KEY_DOWN = 40;
 constexpr int JOURNAL_KEY_Q = 81;
 
 bool Listed(bool active, int32_t state) {
@@ -172,11 +167,11 @@ void Draw_Row(const TJournalImages& im, int32_t x0, int32_t y, const std::string
 // The choice of this frame's input, the last of the window's order deciding.
 TJournalChoice Read_Choice() {
     TJournalChoice choice = TJournalChoice::None;
-    if (plat::KeyDown(JOURNAL_KEY_ESCAPE)) choice = TJournalChoice::Close;
-    if (plat::KeyDown(JOURNAL_KEY_PAGE_UP)) choice = TJournalChoice::PageUp;
-    if (plat::KeyDown(JOURNAL_KEY_PAGE_DOWN)) choice = TJournalChoice::PageDown;
-    if (plat::KeyDown(JOURNAL_KEY_UP)) choice = TJournalChoice::LineUp;
-    if (plat::KeyDown(JOURNAL_KEY_DOWN)) choice = TJournalChoice::LineDown;
+    if (plat::KeyDown(plat::KEY_ESCAPE)) choice = TJournalChoice::Close;
+    if (plat::KeyDown(plat::KEY_PAGE_UP)) choice = TJournalChoice::PageUp;
+    if (plat::KeyDown(plat::KEY_PAGE_DOWN)) choice = TJournalChoice::PageDown;
+    if (plat::KeyDown(plat::KEY_UP)) choice = TJournalChoice::LineUp;
+    if (plat::KeyDown(plat::KEY_DOWN)) choice = TJournalChoice::LineDown;
     if (Pointer->Wheel == -1) choice = TJournalChoice::WheelDown;
     if (Pointer->Wheel == 1) choice = TJournalChoice::WheelUp;
     if (Pointer->M1 == 1 || Pointer->M2 == 1 || plat::KeyDown(JOURNAL_KEY_Q)) choice = TJournalChoice::Close;
