@@ -28,6 +28,9 @@ extern TList<TTextLine> Message_List;
 // trimmed to its 60 newest lines and the panel is told how many lines came (see below).
 int32_t Add_Message(const std::string& text, int32_t colour);
 
+// The mark around a speaker's own words in a message or a box: Lucky: "Roll again!".
+inline constexpr char SPOKEN_QUOTE[] = "\"";
+
 // The colour of a line that tells of damaged or missing data: red.
 inline constexpr int32_t DATA_FAULT_COLOUR = 2;
 // Tells of data the game goes on without (a damaged file, a name no table holds): the text on

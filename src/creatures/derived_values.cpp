@@ -296,9 +296,12 @@ int32_t AddArmourAndOtherBonuses(TEntity& p) {
             else if (id == 20) p.NET_SKILL[SKILL_MEDITATION] += v;
             else if (id >= 21 && id <= 26) p.NET_SKILL[size_t(id - 7)] += v;
             else if (id == 27) p.NET_SKILL[SKILL_MEDICINE] += v;
-            else if (id == 36) p.NET_TOHIT += v;
-            else if (id == 37) p.BONUS_DAMAGE += v;
-            else if (id == 38) armour_sum += v;
+            else if (id == BONUS_TO_HIT)
+                p.NET_TOHIT += v;
+            else if (id == BONUS_EXTRA_DAMAGE)
+                p.BONUS_DAMAGE += v;
+            else if (id == BONUS_ARMOUR_RATING)
+                armour_sum += v;
             else if (id == 40) {
                 p.NET_ELM_RESIST += v;
                 p.FLAG_BONUS_R1 = 1;
@@ -372,8 +375,10 @@ void ApplyCombatModeAndWeaponGrade(TEntity& p, const WieldedWeapon& w) {
     if (w.bow) {
         const TItem& quiver = Slot(SLOT_QUIVER);
         for (size_t k = 0; k < 3; ++k) {
-            if (quiver.Bonus[k] == 36) p.NET_TOHIT += quiver.BonusVal[k];
-            else if (quiver.Bonus[k] == 37) p.BONUS_DAMAGE += quiver.BonusVal[k];
+            if (quiver.Bonus[k] == BONUS_TO_HIT)
+                p.NET_TOHIT += quiver.BonusVal[k];
+            else if (quiver.Bonus[k] == BONUS_EXTRA_DAMAGE)
+                p.BONUS_DAMAGE += quiver.BonusVal[k];
         }
     }
 }

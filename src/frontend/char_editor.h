@@ -17,6 +17,7 @@
 #include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/input.h"
 
 // The editor's layout origin at rest.
 inline constexpr int32_t CHARED_ORIGIN_X = 112;
@@ -47,11 +48,10 @@ inline constexpr const char* CHARED_HELP_FILE = "char_ed_text.txt";
 // read.
 inline constexpr const char* QUICKLOAD_NONE = "XXX";
 inline constexpr const char* QUICKLOAD_DONE = "YYY";
-// The premade characters of keys F1 to F5 (key codes 112 to 116), in the data
-// folder.
-inline constexpr int32_t CHARED_PREMADE_KEY = 112;
+// The premade characters of keys F1 to F5, in the data folder.
+inline constexpr int32_t CHARED_PREMADE_KEY = plat::KEY_F1;
 inline constexpr const char* PREMADE_FILES[] = {"fighter", "rogue", "magickuser", "healer", "ranger"};
-inline constexpr int32_t CHARED_HELP_KEY = 118;
+inline constexpr int32_t CHARED_HELP_KEY = plat::KEY_F7;
 
 // Editor focus codes (TCharEd::ceFocus) of this stage's hit tests.
 inline constexpr int32_t CEFOCUS_NONE = 0;

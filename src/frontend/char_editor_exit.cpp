@@ -251,7 +251,7 @@ void TCharEd::Sell_Back_Skill(int32_t s) {
 
 bool TCharEd::Escape_Key() {
     Typed = plat::GetChar();
-    if (Typed == KEY_CODE_ESCAPE) {
+    if (Typed == plat::KEY_ESCAPE) {
         if (NewCharacter == 0) {
             EscEnd = 1;
         } else if (MSGBox("Abort character and return to main menu?", "Yes", "No") == 1) {
@@ -269,14 +269,14 @@ void TCharEd::Name_Entry() {
     if (NewCharacter != 1 || !Player) return;
     const int32_t c = Typed;
     std::string& name = Player->Name;
-    if (c >= CHAR_SPACE && c <= CHAR_LAST_NAME) {
+    if (plat::FieldChar(c)) {
         if (name.size() < HERO_NAME_MAX) {
             name += char(c);
             Play(Rand(1, 2) == 1 ? SFX_Scribble1 : SFX_Scribble2);
         } else {
             Play(SFX_Notice);
         }
-    } else if (c == CHAR_BACKSPACE && !name.empty()) {
+    } else if (c == plat::KEY_BACKSPACE && !name.empty()) {
         name.pop_back();
         SFX("SFX_Pickup");
     }

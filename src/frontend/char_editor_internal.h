@@ -17,9 +17,6 @@ namespace chared {
 
 // A name holds at most this many characters.
 inline constexpr size_t HERO_NAME_MAX = 15;
-inline constexpr int32_t CHAR_BACKSPACE = 8;
-inline constexpr int32_t CHAR_SPACE = 32;
-inline constexpr int32_t CHAR_LAST_NAME = 122;  // "z"
 // The help pictures' step of opacity per frame, and the slide's half-way point
 // and full width.
 inline constexpr float HELP_FADE_STEP = 0.02f;

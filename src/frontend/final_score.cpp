@@ -28,8 +28,6 @@ constexpr int32_t SUPERIOR_ATTRIBUTE_ABOVE = 29;
 constexpr int32_t POINTS_PER_ATTRIBUTE = 100;
 constexpr int32_t POINTS_PER_SPELL = 10;
 constexpr int32_t POINTS_PER_SECRET = 100;
-// The journal's quests.
-constexpr size_t LAST_JOURNAL_QUEST = 99;
 constexpr size_t LAST_LOOT_SLOT = 103;
 
 // The challenges' rates by bit, single-precision as the bonus is worked with them.
@@ -124,7 +122,8 @@ TFinalScore Final_Score() {
     TFinalScore s;
     if (Player) Hero_Components(*Player, s);
     if (PInv) s.Component[SCORE_LOOT] = Loot_Worth(*PInv) / LOOT_STEP * POINTS_PER_LOOT_STEP;
-    s.Component[SCORE_QUESTS] = POINTS_PER_QUEST * Count_Equal(Sys.Quest, 1, LAST_JOURNAL_QUEST, QUEST_COMPLETED);
+    s.Component[SCORE_QUESTS] =
+        POINTS_PER_QUEST * Count_Equal(Sys.Quest, 1, size_t(LAST_JOURNAL_QUEST), QUEST_COMPLETED);
     s.Component[SCORE_SPELLS] = POINTS_PER_SPELL * Count_Equal(Sys.Spell, 1, size_t(SYS_SPELL_SIZE - 1), 1);
     s.Component[SCORE_SECRETS] = POINTS_PER_SECRET * Count_Equal(Sys.Quest, size_t(QUEST_SECRET_BASE + 1),
                                                                  size_t(QUEST_SECRET_BASE + SECRET_AREAS), 1);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int32_t INTRO_SKIP_KEY = 160;  // left shift
 // The credits strip's cells.
 constexpr int32_t INTRO_CREDITS_CELL_W = 600;
 constexpr int32_t INTRO_CREDITS_CELL_H = 200;
@@ -136,7 +135,7 @@ void Intro_Step(TIntroLayers& l, int32_t t) {
 }
 
 int32_t Intro() {
-    if (plat::KeyDown(INTRO_SKIP_KEY)) return 0;
+    if (plat::KeyDown(plat::KEY_LEFT_SHIFT)) return 0;
     const TIntroPictures pictures = Load_Pictures();
     TIntroLayers layers;
     layers.painting3_x = INTRO_SCREEN_W - float(plat::ImageWidth(pictures.painting3));

@@ -34,7 +34,6 @@ constexpr int32_t GAME_HEIGHT = 768;
 // Below this rate the game window opens at the fallback rate.
 constexpr int32_t LOWEST_REFRESH = 59;
 constexpr int32_t FALLBACK_REFRESH = 60;
-constexpr int32_t LEFT_SHIFT = 160;
 constexpr int32_t FRAME_PAUSE_MS = 5;
 constexpr int32_t LAUNCH_PAUSE_MS = 300;
 constexpr float GLOW_X = 93;
@@ -265,7 +264,7 @@ void Launch(TLauncher& l, const std::string& config_path) {
     plat::DrawImage(l.glow, GLOW_X, GLOW_Y);
     plat::Flip(true);
     plat::Delay(LAUNCH_PAUSE_MS);
-    if (plat::KeyDown(LEFT_SHIFT) || plat::ScriptedRunSkipsIntro()) SkipIntro = 1;
+    if (plat::KeyDown(plat::KEY_LEFT_SHIFT) || plat::ScriptedRunSkipsIntro()) SkipIntro = 1;
     plat::CloseGraphics();
     l.config.AudioDriver = l.Chosen_Name();
     Write_Config(config_path, l.config);

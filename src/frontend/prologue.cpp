@@ -114,7 +114,7 @@ void Opening_Card(TPrologue& p) {
         plat::SetAlpha(p.card_alpha);
         Centred_Text(CARD_LINE, 730.0f);
         plat::DrawImage(p.card, 0, float(384 - plat::ImageHeight(p.card) / 2));
-        if (plat::GetChar() == KEY_CODE_ESCAPE) {
+        if (plat::GetChar() == plat::KEY_ESCAPE) {
             p.end = true;
             return;
         }

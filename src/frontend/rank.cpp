@@ -158,6 +158,6 @@ int32_t Rank() {
         // The overlay takes the hero lines' tint.
         plat::DrawImage(r.overlay, 0, 0);
         Sys.Xflip();
-        if (plat::KeyDown(KEY_CODE_ESCAPE)) return 0;
+        if (plat::KeyDown(plat::KEY_ESCAPE)) return 0;
     }
 }

@@ -183,7 +183,7 @@ void Draw_Combo(const TComboWheels& wheels) {
 }
 
 bool Escape_Down() {
-    return plat::KeyDown(KEY_ESCAPE);
+    return plat::KeyDown(plat::KEY_ESCAPE);
 }
 
 void Present_Combo() {

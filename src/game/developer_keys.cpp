@@ -58,8 +58,8 @@ void Player_Keys() {
         Player->Light_Falloff = Player->Light_Falloff - DEV_FALLOFF_STEP;
         std::printf("%#.9g\n", double(Player->Light_Falloff));
     }
-    if (plat::KeyDown(KEY_F4)) Trauma(*Player, 1, 0, 0, 0, "");
-    if (Player && plat::KeyDown(KEY_F5)) {
+    if (plat::KeyDown(plat::KEY_F4)) Trauma(*Player, 1, 0, 0, 0, "");
+    if (Player && plat::KeyDown(plat::KEY_F5)) {
         Player->Gain_Experience(float(Player->Next_XP_Tier - Player->Current_XP));
         FlushAll();
     }
@@ -121,21 +121,21 @@ void Developer_Key_Block() {
     if (Sys.DevMode != 1) return;
     Player_Keys();
     if (!Player || !PInv) return;
-    if (plat::KeyDown(KEY_F6)) PInv->Gold = DEV_PURSE;
-    if (plat::KeyDown(KEY_F7) && MSGBox(RESET_QUESTION, "Yes", "No") == 1) Reset_Current_Zone();
-    if (plat::KeyDown(KEY_F8)) {
+    if (plat::KeyDown(plat::KEY_F6)) PInv->Gold = DEV_PURSE;
+    if (plat::KeyDown(plat::KEY_F7) && MSGBox(RESET_QUESTION, "Yes", "No") == 1) Reset_Current_Zone();
+    if (plat::KeyDown(plat::KEY_F8)) {
         Bring_Weather_Near();
         FlushAll();
     }
-    if (plat::KeyDown(KEY_F9)) Bring_Weather_Near();
-    if (plat::KeyDown(KEY_F10)) Learn_Everything(*Player);
-    if (plat::KeyDown(KEY_F11)) Restore(*Player);
+    if (plat::KeyDown(plat::KEY_F9)) Bring_Weather_Near();
+    if (plat::KeyDown(plat::KEY_F10)) Learn_Everything(*Player);
+    if (plat::KeyDown(plat::KEY_F11)) Restore(*Player);
     // Up and Down move the origin two rows, one whole cell: an odd shift would also move the
     // picture half a cell sideways.
-    Shift_View(KEY_LEFT, -1, 0);
-    Shift_View(KEY_UP, 0, -2);
-    Shift_View(KEY_RIGHT, 1, 0);
-    Shift_View(KEY_DOWN, 0, 2);
+    Shift_View(plat::KEY_LEFT, -1, 0);
+    Shift_View(plat::KEY_UP, 0, -2);
+    Shift_View(plat::KEY_RIGHT, 1, 0);
+    Shift_View(plat::KEY_DOWN, 0, 2);
     if (plat::KeyDown(KEY_LETTER_G)) {
         Sys.GodMode = Sys.GodMode != 0 ? 0 : 1;
         plat::FlushKeys();
@@ -147,12 +147,6 @@ void Developer_Key_Block() {
 
 namespace {
 
-// Typed characters the console answers (Escape is KEYPRESS_ESCAPE).
-constexpr int32_t CONSOLE_ENTER = 13;
-constexpr int32_t CONSOLE_BACKSPACE = 8;
-// The typed characters the line takes: the space to the letter z.
-constexpr int32_t FIRST_TYPED = 32;
-constexpr int32_t LAST_TYPED = 122;
 constexpr const char* LEAVE_WORD = "exit";
 constexpr const char* ECHO_MARK = ">> ";
 constexpr int32_t ECHO_COLOUR = 5;
@@ -181,9 +175,9 @@ void Developer_Console() {
     for (;;) {
         Draw_Game_Screen();
         const int32_t c = plat::GetChar();
-        if (plat::KeyDown(KEY_UP) && !Last_Script.empty()) typed = Last_Script;
-        if (plat::KeyDown(KEY_LEFT) && !Last_Script.empty()) typed = Last_Script;
-        if (c == CONSOLE_ENTER) {
+        if (plat::KeyDown(plat::KEY_UP) && !Last_Script.empty()) typed = Last_Script;
+        if (plat::KeyDown(plat::KEY_LEFT) && !Last_Script.empty()) typed = Last_Script;
+        if (c == plat::KEY_ENTER) {
             Add_Message(ECHO_MARK + typed, ECHO_COLOUR);
             if (!typed.empty()) {
                 Last_Script = typed;
@@ -191,9 +185,9 @@ void Developer_Console() {
                 break;
             }
         }
-        if (c == KEYPRESS_ESCAPE) break;
-        if (c >= FIRST_TYPED && c <= LAST_TYPED) typed += char(c);
-        if (c == CONSOLE_BACKSPACE && !typed.empty()) typed.pop_back();
+        if (c == plat::KEY_ESCAPE) break;
+        if (plat::FieldChar(c)) typed += char(c);
+        if (c == plat::KEY_BACKSPACE && !typed.empty()) typed.pop_back();
         plat::FlushKeys();
         Draw_Console_Band(typed);
         Sys.Xflip();

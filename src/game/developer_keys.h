@@ -8,17 +8,7 @@
 #include <cstdint>
 #include <string>
 
-// Key codes of the block, besides those of game/player_input.h.
-inline constexpr int32_t KEY_F6 = 117;
-inline constexpr int32_t KEY_F7 = 118;
-inline constexpr int32_t KEY_F8 = 119;
-inline constexpr int32_t KEY_F9 = 120;
-inline constexpr int32_t KEY_F10 = 121;
-inline constexpr int32_t KEY_F11 = 122;
-inline constexpr int32_t KEY_LEFT = 37;
-inline constexpr int32_t KEY_UP = 38;
-inline constexpr int32_t KEY_RIGHT = 39;
-inline constexpr int32_t KEY_DOWN = 40;
+// Key codes of the block, besides those of game/player_input.h and platform/input.h.
 inline constexpr int32_t KEY_LETTER_G = 71;
 inline constexpr int32_t KEY_CONSOLE = 192;  // the grave-accent and tilde key
 

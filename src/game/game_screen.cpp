@@ -16,6 +16,7 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
+#include "platform/input.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "render/player_figure.h"
@@ -36,7 +37,7 @@ TFrameInputs Gather_Frame_Inputs() {
     in.pointer_focus = Pointer->Focus;
     in.inventory_open = PInv->gui;
     in.side_window_open = GUI_Stats != nullptr || GUI_Paperdoll != nullptr;
-    in.grid_key_held = Sys.CntlKey == CNTL_TAB;
+    in.grid_key_held = Sys.CntlKey == plat::KEY_TAB;
     const auto& cloak = PInv->Item[CLOAK_SLOT];
     in.cloak_worn = cloak && !cloak->Description.empty();
     const auto& weapon = PInv->Item[SLOT_WEAPON];

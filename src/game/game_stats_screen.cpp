@@ -196,7 +196,7 @@ int32_t Game_Stats_Screen() {
             else Log_Challenge(row);
         }
         if (Pointer->M2 == 2 && row < 0) close = true;
-        if (plat::KeyDown(KEY_CODE_ESCAPE)) close = true;
+        if (plat::KeyDown(plat::KEY_ESCAPE)) close = true;
         Pointer->UpdatePointer();
         Sys.Xflip();
     }

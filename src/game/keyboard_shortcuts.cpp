@@ -93,7 +93,7 @@ void Draw_Panel() {
 // A character still waiting after the present, F1 down, or either mouse button down.
 bool Closing() {
     if (plat::GetChar() != 0) return true;
-    if (plat::KeyDown(SHORTCUT_F1)) return true;
+    if (plat::KeyDown(plat::KEY_F1)) return true;
     return Pointer->M1 != BUTTON_UP || Pointer->M2 != BUTTON_UP;
 }
 

@@ -15,7 +15,6 @@ inline constexpr int32_t SHORTCUT_PANEL_W = 400;
 inline constexpr int32_t SHORTCUT_LABEL_X = 290;
 inline constexpr int32_t SHORTCUT_KEY_RIGHT = 280;
 inline constexpr int32_t SHORTCUT_ENTRIES = 25;
-inline constexpr int32_t SHORTCUT_F1 = 112;
 inline constexpr const char* SHORTCUT_TITLE = "KEYBOARD SHORTCUTS";
 inline constexpr const char* SHORTCUT_OPENING_LINE = "Viewing keyboard shortcuts...press any key to continue.";
 

@@ -158,7 +158,7 @@ int32_t Options_Menu() {
         const int32_t hovered = Options_Hovered_Button(m.Layout, Pointer->X, Pointer->Y);
         Draw_Menu(m, hovered);
         Pointer->Style = POINTER_STYLE_NORMAL;
-        if (plat::KeyDown(OPTIONS_KEY_ESCAPE)) Withdraw_Request();
+        if (plat::KeyDown(plat::KEY_ESCAPE)) Withdraw_Request();
         if (plat::KeyDown(OPTIONS_KEY_SAVE)) {
             Save_Game(0);
             FlushAll();

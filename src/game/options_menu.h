@@ -29,8 +29,7 @@ inline constexpr int32_t OPTIONS_BUTTON_RETURN = 5;
 inline constexpr int32_t OPTIONS_FIRST_BUTTON_TOP = 78;
 // A highlight's step per frame.
 inline constexpr float OPTIONS_HIGHLIGHT_STEP = 0.2f;
-// Held keys the menu reads: Escape closes it, S saves.
-inline constexpr int32_t OPTIONS_KEY_ESCAPE = 27;
+// The held key that saves; Escape closes the menu.
 inline constexpr int32_t OPTIONS_KEY_SAVE = 83;
 inline constexpr const char* OPTIONS_EXIT_QUESTION =
     "Are you ready to exit to main menu? Make sure you've saved your game!";

@@ -344,7 +344,7 @@ void Rest_Frame() {
 }
 
 bool Stop_Held() {
-    return plat::KeyDown(KEY_ESCAPE) || plat::KeyDown(KEY_SPACE) || plat::MouseDown(plat::MOUSE_LEFT) ||
+    return plat::KeyDown(plat::KEY_ESCAPE) || plat::KeyDown(KEY_SPACE) || plat::MouseDown(plat::MOUSE_LEFT) ||
            plat::MouseDown(plat::MOUSE_RIGHT);
 }
 

@@ -17,23 +17,15 @@ inline constexpr int32_t PASS_TURN_SPACING = 10;
 // The step by which the developer keys change the player's light fall-off.
 inline constexpr float DEV_FALLOFF_STEP = 0.01f;
 
-// Keys of the input that no binding changes: typed characters (compared with Sys.KeyPress) and
-// key codes (tested held down).
-inline constexpr int32_t KEYPRESS_ESCAPE = 27;
-inline constexpr int32_t KEY_ESCAPE = 27;
-inline constexpr int32_t KEY_BACKSPACE = 8;
-inline constexpr int32_t KEY_PAGE_UP = 33;
-inline constexpr int32_t KEY_PAGE_DOWN = 34;
+// Keys of the input that no binding changes, besides those of platform/input.h: key codes tested
+// held down.
 inline constexpr int32_t KEY_HOME = 36;
 inline constexpr int32_t KEY_INSERT = 45;
-inline constexpr int32_t KEY_DELETE = 46;
 inline constexpr int32_t KEY_LEFT_ALT = 164;
 inline constexpr int32_t KEY_RIGHT_ALT = 165;
 inline constexpr int32_t KEY_SPACE = 32;
 inline constexpr int32_t KEY_DIGIT_4 = 52;
 inline constexpr int32_t KEY_LETTER_F = 70;
-inline constexpr int32_t KEY_F4 = 115;
-inline constexpr int32_t KEY_F5 = 116;
 inline constexpr int32_t KEY_MINUS = 189;
 
 // The rest of a world click, after any held-item branch: the forced action with left Shift,

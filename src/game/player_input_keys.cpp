@@ -240,7 +240,7 @@ void Pass_Turn_Key() {
 // Escape closes everything that is open (the swirl, the walk lock, the six windows, a standing
 // request for the options menu); with nothing open it requests the options menu.
 void Escape_Key() {
-    if (Sys.KeyPress != KEYPRESS_ESCAPE) return;
+    if (Sys.KeyPress != plat::KEY_ESCAPE) return;
     bool closed = false;
     if (ViewingGlassFX == 1) {
         ViewingGlassFX = 0;
@@ -285,7 +285,7 @@ void Escape_Key() {
 
 // Backspace with Page Down switches developer mode; no function key acts in the same pass.
 void Developer_Switch() {
-    if (!plat::KeyDown(KEY_BACKSPACE) || !plat::KeyDown(KEY_PAGE_DOWN)) return;
+    if (!plat::KeyDown(plat::KEY_BACKSPACE) || !plat::KeyDown(plat::KEY_PAGE_DOWN)) return;
     Sys.CntlKey = 0;
     plat::FlushKeys();
     Sys.DevMode = Sys.DevMode == 0 ? 1 : 0;
@@ -295,8 +295,8 @@ void Developer_Switch() {
 // Page Up grant an attribute or a skill point for the next level-up. Each flushes the keys, so
 // one press of the combination acts once.
 void Restore_And_Bonus_Keys() {
-    if (!plat::KeyDown(KEY_LEFT_SHIFT) || !plat::KeyDown(KEY_LEFT_ALT)) return;
-    if (plat::KeyDown(KEY_DELETE) && Player) {
+    if (!plat::KeyDown(plat::KEY_LEFT_SHIFT) || !plat::KeyDown(KEY_LEFT_ALT)) return;
+    if (plat::KeyDown(plat::KEY_DELETE) && Player) {
         Player->Current_MP = Player->MAX_MP;
         SFX("2_pos1");
         Add_Message("Mana Restored.", 3);
@@ -313,7 +313,7 @@ void Restore_And_Bonus_Keys() {
         Parse_Script("player_bonus 1 1", 0, 0, 1);
         plat::FlushKeys();
     }
-    if (plat::KeyDown(KEY_PAGE_UP)) {
+    if (plat::KeyDown(plat::KEY_PAGE_UP)) {
         Parse_Script("player_bonus 2 1", 0, 0, 1);
         plat::FlushKeys();
     }
@@ -322,12 +322,12 @@ void Restore_And_Bonus_Keys() {
 // The function keys, each read from the control key as it stands when reached: a window of its
 // own polls the pointer again.
 void Function_Keys() {
-    if (Sys.CntlKey == CNTL_F1) Keyboard_Shortcut_List();
-    if (Sys.CntlKey == CNTL_F2) Save_Game(1);
-    if (Sys.CntlKey == CNTL_F3) Load_Game();
+    if (Sys.CntlKey == plat::KEY_F1) Keyboard_Shortcut_List();
+    if (Sys.CntlKey == plat::KEY_F2) Save_Game(1);
+    if (Sys.CntlKey == plat::KEY_F3) Load_Game();
     // In developer mode F4 is the developer's key that hurts the player while held; a tip's box
     // opening on the same press would hold the game still and swallow it.
-    if (Sys.CntlKey == CNTL_F4 && Sys.DevMode != 1) Display_Tip();
+    if (Sys.CntlKey == plat::KEY_F4 && Sys.DevMode != 1) Display_Tip();
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TReticleCorner Reticle_Corner(int32_t x, int32_t y) {
 }
 
 void Draw_Tactical_Overlay() {
-    if (Sys.CntlKey != CNTL_TAB || !Pointer || !Player) return;
+    if (Sys.CntlKey != plat::KEY_TAB || !Pointer || !Player) return;
     if (!HL_Entity && HL_Tile == 0) Pointer->Style = POINTER_STYLE_NORMAL;
     Draw_Position_Readout();
     Draw_Quick_Spell_Rows();

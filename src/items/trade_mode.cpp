@@ -206,7 +206,7 @@ void Trade_Frame(const TTradeVisit& visit, bool& leave) {
     Pointer->Style = POINTER_STYLE_NORMAL;
     Pointer->UpdatePointer();
     Draw_Game_Screen();
-    if (plat::KeyDown(KEY_CODE_ESCAPE)) {
+    if (plat::KeyDown(plat::KEY_ESCAPE)) {
         if (!GUI_Paperdoll) {
             leave = true;
         } else {

@@ -344,7 +344,7 @@ int32_t TSpell_Selector::Do_Functions() {
     const bool inside = Pointer->Focus == FOCUS_SPELL_BOOK;
     if (inside) Hit_Tests(rx, ry);
     const int32_t quick_key = Detect_Quick_Key();
-    if (quick_key == QUICK_KEY_NONE && plat::KeyDown(KEY_CODE_DELETE) && Selected_Spell != 0) Forget_Spell();
+    if (quick_key == QUICK_KEY_NONE && plat::KeyDown(plat::KEY_DELETE) && Selected_Spell != 0) Forget_Spell();
     if (inside && Pointer->Wheel == -1) Scroll_On();
     if (inside && Pointer->Wheel == 1) Scroll_Back(false);
     if (Pointer->M1 == BUTTON_HELD && (ssFocus == SS_SCROLL_UP || ssFocus == SS_SCROLL_DOWN)) {

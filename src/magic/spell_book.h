@@ -42,7 +42,6 @@ inline constexpr int32_t SS_TAB_ELEMENTAL = 105;
 inline constexpr int32_t SS_TAB_DIVINATION = 106;
 
 // Key codes the book polls: Delete forgets, the digit keys 0 to 9 bind.
-inline constexpr int32_t KEY_CODE_DELETE = 46;
 inline constexpr int32_t KEY_CODE_DIGIT_0 = 48;
 // The quick key of a call with no digit key down; digit 0 stands for slot 10.
 inline constexpr int32_t QUICK_KEY_NONE = 11;

@@ -29,6 +29,34 @@ namespace plat {
 
 // ---- Keyboard -------------------------------------------------------------------------------
 
+// The keys the game names, one name each. Backspace, Tab, Enter and Escape also queue their own
+// codes as typed characters (below), so these names serve GetChar's answers too.
+inline constexpr int KEY_BACKSPACE = 8;
+inline constexpr int KEY_TAB = 9;
+inline constexpr int KEY_ENTER = 13;
+inline constexpr int KEY_ESCAPE = 27;
+inline constexpr int KEY_PAGE_UP = 33;
+inline constexpr int KEY_PAGE_DOWN = 34;
+inline constexpr int KEY_LEFT = 37;
+inline constexpr int KEY_UP = 38;
+inline constexpr int KEY_RIGHT = 39;
+inline constexpr int KEY_DOWN = 40;
+inline constexpr int KEY_DELETE = 46;
+inline constexpr int KEY_F1 = 112;
+inline constexpr int KEY_F2 = 113;
+inline constexpr int KEY_F3 = 114;
+inline constexpr int KEY_F4 = 115;
+inline constexpr int KEY_F5 = 116;
+inline constexpr int KEY_F6 = 117;
+inline constexpr int KEY_F7 = 118;
+inline constexpr int KEY_F8 = 119;
+inline constexpr int KEY_F9 = 120;
+inline constexpr int KEY_F10 = 121;
+inline constexpr int KEY_F11 = 122;
+inline constexpr int KEY_F12 = 123;
+inline constexpr int KEY_LEFT_SHIFT = 160;
+inline constexpr int KEY_LEFT_CONTROL = 162;
+
 // Whether the key is held and was freshly pressed since the last flush. False for codes outside
 // 1 to 255.
 bool KeyDown(int code);
@@ -47,6 +75,12 @@ void FlushKeys();
 // are shortcuts, not typing). A character arriving at a full queue is dropped.
 
 constexpr int kCharQueueSize = 256;
+
+// Whether the game's text fields take the typed character: the space to lower-case z. Braces, bar,
+// tilde and everything past them are not taken.
+inline constexpr bool FieldChar(int32_t c) {
+    return c >= ' ' && c <= 'z';
+}
 
 // The oldest queued character, removed; 0 when the queue is empty.
 int32_t GetChar();

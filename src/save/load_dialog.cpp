@@ -73,7 +73,7 @@ int32_t Load_Dialog() {
         Sys.Xflip();
         // A choice wins over Escape in the same frame.
         if (chosen > 0) return chosen;
-        if (plat::KeyDown(SLOT_KEY_ESCAPE)) {
+        if (plat::KeyDown(plat::KEY_ESCAPE)) {
             // The frame just presented read the Escape: spent here, it opens no menu afterwards.
             Sys.KeyPress = 0;
             plat::FlushKeys();

@@ -153,7 +153,7 @@ struct TSave_Dialog {
         Draw_Rows(Hovered, 0);
         if (Hovered > 0) prefill = Click_Row();
         Pointer->Style = POINTER_STYLE_NORMAL;
-        if (plat::KeyDown(SLOT_KEY_ESCAPE)) {
+        if (plat::KeyDown(plat::KEY_ESCAPE)) {
             plat::FlushKeys();
             return false;
         }

@@ -6,6 +6,7 @@
 #include "core/startup_assets.h"
 #include "platform/draw.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/stream.h"
 #include "resources/tw_framework.h"
 
@@ -144,14 +145,14 @@ void Draw_Slot_Rows(const TSlot_List& rows, int32_t x0, int32_t y0, int32_t hove
 
 TName_Key Save_Name_Key(std::string& name, int32_t c,
                         const std::function<int32_t(const std::string&)>& width) {
-    if (c == SLOT_KEY_ENTER) return TName_Key::Finish;
-    if (c == SLOT_KEY_ESCAPE) return TName_Key::Cancel;
-    if (c >= SAVE_NAME_FIRST_CHAR && c <= SAVE_NAME_LAST_CHAR) {
+    if (c == plat::KEY_ENTER) return TName_Key::Finish;
+    if (c == plat::KEY_ESCAPE) return TName_Key::Cancel;
+    if (plat::FieldChar(c)) {
         if (width(name) >= SAVE_NAME_WIDTH) return TName_Key::Refused;
         name.push_back(static_cast<char>(c));
         return TName_Key::Added;
     }
-    if (c == SLOT_KEY_BACKSPACE && !name.empty()) {
+    if (c == plat::KEY_BACKSPACE && !name.empty()) {
         name.pop_back();
         return TName_Key::Removed;
     }

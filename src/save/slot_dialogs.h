@@ -60,10 +60,6 @@ inline constexpr int32_t LOAD_DATE_RIGHT = 482;    // and here in the load dialo
 inline constexpr int32_t QUILL_BOTTOM = 11;        // the quill's bottom below the chosen row's top
 // A name is typed on while it is narrower than this in the game font.
 inline constexpr int32_t SAVE_NAME_WIDTH = 180;
-// Characters a name may hold.
-inline constexpr int32_t SAVE_NAME_FIRST_CHAR = 32;
-inline constexpr int32_t SAVE_NAME_LAST_CHAR = 122;
-
 // The picture's top-left corner for its size: (512 - width / 2, 384 - height / 2).
 int32_t Slot_Dialog_X0(int32_t width);
 int32_t Slot_Dialog_Y0(int32_t height);
@@ -78,11 +74,6 @@ struct TRGB {
 };
 // A row's colour by what the slot holds: empty white, error red, a save (60, 200, 255).
 TRGB Slot_Row_Colour(TSlot_State state);
-
-// Key and character codes the dialogs read.
-inline constexpr int32_t SLOT_KEY_BACKSPACE = 8;
-inline constexpr int32_t SLOT_KEY_ENTER = 13;
-inline constexpr int32_t SLOT_KEY_ESCAPE = 27;
 
 // Draws the twenty rows of a list over a dialog picture whose corner is (x0, y0): the hovered
 // row's highlight first (none for 0), then each row but `skip` in the game font, its label from

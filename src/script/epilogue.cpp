@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int32_t EPILOGUE_KEY_ESCAPE = 27;
 constexpr float EPILOGUE_FADE_STEP = 0.01f;
 // The sky pans once the fifth caption's stage begins, easing in to this speed and out at the top.
 constexpr int32_t SKY_PAN_PHASE = 4;
@@ -181,8 +180,8 @@ void Epilogue_After_Frame(TEpilogue& e, int32_t typed) {
     }
     e.sky_y += e.sky_speed;
     e.key = typed;
-    if (typed != 0 && typed != EPILOGUE_KEY_ESCAPE) e.target_alpha = 0.0f;
-    if (e.phase == EPILOGUE_END) e.key = EPILOGUE_KEY_ESCAPE;
+    if (typed != 0 && typed != plat::KEY_ESCAPE) e.target_alpha = 0.0f;
+    if (e.phase == EPILOGUE_END) e.key = plat::KEY_ESCAPE;
     if (e.stage_alpha > e.target_alpha) {
         e.stage_alpha -= EPILOGUE_FADE_STEP;
         if (e.stage_alpha <= 0.0f) {
@@ -207,7 +206,7 @@ int32_t Scene_Epilogue(int32_t) {
         Sys.Xflip();
         TSmoke::Update(e.phase <= LAST_CLOUDY_PHASE ? SMOKE_BY_CLOCK : SMOKE_NONE);
         Epilogue_After_Frame(e, plat::GetChar());
-    } while (e.key != EPILOGUE_KEY_ESCAPE);
+    } while (e.key != plat::KEY_ESCAPE);
     if (a.ending_channel->Playing()) a.ending_channel->Stop();
     if (a.credits_channel->Playing()) a.credits_channel->Stop();
     Sys.KillSound = 0;

@@ -28,8 +28,6 @@ constexpr int32_t DEHEX_FEE = 250;
 // Heal and Restore give back up to this many points: all of them.
 constexpr int32_t HEAL_EVERYTHING = 1000;
 
-const std::string QUOTE = "\"";
-
 struct TExamination {
     int32_t Fee = 0;
     int32_t Ailments = 0;
@@ -66,9 +64,9 @@ const char* Verdict(int32_t ailments) {
 }
 
 std::string Offer(const std::string& healer, const TExamination& x) {
-    return healer + " examines you carefully and responds " + QUOTE + Verdict(x.Ailments) + QUOTE + " ||" + QUOTE +
-           "Restorative services for your ailments will require a donation of ^" + std::to_string(x.Fee) +
-           " ^gold pieces." + QUOTE;
+    return healer + " examines you carefully and responds " + SPOKEN_QUOTE + Verdict(x.Ailments) + SPOKEN_QUOTE +
+           " ||" + SPOKEN_QUOTE + "Restorative services for your ailments will require a donation of ^" +
+           std::to_string(x.Fee) + " ^gold pieces." + SPOKEN_QUOTE;
 }
 
 // The healer's refusal of the player's axiom, or null when the healer serves it.
@@ -104,7 +102,7 @@ void Cure_Everything(TEntity& p) {
 TScriptEnd Treat(const std::string& healer, int32_t fee) {
     if (!Player || !PInv) return TScriptEnd::End_Run;  // the game ended inside the box
     if (const char* refusal = Axiom_Refusal(Player->Axiom)) {
-        Add_Message(healer + ": " + QUOTE + refusal + QUOTE, 1);
+        Add_Message(healer + ": " + SPOKEN_QUOTE + refusal + SPOKEN_QUOTE, 1);
         SFX("sfx_negative");
         return TScriptEnd::End_Run;
     }
@@ -123,10 +121,10 @@ TScriptEnd Cmd_Cleric_Heal(TScriptRun& run) {
     if (!Player || !PInv) return Script_Error("cleric_heal: no player");
     const TExamination x = Examine(*Player);
     if (x.Ailments == 0) {
-        MSGBox(healer + ": " + QUOTE +
+        MSGBox(healer + ": " + SPOKEN_QUOTE +
                    "Hmm, there doesn't seem to be a thing wrong with you! Go on, my time is better spent "
                    "serving the sick and needy." +
-                   QUOTE,
+                   SPOKEN_QUOTE,
                "Ok", MSGBOX_ONE_BUTTON);
         return TScriptEnd::End_Run;
     }

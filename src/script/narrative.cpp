@@ -40,7 +40,6 @@ constexpr int32_t COUNTER_LEFT = 25;
 constexpr int32_t COUNTER_UP = 40;
 constexpr int32_t NARRATIVE_TEXT_SHADE = 5;
 constexpr int32_t NORMAL_CURSOR = 9;
-constexpr int32_t KEY_RETURN = 13;
 constexpr int32_t KEY_M = 109;
 constexpr int32_t KEY_O = 111;
 
@@ -162,7 +161,7 @@ int32_t Window_Frame(TNarrativeWindow& w) {
         plat::DrawText(counter, float(w.L() + COUNTER_LEFT), float(w.T() + (w.Im.H - 1) - COUNTER_UP));
     }
     if (Pointer) Pointer->Style = NORMAL_CURSOR;
-    if (key == KEY_RETURN || key == KEY_M || key == KEY_O) {
+    if (key == plat::KEY_ENTER || key == KEY_M || key == KEY_O) {
         choice = pick;
         plat::FlushKeys();
     }

@@ -15,20 +15,13 @@
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "script/conversation_window.h"
+#include "script/quests.h"
 #include "ui/pointer.h"
 
 namespace {
 
-// The quests a journal lists: only the journal's own numbers; from 100 on they are story flags.
+// The quests a journal lists: only the journal's own numbers, up to LAST_JOURNAL_QUEST.
 constexpr int32_t FIRST_LISTED_QUEST = 1;
-constexpr int32_t LAST_LISTED_QUEST = 99;
-constexpr int32_t QUEST_NEW_ENTRY = 104;
-// Quest states.
-constexpr int32_t STATE_ACTIVE_FIRST = 1;
-constexpr int32_t STATE_ACTIVE_LAST = 8;
-constexpr int32_t STATE_COMPLETED = 9;
-constexpr int32_t STATE_CANNOT_COMPLETE = -1;
-constexpr int32_t STATE_ABANDONED = -2;
 
 // Layout: the window's top, the header's and the close mark's rows, the text rows and the hint.
 constexpr int32_t SCREEN_CENTRE_X = 512;
@@ -46,16 +39,11 @@ constexpr int32_t SCROLL_PAGE = JOURNAL_ROWS;
 constexpr int32_t SCROLL_WHEEL = 2;
 constexpr int32_t MESSAGE_COLOUR = 7;
 // The keys the journal reads held down.
-constexpr int JOURNAL_KEY_ESCAPE = 27;
-constexpr int JOURNAL_KEY_PAGE_UP = 33;
-constexpr int JOURNAL_KEY_PAGE_DOWN = 34;
-constexpr int JOURNAL_KEY_UP = 38;
-constexpr int JOURNAL_KEY_DOWN = 40;
 constexpr int JOURNAL_KEY_Q = 81;
 
 bool Listed(bool active, int32_t state) {
-    if (active) return state >= STATE_ACTIVE_FIRST && state <= STATE_ACTIVE_LAST;
-    return state == STATE_COMPLETED || state < 0;
+    if (active) return state >= QUEST_ACTIVE && state <= QUEST_LAST_STEP;
+    return state == QUEST_COMPLETED || state < 0;
 }
 
 // A completed quest's name line, cut from the end until it fits with its ellipsis.
@@ -104,17 +92,17 @@ TJournalLines Build_Journal_Lines(bool active, const std::function<int32_t(const
         if (p >= 0 && p < int32_t(out.Line.size())) out.Line[size_t(p)] = text;
     };
     int32_t p = 0;
-    for (int32_t n = FIRST_LISTED_QUEST; n <= LAST_LISTED_QUEST; ++n) {
+    for (int32_t n = FIRST_LISTED_QUEST; n <= LAST_JOURNAL_QUEST; ++n) {
         const int32_t state = Sys.Quest[size_t(n)];
         if (!Listed(active, state) || Quest_TX[size_t(n)].empty()) continue;
         const std::string& name = Quest_NA[size_t(n)];
         if (active)
             put(p++, name);
-        else if (state == STATE_COMPLETED)
+        else if (state == QUEST_COMPLETED)
             put(p++, Completed_Name(name, width));
-        else if (state == STATE_CANNOT_COMPLETE)
+        else if (state == QUEST_LOST)
             put(p++, name + " [Cannot complete]");
-        else if (state == STATE_ABANDONED)
+        else if (state == QUEST_ABANDONED)
             put(p++, name + " [Quest abandoned]");
         p = Wrap(out.Line, p, Quest_TX[size_t(n)], width) + 2;
     }
@@ -179,11 +167,11 @@ void Draw_Row(const TJournalImages& im, int32_t x0, int32_t y, const std::string
 // The choice of this frame's input, the last of the window's order deciding.
 TJournalChoice Read_Choice() {
     TJournalChoice choice = TJournalChoice::None;
-    if (plat::KeyDown(JOURNAL_KEY_ESCAPE)) choice = TJournalChoice::Close;
-    if (plat::KeyDown(JOURNAL_KEY_PAGE_UP)) choice = TJournalChoice::PageUp;
-    if (plat::KeyDown(JOURNAL_KEY_PAGE_DOWN)) choice = TJournalChoice::PageDown;
-    if (plat::KeyDown(JOURNAL_KEY_UP)) choice = TJournalChoice::LineUp;
-    if (plat::KeyDown(JOURNAL_KEY_DOWN)) choice = TJournalChoice::LineDown;
+    if (plat::KeyDown(plat::KEY_ESCAPE)) choice = TJournalChoice::Close;
+    if (plat::KeyDown(plat::KEY_PAGE_UP)) choice = TJournalChoice::PageUp;
+    if (plat::KeyDown(plat::KEY_PAGE_DOWN)) choice = TJournalChoice::PageDown;
+    if (plat::KeyDown(plat::KEY_UP)) choice = TJournalChoice::LineUp;
+    if (plat::KeyDown(plat::KEY_DOWN)) choice = TJournalChoice::LineDown;
     if (Pointer->Wheel == -1) choice = TJournalChoice::WheelDown;
     if (Pointer->Wheel == 1) choice = TJournalChoice::WheelUp;
     if (Pointer->M1 == 1 || Pointer->M2 == 1 || plat::KeyDown(JOURNAL_KEY_Q)) choice = TJournalChoice::Close;
@@ -204,7 +192,7 @@ int32_t Run_Journal(bool active) {
     Pointer->ClearMouse();
     plat::FlushKeys();
     SetBit(Sys.GUI_Mode, GUI_MODE_JOURNAL);
-    if (active) Sys.Quest[QUEST_NEW_ENTRY] = 0;
+    if (active) Sys.Quest[QUEST_JOURNAL_NEWS] = 0;
     plat::SetImageFont(GameFont);
     const TJournalLines lines = Build_Journal_Lines(active, [](const std::string& t) { return plat::TextWidth(t); });
     int32_t top = 0;

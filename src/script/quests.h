@@ -7,10 +7,14 @@
 
 // The entry of MenuFlare over the quest-journal button.
 inline constexpr size_t FLARE_QUEST_JOURNAL = 4;
-// Quest numbers from this one up are story flags: started silently.
+// Quest numbers from this one up are story flags: started silently. The ones below are the
+// journal's quests.
 inline constexpr int32_t QUEST_FIRST_STORY_FLAG = 100;
-// Quest states that TriggerQuest, FinishQuest and KillQuest name.
+inline constexpr int32_t LAST_JOURNAL_QUEST = QUEST_FIRST_STORY_FLAG - 1;
+// Quest states that TriggerQuest, FinishQuest and KillQuest name; a quest under way is at one of
+// its steps QUEST_ACTIVE to QUEST_LAST_STEP.
 inline constexpr int32_t QUEST_ACTIVE = 1;
+inline constexpr int32_t QUEST_LAST_STEP = 8;
 inline constexpr int32_t QUEST_COMPLETED = 9;
 inline constexpr int32_t QUEST_COMPLETED_UNSTARTED = 10;  // done before it was started
 inline constexpr int32_t QUEST_LOST = -1;                 // can no longer be completed

@@ -4,6 +4,7 @@
 
 #include "core/message_log.h"
 #include "core/sound_requests.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/portcullis.h"
 #include "script/script_commands.h"
@@ -29,7 +30,8 @@ TScriptEnd Cmd_Toggle_Port(TScriptRun& run) {
     TTile& c = Map_Tile[size_t(t)];
     if (Step_Under_Way(c)) return TScriptEnd::End_Run;
     if (c.Obj_Decal == PORTCULLIS_A_DOWN || c.Obj_Decal == PORTCULLIS_B_DOWN) Alter_Map(MAP_PORT_UP, t, nullptr);
-    else if (c.Obj_Decal == PORTCULLIS_A_UP || c.Obj_Decal == PORTCULLIS_B_UP) Drop_Portcullis(t, DAMAGE_BLUDGEONING);
+    else if (c.Obj_Decal == PORTCULLIS_A_UP || c.Obj_Decal == PORTCULLIS_B_UP)
+        Drop_Portcullis(t, DAMAGE_BLUDGEON);
     return TScriptEnd::Go_On;
 }
 
@@ -38,7 +40,7 @@ TScriptEnd Cmd_Close_Port(TScriptRun& run) {
     if (!Script_Tile_Argument("close_port", t)) return TScriptEnd::End_Run;
     const TTile& c = Map_Tile[size_t(t)];
     if (Step_Under_Way(c)) return TScriptEnd::End_Run;
-    if (c.Obj_Decal == PORTCULLIS_A_UP || c.Obj_Decal == PORTCULLIS_B_UP) Drop_Portcullis(t, DAMAGE_PORTCULLIS);
+    if (c.Obj_Decal == PORTCULLIS_A_UP || c.Obj_Decal == PORTCULLIS_B_UP) Drop_Portcullis(t, DAMAGE_PORTCULIS);
     return TScriptEnd::Go_On;
 }
 

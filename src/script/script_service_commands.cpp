@@ -54,7 +54,7 @@ void Sleep_Until_Morning() {
 }
 
 std::string Quoted(const std::string& teacher, const std::string& sentence) {
-    return teacher + ": \"" + sentence + "\"";
+    return teacher + ": " + SPOKEN_QUOTE + sentence + SPOKEN_QUOTE;
 }
 
 }  // namespace

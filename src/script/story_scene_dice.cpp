@@ -22,8 +22,6 @@ constexpr int32_t STAKE_PRICE = 1;
 
 enum class TDiceOutcome { Won, Lost };
 
-const std::string SPOKEN_QUOTE = "\"";
-
 // A box with one button; every way of closing it goes on with the game.
 void Say(const std::string& text, const std::string& button) {
     MSGBox(text, button, "XXX");

@@ -96,15 +96,15 @@ void Draw_Window(const TTextEntryWindow& w) {
 
 TTextEntryKey Text_Entry_Key(std::string& text, int32_t c) {
     switch (c) {
-    case TEXT_ENTRY_ESCAPE: text.clear(); return TTextEntryKey::Escape;
-    case TEXT_ENTRY_ENTER: return TTextEntryKey::Enter;
-    case TEXT_ENTRY_BACKSPACE:
+    case plat::KEY_ESCAPE: text.clear(); return TTextEntryKey::Escape;
+    case plat::KEY_ENTER: return TTextEntryKey::Enter;
+    case plat::KEY_BACKSPACE:
         if (text.empty()) return TTextEntryKey::None;
         text.pop_back();
         return TTextEntryKey::Removed;
     default: break;
     }
-    if (c < TEXT_ENTRY_FIRST_CHAR || c > TEXT_ENTRY_LAST_CHAR) return TTextEntryKey::None;
+    if (!plat::FieldChar(c)) return TTextEntryKey::None;
     text.push_back(char(c));
     return TTextEntryKey::Added;
 }

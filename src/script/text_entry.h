@@ -7,21 +7,12 @@
 #include <functional>
 #include <string>
 
-// Typed character codes the window answers.
-inline constexpr int32_t TEXT_ENTRY_BACKSPACE = 8;
-inline constexpr int32_t TEXT_ENTRY_ENTER = 13;
-inline constexpr int32_t TEXT_ENTRY_ESCAPE = 27;
-// The printable characters taken: space to lower-case z. Braces, bar, tilde and everything past
-// them are not.
-inline constexpr int32_t TEXT_ENTRY_FIRST_CHAR = 32;
-inline constexpr int32_t TEXT_ENTRY_LAST_CHAR = 122;
-
 // What one typed character did to the text.
 enum class TTextEntryKey { None, Added, Removed, Enter, Escape };
 
-// Applies the typed character `c` (0: nothing typed) to `text`: a printable character is
-// appended, Backspace takes the last one off (None on an empty text), Escape empties the text,
-// Enter keeps it; every other code is ignored (None).
+// Applies the typed character `c` (0: nothing typed) to `text`: a character a field takes
+// (plat::FieldChar) is appended, Backspace takes the last one off (None on an empty text), Escape
+// empties the text, Enter keeps it; every other code is ignored (None).
 TTextEntryKey Text_Entry_Key(std::string& text, int32_t c);
 
 // Runs the window with `prompt` until Enter or Escape: Sys.user_input is emptied first and holds

@@ -31,9 +31,6 @@ constexpr int32_t TEXT_PITCH = 18;
 constexpr int32_t TEXT_FRAME = 41;
 // A word that follows "|" directly sits this much lower than its line's other words.
 constexpr int32_t TEXT_BAR_DROP = 2;
-// Typed characters.
-constexpr int32_t CHAR_ENTER = 13;
-constexpr int32_t CHAR_ESCAPE = 27;
 
 // The buttons of a box: answer, picture left edge, label centre.
 struct TBoxButton {
@@ -163,11 +160,11 @@ private:
     // Returns false on Escape, after dropping all pending input.
     bool Keyboard() {
         int32_t c = plat::GetChar();
-        if (c == CHAR_ESCAPE) {
+        if (c == plat::KEY_ESCAPE) {
             FlushAll();
             return false;
         }
-        if (c == CHAR_ENTER && one_button_) {
+        if (c == plat::KEY_ENTER && one_button_) {
             choice = 1;
             plat::FlushKeys();
             return true;

@@ -98,10 +98,10 @@ int32_t TPointer::ClearMouse() {
 void TPointer::Poll_Buttons() {
     Sys.CntlKey = 0;
     Sys.ForceAttack = 0;
-    if (Held(CNTL_TAB)) Sys.CntlKey = CNTL_TAB;
-    if (Held(CNTL_LEFT_CONTROL)) Sys.CntlKey = CNTL_LEFT_CONTROL;
-    if (Held(KEY_LEFT_SHIFT)) Sys.ForceAttack = 1;
-    for (int32_t f = CNTL_F1; f <= CNTL_F4; ++f)
+    if (Held(plat::KEY_TAB)) Sys.CntlKey = plat::KEY_TAB;
+    if (Held(plat::KEY_LEFT_CONTROL)) Sys.CntlKey = plat::KEY_LEFT_CONTROL;
+    if (Held(plat::KEY_LEFT_SHIFT)) Sys.ForceAttack = 1;
+    for (int32_t f = plat::KEY_F1; f <= plat::KEY_F4; ++f)
         if (Held(f)) Sys.CntlKey = f;
 
     X = plat::MouseX();
@@ -112,7 +112,7 @@ void TPointer::Poll_Buttons() {
     if (Z > LastWheel) Wheel = 1;
     LastWheel = Z;
 
-    const bool control = Sys.CntlKey == CNTL_LEFT_CONTROL;
+    const bool control = Sys.CntlKey == plat::KEY_LEFT_CONTROL;
     if (!control) {
         if (plat::MouseDown(plat::MOUSE_RIGHT))
             Advance(M2);

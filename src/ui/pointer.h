@@ -22,16 +22,6 @@ inline constexpr int32_t POINTER_STYLE_RANGED = 13;
 inline constexpr int32_t POINTER_STYLE_MELEE_FEAT = 16;
 inline constexpr int32_t POINTER_STYLE_RANGED_FEAT = 17;
 
-// Control keys the poll reports in Sys.CntlKey (key codes).
-inline constexpr int32_t CNTL_TAB = 9;
-inline constexpr int32_t CNTL_LEFT_CONTROL = 162;
-inline constexpr int32_t CNTL_F1 = 112;
-inline constexpr int32_t CNTL_F2 = 113;
-inline constexpr int32_t CNTL_F3 = 114;
-inline constexpr int32_t CNTL_F4 = 115;
-// Held left Shift sets Sys.ForceAttack.
-inline constexpr int32_t KEY_LEFT_SHIFT = 160;
-
 // Button states of M1, M2 and M3.
 inline constexpr int32_t BUTTON_UP = 0;
 inline constexpr int32_t BUTTON_PRESSED = 1;  // went down on this frame
@@ -91,8 +81,9 @@ public:
     // Discards pending mouse input: the buttons read up until pressed again and no wheel step
     // follows. Returns 0.
     int32_t ClearMouse();
-    // Once a frame, before anything reads the pointer: the control keys into Sys.CntlKey and
-    // Sys.ForceAttack, the position, the wheel step and the button states, then the focus code
+    // Once a frame, before anything reads the pointer: the control keys into Sys.CntlKey (the key
+    // code of Tab, left Control or F1 to F4 held, the last of them that is) and held left Shift
+    // into Sys.ForceAttack, the position, the wheel step and the button states, then the focus code
     // and, over the world view, the walking direction and the tile. Returns 0.
     int32_t UpdatePointer();
 

@@ -99,7 +99,7 @@ public:
         Draw_Amount(amount);
         Pointer->Style = POINTER_STYLE_NORMAL;
         Sys.Xflip();
-        if (plat::KeyDown(KEY_CODE_ESCAPE)) {
+        if (plat::KeyDown(plat::KEY_ESCAPE)) {
             // The frame just presented read the Escape: spent here, it opens no menu afterwards.
             Sys.KeyPress = 0;
             plat::FlushKeys();

@@ -13,9 +13,6 @@ inline constexpr int32_t RANGE_TORCHES = 3;
 inline constexpr int32_t RANGE_PICK_UP = 4;
 inline constexpr int32_t RANGE_STAKE = 5;
 
-// The key code of Escape, read as held by the modal screens.
-inline constexpr int KEY_CODE_ESCAPE = 27;
-
 // Asks how many, from 0 to `max`, with `price` gold for each in the trading modes; runs its own
 // frames over the game screen until the player decides and returns the amount (Ok or the O key),
 // or 0 (Cancel, the C key or Escape). The amount follows the knob dragged along the track: the

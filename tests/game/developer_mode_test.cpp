@@ -95,21 +95,21 @@ TEST_F(DeveloperMode, EachKeysEffect) {
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"F6 sets the purse", {KEY_F6}, [] { EXPECT_EQ(PInv->Gold, 10000); }},
-        {"F8 brings the weather near", {KEY_F8}, [] { EXPECT_EQ(Weather.NextEvent, 2005); }},
-        {"F9 too", {KEY_F9}, [] { EXPECT_EQ(Weather.NextEvent, 2005); }},
+        {"F6 sets the purse", {plat::KEY_F6}, [] { EXPECT_EQ(PInv->Gold, 10000); }},
+        {"F8 brings the weather near", {plat::KEY_F8}, [] { EXPECT_EQ(Weather.NextEvent, 2005); }},
+        {"F9 too", {plat::KEY_F9}, [] { EXPECT_EQ(Weather.NextEvent, 2005); }},
         {"F11 restores",
-         {KEY_F11},
+         {plat::KEY_F11},
          [] {
              EXPECT_EQ(Player->Current_HP, Player->MAX_HP);
              EXPECT_EQ(Player->Current_MP, Player->MAX_MP);
          }},
-        {"Left", {KEY_LEFT}, [=] { EXPECT_EQ(Global_Map_HandleX, hx - 1); }},
-        {"Up", {KEY_UP}, [=] { EXPECT_EQ(Global_Map_HandleY, hy - 2); }},
-        {"Right", {KEY_RIGHT}, [=] { EXPECT_EQ(Global_Map_HandleX, hx + 1); }},
-        {"Down", {KEY_DOWN}, [=] { EXPECT_EQ(Global_Map_HandleY, hy + 2); }},
+        {"Left", {plat::KEY_LEFT}, [=] { EXPECT_EQ(Global_Map_HandleX, hx - 1); }},
+        {"Up", {plat::KEY_UP}, [=] { EXPECT_EQ(Global_Map_HandleY, hy - 2); }},
+        {"Right", {plat::KEY_RIGHT}, [=] { EXPECT_EQ(Global_Map_HandleX, hx + 1); }},
+        {"Down", {plat::KEY_DOWN}, [=] { EXPECT_EQ(Global_Map_HandleY, hy + 2); }},
         {"Left with Up: the figure one column left and a cell up",
-         {KEY_LEFT, KEY_UP},
+         {plat::KEY_LEFT, plat::KEY_UP},
          [=] {
              const int32_t figure =
                  (Global_Map_HandleY + VIEW_PLAYER_ROW) * 100 + Global_Map_HandleX + VIEW_PLAYER_COLUMN;
@@ -119,8 +119,8 @@ TEST_F(DeveloperMode, EachKeysEffect) {
          }},
         {"G switches god mode", {KEY_LETTER_G}, [] { EXPECT_EQ(Sys.GodMode, 1); }},
         // A flush silences the keys read after it in the same pass.
-        {"F8 with G", {KEY_F8, KEY_LETTER_G}, [] { EXPECT_EQ(Sys.GodMode, 0); }},
-        {"F10 with F11", {KEY_F10, KEY_F11}, [] { EXPECT_EQ(Player->Current_HP, 1); }},
+        {"F8 with G", {plat::KEY_F8, KEY_LETTER_G}, [] { EXPECT_EQ(Sys.GodMode, 0); }},
+        {"F10 with F11", {plat::KEY_F10, plat::KEY_F11}, [] { EXPECT_EQ(Player->Current_HP, 1); }},
         {"G with the console key", {KEY_LETTER_G, KEY_CONSOLE}, [] { EXPECT_EQ(Sys.GodMode, 1); }},
     };
     for (const Case& c : cases) {
@@ -145,7 +145,7 @@ TEST_F(DeveloperMode, F10TeachesEverythingAndRaisesTheSkillsAndMaxima) {
     p.SKILL[4] = 255;
     p.Current_HP = 5;
     const int32_t skill1 = p.SKILL[1], gross_hp = p.GROSS_HP, gross_mp = p.GROSS_MP, max_hp = p.MAX_HP;
-    Press({KEY_F6, KEY_F10});
+    Press({plat::KEY_F6, plat::KEY_F10});
     EXPECT_EQ(PInv->Gold, 10000);  // F6 before F10 in the same pass
     for (int32_t i = 1; i < SYS_SPELL_SIZE; ++i) EXPECT_EQ(Sys.Spell[size_t(i)], 1) << i;
     for (int32_t i = 1; i < SYS_RECIPE_SIZE; ++i) EXPECT_EQ(Sys.Recipe[size_t(i)], 1) << i;
@@ -159,7 +159,7 @@ TEST_F(DeveloperMode, F10TeachesEverythingAndRaisesTheSkillsAndMaxima) {
     EXPECT_EQ(p.Current_HP, 5);
     EXPECT_TRUE(Log_Has_Line("You've just learned every spell and gained +1 in all Skills!"));
     // Held on: the flush made it one press.
-    plat::FeedKey(KEY_F10, true);
+    plat::FeedKey(plat::KEY_F10, true);
     Developer_Key_Block();
     EXPECT_EQ(p.SKILL[1], skill1 + 2);
     Developer_Key_Block();
@@ -171,8 +171,9 @@ TEST_F(DeveloperMode, OffNoDeveloperKeyActs) {
     Player->Current_HP = 1;
     const TSnapshot before = Snap();
     const int32_t tile = Player->Tile;
-    for (const int32_t key : {KEY_SPACE, KEY_F4, KEY_F5, KEY_F6, KEY_F7, KEY_F8, KEY_F9, KEY_F10, KEY_F11, KEY_LEFT,
-                              KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_LETTER_G, KEY_CONSOLE}) {
+    for (const int32_t key :
+         {KEY_SPACE, plat::KEY_F4, plat::KEY_F5, plat::KEY_F6, plat::KEY_F7, plat::KEY_F8, plat::KEY_F9, plat::KEY_F10,
+          plat::KEY_F11, plat::KEY_LEFT, plat::KEY_UP, plat::KEY_RIGHT, plat::KEY_DOWN, KEY_LETTER_G, KEY_CONSOLE}) {
         Press({key});
         plat::ResetInput();
     }
@@ -190,13 +191,13 @@ TEST_F(DeveloperMode, ViewShiftStopsOneCellInsideTheZone) {
     Global_Map_HandleY = 2 - VIEW_PLAYER_ROW;
     const int32_t tile = Player->Tile;
     SetBit(Map_Tile[size_t(tile)].Flag, TFLAG_OCCUPIED);
-    Press({KEY_LEFT, KEY_UP});
+    Press({plat::KEY_LEFT, plat::KEY_UP});
     EXPECT_EQ(Global_Map_HandleX, 1 - VIEW_PLAYER_COLUMN);
     EXPECT_EQ(Global_Map_HandleY, 2 - VIEW_PLAYER_ROW);
     EXPECT_TRUE(Occupied(tile));
     Global_Map_HandleX = 98 - VIEW_PLAYER_COLUMN;
     Global_Map_HandleY = 197 - VIEW_PLAYER_ROW;
-    Press({KEY_RIGHT, KEY_DOWN});
+    Press({plat::KEY_RIGHT, plat::KEY_DOWN});
     EXPECT_EQ(Global_Map_HandleX, 98 - VIEW_PLAYER_COLUMN);
     EXPECT_EQ(Global_Map_HandleY, 197 - VIEW_PLAYER_ROW);
 }
@@ -251,13 +252,13 @@ TEST_F(DeveloperMode, ZoneResetAsksThenReloadsTheZoneFromItsOwnFiles) {
         asked = text + "|" + yes + "|" + no;
         return 2;
     });
-    Press({KEY_F7});
+    Press({plat::KEY_F7});
     EXPECT_EQ(asked, "Reset this map?|Yes|No");
     EXPECT_EQ(Sys.TGTurns, 2000);
     EXPECT_EQ(Map_Tile[size_t(changed)].Obj, 0);
 
     Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
-    Press({KEY_F7});
+    Press({plat::KEY_F7});
     EXPECT_EQ(Map_Filename, zone);
     EXPECT_EQ(Map_Tile[size_t(changed)].Obj, obj);
     EXPECT_EQ(Player->Tile, tile);

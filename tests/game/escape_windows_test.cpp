@@ -71,7 +71,7 @@ TEST_F(EscapeWindows, AModalScreenClosedByEscapeOpensNoOptionsMenu) {
         Script({{2, "keydown 27"}}, work_.path());
         screen.run();
         End_Script();
-        EXPECT_NE(Sys.KeyPress, KEYPRESS_ESCAPE);
+        EXPECT_NE(Sys.KeyPress, plat::KEY_ESCAPE);
         EXPECT_FALSE(Requested());
         Key_Stage();
         EXPECT_FALSE(Requested());
@@ -96,13 +96,13 @@ TEST_F(EscapeWindows, AWindowBesideTheMapClosedByEscapeOpensNoOptionsMenu) {
         SCOPED_TRACE(window.name);
         window.open();
         ASSERT_TRUE(window.open_now());
-        Sys.KeyPress = KEYPRESS_ESCAPE;
+        Sys.KeyPress = plat::KEY_ESCAPE;
         Key_Stage();
         EXPECT_FALSE(window.open_now());
         EXPECT_FALSE(Requested());
     }
     // With nothing open the same key requests the menu.
-    Sys.KeyPress = KEYPRESS_ESCAPE;
+    Sys.KeyPress = plat::KEY_ESCAPE;
     Key_Stage();
     EXPECT_TRUE(Requested());
 }

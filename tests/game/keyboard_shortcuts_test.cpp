@@ -28,7 +28,7 @@ protected:
         Keyboard_Shortcut_List();
         plat::EndScriptedRun();
         for (int button : {1, 2, 3}) plat::FeedButton(button, false);
-        plat::FeedKey(SHORTCUT_F1, false);
+        plat::FeedKey(plat::KEY_F1, false);
         plat::FlushInput();
         return plat::FramesPresented() - before;
     }

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(QuickKeys, F2SavesAndWithdrawsEscapesRequest) {
-    Keys(CNTL_F2);
+    Keys(plat::KEY_F2);
     EXPECT_TRUE(Saved_Line()) << Last_Line();
     EXPECT_TRUE(std::filesystem::exists(Slot_Folder(1) + "/savename"));
     EXPECT_FALSE(Requested());
@@ -47,18 +47,18 @@ TEST_F(QuickKeys, F2SavesAndWithdrawsEscapesRequest) {
     SetBit(Sys.Rules, RULE_LIMITED_SAVES);
     Player->Current_HP = 1;
     Message_List.Clear();
-    Keys(CNTL_F2);
+    Keys(plat::KEY_F2);
     EXPECT_EQ(Last_Line().rfind("Rule violation! Cannot save", 0), 0u) << Last_Line();
     EXPECT_FALSE(Requested());
     Message_List.Clear();
-    Keys(CNTL_F2);
+    Keys(plat::KEY_F2);
     EXPECT_EQ(Last_Line().rfind("Rule violation! Cannot save", 0), 0u) << Last_Line();
 }
 
 TEST_F(QuickKeys, F3DialogLeftWithEscapeKeepsTheRequest) {
     plat::UseVirtualClock(0);
     Script({{2, "keydown 27"}}, work_.path());
-    Keys(CNTL_F3);
+    Keys(plat::KEY_F3);
     EXPECT_TRUE(Requested());
     EXPECT_EQ(Player->Name, SAMPLE_HERO_NAME);
 }

@@ -47,7 +47,7 @@ protected:
         Pointer->Y = 70;
         Pointer->Tile = 5150;
         Pointer->Style = 3;
-        Sys.CntlKey = CNTL_TAB;
+        Sys.CntlKey = plat::KEY_TAB;
     }
     void TearDown() override {
         Reset_Game_State();
@@ -143,7 +143,7 @@ TEST_F(TacticalOverlay, ReticleCornerByTheMouseMap) {
 }
 
 TEST_F(TacticalOverlay, NothingWithoutTab) {
-    for (int32_t key : {0, int32_t(CNTL_LEFT_CONTROL), int32_t(CNTL_F1), int32_t(CNTL_F4)}) {
+    for (int32_t key : {0, int32_t(plat::KEY_LEFT_CONTROL), int32_t(plat::KEY_F1), int32_t(plat::KEY_F4)}) {
         Sys.CntlKey = key;
         EXPECT_TRUE(Drawn().empty()) << key;
         EXPECT_EQ(Pointer->Style, 3);

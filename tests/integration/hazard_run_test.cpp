@@ -73,11 +73,6 @@ protected:
     }
     // The player two rows below the tile (the cell in front of it on screen).
     static void Stand_Before(int32_t tile) { Parse_Script("port_to " + std::to_string(tile + 200), 0, 0, 1); }
-    // A click on the object of the tile, as the main loop hands it on.
-    static void Use(int32_t tile) {
-        HL_Tile = tile;
-        Obj_Action();
-    }
 };
 
 TEST_F(HazardRun, DisarmTheSpottedTrapAndPickTheStrongbox) {

@@ -17,6 +17,7 @@
 #include "items/item_tooltip.h"
 #include "model/entity.h"
 #include "model/item.h"
+#include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
 #include "resources/qx_consts.h"
@@ -40,7 +41,7 @@ TEST_F(InterfaceFrame2, TabOverlayOverAFight) {
     Entity_List.AddLast(archer);
     Player->Readied_Spell[1] = "Spark";
     Player->Readied_Spell_Level[1] = 1;
-    Sys.CntlKey = CNTL_TAB;
+    Sys.CntlKey = plat::KEY_TAB;
     Close_Frame(0);  // the frame records where the archer stands
     Close_Frame(0);
     Grab("tab_overlay.png");

@@ -46,15 +46,10 @@ protected:
             if (rec && rec->Description == description) return rec;
         return nullptr;
     }
-    // Opens the container as the object use does and takes everything with the take-all key.
+    // Opens the container as the object use does.
     static void Open(const std::shared_ptr<TTInfo>& rec) {
         Selected_Ext_Tile = rec;
         TContainer::Create(CONTAINER_CHEST);
-    }
-    static void Take_All() {
-        Sys.KeyPress = Sys.Key_GetAll;
-        GUI_Container->Do_Functions();
-        Sys.KeyPress = 0;
     }
     static bool Dump_Has(const std::string& line) {
         return ("\n" + Game_State_Dump()).find("\n" + line + "\n") != std::string::npos;

@@ -84,18 +84,6 @@ protected:
         }
         return false;
     }
-    // A click on the object of the tile, as the main loop hands it on.
-    static void Use(int32_t tile) {
-        HL_Tile = tile;
-        Obj_Action();
-    }
-    // The open container's things taken with the take-all key.
-    static void Take_All() {
-        ASSERT_TRUE(GUI_Container);
-        Sys.KeyPress = Sys.Key_GetAll;
-        GUI_Container->Do_Functions();
-        Sys.KeyPress = 0;
-    }
     // A conversation with Old Tobin opened by a click on him in the main loop: the first page's
     // first row picked, then the next page's first row ("Farewell."), then the end page's button;
     // each page shot as `<prefix>_<page>.png`. Passes run until `done` holds or 30 have run.

@@ -64,16 +64,6 @@ protected:
         Set_Lock_View(Lock_View());
         SampleGame::TearDown();
     }
-    static void Use(int32_t tile) {
-        HL_Tile = tile;
-        Obj_Action();
-    }
-    static void Take_All() {
-        ASSERT_TRUE(GUI_Container);
-        Sys.KeyPress = Sys.Key_GetAll;
-        GUI_Container->Do_Functions();
-        Sys.KeyPress = 0;
-    }
     // Tries the miner's chest with a pick until it opens or the hero has no pick left; the
     // attempts made.
     static int32_t Pick_Until_Open(const std::shared_ptr<TTInfo>& chest) {

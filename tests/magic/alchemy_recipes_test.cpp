@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/message_log.h"
@@ -27,6 +28,7 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
+#include "support/mixer_scene.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 
@@ -46,32 +48,24 @@ int32_t Heard(const std::string& name) {
     return 0;
 }
 
-class AlchemyRecipes : public ::testing::Test {
+class AlchemyRecipes : public MixerScene {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        paths_ = std::make_unique<TSampleWorldPaths>();
-        Load_Master_Items();
+    AlchemyRecipes() : MixerScene(40) {}
+    void Before_Opening() override {
         Init_Recipe_Descriptions();
-        Test_Player("Aldis", 5050, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
-        Pointer = std::make_shared<TPointer>();
         Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
         TSoundRequestPlayers players;
         players.sfx = Heard;
         Set_Sound_Request_Players(players);
         sounds.clear();
-        TMixer::Create();
-        ASSERT_TRUE(GUI_Mixer);
+    }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(MixerScene::SetUp());
         Message_List.Clear();
     }
     void TearDown() override {
         Set_Sound_Request_Players({});
-        paths_.reset();
-        Reset_Game_State();
-        plat::CloseGraphics();
+        MixerScene::TearDown();
     }
 
     // A new item of the master table's entry `name`, under that very name (no material word).
@@ -92,26 +86,14 @@ protected:
             if (item && item->Description == name) n += item->Quantity > 0 ? item->Quantity : 1;
         return n;
     }
-    static std::shared_ptr<TItem>& Slot(int32_t n) { return GUI_Mixer->Mixer_Slot[size_t(n)]; }
     static std::string Slot_Name(int32_t n) { return GUI_Mixer && Slot(n) ? Slot(n)->Description : ""; }
 
-    // A left press at (rx, ry) of the window, the mixer's pass for this frame.
-    static void Press(int32_t rx, int32_t ry) {
-        const std::shared_ptr<TMixer> m = GUI_Mixer;
-        Pointer->X = m->x + rx;
-        Pointer->Y = m->y + ry;
-        Pointer->M1 = BUTTON_PRESSED;
-        m->Do_Functions();
-    }
     // A press on the recipe page's row of recipe n, as the page's last drawing found it.
     static void Press_Recipe(int32_t n) {
         if (GUI_Mixer->recipe_open == 0) Press(200, 100);
         GUI_Mixer->selected_recipe = n;
         Press(400, 30);
     }
-    static void Press_Mix() { Press(80, 185); }
-
-    std::unique_ptr<TSampleWorldPaths> paths_;
 };
 
 // One recipe through the window: the pack before, the fill, a vessel put in by hand, MIX.
@@ -128,6 +110,15 @@ struct TRecipeCase {
     std::map<std::string, int32_t> pack_after;
 };
 
+// A recipe whose fill moves its two reagents and asks for the vessel, which the player then puts
+// in by hand.
+TRecipeCase By_Hand(int32_t recipe, int32_t skill, std::vector<std::string> pack, const char* reagent_1,
+                    const char* reagent_2, const char* vessel, const char* vessel_after, const char* mix_line,
+                    const char* sound, std::map<std::string, int32_t> pack_after) {
+    return {recipe,       skill,    std::move(pack), {"", reagent_1, reagent_2}, kAddVessel, vessel,
+            vessel_after, mix_line, sound,           std::move(pack_after)};
+}
+
 TEST_F(AlchemyRecipes, EachKindOfRecipeFromThePackToItsResult) {
     const std::vector<TRecipeCase> cases = {
         // A potion: its flask comes along, Sulfur (searched first) into the first reagent slot.
@@ -142,46 +133,15 @@ TEST_F(AlchemyRecipes, EachKindOfRecipeFromThePackToItsResult) {
          "SFX_Potion",
          {{"Willow Bark", 1}, {"Sulfur", 0}, {"Empty Flask", 0}}},
         // An imbuing: its vessel is the player's to add.
-        {23,
-         10,
-         {"Ectoplasm", "Sulfur", "Sulfur"},
-         {"", "Sulfur", "Ectoplasm"},
-         kAddVessel,
-         "Short Sword",
-         "Short Sword",
-         "This weapon has been imbued with fire damage!",
-         "sfx_positive",
-         {{"Sulfur", 1}, {"Ectoplasm", 0}}},
-        {21,
-         14,
-         {"Ambergris", "Auricflax", "Empty Flask"},
-         {"", "Ambergris", "Auricflax"},
-         kAddVessel,
-         "Short Sword",
-         "Short Sword +2",
-         "This weapon has been imbued with additional damage!",
-         "sfx_positive",
-         {{"Empty Flask", 1}}},
-        {22,
-         12,
-         {"Ectoplasm", "Ambergris"},
-         {"", "Ambergris", "Ectoplasm"},
-         kAddVessel,
-         "Cap",
-         "Cap +2",
-         "This armor has been imbued with additional protection!",
-         "sfx_positive",
-         {}},
-        {26,
-         0,
-         {"Sulfur", "Cotton Wick", "Powder Keg"},
-         {"", "Sulfur", "Cotton Wick"},
-         kAddVessel,
-         "Powder Keg",
-         "Fused Powder Keg",
-         "You have successfully created a fused keg.",
-         "sfx_positive",
-         {{"Powder Keg", 1}}},
+        By_Hand(23, 10, {"Ectoplasm", "Sulfur", "Sulfur"}, "Sulfur", "Ectoplasm", "Short Sword", "Short Sword",
+                "This weapon has been imbued with fire damage!", "sfx_positive", {{"Sulfur", 1}, {"Ectoplasm", 0}}),
+        By_Hand(21, 14, {"Ambergris", "Auricflax", "Empty Flask"}, "Ambergris", "Auricflax", "Short Sword",
+                "Short Sword +2", "This weapon has been imbued with additional damage!", "sfx_positive",
+                {{"Empty Flask", 1}}),
+        By_Hand(22, 12, {"Ectoplasm", "Ambergris"}, "Ambergris", "Ectoplasm", "Cap", "Cap +2",
+                "This armor has been imbued with additional protection!", "sfx_positive", {}),
+        By_Hand(26, 0, {"Sulfur", "Cotton Wick", "Powder Keg"}, "Sulfur", "Cotton Wick", "Powder Keg",
+                "Fused Powder Keg", "You have successfully created a fused keg.", "sfx_positive", {{"Powder Keg", 1}}),
         // The lantern's recipe names no second reagent the mixer knows: it never fills.
         {27,
          0,
@@ -196,27 +156,12 @@ TEST_F(AlchemyRecipes, EachKindOfRecipeFromThePackToItsResult) {
         // A flask recipe without a flask moves nothing and says nothing.
         {3, 9, {"Corpse Ash", "Brimstone"}, {"", "", ""}, "", "", "", "", "", {{"Corpse Ash", 1}, {"Brimstone", 1}}},
         // Too little skill: the fizzle gives the vessel back and closes the mixer.
-        {20,
-         6,
-         {"Mercury", "Auricflax"},
-         {"", "Mercury", "Auricflax"},
-         kAddVessel,
-         "Short Sword",
-         "",
-         "...fizzle... You need an Alchemy Skill rating of 7 or higher to properly mix this potion.",
-         "SFX_Poison",
-         {{"Short Sword", 1}, {"Mercury", 0}, {"Auricflax", 0}}},
+        By_Hand(20, 6, {"Mercury", "Auricflax"}, "Mercury", "Auricflax", "Short Sword", "",
+                "...fizzle... You need an Alchemy Skill rating of 7 or higher to properly mix this potion.",
+                "SFX_Poison", {{"Short Sword", 1}, {"Mercury", 0}, {"Auricflax", 0}}),
         // A flask under the reagents of an imbuing: the failed mixture uses up flask and reagents.
-        {25,
-         18,
-         {"Black-spotted Shroom", "Noximander Venom"},
-         {"", "Noximander Venom", "Black-spotted Shroom"},
-         kAddVessel,
-         "Empty Flask",
-         "",
-         "Be careful what you are mixing!",
-         "SFX_Blast1",
-         {{"Empty Flask", 0}}},
+        By_Hand(25, 18, {"Black-spotted Shroom", "Noximander Venom"}, "Noximander Venom", "Black-spotted Shroom",
+                "Empty Flask", "", "Be careful what you are mixing!", "SFX_Blast1", {{"Empty Flask", 0}}),
     };
     for (const TRecipeCase& c : cases) {
         SCOPED_TRACE("recipe " + std::to_string(c.recipe));

@@ -22,6 +22,7 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
+#include "support/mixer_scene.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 
@@ -41,49 +42,23 @@ std::shared_ptr<TItem> Reagent(const std::string& name, int32_t code) {
     return item;
 }
 
-class Mixer : public ::testing::Test {
+class Mixer : public MixerScene {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        paths_ = std::make_unique<TSampleWorldPaths>();
-        Load_Master_Items();
-        Test_Player("Aldis", 5050, 20);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
-        Pointer = std::make_shared<TPointer>();
+    Mixer() : MixerScene(20) {}
+    void Before_Opening() override {
         Set_MSGBox_Answer([this](const std::string& text, const std::string&, const std::string& button2) {
             boxes.push_back(text);
             EXPECT_EQ(button2, MSGBOX_ONE_BUTTON);
             return 1;
         });
-        TMixer::Create();
-        ASSERT_TRUE(GUI_Mixer);
-    }
-    void TearDown() override {
-        paths_.reset();
-        Reset_Game_State();
-        plat::CloseGraphics();
     }
 
-    // A left press at (rx, ry) of the window, the mixer's pass for this frame.
-    static void Press(int32_t rx, int32_t ry, int32_t m1 = BUTTON_PRESSED) {
-        const std::shared_ptr<TMixer> m = GUI_Mixer;
-        Pointer->X = m->x + rx;
-        Pointer->Y = m->y + ry;
-        Pointer->Focus = FOCUS_MIXER;
-        Pointer->M1 = m1;
-        m->Do_Functions();
-    }
     static void Press_Slot(int32_t n) {
         static constexpr int32_t cx[] = {0, 90, 53, 125}, cy[] = {0, 63, 124, 124};
         Press(cx[n], cy[n]);
     }
-    static void Press_Mix() { Press(80, 185); }
-    static std::shared_ptr<TItem>& Slot(int32_t n) { return GUI_Mixer->Mixer_Slot[size_t(n)]; }
 
     std::vector<std::string> boxes;
-    std::unique_ptr<TSampleWorldPaths> paths_;
 };
 
 TEST_F(Mixer, OpensOnceWhereItAlwaysOpens) {

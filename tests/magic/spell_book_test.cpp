@@ -316,7 +316,7 @@ TEST_F(SpellBook, ForgettingEmptiesTheQuickKeysButNotTheReadiedSpell) {
         Player->Readied_Spell_Level[k] = 2;
     }
     TSpell_Selector::Create();
-    Press_Key(KEY_CODE_DELETE);
+    Press_Key(plat::KEY_DELETE);
     Pass(50, 150);  // no spell chosen: nothing
     EXPECT_TRUE(asked.empty());
     Click_Row(0);
@@ -326,8 +326,8 @@ TEST_F(SpellBook, ForgettingEmptiesTheQuickKeysButNotTheReadiedSpell) {
     EXPECT_EQ(Sys.Spell[kSpark], 1);
 
     answer = 1;
-    plat::FeedKey(KEY_CODE_DELETE, false);
-    Press_Key(KEY_CODE_DELETE);
+    plat::FeedKey(plat::KEY_DELETE, false);
+    Press_Key(plat::KEY_DELETE);
     Pass(50, 150);
     EXPECT_EQ(Sys.Spell[kSpark], 0);
     EXPECT_EQ(Player->Readied_Spell[2], "");

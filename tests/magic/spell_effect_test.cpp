@@ -18,32 +18,19 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/spell_scene.h"
 #include "world/blast.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
 
 namespace {
 
-constexpr int32_t kPlayerTile = 5050;
-constexpr int32_t kWolfTile = 5052;
-constexpr int32_t kHP = 500;
-
-class SpellEffect : public ::testing::Test {
+class SpellEffect : public SpellScene {
 protected:
+    SpellEffect() : SpellScene(kHP) {}
     void SetUp() override {
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        paths_ = std::make_unique<TSampleWorldPaths>();
-        TSpell::Initialize();
-        Test_Player("Aldis", kPlayerTile, kHP);
+        ASSERT_NO_FATAL_FAILURE(SpellScene::SetUp());
         Player->Current_MP = 100;
-        wolf = Test_Creature("Wolf", kWolfTile, kHP);
-        Entity_List.AddLast(wolf);
-    }
-    void TearDown() override {
-        paths_.reset();
-        Reset_Game_State();
-        plat::CloseGraphics();
     }
 
     // The player casts `name` at `level` at the wolf.
@@ -68,9 +55,6 @@ protected:
         Weather.IsElementsActive = 1;
         Weather.EventType = WEATHER_RAIN;
     }
-
-    std::shared_ptr<TEntity> wolf;
-    std::unique_ptr<TSampleWorldPaths> paths_;
 };
 
 TEST_F(SpellEffect, ThePlayerIsAnnouncedAndPaysEvenBeyondHisMana) {

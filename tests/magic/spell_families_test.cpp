@@ -22,6 +22,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/spell_scene.h"
 #include "turn/stage.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
@@ -29,20 +30,13 @@
 
 namespace {
 
-constexpr int32_t kPlayerTile = 5050;
-constexpr int32_t kWolfTile = 5052;
-constexpr int32_t kHP = 500;
-
-class SpellFamilies : public ::testing::Test {
+class SpellFamilies : public SpellScene {
 protected:
+    SpellFamilies() : SpellScene(20) {}
     void SetUp() override {
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        paths_ = std::make_unique<TSampleWorldPaths>();
-        TSpell::Initialize();
+        ASSERT_NO_FATAL_FAILURE(SpellScene::SetUp());
         Load_Master_Items();
         Init_Skill_Names();
-        Test_Player("Aldis", kPlayerTile, kHP);
         Player->X = kPlayerTile % 100;
         Player->Y = kPlayerTile / 100;
         // The derived values, recomputed by the effects, keep these maxima.
@@ -52,13 +46,6 @@ protected:
         Player->Axiom = AXIOM_VIRTUOUS;
         PInv = std::make_shared<TInventory>();
         PInv->Init();
-        wolf = Test_Creature("Wolf", kWolfTile, 20);
-        Entity_List.AddLast(wolf);
-    }
-    void TearDown() override {
-        paths_.reset();
-        Reset_Game_State();
-        plat::CloseGraphics();
     }
 
     // The player casts `name` at `level`, at the wolf; the spell is resolved at once.
@@ -75,9 +62,6 @@ protected:
     static int32_t Duration_Of(const std::string& name) { return TSpell::Fetch_Spell(name, 1)->Duration; }
 
     bool Logged(const std::string& text) const { return Log_Text().find(text) != std::string::npos; }
-
-    std::shared_ptr<TEntity> wolf;
-    std::unique_ptr<TSampleWorldPaths> paths_;
 };
 
 // ---- Enhancements ----------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/sound_decode.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -89,11 +90,6 @@ std::string Fixture(const std::string& name) {
     path += "/audio/";
     path += name;
     return path;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // ---- Decoding ----------------------------------------------------------------------------------
@@ -197,8 +193,7 @@ TEST(OggDecode, DecodesMonoAndStereoFixtures) {
         SCOPED_TRACE(c.file);
         plat::Pcm pcm;
         std::string error;
-        ASSERT_TRUE(plat::DecodeOgg(std::make_shared<const std::string>(ReadFile(Fixture(c.file))),
-                                    pcm, error))
+        ASSERT_TRUE(plat::DecodeOgg(std::make_shared<const std::string>(ReadFileBytes(Fixture(c.file))), pcm, error))
             << error;
         EXPECT_EQ(pcm.channels, c.channels);
         EXPECT_EQ(pcm.rate, c.rate);
@@ -214,8 +209,8 @@ TEST(OggDecode, DecodesMonoAndStereoFixtures) {
 
 TEST(OggDecode, StreamDecoderRewindsToTheSameSound) {
     std::string error;
-    auto dec = plat::OggDecoder::Open(
-        std::make_shared<const std::string>(ReadFile(Fixture("tone_mono.ogg"))), error);
+    auto dec =
+        plat::OggDecoder::Open(std::make_shared<const std::string>(ReadFileBytes(Fixture("tone_mono.ogg"))), error);
     ASSERT_TRUE(dec) << error;
     EXPECT_EQ(dec->TotalFrames(), 8820);
     std::vector<int16_t> first(8820), again(8820);
@@ -236,7 +231,7 @@ TEST(OggDecode, StreamDecoderRewindsToTheSameSound) {
 }
 
 TEST(OggDecode, DamagedFilesAreRefusedOrDecodeShorterWithoutCrashing) {
-    const std::string good = ReadFile(Fixture("tone_stereo.ogg"));
+    const std::string good = ReadFileBytes(Fixture("tone_stereo.ogg"));
     ASSERT_GT(good.size(), 1000u);
     std::vector<std::string> damaged = {"OggS", "OggS" + std::string(60, '\0'), good.substr(0, 60),
                                         good.substr(0, good.size() / 2),
@@ -347,7 +342,7 @@ TEST_F(AudioTest, LoadSoundReadsWavAndOggAndStreamsLongOgg) {
 TEST_F(AudioTest, LoadSoundRefusesWithTheReason) {
     std::string wav = Riff(Fmt(1, 8000, 16) + Chunk("data", Tone16(100, 1)));
     wav.resize(wav.size() / 2);
-    std::string ogg = ReadFile(Fixture("tone_mono.ogg"));
+    std::string ogg = ReadFileBytes(Fixture("tone_mono.ogg"));
     ogg.resize(80);
     plat::SetStreamingThreshold(0.0);  // the streamed path checks the file at loading too
     struct Case {

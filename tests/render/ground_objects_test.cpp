@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "model/inventory.h"
 #include "model/item.h"
+#include "platform/input.h"
 #include "support/world_view.h"
 #include "ui/pointer.h"
 
@@ -200,7 +201,7 @@ TEST_F(WorldView, GridByTheOptionOrTheTabKey) {
         int32_t option, key;
         size_t grids;
     } rows[] = {
-        {0, 0, 0}, {1, 0, 2}, {0, CNTL_TAB, 2}, {1, CNTL_TAB, 2}, {0, CNTL_LEFT_CONTROL, 0},
+        {0, 0, 0}, {1, 0, 2}, {0, plat::KEY_TAB, 2}, {1, plat::KEY_TAB, 2}, {0, plat::KEY_LEFT_CONTROL, 0},
     };
     for (const auto& r : rows) {
         Sys.GameOption[7] = r.option;

@@ -14,18 +14,12 @@
 
 #include "sound/sound_cache.h"
 #include "support/source_scan.h"
+#include "support/temp_folder.h"
 #include "world/zone_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read_All(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Lower(std::string s) {
     for (char& c : s)
@@ -262,7 +256,7 @@ TEST(SampleSoundsTest, EverySoundTheSourcesPlayIsInTheSampleWorld) {
         if (!entry.is_regular_file() || rel.rfind("platform/", 0) == 0) continue;
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
         files.push_back(rel);
-        codes.push_back(Code_Only(Read_All(entry.path())));
+        codes.push_back(Code_Only(ReadFileBytes(entry.path())));
     }
     ASSERT_GT(files.size(), 100u) << "the sources were not found";
     std::vector<TPlayed> played;

@@ -21,7 +21,9 @@
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "game/frame_close.h"
+#include "game/obj_action.h"
 #include "game/sample_hero.h"
+#include "items/container.h"
 #include "model/master_items.h"
 #include "platform/embedded_fonts.h"
 #include "platform/input.h"
@@ -96,6 +98,18 @@ protected:
             if (Player->Tile == to && LineOfSight(to, tile, 0) == 0 && Distance(to, tile) <= reach) return true;
         }
         return false;
+    }
+    // A click on the object of the tile, as the main loop hands it on.
+    static void Use(int32_t tile) {
+        HL_Tile = tile;
+        Obj_Action();
+    }
+    // The open container's things taken with the take-all key.
+    static void Take_All() {
+        ASSERT_TRUE(GUI_Container);
+        Sys.KeyPress = Sys.Key_GetAll;
+        GUI_Container->Do_Functions();
+        Sys.KeyPress = 0;
     }
     // Copies a file of the run's folder for a reviewer.
     void Keep(const std::string& name) const {

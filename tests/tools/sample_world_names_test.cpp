@@ -16,6 +16,8 @@
 #include "model/item.h"
 #include "resources/tw_framework.h"
 #include "script/dialogue_file.h"
+#include "support/table_cells.h"
+#include "support/temp_folder.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 
@@ -24,26 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kFiles = QUENDRITH_FILES_DIR;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The cells of a table line split at commas outside parentheses.
-std::vector<std::string> Cells(const std::string& line) {
-    std::vector<std::string> cells(1);
-    bool inside = false;
-    for (char c : line) {
-        if (c == '(') inside = true;
-        if (c == ')') inside = false;
-        if (c == ',' && !inside)
-            cells.emplace_back();
-        else if (c != '\r')
-            cells.back() += c;
-    }
-    return cells;
-}
 
 struct Sample {
     std::set<std::string> items;  // the item table's names
@@ -56,17 +38,17 @@ struct Sample {
     std::vector<std::string> zones;
 
     Sample() {
-        std::istringstream items_csv(ReadBytes(kFiles / "data" / "general_items.csv"));
+        std::istringstream items_csv(ReadFileBytes(kFiles / "data" / "general_items.csv"));
         for (std::string line; std::getline(items_csv, line);)
-            if (const auto c = Cells(line); c.size() > 2) items.insert(c[2]);
-        std::istringstream quest_txt(ReadBytes(kFiles / "data" / "quests.txt"));
+            if (const auto c = Table_Cells(line); c.size() > 2) items.insert(c[2]);
+        std::istringstream quest_txt(ReadFileBytes(kFiles / "data" / "quests.txt"));
         for (std::string line; std::getline(quest_txt, line);)
             if (line.starts_with("quest_num = ")) quests.insert(std::stoi(line.substr(12)));
-        std::istringstream entities(ReadBytes(kFiles / "data" / "entities.csv"));
+        std::istringstream entities(ReadFileBytes(kFiles / "data" / "entities.csv"));
         std::string line;
         std::getline(entities, line);  // the header
         while (std::getline(entities, line)) {
-            const auto c = Cells(line);
+            const auto c = Table_Cells(line);
             if (c.size() < 38) continue;
             Kind k{c[0], c[8], {}};
             for (size_t i = 33; i <= 37; ++i)
@@ -193,7 +175,7 @@ TEST(SampleWorldNames, DialoguesGateOnAndGiveOnlyItemsAndQuestsThatExist) {
     for (const auto& [id, kind] : s.kinds) {
         if (id < 100 || id == kGravenIdol || id == kLucky || kEruborTroops.count(id)) continue;
         SCOPED_TRACE(kind.name);
-        const std::string text = ReadBytes(kFiles / "data" / Dialogue_File_Name(kind.name));
+        const std::string text = ReadFileBytes(kFiles / "data" / Dialogue_File_Name(kind.name));
         ASSERT_FALSE(text.empty());
         ++dialogues;
         for (const TBranch& b : Dialogue_Branches(TextBlockToLines(text))) {

@@ -17,6 +17,8 @@
 #include "platform/pixmap.h"
 #include "platform/sound_decode.h"
 #include "resources/tw_framework.h"
+#include "support/table_cells.h"
+#include "support/temp_folder.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
@@ -27,11 +29,6 @@ namespace {
 
 const fs::path kFiles = QUENDRITH_FILES_DIR;
 const fs::path kSampleData = fs::path(QUENDRITH_SOURCE_DIR) / "sample" / "data";
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 uint32_t LE(const std::string& b, size_t at, int bytes) {
     uint32_t v = 0;
@@ -97,7 +94,7 @@ TEST(SampleWorld, FloorStripHoldsEveryFloorAsADiamond) {
 }
 
 TEST(SampleWorld, ClickIsA16BitMonoPcmWav) {
-    const std::string b = ReadBytes(kFiles / "sound" / "mouseclick.wav");
+    const std::string b = ReadFileBytes(kFiles / "sound" / "mouseclick.wav");
     ASSERT_GE(b.size(), 44u);
     EXPECT_EQ(b.substr(0, 4), "RIFF");
     EXPECT_EQ(LE(b, 4, 4), b.size() - 8);
@@ -127,13 +124,13 @@ TEST(SampleWorld, EffectSoundsOfABlowDecode) {
     for (const char* name : {"2_featsmash.wav", "2_arrow_deflect.wav", "2_weapon_glance.wav"}) {
         plat::Pcm pcm;
         std::string error;
-        EXPECT_TRUE(plat::DecodeWav(ReadBytes(kFiles / "sound" / name), pcm, error)) << name << ": " << error;
+        EXPECT_TRUE(plat::DecodeWav(ReadFileBytes(kFiles / "sound" / name), pcm, error)) << name << ": " << error;
         EXPECT_GT(pcm.Frames(), 0u) << name;
     }
 }
 
 TEST(SampleWorld, TitleMusicIsOggVorbis) {
-    const std::string b = ReadBytes(kFiles / "music" / "quendrith_title_bs.ogg");
+    const std::string b = ReadFileBytes(kFiles / "music" / "quendrith_title_bs.ogg");
     ASSERT_GE(b.size(), 64u);
     EXPECT_EQ(b.substr(0, 4), "OggS");
     EXPECT_EQ(b.substr(29, 6), "vorbis");  // the first packet of the first page
@@ -152,28 +149,19 @@ TEST(SampleWorld, DataIsACopyOfTheSampleData) {
     EXPECT_NE(std::find(sources.begin(), sources.end(), fs::path("general_items.csv")), sources.end());
     for (const fs::path& rel : sources) {
         ASSERT_TRUE(fs::is_regular_file(kFiles / "data" / rel)) << rel;
-        EXPECT_EQ(ReadBytes(kFiles / "data" / rel), ReadBytes(kSampleData / rel)) << rel;
+        EXPECT_EQ(ReadFileBytes(kFiles / "data" / rel), ReadFileBytes(kSampleData / rel)) << rel;
     }
 }
 
 // The master item table's lines: 20 or 21 cells split at commas outside parentheses, a category,
 // a name and a weight.
 TEST(SampleWorld, ItemTableLinesHaveTheTableShape) {
-    std::istringstream lines(ReadBytes(kSampleData / "general_items.csv"));
+    std::istringstream lines(ReadFileBytes(kSampleData / "general_items.csv"));
     std::string line;
     int count = 0;
     while (std::getline(lines, line)) {
         ++count;
-        std::vector<std::string> cells(1);
-        bool inside = false;
-        for (char c : line) {
-            if (c == '(') inside = true;
-            if (c == ')') inside = false;
-            if (c == ',' && !inside)
-                cells.emplace_back();
-            else if (c != '\r')
-                cells.back() += c;
-        }
+        const std::vector<std::string> cells = Table_Cells(line);
         SCOPED_TRACE(line);
         ASSERT_TRUE(cells.size() == 20 || cells.size() == 21) << cells.size();
         EXPECT_TRUE(cells[0].starts_with("IC_") || std::atoi(cells[0].c_str()) > 0);
@@ -362,7 +350,7 @@ TEST(SampleWorld, StartZoneHoldsTheItemContainers) {
 
     // Every name in them is an item of the table.
     std::set<std::string> table;
-    std::istringstream lines(ReadBytes(kSampleData / "general_items.csv"));
+    std::istringstream lines(ReadFileBytes(kSampleData / "general_items.csv"));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream cells(line);
         std::string cell;
@@ -468,14 +456,14 @@ TEST(SampleWorld, GeneratorIsRepeatableAndReportsFailure) {
         const auto made = FilesUnder(dir / "Files" / folder);
         EXPECT_EQ(made, FilesUnder(kFiles / folder)) << folder;
         for (const fs::path& rel : made)
-            EXPECT_EQ(ReadBytes(dir / "Files" / folder / rel), ReadBytes(kFiles / folder / rel)) << rel;
+            EXPECT_EQ(ReadFileBytes(dir / "Files" / folder / rel), ReadFileBytes(kFiles / folder / rel)) << rel;
     }
 
     // A plain file where the files folder should be.
     std::ofstream(dir / "blocker") << "x";
     const fs::path err = dir / "stderr.txt";
     EXPECT_EQ(RunCommand(Quote(tool) + " " + Quote(dir / "blocker") + " " + Quote(source) + " 2>" + Quote(err)), 1);
-    EXPECT_NE(ReadBytes(err).find("blocker"), std::string::npos) << ReadBytes(err);
+    EXPECT_NE(ReadFileBytes(err).find("blocker"), std::string::npos) << ReadFileBytes(err);
     fs::remove_all(dir);
 }
 

@@ -149,7 +149,7 @@ TEST_F(PlayerKeysTest, EscapeThatClosesTheStatisticsScreenOpensNoMenu) {
     Sys.Key_Gamestats = 'z';
     Sys.Quest[QUEST_STATS_INTRO_SHOWN] = 1;
     Sys.KeyPress = 'z';
-    plat::FeedKey(KEY_CODE_ESCAPE, true);
+    plat::FeedKey(plat::KEY_ESCAPE, true);
     Pass();
     EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_STATS), 0);
     EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 0);
@@ -289,7 +289,7 @@ TEST_F(PlayerKeysTest, EscapeClosesWhatIsOpenElseRequestsTheOptionsMenu) {
             }
         }
         plat::FeedText("k");
-        Sys.KeyPress = KEYPRESS_ESCAPE;
+        Sys.KeyPress = plat::KEY_ESCAPE;
         Pass(1);  // Escape works while incapacitated too
         SCOPED_TRACE(row.open.size());
         EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), row.requested ? 1 : 0);
@@ -308,9 +308,9 @@ TEST_F(PlayerKeysTest, EscapeClosesWhatIsOpenElseRequestsTheOptionsMenu) {
 TEST_F(PlayerKeysTest, RestoreKeysNeedLeftShiftAndLeftAltAndActOncePerPress) {
     Player->MAX_MP = 20;
     Player->Current_HP = 3;
-    plat::FeedKey(KEY_DELETE, true);
+    plat::FeedKey(plat::KEY_DELETE, true);
     plat::FeedKey(KEY_INSERT, true);
-    plat::FeedKey(KEY_LEFT_SHIFT, true);
+    plat::FeedKey(plat::KEY_LEFT_SHIFT, true);
     Pass();
     EXPECT_EQ(Player->Current_MP, 0);
     plat::FeedKey(KEY_LEFT_ALT, true);
@@ -323,11 +323,11 @@ TEST_F(PlayerKeysTest, RestoreKeysNeedLeftShiftAndLeftAltAndActOncePerPress) {
 // ---- Developer switch -----------------------------------------------------------------------
 
 TEST_F(PlayerKeysTest, BackspaceWithPageDownSwitchesDeveloperModeOncePerPress) {
-    plat::FeedKey(KEY_BACKSPACE, true);
+    plat::FeedKey(plat::KEY_BACKSPACE, true);
     Pass();
     EXPECT_EQ(Sys.DevMode, 0);
-    plat::FeedKey(KEY_PAGE_DOWN, true);
-    Sys.CntlKey = CNTL_F2;
+    plat::FeedKey(plat::KEY_PAGE_DOWN, true);
+    Sys.CntlKey = plat::KEY_F2;
     Pass(1);
     EXPECT_EQ(Sys.DevMode, 1);
     EXPECT_EQ(Sys.CntlKey, 0);

@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
         sample::MakeZones(files + "maps/");
         sample::MakeZoneAssets(files + "gfx/", files + "sound/");
         sample::MakeSaveDialogPictures(files + "gfx/");
-        sample::MakeSaveSounds(files + "sound/");
         sample::MakeTradeAssets(files + "gfx/", files + "sound/");
         sample::MakeTitlePictures(files + "gfx/");
         sample::MakeTitleSounds(files + "sound/");

@@ -12,7 +12,8 @@ namespace sample {
 std::string EncodeMusicOgg(const Samples& samples, const char* title);
 
 // gfx/, sound/ and music/: every picture, sound and piece of music of the character editor, the
-// rules screen and the prologue.
+// rules screen and the prologue; its scribbling sounds "sfx_scribble1.wav" and "sfx_scribble2.wav"
+// serve every name entry (the save dialog's too).
 void MakeNewGameAssets(const std::string& gfx_dir, const std::string& sound_dir, const std::string& music_dir);
 
 // data/: the premade player files "fighter", "rogue", "magickuser", "healer" and "ranger", written

@@ -23,7 +23,6 @@ namespace {
 constexpr int32_t kOldTobin = 105;
 constexpr int32_t kBandit = 52;
 constexpr int32_t kSkeleton = 6;
-constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
 constexpr int32_t kLeverObj = 60;
 constexpr int32_t kLeverUp = 5;         // a lever's State
 constexpr int32_t kStrongboxObj = 21;   // an iron-bound chest, closed
@@ -226,7 +225,7 @@ SampleZone With_Mine_Depths(SampleZone z) {
     gate.Obj_Decal = PORTCULLIS_A_DOWN;
     gate.Barrier = BARRIER_SOLID;
     const int32_t top = Cave_Top(z, 50);
-    TTInfo& lever = Object(z, 48, top + 2, kLeverObj, BARRIER_SOLID, kScriptedObject, "a rusted winch lever.");
+    TTInfo& lever = Object(z, 48, top + 2, kLeverObj, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, "a rusted winch lever.");
     lever.Script = "toggle_switch ; toggle_port " + std::to_string(ch.gate);
     lever.State = kLeverUp;
 

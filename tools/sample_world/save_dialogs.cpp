@@ -1,5 +1,6 @@
-// The save and load dialogs' pictures and the name entry's sounds, and the paper of the script's
-// text-entry window, which the same quill writes on.
+// The save and load dialogs' pictures and the paper of the script's text-entry window, which the
+// same quill writes on. The name entry's scribbling sounds are the character editor's
+// (newgame_assets.cpp).
 //
 // Sizes and the places the game reads from them:
 //   save_dialog.png, load_dialog.png 512 x 512: the slot list, 20 rows of 19 pixels from row 99
@@ -16,7 +17,6 @@
 #include "pictures.h"
 #include "sample_world.h"
 #include "save_dialogs.h"
-#include "synth.h"
 
 namespace sample {
 
@@ -110,15 +110,6 @@ void Input_Paper(const std::string& path) {
     SavePicture(pm, path);
 }
 
-// A quill's scratch on paper: a burst of bright filtered noise.
-Samples Scribble(double length, uint32_t seed) {
-    Samples s = Silence(length);
-    AddNoise(s, 0, length * 0.5, 0.7, {0.002, 40}, 0.15, seed);
-    AddNoise(s, length * 0.45, length * 0.55, 0.5, {0.002, 30}, 0.2, seed + 1);
-    Normalise(s, 0.4);
-    return s;
-}
-
 }  // namespace
 
 void MakeSaveDialogPictures(const std::string& gfx_dir) {
@@ -126,11 +117,6 @@ void MakeSaveDialogPictures(const std::string& gfx_dir) {
     Dialog(gfx_dir + "load_dialog.png", "LOAD GAME", 62);
     Quill(gfx_dir + "quill.png");
     Input_Paper(gfx_dir + "input_paper.png");
-}
-
-void MakeSaveSounds(const std::string& sound_dir) {
-    WriteWholeFile(sound_dir + "sfx_scribble1.wav", EncodeWav(Scribble(0.09, 71)));
-    WriteWholeFile(sound_dir + "sfx_scribble2.wav", EncodeWav(Scribble(0.11, 73)));
 }
 
 }  // namespace sample

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int32_t kWenna = 106;
 constexpr int32_t kSkeleton = 6;
-constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
 constexpr int32_t kGladeX = 41, kGladeY = 96;
 constexpr int32_t kLeverObj = 60;
 constexpr int32_t kLeverUp = 5;  // a lever's State
@@ -51,7 +50,7 @@ TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::stri
     TTile& c = z.Map.Tiles[size_t(t)];
     c.Obj = obj;
     c.Barrier = BARRIER_SOLID;
-    c.Tile_Code = kScriptedObject;
+    c.Tile_Code = TC_SCRIPTED_OBSTACLE;
     auto rec = std::make_shared<TTInfo>();
     rec->Tile = t;
     rec->Description = description;

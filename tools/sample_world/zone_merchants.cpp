@@ -19,7 +19,6 @@ namespace sample {
 
 namespace {
 
-constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
 constexpr int kCounterObj = 150;
 constexpr int kAnvilObj = 40;
 // Corwen's counter in the guild hall, by the door and clear of the strongbox's cell.
@@ -74,7 +73,7 @@ bool Cell_Free(const SampleZone& z, int32_t tile) {
 SampleZone With_Merchants(SampleZone z) {
     const int32_t counter = Shop_Counter(z);
     if (counter >= 0) {
-        z.Map.Tiles[size_t(counter)].Tile_Code = kScriptedObject;
+        z.Map.Tiles[size_t(counter)].Tile_Code = TC_SCRIPTED_OBSTACLE;
         Record(z, counter, "Hilde's counter.").Script = "init_trade (Hilde)";
     } else {
         std::cerr << "sample world: Rockhammer has no shop counter for Hilde\n";
@@ -83,7 +82,7 @@ SampleZone With_Merchants(SampleZone z) {
     if (anvil >= 0) {
         TTile& c = z.Map.Tiles[size_t(anvil)];
         c.Obj = kAnvilObj;
-        c.Tile_Code = kScriptedObject;
+        c.Tile_Code = TC_SCRIPTED_OBSTACLE;
         c.Barrier = BARRIER_SOLID;
         Record(z, anvil, "Brann's anvil.").Script = "init_trade (Brann)";
     }
@@ -118,7 +117,7 @@ SampleZone With_Quartermaster(SampleZone z) {
     if (!Free(z, counter)) throw SampleError(z.Name + ": the cell of Corwen's counter is taken");
     TTile& c = z.Map.Tiles[size_t(counter)];
     c.Obj = kCounterObj;
-    c.Tile_Code = kScriptedObject;
+    c.Tile_Code = TC_SCRIPTED_OBSTACLE;
     c.Barrier = BARRIER_SOLID;
     Record(z, counter, "Corwen's counter, the guild's quartermaster.").Script = "init_trade (Corwen)";
     return z;

@@ -1,6 +1,7 @@
 #include "zone_placing.h"
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace {
 
 // The path's floors (the dirt path and its two variants).
 constexpr int32_t kPathFirst = 25, kPathLast = 27;
+// Floors above this one are water; an object's cell on water (or on no floor) becomes grass.
+constexpr int32_t kLastLandFloor = 108;
+constexpr int32_t kGrassFloor = 1;
 
 double PX(int32_t t) { return 64.0 * (t % MAP_COLUMNS) + 32.0 * ((t / MAP_COLUMNS) & 1); }
 double PY(int32_t t) { return 16.0 * (t / MAP_COLUMNS); }
@@ -52,6 +56,23 @@ void Place_Nearest(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t f
     c.Y = best / MAP_COLUMNS;
     c.Facing = facing;
     zone.Creatures.push_back(c);
+}
+
+TTInfo& Place_Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,
+                     const std::string& description, const std::string& script) {
+    const int32_t t = y * MAP_COLUMNS + x;
+    TTile& c = zone.Map.Tiles[size_t(t)];
+    if (c.Base == 0 || c.Base > kLastLandFloor) c.Base = kGrassFloor;
+    c.Obj = obj;
+    c.Obj_Decal = 0;
+    c.Barrier = barrier;
+    c.Tile_Code = code;
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = t;
+    rec->Description = description;
+    rec->Script = script;
+    zone.Map.Ext_Tiles.push_back(rec);
+    return *rec;
 }
 
 }  // namespace sample

@@ -1,9 +1,11 @@
-// Placing the start zone's creatures of "weeping_mountain" on free cells chosen by distance: the
-// measures and the nearest-cell search that the calm start and the path's hunters share.
+// Placing things in the sample zones: the start zone's creatures of "weeping_mountain" on free
+// cells chosen by distance (the measures and the nearest-cell search that the calm start and the
+// path's hunters share), and objects with their extended records.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "zones.h"
 
@@ -30,5 +32,11 @@ bool Free_Out_Of_Sight(const SampleZone& zone, int32_t t);
 // std::runtime_error with `none` when no cell does.
 void Place_Nearest(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing,
                    const std::function<bool(const SampleZone&, int32_t)>& usable, const std::string& none);
+
+// Object `obj` on (x, y) with barrier `barrier`, tile code `code` and an extended record holding
+// the description and script; the cell's decal cleared, its floor kept unless it is water (or
+// nothing), which becomes grass. Returns the record for the caller to fill further.
+TTInfo& Place_Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,
+                     const std::string& description, const std::string& script = "");
 
 }  // namespace sample

@@ -8,16 +8,13 @@
 #include <string>
 
 #include "world/map_cells.h"
+#include "zone_placing.h"
 #include "zones.h"
 
 namespace sample {
 
 namespace {
 
-constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
-constexpr int32_t kBesideTrigger = 13;  // runs its script when the hero stands beside it
-constexpr int32_t kStandOnTrigger = 14;
-constexpr int32_t kDoorCode = 5;
 constexpr int32_t kDoorClosed = 256 + 12;  // the stone walls' door, closed; + 1 open
 constexpr int32_t kDoorOpen = 2;           // a door's State
 
@@ -28,30 +25,13 @@ std::string At(int32_t x, int32_t y) {
     return std::to_string(Tile(x, y));
 }
 
-// An object on (x, y) with its extended record; the floor kept unless it is water.
-TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,
-               const std::string& description, const std::string& script) {
-    TTile& c = z.Map.Tiles[size_t(Tile(x, y))];
-    if (c.Base == 0 || c.Base > 108) c.Base = 1;
-    c.Obj = obj;
-    c.Obj_Decal = 0;
-    c.Barrier = barrier;
-    c.Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = Tile(x, y);
-    rec->Description = description;
-    rec->Script = script;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
-}
-
 TTInfo& Used(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::string& description,
              const std::string& script) {
-    return Object(z, x, y, obj, BARRIER_SOLID, kScriptedObject, description, script);
+    return Place_Object(z, x, y, obj, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, description, script);
 }
 
 void Plate(SampleZone& z, int32_t x, int32_t y, const std::string& script) {
-    Object(z, x, y, 0, 0, kStandOnTrigger, "", script);
+    Place_Object(z, x, y, 0, 0, TC_FLOOR_TRIGGER, "", script);
 }
 
 }  // namespace
@@ -77,17 +57,17 @@ SampleZone With_Ruin_Trials(SampleZone z) {
     Used(z, 70, 66, 40, "a well of shadows.", "fade_out delay 60 fade_in msg (An hour slips by in the dark.)");
     Used(z, 66, 66, 168, "the ruin's old map.", "display ruin_map.png");
     // A doorway left open: stepping past it, the hero hears it shut.
-    Object(z, 66, 68, kDoorClosed + 1, 0, kDoorCode, "a ruined doorway.", "").State = kDoorOpen;
+    Place_Object(z, 66, 68, kDoorClosed + 1, 0, TC_DOOR, "a ruined doorway.", "").State = kDoorOpen;
     Plate(z, 66, 67, "close_door " + At(66, 68) + " msg (The door slams shut behind you.)");
     // Past the raised gate a worn plate drops it again, once.
     Plate(z, 70, 58, "close_port " + At(70, 60) + " destroy_script");
     // Rubble that clears away to bare floor.
-    Object(z, 70, 56, 33, 0, kScriptedObject, "a heap of rubble.",
-           "convert_obj " + At(70, 56) + " 0 convert_tile 0 0 msg (You clear the rubble away.)");
+    Place_Object(z, 70, 56, 33, 0, TC_SCRIPTED_OBSTACLE, "a heap of rubble.",
+                 "convert_obj " + At(70, 56) + " 0 convert_tile 0 0 msg (You clear the rubble away.)");
     // The secret areas: a hollow behind a cracked wall that a sharp eye spots, and the loose
     // flagstone that the trapdoor lever drops the hero onto.
-    Object(z, 74, 64, 54, BARRIER_SOLID, kBesideTrigger, "a cracked wall.",
-           "cond_spot msg (Behind a loose brick lies a hollow!) find_secret 2 destroy_script");
+    Place_Object(z, 74, 64, 54, BARRIER_SOLID, TC_PROXIMITY_TRIGGER, "a cracked wall.",
+                 "cond_spot msg (Behind a loose brick lies a hollow!) find_secret 2 destroy_script");
     Plate(z, 74, 68, "find_secret 1 destroy_script");
     Used(z, 68, 58, 60, "a trapdoor lever.", "move_player " + At(74, 68) + " areacheck");
     return z;

@@ -7,6 +7,7 @@
 
 #include "model/item.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 #include "zones.h"
 
 namespace sample {
@@ -14,49 +15,32 @@ namespace sample {
 namespace {
 
 constexpr int32_t kShardQuest = 6;
-constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
 
 int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
-
-// An object with its extended record on (x, y): the cell cleared of decals first, the floor kept
-// unless it is water.
-TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,
-               const std::string& description) {
-    TTile& c = z.Map.Tiles[size_t(Tile(x, y))];
-    if (c.Base == 0 || c.Base > 108) c.Base = 1;
-    c.Obj = obj;
-    c.Obj_Decal = 0;
-    c.Barrier = barrier;
-    c.Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = Tile(x, y);
-    rec->Description = description;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
-}
 
 }  // namespace
 
 SampleZone With_Script_Objects(SampleZone z) {
     const std::string quest = std::to_string(kShardQuest);
-    Object(z, 62, 106, 168, BARRIER_SOLID, kScriptedObject, "a quest board.").Script =
+    Place_Object(z, 62, 106, 168, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, "a quest board.").Script =
         "cond_quest " + quest +
         " 0 condition (*Wanted: the Shard of the Bell. |A grave robber hid it in the old grave by the "
-        "meadow. Will you take up the search?) (Yes) (No) quest " + quest + " 1";
-    Object(z, 64, 104, 72, BARRIER_SOLID, kScriptedObject, "an old grave.").Script =
+        "meadow. Will you take up the search?) (Yes) (No) quest " +
+        quest + " 1";
+    Place_Object(z, 64, 104, 72, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, "an old grave.").Script =
         "cond_quest " + quest + " 1 drop_ent 6 0 drop_item (Shard of the Bell) 100 destroy_script";
-    TTInfo& chest = Object(z, 63, 110, 19, BARRIER_SOLID, TC_CONTAINER, "a weathered chest.");
+    TTInfo& chest = Place_Object(z, 63, 110, 19, BARRIER_SOLID, TC_CONTAINER, "a weathered chest.");
     chest.State = 1;
     chest.HP = chest.MAX_HP = 20;
     chest.Script = "cond_quest " + quest + " 1 cond_item (Shard of the Bell) quest " + quest +
                    " 9 drop_gold 120 destroy_script";
-    Object(z, 65, 108, 65, BARRIER_SOLID, kScriptedObject, "a healer's shrine.").Script =
+    Place_Object(z, 65, 108, 65, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, "a healer's shrine.").Script =
         "cleric_heal (Spirit of the Shrine)";
     for (const int32_t x : {60, 61}) {
-        TTInfo& keg = Object(z, x, 104, 32, BARRIER_LOW, TC_KEG, "a keg of black powder.");
+        TTInfo& keg = Place_Object(z, x, 104, 32, BARRIER_LOW, TC_KEG, "a keg of black powder.");
         keg.HP = keg.MAX_HP = 5;
     }
-    Object(z, 58, 106, 40, BARRIER_SOLID, kScriptedObject, "a fuse box.").Script =
+    Place_Object(z, 58, 106, 40, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, "a fuse box.").Script =
         "drop_fusedkeg " + std::to_string(Tile(60, 106)) + " destroy_script";
     return z;
 }

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "world/map_cells.h"
+#include "zone_placing.h"
 #include "zones.h"
 
 namespace sample {
 
 namespace {
 
-constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
 constexpr int32_t kSkeleton = 6;        // creature id
 constexpr int32_t kLeverUp = 5;         // a lever's State
 constexpr int32_t kRuinFloor = 30;
@@ -22,21 +22,10 @@ int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
 
 TTile& Cell(SampleZone& z, int32_t x, int32_t y) { return z.Map.Tiles[size_t(Tile(x, y))]; }
 
-// A scripted object on (x, y) with its extended record; the floor kept unless it is water.
+// A scripted object on (x, y) with its extended record.
 TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, const std::string& description,
                const std::string& script) {
-    TTile& c = Cell(z, x, y);
-    if (c.Base == 0 || c.Base > 108) c.Base = 1;
-    c.Obj = obj;
-    c.Obj_Decal = 0;
-    c.Barrier = barrier;
-    c.Tile_Code = kScriptedObject;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = Tile(x, y);
-    rec->Description = description;
-    rec->Script = script;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Place_Object(z, x, y, obj, barrier, TC_SCRIPTED_OBSTACLE, description, script);
 }
 
 // A bare floor cell: nothing standing on it.

@@ -13,7 +13,6 @@ namespace sample {
 
 namespace {
 
-constexpr int32_t kScriptedObject = 6;  // tile code of an object that runs its script when used
 constexpr int kStoneObj = 56;           // a standing boulder
 
 struct TWaystone {
@@ -44,7 +43,7 @@ void Place(SampleZone& z, const TWaystone& w) {
             if (!Free(z, tile)) continue;
             TTile& c = z.Map.Tiles[size_t(tile)];
             c.Obj = kStoneObj;
-            c.Tile_Code = kScriptedObject;
+            c.Tile_Code = TC_SCRIPTED_OBSTACLE;
             c.Barrier = BARRIER_SOLID;
             auto rec = std::make_shared<TTInfo>();
             rec->Tile = tile;
