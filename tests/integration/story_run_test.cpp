@@ -4,7 +4,9 @@
 // ruin the lever, the dropped portcullis and the crushed skeleton's log line. The shots stay in the
 // test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder. Then the ruin's
 // trials: the old map shown over the view, the well of shadows half way into its fade, the sage's
-// statue and the secret area under the trapdoor lever.
+// statue and the secret area under the trapdoor lever. In the smugglers' cellars: the bed's night,
+// the hand-ins of the Grandfather Tree and the Kingspawn's head, the floor code, Lucky's dice answered
+// with Enter as a player would, and the fuse line's bursts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +38,8 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "script/conversation_window.h"
+#include "script/npc_interact.h"
 #include "script/parse_script.h"
 #include "script/portcullis.h"
 #include "script/quests.h"
@@ -45,7 +49,6 @@
 #include "support/sample_game.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
-#include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "ui/range_selector.h"
 #include "world/map_cells.h"
@@ -59,6 +62,20 @@ std::shared_ptr<TTInfo> Object(const std::string& description) {
     for (const auto& r : Ext_Tile_List)
         if (r->Description == description) return r;
     return nullptr;
+}
+
+// The mean brightness (red + green + blue) of a patch of the world view in a saved shot; -1 when
+// the shot cannot be read.
+int32_t View_Brightness(const fs::path& shot) {
+    const auto p = plat::LoadPixmapPNG(shot.string());
+    if (!p) return -1;
+    int64_t sum = 0, n = 0;
+    for (int y = 100; y < 200; ++y)
+        for (int x = 580; x < 680; ++x, ++n) {
+            const uint32_t c = p->ReadPixel(x, y);
+            sum += ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255);
+        }
+    return int32_t(sum / n);
 }
 
 class StoryRun : public SampleGame {
@@ -145,6 +162,11 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
     EXPECT_EQ(Sys.TGTurns, 1440);
     EXPECT_EQ(Sys.ScreenFade, 0.0f);
     Shot("bed_morning.png");
+    // Two thirds into the fade the view lies under the black veil; the morning is clear again.
+    const int32_t veiled = View_Brightness(work_.path() / "bed_black.png");
+    const int32_t morning = View_Brightness(work_.path() / "bed_morning.png");
+    EXPECT_GT(veiled, 0);
+    EXPECT_LT(veiled * 2, morning) << veiled << " " << morning;
 
     // Down the trapdoor by the yard.
     const auto trapdoor = Object("a trapdoor in the ground.");
@@ -177,26 +199,33 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
     Parse_Script("port_to " + std::to_string(12108), 0, 0, 1);
     Shot("floor_code.png");
 
-    // Dice with Lucky: the stake named and each box answered at once, then Lucky angered or gone.
+    // Dice with Lucky: the stake named on the slider, then each of his boxes closed with Enter as a
+    // player would; Lucky angered or gone at the end.
     const auto table = Object("Lucky's dice table.");
     ASSERT_TRUE(table);
     ASSERT_TRUE(Stand_In_Reach(table->Tile, 64));
     Set_Range_Selector_Answer([](const std::string&, int32_t max, int32_t, int32_t) { return max / 5; });
-    std::vector<std::string> boxes;
-    Set_MSGBox_Answer([&](const std::string& text, const std::string&, const std::string&) {
-        boxes.push_back(text);
-        return 1;
-    });
+    TFrameScript enter{{2, "shot dice_come_out.png"}};
+    for (int32_t frame = 3; frame < 400; frame += 3) enter.push_back({frame, "type \\n"});
+    Script(enter, work_.path());
     const int32_t gold = PInv->Gold;
+    Message_List.Clear();
     Parse_Script("", table->Tile, 0, 1);
-    Set_MSGBox_Answer(nullptr);
+    End_Script();
     Set_Range_Selector_Answer(nullptr);
-    ASSERT_GE(boxes.size(), 3u);
-    EXPECT_EQ(boxes.front().rfind("Lucky: \"Okay, I'll match that.", 0), 0u);
+    Keep("dice_come_out.png");
     const bool won = PInv->Gold == gold + 100;
     EXPECT_TRUE(won || PInv->Gold == gold - 100) << PInv->Gold;
-    EXPECT_EQ(boxes.back().rfind(won ? "Lucky appears very upset." : "Lucky appears jubilant.", 0), 0u);
     EXPECT_TRUE(Log_Has_Line("Rolling...."));
+    std::shared_ptr<TEntity> lucky;
+    for (const auto& e : Entity_List)
+        if (e->ID == 136) lucky = e;
+    if (won) {
+        ASSERT_TRUE(lucky);
+        EXPECT_EQ(lucky->Alignment, 2);
+    } else {
+        EXPECT_FALSE(lucky);
+    }
     Shot("dice_after.png");
 
     // The fuse line: after a pause its charges go off one by one, and each bloated spider on it
@@ -230,6 +259,67 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
     EXPECT_TRUE(CheckBit(Map_Tile[9143].Flag, TFLAG_PARTICLES));
     EXPECT_GT(Player->Current_HP, 0);
     Shot("fuse_after.png");
+}
+
+// The Kingspawn's head: the bounty notice in the cellars, Karamiklan's task, the great spider
+// killed and its head carried back; his hand-in closes the bounty and the task and opens the next.
+TEST_F(StoryRun, KingspawnHeadHandIn) {
+    const auto trapdoor = Object("a trapdoor in the ground.");
+    ASSERT_TRUE(trapdoor);
+    Parse_Script("", trapdoor->Tile, 0, 1);
+    ASSERT_EQ(Map_Filename, "smugglers_cellars");
+    const auto notice = Object("a bounty notice nailed to a post.");
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(Stand_In_Reach(notice->Tile, 64));
+    Parse_Script("", notice->Tile, 0, 1);
+    EXPECT_EQ(Sys.Quest[21], 1);
+
+    // Karamiklan's rows picked by their words, as the player reads them.
+    std::vector<std::string> wanted;
+    Set_Conversation_Chooser([&wanted](const TConversationView& v) {
+        for (int32_t row = 1; row <= v.step->Response_Count; ++row)
+            if (!wanted.empty() && v.step->Dialogue_Text[size_t(row)] == wanted.front()) {
+                wanted.erase(wanted.begin());
+                return row;
+            }
+        return 0;
+    });
+    const auto talk = [&wanted](std::vector<std::string> rows) {
+        wanted = std::move(rows);
+        for (const auto& e : Entity_List)
+            if (e->ID == 138) NPC_INTERACT(e);
+        EXPECT_TRUE(wanted.empty()) << wanted.front();
+    };
+    talk({"Have you work for a sword?"});
+    EXPECT_EQ(Sys.Quest[13], 1);
+
+    // The Kingspawn in the north-east hall; its head lies where it falls.
+    std::shared_ptr<TEntity> kingspawn;
+    for (const auto& e : Entity_List)
+        if (e->ID == 9 && e->Tile == 5086) kingspawn = e;
+    ASSERT_TRUE(kingspawn);
+    ASSERT_TRUE(Stand_In_Reach(kingspawn->Tile, 64));
+    Shot("kingspawn.png");
+    Death(*kingspawn);
+    const auto head = std::find_if(Ext_Tile_List.begin(), Ext_Tile_List.end(), [](const auto& r) {
+        return r->Description == "a dropped item." && r->Item[0] && r->Item[0]->Description == "Akadai Kingspawn Head";
+    });
+    ASSERT_NE(head, Ext_Tile_List.end());
+    Parse_Script("give_item (Akadai Kingspawn Head)", 0, 0, 1);
+    ASSERT_GT(PInv->Locate_Item("Akadai Kingspawn Head"), 0);
+
+    // The hand-in.
+    const int32_t gold = PInv->Gold;
+    Message_List.Clear();
+    talk({"Here is the Kingspawn's head."});
+    Set_Conversation_Chooser(nullptr);
+    EXPECT_EQ(Sys.Quest[13], 9);
+    EXPECT_EQ(Sys.Quest[20], 1);
+    EXPECT_EQ(Sys.Quest[21], 9);
+    EXPECT_EQ(Sys.Quest[22], 1);
+    EXPECT_EQ(PInv->Locate_Item("Akadai Kingspawn Head"), 0);
+    EXPECT_EQ(PInv->Gold, gold + 250);
+    Shot("kingspawn_handed_in.png");
 }
 
 TEST_F(StoryRun, RuinTrials) {

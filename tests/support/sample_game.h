@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -118,13 +119,17 @@ protected:
         if (keep && *keep && fs::exists(work_.path() / name))
             fs::copy_file(work_.path() / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
     }
-    // One close of the game frame, its shot saved and kept, then presented.
+    // One frame of the game as the player sees it: closed, finished by the game's flip (the screen
+    // effects over it, the pointer on top) and taken as it is presented; saved and kept. Leaves no
+    // present watch behind.
     void Shot(const std::string& name) {
         Close_Frame(0);
-        auto pixmap = plat::GrabPixmap(0, 0, 1024, 768);
+        std::shared_ptr<plat::Pixmap> pixmap;
+        plat::SetPresentWatch([&pixmap] { pixmap = plat::GrabPixmap(0, 0, 1024, 768); }, {});
+        Sys.Xflip();
+        plat::SetPresentWatch({}, {});
         ASSERT_TRUE(pixmap);
         ASSERT_TRUE(plat::SavePixmapPNG(*pixmap, (work_.path() / name).string()));
-        plat::Flip(false);
         Keep(name);
     }
 

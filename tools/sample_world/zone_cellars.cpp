@@ -4,8 +4,9 @@
 // stone parts, a viewing glass, a giant clam holding the Crux of Terra, a gem with guardians, a
 // channel of lava and its valve, a blasting plunger wired to a fan of charges, a floor whose stones
 // sink into the digits of the strongbox's combination, Karamiklan the fence with his greeting,
-// Lucky and his dice table, bloated spiders on a fuse line, the withered Grandfather Tree, and
-// the rift stone to the battlefield of the two kings.
+// Lucky and his dice table, bloated spiders on a fuse line, the withered Grandfather Tree, in the
+// north-east hall the Akadai Kingspawn, whose head Karamiklan pays for, with the bounty notice,
+// and the rift stone to the battlefield of the two kings.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,10 +26,11 @@ constexpr int32_t kCellarLight = 0x5A5650;  // a dim lamplight
 
 constexpr int32_t kLever = 176, kSteps = 174, kStandingStone = 173, kViewingGlass = 144, kClosedClam = 139,
                   kCrystal = 99, kMachine = 143, kStrongbox = 21, kRoundTable = 154, kStump = 95, kFirstRoot = 251;
-constexpr int32_t kRuneTablet = 61;
+constexpr int32_t kRuneTablet = 61, kNoticePost = 168;
 
-// Creatures: Lucky (136) and Karamiklan (138) talk; the bloated spiders burst when they die.
-constexpr int32_t kLucky = 136, kKaramiklan = 138, kBloatedSpider = 13;
+// Creatures: Lucky (136) and Karamiklan (138) talk; the bloated spiders burst when they die; the
+// Akadai Kingspawn is a giant spider that leaves its head behind.
+constexpr int32_t kLucky = 136, kKaramiklan = 138, kBloatedSpider = 13, kGiantSpider = 9;
 
 int32_t Tile(int32_t x, int32_t y) {
     return y * MAP_COLUMNS + x;
@@ -147,6 +149,12 @@ void Stage_People(SampleZone& z) {
     Scripted(z, 30, 60, kStump, "the withered Grandfather Tree.",
              "cond_item (Waterskin) ; cond_quest 164 0 ; quest 164 1 ; msg (You pour water over the withered "
              "roots.) ; special_event 7");
+    // The Akadai Kingspawn in the north-east hall and the smugglers' bounty on it; Karamiklan takes
+    // its head (his dialogue's hand-in).
+    Creature(z, kGiantSpider, 86, 50, 5, "drop_item (Akadai Kingspawn Head)");
+    Scripted(z, 80, 56, kNoticePost, "a bounty notice nailed to a post.",
+             "cond_quest 21 0 ; quest 21 1 ; msg (BOUNTY: a purse of gold for the head of the Akadai Kingspawn. "
+             "Bring it to Karamiklan.)");
 }
 
 }  // namespace
