@@ -76,9 +76,8 @@ constexpr int32_t SCONCE_LIT_LEFT = 4;
 // Object codes of the zone's special images SpGFX[1] to SpGFX[4].
 constexpr int32_t SPECIAL_IMAGE_FIRST = 1000;
 constexpr int32_t SPECIAL_IMAGE_LAST = 1003;
-// Creatures: the neutral alignment, and the blood type of the glowing ones drawn additively.
+// Creatures: the neutral alignment.
 constexpr int32_t ALIGN_NEUTRAL = 1;
-constexpr int32_t BLOOD_GLOWING = 4;
 // The reticle's cells and the entanglement picture of FX_Bitmap.
 constexpr int32_t RETICLE_CELLS = 10;
 constexpr size_t FX_BITMAP_ENTANGLE = 11;
@@ -394,7 +393,8 @@ void Creature_Step(TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t y
         }
         ++f.pick_count;
     }
-    const bool light = e->BloodType == BLOOD_GLOWING;
+    // Ethereal beings glow: drawn additively in white, whatever the cell's light.
+    const bool light = e->BloodType == BLOOD_ETHEREAL;
     if (light) {
         plat::SetBlend(plat::LIGHTBLEND);
         plat::SetColor(255, 255, 255);

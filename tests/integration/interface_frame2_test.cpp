@@ -1,7 +1,7 @@
 // What a player reads on screen in play, on the sample world in the test's own process: the Tab
 // overlay over a fight, the statistics window, the tooltips of a magic, a broken, a too-skilled
-// and an unidentified item. The frames are the
-// game's own (Close_Frame); the shots stay in the test's folder, copied for a reviewer when
+// and an unidentified item, and the loading bar over the yard as the village loads. The frames are
+// the game's own (Close_Frame and the zone load's); the shots stay in the test's folder, copied for a reviewer when
 // QUENDRITH_KEEP_SHOTS names a folder.
 #include <gtest/gtest.h>
 
@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/system.h"
 #include "creatures/generation.h"
 #include "game/frame_close.h"
 #include "game/stats_window_open.h"
+#include "game/zone_loading.h"
 #include "items/item_tooltip.h"
 #include "model/entity.h"
 #include "model/item.h"
@@ -25,6 +27,7 @@
 #include "support/yard_scene.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
+#include "ui/wait_bar.h"
 #include "world/geometry.h"
 
 namespace {
@@ -138,6 +141,33 @@ TEST_F(InterfaceFrame2, TooltipsOfFourItems) {
     Pixel(Pointer->X + 12, Pointer->Y + 16, r, g, b);
     EXPECT_LT(r, 80);
     EXPECT_GT(b, r);
+}
+
+TEST_F(InterfaceFrame2, LoadingBarDuringAZoneLoad) {
+    // The yard as the player last saw it, then the village loaded over it: each frame the load
+    // presents is kept as it was built.
+    Close_Frame(0);
+    plat::Flip(false);
+    std::vector<std::shared_ptr<plat::Pixmap>> frames;
+    plat::SetPresentWatch([&frames] { frames.push_back(plat::GrabPixmap(0, 0, 1024, 768)); }, {});
+    std::string failure;
+    Load_Zone("5050", 0, ZONE_TRAVEL, &failure);
+    plat::SetPresentWatch({}, {});
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_EQ(Map_Filename, "5050");
+    EXPECT_EQ(Sys.barpos, 0);
+    ASSERT_GE(frames.size(), size_t(WAIT_BAR_STEPS));
+    // The bar half way: four sevenths red, the rest dark, in its orange outline at the top left.
+    last_ = frames[4];
+    ASSERT_TRUE(plat::SavePixmapPNG(*last_, (work_.path() / "loading_bar.png").string()));
+    Keep("loading_bar.png");
+    int r = 0, g = 0, b = 0;
+    Pixel(100, 15, r, g, b);
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{180, 0, 0}));
+    Pixel(250, 15, r, g, b);
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{30, 0, 0}));
+    Pixel(10, 10, r, g, b);
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{255, 128, 0}));
 }
 
 }  // namespace

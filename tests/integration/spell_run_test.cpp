@@ -156,9 +156,14 @@ TEST_F(SpellRun, OneSpellOfEachFamilyAndAPortalHome) {
 }
 
 TEST_F(SpellRun, AShadesCryStunsTheHeroUntilItWearsOff) {
-    Cast("Guiding Light", 3);                 // the night is dark: a light to see the shade by
+    Cast("Guiding Light", 3);  // the night is dark: a light to see the shade by
+    // The creatures' turn the cast began runs first: a shade set down before it would wander off
+    // into the trees behind it, out of sight.
+    for (int k = 0; k < 10 && Sys.STAGE != 1; ++k) Main_Loop_Pass();
+    ASSERT_EQ(Sys.STAGE, 1);
     const auto shade = Beside(kShade, true);  // on the open grass, clear of the trees
     ASSERT_TRUE(shade);
+    const int32_t placed = shade->Tile;
     shade->Target_Entity = Player;
     shade->Target_Range = 0;
     Message_List.Clear();
@@ -168,6 +173,7 @@ TEST_F(SpellRun, AShadesCryStunsTheHeroUntilItWearsOff) {
     EXPECT_TRUE(Log_Has_Line("You are stunned and cannot perform any actions. Press [SPACE] to pass this round."))
         << Log_Text();
     Log_Shot("spell_shade_stun.png");
+    EXPECT_EQ(shade->Tile, placed);  // where the shot shows it, glowing
     while (Player->Effect[EFFECT_STUNNED] > 0) EndOfTurn(1);
     Passes(10);
     Shot("spell_shade_stun_over.png");

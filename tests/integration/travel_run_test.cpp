@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/config_file.h"
 #include "core/message_log.h"
@@ -29,6 +30,7 @@
 #include "script/parse_script.h"
 #include "script/quest_journal.h"
 #include "support/sample_game.h"
+#include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 
@@ -183,6 +185,38 @@ TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
     End_Script();
     Keep("travel_tip.png");
     EXPECT_EQ(Sys.TipCount, 1);
+}
+
+// Over the coast's south edge lies the Frostmoor, snowbound, whose folk show the creature rules
+// no other zone shows; a shot of each pair of them down the road, and of the basilisk past its sign.
+TEST_F(TravelRun, TheCoastsSouthEdgeLeadsToTheFrostmoor) {
+    Travel_To("4950");
+    Parse_Script("port_to " + std::to_string(198 * MAP_COLUMNS + 50), 0, 0, 1);
+    AutoLoad_Map(3);
+    ASSERT_EQ(Map_Filename, "4951");
+    EXPECT_EQ(Player->Tile % MAP_COLUMNS, 50);
+    EXPECT_LT(Player->Tile / MAP_COLUMNS, 6);
+    EXPECT_EQ(CheckBit(Map_Flags, 3), 1);  // outdoors
+    EXPECT_EQ(CheckBit(Map_Flags, 7), 1);  // snow weather
+    struct Sight {
+        int32_t row;
+        const char* shot;
+        std::vector<int32_t> kinds;
+    };
+    const Sight sights[] = {{42, "frostmoor_casters.png", {21, 22}},
+                            {85, "frostmoor_raiders.png", {23}},
+                            {124, "frostmoor_hag_shrieker.png", {24, 25}},
+                            {150, "frostmoor_troll.png", {26}},
+                            {184, "frostmoor_basilisk.png", {29}}};
+    for (const Sight& s : sights) {
+        ASSERT_TRUE(Stand_In_Reach(s.row * MAP_COLUMNS + 50, 300.0)) << s.shot;
+        for (const int32_t kind : s.kinds) {
+            bool near = false;
+            for (const auto& e : Entity_List) near = near || (e->ID == kind && Distance(e->Tile, Player->Tile) < 500);
+            EXPECT_TRUE(near) << kind;
+        }
+        Shot(s.shot);
+    }
 }
 
 }  // namespace

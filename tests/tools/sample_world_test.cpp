@@ -228,9 +228,9 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
         // Creatures stand inside the border the loader accepts, on free cells, with ids of the
         // creature table.
         for (const TZone_Creature& c : z.creatures) {
-            EXPECT_TRUE((c.ID >= 3 && c.ID <= 11 && c.ID != 4 && c.ID != 5 && c.ID != 8) || c.ID == 13 || c.ID == 19 ||
-                        c.ID == 20 || c.ID == 136 || c.ID == 138 || (c.ID >= 50 && c.ID <= 55) ||
-                        (c.ID >= 100 && c.ID <= 106))
+            EXPECT_TRUE((c.ID >= 3 && c.ID <= 11 && c.ID != 4 && c.ID != 5 && c.ID != 8) || c.ID == 13 ||
+                        (c.ID >= 19 && c.ID <= 26) || c.ID == 29 || c.ID == 136 || c.ID == 138 ||
+                        (c.ID >= 50 && c.ID <= 55) || (c.ID >= 100 && c.ID <= 106))
                 << c.ID;
             EXPECT_TRUE(c.X >= 1 && c.X <= 98 && c.Y >= 1 && c.Y <= 198) << c.X << "," << c.Y;
             EXPECT_TRUE(c.Facing >= 1 && c.Facing <= 8);
@@ -643,6 +643,38 @@ TEST(SampleWorld, RockhammersPeopleSpeakAndHildeKeepsHerCounter) {
     ASSERT_GE(hilde, 0);
     ASSERT_GE(counter, 0);
     EXPECT_LE(Distance(hilde, counter), 100.0);
+}
+
+// The Frostmoor ("4951"), south of the coast, is outdoors with snow weather and fog, and its folk
+// are the creature table's kinds that show what no other zone shows: a fireball caster, a bone
+// caller (casts and summons), spear throwers, a freezing bolt, a screech, a regenerating troll and
+// a petrifying gaze; all of one kin, so that they never fight each other.
+TEST(SampleWorld, TheFrostmoorShowsTheCreatureRulesNoOtherZoneShows) {
+    const ReadZone z = LoadSampleZone("4951");
+    const int32_t flags = z.map.Header.Map_Flags;
+    for (const int bit : {1, 2, 3, 5, 7}) EXPECT_EQ(CheckBit(flags, bit), 1) << bit;
+    // id: the attack, the projectile and the ability its row must give.
+    const std::map<int32_t, std::vector<std::string>> rules = {
+        {21, {"ACTION_CAST", "0", "8"}},    {22, {"ACTION_CAST", "0", "29"}},  {23, {"ACTION_RANGED", "8", "0"}},
+        {24, {"ACTION_MELEE", "15", "23"}}, {25, {"ACTION_MELEE", "0", "26"}}, {26, {"ACTION_MELEE", "0", "9"}},
+        {29, {"ACTION_MELEE", "0", "28"}}};
+    std::istringstream table(ReadBytes(kFiles / "data" / "entities.csv"));
+    std::set<std::string> species;
+    std::map<int32_t, std::vector<std::string>> rows;
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> f;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) f.push_back(cell);
+        if (f.size() < 39 || !rules.count(std::atoi(f[1].c_str()))) continue;
+        rows[std::atoi(f[1].c_str())] = {f[24], f[23], f[26]};
+        species.insert(f[2]);
+        EXPECT_TRUE(fs::exists(kFiles / "gfx" / (f[8] + ".png"))) << f[8];
+    }
+    EXPECT_EQ(rows, rules);
+    EXPECT_EQ(species.size(), 1u);
+    std::set<int32_t> placed;
+    for (const TZone_Creature& c : z.creatures) placed.insert(c.ID);
+    for (const auto& [id, rule] : rules) EXPECT_EQ(placed.count(id), 1u) << id;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(SampleZones, EveryZoneLoadsWithEveryFileItNames) {
-    for (const char* name : {"weeping_mountain", "5050", "5049", "4950", "old_mine", "4949"}) {
+    for (const char* name : {"weeping_mountain", "5050", "5049", "4950", "old_mine", "4949", "4951"}) {
         SCOPED_TRACE(name);
         Message_List.Clear();
         Load_Zone(name, 0, ZONE_IN_PLACE);

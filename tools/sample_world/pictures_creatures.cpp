@@ -718,6 +718,41 @@ void MakeCreaturePictures(const std::string& gfx_dir) {
     PersonSheet(gfx_dir + "ent_idol.png", idol);
 
     MakeBattleSheets(gfx_dir);
+
+    // The Frostmoor's folk. The ember magus in scarlet with a flame in his hands.
+    Person magus{{206, 160, 126}, {40, 30, 26},   {170, 30, 30},      {110, 24, 24},
+                 {50, 30, 26},    {250, 200, 60}, Person::kPointedHat};
+    magus.robe = true, magus.caster = true, magus.held = Person::kStaff, magus.magic = {255, 120, 30};
+    PersonSheet(gfx_dir + "ent_magus.png", magus);
+    // The bone caller: a skull under a black hood, a sickly green light.
+    Person caller{{200, 196, 176}, {}, {36, 34, 40}, {30, 28, 34}, {24, 22, 26}, {140, 200, 90}, Person::kHood};
+    caller.robe = true, caller.caster = true, caller.bones = true, caller.magic = {150, 255, 120};
+    PersonSheet(gfx_dir + "ent_bonecaller.png", caller);
+    // The moor raider in furs, a spear to throw.
+    Person raider{{196, 150, 116}, {150, 110, 60},  {140, 120, 96}, {96, 84, 70},
+                  {60, 46, 34},    {220, 220, 220}, Person::kCap};
+    raider.held = Person::kStaff;
+    PersonSheet(gfx_dir + "ent_raider.png", raider);
+    // The rime hag: frost-white hair and an icy robe.
+    Person hag{{170, 200, 220}, {240, 248, 255}, {90, 150, 200},   {70, 120, 170},
+               {50, 80, 120},   {220, 240, 255}, Person::kLongHair};
+    hag.robe = true, hag.caster = true, hag.held = Person::kStaff, hag.magic = {200, 240, 255};
+    PersonSheet(gfx_dir + "ent_rimehag.png", hag);
+    // The moor shrieker: a grey, wild-haired crone in rags.
+    Person shrieker{{160, 150, 140}, {90, 86, 84},  {80, 76, 70},     {66, 62, 58},
+                    {40, 36, 34},    {120, 30, 30}, Person::kLongHair};
+    shrieker.robe = true;
+    PersonSheet(gfx_dir + "ent_shrieker.png", shrieker);
+    // The frost troll: a hulk of blue-grey hide with a club.
+    Person troll{{120, 150, 160}, {70, 90, 100}, {96, 110, 100}, {80, 96, 90},
+                 {60, 70, 66},    {60, 70, 66},  Person::kBare};
+    troll.held = Person::kClub;
+    PersonSheet(gfx_dir + "ent_troll.png", troll);
+    // The basilisk: a long, low lizard of mottled green with a pale belly.
+    Beast basilisk{{70, 120, 60}, {200, 200, 140}, {56, 96, 48}, {220, 60, 40}};
+    basilisk.half = 14, basilisk.height = 7, basilisk.thick = 9, basilisk.leg = 3, basilisk.head = 4.5,
+    basilisk.neck = 3, basilisk.snout = 7, basilisk.tail = 16, basilisk.stride = 4;
+    BeastSheet(gfx_dir + "ent_basilisk.png", basilisk, 64, 64);
 }
 
 }  // namespace sample

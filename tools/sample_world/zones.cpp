@@ -707,6 +707,49 @@ SampleZone Battlefield(int32_t rift_back) {
     return z.Done();
 }
 
+// ---- 4951: the Frostmoor ----------------------------------------------------------------------
+// A snowbound moor south of the coast, reached over the coast's south edge: snow weather and fog,
+// and its folk, hostile all and of one kin (they never turn on each other), each showing a rule of
+// the creatures that no other zone shows: a fireball caster, a bone caller who casts and raises
+// skeletons, spear throwers, a rime hag's freezing bolt, a shrieker's screech, a troll that
+// regenerates, and, past a warning sign at the moor's far end, a basilisk whose gaze petrifies.
+constexpr int32_t kEmberMagus = 21, kBoneCaller = 22, kMoorRaider = 23, kRimeHag = 24, kShrieker = 25, kFrostTroll = 26,
+                  kBasilisk = 29;
+
+SampleZone Frostmoor() {
+    Builder z("4951");
+    Outdoors(z, "The Frostmoor", Builder::T(50, 8), kMoorRaider, kFrostTroll);
+    // Snow weather and a fog over the moor, no fireflies in the cold.
+    z.Header().Map_Flags = (z.Header().Map_Flags & ~(1 << 4)) | (1 << 5) | (1 << 7);
+    z.Script("msg (A bitter wind sweeps the snow across the Frostmoor.)", "");
+    z.ForEach([&](int32_t x, int32_t y, TTile& c) {
+        if (Builder::PX(x, y) < 700)
+            c.Base = 0;  // the cliffs above the sea, as on the coast
+        else
+            c.Base = OneOf(kSnow, x, y);
+    });
+    z.Road(Builder::PX(50, 0), 0, Builder::PX(50, 0), Builder::PY(170), 40, kDirtPath, 3);
+    z.Pond(Builder::PX(30, 90), Builder::PY(90), 240);
+    // A few wind-bent trees: the moor is open ground.
+    z.Scatter([&](int32_t x, int32_t y) { return x > 12 && x < 98 && y > 14 && y < 196; }, 45, 30);
+    // No flowers in the snow.
+    z.ForEach([](int32_t, int32_t, TTile& c) {
+        if (c.Base >= kSnow[0] && c.Base <= kSnow[3]) c.Base_Decal = 0;
+    });
+    z.Sign(53, 12, "The Frostmoor. Its folk want no travellers here.");
+    z.Sign(53, 168, "Turn back! The basilisk's eyes turn flesh to stone.");
+    // In pairs down the road, each pair out of sight of the next.
+    z.Creature(kEmberMagus, 47, 40, 3);
+    z.Creature(kBoneCaller, 53, 44, 5);
+    z.Creature(kMoorRaider, 47, 84, 3);
+    z.Creature(kMoorRaider, 53, 86, 7);
+    z.Creature(kRimeHag, 47, 122, 3);
+    z.Creature(kShrieker, 53, 126, 6);
+    z.Creature(kFrostTroll, 52, 150, 1);
+    z.Creature(kBasilisk, 50, 188, 3);
+    return z.Done();
+}
+
 void WriteZone(const SampleZone& zone, const std::string& maps_dir) {
     const std::string map_path = maps_dir + zone.Name + ".map";
     const std::string ent_path = maps_dir + zone.Name + ".ent";
@@ -736,6 +779,7 @@ std::vector<SampleZone> BuildZones() {
     zones.push_back(With_Keyword_Glade(Elderoak()));
     zones.push_back(SmugglersCellars(Builder::T(kTrapdoorX, kTrapdoorY + 2)));
     zones.push_back(Battlefield(kCellarRiftBack));
+    zones.push_back(Frostmoor());
     return With_Waystones(zones);
 }
 
