@@ -658,13 +658,11 @@ TEST(SampleWorld, TheFrostmoorShowsTheCreatureRulesNoOtherZoneShows) {
         {21, {"ACTION_CAST", "0", "8"}},    {22, {"ACTION_CAST", "0", "29"}},  {23, {"ACTION_RANGED", "8", "0"}},
         {24, {"ACTION_MELEE", "15", "23"}}, {25, {"ACTION_MELEE", "0", "26"}}, {26, {"ACTION_MELEE", "0", "9"}},
         {29, {"ACTION_MELEE", "0", "28"}}};
-    std::istringstream table(ReadBytes(kFiles / "data" / "entities.csv"));
+    std::istringstream table(ReadFileBytes(kFiles / "data" / "entities.csv"));
     std::set<std::string> species;
     std::map<int32_t, std::vector<std::string>> rows;
     for (std::string line; std::getline(table, line);) {
-        std::vector<std::string> f;
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');) f.push_back(cell);
+        const std::vector<std::string> f = Table_Cells(line);
         if (f.size() < 39 || !rules.count(std::atoi(f[1].c_str()))) continue;
         rows[std::atoi(f[1].c_str())] = {f[24], f[23], f[26]};
         species.insert(f[2]);
