@@ -522,8 +522,10 @@ TEST_F(GenerationTest, EverySampleKindGenerates) {
         EXPECT_TRUE(e->SND_IDLE.empty() || e->SND_IDLE.find('.') == std::string::npos);
     }
     // The thirteen kinds, the summoned Risen Skeleton, seven townsfolk who talk, the cellars' three
-    // (Lucky, Karamiklan and the bloated spider) and the graves' three (wight, shade and idol).
-    EXPECT_EQ(kinds, 27);
+    // (Lucky, Karamiklan and the bloated spider), the graves' three (wight, shade and idol), the
+    // final battle's ten (five troops and an eye on each side, skeletons shared) and the
+    // Frostmoor's seven.
+    EXPECT_EQ(kinds, 44);
 }
 
 }  // namespace

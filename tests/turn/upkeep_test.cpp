@@ -25,6 +25,7 @@
 #include "support/temp_folder.h"
 #include "turn/stage.h"
 #include "turn_fixture.h"
+#include "ui/message_box.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
@@ -318,8 +319,7 @@ TEST_F(UpkeepTest, PoisonStrikesEveryEighthTurn) {
     EXPECT_EQ(hp[8], 92);   // turn 16
     EXPECT_EQ(hp[16], 88);  // turn 24
     EXPECT_EQ(P().Effect[EFFECT_POISONED], 0);
-    EXPECT_TRUE(
-        Log_Has_Line("Your body has successfully neutralized the poisons in your bloodstream."));
+    EXPECT_TRUE(Log_Has_Line("Your body has successfully neutralized the poisons in your bloodstream."));
 }
 
 // Every other effect counts down each turn and ends through its own ending.
@@ -412,8 +412,8 @@ TEST_F(UpkeepTest, WeatherBlowsTheTorchOut) {
         int32_t type, base, odds;  // odds 0: no draw
     };
     const Case cases[] = {
-        {WEATHER_RAIN, 10, 50}, {WEATHER_THUNDERSTORM, 10, 20}, {WEATHER_SNOW, 73, 70},
-        {WEATHER_WINTER_STORM, 15, 30}, {WEATHER_RAIN, 16, 0}, {WEATHER_RAIN, 72, 0},
+        {WEATHER_RAIN, 10, 50},         {WEATHER_THUNDERSTORM, 10, 20}, {WEATHER_SNOW, 73, 70},
+        {WEATHER_WINTER_STORM, 15, 30}, {WEATHER_RAIN, 16, 0},          {WEATHER_RAIN, 72, 0},
     };
     for (const Case& k : cases) {
         for (const bool blown : {true, false}) {
@@ -616,8 +616,13 @@ TEST_F(UpkeepTest, WinterStormFrost) {
 // ---- Story timers ------------------------------------------------------------------------------
 
 // The upkeep's last step is one pass of the story's scene timers: a timer that runs out starts
-// its scene (here 281, the second wave) in the same pass; a timer with no scene (284) just stops.
+// its scene (here 281, the second wave, made from the sample world's creature table, its box
+// answered at once) in the same pass; a timer with no scene (284) just stops.
 TEST_F(UpkeepTest, StoryTimersCountDownOncePerPass) {
+    TempFolder dir("upkeep_story_timers");
+    SampleWorldFolders folders;
+    folders.Use(dir.path());
+    Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
     Watch_Story_Events(true);
     Sys.Quest[281] = 2;
     Sys.Quest[283] = -3;
@@ -630,6 +635,7 @@ TEST_F(UpkeepTest, StoryTimersCountDownOncePerPass) {
     EndOfTurn(1);
     EXPECT_EQ(Story_Events_Run(), std::vector<int32_t>{281});
     Watch_Story_Events(false);
+    Set_MSGBox_Answer(nullptr);
 }
 
 }  // namespace
