@@ -15,6 +15,7 @@
 #include "sample_world.h"
 #include "script/portcullis.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 
 namespace sample {
 
@@ -110,11 +111,7 @@ void Creature(SampleZone& z, int32_t id, int32_t x, int32_t y, int32_t facing, c
 
 TTInfo& Record(SampleZone& z, int32_t t, int32_t code, const std::string& description) {
     z.Map.Tiles[size_t(t)].Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = t;
-    rec->Description = description;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(z, t, description);
 }
 
 TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,

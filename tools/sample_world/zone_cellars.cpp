@@ -13,6 +13,7 @@
 
 #include "model/item.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 #include "zones.h"
 
 namespace sample {
@@ -41,11 +42,7 @@ TTile& Cell(SampleZone& z, int32_t t) {
 
 TTInfo& Record(SampleZone& z, int32_t t, int32_t code, const std::string& description) {
     Cell(z, t).Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = t;
-    rec->Description = description;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(z, t, description);
 }
 
 // An object that runs its script when used.

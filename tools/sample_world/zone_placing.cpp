@@ -58,6 +58,15 @@ void Place_Nearest(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t f
     zone.Creatures.push_back(c);
 }
 
+TTInfo& Add_Record(SampleZone& zone, int32_t tile, const std::string& description, const std::string& script) {
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = tile;
+    rec->Description = description;
+    rec->Script = script;
+    zone.Map.Ext_Tiles.push_back(rec);
+    return *rec;
+}
+
 TTInfo& Place_Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,
                      const std::string& description, const std::string& script) {
     const int32_t t = y * MAP_COLUMNS + x;
@@ -67,12 +76,7 @@ TTInfo& Place_Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_
     c.Obj_Decal = 0;
     c.Barrier = barrier;
     c.Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = t;
-    rec->Description = description;
-    rec->Script = script;
-    zone.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(zone, t, description, script);
 }
 
 }  // namespace sample

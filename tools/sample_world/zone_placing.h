@@ -33,6 +33,10 @@ bool Free_Out_Of_Sight(const SampleZone& zone, int32_t t);
 void Place_Nearest(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing,
                    const std::function<bool(const SampleZone&, int32_t)>& usable, const std::string& none);
 
+// A new extended record for cell `tile` with the description and script, added to the zone's map.
+// Returns the record for the caller to fill further.
+TTInfo& Add_Record(SampleZone& zone, int32_t tile, const std::string& description, const std::string& script = "");
+
 // Object `obj` on (x, y) with barrier `barrier`, tile code `code` and an extended record holding
 // the description and script; the cell's decal cleared, its floor kept unless it is water (or
 // nothing), which becomes grass. Returns the record for the caller to fill further.

@@ -14,6 +14,7 @@
 #include "walk_assets.h"
 #include "zone_calm_start.h"
 #include "zone_path_hunters.h"
+#include "zone_placing.h"
 #include "zone_start_sights.h"
 
 #include <cmath>
@@ -113,11 +114,7 @@ public:
     // The extended record of an object cell, with its tile code.
     TTInfo& Ext(int32_t x, int32_t y, int code, const std::string& description) {
         At(x, y).Tile_Code = code;
-        auto rec = std::make_shared<TTInfo>();
-        rec->Tile = T(x, y);
-        rec->Description = description;
-        zone_.Map.Ext_Tiles.push_back(rec);
-        return *rec;
+        return Add_Record(zone_, T(x, y), description);
     }
     static void Fill(TTInfo& rec, std::initializer_list<const char*> items) {
         size_t slot = 0;
