@@ -98,15 +98,10 @@ void Free_Near(const SampleZone& z, int32_t& x, int32_t& y) {
     throw SampleError(z.Name + ": no free cell near " + std::to_string(x) + "," + std::to_string(y));
 }
 
+// A creature on the free cell nearest (x, y).
 void Creature(SampleZone& z, int32_t id, int32_t x, int32_t y, int32_t facing, const std::string& script = "") {
     Free_Near(z, x, y);
-    TZone_Creature c;
-    c.ID = id;
-    c.X = x;
-    c.Y = y;
-    c.Facing = facing;
-    c.Script = script;
-    z.Creatures.push_back(c);
+    Place_Creature(z, id, x, y, facing, script);
 }
 
 TTInfo& Record(SampleZone& z, int32_t t, int32_t code, const std::string& description) {

@@ -1,6 +1,6 @@
-// Placing things in the sample zones: the start zone's creatures of "weeping_mountain" on free
-// cells chosen by distance (the measures and the nearest-cell search that the calm start and the
-// path's hunters share), and objects with their extended records.
+// Placing things in the sample zones: creatures, among them the start zone's of "weeping_mountain"
+// on free cells chosen by distance (the measures and the nearest-cell search that the calm start and
+// the path's hunters share), and objects with their extended records.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,10 @@ bool Beside_Path(const SampleZone& zone, int32_t t);
 // Whether t is a free grass cell off the path and off the map's edge, beyond sight of the start and
 // of every creature already in the zone.
 bool Free_Out_Of_Sight(const SampleZone& zone, int32_t t);
+
+// Adds creature `id` on (x, y) facing `facing`, with `script` in place of the creature table's
+// when it is not empty.
+void Place_Creature(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const std::string& script = "");
 
 // Adds creature `id` facing `facing` on the cell nearest to (x, y) that `usable` accepts. Throws
 // std::runtime_error with `none` when no cell does.

@@ -53,12 +53,7 @@ void Sconce(SampleZone& zone, int a, int b, int32_t decal) {
 
 void Creature(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const char* what) {
     Free_Cell(zone, x, y, what);
-    TZone_Creature c;
-    c.ID = id;
-    c.X = x;
-    c.Y = y;
-    c.Facing = facing;
-    zone.Creatures.push_back(c);
+    Place_Creature(zone, id, x, y, facing);
 }
 
 }  // namespace

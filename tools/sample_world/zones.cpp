@@ -147,15 +147,10 @@ public:
         Clear(x, y);
         Ext(x, y, 14, "").Script = script;
     }
+    // A creature on (x, y), whatever stood there cleared away.
     void Creature(int id, int32_t x, int32_t y, int facing, const std::string& script = "") {
-        TZone_Creature c;
-        c.ID = id;
-        c.X = x;
-        c.Y = y;
-        c.Facing = facing;
-        c.Script = script;
         Clear(x, y);
-        zone_.Creatures.push_back(c);
+        Place_Creature(zone_, id, x, y, facing, script);
     }
 
     // A building laid out along the diagonals: the cell (x0, y0) is its back (top) corner, it
