@@ -18,8 +18,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Player = std::make_shared<TEntity>();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
     }
     void TearDown() override {

@@ -24,8 +24,7 @@ protected:
         Reset_Game_State();
         Player = std::make_shared<TEntity>();
         Player->Action = ACTION_MELEE;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
         SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
     }

@@ -48,8 +48,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Init_Skill_Names();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Test_Player("Aldric", TILE + 2, 500);
         Player->Sex = 1;
         Player->Axiom = 5;
@@ -395,8 +394,7 @@ TEST_F(AttackAfflictionsTest, EachEquipmentBonusActsOnThePlayersBlow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reset_Message_Log_Globals();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         spider->Current_HP = 100;
         spider->Effect = {};
         spider->Effect_Level = {};

@@ -288,8 +288,7 @@ TEST_F(AttackDamageTest, CreaturesGetNoPlayerRowsButMayGetTheEnchantedRow) {
     for (int32_t stage = 0; stage < 3; ++stage) {
         SCOPED_TRACE(stage);
         if (stage == 1) {
-            PInv = std::make_shared<TInventory>();
-            PInv->Init();
+            Test_Inventory();
         }
         if (stage == 2) PInv->Item[SLOT_WEAPON]->Description = "Short Sword";
         TAttack a = Hit(orc);

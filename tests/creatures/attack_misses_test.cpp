@@ -34,8 +34,7 @@ protected:
         Reset_Game_State();
         for (int32_t t : {TILE, TILE + 1, TILE + 2}) Map_Tile[size_t(t)].Base = 1;
         Test_Player("Aldric", TILE + 2, 50).Range = 60;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override {
         Reset_Game_State();

@@ -57,8 +57,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Hero", 5050, 5000);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
         attacker = Creature("Goblin", 5);
         defender = Creature("Orc", 6);

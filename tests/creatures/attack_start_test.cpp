@@ -53,8 +53,7 @@ protected:
         Global_Map_HandleX = 12;
         Global_Map_HandleY = 40;
         TPointer::Create();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
 
         Player = std::make_shared<TEntity>();
         Player->X = 10;

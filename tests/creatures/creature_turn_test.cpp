@@ -363,8 +363,7 @@ TEST_F(CreatureTurnTest, AdvanceStageInTheCreaturesStageClosesTheTurn) {
 }
 
 TEST_F(CreatureTurnTest, NoiseRangeFromTheLastActionAndTheArmour) {
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     struct Case {
         int32_t action;
         int32_t torso, legs, boots;  // Skill_Req of the worn pieces

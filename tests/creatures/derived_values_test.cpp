@@ -23,8 +23,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Player = std::make_shared<TEntity>();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         p = Player.get();
         // Strong enough to carry anything the tests put in the pack.
         p->ATTRIBUTE[STR] = 50;

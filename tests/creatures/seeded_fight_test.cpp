@@ -122,8 +122,7 @@ protected:
         p.UpdateZones();
         SetBit(Cell(p.Tile).Flag, TFLAG_OCCUPIED);
 
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
         auto sword = std::make_shared<TItem>();
         sword->Description = "Short Sword";

@@ -63,8 +63,7 @@ protected:
         Global_Map_HandleX = 12;
         Global_Map_HandleY = 40;
         aim = TSpellAim{};
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
 
         Add_Spell(1, "Spark", 1, 1, 3);
         Add_Spell(2, "Lore", 2, 1, 1);

@@ -41,8 +41,7 @@ protected:
         Player->Axiom = 3;
         Player->Class = 1;
         Player->Current_Level = 4;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override { Reset_Game_State(); }
 };
@@ -207,8 +206,7 @@ protected:
         Player->Class = 1;
         Player->Current_Level = 4;
         Player->Current_XP = 100000;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Sys.Challenges = 1 << 13;
         Sys.Rules = 0b110;
         Sys.Key_ScreenCap = 'p';

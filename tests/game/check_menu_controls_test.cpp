@@ -29,8 +29,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Aldis", 5050, 20);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         TPointer::Create();
         Init_Effect_Texts();
         Set_MSGBox_Answer([this](const std::string& text, const std::string&, const std::string&) {

@@ -47,8 +47,7 @@ protected:
         Tile_Shake = {5051, 300};
         MenuFlare[3] = 1.0f;
         Entity_Sprite[7] = plat::LoadImage(plat::Pixmap(1, 1), 0);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Held_Item = std::make_shared<TItem>();
         Add_Message("A wolf howls.", 0);
         SoundCacheMap["howl"] = nullptr;

@@ -63,8 +63,7 @@ protected:
         Player->Class = cls;
         for (int a = 1; a <= 8; ++a) Player->ATTRIBUTE[size_t(a)] = 10;
         Player->ATTRIBUTE[5] = 12;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     static std::shared_ptr<TTInfo> Chest() { return TTInfo::Get(STARTING_CHEST_TILE); }
 
@@ -283,8 +282,7 @@ TEST_F(NewGame, PremadeHeroesCanCastAndMixOnTheMainRoad) {
     Connect_Interface();
     const auto start = [](const std::string& premade) {
         Player = std::make_shared<TEntity>();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         ASSERT_EQ(AccessPlayer(DATpath + premade, 1), 0) << premade;
         INIT_NEW_GAME();
         ASSERT_EQ(Map_Filename, "weeping_mountain");

@@ -36,8 +36,7 @@ protected:
         Set_Lock_View({});
         Set_Disarm_View({});
         for (auto& c : Map_Tile) c.Base = 1;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         TEntity& p = Test_Player("Hero", kPlayerTile, 500);
         p.X = 40;
         p.Y = 80;

@@ -16,8 +16,7 @@ class PackSlot : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Pointer = std::make_shared<TPointer>();
     }
     void TearDown() override { Reset_Game_State(); }

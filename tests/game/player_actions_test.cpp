@@ -45,8 +45,7 @@ protected:
         Global_Map_HandleY = 40;
         TPointer::Create();
         Pointer->Focus = FOCUS_WORLD;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Set_MSGBox_Answer([this](const std::string& text, const std::string&, const std::string&) {
             box_text = text;
             return 1;

@@ -23,8 +23,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         for (auto& c : Map_Tile) c.Base = 1;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Test_Player("Hero", kPlayerTile, 50);
         Player->NET_DAMAGE = 6;
         Player->Action = ACTION_MELEE;

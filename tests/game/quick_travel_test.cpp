@@ -35,8 +35,7 @@ protected:
         p.X = 50;
         p.Y = 100;
         p.Hunger = p.Thirst = 500;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         TPointer::Create();
         Map_Filename = "4849";
         Map_Flags = 1 << 1;

@@ -90,8 +90,7 @@ TEST_F(StateDumpTest, ThePointerTellsItsFocusAndCursor) {
 TEST_F(StateDumpTest, InventoryCarriesItsFilledSlotsGoldKeysAndTorches) {
     InGame = 1;
     Test_Player("Aldric", 4207, 17);
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     auto item = [](const char* name, int32_t quantity) {
         auto made = std::make_shared<TItem>();
         made->Description = name;

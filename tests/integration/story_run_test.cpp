@@ -89,6 +89,14 @@ protected:
         PInv->Gold = 500;
         SeedRnd(20261214);
     }
+
+    // Down the trapdoor by the mountain's yard into the smugglers' cellars.
+    void Down_The_Trapdoor() {
+        const auto trapdoor = Object("a trapdoor in the ground.");
+        ASSERT_TRUE(trapdoor);
+        Parse_Script("", trapdoor->Tile, 0, 1);
+        ASSERT_EQ(Map_Filename, "smugglers_cellars");
+    }
 };
 
 TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
@@ -168,11 +176,7 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
     EXPECT_GT(veiled, 0);
     EXPECT_LT(veiled * 2, morning) << veiled << " " << morning;
 
-    // Down the trapdoor by the yard.
-    const auto trapdoor = Object("a trapdoor in the ground.");
-    ASSERT_TRUE(trapdoor);
-    Parse_Script("", trapdoor->Tile, 0, 1);
-    ASSERT_EQ(Map_Filename, "smugglers_cellars");
+    ASSERT_NO_FATAL_FAILURE(Down_The_Trapdoor());
 
     // The Grandfather Tree watered: its thanks, and the branch it gives.
     const auto tree = Object("the withered Grandfather Tree.");
@@ -264,10 +268,7 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
 // The Kingspawn's head: the bounty notice in the cellars, Karamiklan's task, the great spider
 // killed and its head carried back; his hand-in closes the bounty and the task and opens the next.
 TEST_F(StoryRun, KingspawnHeadHandIn) {
-    const auto trapdoor = Object("a trapdoor in the ground.");
-    ASSERT_TRUE(trapdoor);
-    Parse_Script("", trapdoor->Tile, 0, 1);
-    ASSERT_EQ(Map_Filename, "smugglers_cellars");
+    ASSERT_NO_FATAL_FAILURE(Down_The_Trapdoor());
     const auto notice = Object("a bounty notice nailed to a post.");
     ASSERT_TRUE(notice);
     ASSERT_TRUE(Stand_In_Reach(notice->Tile, 64));

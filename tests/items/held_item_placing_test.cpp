@@ -42,8 +42,7 @@ protected:
         TEntity& p = Test_Player("Aldis", 5050, 20);
         p.SKILL[SKILL_LORE] = 2;
         p.NET_SKILL[SKILL_LORE] = 2;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override { Reset_Game_State(); }
 

@@ -54,8 +54,7 @@ protected:
         MagFrame2 = Strip(50, 50, 4);
         MagFrame3 = Strip(50, 50, 4);
         Test_Player("Aldis", 5050, 20);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override {
         Reset_Game_State();
@@ -262,8 +261,7 @@ protected:
     void SetUp() override {
         ItemIcons::SetUp();
         paths_ = std::make_unique<TSampleWorldPaths>();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override {
         paths_.reset();

@@ -32,8 +32,7 @@ protected:
         Reset_Game_State();
         paths_ = std::make_unique<TSampleWorldPaths>();
         Test_Player("Aldis", 5050, 20);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Pointer = std::make_shared<TPointer>();
     }
     void TearDown() override {

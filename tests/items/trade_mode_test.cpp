@@ -46,8 +46,7 @@ protected:
         Reset_Game_State();
         paths_ = std::make_unique<TSampleWorldPaths>();
         Test_Player("Aldis", 5050, 20);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Merchant = std::make_shared<TMerchant>();
         Merchant->Gold = 1000;
         // Deals in miscellaneous goods, food and alchemy.

@@ -52,8 +52,7 @@ protected:
         // Lore 0: every level above 1 is unknown to the player.
         p.NET_SKILL[SKILL_LORE] = 0;
         p.NET_ATT[ATT_INTELLIGENCE] = 3;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         PInv->Gold = 100;
         Merchant = std::make_shared<TMerchant>();
         Merchant->Gold = 1000;

@@ -44,8 +44,7 @@ protected:
         Player->GROSS_MP = 1000;
         Player->Current_MP = 1000;
         Player->Axiom = AXIOM_VIRTUOUS;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
 
     // The player casts `name` at `level`, at the wolf; the spell is resolved at once.

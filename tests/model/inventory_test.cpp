@@ -19,8 +19,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Aldis", 5050, 20);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         inv = PInv.get();
     }
     void TearDown() override { Reset_Game_State(); }

@@ -22,8 +22,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Hero", 6040, 20);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         for (auto& item : PInv->Item) item = std::make_shared<TItem>();
     }
     void TearDown() override { Reset_Game_State(); }

@@ -333,8 +333,7 @@ protected:
         // A read loads the hero's sheet, which must be there (the reset puts the folder back).
         GFXpath = QUENDRITH_FILES_DIR "/gfx/";
         Player = std::make_shared<TEntity>();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override { Reset_Game_State(); }
 
@@ -355,8 +354,7 @@ TEST_F(AccessPlayerTest, GameWrittenAndReadBack) {
 
     const auto old_sword = PInv->Item[5];
     Player = std::make_shared<TEntity>();
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     Sys.Spell = {};
     Player->Effect[0] = 9;  // not stored: kept
     ASSERT_EQ(AccessPlayer(path_, 1), 0);

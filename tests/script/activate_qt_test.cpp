@@ -22,8 +22,7 @@ protected:
         Reset_Game_State();
         Init_QuickTravel_Points();
         Test_Player("Ada", 5250, 40).Current_Level = 4;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override {
         Reset_QuickTravel_Points();

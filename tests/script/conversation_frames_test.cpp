@@ -32,8 +32,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ModalScreen::SetUp());
         Test_Player("Hero", 5050, 40);
         Player->Portrait = 1;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         elder_ = Test_Creature("Village Elder", 5052, 20);
         elder_->ID = 100;
     }

@@ -38,8 +38,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override { Reset_Game_State(); }
     // The responses offered at `branch`, by their texts.
@@ -274,8 +273,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         saved_dat_ = DATpath;
         DATpath = dir_.string() + "/";
         npc_ = Test_Creature("Village Elder", 5052, 10);

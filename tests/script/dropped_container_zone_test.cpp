@@ -57,8 +57,7 @@ TEST(DroppedContainerZoneTest, ContainerComesBackWithItsZone) {
     Write_Zone(MAPpath, "away");
     plat::ForgetPathIndex();
     Player = std::make_shared<TEntity>();
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
 
     Load_Zone("home", 0, ZONE_IN_PLACE);
     ASSERT_EQ(Map_Filename, "home");

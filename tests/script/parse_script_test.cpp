@@ -37,8 +37,7 @@ TEST_F(ParseScriptTest, EmptyScriptTakesTheTileThenTheSlotItem) {
     Ext_Tile_List.AddLast(record);
     Parse_Script("", 4321, 0, 1);
     EXPECT_EQ(Sys.Quest[150], 3);
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     PInv->Item[5]->Script = "quest 151 4";
     Parse_Script("", 4321, 5, 1);
     EXPECT_EQ(Sys.Quest[151], 4);

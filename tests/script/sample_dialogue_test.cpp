@@ -20,8 +20,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         saved_dat_ = DATpath;
         DATpath = QUENDRITH_FILES_DIR "/data/";
     }

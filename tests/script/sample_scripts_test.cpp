@@ -50,8 +50,7 @@ TEST(SampleScriptsTest, TheShardQuestPlaysThroughTheObjectsScripts) {
     Test_Player("Hero", 11960, 40);
     Player->Current_Level = 1;
     Player->Axiom = 3;
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
     ASSERT_EQ(Map_Filename, "weeping_mountain");
 

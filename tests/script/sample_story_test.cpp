@@ -44,8 +44,7 @@ protected:
         DATpath = QUENDRITH_FILES_DIR "/data/";
         plat::ForgetPathIndex();
         Test_Player("Hero", 11960, 40).Current_Level = 30;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Set_Narrative_Reader([this](const TNarrativeView& v) {
             forms_.push_back(v.Form);
             first_line_ = v.Layout->Line[1];

@@ -26,8 +26,7 @@ protected:
         folders_.Use(work_.path());
         Load_Master_Items();
         Test_Player("Ada", 5250, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override {
         Reset_Game_State();

@@ -45,8 +45,7 @@ TEST(ScriptFood, EatFillsBothStores) {
 TEST(ScriptFood, DrinkTakesOneDrinkFromTheRunningSkin) {
     Reset_Game_State();
     TEntity& p = Test_Player("Hero", 5050, 10);
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     auto skin = std::make_shared<TItem>();
     skin->Description = "Waterskin";
     skin->Item_Category = IC_WATERSKIN;
@@ -80,8 +79,7 @@ TEST(ScriptFood, DrinkTakesOneDrinkFromTheRunningSkin) {
 TEST(ScriptFood, VisitWellFillsEverySkinAndQuenchesThirst) {
     Reset_Game_State();
     TEntity& p = Test_Player("Hero", 5050, 10);
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     const auto skin = [](int32_t slot, int32_t left) {
         auto item = std::make_shared<TItem>();
         item->Description = "Waterskin";

@@ -26,8 +26,7 @@ protected:
         Test_Player("Hero", 5050, 40);
         Player->MAX_MP = Player->Current_MP = 20;
         Player->Axiom = 3;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         DiseaseName = {"Tapeworms", "Deadman's Thirst", "Bloodboil", "Brain Mold", "The Shambles"};
         Answer(1);
     }

@@ -24,8 +24,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Ada", HERE, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         for (TTile& c : Map_Tile) c.Base = 1;
         SetBit(Map_Tile[HERE].Flag, TFLAG_OCCUPIED);
     }

@@ -32,8 +32,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Ada", 5250, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Heard.clear();
         TSoundRequestPlayers players;
         players.sfx = &Hear_SFX;

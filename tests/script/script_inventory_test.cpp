@@ -22,8 +22,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Ada", 5250, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Put(1, "Rope", 1);
         Put(81, "Iron Helm", 1)->Weight = 4.0f;
         Put(94, "Rope", 3);

@@ -49,8 +49,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ModalScreen::SetUp());
         Test_Player("Hero", HERE, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Player->X = HERE % 100;
         Player->Y = HERE / 100;
         Player->UpdateZones();

@@ -41,8 +41,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Ada", 5250, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Fixture_Spells();
         Player->NET_ATT[ATT_INTELLIGENCE] = 15;
         Player->NET_ATT[ATT_WISDOM] = 15;

@@ -30,8 +30,7 @@ protected:
         Reset_Game_State();
         Test_Player("Ada", HERE, 40);
         SetBit(Map_Tile[HERE].Flag, TFLAG_OCCUPIED);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Skill_Name[SKILL_LORE] = "Lore";
         Set_MSGBox_Answer([this](const std::string& text, const std::string& b1, const std::string& b2) {
             boxes_.push_back(text + " [" + b1 + "|" + b2 + "]");

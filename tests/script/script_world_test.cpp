@@ -31,8 +31,7 @@ protected:
         Player->X = 50;
         Player->Y = 52;
         Player->UpdateZones();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override { Reset_Game_State(); }
 

@@ -58,8 +58,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Watch_Story_Events(true);
         paths_.emplace();
         Heard.clear();
@@ -181,8 +180,7 @@ TEST_F(StoryEvents, PlayerConditions) {
     };
     for (const Sigil c :
          {Sigil{91, 801, 1}, Sigil{90, 1319, 1}, Sigil{91, 800, 0}, Sigil{91, 1320, 0}, Sigil{5, 900, 0}}) {
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Put(c.slot, "Sigil of Fire");
         Sys.Cycle = c.cycle;
         Sys.Quest[QUEST_FLAG_SIGIL_AT_NIGHT] = 1;

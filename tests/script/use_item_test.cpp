@@ -25,8 +25,7 @@ class UseItemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         TEntity& p = Test_Player("Hero", 5050, 20);
         // Identification rating 3 x Lore + Intelligence / 3 = 3 x 1 + 9 / 3 = 6.
         p.SKILL[SKILL_LORE] = 1;

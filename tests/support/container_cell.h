@@ -25,8 +25,7 @@ protected:
         Reset_Game_State();
         paths_ = std::make_unique<TSampleWorldPaths>();
         Test_Player("Aldis", kTile + 1, 20);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Pointer = std::make_shared<TPointer>();
         record = std::make_shared<TTInfo>();
         record->Tile = kTile;

@@ -22,8 +22,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         for (auto& c : Map_Tile) c.Base = 1;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
     }
     void TearDown() override {
         Set_MSGBox_Answer(nullptr);

@@ -112,6 +112,13 @@ inline TEntity& Test_Player(const std::string& name, int32_t tile, int32_t hp) {
     return *Player;
 }
 
+// A fresh, empty `PInv`, the player's inventory, its slots made.
+inline TInventory& Test_Inventory() {
+    PInv = std::make_shared<TInventory>();
+    PInv->Init();
+    return *PInv;
+}
+
 // Loads the sample world's "iso_mousemap.png" into `MouseMap`, which the tile conversions read.
 // Call it after Reset_Game_State (that drops the mouse map). A failure fails the test.
 inline void Load_Mouse_Map() {

@@ -28,8 +28,7 @@ protected:
         paths_ = std::make_unique<TSampleWorldPaths>();
         Load_Master_Items();
         Test_Player("Aldis", 5050, hp_);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Pointer = std::make_shared<TPointer>();
         Before_Opening();
         TMixer::Create();

@@ -35,8 +35,7 @@ protected:
         Load_First_Image_Set();
         Load_Tables();
         Load_Zone(zone_, 0, ZONE_IN_PLACE);
-        PInv = std::make_shared<TInventory>();  // with the sample world's picture
-        PInv->Init();
+        Test_Inventory();  // with the sample world's picture
     }
     void TearDown() override {
         WorldView::TearDown();

@@ -50,8 +50,7 @@ protected:
         Player->Tile = 50 * 100 + 50;
         Player->Facing = 5;
         Player->Action = 1;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Pointer = std::make_shared<TPointer>();
         Pointer->Focus = 1;
         Pointer->X = -1000;

@@ -168,8 +168,7 @@ TEST_F(HazardsTest, AcidOnCreaturesAndOnThePlayer) {
 TEST_F(HazardsTest, AcidSplashesTheDrawnSlot) {
     const int32_t centre = Cell(30, 30);
     TEntity& p = Test_Player("Hero", centre, 5000);
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     for (int32_t s = 82; s <= 93; ++s) {
         PInv->Item[size_t(s)] = std::make_shared<TItem>();
         PInv->Item[size_t(s)]->Description = "Thing";

@@ -44,8 +44,7 @@ protected:
         Global_Map_HandleX = 12;
         Global_Map_HandleY = 40;
         TPointer::Create();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         TEntity& p = Test_Player("Hero", kPlayerTile, 30);
         p.X = 10;
         p.Y = 50;

@@ -51,8 +51,7 @@ protected:
         Sys.Key_Inventory = 'i';
         Sys.Key_PassTurn = ' ';
         TPointer::Create();
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         TEntity& p = Test_Player("Hero", kPlayerTile, 30);
         p.X = 10;
         p.Y = 50;

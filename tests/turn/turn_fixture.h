@@ -57,8 +57,7 @@ protected:
         p.MAX_HP = p.Current_HP = 100;
         p.MAX_MP = p.Current_MP = 50;
         p.Hunger = p.Thirst = 1000;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Weather.NextEvent = kNoWeather;
     }
     void TearDown() override { Reset_Game_State(); }

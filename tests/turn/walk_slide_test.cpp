@@ -312,8 +312,7 @@ TEST_F(WalkSlideTest, SampleWorldHoldsEveryFind) {
     for (const std::string& name : names) {
         if (name.empty() || name == FORAGE_WATER) continue;
         SCOPED_TRACE(name);
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         Parse_Script("give_item (" + name + ")", 0, 0, 0);
         EXPECT_EQ(PInv->Item[1]->Description, name);
     }

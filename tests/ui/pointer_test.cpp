@@ -221,8 +221,7 @@ TEST_F(PointerPoll, GatesAndWindows) {
     Sys.GUI_Mode = 0;
 
     // An open inventory is tested inside its inset; a container over it wins.
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     PInv->gui = 1;
     PInv->x = 100, PInv->y = 100, PInv->WIDE = 200, PInv->HIGH = 200;
     EXPECT_EQ(Focus_At(106, 106), 7);
@@ -269,8 +268,7 @@ TEST_F(PointerPoll, StatisticsWindowAndItsSkillList) {
 }
 
 TEST_F(PointerPoll, WindowsOverlapInAFixedOrder) {
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     PInv->gui = 1, PInv->x = 0, PInv->y = 0, PInv->WIDE = 700, PInv->HIGH = 550;
     EXPECT_EQ(Focus_At(300, 300), 7);
     GUI_Paperdoll = std::make_shared<TPaperdoll>();
@@ -357,8 +355,7 @@ TEST_F(PointerPoll, TileAndAngleKeptOffTheView) {
 }
 
 TEST_F(PointerPoll, AWindowOverTheViewLetsTileAndAngleFollow) {
-    PInv = std::make_shared<TInventory>();
-    PInv->Init();
+    Test_Inventory();
     PInv->gui = 1, PInv->x = 0, PInv->y = 0, PInv->WIDE = 700, PInv->HIGH = 550;
     EXPECT_EQ(Focus_At(600, 500), 7);
     EXPECT_EQ(P().Tile, GetTileFromPixel(600, 500));

@@ -23,8 +23,7 @@ protected:
         Test_Player("Hero", P, 20);
         Player->X = P % 100;
         Player->Y = P / 100;
-        PInv = std::make_shared<TInventory>();
-        PInv->Init();
+        Test_Inventory();
         for (auto& item : PInv->Item) item = std::make_shared<TItem>();
     }
     void TearDown() override { Reset_Game_State(); }

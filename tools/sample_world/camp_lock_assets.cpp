@@ -16,6 +16,7 @@
 #include "sample_world.h"
 #include "synth.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 
 namespace sample {
 namespace {
@@ -133,11 +134,7 @@ TTile& Cell(SampleZone& z, int32_t x, int32_t y) {
 
 TTInfo& Record(SampleZone& z, int32_t x, int32_t y, int32_t code, const std::string& description) {
     Cell(z, x, y).Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = Tile(x, y);
-    rec->Description = description;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(z, Tile(x, y), description);
 }
 
 void Clear_Grass(SampleZone& z, int32_t x, int32_t y) {

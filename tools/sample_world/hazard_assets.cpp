@@ -13,6 +13,7 @@
 #include "sample_world.h"
 #include "synth.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 
 namespace sample {
 namespace {
@@ -139,11 +140,7 @@ void Free_Near(SampleZone& zone, int32_t& x, int32_t& y) {
 
 TTInfo& Record(SampleZone& zone, int32_t x, int32_t y, int32_t code, const std::string& description) {
     Cell(zone, x, y).Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = y * MAP_COLUMNS + x;
-    rec->Description = description;
-    zone.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(zone, y * MAP_COLUMNS + x, description);
 }
 
 TTInfo& Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_t code, const std::string& description) {

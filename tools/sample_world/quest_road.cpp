@@ -15,6 +15,7 @@
 #include "sample_world.h"
 #include "script/portcullis.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 
 namespace sample {
 
@@ -97,24 +98,15 @@ void Free_Near(const SampleZone& z, int32_t& x, int32_t& y) {
     throw SampleError(z.Name + ": no free cell near " + std::to_string(x) + "," + std::to_string(y));
 }
 
+// A creature on the free cell nearest (x, y).
 void Creature(SampleZone& z, int32_t id, int32_t x, int32_t y, int32_t facing, const std::string& script = "") {
     Free_Near(z, x, y);
-    TZone_Creature c;
-    c.ID = id;
-    c.X = x;
-    c.Y = y;
-    c.Facing = facing;
-    c.Script = script;
-    z.Creatures.push_back(c);
+    Place_Creature(z, id, x, y, facing, script);
 }
 
 TTInfo& Record(SampleZone& z, int32_t t, int32_t code, const std::string& description) {
     z.Map.Tiles[size_t(t)].Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = t;
-    rec->Description = description;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(z, t, description);
 }
 
 TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,

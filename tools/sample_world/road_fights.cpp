@@ -10,6 +10,7 @@
 #include "quest_road.h"
 #include "sample_world.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 
 namespace sample {
 
@@ -46,15 +47,12 @@ TTInfo& Chest(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::strin
     c.Obj = obj;
     c.Barrier = BARRIER_SOLID;
     c.Tile_Code = kContainerCode;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = Tile(x, y);
-    rec->Description = description;
-    rec->State = 1;
-    rec->HP = rec->MAX_HP = kChestHp;
+    TTInfo& rec = Add_Record(z, Tile(x, y), description);
+    rec.State = 1;
+    rec.HP = rec.MAX_HP = kChestHp;
     size_t slot = 0;
-    for (const char* name : items) rec->Item[slot++]->Description = name;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    for (const char* name : items) rec.Item[slot++]->Description = name;
+    return rec;
 }
 
 TZone_Creature& Key_Bandit(SampleZone& z) {

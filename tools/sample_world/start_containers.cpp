@@ -13,6 +13,7 @@
 #include "core/checks.h"
 #include "model/item.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 
 namespace sample {
 namespace {
@@ -72,15 +73,12 @@ TTInfo& Place(SampleZone& zone, int32_t tile, int obj, int code, const std::stri
     TTile& c = zone.Map.Tiles[size_t(tile)];
     c.Obj = obj;
     c.Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = tile;
-    rec->Description = description;
-    rec->State = 1;
-    rec->HP = rec->MAX_HP = 20;
+    TTInfo& rec = Add_Record(zone, tile, description);
+    rec.State = 1;
+    rec.HP = rec.MAX_HP = 20;
     size_t slot = 0;
-    for (const char* name : names) rec->Item[slot++]->Description = name;
-    zone.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    for (const char* name : names) rec.Item[slot++]->Description = name;
+    return rec;
 }
 
 struct TContainerPlan {

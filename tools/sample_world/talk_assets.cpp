@@ -13,6 +13,7 @@
 #include "sample_world.h"
 #include "synth.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 
 namespace sample {
 
@@ -227,12 +228,7 @@ SampleZone WithTownsfolk(SampleZone zone) {
                           Spot{104, 45, 100, 3}}) {
         int32_t x = s.x, y = s.y;
         Free_Near(zone, x, y);
-        TZone_Creature c;
-        c.ID = s.id;
-        c.X = x;
-        c.Y = y;
-        c.Facing = s.facing;
-        zone.Creatures.push_back(c);
+        Place_Creature(zone, s.id, x, y, s.facing);
     }
     return zone;
 }

@@ -13,6 +13,7 @@
 
 #include "model/item.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 #include "zones.h"
 
 namespace sample {
@@ -41,11 +42,7 @@ TTile& Cell(SampleZone& z, int32_t t) {
 
 TTInfo& Record(SampleZone& z, int32_t t, int32_t code, const std::string& description) {
     Cell(z, t).Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = t;
-    rec->Description = description;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(z, t, description);
 }
 
 // An object that runs its script when used.
@@ -62,16 +59,6 @@ TTInfo& Scripted(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::st
 // A floor cell that runs its script when stepped on.
 void Trigger(SampleZone& z, int32_t x, int32_t y, const std::string& script) {
     Record(z, Tile(x, y), TC_FLOOR_TRIGGER, "").Script = script;
-}
-
-void Creature(SampleZone& z, int32_t id, int32_t x, int32_t y, int32_t facing, const std::string& script = "") {
-    TZone_Creature c;
-    c.ID = id;
-    c.X = x;
-    c.Y = y;
-    c.Facing = facing;
-    c.Script = script;
-    z.Creatures.push_back(c);
 }
 
 void Lay_Floor(SampleZone& z) {
@@ -135,15 +122,15 @@ void Stage_Map_Scenes(SampleZone& z) {
     box.Item[1]->Description = "Medium Gold (9-29)";
     // The fuse line from 8741 to 9646: bloated spiders squat on it and burst when the charges go.
     Scripted(z, 52, 92, kLever, "a lever with a fuse running off into the dark.", "special_event 16");
-    for (int32_t t : {8842, 9143, 9445}) Creature(z, kBloatedSpider, t % 100, t / 100, 5, "special_event 15");
+    for (int32_t t : {8842, 9143, 9445}) Place_Creature(z, kBloatedSpider, t % 100, t / 100, 5, "special_event 15");
 }
 
 void Stage_People(SampleZone& z) {
     // Karamiklan the fence greets whoever comes near his counter.
-    Creature(z, kKaramiklan, 70, 100, 5);
+    Place_Creature(z, kKaramiklan, 70, 100, 5);
     for (int32_t x = 69; x <= 71; ++x) Trigger(z, x, 104, "cond_quest 162 0 ; quest 162 1 ; special_event 13");
     // Lucky at his dice table.
-    Creature(z, kLucky, 36, 100, 5);
+    Place_Creature(z, kLucky, 36, 100, 5);
     Scripted(z, 37, 102, kRoundTable, "Lucky's dice table.", "special_event 14");
     // The Grandfather Tree, withered for want of water.
     Scripted(z, 30, 60, kStump, "the withered Grandfather Tree.",
@@ -151,7 +138,7 @@ void Stage_People(SampleZone& z) {
              "roots.) ; special_event 7");
     // The Akadai Kingspawn in the north-east hall and the smugglers' bounty on it; Karamiklan takes
     // its head (his dialogue's hand-in).
-    Creature(z, kGiantSpider, 86, 50, 5, "drop_item (Akadai Kingspawn Head)");
+    Place_Creature(z, kGiantSpider, 86, 50, 5, "drop_item (Akadai Kingspawn Head)");
     Scripted(z, 80, 56, kNoticePost, "a bounty notice nailed to a post.",
              "cond_quest 21 0 ; quest 21 1 ; msg (BOUNTY: a purse of gold for the head of the Akadai Kingspawn. "
              "Bring it to Karamiklan.)");

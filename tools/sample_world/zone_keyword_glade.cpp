@@ -51,12 +51,7 @@ TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::stri
     c.Obj = obj;
     c.Barrier = BARRIER_SOLID;
     c.Tile_Code = TC_SCRIPTED_OBSTACLE;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = t;
-    rec->Description = description;
-    rec->Script = script;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(z, t, description, script);
 }
 
 // A creature on the free cell nearest (x, y).

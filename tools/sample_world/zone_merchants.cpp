@@ -13,6 +13,7 @@
 #include "model/item.h"
 #include "sample_world.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 #include "zones.h"
 
 namespace sample {
@@ -28,14 +29,6 @@ int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
 
 bool Free(const SampleZone& z, int32_t tile) {
     return Cell_Free(z, tile);
-}
-
-TTInfo& Record(SampleZone& z, int32_t tile, const std::string& description) {
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = tile;
-    rec->Description = description;
-    z.Map.Ext_Tiles.push_back(rec);
-    return *rec;
 }
 
 // The shop's counter: the counter cell east of x 55 (the inn's lies west of it).
@@ -74,7 +67,7 @@ SampleZone With_Merchants(SampleZone z) {
     const int32_t counter = Shop_Counter(z);
     if (counter >= 0) {
         z.Map.Tiles[size_t(counter)].Tile_Code = TC_SCRIPTED_OBSTACLE;
-        Record(z, counter, "Hilde's counter.").Script = "init_trade (Hilde)";
+        Add_Record(z, counter, "Hilde's counter.").Script = "init_trade (Hilde)";
     } else {
         std::cerr << "sample world: Rockhammer has no shop counter for Hilde\n";
     }
@@ -84,7 +77,7 @@ SampleZone With_Merchants(SampleZone z) {
         c.Obj = kAnvilObj;
         c.Tile_Code = TC_SCRIPTED_OBSTACLE;
         c.Barrier = BARRIER_SOLID;
-        Record(z, anvil, "Brann's anvil.").Script = "init_trade (Brann)";
+        Add_Record(z, anvil, "Brann's anvil.").Script = "init_trade (Brann)";
     }
     const std::vector<TLootPlan> loot = {
         {17, TC_CONTAINER, 0, "an old chest."},     {9, TC_CONTAINER, -1, "a chest of drawers."},
@@ -103,7 +96,7 @@ SampleZone With_Merchants(SampleZone z) {
         c.Obj = p.obj;
         c.Tile_Code = p.code;
         if (p.code == TC_CONTAINER) c.Barrier = BARRIER_SOLID;
-        TTInfo& rec = Record(z, tile, p.description);
+        TTInfo& rec = Add_Record(z, tile, p.description);
         rec.State = 1;
         rec.HP = rec.MAX_HP = 20;
         rec.Value = p.level;
@@ -119,7 +112,7 @@ SampleZone With_Quartermaster(SampleZone z) {
     c.Obj = kCounterObj;
     c.Tile_Code = TC_SCRIPTED_OBSTACLE;
     c.Barrier = BARRIER_SOLID;
-    Record(z, counter, "Corwen's counter, the guild's quartermaster.").Script = "init_trade (Corwen)";
+    Add_Record(z, counter, "Corwen's counter, the guild's quartermaster.").Script = "init_trade (Corwen)";
     return z;
 }
 

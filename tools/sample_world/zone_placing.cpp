@@ -47,6 +47,16 @@ bool Free_Out_Of_Sight(const SampleZone& zone, int32_t t) {
     return true;
 }
 
+void Place_Creature(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const std::string& script) {
+    TZone_Creature c;
+    c.ID = id;
+    c.X = x;
+    c.Y = y;
+    c.Facing = facing;
+    c.Script = script;
+    zone.Creatures.push_back(c);
+}
+
 void Place_Nearest(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing,
                    const std::function<bool(const SampleZone&, int32_t)>& usable, const std::string& none) {
     const int32_t spot = y * MAP_COLUMNS + x;
@@ -54,12 +64,16 @@ void Place_Nearest(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t f
     for (int32_t t = 0; t < MAP_TILES; ++t)
         if (usable(zone, t) && (best < 0 || Cell_Apart(t, spot) < Cell_Apart(best, spot))) best = t;
     if (best < 0) throw std::runtime_error(none);
-    TZone_Creature c;
-    c.ID = id;
-    c.X = best % MAP_COLUMNS;
-    c.Y = best / MAP_COLUMNS;
-    c.Facing = facing;
-    zone.Creatures.push_back(c);
+    Place_Creature(zone, id, best % MAP_COLUMNS, best / MAP_COLUMNS, facing);
+}
+
+TTInfo& Add_Record(SampleZone& zone, int32_t tile, const std::string& description, const std::string& script) {
+    auto rec = std::make_shared<TTInfo>();
+    rec->Tile = tile;
+    rec->Description = description;
+    rec->Script = script;
+    zone.Map.Ext_Tiles.push_back(rec);
+    return *rec;
 }
 
 TTInfo& Place_Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,
@@ -71,12 +85,7 @@ TTInfo& Place_Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_
     c.Obj_Decal = 0;
     c.Barrier = barrier;
     c.Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = t;
-    rec->Description = description;
-    rec->Script = script;
-    zone.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(zone, t, description, script);
 }
 
 }  // namespace sample

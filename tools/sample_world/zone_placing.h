@@ -1,6 +1,6 @@
-// Placing things in the sample zones: the start zone's creatures of "weeping_mountain" on free
-// cells chosen by distance (the measures and the nearest-cell search that the calm start and the
-// path's hunters share), and objects with their extended records.
+// Placing things in the sample zones: creatures, among them the start zone's of "weeping_mountain"
+// on free cells chosen by distance (the measures and the nearest-cell search that the calm start and
+// the path's hunters share), and objects with their extended records.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +30,18 @@ bool Free_Ground(const SampleZone& zone, int32_t t);
 // of every creature already in the zone.
 bool Free_Out_Of_Sight(const SampleZone& zone, int32_t t);
 
+// Adds creature `id` on (x, y) facing `facing`, with `script` in place of the creature table's
+// when it is not empty.
+void Place_Creature(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const std::string& script = "");
+
 // Adds creature `id` facing `facing` on the cell nearest to (x, y) that `usable` accepts. Throws
 // std::runtime_error with `none` when no cell does.
 void Place_Nearest(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing,
                    const std::function<bool(const SampleZone&, int32_t)>& usable, const std::string& none);
+
+// A new extended record for cell `tile` with the description and script, added to the zone's map.
+// Returns the record for the caller to fill further.
+TTInfo& Add_Record(SampleZone& zone, int32_t tile, const std::string& description, const std::string& script = "");
 
 // Object `obj` on (x, y) with barrier `barrier`, tile code `code` and an extended record holding
 // the description and script; the cell's decal cleared, its floor kept unless it is water (or

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "world/map_cells.h"
+#include "zone_placing.h"
 
 namespace sample {
 namespace {
@@ -37,11 +38,7 @@ TTile& Free_Cell(SampleZone& zone, int32_t x, int32_t y, const char* what) {
 
 TTInfo& Record(SampleZone& zone, int32_t x, int32_t y, int32_t code, const std::string& description) {
     Cell(zone, x, y).Tile_Code = code;
-    auto rec = std::make_shared<TTInfo>();
-    rec->Tile = y * MAP_COLUMNS + x;
-    rec->Description = description;
-    zone.Map.Ext_Tiles.push_back(rec);
-    return *rec;
+    return Add_Record(zone, y * MAP_COLUMNS + x, description);
 }
 
 // A sconce on a back wall of the home: decals 2 (lit) and 3 (empty) on the upper-right wall,
@@ -56,12 +53,7 @@ void Sconce(SampleZone& zone, int a, int b, int32_t decal) {
 
 void Creature(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const char* what) {
     Free_Cell(zone, x, y, what);
-    TZone_Creature c;
-    c.ID = id;
-    c.X = x;
-    c.Y = y;
-    c.Facing = facing;
-    zone.Creatures.push_back(c);
+    Place_Creature(zone, id, x, y, facing);
 }
 
 }  // namespace

@@ -59,12 +59,7 @@ SampleZone With_Ruin(SampleZone z) {
     // The portcullis, raised, with a skeleton standing beneath it; the lever beside it.
     const int32_t gate = Tile(70, 60);
     Cell(z, 70, 60).Obj_Decal = 82;
-    TZone_Creature skeleton;
-    skeleton.ID = kSkeleton;
-    skeleton.X = 70;
-    skeleton.Y = 60;
-    skeleton.Facing = 5;
-    z.Creatures.push_back(skeleton);
+    Place_Creature(z, kSkeleton, 70, 60, 5);
     Object(z, 68, 62, 60, BARRIER_SOLID, "an old lever.", "toggle_switch ; toggle_port " + std::to_string(gate))
         .State = kLeverUp;
     // A barrier object and the lever that hides it.

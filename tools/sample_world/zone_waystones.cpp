@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/map_cells.h"
+#include "zone_placing.h"
 #include "zones.h"
 
 namespace sample {
@@ -45,11 +46,7 @@ void Place(SampleZone& z, const TWaystone& w) {
             c.Obj = kStoneObj;
             c.Tile_Code = TC_SCRIPTED_OBSTACLE;
             c.Barrier = BARRIER_SOLID;
-            auto rec = std::make_shared<TTInfo>();
-            rec->Tile = tile;
-            rec->Description = "a waystone carved with a traveller's mark.";
-            rec->Script = w.script;
-            z.Map.Ext_Tiles.push_back(rec);
+            Add_Record(z, tile, "a waystone carved with a traveller's mark.", w.script);
             return;
         }
     }

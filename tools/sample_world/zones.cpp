@@ -14,6 +14,7 @@
 #include "walk_assets.h"
 #include "zone_calm_start.h"
 #include "zone_path_hunters.h"
+#include "zone_placing.h"
 #include "zone_start_sights.h"
 
 #include <cmath>
@@ -113,11 +114,7 @@ public:
     // The extended record of an object cell, with its tile code.
     TTInfo& Ext(int32_t x, int32_t y, int code, const std::string& description) {
         At(x, y).Tile_Code = code;
-        auto rec = std::make_shared<TTInfo>();
-        rec->Tile = T(x, y);
-        rec->Description = description;
-        zone_.Map.Ext_Tiles.push_back(rec);
-        return *rec;
+        return Add_Record(zone_, T(x, y), description);
     }
     static void Fill(TTInfo& rec, std::initializer_list<const char*> items) {
         size_t slot = 0;
@@ -150,15 +147,10 @@ public:
         Clear(x, y);
         Ext(x, y, 14, "").Script = script;
     }
+    // A creature on (x, y), whatever stood there cleared away.
     void Creature(int id, int32_t x, int32_t y, int facing, const std::string& script = "") {
-        TZone_Creature c;
-        c.ID = id;
-        c.X = x;
-        c.Y = y;
-        c.Facing = facing;
-        c.Script = script;
         Clear(x, y);
-        zone_.Creatures.push_back(c);
+        Place_Creature(zone_, id, x, y, facing, script);
     }
 
     // A building laid out along the diagonals: the cell (x0, y0) is its back (top) corner, it

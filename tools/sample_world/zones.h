@@ -1,11 +1,8 @@
 // The sample world's zones: the start zone "weeping_mountain" and the grid zones around it,
 // written with the game's own zone writer in the layout the game reads from its maps folder.
 //
-// Creature ids used here (the sample creature table must give them these kinds):
-//   1 villager (friendly townsfolk)   2 merchant (friendly, trades)
-//   3 wolf (animal, melee)            4 bandit (hostile, melee)
-//   5 bandit archer (hostile, ranged) 6 skeleton (undead, melee)
-//   7 deer (animal, flees)            8 healer (friendly caster)
+// The creature ids the zones place are the "ID" column of the sample creature table,
+// sample/data/entities.csv, which names each kind.
 #pragma once
 
 #include <string>
