@@ -132,7 +132,9 @@ protected:
                 {186, "buttondown 1"},
                 {187, "buttonup 1"}},
                work_.path());
-        Trauma(*eye, eye->Current_HP + 100, DAMAGE_FIRE, 1, 0);
+        // A blade: the Flame Eye shrugs off fire, and the kill must show on the score.
+        Trauma(*eye, eye->Current_HP + 100, DAMAGE_SLASH, 1, 0);
+        ASSERT_EQ(eye->Action, ACTION_DYING);
         EXPECT_THROW(Death(*eye), TQuitProgram) << "Quit clicked on the title screen";
         End_Script();
         for (const std::string& name : shots) Keep(side + "_" + name + ".png");

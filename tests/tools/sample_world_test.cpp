@@ -228,7 +228,7 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
         // Creatures stand inside the border the loader accepts, on free cells, with ids of the
         // creature table.
         for (const TZone_Creature& c : z.creatures) {
-            EXPECT_TRUE((c.ID >= 3 && c.ID <= 11 && c.ID != 4 && c.ID != 5 && c.ID != 8) || c.ID == 13 ||
+            EXPECT_TRUE((c.ID >= 3 && c.ID <= 13 && c.ID != 4 && c.ID != 5 && c.ID != 8) ||
                         (c.ID >= 19 && c.ID <= 26) || c.ID == 29 || c.ID == 136 || c.ID == 138 ||
                         (c.ID >= 50 && c.ID <= 55) || (c.ID >= 100 && c.ID <= 106))
                 << c.ID;
@@ -673,6 +673,35 @@ TEST(SampleWorld, TheFrostmoorShowsTheCreatureRulesNoOtherZoneShows) {
     std::set<int32_t> placed;
     for (const TZone_Creature& c : z.creatures) placed.insert(c.ID);
     for (const auto& [id, rule] : rules) EXPECT_EQ(placed.count(id), 1u) << id;
+}
+
+// The cinder adept, the table's one creature that shoots a magick missile of its own kind, stands
+// on the Frostmoor far east of the road: not of the moor's kin, so out of sight of every other
+// creature there and of the road a traveller walks (column 50).
+TEST(SampleWorld, TheCinderAdeptShootsFromAfarOffTheFrostmoorsRoad) {
+    constexpr int32_t kAdept = 12;
+    std::istringstream table(ReadFileBytes(kFiles / "data" / "entities.csv"));
+    std::vector<std::string> row;
+    for (std::string line; std::getline(table, line);) {
+        const std::vector<std::string> f = Table_Cells(line);
+        if (f.size() >= 39 && std::atoi(f[1].c_str()) == kAdept) row = f;
+    }
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(row[24], "ACTION_RANGED");
+    EXPECT_GT(std::atoi(row[23].c_str()), 0) << "its missile";
+    EXPECT_TRUE(fs::exists(kFiles / "gfx" / (row[8] + ".png"))) << row[8];
+    const ReadZone z = LoadSampleZone("4951");
+    int32_t adept = -1;
+    for (const TZone_Creature& c : z.creatures)
+        if (c.ID == kAdept) adept = c.Y * MAP_COLUMNS + c.X;
+    ASSERT_GE(adept, 0);
+    EXPECT_EQ(z.map.Tiles[size_t(adept)].Barrier, BARRIER_OPEN);
+    constexpr double kFarOff = 1500.0;
+    for (const TZone_Creature& c : z.creatures) {
+        if (c.ID == kAdept) continue;
+        EXPECT_GT(Distance(adept, c.Y * MAP_COLUMNS + c.X), kFarOff) << c.ID;
+    }
+    for (int32_t y = 0; y < MAP_ROWS; y += 10) EXPECT_GT(Distance(adept, y * MAP_COLUMNS + 50), kFarOff) << y;
 }
 
 }  // namespace

@@ -704,9 +704,11 @@ SampleZone Battlefield(int32_t rift_back) {
 // and its folk, hostile all and of one kin (they never turn on each other), each showing a rule of
 // the creatures that no other zone shows: a fireball caster, a bone caller who casts and raises
 // skeletons, spear throwers, a rime hag's freezing bolt, a shrieker's screech, a troll that
-// regenerates, and, past a warning sign at the moor's far end, a basilisk whose gaze petrifies.
+// regenerates, and, past a warning sign at the moor's far end, a basilisk whose gaze petrifies. Far
+// off the road to the east a cinder adept, not of the moor's kin and out of its sight, hurls bolts
+// of fire from afar.
 constexpr int32_t kEmberMagus = 21, kBoneCaller = 22, kMoorRaider = 23, kRimeHag = 24, kShrieker = 25, kFrostTroll = 26,
-                  kBasilisk = 29;
+                  kBasilisk = 29, kCinderAdept = 12;
 
 SampleZone Frostmoor() {
     Builder z("4951");
@@ -739,6 +741,7 @@ SampleZone Frostmoor() {
     z.Creature(kShrieker, 53, 126, 6);
     z.Creature(kFrostTroll, 52, 150, 1);
     z.Creature(kBasilisk, 50, 188, 3);
+    z.Creature(kCinderAdept, 84, 100, 6);
     return z.Done();
 }
 
