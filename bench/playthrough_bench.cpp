@@ -50,6 +50,7 @@
 #include <unistd.h>
 
 #include "core/fatal.h"
+#include "core/random.h"
 #include "core/system.h"
 #include "core/work_probe.h"
 #include "game/game_reset.h"
@@ -272,6 +273,9 @@ void Replay_Once(const std::string& text, int64_t last_frame, const std::string&
         return;
     }
     plat::SetDumpWriter(Game_State_Dump);
+    // The recording's "seed" lines pin the generator at its checkpoints, as in the game: without
+    // them the replay's draws, and then its route, part from the recording's.
+    plat::SetSeedSetter(SeedRnd);
     plat::SetAudioClock([] { return int64_t(plat::MilliSecs()); });
     plat::SetAudioDriver("Null");
     if (!record_draws) Reset_Peak_Resident();
