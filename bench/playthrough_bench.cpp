@@ -11,7 +11,8 @@
 //   it) against a bare replay of the same frame's draw calls (a second replay of the recording
 //   records each frame's calls and replays them before the present): medians and their ratio;
 // - the creatures' stage (each Entity_Turn of the main loop) with the most creatures seen;
-// - each zone load (Load_Zone, the name and the time), each save and each load of a slot;
+// - each zone's loads (Load_Zone): its first in the run and the later ones; each save and each
+//   load of a slot, in order;
 // - start-up to the first title frame: the program body up to the launcher's first frame, then
 //   from the launch to the title's first frame (the launcher's wait for the click left out), and
 //   the program itself started and stopped on its title (software only, process start included);
@@ -19,14 +20,16 @@
 //
 // The program runs beside the game, in the build's top folder, as it plays from there:
 //     cmake --preset release && cmake --build build --target playthrough_bench quendrith sample_world
-//     taskset -c 3 build/playthrough_bench [recording]
+//     taskset -c 3 build/playthrough_bench [recording or play-through folder]
 //     taskset -c 3 build/playthrough_bench --renderer=opengl     # one renderer only
 //     taskset -c 3 build/playthrough_bench --replay-every=10     # every tenth frame's calls replayed
-// Without a recording named it replays the checked-in play-through (the recording under
-// tests/playthrough/), or bench/data/route.txt, a short route of its own, when there is none. A
-// recording is a QUENDRITH_RECORD file (README "Scripted runs"); its shots and dumps are left out,
-// and the replay ends two seconds of game time after its last line. QUENDRITH_CLOCK, when set,
-// seeds it as it seeds any replay.
+// A folder names the recordings in it and below it (the files that begin with the recording's
+// header line), replayed one after another in the order of their paths and measured as one run:
+// the start-up is the first one's, the peak memory the highest. Without a recording named it
+// replays the checked-in play-through (tests/playthrough/), or bench/data/route.txt, a short route
+// of its own, when there is none. A recording is a QUENDRITH_RECORD file (README "Scripted runs");
+// its shots and dumps are left out, and the replay ends two seconds of game time after its last
+// line. QUENDRITH_CLOCK, when set, seeds it as it seeds any replay.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -35,9 +38,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -45,6 +50,7 @@
 #include <unistd.h>
 
 #include "core/fatal.h"
+#include "core/random.h"
 #include "core/system.h"
 #include "core/work_probe.h"
 #include "game/game_reset.h"
@@ -73,6 +79,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int64_t kTailFrames = 120;
 // The whole frame against its replay: the budget's ratio.
 constexpr double kReplayRatioBudget = 1.3;
+// The other budgets the table holds its figures against, in milliseconds.
+constexpr double kOwnWorkBudgetMs = 1;
+constexpr double kStageBudgetMs = 2;
+constexpr double kZoneLoadBudgetMs = 30;
+constexpr double kSaveBudgetMs = 100;
+constexpr double kStartupBudgetMs = 1500;
+constexpr double kMemoryBudgetMb = 300;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -117,8 +130,10 @@ struct TRun {
     // The own work less the drawing layer's pixel work (plat::CountPixelWork), every frame and
     // the frames of play.
     std::vector<double> game_work, game_work_in_play;
-    // The replays of the frames' draw calls, by frame.
+    // The replays of the frames' draw calls, by frame (the replaying run's), and the whole
+    // frames and replays of the frames replayed, paired (the measuring run's).
     std::map<int64_t, double> replay;
+    std::vector<double> paired_whole, paired_replay;
     std::vector<double> stage;
     int32_t most_creatures = 0;
     std::vector<TSpanTime> spans;
@@ -258,6 +273,9 @@ void Replay_Once(const std::string& text, int64_t last_frame, const std::string&
         return;
     }
     plat::SetDumpWriter(Game_State_Dump);
+    // The recording's "seed" lines pin the generator at its checkpoints, as in the game: without
+    // them the replay's draws, and then its route, part from the recording's.
+    plat::SetSeedSetter(SeedRnd);
     plat::SetAudioClock([] { return int64_t(plat::MilliSecs()); });
     plat::SetAudioDriver("Null");
     if (!record_draws) Reset_Peak_Resident();
@@ -315,23 +333,64 @@ double Program_To_Title() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
-// The checked-in play-through: the first recording (a file that begins with the recording's
-// header line) under tests/playthrough/, by name; else the bench's own short route.
-std::string Default_Recording() {
-    const fs::path source = QUENDRITH_SOURCE_DIR;
+// The recordings in `folder` and below it (the files that begin with the recording's header
+// line), in the order of their paths.
+std::vector<std::string> Recordings_In(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(source / "tests" / "playthrough", ec))
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
         if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    std::vector<std::string> recordings;
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::string first;
         std::getline(in, first);
         if (!first.empty() && first.back() == '\r') first.pop_back();
-        if (first == plat::kRecordHeader) return file.string();
+        if (first == plat::kRecordHeader) recordings.push_back(file.string());
     }
-    return (source / "bench" / "data" / "route.txt").string();
+    return recordings;
+}
+
+// The checked-in play-through's recordings; else the bench's own short route.
+std::vector<std::string> Default_Recordings() {
+    const fs::path source = QUENDRITH_SOURCE_DIR;
+    std::vector<std::string> recordings = Recordings_In(source / "tests" / "playthrough");
+    if (recordings.empty()) recordings.push_back((source / "bench" / "data" / "route.txt").string());
+    return recordings;
+}
+
+// The measuring run's whole frames of the frames the replaying run replayed, beside their replays.
+void Pair_Replays(TRun& m, const TRun& r) {
+    for (const auto& [frame, ms] : r.replay) {
+        if (frame < 0 || size_t(frame) >= m.whole.size()) continue;
+        m.paired_whole.push_back(m.whole[size_t(frame)]);
+        m.paired_replay.push_back(ms);
+    }
+}
+
+// One recording's measuring run added to the run of the recordings before it: the start-up stays
+// the first one's, the peak memory is the highest.
+void Add_Run(TRun& total, TRun&& part, bool first) {
+    auto append = [](std::vector<double>& to, const std::vector<double>& from) {
+        to.insert(to.end(), from.begin(), from.end());
+    };
+    append(total.work, part.work);
+    append(total.work_in_play, part.work_in_play);
+    append(total.whole, part.whole);
+    append(total.game_work, part.game_work);
+    append(total.game_work_in_play, part.game_work_in_play);
+    append(total.paired_whole, part.paired_whole);
+    append(total.paired_replay, part.paired_replay);
+    append(total.stage, part.stage);
+    total.spans.insert(total.spans.end(), part.spans.begin(), part.spans.end());
+    total.most_creatures = std::max(total.most_creatures, part.most_creatures);
+    total.peak_kb = std::max(total.peak_kb, part.peak_kb);
+    total.frames += part.frames;
+    if (first) {
+        total.to_launcher = part.to_launcher;
+        total.launch_to_title = part.launch_to_title;
+    }
 }
 
 const char* Span_Name(TWorkSpan span) {
@@ -343,75 +402,119 @@ const char* Span_Name(TWorkSpan span) {
     }
 }
 
-void Print_Table(const std::vector<TRun>& measured, const std::vector<TRun>& replayed, double program_ms) {
+// `figure`, marked when `value` is over `budget`.
+std::string Held(const std::string& figure, double value, double budget) {
+    return value > budget ? figure + " (over)" : figure;
+}
+
+// A zone's loads in the run: the first, and the later ones (returns, and entries after a load or
+// a new game).
+struct TZoneLoads {
+    std::string name;
+    double first = 0;
+    std::vector<double> later;
+};
+
+std::vector<TZoneLoads> Zone_Loads(const TRun& run) {
+    std::vector<TZoneLoads> zones;
+    for (const TSpanTime& s : run.spans) {
+        if (s.span != TWorkSpan::ZoneLoad) continue;
+        auto it = std::find_if(zones.begin(), zones.end(), [&](const TZoneLoads& z) { return z.name == s.name; });
+        if (it == zones.end())
+            zones.push_back({s.name, s.ms, {}});
+        else
+            it->later.push_back(s.ms);
+    }
+    return zones;
+}
+
+void Print_Table(const std::vector<TRun>& measured, double program_ms) {
     std::printf("| figure | budget |");
     for (const TRun& r : measured) std::printf(" %s |", r.renderer.c_str());
     std::printf("\n|---|---|");
     for (size_t i = 0; i < measured.size(); ++i) std::printf("---|");
     std::printf("\n");
-    auto row = [&](const char* name, const char* budget, auto figure) {
-        std::printf("| %s | %s |", name, budget);
-        for (size_t i = 0; i < measured.size(); ++i) std::printf(" %s |", figure(measured[i], replayed[i]).c_str());
+    auto row = [&](const std::string& name, const char* budget, auto figure) {
+        std::printf("| %s | %s |", name.c_str(), budget);
+        for (const TRun& m : measured) std::printf(" %s |", figure(m).c_str());
         std::printf("\n");
     };
     auto fmt = [](const char* f, auto... v) {
-        char buffer[160];
+        char buffer[200];
         std::snprintf(buffer, sizeof buffer, f, v...);
         return std::string(buffer);
     };
-    row("frames replayed", "", [&](const TRun& m, const TRun&) { return fmt("%lld", (long long)m.frames); });
-    row("own work, every frame: median / p99 (ms)", "1 ms median", [&](const TRun& m, const TRun&) {
-        return fmt("%.3f / %.3f", Median(m.work), Percentile(m.work, 99));
-    });
-    row("own work, frames of play: median / p99 (ms)", "1 ms median", [&](const TRun& m, const TRun&) {
-        return fmt("%.3f / %.3f (%zu)", Median(m.work_in_play), Percentile(m.work_in_play, 99), m.work_in_play.size());
+    auto median_p99 = [&](const std::vector<double>& v, double budget) {
+        return Held(fmt("%.3f / %.3f", Median(v), Percentile(v, 99)), Median(v), budget);
+    };
+    row("frames replayed", "", [&](const TRun& m) { return fmt("%lld", (long long)m.frames); });
+    row("own work, every frame: median / p99 (ms)", "1 ms median",
+        [&](const TRun& m) { return median_p99(m.work, kOwnWorkBudgetMs); });
+    row("own work, frames of play: median / p99 (ms)", "1 ms median", [&](const TRun& m) {
+        return median_p99(m.work_in_play, kOwnWorkBudgetMs) + fmt(" (%zu frames)", m.work_in_play.size());
     });
     row("own work less the pixel work, frames of play: median / p99 (ms)", "1 ms median",
-        [&](const TRun& m, const TRun&) {
-            return fmt("%.3f / %.3f", Median(m.game_work_in_play), Percentile(m.game_work_in_play, 99));
-        });
-    // The whole frames of the frames replayed, and their replays.
-    auto pairs = [](const TRun& m, const TRun& r, std::vector<double>& whole, std::vector<double>& replay) {
-        for (const auto& [frame, ms] : r.replay) {
-            if (frame < 0 || size_t(frame) >= m.whole.size()) continue;
-            whole.push_back(m.whole[size_t(frame)]);
-            replay.push_back(ms);
-        }
-    };
-    row("whole frame / replay of its calls: medians (ms), ratio", "1.3 x", [&](const TRun& m, const TRun& r) {
-        std::vector<double> whole, replay;
-        pairs(m, r, whole, replay);
-        const double w = Median(whole), p = Median(replay);
-        return fmt("%.3f / %.3f = %.2f", w, p, p > 0 ? w / p : 0.0);
+        [&](const TRun& m) { return median_p99(m.game_work_in_play, kOwnWorkBudgetMs); });
+    row("whole frame / replay of its calls: medians (ms), ratio", "1.3 x", [&](const TRun& m) {
+        const double w = Median(m.paired_whole), p = Median(m.paired_replay);
+        const double ratio = p > 0 ? w / p : 0.0;
+        return Held(fmt("%.3f / %.3f = %.2f", w, p, ratio), ratio, kReplayRatioBudget);
     });
-    row("frames replayed whose whole frame is over 1.3 x the replay", "", [&](const TRun& m, const TRun& r) {
-        std::vector<double> whole, replay;
-        pairs(m, r, whole, replay);
+    row("frames replayed whose whole frame is over 1.3 x the replay", "", [&](const TRun& m) {
         size_t over = 0;
-        for (size_t i = 0; i < whole.size(); ++i) over += whole[i] > kReplayRatioBudget * replay[i] ? 1 : 0;
-        return fmt("%.1f %% of %zu", whole.empty() ? 0.0 : 100.0 * double(over) / double(whole.size()), whole.size());
+        for (size_t i = 0; i < m.paired_whole.size(); ++i)
+            over += m.paired_whole[i] > kReplayRatioBudget * m.paired_replay[i] ? 1 : 0;
+        const size_t n = m.paired_whole.size();
+        return fmt("%.1f %% of %zu", n == 0 ? 0.0 : 100.0 * double(over) / double(n), n);
     });
     row("creatures' stage: median / p99 / max (ms), stages, most creatures", "2 ms (100 creatures)",
-        [&](const TRun& m, const TRun&) {
-            return fmt("%.3f / %.3f / %.3f, %zu, %d", Median(m.stage), Percentile(m.stage, 99),
-                       Percentile(m.stage, 100), m.stage.size(), m.most_creatures);
+        [&](const TRun& m) {
+            return Held(fmt("%.3f / %.3f / %.3f, %zu, %d", Median(m.stage), Percentile(m.stage, 99),
+                            Percentile(m.stage, 100), m.stage.size(), m.most_creatures),
+                        Percentile(m.stage, 100), kStageBudgetMs);
         });
-    row("start-up to the launcher's first frame (ms)", "", [&](const TRun& m, const TRun&) { return fmt("%.1f", m.to_launcher); });
-    row("launch to the title's first frame (ms)", "", [&](const TRun& m, const TRun&) { return fmt("%.1f", m.launch_to_title); });
-    row("start-up to the title, in all (ms)", "1500 ms", [&](const TRun& m, const TRun&) {
-        return fmt("%.1f", m.to_launcher + m.launch_to_title);
+    row("start-up to the launcher's first frame (ms)", "", [&](const TRun& m) { return fmt("%.1f", m.to_launcher); });
+    row("launch to the title's first frame (ms)", "", [&](const TRun& m) { return fmt("%.1f", m.launch_to_title); });
+    row("start-up to the title, in all (ms)", "1500 ms", [&](const TRun& m) {
+        const double total = m.to_launcher + m.launch_to_title;
+        return Held(fmt("%.1f", total), total, kStartupBudgetMs);
     });
-    row("peak resident memory (MB)", "300 MB", [&](const TRun& m, const TRun&) { return fmt("%.1f", double(m.peak_kb) / 1024.0); });
-    // Each zone load, save and load, in the order of the run.
-    const size_t spans = measured.empty() ? 0 : measured[0].spans.size();
-    for (size_t k = 0; k < spans; ++k) {
-        const TSpanTime& s = measured[0].spans[k];
+    row("peak resident memory (MB)", "300 MB", [&](const TRun& m) {
+        const double mb = double(m.peak_kb) / 1024.0;
+        return Held(fmt("%.1f", mb), mb, kMemoryBudgetMb);
+    });
+    // Each zone's first load and its later ones, in the order the run first entered them.
+    const std::vector<TZoneLoads> zones = measured.empty() ? std::vector<TZoneLoads>{} : Zone_Loads(measured[0]);
+    for (const TZoneLoads& zone : zones) {
+        row("zone load \"" + zone.name + "\": first / later, median and max (ms), later loads", "30 ms",
+            [&](const TRun& m) {
+                const std::vector<TZoneLoads> own = Zone_Loads(m);
+                auto it =
+                    std::find_if(own.begin(), own.end(), [&](const TZoneLoads& z) { return z.name == zone.name; });
+                if (it == own.end()) return std::string("-");
+                std::string text = Held(fmt("%.1f", it->first), it->first, kZoneLoadBudgetMs);
+                if (it->later.empty()) return text;
+                const double most = Percentile(it->later, 100);
+                return text + " / " +
+                       Held(fmt("%.1f, %.1f, %zu", Median(it->later), most, it->later.size()), most, kZoneLoadBudgetMs);
+            });
+    }
+    // Each save and load of a slot, in the order of the run.
+    auto is_slot = [](const TSpanTime& s) { return s.span == TWorkSpan::Save || s.span == TWorkSpan::Load; };
+    std::vector<TSpanTime> slots;
+    if (!measured.empty())
+        std::copy_if(measured[0].spans.begin(), measured[0].spans.end(), std::back_inserter(slots), is_slot);
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const TSpanTime& s = slots[k];
         const std::string name = std::string(Span_Name(s.span)) + " \"" + s.name + "\" (ms)";
-        const char* budget = s.span == TWorkSpan::Save ? "100 ms" : s.span == TWorkSpan::ZoneLoad ? "30 ms" : "";
-        row(name.c_str(), budget, [&](const TRun& m, const TRun&) {
-            if (k >= m.spans.size()) return std::string("-");
-            return m.spans[k].frames ? fmt("%.1f (%lld frames)", m.spans[k].ms, (long long)m.spans[k].frames)
-                                     : fmt("%.1f", m.spans[k].ms);
+        const bool save = s.span == TWorkSpan::Save;
+        row(name, save ? "100 ms" : "", [&](const TRun& m) {
+            std::vector<TSpanTime> own;
+            std::copy_if(m.spans.begin(), m.spans.end(), std::back_inserter(own), is_slot);
+            if (k >= own.size()) return std::string("-");
+            std::string text =
+                own[k].frames ? fmt("%.1f (%lld frames)", own[k].ms, (long long)own[k].frames) : fmt("%.1f", own[k].ms);
+            return save ? Held(text, own[k].ms, kSaveBudgetMs) : text;
         });
     }
     std::printf("\nThe program started and stopped on its title's first frame (software, wall): %.1f ms\n", program_ms);
@@ -422,42 +525,65 @@ void Print_Table(const std::vector<TRun>& measured, const std::vector<TRun>& rep
 int main(int argc, char** argv) {
     std::vector<std::string> renderers = {"software", "opengl"};
     int64_t replay_every = 1;
-    std::string recording_path = Default_Recording();
+    std::vector<std::string> recordings = Default_Recordings();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a.rfind("--renderer=", 0) == 0) renderers = {a.substr(11)};
-        else if (a.rfind("--replay-every=", 0) == 0) replay_every = std::atoll(a.c_str() + 15);
-        else recording_path = a;
+        if (a.rfind("--renderer=", 0) == 0)
+            renderers = {a.substr(11)};
+        else if (a.rfind("--replay-every=", 0) == 0)
+            replay_every = std::atoll(a.c_str() + 15);
+        else if (fs::is_directory(a))
+            recordings = Recordings_In(a);
+        else
+            recordings = {a};
     }
-    std::ifstream in(recording_path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "playthrough_bench: cannot read the recording \"%s\"\n", recording_path.c_str());
+    if (recordings.empty()) {
+        std::fprintf(stderr, "playthrough_bench: no recording found\n");
         return 1;
     }
-    std::stringstream whole;
-    whole << in.rdbuf();
-    int64_t last_frame = 0;
-    const std::string text = Replay_Text(whole.str(), last_frame);
+    // Each recording without its shots and dumps, and its last frame.
+    std::vector<std::pair<std::string, int64_t>> texts;
+    for (const std::string& path : recordings) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "playthrough_bench: cannot read the recording \"%s\"\n", path.c_str());
+            return 1;
+        }
+        std::stringstream whole;
+        whole << in.rdbuf();
+        int64_t last_frame = 0;
+        std::string text = Replay_Text(whole.str(), last_frame);
+        std::printf("recording %s: %lld frames\n", path.c_str(), (long long)last_frame);
+        texts.emplace_back(std::move(text), last_frame);
+    }
+    std::printf("\n");
     // The OpenGL renderer draws through the offscreen video driver, without a display.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
-    std::printf("recording %s: %lld frames\n\n", recording_path.c_str(), (long long)last_frame);
-    std::vector<TRun> measured, replayed;
+    std::vector<TRun> measured;
     for (const std::string& renderer : renderers) {
-        TRun m, r;
-        m.renderer = r.renderer = renderer;
-        Replay_Once(text, last_frame, renderer, false, 1, m);
-        if (m.error.empty()) Replay_Once(text, last_frame, renderer, true, replay_every, r);
-        for (const TRun* run : {&m, &r}) {
-            if (!run->error.empty()) std::fprintf(stderr, "%s: %s\n", renderer.c_str(), run->error.c_str());
+        TRun total;
+        total.renderer = renderer;
+        bool failed = false;
+        for (size_t i = 0; i < texts.size() && !failed; ++i) {
+            const auto& [text, last_frame] = texts[i];
+            TRun m, r;
+            m.renderer = r.renderer = renderer;
+            Replay_Once(text, last_frame, renderer, false, 1, m);
+            if (m.error.empty()) Replay_Once(text, last_frame, renderer, true, replay_every, r);
+            for (const TRun* run : {&m, &r}) {
+                if (!run->error.empty()) std::fprintf(stderr, "%s: %s\n", renderer.c_str(), run->error.c_str());
+            }
+            failed = !m.error.empty() || !r.error.empty();
+            if (failed) break;
+            if (m.frames != r.frames)
+                std::fprintf(stderr, "%s: the two replays of %s differ (%lld and %lld frames)\n", renderer.c_str(),
+                             recordings[i].c_str(), (long long)m.frames, (long long)r.frames);
+            Pair_Replays(m, r);
+            Add_Run(total, std::move(m), i == 0);
         }
-        if (!m.error.empty() || !r.error.empty()) continue;
-        if (m.frames != r.frames)
-            std::fprintf(stderr, "%s: the two replays differ (%lld and %lld frames)\n", renderer.c_str(),
-                         (long long)m.frames, (long long)r.frames);
-        measured.push_back(std::move(m));
-        replayed.push_back(std::move(r));
+        if (!failed) measured.push_back(std::move(total));
     }
-    Print_Table(measured, replayed, Program_To_Title());
+    Print_Table(measured, Program_To_Title());
     return measured.size() == renderers.size() ? 0 : 1;
 }

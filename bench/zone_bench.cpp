@@ -1,5 +1,7 @@
-// Zones: entering a sample zone, on a first visit from the data folder and on a return from the
-// working folder (budget: at most 30 ms), and writing the zone in memory into the working folder,
+// Zones: entering a sample zone, on a first visit from the data folder (its kinds' sheets new, or
+// met in the game before a new game) and on a return from the working folder (budget: at most
+// 30 ms; the CPU column is the whole process's, the sheets' worker threads included, as if on one
+// core), and writing the zone in memory into the working folder,
 // synced to the disk, as leaving it and every save do (part of the 100 ms budget of a saved game).
 //
 // Run from the release build, after the sample world is built:
@@ -20,6 +22,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/generation.h"
+#include "game/game_reset.h"
 #include "game/zone_loading.h"
 #include "model/entity.h"
 #include "world/map_cells.h"
@@ -69,6 +72,7 @@ void Repeat_Loads(benchmark::internal::Benchmark* b) {
         ->Repetitions(kLoadRepetitions)
         ->ComputeStatistics("best", Best)
         ->ReportAggregatesOnly(true)
+        ->MeasureProcessCPUTime()
         ->UseRealTime();
 }
 
@@ -76,6 +80,19 @@ void Repeat_Loads(benchmark::internal::Benchmark* b) {
 void Forget_Zone_Sheets() {
     for (int32_t id = 1; id < 110; ++id) Entity_Sprite[size_t(id)].reset();
     Forget_Kept_Entity_Sheets();
+}
+
+// The working folder emptied, as a new game finds it.
+void Empty_Working_Folder(const TWorkFolder& work) {
+    fs::remove_all(work.Path() + "tmp");
+    fs::create_directories(work.Path() + "tmp");
+}
+
+// The creatures of the last load counted, then the zone and its sheets let go.
+void End_Loads(benchmark::State& state) {
+    state.counters["creatures"] = double(Entity_List.Count());
+    Reset_Entity_Globals();
+    Forget_Zone_Sheets();
 }
 
 // A first visit: entering "5049" (8 creatures of 6 kinds, the most of the sample world) with an
@@ -90,19 +107,41 @@ void BM_LoadZone_FirstVisit(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        fs::remove_all(work.Path() + "tmp");
-        fs::create_directories(work.Path() + "tmp");
+        Empty_Working_Folder(work);
         Map_Filename.clear();
         Reset_Message_Log_Globals();
         Forget_Zone_Sheets();
         state.ResumeTiming();
         Load_Zone("5049", 0, ZONE_IN_PLACE);
     }
-    state.counters["creatures"] = double(Entity_List.Count());
-    Reset_Entity_Globals();
-    Forget_Zone_Sheets();
+    End_Loads(state);
 }
 BENCHMARK(BM_LoadZone_FirstVisit)->Apply(Repeat_Loads);
+
+// The first visit of a new game (or of a game loaded) to "5049", whose kinds the game before met:
+// the game's reset between keeps the decoded sheets, which are the data's, and the load takes
+// them back. Its files come from the data folder, as on a first visit.
+void BM_LoadZone_FirstVisitAfterNewGame(benchmark::State& state) {
+    TWorkFolder work;
+    Use_Sample_World(work);
+    if (!fs::exists(MAPpath + "5049.map")) {
+        state.SkipWithError("the sample world is not built");
+        return;
+    }
+    Forget_Zone_Sheets();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Map_Filename.clear();
+        Load_Zone("5049", 0, ZONE_IN_PLACE);
+        Reset_Game(TResetScope::Game);
+        Use_Sample_World(work);
+        Empty_Working_Folder(work);
+        state.ResumeTiming();
+        Load_Zone("5049", 0, ZONE_IN_PLACE);
+    }
+    End_Loads(state);
+}
+BENCHMARK(BM_LoadZone_FirstVisitAfterNewGame)->Apply(Repeat_Loads);
 
 // A return: "5049" and its neighbour "5050" have both been visited and written into the working
 // folder; every load walks from 5050 back into 5049, read from the working folder (its saved
@@ -132,9 +171,7 @@ void BM_LoadZone_Return(benchmark::State& state) {
         state.ResumeTiming();
         Load_Zone("5049", 0, ZONE_IN_PLACE);
     }
-    state.counters["creatures"] = double(Entity_List.Count());
-    Reset_Entity_Globals();
-    Forget_Zone_Sheets();
+    End_Loads(state);
 }
 BENCHMARK(BM_LoadZone_Return)->Apply(Repeat_Loads);
 

@@ -231,11 +231,14 @@ void Release_Entity_Sheets(int32_t first_id, int32_t end_id) {
     end_id = std::min(end_id, int32_t(ENTITY_SPRITE_COUNT));
     for (int32_t id = first_id; id < end_id; ++id) {
         auto& slot = Entity_Sprite[size_t(id)];
+        TSheet_Source source = std::move(Sheet_Source[size_t(id)]);
+        Sheet_Source[size_t(id)] = {};
         if (!slot) continue;
-        // A sheet shared by several kinds is kept once.
-        const bool kept = std::any_of(Kept_Sheets.begin(), Kept_Sheets.end(),
-                                      [&](const TKept_Sheet& k) { return k.Image == slot; });
-        if (!kept) Kept_Sheets.push_back({Sheet_Source[size_t(id)], slot});
+        // A sheet shared by several kinds is kept once; one not read from a file (put in its
+        // slot by hand) could never be taken back.
+        const bool kept =
+            std::any_of(Kept_Sheets.begin(), Kept_Sheets.end(), [&](const TKept_Sheet& k) { return k.Image == slot; });
+        if (!kept && !source.Path.empty()) Kept_Sheets.push_back({std::move(source), slot});
         slot.reset();
     }
     Trim_Kept_Sheets();

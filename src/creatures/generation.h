@@ -37,5 +37,6 @@ size_t Kept_Entity_Sheet_Count();
 // the file again. What is drawn does not change: a kept sheet is the very picture a read would
 // make.
 void Release_Entity_Sheets(int32_t first_id, int32_t end_id);
-// Drops every kept sheet (the one reset does it too).
+// Drops every kept sheet. The sheets are the data's: the program's reset drops them with the
+// data folders, and a game's reset (a load, a new game) lets the held ones go into the keeping.
 void Forget_Kept_Entity_Sheets();

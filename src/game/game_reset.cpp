@@ -79,10 +79,11 @@ void Reset_Running_Game() {
     Reset_Player_Figure_Globals();
     Reset_Shake_And_Flare();
     Reset_Entity_Globals();
-    Forget_Kept_Entity_Sheets();
     Reset_Effect_Lists();
     Reset_Swirl_Sparks();
-    Reset_Entity_Sprites();
+    // The creatures' decoded sheets belong to the data, not to the game: they go to the keeping,
+    // so that the next game's zones of the same kinds take them instead of decoding them again.
+    Release_Entity_Sheets(0, ENTITY_SPRITE_COUNT);
     // The player's things.
     Reset_Inventory_Globals();
     Reset_Container_Globals();
@@ -134,6 +135,7 @@ void Reset_Startup_State() {
     Reset_QuickTravel_Points();
     Reset_Game_Images();
     Reset_Startup_Assets();
+    Forget_Kept_Entity_Sheets();
     Reset_Geometry();
     Reset_Screen_Effects();
     Forget_Projectile_Pictures();

@@ -16,7 +16,8 @@ enum class TResetScope {
     // The running game: whatever a game in play changes (the player and the creatures, the
     // inventory, the zone's cells, header, images and lists, the message log, the sound cache,
     // the weather, the drawing marks, the open editor and scene). What the program loaded or
-    // set once at start-up stays, so the running program can start or load another game.
+    // set once at start-up stays, and so do the creatures' decoded sheets (the data's, kept
+    // for the next game), so the running program can start or load another game.
     // The system record and the sound engine stay too: each holds start-up state (the options,
     // key bindings, view bounds, saved-games folder and timers; the loops the start-up loaded)
     // beside the running game's, so clearing a game clears their game fields itself. The random
@@ -33,7 +34,9 @@ enum class TResetScope {
 //   the running game:
 //   - the creatures and whatever holds them: the highlighted creature and the drawing marks,
 //     the creatures (their targets dropped first, as creatures and map objects may hold each
-//     other), the projectiles and the other effect lists, the creatures' sprite sheets;
+//     other), the projectiles and the other effect lists; the creatures' sprite sheets let go
+//     into the keeping of decoded sheets (creatures/generation.h), which a game reset keeps:
+//     the sheets are the data's, decoded once, and the next game's zones take them back;
 //   - the player's things: the inventory and the held item, the open windows (container,
 //     equipment, statistics, spell book, mixer), the character editor, the scripted scene's
 //     view;
@@ -45,7 +48,7 @@ enum class TResetScope {
 //     offsets, the system record, the sound engine;
 //   - what it loaded: the spells, the master items, the names and texts, the quick-travel
 //     points, the images, the start-up pictures, fonts and sounds (the mouse map with them),
-//     the screen effects;
+//     the kept creature sheets, the screen effects;
 //   - what it set: the configuration's language, the launcher's values, the data folders,
 //     the symbolic constants and the framework started flags, the explosion probe, the work
 //     probe, the present's watchers and the scripted run's renderer, the main loop's calls, the

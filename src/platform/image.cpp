@@ -112,7 +112,8 @@ public:
 
     void Row(int y, const uint8_t* rgba) override {
         if (!data_) return;
-        picture_alpha_and_ &= RowAlphaAnd(rgba, width_);
+        // Once a pixel is found not opaque, no row can make the picture opaque again.
+        if (picture_alpha_and_ == 255) picture_alpha_and_ &= RowAlphaAnd(rgba, width_);
         const int r = y / cell_h_;
         if (r >= rows_) return;
         const int row_in_cell = y % cell_h_;
@@ -157,9 +158,11 @@ private:
 
     void Fail(std::string why) { error_ = std::move(why); }
 
-    // Pages: as many columns and rows of cells as fit in kMaxPageSide (at least one). Every
-    // cell's pixels are written as the rows come; only the places of a short last row of cells
-    // are cleared, so that a smoothed draw of a cell beside them blends with transparency.
+    // Pages: the picture's own columns of cells, as many as fit in kMaxPageSide (at least one),
+    // and as many rows as fit: a sheet keeps its own layout, with no place left empty to fill
+    // (and to fault in) when its cells fill its rows. Every cell's pixels are written as the rows
+    // come; only the places of a short last row of cells are cleared, so that a smoothed draw of
+    // a cell beside them blends with transparency.
     void MakePages() {
         data_ = std::make_unique<ImageData>();
         data_->cell_w = cell_w_;
@@ -169,7 +172,7 @@ private:
         data_->masks.assign(size_t(count_) * size_t(cell_h_) * size_t(data_->mask_words), 0);
         data_->cells.resize(size_t(count_));
         boxes_.assign(size_t(count_), Box{cell_w_, cell_h_, 0, 0, 255});
-        const int cols = std::max(1, std::min(count_, kMaxPageSide / cell_w_));
+        const int cols = std::max(1, std::min({count_, per_row_, kMaxPageSide / cell_w_}));
         const int per_page = cols * std::max(1, kMaxPageSide / cell_h_);
         for (int done = 0; done < count_;) {
             const int n = std::min(per_page, count_ - done);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -14,6 +15,8 @@
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/png_rows.h"
@@ -152,11 +155,55 @@ bool ReadRowByRow(png_structp png, png_infop info, png_uint_32 height, png_bytep
     return true;
 }
 
-bool WriteImage(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height, int level,
-                png_bytepp rows) {
+// The most colours a PNG palette holds.
+constexpr size_t kPaletteSize = 256;
+
+// The picture's colours (RGBA bytes read as one word), in the order first met, and each pixel's
+// index into them; false when it has more than a palette holds.
+bool IndexColours(const Pixmap& pixmap, std::vector<uint32_t>& colours, std::vector<uint8_t>& indexes) {
+    const size_t count = size_t(pixmap.Width()) * size_t(pixmap.Height());
+    std::unordered_map<uint32_t, uint8_t> index_of;
+    colours.clear();
+    indexes.resize(count);
+    const uint8_t* px = pixmap.Pixels();
+    uint32_t last = 0;
+    uint8_t last_index = 0;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t v;
+        std::memcpy(&v, px + i * 4, 4);
+        if (i == 0 || v != last) {
+            auto [it, added] = index_of.try_emplace(v, uint8_t(colours.size() % kPaletteSize));
+            if (added) {
+                if (colours.size() == kPaletteSize) return false;
+                colours.push_back(v);
+            }
+            last = v;
+            last_index = it->second;
+        }
+        indexes[i] = last_index;
+    }
+    return true;
+}
+
+// `colours` empty: the rows are RGBA; else they are indexes into these colours.
+bool WriteImage(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height, int level, png_bytepp rows,
+                const std::vector<uint32_t>& colours) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 8, colours.empty() ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!colours.empty()) {
+        // The alphas of every entry, opaque ones too, so the picture reads back with alpha.
+        png_color palette[kPaletteSize];
+        png_byte alphas[kPaletteSize];
+        for (size_t i = 0; i < colours.size(); ++i) {
+            uint8_t rgba[4];
+            std::memcpy(rgba, &colours[i], 4);
+            palette[i] = png_color{rgba[0], rgba[1], rgba[2]};
+            alphas[i] = rgba[3];
+        }
+        png_set_PLTE(png, info, palette, int(colours.size()));
+        png_set_tRNS(png, info, alphas, int(colours.size()), nullptr);
+    }
     png_set_compression_level(png, level);
     // No row filter: the game's pictures are flat-shaded and the automap flat colour, which
     // deflate packs as well unfiltered, and unfiltered rows decode several times faster (a
@@ -413,14 +460,18 @@ bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error) 
     return ok;
 }
 
-bool EncodePixmapPNG(const Pixmap& pixmap, int compression, std::string& out, std::string* error) {
+bool EncodePixmapPNG(const Pixmap& pixmap, int compression, std::string& out, std::string* error, PngColours kind) {
     const auto width = static_cast<png_uint_32>(pixmap.Width());
     const auto height = static_cast<png_uint_32>(pixmap.Height());
+    std::vector<uint32_t> colours;
+    std::vector<uint8_t> indexes;
+    if (kind == PngColours::PaletteWhenFew && !IndexColours(pixmap, colours, indexes)) colours.clear();
     // libpng takes non-const row pointers but only reads through them when writing. The rows and
     // the output's room are made before encoding: nothing below throws across libpng.
     auto* pixels = const_cast<uint8_t*>(pixmap.Pixels());
     std::vector<png_bytep> rows(height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels + static_cast<size_t>(y) * width * 4;
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = colours.empty() ? pixels + static_cast<size_t>(y) * width * 4 : indexes.data() + size_t(y) * width;
     out.clear();
     out.reserve(static_cast<size_t>(width) * height + 1024);
 
@@ -432,18 +483,19 @@ bool EncodePixmapPNG(const Pixmap& pixmap, int compression, std::string& out, st
         std::snprintf(ctx.message, sizeof ctx.message, "out of memory for the PNG encoder");
     } else {
         png_set_write_fn(png, &ctx, WriteToMemory, nullptr);
-        ok = WriteImage(png, info, width, height, std::clamp(compression, 0, 9), rows.data());
+        ok = WriteImage(png, info, width, height, std::clamp(compression, 0, 9), rows.data(), colours);
     }
     png_destroy_write_struct(&png, &info);
     if (!ok) SetError(error, std::string("cannot encode the PNG (") + ctx.message + ")");
     return ok;
 }
 
-bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression, std::string* error) {
+bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression, std::string* error,
+                   PngColours kind) {
     // Encoded in memory, then written whole: a failed write never leaves a partial picture.
     std::string encoded;
     std::string why;
-    if (!EncodePixmapPNG(pixmap, compression, encoded, &why)) {
+    if (!EncodePixmapPNG(pixmap, compression, encoded, &why, kind)) {
         SetError(error, path + ": " + why);
         return false;
     }

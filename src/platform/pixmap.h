@@ -82,17 +82,27 @@ std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::s
 // reserve gigabytes: 64 million pixels, 256 MB of RGBA.
 inline constexpr int64_t kMaxPixmapPixels = int64_t{1} << 26;
 
-// Writes the pixmap as a non-interlaced 8-bit RGBA PNG with a zlib compression level 0 (none) to
-// 9 (values outside are clamped). The output holds no time stamp, so the same pixmap always gives
+// How a PNG written stores its colours.
+enum class PngColours {
+    Rgba,  // 8 bits of each of red, green, blue and alpha
+    // A palette of the picture's own colours with their alphas, when it has at most 256 (else
+    // RGBA): a quarter of the bytes to inflate on every read, for pictures read often (the
+    // creature sheets, read on the entry of every zone whose kinds are new). Read back, it gives
+    // the very pixels, with alpha.
+    PaletteWhenFew,
+};
+
+// Writes the pixmap as a non-interlaced 8-bit PNG (RGBA, or by `kind`) with a zlib compression
+// level 0 (none) to 9 (values outside are clamped). The output holds no time stamp, so the same pixmap always gives
 // the same bytes. The picture is encoded in memory and written with WriteFileWhole (files.h): the
 // path is used as written, and a failed save leaves no file, partial or not, under that name (a
 // file already there stays as it was). Returns true only when the whole file was written; on any
 // failure `error`, when given, receives the reason.
-bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6,
-                   std::string* error = nullptr);
+bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression = 6, std::string* error = nullptr,
+                   PngColours kind = PngColours::Rgba);
 // The bytes SavePixmapPNG writes, into `out` (replaced); for writers that put them in a file of
 // their own. False, with the reason in `error` when given, when the encoder fails.
-bool EncodePixmapPNG(const Pixmap& pixmap, int compression, std::string& out,
-                     std::string* error = nullptr);
+bool EncodePixmapPNG(const Pixmap& pixmap, int compression, std::string& out, std::string* error = nullptr,
+                     PngColours kind = PngColours::Rgba);
 
 }  // namespace plat

@@ -19,6 +19,7 @@
 #include "core/system.h"
 #include "creatures/damage.h"
 #include "creatures/generation.h"
+#include "game/game_reset.h"
 #include "model/entity.h"
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
@@ -448,6 +449,37 @@ TEST_F(GenerationTest, ReleasedSheetsAreTakenBackWhileTheirFileIsUnchanged) {
     fs::remove(dir_.path() / "gfx" / "ent_test.png");
     EXPECT_NE(FatalOf(3), "");
     EXPECT_FALSE(Entity_Sprite[3]);
+}
+
+// The decoded sheets are the data's: the reset that a load or a new game begins with lets the held
+// ones go into the keeping beside those kept already, so the next game's kinds take the very
+// pictures back; only the program's reset, which drops the data folders, forgets them.
+TEST_F(GenerationTest, DecodedSheetsOutliveTheGameButNotTheProgram) {
+    Table({Row("3", {{4, "2"}, {5, "3"}, {6, "16"}, {7, "8"}, {9, "ent_test"}}),
+           Row("150", {{4, "2"}, {5, "3"}, {6, "16"}, {7, "8"}, {9, "ent_other"}}),
+           Row("4", {{4, "1"}, {5, "1"}, {9, "ent_ahead"}})});
+    Sheet("ent_test", 80, 72, 3, 2);
+    Sheet("ent_other", 80, 72, 3, 2);
+    Sheet("ent_ahead", 64, 64, 1, 1);
+    ASSERT_TRUE(Generate_Entity(3, 5050));
+    ASSERT_TRUE(Generate_Entity(150, 5052));  // an id above the zones' range
+    Keep_Entity_Sheets({4});
+    const auto held = Entity_Sprite[3], high = Entity_Sprite[150];
+
+    Reset_Game(TResetScope::Game);
+    EXPECT_FALSE(Entity_Sprite[3]);
+    EXPECT_FALSE(Entity_Sprite[150]);
+    EXPECT_EQ(Kept_Entity_Sheet_Count(), 3u);
+    ASSERT_TRUE(Generate_Entity(3, 5050));
+    ASSERT_TRUE(Generate_Entity(150, 5052));
+    ASSERT_TRUE(Generate_Entity(4, 5054));
+    EXPECT_EQ(Entity_Sprite[3], held);
+    EXPECT_EQ(Entity_Sprite[150], high);
+    EXPECT_EQ(Kept_Entity_Sheet_Count(), 0u);
+
+    Reset_Game(TResetScope::Game);
+    Reset_Game(TResetScope::Program);
+    EXPECT_EQ(Kept_Entity_Sheet_Count(), 0u);
 }
 
 TEST_F(GenerationTest, ACreatureWithoutSheetNameLoadsNothing) {

@@ -117,6 +117,32 @@ TEST_F(PixmapFiles, SaveAndLoadKeepEveryPixelAtLevelsZeroAndNine) {
     EXPECT_LT(sizes[1].size(), sizes[0].size());
 }
 
+// A picture of at most 256 colours goes in a palette when asked: the very pixels, alphas
+// included, read back from a quarter of the bytes; with one colour more it stays RGBA.
+TEST(PixmapEncode, FewColoursGoInAPaletteAndReadBackTheSame) {
+    constexpr size_t kColourTypeAt = 25;  // in the header chunk
+    for (const uint32_t colours : {256u, 257u}) {
+        SCOPED_TRACE(colours);
+        plat::Pixmap p(40, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const uint32_t k = uint32_t(x + y * 40) % colours;
+                p.WritePixel(x, y, ((k * 7) & 0xFF) << 24 | k << 8 | (k >> 8) << 16 | 0x5A);
+            }
+        std::string bytes, error;
+        ASSERT_TRUE(plat::EncodePixmapPNG(p, 0, bytes, &error, plat::PngColours::PaletteWhenFew)) << error;
+        const bool palette = colours <= 256;
+        EXPECT_EQ(bytes[kColourTypeAt], palette ? 3 : 6);
+        if (palette) {
+            EXPECT_LT(bytes.size(), size_t{40 * 30 * 2});
+        }
+        const auto loaded = Decode(bytes, &error);
+        ASSERT_NE(loaded, nullptr) << error;
+        EXPECT_TRUE(loaded->HasAlpha());
+        EXPECT_EQ(0, std::memcmp(loaded->Pixels(), p.Pixels(), 40 * 30 * 4));
+    }
+}
+
 struct FixtureCase {
     const char* file;
     int width, height;

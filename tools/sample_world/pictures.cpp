@@ -324,7 +324,9 @@ void DrawGround(plat::Pixmap& pm, const Box& box, Ground ground, uint32_t varian
 
 void SavePicture(const plat::Pixmap& pm, const std::string& path) {
     std::string error;
-    if (!plat::SavePixmapPNG(pm, path, 9, &error)) throw SampleError(error);
+    // A picture of few colours (most are flat-shaded) goes in a palette: each read inflates a
+    // quarter of the bytes.
+    if (!plat::SavePixmapPNG(pm, path, 9, &error, plat::PngColours::PaletteWhenFew)) throw SampleError(error);
 }
 
 namespace {

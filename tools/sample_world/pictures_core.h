@@ -75,10 +75,12 @@ inline plat::Pixmap NewStrip(int cells, int per_row, int w, int h) {
 }
 
 // Saves one of these pictures. They are large and mostly transparent: a middle compression level
-// makes files nearly as small as the highest and keeps the generator quick.
+// makes files nearly as small as the highest and keeps the generator quick. Their few colours go
+// in a palette, so each read inflates a quarter of the bytes (a zone's creature sheets are read
+// on its first entry).
 inline void SaveStrip(const plat::Pixmap& pm, const std::string& path) {
     std::string error;
-    if (!plat::SavePixmapPNG(pm, path, 4, &error)) throw SampleError(error);
+    if (!plat::SavePixmapPNG(pm, path, 4, &error, plat::PngColours::PaletteWhenFew)) throw SampleError(error);
 }
 
 // Everything of this file's list, into the graphics folder.
