@@ -1,6 +1,6 @@
 // The play-through's route source: relative waits become absolute frames, the shorthands their
 // commands, a line not understood is refused with its number; and the checked-in route.txt is
-// exactly what route.src makes (so the route is never edited by hand).
+// exactly what route.src makes, for each play-through (so a route is never edited by hand).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,17 +67,20 @@ TEST(PlayThroughRoute, LinesNotUnderstoodAreRefusedWithTheirNumber) {
     }
 }
 
-TEST(PlayThroughRoute, TheCheckedInRouteIsMadeFromItsSource) {
-    const std::filesystem::path folder = std::filesystem::path(QUENDRITH_SOURCE_DIR) / "tests" / "playthrough";
+TEST(PlayThroughRoute, TheCheckedInRoutesAreMadeFromTheirSources) {
     auto read = [](const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     };
-    std::string script, error;
-    ASSERT_TRUE(playthrough::Make_Route(read(folder / "route.src"), script, error)) << error;
-    EXPECT_EQ(script, read(folder / "route.txt")) << "route.txt is made by tools/playthrough/remake.sh";
+    for (const char* name : {"playthrough", "playthrough2"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path folder = std::filesystem::path(QUENDRITH_SOURCE_DIR) / "tests" / name;
+        std::string script, error;
+        ASSERT_TRUE(playthrough::Make_Route(read(folder / "route.src"), script, error)) << error;
+        EXPECT_EQ(script, read(folder / "route.txt")) << "route.txt is made by tools/playthrough/remake.sh";
+    }
 }
 
 }  // namespace
