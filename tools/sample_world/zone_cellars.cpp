@@ -8,6 +8,7 @@
 // north-east hall the Akadai Kingspawn, whose head Karamiklan pays for, with the bounty notice,
 // and the rift stone to the battlefield of the two kings.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,7 @@ constexpr int32_t kCellarLight = 0x5A5650;  // a dim lamplight
 
 constexpr int32_t kLever = 176, kSteps = 174, kStandingStone = 173, kViewingGlass = 144, kClosedClam = 139,
                   kCrystal = 99, kMachine = 143, kStrongbox = 21, kRoundTable = 154, kStump = 95, kFirstRoot = 251;
-constexpr int32_t kRuneTablet = 61, kNoticePost = 168;
+constexpr int32_t kRuneTablet = 61, kNoticePost = 168, kChest = 23;
 
 // Creatures: Lucky (136) and Karamiklan (138) talk; the bloated spiders burst when they die; the
 // Akadai Kingspawn is a giant spider that leaves its head behind.
@@ -120,6 +121,23 @@ void Stage_Map_Scenes(SampleZone& z) {
     box.Lock = 13;
     box.Item[0]->Description = "Nectar Elixir";
     box.Item[1]->Description = "Medium Gold (9-29)";
+    // Two smuggled chests by the steps, the wares of a hedge mage who never came back for them:
+    // enough for a new hero to learn a spell of each kind of magick, to brew a first potion from
+    // its recipe and to poison a blade.
+    const auto chest = [&z](int32_t x, int32_t y, const std::string& description,
+                            std::initializer_list<const char*> names) {
+        Cell(z, Tile(x, y)).Obj = kChest;
+        Cell(z, Tile(x, y)).Barrier = BARRIER_SOLID;
+        TTInfo& rec = Record(z, Tile(x, y), TC_REMAINS, description);
+        rec.State = 1;
+        rec.HP = rec.MAX_HP = 20;
+        size_t slot = 0;
+        for (const char* name : names) rec.Item[slot++]->Description = name;
+    };
+    chest(45, 74, "a smuggled chest of scrolls.", {"Spark", "Entangle", "Trapkill", "Divine Heal", "Dagger"});
+    chest(
+        45, 73, "a smuggled chest of reagents.",
+        {"Recipe: Healing Elixir", "Empty Flask", "Willow Bark", "Sulfur", "Noximander Venom", "Black-spotted Shroom"});
     // The fuse line from 8741 to 9646: bloated spiders squat on it and burst when the charges go.
     Scripted(z, 52, 92, kLever, "a lever with a fuse running off into the dark.", "special_event 16");
     for (int32_t t : {8842, 9143, 9445}) Place_Creature(z, kBloatedSpider, t % 100, t / 100, 5, "special_event 15");
