@@ -137,6 +137,8 @@ set_source_files_properties(
   tests/script/script_world_test.cpp
   tests/script/story_events_test.cpp
   tests/script/typed_name_test.cpp
+  tests/tools/sample_world_names_test.cpp
+  tests/tools/sample_world_test.cpp
   tests/tools/walk_grounds_test.cpp
   tests/turn/hazards_test.cpp
   tests/turn/player_input_test.cpp
