@@ -32,6 +32,7 @@ static_assert(ACTION_MELEE == 3 && ACTION_RANGED == 4 && ACTION_BOW == 5 && ACTI
 int32_t TEntity::SetAction(int32_t code) {
     Action = code;
     ActionStage = 1;
+    Staggered = false;
     Event_Point = Sys._60hz ? Sys._60hz->Ticks() : 0;
     return 0;
 }

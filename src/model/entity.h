@@ -276,6 +276,9 @@ public:
     int32_t Action = 0;       // ACTION_*
     int32_t ActionStage = 0;  // 1 when an action starts, 0 idle
     int32_t ActionTime = 0;   // 60 Hz tick at which a shot was released
+    // The current attack was already put back behind the others that began in its tick: once is
+    // enough, or a crowd starting attacks every turn would keep the last of the list waiting.
+    bool Staggered = false;
     int32_t NoiseRange = 0;   // map pixels within which creatures hear the player
     int32_t Target_Range = 0;
     // The creature's current target; cleared when the zone's creatures go.
@@ -328,7 +331,7 @@ public:
     int32_t FLAG_BONUS_R4 = 0;
 
     // Starts an action: Action = code, ActionStage = 1, Event_Point = the 60 Hz tick now (0
-    // before the system's timers exist). Returns 0.
+    // before the system's timers exist), not yet staggered. Returns 0.
     int32_t SetAction(int32_t code);
     // Turns the creature toward tile t by the screen angle between the two tile centres; its own
     // tile gives west. Returns 0.

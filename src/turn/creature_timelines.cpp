@@ -111,10 +111,13 @@ void Idle_Frame(TEntity& c) {
 
 // Creatures that began an attack in the same tick are spread CREATURE_STAGGER_TICKS apart in list
 // order: each one found on the tick after its start is moved back by k steps, k counting those
-// found so far in this pass.
+// found so far in this pass. A moved creature passes that tick again later and is counted then,
+// but moved only once: the turns of a large battle start a crowd of attacks every few ticks, and
+// moving it again each time would hold the last creatures of the list in their first frame for good.
 void Stagger(TEntity& c, int32_t now, int32_t& k) {
     if (!Is_Attack(c.Action) || now != c.Event_Point + 1) return;
-    c.Event_Point += CREATURE_STAGGER_TICKS * k;
+    if (!c.Staggered) c.Event_Point += CREATURE_STAGGER_TICKS * k;
+    c.Staggered = true;
     ++k;
 }
 

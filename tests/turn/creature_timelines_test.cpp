@@ -125,6 +125,28 @@ TEST_F(CreatureTimelineTest, PackAttacksAreStaggeredSixTicksApart) {
     }
 }
 
+// A creature moved back meets, on its moved tick, an attack begun then by a creature earlier in the
+// list: it is not moved a second time. Else the turns of a large battle, starting attacks every
+// few ticks, would hold the last creatures of the list in their first frame for good.
+TEST_F(CreatureTimelineTest, AStaggeredAttackIsMovedOnlyOnce) {
+    Entity_List.Clear();
+    const auto late = Fighter(Player->AreaTile[3]);
+    const auto first = Fighter(Player->AreaTile[4]);
+    const auto moved = Fighter(Player->AreaTile[5]);
+    const int32_t start = Anim_Ticks_Now();
+    first->SetAction(ACTION_MELEE);
+    moved->SetAction(ACTION_MELEE);
+    std::vector<int32_t> struck(3, 0);
+    const std::vector<std::shared_ptr<TEntity>> pack = {late, first, moved};
+    for (int32_t e = 1; e < 80; ++e) {
+        if (e == CREATURE_STAGGER_TICKS + 1) late->SetAction(ACTION_MELEE);  // begun at the moved tick
+        Pass_At(start + e);
+        for (size_t i = 0; i < pack.size(); ++i)
+            if (struck[i] == 0 && pack[i]->ActionStage == 3) struck[i] = e;
+    }
+    EXPECT_EQ(struck, (std::vector<int32_t>{18, 12, 18}));
+}
+
 // ---- The step -------------------------------------------------------------------------------
 
 // With MoveSpeed 2 a straight step takes 16 passes and a diagonal one 9 (it overshoots to 18
