@@ -14,6 +14,20 @@ option(QUENDRITH_PCH "Precompile the standard headers of the libraries, tools, b
 set(QUENDRITH_STD_HEADERS
   <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <memory> <string>
   <string_view> <utility> <vector>)
+# Unity builds: each target's sources compiled sixteen at a time, so the headers they share are
+# parsed once a batch and not once a source. A build from scratch such as CI's compiles several
+# times less (measured on 2 cores: see the README's test section); the game library still makes
+# more than a dozen batches, enough to keep two cores busy. Through ccache they are off, as the
+# precompiled headers are: an edit would recompile its whole batch. The sources compiled on their
+# own are listed in cmake/unity_alone.cmake.
+option(QUENDRITH_UNITY "Compile each target's sources in batches (unity builds)" ${quendrith_pch_default})
+if(QUENDRITH_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+endif()
+
 # They are made once by a target with no definitions and no include folders of its own: GCC takes
 # a precompiled header only where the macros its headers test are defined as they were when it was
 # made, so the targets that reuse it may add definitions of their own but not ones the C library

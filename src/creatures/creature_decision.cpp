@@ -18,6 +18,8 @@
 
 namespace {
 
+// A creature farther than this from its home tile, with nothing to chase, walks back.
+constexpr double HOME_LEASH = 320.0;
 // Decisions in a row without sight of an unheard target after which it is given up.
 constexpr int32_t LOSE_INTEREST_LIMIT = 6;
 

@@ -7,9 +7,6 @@
 
 class TEntity;
 
-// A creature farther than this from its home tile, with nothing to chase, walks back.
-constexpr double HOME_LEASH = 320.0;
-
 // The creatures' stage: called by the main loop on a frame on which Sys.STAGE is 2. Ends with
 // Advance_Stage, which closes the turn. Returns 0.
 int32_t Entity_Turn();

@@ -17,6 +17,8 @@ namespace {
 constexpr int32_t kPlayerSightLimit = 700;
 // Other creatures this far away or farther are ignored before the line of sight is walked.
 constexpr double kCreatureReach = 600.0;
+// A creature must be nearer than this when the player was not taken.
+constexpr int32_t kFirstBound = 500;
 
 // The player's light bits that others can see: torch, red flame, lantern, equipment light, blue
 // orb. Dark sight lights nobody's way but his own.
@@ -61,7 +63,7 @@ bool PlayerSeen(const TEntity& searcher, const TEntity& player) {
 int32_t Find_Target(TEntity& self) {
     if (self.Action == ACTION_HELD || self.FrameCount < ENTITY_FULL_ANIMATION_FRAMES) return 0;
 
-    int32_t bound = PREY_FIRST_BOUND;
+    int32_t bound = kFirstBound;
 
     // Hostile and angered creatures hunt the player; neutral ones (the charmed too) never do.
     if ((self.Alignment == ALIGNMENT_HOSTILE || self.Alignment == ALIGNMENT_ANGERED) && Player) {

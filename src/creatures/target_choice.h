@@ -5,9 +5,6 @@
 
 class TEntity;
 
-// A creature must be nearer than this to be taken when the player was not.
-constexpr int32_t PREY_FIRST_BOUND = 500;
-
 // Chooses whom this idle creature goes after: the player when it sees him (hiding,
 // invisibility, carried light, SightAbility, facing, hearing, line of sight, at most 700
 // away), else or when nearer the nearest creature it may fight (by alignment, species and

@@ -23,10 +23,10 @@ protected:
 
 // The new-game route starts a game; then the pointer goes over the villager, the starting chest
 // in the house and the right panel. The positions are those of the sample world's start zone as
-// the start tile shows it. The bandit's post is far north of the home, out of sight of the start,
-// so the hero then goes there by two of the developer's moves (developer mode, then Space moves
-// him onto the tile under the pointer) and the pointer goes over the bandit. Leaving asks
-// "Quitting so soon?"; "e" answers Exit.
+// the start tile shows it. The bandit stands north of the home, hidden by its walls from the start
+// tile, so the hero then steps out behind the home by the developer's move (developer mode, then
+// Space moves him onto the tile under the pointer) and the pointer goes over the bandit. Leaving
+// asks "Quitting so soon?"; "e" answers Exit.
 constexpr const char* kPlay =
     "10 move 600 40\n"
     "30 shot day.png\n"
@@ -38,21 +38,18 @@ constexpr const char* kPlay =
     "60 dump chest.txt\n"
     "61 move 850 400\n"
     "70 dump panel.txt\n"
-    "71 move 600 60\n"
+    "71 move 436 110\n"
     "80 keydown 8\n"
     "80 keydown 34\n"
     "82 keyup 34\n"
     "82 keyup 8\n"
     "84 keydown 32\n"
     "85 keyup 32\n"
-    "88 move 420 120\n"
-    "90 keydown 32\n"
-    "91 keyup 32\n"
-    "94 move 548 168\n"
-    "104 shot bandit.png\n"
-    "104 dump bandit.txt\n"
-    "105 quit\n"
-    "114 type e\n";
+    "88 move 352 218\n"
+    "98 shot bandit.png\n"
+    "98 dump bandit.txt\n"
+    "99 quit\n"
+    "108 type e\n";
 
 TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
     ASSERT_EQ(Run(New_Game_Route() + Shift_Frames(kPlay, 0, NEW_GAME_SHIFT)), 0) << err_;
@@ -62,7 +59,7 @@ TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
     EXPECT_EQ(day["player"].rfind("11960 ", 0), 0u) << day["player"];
     EXPECT_EQ(day["HL_Tile"], "0");
     EXPECT_EQ(day["HL_Entity"], "-");
-    EXPECT_EQ(day["EntityNearPlayer"], "0");  // only the neutral villager is in view
+    EXPECT_EQ(day["EntityNearPlayer"], "1");  // the villager is in view
 
     auto villager = Dump("villager.txt");
     EXPECT_EQ(villager["HL_Entity"], "50");
@@ -98,8 +95,8 @@ TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
     auto hover = Shot("bandit.png");
     ASSERT_TRUE(hover);
     int marked = 0;
-    for (int y = 160; y < 195; ++y) {
-        for (int x = 505; x < 590; ++x) {
+    for (int y = 215; y < 247; ++y) {
+        for (int x = 312; x < 392; ++x) {
             Channels(*hover, x, y, r, g, b);
             if (r > 150 && r > g + 60) ++marked;
         }

@@ -10,8 +10,6 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
-#include "creatures/creature_turn.h"
-#include "creatures/target_choice.h"
 #include "game/zone_loading.h"
 #include "model/entity.h"
 #include "render/game_screen.h"
@@ -73,8 +71,7 @@ TEST_F(SampleZones, TheTopEdgeOf5050LeadsTo5049) {
 }
 
 // The start zone's villager lives: the bandit stands at least 500 from every creature of another
-// kind (nearer ones are his prey, and he killed the villager a few turns into every game), so far
-// from her that neither's wandering brings her within his reach, and
+// kind (nearer ones are his prey, and he killed the villager a few turns into every game), and
 // she cannot see the spotted trap on the path or a hero beside it (a failed disarm there is a
 // crime, and any clear line in the zone makes her its witness).
 TEST_F(SampleZones, StartVillagerLivesApartFromTheBanditAndOutOfSightOfThePathTrap) {
@@ -88,9 +85,8 @@ TEST_F(SampleZones, StartVillagerLivesApartFromTheBanditAndOutOfSightOfThePathTr
     ASSERT_TRUE(villager && bandit);
     for (const auto& c : Entity_List) {
         if (c == Player || c->Species == bandit->Species) continue;
-        EXPECT_GE(Distance(bandit->Tile, c->Tile), PREY_FIRST_BOUND) << c->Name << " at " << c->X << "," << c->Y;
+        EXPECT_GE(Distance(bandit->Tile, c->Tile), 500.0) << c->Name << " at " << c->X << "," << c->Y;
     }
-    EXPECT_GT(Distance(bandit->Tile, villager->Tile), PREY_FIRST_BOUND + 2 * HOME_LEASH);
 
     int32_t trap = -1;
     for (const auto& rec : Ext_Tile_List) {

@@ -34,13 +34,9 @@ bool Beside_Path(const SampleZone& zone, int32_t t) {
     return false;
 }
 
-bool Free_Ground(const SampleZone& zone, int32_t t) {
-    const TTile& c = zone.Map.Tiles[size_t(t)];
-    return c.Base != 0 && !Path_Floor(c) && c.Barrier == BARRIER_OPEN && c.Obj == 0 && c.Tile_Code == 0;
-}
-
 bool Free_Out_Of_Sight(const SampleZone& zone, int32_t t) {
-    if (!Free_Ground(zone, t)) return false;
+    const TTile& c = zone.Map.Tiles[size_t(t)];
+    if (c.Base == 0 || Path_Floor(c) || c.Barrier != BARRIER_OPEN || c.Obj != 0 || c.Tile_Code != 0) return false;
     if (Cell_Apart(t, kStartZoneStartTile) < kBeyondSight) return false;
     for (const TZone_Creature& k : zone.Creatures)
         if (Cell_Apart(t, k.Y * MAP_COLUMNS + k.X) < kBeyondSight) return false;

@@ -24,8 +24,6 @@ double Cell_Apart(int32_t a, int32_t b);
 bool Path_Floor(const TTile& c);
 // Whether one of the eight cells around t has a path floor.
 bool Beside_Path(const SampleZone& zone, int32_t t);
-// Whether t is a free grass cell off the path: open, with no object and no tile code.
-bool Free_Ground(const SampleZone& zone, int32_t t);
 // Whether t is a free grass cell off the path and off the map's edge, beyond sight of the start and
 // of every creature already in the zone.
 bool Free_Out_Of_Sight(const SampleZone& zone, int32_t t);

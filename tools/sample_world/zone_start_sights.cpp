@@ -80,7 +80,10 @@ SampleZone WithStartAreaSights(SampleZone zone) {
     // the path west (a crime there goes unseen by her).
     static_assert(kStartTile == 119 * MAP_COLUMNS + 60);
     Creature(zone, 50, 64, 119, 7, "the villager");
-    // (The zone's bandit is placed last of all, with the calm start's animals, far from her.)
+    // A bandit hunts any other kind nearer than 500 that he sees: north of the home's back corner
+    // he stands more than 500 from her, with the home between them, and within sight of the start
+    // tile like her (so the animals further out keep their places).
+    Creature(zone, 52, 61, 103, 1, "the bandit");
     return zone;
 }
 
