@@ -627,9 +627,11 @@ SampleZone Coast() {
     z.Creature(20, 54, 160, 1);  // a keening shade whose cry stuns
     z.Creature(55, 72, 178, 7);  // a hedge witch in the far south-east
     // A peddler's chest by the road east of the camp clearing: enchanted goods a new hero can
-    // neither name nor wield, and a dragon-scale shield whose many virtues anyone can read.
-    Builder::Fill(z.Container(82, 79, 21, "a peddler's chest."),
-                  {"Dragon Scale Shield", "Emberfang", "Robe of the Third Lamp", "Gravewarden's Knife"});
+    // neither name nor wield, a dragon-scale shield whose many virtues anyone can read, and the
+    // peddler's purse, enough to have one of the goods named at Corwen's counter.
+    Builder::Fill(
+        z.Container(82, 79, 21, "a peddler's chest."),
+        {"Dragon Scale Shield", "Emberfang", "Robe of the Third Lamp", "Gravewarden's Knife", "Huge Gold (100-400)"});
     return With_Quartermaster(With_Camp_And_Vault(z.Done()));
 }
 
