@@ -1,8 +1,10 @@
 // What a zone load opens beside the zone files: the fog and cloud layers, the local ambient
 // sounds that cells of tile codes 30 to 48 call for, the zones' ambient loops and random sounds,
 // and the weather's loops and thunder. Also the land's sounds written into the zones' headers.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "draw.h"
 #include "pictures_core.h"
@@ -14,19 +16,47 @@ namespace sample {
 
 namespace {
 
-// Soft white blobs on transparency: the fog drifting over a zone and the clouds' shadows.
-void SaveHaze(const std::string& path, int size, int blobs, uint32_t seed, double opacity) {
-    plat::Pixmap pm(size, size);
+// How a haze's blobs meet the picture's edges.
+enum class HazeEdge {
+    Clipped,  // cut off: one picture drawn on its own
+    Wrapped,  // carried round to the far side: copies laid edge to edge meet without a seam
+};
+
+// Soft blobs of one colour on transparency: the fog drifting over a zone and the clouds' shadows.
+// Each blob adds its opacity to the cover of the pixels it spans, thinning to nothing at its rim,
+// and the cover is the picture's alpha (pixels under no blob stay clear).
+void SaveHaze(const std::string& path, int size, int blobs, uint32_t seed, double opacity, Rgb colour, HazeEdge edge) {
+    std::vector<double> cover(size_t(size) * size, 0.0);
     uint32_t r = seed;
     auto next = [&r] {
         r = r * 1664525u + 1013904223u;
         return double(r >> 8) / double(1u << 24);
     };
     for (int i = 0; i < blobs; ++i) {
-        const double cx = size * (0.2 + 0.6 * next()), cy = size * (0.2 + 0.6 * next());
+        // A wrapped haze spreads its blobs over the whole picture, a clipped one keeps them inside.
+        const double span = edge == HazeEdge::Wrapped ? 1.0 : 0.6, from = (1.0 - span) / 2;
+        const double cx = size * (from + span * next()), cy = size * (from + span * next());
         const double rx = size * (0.12 + 0.18 * next()), ry = rx * (0.5 + 0.3 * next());
-        BlendEllipse(pm, cx, cy, rx, ry, Rgb{255, 255, 255}, opacity);
+        for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
+            for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
+                const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = dx * dx + dy * dy;
+                if (d >= 1.0) continue;
+                int px = x, py = y;
+                if (edge == HazeEdge::Wrapped) {
+                    px = (x % size + size) % size;
+                    py = (y % size + size) % size;
+                } else if (x < 0 || y < 0 || x >= size || y >= size) {
+                    continue;
+                }
+                cover[size_t(py) * size + px] += opacity * (1.0 - d);
+            }
     }
+    plat::Pixmap pm(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int alpha = int(std::lround(255.0 * std::min(1.0, cover[size_t(y) * size + x])));
+            if (alpha > 0) pm.WritePixel(x, y, Argb(colour, alpha));
+        }
     SaveStrip(pm, path);
 }
 
@@ -113,8 +143,9 @@ SampleZone With_Land_Sounds(SampleZone zone) {
 }
 
 void MakeZoneAssets(const std::string& gfx_dir, const std::string& sound_dir) {
-    SaveHaze(gfx_dir + "atmo_fog.png", 512, 40, 17, 0.08);
-    SaveHaze(gfx_dir + "cloud_a.png", 256, 14, 29, 0.12);
+    // The fog is laid every 300 pixels over the view: a 300-pixel picture that wraps has no seams.
+    SaveHaze(gfx_dir + "atmo_fog.png", 300, 40, 17, 0.12, Rgb{235, 238, 242}, HazeEdge::Wrapped);
+    SaveHaze(gfx_dir + "cloud_a.png", 256, 14, 29, 0.3, Rgb{40, 44, 52}, HazeEdge::Clipped);
 
     uint32_t seed = 101;
     for (const LocalSound& l : kLocalSounds) {
