@@ -188,7 +188,8 @@ TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
 }
 
 // Over the coast's south edge lies the Frostmoor, snowbound, whose folk show the creature rules
-// no other zone shows; a shot of each pair of them down the road, and of the basilisk past its sign.
+// no other zone shows; a shot of each pair of them down the road (the raiders with their warchief),
+// and of the basilisk past its sign.
 TEST_F(TravelRun, TheCoastsSouthEdgeLeadsToTheFrostmoor) {
     Travel_To("4950");
     Parse_Script("port_to " + std::to_string(198 * MAP_COLUMNS + 50), 0, 0, 1);
@@ -204,7 +205,7 @@ TEST_F(TravelRun, TheCoastsSouthEdgeLeadsToTheFrostmoor) {
         std::vector<int32_t> kinds;
     };
     const Sight sights[] = {{42, "frostmoor_casters.png", {21, 22}},
-                            {85, "frostmoor_raiders.png", {23}},
+                            {85, "frostmoor_raiders.png", {23, 30}},
                             {124, "frostmoor_hag_shrieker.png", {24, 25}},
                             {150, "frostmoor_troll.png", {26}},
                             {184, "frostmoor_basilisk.png", {29}}};
