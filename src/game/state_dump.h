@@ -28,7 +28,7 @@
 //   log <text>                          the newest log lines, newest first, at most
 //                                       STATE_DUMP_LOG_LINES; control bytes in a line become "?"
 //
-// Later work adds lines; a reader looks lines up by their name and ignores names it does not know.
+// A reader looks lines up by their name and ignores names it does not know, so a new line breaks no reader.
 #pragma once
 
 #include <cstdint>

@@ -103,7 +103,7 @@ constexpr TSheet TORSO_SHEETS[] = {NO_SHEET,
                                    {"ol_cjerk.png", 64, 32, 216, 0, 32},
                                    {"ol_scale_torso.png", 64, 32, 216, 0, 32},
                                    {"ol_plate_torso.png", 64, 32, 216, 0, 32}};
-// Code 2, the plate legs, is a sheet no rule chooses yet.
+// Code 2, the plate legs, is loaded but the legs rule never chooses it (it gives 0 or 1).
 constexpr TSheet LEGS_SHEETS[] = {NO_SHEET, {"ol_clegs.png", 64, 64, 216, 0, 32}, {"ol_plegs.png", 64, 64, 216, 0, 32}};
 constexpr TSheet BOOTS_SHEETS[] = {NO_SHEET, {"ol_boots.png", 64, 64, 216, 0, 32}};
 constexpr TSheet WEAPON_SHEETS[] = {NO_SHEET,
