@@ -556,8 +556,8 @@ TEST_F(GenerationTest, EverySampleKindGenerates) {
     // The thirteen kinds, the summoned Risen Skeleton, seven townsfolk who talk, the cellars' three
     // (Lucky, Karamiklan and the bloated spider), the graves' three (wight, shade and idol), the
     // final battle's ten (five troops and an eye on each side, skeletons shared) and the
-    // Frostmoor's seven.
-    EXPECT_EQ(kinds, 44);
+    // Frostmoor's eight.
+    EXPECT_EQ(kinds, 45);
 }
 
 }  // namespace

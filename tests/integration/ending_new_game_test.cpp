@@ -8,11 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "core/config_file.h"
 #include "core/game_stats.h"
 #include "core/program_state.h"
 #include "core/system.h"
@@ -24,8 +22,8 @@
 #include "script/epilogue.h"
 #include "script/parse_script.h"
 #include "script/story_events.h"
+#include "support/ending_game.h"
 #include "support/new_game_route.h"
-#include "support/sample_game.h"
 #include "turn/stage.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
@@ -38,26 +36,15 @@ constexpr int32_t FLAME_EYE = 41;
 // The frame of the title screen (counted from the eye's death) on which New Game is clicked.
 constexpr int32_t TITLE_FRAME = 186;
 
-class EndingNewGame : public SampleGame {
+class EndingNewGame : public EndingGame {
 protected:
-    EndingNewGame() : SampleGame("ending_new_game") {}
+    EndingNewGame() : EndingGame("ending_new_game") {}
     void SetUp() override {
-        SampleGame::SetUp();
+        EndingGame::SetUp();
         if (HasFatalFailure()) return;
         start_tile_ = Player->Tile;
-        Player->MAX_HP = Player->Current_HP = 5000;
-        // The working folder marked as the game's own, as the game marks it at its first start:
-        // the end of the game empties it.
-        std::ofstream(work_.path() / SAVE_FOLDER_MARK) << "Quendrith saved games\n";
-        saved_music_ = MUSpath;
-        MUSpath = std::string(QUENDRITH_FILES_DIR) + "/music/";
-    }
-    void TearDown() override {
-        MUSpath = saved_music_;
-        SampleGame::TearDown();
     }
     int32_t start_tile_ = 0;
-    std::string saved_music_;
 };
 
 bool Battle_Troop_Present() {
@@ -69,9 +56,7 @@ bool Battle_Troop_Present() {
 TEST_F(EndingNewGame, NewGameAfterTheEndingStartsCleanAndPlays) {
     // Erubor's side through the cellars' rift stone; the last wave called at once.
     Parse_Script("map_port smugglers_cellars 0", 0, 0, 1);
-    std::shared_ptr<TTInfo> stone;
-    for (const auto& r : Ext_Tile_List)
-        if (r->Description == "a rift stone humming with the clash of distant armies.") stone = r;
+    const auto stone = Object("a rift stone humming with the clash of distant armies.");
     ASSERT_TRUE(stone);
     ASSERT_TRUE(Stand_In_Reach(stone->Tile, 64));
     Script({{14, "type e"}, {21, "type \\n"}}, work_.path());
@@ -83,9 +68,7 @@ TEST_F(EndingNewGame, NewGameAfterTheEndingStartsCleanAndPlays) {
     Script({{5, "type \\n"}}, work_.path());
     EndOfTurn(1);
     End_Script();
-    std::shared_ptr<TEntity> eye;
-    for (const auto& e : Entity_List)
-        if (e->ID == FLAME_EYE) eye = e;
+    const auto eye = Creature(FLAME_EYE);
     ASSERT_TRUE(eye);
     ASSERT_TRUE(Stand_In_Reach(eye->Tile, 200));
 

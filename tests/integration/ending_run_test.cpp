@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/config_file.h"
 #include "core/fatal.h"
 #include "core/program_state.h"
 #include "core/system.h"
@@ -25,45 +23,22 @@
 #include "script/epilogue.h"
 #include "script/parse_script.h"
 #include "script/story_events.h"
-#include "support/sample_game.h"
+#include "support/ending_game.h"
 #include "turn/stage.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 
 namespace {
 
-std::shared_ptr<TTInfo> Object(const std::string& description) {
-    for (const auto& r : Ext_Tile_List)
-        if (r->Description == description) return r;
-    return nullptr;
-}
-
-std::shared_ptr<TEntity> Creature(int32_t row) {
-    for (const auto& e : Entity_List)
-        if (e->ID == row) return e;
-    return nullptr;
-}
-
-class EndingRun : public SampleGame {
+class EndingRun : public EndingGame {
 protected:
-    EndingRun() : SampleGame("ending_run") {}
+    EndingRun() : EndingGame("ending_run") {}
     void SetUp() override {
-        SampleGame::SetUp();
+        EndingGame::SetUp();
         if (HasFatalFailure()) return;
         Player->Name = "Hero";
-        Player->MAX_HP = Player->Current_HP = 5000;
         Watch_Story_Events(true);
-        // The working folder marked as the game's own, as the game marks it at its first start: the
-        // end of the game empties it.
-        std::ofstream(work_.path() / SAVE_FOLDER_MARK) << "Quendrith saved games\n";
-        saved_music_ = MUSpath;
-        MUSpath = std::string(QUENDRITH_FILES_DIR) + "/music/";
     }
-    void TearDown() override {
-        MUSpath = saved_music_;
-        SampleGame::TearDown();
-    }
-    std::string saved_music_;
 
     // Through the cellars' rift stone onto the battlefield, choosing the side by the key of its
     // button; the choice box, the arrival box and the first lines shot.

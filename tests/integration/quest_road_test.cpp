@@ -105,7 +105,7 @@ protected:
                 {61, "buttondown 1"},
                 {62, "buttonup 1"},
                 {80, "shot " + prefix + "_end_page.png"},
-                {81, "move 465 455"},
+                {81, "move 465 525"},
                 {82, "buttondown 1"},
                 {83, "buttonup 1"}},
                work_.path());

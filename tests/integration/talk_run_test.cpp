@@ -71,7 +71,7 @@ TEST_F(TalkRun, TheElderOpensByAClickAndEnds) {
             {61, "buttondown 1"},
             {62, "buttonup 1"},
             {80, "shot talk_elder_end_page.png"},
-            {81, "move 465 455"},
+            {81, "move 465 525"},
             {82, "buttondown 1"},
             {83, "buttonup 1"}},
            work_.path());

@@ -147,6 +147,17 @@ TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
     Quest_Journal_Active();
     End_Script();
     Keep("travel_journal_active.png");
+    // The end line stands on the window's parchment, not below it on the world.
+    const auto journal = plat::LoadPixmapPNG((work_.path() / "travel_journal_active.png").string());
+    ASSERT_TRUE(journal);
+    const auto parchment = [&journal](int x, int y) {
+        const uint32_t c = journal->ReadPixel(x, y);
+        const uint32_t r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+        return r > 190 && g > 170 && b > 130 && b < 190;
+    };
+    EXPECT_TRUE(parchment(300, 300)) << "the window's middle";
+    for (const int y : {520, 562, 568})
+        EXPECT_TRUE(parchment(300, y)) << "beside the last rows and the end line, y " << y;
     Script({{3, "shot travel_journal_inactive.png"}, {4, "buttondown 1"}}, work_.path());
     Quest_Journal_Inactive();
     End_Script();
@@ -188,7 +199,8 @@ TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
 }
 
 // Over the coast's south edge lies the Frostmoor, snowbound, whose folk show the creature rules
-// no other zone shows; a shot of each pair of them down the road, and of the basilisk past its sign.
+// no other zone shows; a shot of each pair of them down the road (the raiders with their warchief),
+// and of the basilisk past its sign.
 TEST_F(TravelRun, TheCoastsSouthEdgeLeadsToTheFrostmoor) {
     Travel_To("4950");
     Parse_Script("port_to " + std::to_string(198 * MAP_COLUMNS + 50), 0, 0, 1);
@@ -204,7 +216,7 @@ TEST_F(TravelRun, TheCoastsSouthEdgeLeadsToTheFrostmoor) {
         std::vector<int32_t> kinds;
     };
     const Sight sights[] = {{42, "frostmoor_casters.png", {21, 22}},
-                            {85, "frostmoor_raiders.png", {23}},
+                            {85, "frostmoor_raiders.png", {23, 30}},
                             {124, "frostmoor_hag_shrieker.png", {24, 25}},
                             {150, "frostmoor_troll.png", {26}},
                             {184, "frostmoor_basilisk.png", {29}}};

@@ -109,7 +109,7 @@ TEST_F(ConversationScene, EndPageAndTheElderAgain) {
     // The healer's farewell leads to a page with END only.
     auto frames = Talk(101, {2}, "talk_healer_end");
     ASSERT_EQ(frames.size(), 2u);
-    EXPECT_GT(Dark_Pixels(*frames[1], 440, 80 + 420 - 55, 480, 80 + 420 - 40), 5) << "END on its button";
+    EXPECT_GT(Dark_Pixels(*frames[1], 440, 80 + 490 - 55, 480, 80 + 490 - 40), 5) << "END on its button";
     // The elder: the first time branch 0, then branch 1.
     frames = Talk(100, {}, "talk_elder_first");
     frames = Talk(100, {}, "talk_elder_again");

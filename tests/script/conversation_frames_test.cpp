@@ -41,8 +41,8 @@ protected:
 
 // The elder's first page: a statement of four lines, so the rows start at 360; the first row
 // (32 pixels) is "I will drive off the wolves.". The next page ("Bless you...", two lines) offers
-// "Farewell." on its first row, which leads to a page with END only (the window 460 x 420: the
-// button from x 401 to 529, y 440 to 470).
+// "Farewell." on its first row, which leads to a page with END only (the window 460 x 490: the
+// button from x 401 to 529, y 510 to 540).
 TEST_F(ConversationFrames, PickHoldBoundaryAndEnd) {
     Script({{1, "move 300 392"},  // the boundary of rows 1 and 2
             {2, "buttondown 1"},
@@ -52,7 +52,7 @@ TEST_F(ConversationFrames, PickHoldBoundaryAndEnd) {
             {12, "buttonup 1"},
             {14, "buttondown 1"},  // a new press: "Farewell."
             {15, "buttonup 1"},
-            {17, "move 465 455"},
+            {17, "move 465 525"},
             {18, "buttondown 1"},  // END
             {19, "type x"}});
     plat::StartDrawRecording();
@@ -89,7 +89,7 @@ TEST_F(ConversationFrames, AStatementThatPushesTheResponsesOffTheScreenOffersEnd
     DATpath = data.path().string() + "/";
     auto talker = Test_Creature("Long Talker", 5052, 20);
     talker->ID = 7;
-    Script({{1, "move 465 455"}, {2, "buttondown 1"}, {3, "buttonup 1"}});
+    Script({{1, "move 465 525"}, {2, "buttondown 1"}, {3, "buttonup 1"}});
     const int64_t before = plat::FramesPresented();
     NPC_INTERACT(talker);
     EXPECT_LE(plat::FramesPresented() - before, 4);

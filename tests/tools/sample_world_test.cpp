@@ -229,7 +229,7 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
         // creature table.
         for (const TZone_Creature& c : z.creatures) {
             EXPECT_TRUE((c.ID >= 3 && c.ID <= 13 && c.ID != 4 && c.ID != 5 && c.ID != 8) ||
-                        (c.ID >= 19 && c.ID <= 26) || c.ID == 29 || c.ID == 136 || c.ID == 138 ||
+                        (c.ID >= 19 && c.ID <= 26) || c.ID == 29 || c.ID == 30 || c.ID == 136 || c.ID == 138 ||
                         (c.ID >= 50 && c.ID <= 55) || (c.ID >= 100 && c.ID <= 106))
                 << c.ID;
             EXPECT_TRUE(c.X >= 1 && c.X <= 98 && c.Y >= 1 && c.Y <= 198) << c.X << "," << c.Y;
@@ -647,8 +647,9 @@ TEST(SampleWorld, RockhammersPeopleSpeakAndHildeKeepsHerCounter) {
 
 // The Frostmoor ("4951"), south of the coast, is outdoors with snow weather and fog, and its folk
 // are the creature table's kinds that show what no other zone shows: a fireball caster, a bone
-// caller (casts and summons), spear throwers, a freezing bolt, a screech, a regenerating troll and
-// a petrifying gaze; all of one kin, so that they never fight each other.
+// caller (casts and summons), spear throwers, a freezing bolt, a screech, a regenerating troll, a
+// battle-cry (with its sound) and a petrifying gaze; all of one kin, so that they never fight each
+// other.
 TEST(SampleWorld, TheFrostmoorShowsTheCreatureRulesNoOtherZoneShows) {
     const ReadZone z = LoadSampleZone("4951");
     const int32_t flags = z.map.Header.Map_Flags;
@@ -657,7 +658,7 @@ TEST(SampleWorld, TheFrostmoorShowsTheCreatureRulesNoOtherZoneShows) {
     const std::map<int32_t, std::vector<std::string>> rules = {
         {21, {"ACTION_CAST", "0", "8"}},    {22, {"ACTION_CAST", "0", "29"}},  {23, {"ACTION_RANGED", "8", "0"}},
         {24, {"ACTION_MELEE", "15", "23"}}, {25, {"ACTION_MELEE", "0", "26"}}, {26, {"ACTION_MELEE", "0", "9"}},
-        {29, {"ACTION_MELEE", "0", "28"}}};
+        {29, {"ACTION_MELEE", "0", "28"}},  {30, {"ACTION_MELEE", "0", "27"}}};
     std::istringstream table(ReadFileBytes(kFiles / "data" / "entities.csv"));
     std::set<std::string> species;
     std::map<int32_t, std::vector<std::string>> rows;
@@ -673,6 +674,7 @@ TEST(SampleWorld, TheFrostmoorShowsTheCreatureRulesNoOtherZoneShows) {
     std::set<int32_t> placed;
     for (const TZone_Creature& c : z.creatures) placed.insert(c.ID);
     for (const auto& [id, rule] : rules) EXPECT_EQ(placed.count(id), 1u) << id;
+    EXPECT_TRUE(fs::exists(kFiles / "sound" / "bullfrog_battlecry.wav"));
 }
 
 // The cinder adept, the table's one creature that shoots a magick missile of its own kind, stands

@@ -733,6 +733,11 @@ void MakeCreaturePictures(const std::string& gfx_dir) {
                   {60, 46, 34},    {220, 220, 220}, Person::kCap};
     raider.held = Person::kStaff;
     PersonSheet(gfx_dir + "ent_raider.png", raider);
+    // The raiders' warchief: wild-haired, in dark furs with a red trim, a broad sword.
+    Person warchief{{190, 140, 106}, {120, 60, 30}, {80, 66, 54},     {70, 60, 50},
+                    {44, 34, 26},    {180, 40, 30}, Person::kLongHair};
+    warchief.held = Person::kSword;
+    PersonSheet(gfx_dir + "ent_warchief.png", warchief);
     // The rime hag: frost-white hair and an icy robe.
     Person hag{{170, 200, 220}, {240, 248, 255}, {90, 150, 200},   {70, 120, 170},
                {50, 80, 120},   {220, 240, 255}, Person::kLongHair};

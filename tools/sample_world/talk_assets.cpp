@@ -19,7 +19,10 @@ namespace sample {
 
 namespace {
 
-constexpr int kWindowW = 460, kWindowH = 420, kRim = 8;
+// The text window serves the conversation, the paged narratives and the quest journals. Its height
+// holds the journal's 25 rows and its end line (at y 555 below a top at 90) and a narrative page's
+// 24 rows above its button.
+constexpr int kWindowW = 460, kWindowH = 490, kRim = 8;
 constexpr int kFace = 64, kFacesPerRow = 10, kFaces = 60;
 const Rgb kParchment{222, 204, 164};
 const Rgb kWood{92, 64, 40};

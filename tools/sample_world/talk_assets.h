@@ -7,7 +7,7 @@
 
 namespace sample {
 
-// gfx/: "text_window_back.png" 460 x 420, "text_window_frame.png" 460 x 420 (open inside),
+// gfx/: "text_window_back.png" 460 x 490, "text_window_frame.png" 460 x 490 (open inside),
 // "response_marker.png" two 10 x 17 frames (at rest, under the pointer), "text_nameplate.png"
 // 220 x 30, "port_frame.png" 76 x 76 (a 64 x 64 portrait 6 pixels in) and "npc_portraits.png"
 // 60 faces of 64 x 64, ten to a row. ("buttons.png" comes with the message box.)

@@ -706,11 +706,11 @@ SampleZone Battlefield(int32_t rift_back) {
 // and its folk, hostile all and of one kin (they never turn on each other), each showing a rule of
 // the creatures that no other zone shows: a fireball caster, a bone caller who casts and raises
 // skeletons, spear throwers, a rime hag's freezing bolt, a shrieker's screech, a troll that
-// regenerates, and, past a warning sign at the moor's far end, a basilisk whose gaze petrifies. Far
-// off the road to the east a cinder adept, not of the moor's kin and out of its sight, hurls bolts
-// of fire from afar.
+// regenerates, a warchief behind the raiders whose battle-cry hurts whoever hears it, and, past a
+// warning sign at the moor's far end, a basilisk whose gaze petrifies. Far off the road to the
+// east a cinder adept, not of the moor's kin and out of its sight, hurls bolts of fire from afar.
 constexpr int32_t kEmberMagus = 21, kBoneCaller = 22, kMoorRaider = 23, kRimeHag = 24, kShrieker = 25, kFrostTroll = 26,
-                  kBasilisk = 29, kCinderAdept = 12;
+                  kBasilisk = 29, kWarchief = 30, kCinderAdept = 12;
 
 SampleZone Frostmoor() {
     Builder z("4951");
@@ -739,6 +739,7 @@ SampleZone Frostmoor() {
     z.Creature(kBoneCaller, 53, 44, 5);
     z.Creature(kMoorRaider, 47, 84, 3);
     z.Creature(kMoorRaider, 53, 86, 7);
+    z.Creature(kWarchief, 50, 92, 1);
     z.Creature(kRimeHag, 47, 122, 3);
     z.Creature(kShrieker, 53, 126, 6);
     z.Creature(kFrostTroll, 52, 150, 1);
