@@ -27,7 +27,9 @@
 //   premultiplied by alpha, the tint premultiplied by the drawing alpha: frame x (1 - a + a x
 //   colour), so transparent pixels leave the frame as it is. SDL_BLENDMODE_MOD would ignore alpha.
 // On the headless software frame, unscaled and unrotated pictures in ALPHABLEND, LIGHTBLEND and
-// SOLIDBLEND are blended straight into its pixels (BlendIntoSurface), by the same formulas.
+// SOLIDBLEND are blended straight into its pixels (BlendIntoSurface), by the same formulas; so
+// are smoothed turned pictures in those modes (TurnIntoSurface), whose edges SDL's own software
+// smoothing would lose.
 // Filled shapes are cut into rows of pixels (filled rectangles) here rather than drawn as
 // triangles, so a pixel is filled once and by the same rule on every renderer.
 
@@ -568,6 +570,22 @@ PIXEL_LOOP void BlendRows(const uint32_t* src, int src_pitch, uint32_t* dst, int
     }
 }
 
+// Blends a w x h block of pixels over the frame's by `mode` (BLEND, ADD or NONE).
+void BlendBlock(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h, const BlendParams& p,
+                SDL_BlendMode mode) {
+    const bool tint = p.r != 255 || p.g != 255 || p.b != 255;
+    auto run = [&](auto blend_rows) { blend_rows(src, src_pitch, dst, dst_pitch, w, h, p); };
+    switch (mode) {
+    case SDL_BLENDMODE_ADD:
+        tint ? run(BlendRows<SDL_BLENDMODE_ADD, true>) : run(BlendRows<SDL_BLENDMODE_ADD, false>);
+        break;
+    case SDL_BLENDMODE_NONE:
+        tint ? run(BlendRows<SDL_BLENDMODE_NONE, true>) : run(BlendRows<SDL_BLENDMODE_NONE, false>);
+        break;
+    default: tint ? run(BlendRows<SDL_BLENDMODE_BLEND, true>) : run(BlendRows<SDL_BLENDMODE_BLEND, false>); break;
+    }
+}
+
 }  // namespace
 
 bool PlainDrawsIntoSurface() {
@@ -603,23 +621,91 @@ bool BlendIntoSurface(const ImageData& data, int frame, double left, double top,
     uint32_t* dst = static_cast<uint32_t*>(surface->pixels) + size_t(y0) * size_t(dst_pitch) + size_t(x0);
     const int w = int(x1 - x0), h = int(y1 - y0);
 
-    BlendParams p;
-    p.r = cr;
-    p.g = cg;
-    p.b = cb;
-    p.a = ca;
-    const bool tint = cr != 255 || cg != 255 || cb != 255;
-    auto run = [&](auto blend_rows) { blend_rows(src, page.w, dst, dst_pitch, w, h, p); };
-    switch (mode) {
-        case SDL_BLENDMODE_ADD:
-            tint ? run(BlendRows<SDL_BLENDMODE_ADD, true>) : run(BlendRows<SDL_BLENDMODE_ADD, false>);
-            break;
-        case SDL_BLENDMODE_NONE:
-            tint ? run(BlendRows<SDL_BLENDMODE_NONE, true>) : run(BlendRows<SDL_BLENDMODE_NONE, false>);
-            break;
-        default:
-            tint ? run(BlendRows<SDL_BLENDMODE_BLEND, true>) : run(BlendRows<SDL_BLENDMODE_BLEND, false>);
-            break;
+    BlendBlock(src, page.w, dst, dst_pitch, w, h, BlendParams{cr, cg, cb, ca}, mode);
+    return true;
+}
+
+// Channel `shift` of the four texels around a sample, weighted by fx and fy (0 to 256), rounded.
+PIXEL_LOOP inline uint32_t Bilinear(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t fx, uint32_t fy,
+                                    int shift) {
+    const uint32_t top = (a >> shift & 255) * (256 - fx) + (b >> shift & 255) * fx;
+    const uint32_t bottom = (c >> shift & 255) * (256 - fx) + (d >> shift & 255) * fx;
+    return (top * (256 - fy) + bottom * fy + (1u << 15)) >> 16;
+}
+
+// Draws cell `frame` smoothed and turned (and scaled) about its handle (hx, hy), placed at
+// (px, py), straight into the software frame; false when this path does not apply. SDL's software
+// renderer smooths a turned picture only where all four texels around a pixel lie inside it, so it
+// loses the outer half texel all round and a picture one texel wide vanishes. Here every frame
+// pixel whose centre the turned picture covers is drawn, its edge texels clamped as the OpenGL
+// renderer clamps them, and blended by the same formulas as the straight copies.
+PIXEL_LOOP bool TurnIntoSurface(const ImageData& data, int frame, double hx, double hy, double px, double py,
+                                uint8_t cr, uint8_t cg, uint8_t cb, uint8_t ca, SDL_BlendMode mode) {
+    if (!PlainDrawsIntoSurface()) return false;
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD && mode != SDL_BLENDMODE_NONE) return false;
+    const double sx = g_state.scale_x, sy = g_state.scale_y;
+    const int cw = data.cell_w, ch = data.cell_h;
+    if (sx == 0 || sy == 0 || cw <= 0 || ch <= 0) return true;
+    if (!(std::fabs(cw * sx) <= kMaxDrawSide) || !(std::fabs(ch * sy) <= kMaxDrawSide)) return true;
+    SDL_Rect clip;
+    if (!ViewportRect(clip)) return true;
+    const double turn = g_state.rotation * std::numbers::pi / 180.0;
+    const double cosine = std::cos(turn), sine = std::sin(turn);
+    // Texel (u, v) lies at (px, py) + R x ((u - hx) sx, (v - hy) sy), R turning clockwise on the
+    // screen; the bounds of the four corners, cut to the viewport.
+    double min_x = HUGE_VAL, min_y = HUGE_VAL, max_x = -HUGE_VAL, max_y = -HUGE_VAL;
+    for (const double u : {0.0, double(cw)}) {
+        for (const double v : {0.0, double(ch)}) {
+            const double rx = (u - hx) * sx, ry = (v - hy) * sy;
+            const double x = px + rx * cosine - ry * sine, y = py + rx * sine + ry * cosine;
+            min_x = std::min(min_x, x);
+            max_x = std::max(max_x, x);
+            min_y = std::min(min_y, y);
+            max_y = std::max(max_y, y);
+        }
+    }
+    if (!Usable(min_x) || !Usable(max_x) || !Usable(min_y) || !Usable(max_y)) return true;
+    const int x0 = std::max(clip.x, int(std::floor(min_x))), x1 = std::min(clip.x + clip.w, int(std::ceil(max_x)));
+    const int y0 = std::max(clip.y, int(std::floor(min_y))), y1 = std::min(clip.y + clip.h, int(std::ceil(max_y)));
+    if (x0 >= x1 || y0 >= y1) return true;
+    const PixelWork work;
+    SDL_RenderFlush(Graphics().renderer);  // whatever SDL still holds comes first
+
+    const ImageCell& cell = data.cells[size_t(frame)];
+    const ImagePage& page = data.pages[size_t(cell.page)];
+    const uint32_t* texels = &page.argb[size_t(cell.y) * size_t(page.w) + size_t(cell.x)];
+    SDL_Surface* surface = Graphics().surface;
+    const int dst_pitch = surface->pitch / 4;
+    const BlendParams p{cr, cg, cb, ca};
+    std::vector<uint32_t> row(size_t(x1 - x0));
+    const double step_u = cosine / sx, step_v = -sine / sy;
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* dst = static_cast<uint32_t*>(surface->pixels) + size_t(y) * size_t(dst_pitch);
+        // The run of covered pixels on this row (the turned picture is convex).
+        int run_from = x1, run_to = x1;
+        // The texel under each pixel centre, stepped along the row.
+        const double dx = x0 + 0.5 - px, dy = y + 0.5 - py;
+        double u = (dx * cosine + dy * sine) / sx + hx, v = (dy * cosine - dx * sine) / sy + hy;
+        for (int x = x0; x < x1; ++x, u += step_u, v += step_v) {
+            if (!(u >= 0 && u < cw && v >= 0 && v < ch)) {
+                if (run_from < x1) break;
+                continue;
+            }
+            if (run_from == x1) run_from = x;
+            run_to = x + 1;
+            const double fu = u - 0.5, fv = v - 0.5;
+            const double iu = std::floor(fu), iv = std::floor(fv);
+            const auto fx = uint32_t((fu - iu) * 256 + 0.5), fy = uint32_t((fv - iv) * 256 + 0.5);
+            const int u0 = std::clamp(int(iu), 0, cw - 1), u1 = std::clamp(int(iu) + 1, 0, cw - 1);
+            const int v0 = std::clamp(int(iv), 0, ch - 1), v1 = std::clamp(int(iv) + 1, 0, ch - 1);
+            const uint32_t* r0 = texels + size_t(v0) * size_t(page.w);
+            const uint32_t* r1 = texels + size_t(v1) * size_t(page.w);
+            const uint32_t a = r0[u0], b = r0[u1], c = r1[u0], d = r1[u1];
+            row[size_t(x - x0)] = Bilinear(a, b, c, d, fx, fy, 24) << 24 | Bilinear(a, b, c, d, fx, fy, 16) << 16 |
+                                  Bilinear(a, b, c, d, fx, fy, 8) << 8 | Bilinear(a, b, c, d, fx, fy, 0);
+        }
+        if (run_from < run_to)
+            BlendBlock(&row[size_t(run_from - x0)], 0, dst + run_from, dst_pitch, run_to - run_from, 1, p, mode);
     }
     return true;
 }
@@ -671,6 +757,9 @@ void DrawImageNow(Image* image, float x, float y, int frame) {
         if (BlendIntoSurface(data, frame, left, top, cr, cg, cb, ca, mode)) return;
     }
     const bool linear = !plain && (data.flags & FILTEREDIMAGE) && variant != TextureVariant::Mask;
+    if (linear && g_state.rotation != 0 && variant == TextureVariant::Normal &&
+        TurnIntoSurface(data, frame, image->HandleX(), image->HandleY(), px, py, cr, cg, cb, ca, mode))
+        return;
     SDL_Rect src;
     SDL_Texture* texture =
         CellTexture(data, frame, variant, linear ? TextureFilter::Linear : TextureFilter::Nearest, src);

@@ -148,20 +148,27 @@ const BlendCase kBlendCases[] = {
     {"mask white", plat::MASKBLEND, 0xFFFFFFFF, {10, 20, 30}, 0.6f, {10, 20, 30}},
 };
 
-// Each case with the picture drawn plain, and scaled (another drawing path of the renderer).
+// Each case with the picture drawn several ways.
 void CheckBlendCases() {
     for (const BlendCase& c : kBlendCases) {
         SCOPED_TRACE(c.name);
-        for (float scale : {1.0f, 2.0f}) {
-            SCOPED_TRACE(scale);
+        // Plain; scaled; smoothed and turned a whole turn (each another drawing path).
+        const struct {
+            float scale, rotation;
+            int flags;
+        } ways[] = {{1, 0, 0}, {2, 0, 0}, {2, 360, plat::FILTEREDIMAGE}};
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.scale);
+            SCOPED_TRACE(way.rotation);
             plat::ResetDrawState();
             plat::SetClsColor(100, 150, 200);
             plat::Cls();
-            auto image = SolidImage(2, 2, c.source, 0);
+            auto image = SolidImage(2, 2, c.source, way.flags);
             plat::SetBlend(c.mode);
             plat::SetColor(c.tint.r, c.tint.g, c.tint.b);
             plat::SetAlpha(c.alpha);
-            plat::SetScale(scale, scale);
+            plat::SetScale(way.scale, way.scale);
+            plat::SetRotation(way.rotation);
             plat::DrawImage(image, 10, 10);
             auto p = plat::GrabPixmap(11, 11, 1, 1);
             ASSERT_NE(p, nullptr);
@@ -318,6 +325,68 @@ TEST_P(GraphicsTest, SmoothingBelongsToEachCallWithinAFrame) {
     }
     EXPECT_EQ(shot->ReadPixel(0, 2), kRed);
     EXPECT_EQ(shot->ReadPixel(1, 2), kBlue);
+}
+
+// The pixels set (not black) in the whole frame.
+int LitPixels() {
+    auto shot = plat::GrabPixmap(0, 0, 64, 64);
+    int lit = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) lit += shot->ReadPixel(x, y) != kBlack;
+    return lit;
+}
+
+struct SmoothCoverCase {
+    const char* name;
+    int w, h;
+    float scale_x, scale_y, rotation;
+};
+
+// Smoothing changes the colours at a turned or stretched picture's edges, not its extent: the
+// edge pixels take the edge texels, as they do unsmoothed (a one-pixel streak turned on its side
+// stays visible).
+const SmoothCoverCase kSmoothCoverCases[] = {
+    {"thin streak turned", 1, 32, 1, 2, 45},
+    {"thin streak turned the other way", 1, 16, 1, 2, -30},
+    {"wide turned", 8, 20, 1, 2, 45},
+    {"wide stretched and turned", 8, 8, 2.5f, 1.5f, 20},
+    {"wide mirrored and turned", 8, 8, -2, 2, 10},
+    {"wide stretched", 8, 8, 3, 2, 0},
+    {"thin stretched", 1, 8, 3, 2, 0},
+    {"mirrored", 8, 4, -1, 1, 0},
+};
+
+TEST_P(GraphicsTest, SmoothedPicturesCoverWhatUnsmoothedOnesDo) {
+    for (const SmoothCoverCase& c : kSmoothCoverCases) {
+        SCOPED_TRACE(c.name);
+        int lit[2];
+        for (int filtered : {0, 1}) {
+            plat::ResetDrawState();
+            plat::Cls();
+            auto image = SolidImage(c.w, c.h, kWhite, filtered ? plat::FILTEREDIMAGE : 0);
+            plat::MidHandleImage(image);
+            plat::SetScale(c.scale_x, c.scale_y);
+            plat::SetRotation(c.rotation);
+            plat::DrawImage(image, 32, 32);
+            lit[filtered] = LitPixels();
+        }
+        EXPECT_GT(lit[0], 0);
+        // Pixels whose centres lie near an edge may go either way.
+        EXPECT_NEAR(lit[1], lit[0], lit[0] / 10 + 2);
+    }
+}
+
+// Drawn plain, a smoothed picture is its own pixels exactly, edges included.
+TEST_P(GraphicsTest, SmoothedPicturesDrawnPlainAreTheirOwnPixels) {
+    Pixmap p(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) p.WritePixel(x, y, 0xFF000000 | uint32_t(x * 50) << 16 | uint32_t(y * 100));
+    auto image = plat::LoadImage(p, plat::FILTEREDIMAGE);
+    plat::DrawImage(image, 7, 9);
+    auto shot = plat::GrabPixmap(7, 9, 5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(shot->ReadPixel(x, y), p.ReadPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(LitPixels(), 15 - 1);  // the black corner texel stays black
 }
 
 // ---- Placement -------------------------------------------------------------------------------
