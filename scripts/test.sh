@@ -8,10 +8,19 @@ scripts/deps.sh
 scripts/format_check.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake --preset dev >/dev/null
+# A CI build is made once and never debugged: it takes the line tables only (-g1), which keep the
+# files, lines and functions of the sanitizers' and fuzzers' reports, and cost about a third less
+# to compile than full debug information (-g). Outside CI the builds keep -g for the debugger.
+debug_flags=()
+if [ -n "${CI:-}" ]; then
+  debug_flags=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+fi
+
+cmake --preset dev "${debug_flags[@]}" >/dev/null
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
 
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz "${debug_flags[@]}" >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz -j "$jobs"
