@@ -677,7 +677,7 @@ PIXEL_LOOP bool TurnIntoSurface(const ImageData& data, int frame, double hx, dou
     SDL_Surface* surface = Graphics().surface;
     const int dst_pitch = surface->pitch / 4;
     const BlendParams p{cr, cg, cb, ca};
-    std::vector<uint32_t> row(size_t(x1 - x0));
+    uint32_t* row = Graphics().surface_row;  // the frame's width, and the run lies within it
     const double step_u = cosine / sx, step_v = -sine / sy;
     for (int y = y0; y < y1; ++y) {
         uint32_t* dst = static_cast<uint32_t*>(surface->pixels) + size_t(y) * size_t(dst_pitch);
@@ -705,7 +705,7 @@ PIXEL_LOOP bool TurnIntoSurface(const ImageData& data, int frame, double hx, dou
                                   Bilinear(a, b, c, d, fx, fy, 8) << 8 | Bilinear(a, b, c, d, fx, fy, 0);
         }
         if (run_from < run_to)
-            BlendBlock(&row[size_t(run_from - x0)], 0, dst + run_from, dst_pitch, run_to - run_from, 1, p, mode);
+            BlendBlock(row + (run_from - x0), 0, dst + run_from, dst_pitch, run_to - run_from, 1, p, mode);
     }
     return true;
 }

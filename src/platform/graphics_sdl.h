@@ -18,6 +18,9 @@ struct GraphicsContext {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // the headless software frame
+    // A row of the software frame's width, made and freed with it: scratch for pictures turned
+    // straight into the frame, so they allocate nothing as they draw.
+    uint32_t* surface_row = nullptr;
     // Counts the renderers made. A texture belongs to the renderer of its generation and dies with
     // it (SDL frees a renderer's textures with it), so a texture of another generation is never
     // touched again.

@@ -160,13 +160,20 @@ bool OpenHeadless(int w, int h, const std::string& renderer_name) {
         KeepLargeSdlBlocks();
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface) return Fail(std::string("cannot make the frame: ") + SDL_GetError());
+        auto* row = static_cast<uint32_t*>(SDL_malloc(size_t(w) * sizeof(uint32_t)));
+        if (!row) {
+            SDL_FreeSurface(surface);
+            return Fail("cannot make the frame: out of memory");
+        }
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         if (!renderer) {
             const std::string why = SDL_GetError();
+            SDL_free(row);
             SDL_FreeSurface(surface);
             return Fail("cannot draw in the frame: " + why);
         }
         Adopt(nullptr, renderer, surface, true, w, h, 32, 60, 0);
+        g_context.surface_row = row;
         return true;
     }
     if (renderer_name == "opengl") {
@@ -202,9 +209,11 @@ void CloseGraphics() {
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
     if (g.window) SDL_DestroyWindow(g.window);
     if (g.surface) SDL_FreeSurface(g.surface);
+    SDL_free(g.surface_row);
     g.renderer = nullptr;
     g.window = nullptr;
     g.surface = nullptr;
+    g.surface_row = nullptr;
     g.headless = false;
     g.vsync = false;
     g.width = g.height = g.depth = g.hz = g.display_hz = 0;
