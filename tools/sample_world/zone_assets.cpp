@@ -18,14 +18,28 @@ namespace {
 
 // How a haze's blobs meet the picture's edges.
 enum class HazeEdge {
-    Clipped,  // cut off: one picture drawn on its own
+    Faded,    // thinned to nothing well inside them: one picture drawn on its own, turned or scaled
     Wrapped,  // carried round to the far side: copies laid edge to edge meet without a seam
 };
 
-// Soft blobs of one colour on transparency: the fog drifting over a zone and the clouds' shadows.
-// Each blob adds its opacity to the cover of the pixels it spans, thinning to nothing at its rim,
-// and the cover is the picture's alpha (pixels under no blob stay clear).
-void SaveHaze(const std::string& path, int size, int blobs, uint32_t seed, double opacity, Rgb colour, HazeEdge edge) {
+// The part of a faded haze's half-width, from its centre, where its cover starts thinning.
+constexpr double kHazeFadeFrom = 0.55;
+
+// How much of a faded haze's cover a pixel keeps: all of it near the centre, thinning smoothly
+// to nothing at the circle that touches the picture's edges.
+double HazeFade(int x, int y, int size) {
+    const double half = size / 2.0;
+    const double d = std::hypot(x + 0.5 - half, y + 0.5 - half) / half;
+    const double t = std::clamp((1.0 - d) / (1.0 - kHazeFadeFrom), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+// Soft blobs on transparency: the fog drifting over a zone and the clouds passing over it. Each
+// blob adds its opacity to the cover of the pixels it spans, thinning to nothing at its rim, and
+// the cover is the picture's alpha (pixels under no blob stay clear). The colour runs from `top`
+// at the picture's top row to `bottom` at its last: clouds are lit from above.
+void SaveHaze(const std::string& path, int size, int blobs, uint32_t seed, double opacity, Rgb top, Rgb bottom,
+              HazeEdge edge) {
     std::vector<double> cover(size_t(size) * size, 0.0);
     uint32_t r = seed;
     auto next = [&r] {
@@ -33,7 +47,7 @@ void SaveHaze(const std::string& path, int size, int blobs, uint32_t seed, doubl
         return double(r >> 8) / double(1u << 24);
     };
     for (int i = 0; i < blobs; ++i) {
-        // A wrapped haze spreads its blobs over the whole picture, a clipped one keeps them inside.
+        // A wrapped haze spreads its blobs over the whole picture, a faded one keeps them inside.
         const double span = edge == HazeEdge::Wrapped ? 1.0 : 0.6, from = (1.0 - span) / 2;
         const double cx = size * (from + span * next()), cy = size * (from + span * next());
         const double rx = size * (0.12 + 0.18 * next()), ry = rx * (0.5 + 0.3 * next());
@@ -52,11 +66,15 @@ void SaveHaze(const std::string& path, int size, int blobs, uint32_t seed, doubl
             }
     }
     plat::Pixmap pm(size, size);
-    for (int y = 0; y < size; ++y)
+    for (int y = 0; y < size; ++y) {
+        const Rgb colour = Mix(top, bottom, (y + 0.5) / size);
         for (int x = 0; x < size; ++x) {
-            const int alpha = int(std::lround(255.0 * std::min(1.0, cover[size_t(y) * size + x])));
+            double c = std::min(1.0, cover[size_t(y) * size + x]);
+            if (edge == HazeEdge::Faded) c *= HazeFade(x, y, size);
+            const int alpha = int(std::lround(255.0 * c));
             if (alpha > 0) pm.WritePixel(x, y, Argb(colour, alpha));
         }
+    }
     SaveStrip(pm, path);
 }
 
@@ -144,8 +162,11 @@ SampleZone With_Land_Sounds(SampleZone zone) {
 
 void MakeZoneAssets(const std::string& gfx_dir, const std::string& sound_dir) {
     // The fog is laid every 300 pixels over the view: a 300-pixel picture that wraps has no seams.
-    SaveHaze(gfx_dir + "atmo_fog.png", 300, 40, 17, 0.12, Rgb{235, 238, 242}, HazeEdge::Wrapped);
-    SaveHaze(gfx_dir + "cloud_a.png", 256, 14, 29, 0.3, Rgb{40, 44, 52}, HazeEdge::Clipped);
+    const Rgb fog{235, 238, 242};
+    SaveHaze(gfx_dir + "atmo_fog.png", 300, 40, 17, 0.12, fog, fog, HazeEdge::Wrapped);
+    // Greyish-white clouds with greyer undersides: the zone's light tints them (dark blue by
+    // night), the ending its sunset.
+    SaveHaze(gfx_dir + "cloud_a.png", 256, 14, 29, 0.3, Rgb{238, 240, 244}, Rgb{168, 172, 184}, HazeEdge::Faded);
 
     uint32_t seed = 101;
     for (const LocalSound& l : kLocalSounds) {
