@@ -10,13 +10,6 @@ if(NOT QUENDRITH_UNITY)
 endif()
 
 set_source_files_properties(
-  src/core/skill_names.cpp
-  src/core/trap_lock_texts.cpp
-  src/platform/audio.cpp
-  src/platform/font.cpp
-  src/platform/input.cpp
-  src/platform/scripted_run.cpp
-  src/platform/timers.cpp
   src/creatures/derived_values.cpp
   src/creatures/spell_casting.cpp
   src/creatures/steps.cpp
