@@ -10,9 +10,6 @@ if(NOT QUENDRITH_UNITY)
 endif()
 
 set_source_files_properties(
-  src/creatures/derived_values.cpp
-  src/creatures/spell_casting.cpp
-  src/creatures/steps.cpp
   src/frontend/char_editor.cpp
   src/frontend/char_editor_choices.cpp
   src/frontend/char_editor_exit.cpp
