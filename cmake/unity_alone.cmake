@@ -10,19 +10,11 @@ if(NOT QUENDRITH_UNITY)
 endif()
 
 set_source_files_properties(
-  src/frontend/char_editor.cpp
-  src/frontend/char_editor_choices.cpp
-  src/frontend/char_editor_exit.cpp
-  src/frontend/launcher.cpp
-  src/frontend/prologue.cpp
-  src/frontend/rank.cpp
-  src/frontend/title.cpp
   src/game/combination_lock.cpp
   src/game/fight_estimate.cpp
   src/game/frame_close.cpp
   src/game/game_stats_screen.cpp
   src/game/held_item.cpp
-  src/game/interface_layer.cpp
   src/game/lock_picking.cpp
   src/game/main_loop.cpp
   src/game/new_game.cpp

@@ -718,6 +718,10 @@ std::shared_ptr<Channel> PlaySound(const std::shared_ptr<Sound>& sound,
     return ch;
 }
 
+void PlayIfLoaded(const std::shared_ptr<Sound>& sound) {
+    if (sound) PlaySound(sound);
+}
+
 void Channel::Resume() {
     st_->held_by_pause_all = false;
     Settle(*this);
