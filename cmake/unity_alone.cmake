@@ -10,20 +10,6 @@ if(NOT QUENDRITH_UNITY)
 endif()
 
 set_source_files_properties(
-  src/game/combination_lock.cpp
-  src/game/fight_estimate.cpp
-  src/game/frame_close.cpp
-  src/game/game_stats_screen.cpp
-  src/game/held_item.cpp
-  src/game/lock_picking.cpp
-  src/game/main_loop.cpp
-  src/game/new_game.cpp
-  src/game/obj_use.cpp
-  src/game/player_camp.cpp
-  src/game/player_hand.cpp
-  src/game/player_input.cpp
-  src/game/player_input_keys.cpp
-  src/game/tactical_overlay.cpp
   src/items/container_contents.cpp
   src/items/eqp_sfx.cpp
   src/items/held_item_placing.cpp
