@@ -10,38 +10,6 @@ if(NOT QUENDRITH_UNITY)
 endif()
 
 set_source_files_properties(
-  src/core/skill_names.cpp
-  src/core/trap_lock_texts.cpp
-  src/platform/audio.cpp
-  src/platform/font.cpp
-  src/platform/input.cpp
-  src/platform/scripted_run.cpp
-  src/platform/timers.cpp
-  src/creatures/derived_values.cpp
-  src/creatures/spell_casting.cpp
-  src/creatures/steps.cpp
-  src/frontend/char_editor.cpp
-  src/frontend/char_editor_choices.cpp
-  src/frontend/char_editor_exit.cpp
-  src/frontend/launcher.cpp
-  src/frontend/prologue.cpp
-  src/frontend/rank.cpp
-  src/frontend/title.cpp
-  src/game/combination_lock.cpp
-  src/game/fight_estimate.cpp
-  src/game/frame_close.cpp
-  src/game/game_stats_screen.cpp
-  src/game/held_item.cpp
-  src/game/interface_layer.cpp
-  src/game/lock_picking.cpp
-  src/game/main_loop.cpp
-  src/game/new_game.cpp
-  src/game/obj_use.cpp
-  src/game/player_camp.cpp
-  src/game/player_hand.cpp
-  src/game/player_input.cpp
-  src/game/player_input_keys.cpp
-  src/game/tactical_overlay.cpp
   src/items/container_contents.cpp
   src/items/eqp_sfx.cpp
   src/items/held_item_placing.cpp

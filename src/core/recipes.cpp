@@ -1,12 +1,8 @@
 #include "core/recipes.h"
 
+#include "core/no_text.h"
+
 std::array<std::string, SYS_RECIPE_SIZE> Recipe_Description;
-
-namespace {
-
-const std::string kNoText;
-
-}  // namespace
 
 void Init_Recipe_Descriptions() {
     Recipe_Description.fill(std::string());

@@ -1,14 +1,10 @@
 #include "core/skill_names.h"
 
+#include "core/no_text.h"
+
 std::array<std::string, DISEASE_COUNT> DiseaseName;
 std::array<std::string, SKILL_COUNT + 1> Skill_Name;
 std::array<std::string, SKILL_COUNT + 1> Skill_TechName;
-
-namespace {
-
-const std::string kNoText;
-
-}  // namespace
 
 void Init_Skill_Names() {
     DiseaseName = {

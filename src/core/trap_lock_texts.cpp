@@ -1,12 +1,12 @@
 #include "core/trap_lock_texts.h"
 
+#include "core/no_text.h"
+
 std::array<std::string, TRAP_KINDS + 1> Trap_Name;
 std::array<std::string, TRAP_KINDS + 1> Trap_Description;
 std::array<std::string, LOCK_KINDS + 1> Lock_Name;
 
 namespace {
-
-const std::string kNoText;
 
 bool Is_Trap_Kind(int32_t kind) {
     return kind >= 1 && kind <= TRAP_KINDS;

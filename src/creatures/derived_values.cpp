@@ -26,14 +26,14 @@
 
 namespace {
 
-const TItem& Blank() {
+const TItem& BlankItem() {
     static const TItem blank;
     return blank;
 }
 
 // The item in slot s; a blank item where the inventory or the slot is missing.
-const TItem& Slot(size_t s) {
-    if (!PInv || s >= PInv->Item.size() || !PInv->Item[s]) return Blank();
+const TItem& SlotOrBlank(size_t s) {
+    if (!PInv || s >= PInv->Item.size() || !PInv->Item[s]) return BlankItem();
     return *PInv->Item[s];
 }
 
@@ -48,7 +48,7 @@ size_t SkillIndex(const TItem& item) {
 }
 
 // v times a single-precision factor, the product taken exactly and truncated toward zero.
-int32_t Times(int32_t v, float factor) {
+int32_t ExactTimes(int32_t v, float factor) {
     return int32_t(double(v) * double(factor));
 }
 
@@ -87,7 +87,7 @@ int32_t ArmourAboveSkill(int32_t skill) {
                                        SLOT_GAUNTLETS, SLOT_CLOAK, SLOT_BELT};
     if (!Player) return 0;
     for (size_t s : slots) {
-        const TItem& item = Slot(s);
+        const TItem& item = SlotOrBlank(s);
         if (item.Skill_Req == skill && item.Skill_Level_Req() > Player->NET_SKILL[size_t(skill)])
             return 1;
     }
@@ -112,7 +112,7 @@ int32_t Check_For_HA_Skill() {
 int32_t Check_For_SH_Skill() {
     if (!Player) return 0;
     const bool untrained = Player->NET_SKILL[SKILL_ARMOR_SHIELDS] == 0;
-    return Slot(SLOT_SHIELD).Skill_Req == SKILL_ARMOR_SHIELDS && untrained ? 1 : 0;
+    return SlotOrBlank(SLOT_SHIELD).Skill_Req == SKILL_ARMOR_SHIELDS && untrained ? 1 : 0;
 }
 
 namespace {
@@ -129,7 +129,7 @@ struct WieldedWeapon {
 
 WieldedWeapon Wielded(const TEntity& p) {
     WieldedWeapon w;
-    w.item = Slot(SLOT_WEAPON);
+    w.item = SlotOrBlank(SLOT_WEAPON);
     w.armed = Holds(w.item);
     w.skill = SkillIndex(w.item);
     w.bow = w.armed && w.item.Skill_Req == SKILL_WEAPON_BOW;
@@ -143,7 +143,7 @@ void SetAllBonusResistFlags(TEntity& p) {
 
 // A weapon worn to nothing falls apart, when equipment degrades under the game's rules.
 void DropBrokenWeapon(TEntity& p) {
-    const TItem& w = Slot(SLOT_WEAPON);
+    const TItem& w = SlotOrBlank(SLOT_WEAPON);
     if (CheckBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES) && Holds(w) && w.Skill_Req != 0 &&
         w.CondMax != 0 && w.CondCurrent < 1) {
         Add_Message("Your " + w.Description + " just fell apart!!", 1);
@@ -169,7 +169,7 @@ void StartFromBaseValues(TEntity& p) {
     for (size_t i = 1; i < ENTITY_ATTRIBUTE_SLOTS; ++i) p.NET_ATT[i] = p.ATTRIBUTE[i];
     const bool concussed = CheckBit(p.FLAG, EFLAG_CONCUSSION) != 0;
     for (size_t i = 1; i < ENTITY_NET_SKILL_SLOTS; ++i)
-        p.NET_SKILL[i] = concussed ? Times(p.SKILL[i], 0.5f) : p.SKILL[i];
+        p.NET_SKILL[i] = concussed ? ExactTimes(p.SKILL[i], 0.5f) : p.SKILL[i];
 
     p.BASE_DAMAGE = p.BASE_TOHIT = p.BASE_AR = p.DamageRed = 0;
     p.NET_DAMAGE = p.BONUS_DAMAGE = p.NET_TOHIT = p.NET_AR = 0;
@@ -183,14 +183,13 @@ void ApplyAttributeEffectsAndConditions(TEntity& p) {
     if (p.Effect[EFFECT_OGRE] > 0) att[ATT_STRENGTH] += 4 * p.Effect_Level[EFFECT_OGRE];
 
     if (CheckBit(p.FLAG, EFLAG_BLOODBOIL))
-        for (size_t a : {ATT_STRENGTH, ATT_ENDURANCE}) att[a] = Times(att[a], 0.5f);
+        for (size_t a : {ATT_STRENGTH, ATT_ENDURANCE}) att[a] = ExactTimes(att[a], 0.5f);
     if (CheckBit(p.FLAG, EFLAG_BRAIN_MOLD))
-        for (size_t a : {ATT_INTELLIGENCE, ATT_WISDOM, ATT_PERCEPTION})
-            att[a] = Times(att[a], 0.5f);
+        for (size_t a : {ATT_INTELLIGENCE, ATT_WISDOM, ATT_PERCEPTION}) att[a] = ExactTimes(att[a], 0.5f);
     if (CheckBit(p.FLAG, EFLAG_SHAMBLES))
-        for (size_t a : {ATT_DEXTERITY, ATT_SPEED, ATT_CONCENTRATION}) att[a] = Times(att[a], 0.5f);
+        for (size_t a : {ATT_DEXTERITY, ATT_SPEED, ATT_CONCENTRATION}) att[a] = ExactTimes(att[a], 0.5f);
     if (CheckBit(p.FLAG, EFLAG_CURSED))
-        for (size_t a = 1; a < ENTITY_ATTRIBUTE_SLOTS; ++a) att[a] = Times(att[a], 0.6f);
+        for (size_t a = 1; a < ENTITY_ATTRIBUTE_SLOTS; ++a) att[a] = ExactTimes(att[a], 0.6f);
 }
 
 // The first equipment pass, quiver included: attribute and weapon-skill bonuses and radiant
@@ -198,7 +197,7 @@ void ApplyAttributeEffectsAndConditions(TEntity& p) {
 void AddAttributeAndWeaponSkillBonuses(TEntity& p) {
     ClearBit(p.Light, LIGHT_RADIANT);
     for (size_t s = SLOT_QUIVER; s <= SLOT_BOOTS; ++s) {
-        const TItem& item = Slot(s);
+        const TItem& item = SlotOrBlank(s);
         for (size_t k = 0; k < 3; ++k) {
             const int32_t id = item.Bonus[k];
             const int32_t v = item.BonusVal[k];
@@ -253,7 +252,7 @@ void SetReachAndBaseDamage(TEntity& p, const WieldedWeapon& w) {
         }
     }
     p.BASE_DAMAGE += share;
-    if (w.bow && Holds(Slot(SLOT_QUIVER))) p.BASE_DAMAGE += Slot(SLOT_QUIVER).Base_Damage;
+    if (w.bow && Holds(SlotOrBlank(SLOT_QUIVER))) p.BASE_DAMAGE += SlotOrBlank(SLOT_QUIVER).Base_Damage;
 }
 
 // Maxima, the bases of armour and to-hit, and the resistances from the skills as the first
@@ -284,7 +283,7 @@ void SetMaximaBasesAndResistances(TEntity& p, const WieldedWeapon& w) {
 int32_t AddArmourAndOtherBonuses(TEntity& p) {
     int32_t armour_sum = 0;
     for (size_t s = SLOT_HELM; s <= SLOT_BOOTS; ++s) {
-        const TItem& item = Slot(s);
+        const TItem& item = SlotOrBlank(s);
         if (item.Base_AR != 0) {
             armour_sum += item.Base_AR;
             FailChallenge(CHALLENGE_UNTOUCHABLE);
@@ -373,7 +372,7 @@ void ApplyCombatModeAndWeaponGrade(TEntity& p, const WieldedWeapon& w) {
     p.Current_MP = std::min(p.Current_MP, p.MAX_MP);
 
     if (w.bow) {
-        const TItem& quiver = Slot(SLOT_QUIVER);
+        const TItem& quiver = SlotOrBlank(SLOT_QUIVER);
         for (size_t k = 0; k < 3; ++k) {
             if (quiver.Bonus[k] == BONUS_TO_HIT)
                 p.NET_TOHIT += quiver.BonusVal[k];
@@ -420,27 +419,27 @@ void ApplyEffectsOnCombatValues(TEntity& p, const WieldedWeapon& w) {
 // player's skill.
 void ApplyEquipmentSkillPenalties(TEntity& p) {
     if (CheckBit(p.FLAG, EFLAG_WEAPON_PENALTY)) {
-        p.NET_TOHIT = Times(p.NET_TOHIT, 0.75f);
-        p.NET_DAMAGE = Times(p.NET_DAMAGE, 0.75f);
+        p.NET_TOHIT = ExactTimes(p.NET_TOHIT, 0.75f);
+        p.NET_DAMAGE = ExactTimes(p.NET_DAMAGE, 0.75f);
     }
     if (Check_For_LA_Skill() != 0) {
         SetBit(p.FLAG, EFLAG_LIGHT_ARMOR_PENALTY);
-        p.BASE_AR = Times(p.BASE_AR, 0.7f);
+        p.BASE_AR = ExactTimes(p.BASE_AR, 0.7f);
     }
     if (Check_For_HA_Skill() != 0) {
         SetBit(p.FLAG, EFLAG_HEAVY_ARMOR_PENALTY);
-        p.BASE_AR = Times(p.BASE_AR, 0.4f);
+        p.BASE_AR = ExactTimes(p.BASE_AR, 0.4f);
     }
     if (Check_For_SH_Skill() != 0) {
         SetBit(p.FLAG, EFLAG_SHIELD_PENALTY);
-        p.NET_TOHIT = Times(p.NET_TOHIT, 0.7f);
+        p.NET_TOHIT = ExactTimes(p.NET_TOHIT, 0.7f);
     }
 }
 
 // The Gravedigger's Amulet keeps a lasting flame (a flame from the spell is not ours to take);
 // a lit lantern in the shield hand gives light.
 void UpdateAmuletFlameAndLantern(TEntity& p) {
-    const bool amulet = Slot(SLOT_AMULET).Description == "Gravedigger's Amulet";
+    const bool amulet = SlotOrBlank(SLOT_AMULET).Description == "Gravedigger's Amulet";
     if (amulet && p.Effect[EFFECT_GRAVEFLAME] == 0) {
         Apply_Effect(p, EFFECT_GRAVEFLAME, -1, -1);
     } else if (!amulet && p.Effect[EFFECT_GRAVEFLAME] < 0) {
@@ -448,7 +447,7 @@ void UpdateAmuletFlameAndLantern(TEntity& p) {
         p.Effect[EFFECT_GRAVEFLAME] = 0;
     }
 
-    const TItem& lantern = Slot(SLOT_SHIELD);
+    const TItem& lantern = SlotOrBlank(SLOT_SHIELD);
     if (lantern.Description == "Lantern" && lantern.CondCurrent > 0) SetBit(p.Light, LIGHT_LANTERN);
     else ClearBit(p.Light, LIGHT_LANTERN);
 }
@@ -516,7 +515,7 @@ void WeighLoadAndWealth(TEntity& p) {
 // the player's blows from the weapon's skill.
 void SetDamageReductionAndKind(TEntity& p, const WieldedWeapon& w) {
     for (size_t s : {SLOT_HELM, SLOT_TORSO, SLOT_LEGS}) {
-        const TItem& item = Slot(s);
+        const TItem& item = SlotOrBlank(s);
         const bool legs = s == SLOT_LEGS;
         if (item.Skill_Req == SKILL_ARMOR_LIGHT && p.NET_SKILL[SKILL_ARMOR_LIGHT] != 0)
             p.DamageRed = AddTimes(p.DamageRed, p.NET_SKILL[SKILL_ARMOR_LIGHT], legs ? 0.2f : 0.3f);
@@ -543,7 +542,7 @@ void SetArmourRating(TEntity& p, const WieldedWeapon& w, int32_t armour_sum) {
     int32_t cond_max = 0;
     for (size_t s : {SLOT_HELM, SLOT_CLOAK, SLOT_TORSO, SLOT_GAUNTLETS, SLOT_BELT, SLOT_LEGS,
                      SLOT_BOOTS}) {
-        const TItem& item = Slot(s);
+        const TItem& item = SlotOrBlank(s);
         if (item.CondMax > 0) {
             cond_current += item.CondCurrent;
             cond_max += item.CondMax;
@@ -560,12 +559,12 @@ void SetArmourRating(TEntity& p, const WieldedWeapon& w, int32_t armour_sum) {
 // Carrying too much costs to-hit and damage.
 void ApplyBurden(TEntity& p) {
     if (CheckBit(p.FLAG, EFLAG_ENCUMBERED)) {
-        p.NET_TOHIT = Times(p.NET_TOHIT, 0.8f);
-        p.NET_DAMAGE = Times(p.NET_DAMAGE, 0.8f);
+        p.NET_TOHIT = ExactTimes(p.NET_TOHIT, 0.8f);
+        p.NET_DAMAGE = ExactTimes(p.NET_DAMAGE, 0.8f);
     }
     if (CheckBit(p.FLAG, EFLAG_OVERBURDENED)) {
-        p.NET_TOHIT = Times(p.NET_TOHIT, 0.6f);
-        p.NET_DAMAGE = Times(p.NET_DAMAGE, 0.6f);
+        p.NET_TOHIT = ExactTimes(p.NET_TOHIT, 0.6f);
+        p.NET_DAMAGE = ExactTimes(p.NET_DAMAGE, 0.6f);
     }
 }
 
@@ -579,7 +578,7 @@ void UpdateEquipmentChallenges(const TEntity& p) {
     if (trained >= 20) SetBit(Sys.Challenges, CHALLENGE_JACK_OF_ALL_TRADES);
 
     for (size_t s : {SLOT_RING_1, SLOT_RING_2, SLOT_AMULET})
-        if (Holds(Slot(s))) FailChallenge(CHALLENGE_TRUE_WARRIOR);
+        if (Holds(SlotOrBlank(s))) FailChallenge(CHALLENGE_TRUE_WARRIOR);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 constexpr double TOUCH_REACH = 70.0;
 
 // Refusals recorded on the way; only the last one recorded is reported.
-enum class Refusal {
+enum class Cast_Refusal {
     NONE,
     OBSCURED,
     NOT_AN_ITEM,
@@ -43,18 +43,18 @@ enum class Refusal {
 
 // The item in an inventory slot; nullptr without an inventory, outside the slots or in a slot
 // holding no record.
-std::shared_ptr<TItem> Slot_Item(int32_t slot) {
+std::shared_ptr<TItem> Inventory_Slot_Item(int32_t slot) {
     if (!PInv || slot < 0 || slot >= INVENTORY_SLOTS) return nullptr;
     return PInv->Item[static_cast<size_t>(slot)];
 }
 
 bool Holds_Item(int32_t slot) {
-    const auto item = Slot_Item(slot);
+    const auto item = Inventory_Slot_Item(slot);
     return item && !item->Description.empty();
 }
 
 float Slot_Weight(size_t slot) {
-    const auto item = Slot_Item(static_cast<int32_t>(slot));
+    const auto item = Inventory_Slot_Item(static_cast<int32_t>(slot));
     return item ? item->Weight : 0.0f;
 }
 
@@ -83,40 +83,40 @@ int32_t Neighbour_Pressure(const TEntity& caster) {
     return count;
 }
 
-void Report(Refusal refusal, const TSpell& spell, int32_t required) {
+void Report(Cast_Refusal refusal, const TSpell& spell, int32_t required) {
     switch (refusal) {
-    case Refusal::NONE:
-    case Refusal::SILENT: break;
-    case Refusal::OBSCURED: Add_Message("This target is obscured!", 1); break;
-    case Refusal::NOT_AN_ITEM:
+    case Cast_Refusal::NONE:
+    case Cast_Refusal::SILENT: break;
+    case Cast_Refusal::OBSCURED: Add_Message("This target is obscured!", 1); break;
+    case Cast_Refusal::NOT_AN_ITEM:
         Add_Message("This spell must be cast on an inventory item.", 1);
         SFX("SFX_SpellFail");
         break;
-    case Refusal::TOO_HEAVY: break;  // the player's action explains it in a message box
-    case Refusal::NOT_A_CREATURE:
+    case Cast_Refusal::TOO_HEAVY: break;  // the player's action explains it in a message box
+    case Cast_Refusal::NOT_A_CREATURE:
         Add_Message("This spell works only when focused directly on living creatures!", 1);
         SFX("SFX_Notice");
         break;
-    case Refusal::SKILL:
+    case Cast_Refusal::SKILL:
         Add_Message(std::string(spell.Realm == REALM_ELEMENTAL ? "Elemental" : "Divination") + " skill of [" +
                         std::to_string(required) + "] is required to cast " + spell.Name + " at level " +
                         std::to_string(spell.Level) + ".",
                     1);
         Play_Notice();
         break;
-    case Refusal::NEEDS_AN_OBJECT:
+    case Cast_Refusal::NEEDS_AN_OBJECT:
         Add_Message("You must target a non-living object to cast this spell!", 1);
         SFX("SFX_Notice");
         break;
-    case Refusal::OUT_OF_REACH:
+    case Cast_Refusal::OUT_OF_REACH:
         Add_Message("You must be able to touch your target for this spell to have an affect.", 1);
         SFX("SFX_Notice");
         break;
-    case Refusal::NEEDS_ENEMY_OR_OBJECT:
+    case Cast_Refusal::NEEDS_ENEMY_OR_OBJECT:
         Add_Message("You must target an enemy or an object to cast this spell!", 1);
         SFX("SFX_Notice");
         break;
-    case Refusal::NO_TARGET:
+    case Cast_Refusal::NO_TARGET:
         Add_Message("You must select a target before casting this spell!", 1);
         SFX("SFX_Notice");
         break;
@@ -127,8 +127,8 @@ void Report(Refusal refusal, const TSpell& spell, int32_t required) {
 // (condition 0 clears every target and drops the highlight), an item of the player's (1), an
 // object (2), a creature (3), or an object and a creature alike (4). Returns the refusal when the
 // aim does not fit, else the refusal given.
-Refusal Take_Spell_Target(TEntity& caster, TSpell& spell, int32_t slot, const TSpellAim& aim, Refusal refusal,
-                          TCastOutcome& outcome) {
+Cast_Refusal Take_Spell_Target(TEntity& caster, TSpell& spell, int32_t slot, const TSpellAim& aim, Cast_Refusal refusal,
+                               TCastOutcome& outcome) {
     auto take_object = [&] {
         caster.Target_Object = TTInfo::Get(aim.tile);
         spell.Target_Tile = aim.tile;
@@ -148,26 +148,27 @@ Refusal Take_Spell_Target(TEntity& caster, TSpell& spell, int32_t slot, const TS
         outcome.drop_highlight = true;
         break;
     case 1:
-        if (!Holds_Item(slot)) refusal = Refusal::NOT_AN_ITEM;
+        if (!Holds_Item(slot))
+            refusal = Cast_Refusal::NOT_AN_ITEM;
         else spell.Target_Item = slot;
         break;
     case 2:
         if (aim.tile == 0)
-            refusal = Refusal::NEEDS_AN_OBJECT;
+            refusal = Cast_Refusal::NEEDS_AN_OBJECT;
         else
             take_object();
         break;
     case 3:
         if (aim.tile != 0)
-            refusal = Refusal::NOT_A_CREATURE;
+            refusal = Cast_Refusal::NOT_A_CREATURE;
         else if (!aim.creature)
-            refusal = Refusal::NO_TARGET;
+            refusal = Cast_Refusal::NO_TARGET;
         else
             take_creature();
         break;
     case 4:
         if (aim.tile == 0 && !aim.creature) {
-            refusal = Refusal::NEEDS_ENEMY_OR_OBJECT;
+            refusal = Cast_Refusal::NEEDS_ENEMY_OR_OBJECT;
         } else {
             if (aim.tile != 0)
                 take_object();
@@ -186,14 +187,13 @@ Refusal Take_Spell_Target(TEntity& caster, TSpell& spell, int32_t slot, const TS
 
 // The caster's skill in the spell's realm against the level's requirement; a level-1 Bless of
 // a virtuous caster needs no skill.
-Refusal Check_Realm_Skill(const TEntity& caster, const TSpell& spell, int32_t level,
-                          int32_t required, Refusal refusal) {
+Cast_Refusal Check_Realm_Skill(const TEntity& caster, const TSpell& spell, int32_t level, int32_t required,
+                               Cast_Refusal refusal) {
     if (spell.Realm == REALM_ELEMENTAL) {
-        if (caster.NET_SKILL[SKILL_ARCANE_ELEMENTAL] < required) refusal = Refusal::SKILL;
+        if (caster.NET_SKILL[SKILL_ARCANE_ELEMENTAL] < required) refusal = Cast_Refusal::SKILL;
     } else if (spell.Realm == REALM_DIVINATION) {
         const bool blessed = spell.Name == "Bless" && level == 1 && caster.Axiom == AXIOM_VIRTUOUS;
-        if (caster.NET_SKILL[SKILL_ARCANE_DIVINATION] < required && !blessed)
-            refusal = Refusal::SKILL;
+        if (caster.NET_SKILL[SKILL_ARCANE_DIVINATION] < required && !blessed) refusal = Cast_Refusal::SKILL;
     }
     return refusal;
 }
@@ -226,18 +226,18 @@ TCastOutcome Cast_Spell(TEntity& self, const std::string& name, int32_t level, i
     // A spell the table does not hold cannot be cast: the cast is simply not started.
     if (!self.Casting_Spell) return outcome;
     TSpell& spell = *self.Casting_Spell;
-    Refusal refusal = Refusal::NONE;
+    Cast_Refusal refusal = Cast_Refusal::NONE;
 
     if (spell.Range == 1) {
-        if (aim.tile != 0 && Distance(self.Tile, aim.tile) > TOUCH_REACH) refusal = Refusal::OUT_OF_REACH;
-        if (aim.creature && Distance(self.Tile, aim.creature->Tile) > TOUCH_REACH) refusal = Refusal::OUT_OF_REACH;
+        if (aim.tile != 0 && Distance(self.Tile, aim.tile) > TOUCH_REACH) refusal = Cast_Refusal::OUT_OF_REACH;
+        if (aim.creature && Distance(self.Tile, aim.creature->Tile) > TOUCH_REACH) refusal = Cast_Refusal::OUT_OF_REACH;
     }
 
     refusal = Take_Spell_Target(self, spell, slot, aim, refusal, outcome);
 
     if (self.Target_Entity) {
         if (LineOfSight(self.Tile, self.Target_Entity->Tile, LOS_SIGHT) != 0) {
-            refusal = Refusal::OBSCURED;
+            refusal = Cast_Refusal::OBSCURED;
         } else if (self.Target_Entity->Alignment == ALIGNMENT_NEUTRAL && Sys.ForceAttack == 0) {
             Add_Message("You must hold down Left Shift to cast a spell on a non-hostile target.", 1);
             Play_Notice();
@@ -247,14 +247,14 @@ TCastOutcome Cast_Spell(TEntity& self, const std::string& name, int32_t level, i
         }
     }
     if (self.Target_Object && LineOfSight(self.Tile, self.Target_Object->Tile, LOS_SIGHT) != 0)
-        refusal = Refusal::OBSCURED;
+        refusal = Cast_Refusal::OBSCURED;
 
     const int32_t required = spell.Skill_Req(level);
     refusal = Check_Realm_Skill(self, spell, level, required, refusal);
     Roll_Spoiling(self, spell);
 
     if (slot != 0) {
-        const auto item = Slot_Item(slot);
+        const auto item = Inventory_Slot_Item(slot);
         if (item && !item->Description.empty() && self.Ability_ID(item->Rarity) == 1) {
             self.Casting_Spell = nullptr;
             return outcome;
@@ -270,11 +270,11 @@ TCastOutcome Cast_Spell(TEntity& self, const std::string& name, int32_t level, i
 
     const int32_t weight_limit = self.NET_ATT[ATT_STRENGTH] / 3;
     const float held = Slot_Weight(SLOT_WEAPON) + Slot_Weight(SLOT_SHIELD) + Slot_Weight(SLOT_GAUNTLETS);
-    if (held > static_cast<float>(weight_limit) && Sys.EntityNearPlayer == 1) refusal = Refusal::TOO_HEAVY;
+    if (held > static_cast<float>(weight_limit) && Sys.EntityNearPlayer == 1) refusal = Cast_Refusal::TOO_HEAVY;
 
-    if (!aim.on_world && spell.Name != "Lore") refusal = Refusal::SILENT;
+    if (!aim.on_world && spell.Name != "Lore") refusal = Cast_Refusal::SILENT;
 
-    if (refusal == Refusal::NONE) {
+    if (refusal == Cast_Refusal::NONE) {
         if (spell.Name == "Lore") {
             spell.ItemX = aim.item_x;
             spell.ItemY = aim.item_y;
@@ -284,7 +284,7 @@ TCastOutcome Cast_Spell(TEntity& self, const std::string& name, int32_t level, i
         return outcome;
     }
     Report(refusal, spell, required);
-    if (refusal == Refusal::TOO_HEAVY) {
+    if (refusal == Cast_Refusal::TOO_HEAVY) {
         outcome.too_heavy = true;
         outcome.hold_limit = weight_limit;
     }

@@ -35,7 +35,7 @@ int32_t Reverse(int32_t dir) {
     return dir > 4 ? dir - 4 : dir + 4;
 }
 
-TTile& Cell(int32_t t) {
+TTile& Map_Cell(int32_t t) {
     return Map_Tile[size_t(t)];
 }
 
@@ -53,7 +53,7 @@ bool May_Step(TEntity& e, bool only_running_entanglement) {
 }
 
 int32_t Code_Of(const TEntity& e, int32_t t) {
-    return Cell(t).ClearToMove(CheckBit(e.FLAG, EFLAG_FLIES));
+    return Map_Cell(t).ClearToMove(CheckBit(e.FLAG, EFLAG_FLIES));
 }
 
 // A wide creature fits only where no diagonal neighbour of the destination holds a barrier.
@@ -63,7 +63,7 @@ bool Fits(const TEntity& e, int32_t t) {
 
 bool Wall_At(const TEntity& e, int32_t dir) {
     const int32_t t = e.AreaTile[size_t(dir)];
-    return t != 0 && Cell(t).Barrier == BARRIER_WALL;
+    return t != 0 && Map_Cell(t).Barrier == BARRIER_WALL;
 }
 
 // A straight step north (south) would squeeze between the walls of the north-east and north-west
@@ -118,13 +118,13 @@ void Commit(TEntity& e, int32_t dir) {
     e.RevDir = Reverse(dir);
     e.ToX = dest % MAP_COLUMNS;
     e.ToY = dest / MAP_COLUMNS;
-    SetBit(Cell(dest).Flag, TFLAG_RESERVED);
+    SetBit(Map_Cell(dest).Flag, TFLAG_RESERVED);
     e.Action = ACTION_WALK;
 }
 
 // The splash of the floor being left by a walker that does not fly; false on a dry floor.
 bool Departure_Splash(int32_t t) {
-    const int32_t base = Cell(t).Base;
+    const int32_t base = Map_Cell(t).Base;
     int32_t variant;
     if (base == BASE_LAVA)
         variant = SPLASH_LAVA;
@@ -202,7 +202,7 @@ int32_t FindPath(TEntity& self, int32_t t) {
         const bool blocked = Code_Of(self, n) > MOVE_DOORWAY || !Fits(self, n) || Wall_Refuses(self, dir);
         if (blocked) {
             // Opening takes this turn's look at the door; walking through it waits for the next.
-            if (opens_doors && Cell(n).Tile_Code == TC_DOOR) {
+            if (opens_doors && Map_Cell(n).Tile_Code == TC_DOOR) {
                 const auto record = TTile::GetExtTile(n);
                 if (record && record->Lock == 0) Alter_Map(MAP_DOOR_OPEN, n, record);
             }
@@ -220,7 +220,7 @@ int32_t FindPath(TEntity& self, int32_t t) {
     // This step's sounds: the splash of the floor left and the found trap plate; never the walk.
     if (!CheckBit(self.FLAG, EFLAG_FLIES)) {
         Departure_Splash(self.Tile);
-        if (Cell(self.Tile).Base_Decal == DECAL_TRAP_MARKER) ADVANCED_SFX("SFX_Disarm_Fail", self.Tile);
+        if (Map_Cell(self.Tile).Base_Decal == DECAL_TRAP_MARKER) ADVANCED_SFX("SFX_Disarm_Fail", self.Tile);
     }
     return 0;
 }

@@ -89,10 +89,6 @@ void Open_Level_Up(TCharEd& ed) {
 
 namespace chared {
 
-void Play(const std::shared_ptr<plat::Sound>& sound) {
-    if (sound) plat::PlaySound(sound);
-}
-
 int32_t Level_Up_Title_Skill(const TEntity& hero) {
     const std::string title = hero.Class_Title();
     for (const TTitleSkill& row : LEVEL_UP_TITLE_SKILL)
@@ -255,7 +251,7 @@ void TCharEd::Roll_Step() {
     }
     TEntity& hero = *Player;
     if (RollLoop == 1) {
-        Play(SFX_Dice);
+        plat::PlayIfLoaded(SFX_Dice);
         hero.Available_Attribute_Points = ROLL_ATTRIBUTE_POINTS;
         hero.Available_Skill_Points = ROLL_SKILL_POINTS;
         hero.Sex = hero.Origin = hero.Axiom = hero.Class = 0;

@@ -72,7 +72,7 @@ void TCharEd::Sex_Change() {
         portrait = Portrait_Of(FIRST_FEMALE_PORTRAIT);
         hero.Portrait = FIRST_FEMALE_PORTRAIT;
     }
-    Play(snd_stat);
+    plat::PlayIfLoaded(snd_stat);
     PreviousSex = hero.Sex;
 }
 
@@ -88,7 +88,7 @@ void TCharEd::Origin_Change() {
         for (int32_t a = 1; a <= 8; ++a) *bonus[a] = ORIGIN_BONUS[hero.Origin][a];
     }
     PreviousOrigin = hero.Origin;
-    Play(snd_stat);
+    plat::PlayIfLoaded(snd_stat);
 }
 
 // A new axiom gives the title number its share; the title change follows.
@@ -97,7 +97,7 @@ void TCharEd::Axiom_Change() {
     if (PreviousAxiom == hero.Axiom) return;
     if (hero.Axiom >= 1 && hero.Axiom <= CHOICES) Star_Burst(*this, Col_2, hero.Axiom);
     PreviousAxiom = hero.Axiom;
-    Play(snd_stat);
+    plat::PlayIfLoaded(snd_stat);
     CTN = Title_Number(hero.Axiom, hero.Class);
 }
 
@@ -107,7 +107,7 @@ void TCharEd::Click_Class_Title() {
     if (PreviousClass != hero.Class) {
         if (hero.Class >= 1 && hero.Class <= CHOICES) Star_Burst(*this, Col_3, hero.Class);
         PreviousClass = hero.Class;
-        Play(snd_stat);
+        plat::PlayIfLoaded(snd_stat);
         CTN = Title_Number(hero.Axiom, hero.Class);
     }
     if (PTN != CTN) Title_Change();

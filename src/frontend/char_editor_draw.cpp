@@ -98,11 +98,6 @@ void TCharEd::Draw_Choices() {
 
 namespace {
 
-// Text centred on x: half its width, truncated, to the left.
-void Draw_Centred(const std::string& text, int32_t x, int32_t y) {
-    plat::DrawText(text, float(x - plat::TextWidth(text) / 2), float(y));
-}
-
 void Set_Color(const int32_t (&rgb)[3]) { plat::SetColor(rgb[0], rgb[1], rgb[2]); }
 
 // A count of points left: red below 1, else the colour pulsing with Sys.PulseAlpha.
@@ -125,11 +120,11 @@ void TCharEd::Draw_Points() {
     if (Player) {
         const TEntity& hero = *Player;
         Set_Points_Color(hero.Available_Attribute_Points);
-        Draw_Centred(std::to_string(hero.Available_Attribute_Points), ceX + ATTRIBUTE_POINTS_X,
-                     ceY + ATTRIBUTE_POINTS_Y);
+        plat::DrawTextCentred(std::to_string(hero.Available_Attribute_Points), ceX + ATTRIBUTE_POINTS_X,
+                              ceY + ATTRIBUTE_POINTS_Y);
         Set_Points_Color(hero.Available_Skill_Points);
         if (hero.Available_Skill_Points < 0) plat::SetAlpha(Sys.PulseAlpha);
-        Draw_Centred(std::to_string(hero.Available_Skill_Points), ceX + SKILL_POINTS_X, ceY + SKILL_POINTS_Y);
+        plat::DrawTextCentred(std::to_string(hero.Available_Skill_Points), ceX + SKILL_POINTS_X, ceY + SKILL_POINTS_Y);
     }
     plat::SetImageFont(Big_Font);
     plat::SetColor(255, 255, 255);
@@ -159,7 +154,7 @@ void TCharEd::Draw_Portrait_Attributes() {
         } else {
             Set_Color(ATTRIBUTE_GREEN);
         }
-        Draw_Centred(std::to_string(shown[k]), ceX + ATTRIBUTE_VALUE_X, rows[k]);
+        plat::DrawTextCentred(std::to_string(shown[k]), ceX + ATTRIBUTE_VALUE_X, rows[k]);
     }
     if (hovered >= 0) {
         plat::SetColor(255, 255, 255);

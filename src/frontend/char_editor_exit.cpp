@@ -56,7 +56,7 @@ bool Name_Missing(const std::string& name) { return name.find_first_not_of(' ') 
 
 // The refusals of a character that cannot leave yet, each a box of one button:
 // the first that applies is shown and ends the attempt, however it is closed.
-bool Refused(const TEntity& hero) {
+bool Leaving_Refused(const TEntity& hero) {
     const std::pair<bool, const char*> rows[] = {
         {hero.Available_Skill_Points < 0,
          "Because your Character's Title has changed ^after you placed "
@@ -157,7 +157,7 @@ void Confirm(TCharEd& ed) {
 // order; a box that ends the attempt leaves the editor as it was. The attempt
 // never closes the editor itself: a confirmed one starts the leaving.
 bool TCharEd::Exit_Checks() {
-    if (Player && !Refused(*Player) && !Warned_Back(*this) &&
+    if (Player && !Leaving_Refused(*Player) && !Warned_Back(*this) &&
         MSGBox("Ready to exit the Character Editor?", "Yes", "No") == 1)
         Confirm(*this);
     EscEnd = 0;
@@ -228,9 +228,9 @@ void TCharEd::Right_Press() {
     if (Working_Attribute(a) > Player->ATTRIBUTE[size_t(a)]) {
         --Working_Attribute(a);
         ++Player->Available_Attribute_Points;
-        Play(SFX_Mouse_Hover);
+        plat::PlayIfLoaded(SFX_Mouse_Hover);
     } else {
-        Play(SFX_Notice);
+        plat::PlayIfLoaded(SFX_Notice);
     }
 }
 
@@ -246,7 +246,7 @@ void TCharEd::Sell_Back_Skill(int32_t s) {
     }
     --level;
     Player->Available_Skill_Points += level == 0 ? SKILL_REFUND_UNLEARN : SKILL_REFUND_LEVEL;
-    Play(SFX_Mouse_Hover);
+    plat::PlayIfLoaded(SFX_Mouse_Hover);
 }
 
 bool TCharEd::Escape_Key() {
@@ -272,9 +272,9 @@ void TCharEd::Name_Entry() {
     if (plat::FieldChar(c)) {
         if (name.size() < HERO_NAME_MAX) {
             name += char(c);
-            Play(Rand(1, 2) == 1 ? SFX_Scribble1 : SFX_Scribble2);
+            plat::PlayIfLoaded(Rand(1, 2) == 1 ? SFX_Scribble1 : SFX_Scribble2);
         } else {
-            Play(SFX_Notice);
+            plat::PlayIfLoaded(SFX_Notice);
         }
     } else if (c == plat::KEY_BACKSPACE && !name.empty()) {
         name.pop_back();

@@ -168,8 +168,6 @@ inline constexpr TFocusOutline FOCUS_OUTLINES[] = {
 };
 inline constexpr int32_t OUTLINE_RGB[3] = {100, 255, 100};
 
-// Plays a loaded sound once; a sound that did not load stays silent.
-void Play(const std::shared_ptr<plat::Sound>& sound);
 // Skill id of a title text in the level-up table; titles it lacks take the
 // creation table's skill by title number.
 int32_t Level_Up_Title_Skill(const TEntity& hero);

@@ -36,7 +36,7 @@ constexpr const char* MSG_MYPIC_SIZE =
     "size.";
 
 void Refuse(const char* text) {
-    Play(SFX_Notice);
+    plat::PlayIfLoaded(SFX_Notice);
     MSGBox(text, "OK", MSGBOX_ONE_BUTTON);
 }
 
@@ -55,7 +55,7 @@ void Spend_On_Available(TCharEd& ed, int32_t skill) {
         return;
     }
     if (!Below_Limit(ed, skill)) return;
-    Play(learn ? ed.snd_skill : SFX_Mouse_Hover);
+    plat::PlayIfLoaded(learn ? ed.snd_skill : SFX_Mouse_Hover);
     Player->Available_Skill_Points -= cost;
     ++ed.Known_Skill[size_t(skill)];
     if (learn) ed.NewSkillFX = skill;
@@ -71,19 +71,19 @@ void Spend_On_Known(TCharEd& ed, int32_t skill) {
     if (!Below_Limit(ed, skill)) return;
     ++ed.Known_Skill[size_t(skill)];
     Player->Available_Skill_Points -= SKILL_RAISE_COST;
-    Play(SFX_Mouse_Hover);
+    plat::PlayIfLoaded(SFX_Mouse_Hover);
 }
 
 // One attribute point into the working value of attribute 1 to 8; no upper
 // bound.
 void Spend_On_Attribute(TCharEd& ed, int32_t attribute) {
     if (Player->Available_Attribute_Points <= 0) {
-        Play(SFX_Notice);
+        plat::PlayIfLoaded(SFX_Notice);
         return;
     }
     ++ed.Working_Attribute(attribute);
     --Player->Available_Attribute_Points;
-    Play(SFX_Mouse_Hover);
+    plat::PlayIfLoaded(SFX_Mouse_Hover);
 }
 
 // The next built-in portrait of the hero's sex: men 1 to 6, women 7 to 12,
@@ -100,7 +100,7 @@ void Next_Portrait(TCharEd& ed) {
             ++hero.Portrait;
     }
     if (hero.Portrait >= 1) ed.portrait = Portrait_Of(hero.Portrait);
-    Play(MouseClick);
+    plat::PlayIfLoaded(MouseClick);
 }
 
 // The player's own picture, "mypic.png" in the application folder and no

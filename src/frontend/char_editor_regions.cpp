@@ -27,7 +27,7 @@ void Hover_Skill(TCharEd& ed, int32_t skill, int32_t& offset, int32_t last) {
     ed.ceFocus = CEFOCUS_SKILL + skill;
     const bool pressed = Pointer && Pointer->M1 == 1;
     if (pressed && Player && ed.Known_Skill[size_t(skill)] == Player->SKILL[size_t(skill)] + SKILL_RISE_LIMIT) {
-        Play(SFX_Notice);
+        plat::PlayIfLoaded(SFX_Notice);
         // The box takes the press: no click step of this frame sees it.
         MSGBox(MSG_RISE_LIMIT, "OK", MSGBOX_ONE_BUTTON);
     }

@@ -41,10 +41,6 @@ struct TIntroPictures {
     std::shared_ptr<plat::Image> frame, maker, title, painting1, painting2, painting3, credits;
 };
 
-bool Between(int32_t t, int32_t from, int32_t to) {
-    return from < t && t < to;
-}
-
 void Rise(float& value, float step) {
     if (value < 1.0f) value += step;
 }
@@ -107,21 +103,21 @@ void Black_Present() {
 
 void Intro_Step(TIntroLayers& l, int32_t t) {
     l.painting1_x -= 0.25f;
-    if (Between(t, LOGO_IN, LOGO_OUT)) Rise(l.logo_alpha, 0.04f);
+    if (Between_Marks(t, LOGO_IN, LOGO_OUT)) Rise(l.logo_alpha, 0.04f);
     if (t > LOGO_OUT) Fall(l.logo_alpha, 0.01f);
-    if (Between(t, TITLE_IN, TITLE_OUT)) Rise(l.title_alpha, 0.02f);
+    if (Between_Marks(t, TITLE_IN, TITLE_OUT)) Rise(l.title_alpha, 0.02f);
     if (t > TITLE_OUT) {
         Fall(l.title_alpha, 0.015f);
         l.credits_alpha += 0.02f;
     }
-    if (Between(t, TITLE_IN, PAINTING1_OUT)) Rise(l.painting1_alpha, 0.02f);
+    if (Between_Marks(t, TITLE_IN, PAINTING1_OUT)) Rise(l.painting1_alpha, 0.02f);
     if (t > PAINTING1_OUT) Fall(l.painting1_alpha, 0.015f);
-    if (Between(t, PAINTING1_OUT, PAINTING2_OUT)) {
+    if (Between_Marks(t, PAINTING1_OUT, PAINTING2_OUT)) {
         Rise(l.painting2_alpha, 0.02f);
         l.painting2_scale += 0.0001f;
     }
     if (t > PAINTING2_OUT) Fall(l.painting2_alpha, 0.015f);
-    if (Between(t, PAINTING2_OUT, PAINTING3_OUT)) {
+    if (Between_Marks(t, PAINTING2_OUT, PAINTING3_OUT)) {
         Rise(l.painting3_alpha, 0.02f);
         l.painting3_x += 0.3f;
     }

@@ -129,10 +129,6 @@ struct TLauncher {
     std::string Chosen_Name() const { return chosen >= 0 && chosen < int32_t(drivers.size()) ? drivers[size_t(chosen)] : ""; }
 };
 
-void Play(const std::shared_ptr<plat::Sound>& sound) {
-    if (sound) plat::PlaySound(sound);
-}
-
 // The value of one control in its column, orange while the pointer is over it.
 void Draw_Value(const std::string& text, int32_t centre, float top, bool over) {
     if (over)
@@ -185,7 +181,7 @@ void Pick_Driver(TLauncher& l) {
         plat::Flip(false);
         if (plat::MouseDown(1) && under >= 0) {
             plat::FlushMouse();
-            Play(l.click);
+            plat::PlayIfLoaded(l.click);
             l.chosen = under;
             return;
         }
@@ -194,27 +190,24 @@ void Pick_Driver(TLauncher& l) {
 
 void Act_On_Focus(TLauncher& l) {
     switch (l.focus) {
-        case LAUNCH_FOCUS_RENDERER:
-            Play(l.click);
-            break;
-        case LAUNCH_FOCUS_DEPTH:
-            l.config.ColorDepth = Toggle_Color_Depth(l.config.ColorDepth);
-            Play(l.click);
-            break;
-        case LAUNCH_FOCUS_DRIVER:
-            Play(l.click);
-            Pick_Driver(l);
-            break;
-        case LAUNCH_FOCUS_MODE:
-            l.config.ScreenMode = l.config.ScreenMode == SCREEN_MODE_FULL ? SCREEN_MODE_WINDOWED : SCREEN_MODE_FULL;
-            Play(l.click);
-            break;
-        case LAUNCH_FOCUS_LAUNCH:
-            l.launch = 1;
-            if (plat::AudioDriver() != SILENT_DRIVER) Play(l.stone);
-            break;
-        default:
-            break;
+    case LAUNCH_FOCUS_RENDERER: plat::PlayIfLoaded(l.click); break;
+    case LAUNCH_FOCUS_DEPTH:
+        l.config.ColorDepth = Toggle_Color_Depth(l.config.ColorDepth);
+        plat::PlayIfLoaded(l.click);
+        break;
+    case LAUNCH_FOCUS_DRIVER:
+        plat::PlayIfLoaded(l.click);
+        Pick_Driver(l);
+        break;
+    case LAUNCH_FOCUS_MODE:
+        l.config.ScreenMode = l.config.ScreenMode == SCREEN_MODE_FULL ? SCREEN_MODE_WINDOWED : SCREEN_MODE_FULL;
+        plat::PlayIfLoaded(l.click);
+        break;
+    case LAUNCH_FOCUS_LAUNCH:
+        l.launch = 1;
+        if (plat::AudioDriver() != SILENT_DRIVER) plat::PlayIfLoaded(l.stone);
+        break;
+    default: break;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
 #include "ui/range_selector.h"
+#include "ui/slideshow.h"
 
 namespace {
 
@@ -39,9 +40,6 @@ constexpr int32_t MARK_STILL = 100000;
 constexpr int32_t CARD_FADE_IN_MS = 2000;
 constexpr int32_t CARD_FADE_OUT_MS = 5000;
 constexpr int32_t FLICKER_MS = 100;
-
-// Both bounds strict: a pass exactly on a mark draws neither side of it.
-bool Between(int32_t e, int32_t a, int32_t b) { return a < e && e < b; }
 
 struct TPrologue {
     std::shared_ptr<plat::Image> card, text, flare, crux, crux_glow, orakur, backdrop, scene1, scene1_glow, scene2;
@@ -183,7 +181,7 @@ void First_Scene(TPrologue& p, int32_t e) {
     plat::SetColor(255, 255, 255);
     Layer(p.scene1, 1024.0f, 600.0f, plat::ALPHABLEND, p.scene1_alpha, p.scene1_scale, 0.0f);
     Layer(p.scene1_glow, 1024.0f, 600.0f, plat::LIGHTBLEND, float(Rnd(0.0, p.scene1_alpha)), p.scene1_scale, 0.0f);
-    if (Between(e, MARK_5, PROLOGUE_PROMPT_MS))
+    if (Between_Marks(e, MARK_5, PROLOGUE_PROMPT_MS))
         Layer(p.flare, 299.0f, 314.0f, plat::LIGHTBLEND, float(Rnd(0.0, 1.0 - p.scene1_alpha)), 1.0f, 0.0f);
 }
 
@@ -212,9 +210,9 @@ void Scene_Pass(TPrologue& p, int32_t scene_start) {
     plat::Cls();
     plat::SetColor(255, 255, 255);
     if (e < MARK_5) Backdrop_And_Flare(p, e);
-    if (Between(e, MARK_1, MARK_3)) Crux(p, e);
-    if (Between(e, MARK_2, MARK_5)) Burst_And_Orakur(p, e);
-    if (Between(e, MARK_4, PROLOGUE_PROMPT_MS)) First_Scene(p, e);
+    if (Between_Marks(e, MARK_1, MARK_3)) Crux(p, e);
+    if (Between_Marks(e, MARK_2, MARK_5)) Burst_And_Orakur(p, e);
+    if (Between_Marks(e, MARK_4, PROLOGUE_PROMPT_MS)) First_Scene(p, e);
     if (e > MARK_6) Second_Scene(p, e);
     Letterbox();
     if (e > PROLOGUE_PROMPT_MS) {
@@ -237,7 +235,7 @@ int32_t Prologue_Page_At(int32_t elapsed, int32_t* y) {
     static constexpr int32_t kMarks[PAGE_COUNT] = {0, MARK_1, MARK_2, MARK_3, MARK_4, MARK_5, MARK_6, PROLOGUE_PROMPT_MS};
     *y = 560;
     for (int32_t page = 0; page < PAGE_COUNT - 1; ++page)
-        if (Between(elapsed, kMarks[page], kMarks[page + 1])) return page;
+        if (Between_Marks(elapsed, kMarks[page], kMarks[page + 1])) return page;
     if (elapsed > PROLOGUE_PROMPT_MS) {
         *y = 575;
         return PAGE_COUNT - 1;

@@ -69,9 +69,6 @@ struct TRankScreen {
 void Text(const std::string& text, int32_t x, int32_t y) {
     plat::DrawText(text, float(x), float(y));
 }
-void Centred(const std::string& text, int32_t centre, int32_t y) {
-    Text(text, centre - plat::TextWidth(text) / 2, y);
-}
 void Shadow() {
     plat::SetColor(5, 5, 5);
 }
@@ -87,8 +84,9 @@ void Table_Pass(const TFinalScore& s, int32_t drop) {
     }
     for (size_t row = 0; row < SCORE_COMPONENTS; ++row)
         Text(std::to_string(s.Component[row]), VALUE_X, TABLE_Y + TABLE_PITCH * int32_t(row) + drop);
-    Centred(CHALLENGE_HEADING, SCORE_CENTRE_X, HEADING_Y + drop);
-    Centred("DIFFICULTY MODIFIER: " + std::to_string(s.Difficulty) + "%", SCORE_CENTRE_X, DIFFICULTY_Y + drop);
+    plat::DrawTextCentred(CHALLENGE_HEADING, SCORE_CENTRE_X, HEADING_Y + drop);
+    plat::DrawTextCentred("DIFFICULTY MODIFIER: " + std::to_string(s.Difficulty) + "%", SCORE_CENTRE_X,
+                          DIFFICULTY_Y + drop);
 }
 
 void Draw_Table_And_Challenges(const TRankScreen& r) {
@@ -106,33 +104,33 @@ void Draw_Table_And_Challenges(const TRankScreen& r) {
         if (lines[k].empty()) continue;
         const int32_t y = CHALLENGE_Y + CHALLENGE_PITCH * int32_t(k);
         Shadow();
-        Centred(lines[k], CHALLENGE_CENTRE_X, y + 2);
-        Centred(lines[k], CHALLENGE_CENTRE_X, y + 1);
+        plat::DrawTextCentred(lines[k], CHALLENGE_CENTRE_X, y + 2);
+        plat::DrawTextCentred(lines[k], CHALLENGE_CENTRE_X, y + 1);
         White();
-        Centred(lines[k], CHALLENGE_CENTRE_X, y);
+        plat::DrawTextCentred(lines[k], CHALLENGE_CENTRE_X, y);
     }
 }
 
 void Draw_Record_And_Hero(const TRankScreen& r) {
     Text(VersionString, SCREEN_RIGHT - plat::TextWidth(VersionString), 0);
     plat::SetColor(255, 200, 60);
-    Centred(r.esc_hint, SCORE_CENTRE_X, ESC_HINT_Y);
+    plat::DrawTextCentred(r.esc_hint, SCORE_CENTRE_X, ESC_HINT_Y);
     White();
     const auto record = Play_Record_Texts(Play_Seconds(), r.score.Secrets);
     for (size_t k = 0; k < PLAY_RECORD_TEXTS; ++k)
         Text(record[k], k < RECORD_ROWS ? RECORD_LEFT_X : RECORD_RIGHT_X,
              RECORD_Y + RECORD_PITCH * int32_t(k % RECORD_ROWS));
     plat::SetImageFont(r.big);
-    Centred("FINAL SCORE: " + std::to_string(r.score.Final), SCORE_CENTRE_X, FINAL_SCORE_Y);
+    plat::DrawTextCentred("FINAL SCORE: " + std::to_string(r.score.Final), SCORE_CENTRE_X, FINAL_SCORE_Y);
     Shadow();
-    Centred(r.score.Hero_Line, SCORE_HERO_SHADOW_X, SCORE_HERO_SHADOW_Y);
+    plat::DrawTextCentred(r.score.Hero_Line, SCORE_HERO_SHADOW_X, SCORE_HERO_SHADOW_Y);
     plat::SetImageFont(r.level);
-    Centred(r.score.Level_Line, SCORE_LEVEL_SHADOW_X, SCORE_LEVEL_SHADOW_Y);
+    plat::DrawTextCentred(r.score.Level_Line, SCORE_LEVEL_SHADOW_X, SCORE_LEVEL_SHADOW_Y);
     plat::SetColor(200, 200, 255);
     plat::SetImageFont(r.big);
-    Centred(r.score.Hero_Line, SCORE_HERO_X, SCORE_HERO_Y);
+    plat::DrawTextCentred(r.score.Hero_Line, SCORE_HERO_X, SCORE_HERO_Y);
     plat::SetImageFont(r.level);
-    Centred(r.score.Level_Line, SCORE_LEVEL_X, SCORE_LEVEL_Y);
+    plat::DrawTextCentred(r.score.Level_Line, SCORE_LEVEL_X, SCORE_LEVEL_Y);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@
 
 namespace {
 
-TFrontEndHooks g_hooks;
+TFrontEndHooks g_front_end_hooks;
 
 // The music's volume as the intro leaves it, and its steps when it fades out after a load.
 
@@ -44,10 +44,10 @@ constexpr float LEAVE_LABEL_STEP = 0.013f;
 // The menu's bands: X strictly between 50 and 500; each entry's Y strictly inside its band.
 constexpr int32_t BAND_LEFT = 50;
 constexpr int32_t BAND_RIGHT = 500;
-struct TBand {
+struct TMenuBand {
     int32_t code, top, bottom;
 };
-constexpr TBand MENU_BANDS[] = {
+constexpr TMenuBand MENU_BANDS[] = {
     {MENU_NEW_GAME, 355, 402}, {MENU_LOAD_GAME, 405, 452}, {MENU_CREDITS, 455, 502}, {MENU_QUIT, 505, 552}};
 constexpr int32_t INFO_TOP = 720;
 constexpr int32_t INFO_BOTTOM = 740;
@@ -281,7 +281,7 @@ bool TTitleScreen::Handle_Clicks() {
                 }
                 break;
             case MENU_LOAD_GAME:
-                if (g_hooks.load_game && g_hooks.load_game() == 1) return true;
+                if (g_front_end_hooks.load_game && g_front_end_hooks.load_game() == 1) return true;
                 break;
             case MENU_CREDITS:
                 credits_ = credits_ ? 0 : 1;
@@ -355,19 +355,19 @@ int32_t TTitleScreen::Run() {
     if (loop_channel_) loop_channel_->Stop();
     ClearBit(Sys.GUI_Mode, GUI_MODE_TITLE);
     Prologue();
-    if (!g_hooks.init_new_game) Fatal("The new game cannot start: its set-up is not wired");
-    g_hooks.init_new_game();
+    if (!g_front_end_hooks.init_new_game) Fatal("The new game cannot start: its set-up is not wired");
+    g_front_end_hooks.init_new_game();
     return 0;
 }
 
 void Set_Front_End_Hooks(const TFrontEndHooks& hooks) {
-    g_hooks = hooks;
+    g_front_end_hooks = hooks;
 }
 
 int32_t Menu_Hover(int32_t x, int32_t y, int32_t credits_shown) {
     int32_t code = MENU_NONE;
     if (x > BAND_LEFT && x < BAND_RIGHT)
-        for (const TBand& b : MENU_BANDS)
+        for (const TMenuBand& b : MENU_BANDS)
             if (y > b.top && y < b.bottom) code = b.code;
     if (y > INFO_TOP && y < INFO_BOTTOM) code = MENU_INFO_LINE;
     if (credits_shown) code = MENU_NONE;

@@ -22,7 +22,7 @@
 
 namespace {
 
-TCombinationView g_view;
+TCombinationView g_combination_view;
 
 // A turn shows in 24 frames of 2 pixels; a roll past this ends the turn.
 constexpr int32_t kRollStep = 2;
@@ -89,7 +89,7 @@ int32_t Combo_Button(int32_t x, int32_t y) {
 }
 
 void Set_Combination_View(const TCombinationView& view) {
-    g_view = view;
+    g_combination_view = view;
 }
 
 int32_t Combination_Lock() {
@@ -100,20 +100,20 @@ int32_t Combination_Lock() {
         "[LOCKED] This is an advanced combination lock that can't be picked. Set the numbers to the proper "
         "sequence to release the lock. Press ESC to exit.",
         1);
-    if (g_view.begin) g_view.begin();
+    if (g_combination_view.begin) g_combination_view.begin();
     TComboWheels wheels;
     bool finished = false;
     while (!finished) {
         // The button under the pointer as the last update left it, pressed if this update says so.
         const int32_t button = Pointer ? Combo_Button(Pointer->X, Pointer->Y) : 0;
-        if (g_view.poll) g_view.poll();
+        if (g_combination_view.poll) g_combination_view.poll();
         if (Pointer && Pointer->M1 == BUTTON_PRESSED && wheels.Press(button)) SFX("combo_ratchet");
-        if (g_view.draw) g_view.draw(wheels);
+        if (g_combination_view.draw) g_combination_view.draw(wheels);
         wheels.Roll();
         if (Pointer) Pointer->Style = POINTER_STYLE_NORMAL;
         // With nothing to poll no input can ever come: the puzzle is left at once.
-        const bool give_up =
-            !g_view.poll || (Pointer && Pointer->M2 != 0) || (g_view.escape_down && g_view.escape_down());
+        const bool give_up = !g_combination_view.poll || (Pointer && Pointer->M2 != 0) ||
+                             (g_combination_view.escape_down && g_combination_view.escape_down());
         if (give_up) {
             FlushAll();
             finished = true;
@@ -123,13 +123,13 @@ int32_t Combination_Lock() {
             rec->Lock = 0;
             SFX("sfx_key_unlock");
             finished = true;
-            if (g_view.end) g_view.end();
+            if (g_combination_view.end) g_combination_view.end();
             Add_Message("You've set the combination to the correct sequence, releasing the lock!", 4);
         }
-        if (g_view.present) g_view.present();
+        if (g_combination_view.present) g_combination_view.present();
     }
     if (rec->Lock != 0) {
-        if (g_view.end) g_view.end();
+        if (g_combination_view.end) g_combination_view.end();
         return 0;
     }
     return 1;

@@ -24,11 +24,11 @@ float Attacks_To_Kill(const TEntity& attacker, const TEntity& defender, float fa
     return float(defender.MAX_HP) / (float(attacker.NET_DAMAGE) * (float(hit) * factor));
 }
 
-struct TBand {
+struct TChallengeBand {
     const char* label;
     int32_t r, g, b;
 };
-constexpr TBand BANDS[] = {
+constexpr TChallengeBand BANDS[] = {
     {"Very Easy (", 0, 255, 0},     {"Easy (", 100, 255, 0},         {"Good Challenge (", 255, 255, 0},
     {"Difficult (", 255, 100, 0},   {"Very Difficult (", 255, 0, 0}, {"Epic Challenge (", 0, 0, 255},
     {"Impossibile (", 160, 0, 255},
@@ -74,7 +74,7 @@ TChallengeLabel Challenge_Label(double margin) {
     while (band < std::size(BAND_TOPS) && !(margin <= BAND_TOPS[band])) ++band;
     // Not a number compares false everywhere: it would end above the last limit.
     if (std::isnan(margin)) band = 0;
-    const TBand& b = BANDS[band];
+    const TChallengeBand& b = BANDS[band];
     return {b.label + std::to_string(Margin_Number(margin)) + ")", b.r, b.g, b.b};
 }
 

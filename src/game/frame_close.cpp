@@ -118,7 +118,7 @@ void Set_Alpha_Blending() {
     plat::SetAlpha(1.0f);
 }
 
-int32_t Wielded_Skill() {
+int32_t Wielded_Skill_Id() {
     const auto& weapon = PInv ? PInv->Item[SLOT_WEAPON] : nullptr;
     return weapon ? weapon->Skill_Req : 0;
 }
@@ -245,7 +245,7 @@ void Draw_Force_Attack_Mark(int32_t force_attack) {
         Draw_Health_Bar(Health_Share(record->HP, record->MAX_HP), HL_X, HL_Y + HEALTH_FRAME_TOP);
     }
     plat::SetColor(255, 255, 255);
-    Pointer->Style = Wielded_Skill() == SKILL_WEAPON_BOW ? POINTER_STYLE_RANGED : POINTER_STYLE_MELEE;
+    Pointer->Style = Wielded_Skill_Id() == SKILL_WEAPON_BOW ? POINTER_STYLE_RANGED : POINTER_STYLE_MELEE;
 }
 
 void Draw_Target_Bar(int32_t style, const TEntity& creature, int32_t x, int32_t y) {
@@ -258,7 +258,7 @@ void Draw_Target_Bar(int32_t style, const TEntity& creature, int32_t x, int32_t 
         plat::DrawRect(float(x), float(y + HEALTH_FRAME_TOP), float(HEALTH_FRAME_W), float(HEALTH_FRAME_H));
     }
     plat::SetImageFont(SmallFont);
-    const int32_t skill = Wielded_Skill();
+    const int32_t skill = Wielded_Skill_Id();
     if (skill == SKILL_WEAPON_BOW) Draw_Count(Slot_Quantity(SLOT_QUIVER), x, y);
     if (skill == SKILL_WEAPON_THROWN) Draw_Count(Slot_Quantity(SLOT_WEAPON), x, y);
 }
@@ -276,9 +276,9 @@ void Hover_Steps() {
     if (!HL_Entity) return;
     Draw_Creature_Highlight();
     if (Sys.GodMode == 1) Draw_Fight_Estimate(*HL_Entity);
-    Pointer->Style = Creature_Cursor_Style(*HL_Entity, Sys.ForceAttack, Wielded_Skill());
+    Pointer->Style = Creature_Cursor_Style(*HL_Entity, Sys.ForceAttack, Wielded_Skill_Id());
     Draw_Target_Bar(Pointer->Style, *HL_Entity, Pointer->X, Pointer->Y);
-    Pointer->Style = Feat_Cursor_Style(Pointer->Style, Sys.ForceAttack, Player->FLAG, Wielded_Skill());
+    Pointer->Style = Feat_Cursor_Style(Pointer->Style, Sys.ForceAttack, Player->FLAG, Wielded_Skill_Id());
 }
 
 }  // namespace

@@ -35,14 +35,14 @@ constexpr int32_t FIRST_VALUE_Y = 34;
 constexpr int32_t VALUE_PITCH = 19;
 constexpr int32_t MARKS_X = 372;
 constexpr int32_t MARKS_Y = 291;
-constexpr int32_t ROW_LEFT = 212, ROW_RIGHT = 420, ROW_TOP = 298, ROW_BOTTOM = 545;
+constexpr int32_t ROWS_AREA_LEFT = 212, ROWS_AREA_RIGHT = 420, ROWS_AREA_TOP = 298, ROWS_AREA_BOTTOM = 545;
 constexpr int32_t ROW_ORIGIN = 297;
 constexpr int32_t ROW_HIGHLIGHT_RIGHT = 376;
 constexpr std::array<int32_t, 14> ROW_HIGHLIGHT_W = {112, 115, 130, 124, 124, 140, 128, 107, 120, 132, 120, 90, 160, 0};
 constexpr int32_t TRAVEL_LIST_X = 420, TRAVEL_TEXT_X = 525, TRAVEL_LIST_Y = 297, TRAVEL_PITCH = 20;
 constexpr float FADE_STEP = 0.05f;
 
-std::shared_ptr<plat::Image> Load_Picture(const std::string& file) {
+std::shared_ptr<plat::Image> Load_Stats_Picture(const std::string& file) {
     const std::string path = GFXpath + file;
     std::shared_ptr<plat::Image> image = plat::FileType(path) == plat::FILETYPE_FILE ? plat::LoadImage(path) : nullptr;
     if (!image) std::fprintf(stderr, "The statistics screen's picture %s is missing; it is not drawn.\n", path.c_str());
@@ -110,7 +110,8 @@ void Draw_Row_Highlight(int32_t row) {
     const int32_t w = ROW_HIGHLIGHT_W[size_t(row)];
     plat::SetBlend(plat::LIGHTBLEND);
     plat::SetColor(0, 50, 130);
-    plat::DrawRect(float(ROW_HIGHLIGHT_RIGHT - w), float(ROW_TOP + VALUE_PITCH * row), float(w), float(VALUE_PITCH));
+    plat::DrawRect(float(ROW_HIGHLIGHT_RIGHT - w), float(ROWS_AREA_TOP + VALUE_PITCH * row), float(w),
+                   float(VALUE_PITCH));
     plat::SetBlend(plat::ALPHABLEND);
     plat::SetColor(255, 255, 255);
 }
@@ -120,7 +121,8 @@ void Draw_Row_Highlight(int32_t row) {
 std::string Hours_Played_Text(int32_t seconds) { return round(float(seconds) / 3600.0f) + " hours"; }
 
 int32_t Challenge_Row(int32_t x, int32_t y) {
-    if (ROW_LEFT < x && x < ROW_RIGHT && ROW_TOP < y && y < ROW_BOTTOM) return (y - ROW_ORIGIN) / VALUE_PITCH;
+    if (ROWS_AREA_LEFT < x && x < ROWS_AREA_RIGHT && ROWS_AREA_TOP < y && y < ROWS_AREA_BOTTOM)
+        return (y - ROW_ORIGIN) / VALUE_PITCH;
     return -1;
 }
 
@@ -169,9 +171,9 @@ int32_t Game_Stats_Screen() {
     Add_Message("Viewing statistics and challenges for " + Player->Name +
                     ". Press ESC or click the Game Stats icon again to exit.",
                 4);
-    const auto screen = Load_Picture("gamestats.png");
-    const auto check = Load_Picture("checkmark.png");
-    const auto cross = Load_Picture("xmark.png");
+    const auto screen = Load_Stats_Picture("gamestats.png");
+    const auto check = Load_Stats_Picture("checkmark.png");
+    const auto cross = Load_Stats_Picture("xmark.png");
     float alpha = 0.0f;
     const std::array<int32_t, 3> shares = Kill_Shares();
     int32_t secrets = 0;

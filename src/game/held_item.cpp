@@ -43,7 +43,7 @@ constexpr std::array<TKegDrop, 2> kKegDrops = {{
 }};
 
 // The tile in front of the player: its neighbour in the direction it faces, 0 beyond the map.
-int32_t Tile_In_Front() {
+int32_t Tile_Player_Faces() {
     const int32_t facing = Player->Facing;
     if (facing < 1 || facing > 8) return 0;
     return Player->AreaTile[size_t(facing)];
@@ -58,7 +58,7 @@ void Recount_Load() {
 
 int32_t Set_Down_Powder_Keg() {
     if (!Player || !Held_Item) return 0;
-    const int32_t t = Tile_In_Front();
+    const int32_t t = Tile_Player_Faces();
     // Tile 0 stands for the cells beyond the map's edge: never free.
     if (t == 0 || !Valid_Tile(t) || Map_Tile[size_t(t)].ClearToMove(0) != 0) {
         Add_Message("There is no room to drop this powder keg here.", 1);

@@ -155,11 +155,6 @@ int32_t Ticks(const std::shared_ptr<plat::Timer>& timer) {
     return timer ? timer->Ticks() : 0;
 }
 
-// Draws a text with its top-left corner at (centre - width div 2, y) in the current font.
-void Draw_Centred(const std::string& text, int32_t centre, int32_t y) {
-    plat::DrawText(text, float(centre - plat::TextWidth(text) / 2), float(y));
-}
-
 int32_t Button_Centre(int32_t k) {
     return MENU_BAR_CENTRE + MENU_BAR_STEP * k;
 }
@@ -257,7 +252,7 @@ void Draw_Belt() {
 
 void Draw_Torch_Count() {
     plat::SetColor(LABEL_DARK, LABEL_DARK, LABEL_DARK);
-    Draw_Centred(std::to_string(PInv->Torches), TORCH_COUNT_X, TORCH_COUNT_Y);
+    plat::DrawTextCentred(std::to_string(PInv->Torches), TORCH_COUNT_X, TORCH_COUNT_Y);
     plat::SetColor(255, 255, 255);
 }
 
@@ -305,10 +300,10 @@ void Draw_Vital_Numbers() {
     const std::string experience = std::to_string(p.Current_XP) + "/" + std::to_string(p.Next_XP_Tier);
     plat::SetImageFont(StatFont);
     const auto draw_all = [&](int32_t dx, int32_t dy) {
-        Draw_Centred(health, NUMBER_LEFT_X + dx, NUMBER_ROW_1 + dy);
-        Draw_Centred(mana, NUMBER_RIGHT_X + dx, NUMBER_ROW_1 + dy);
-        Draw_Centred(weight, NUMBER_LEFT_X + dx, NUMBER_ROW_2 + dy);
-        Draw_Centred(experience, NUMBER_RIGHT_X + dx, NUMBER_ROW_2 + dy);
+        plat::DrawTextCentred(health, NUMBER_LEFT_X + dx, NUMBER_ROW_1 + dy);
+        plat::DrawTextCentred(mana, NUMBER_RIGHT_X + dx, NUMBER_ROW_1 + dy);
+        plat::DrawTextCentred(weight, NUMBER_LEFT_X + dx, NUMBER_ROW_2 + dy);
+        plat::DrawTextCentred(experience, NUMBER_RIGHT_X + dx, NUMBER_ROW_2 + dy);
     };
     plat::SetColor(SHADOW_GREY, SHADOW_GREY, SHADOW_GREY);
     draw_all(NUMBER_SHADOW_DX, NUMBER_SHADOW_DY);

@@ -34,7 +34,7 @@ int32_t Pick_Answer = 2;
 
 namespace {
 
-TLockView g_view;
+TLockView g_lock_view;
 
 // Locks 1 to 10 can be picked; 11 and 12 only open by key.
 constexpr int32_t kPickableLast = 10;
@@ -54,7 +54,7 @@ constexpr int32_t kNoiseBase = 50;
 constexpr int32_t kNoisePerSkill = 12;
 
 void Pause(int32_t ms) {
-    if (g_view.pause) g_view.pause(ms);
+    if (g_lock_view.pause) g_lock_view.pause(ms);
 }
 
 bool Key_Fits(const std::shared_ptr<TTInfo>& rec) {
@@ -94,7 +94,7 @@ struct TAttempt {
 };
 
 int32_t Now(int32_t& simulated) {
-    if (g_view.ticks) return g_view.ticks();
+    if (g_lock_view.ticks) return g_lock_view.ticks();
     return simulated += kTicksPerFrame;
 }
 
@@ -107,7 +107,7 @@ bool Turn_Tumblers(const std::shared_ptr<TTInfo>& rec, const TAttempt& a) {
     int32_t last = start;
     int32_t step = 0;
     while (step < kTumblerSteps) {
-        if (g_view.frame) g_view.frame(fallen.data(), jiggle.data(), text);
+        if (g_lock_view.frame) g_lock_view.frame(fallen.data(), jiggle.data(), text);
         for (int32_t& j : jiggle) j = 5 * Rand(0, 1);
         const int32_t now = Now(simulated);
         if (now - start > kFirstFallTicks && now - last > kFallSpacingTicks) {
@@ -119,7 +119,7 @@ bool Turn_Tumblers(const std::shared_ptr<TTInfo>& rec, const TAttempt& a) {
             ++step;
             if (!a.breaks) last = now;
         }
-        if (g_view.present) g_view.present();
+        if (g_lock_view.present) g_lock_view.present();
         if (step == kTrapStep && rec->Trap != 0) {
             Deploy_Trap(rec, Player);
             FailChallenge(CHALLENGE_TRUE_THIEF);
@@ -155,16 +155,16 @@ int32_t Attempt(const std::shared_ptr<TTInfo>& rec, int32_t level, int32_t slot)
     a.level = level;
     a.difficulty = Player->Ability_PickLock(level);
     a.chance = Pick_Chance(level);
-    const int32_t answer = g_view.ask ? g_view.ask(Pick_Question_Text(level, a.chance)) : Pick_Answer;
+    const int32_t answer = g_lock_view.ask ? g_lock_view.ask(Pick_Question_Text(level, a.chance)) : Pick_Answer;
     if (answer != 1) return 0;
     Sys.SetSeed(rec->Tile);
-    if (g_view.begin) g_view.begin();
+    if (g_lock_view.begin) g_lock_view.begin();
     a.falls = Rand(1, 4);
     a.success = Rand(1, 100) <= a.chance;
     if (a.success) a.falls = kTumblers;
     else a.breaks = Rand(1, 100) <= a.difficulty;
     const bool finished = Turn_Tumblers(rec, a);
-    if (g_view.end) g_view.end();
+    if (g_lock_view.end) g_lock_view.end();
     if (!finished) return 0;
     SetBit(Player->FLAG, EFLAG_CRIME);
     Player->NoiseRange = kNoiseBase - kNoisePerSkill * Player->NET_SKILL[size_t(SKILL_MOVE_SILENT)];
@@ -178,7 +178,7 @@ void Locked_Line(int32_t level) {
 }  // namespace
 
 void Set_Lock_View(const TLockView& view) {
-    g_view = view;
+    g_lock_view = view;
 }
 
 void Reset_Object_Use() {

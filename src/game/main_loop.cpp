@@ -32,23 +32,14 @@ int32_t Poll_Pointer() {
     return Pointer->UpdatePointer();
 }
 
-int32_t Present_Frame() { return Sys.Xflip(); }
+int32_t Present_Drawn_Frame() {
+    return Sys.Xflip();
+}
 
 constexpr TMainLoopCalls kGameCalls = {
-    Death_Sequence,
-    Quick_Spell_Keys,
-    Entity_Turn,
-    Animation_Controller,
-    Poll_Pointer,
-    Pack_Slot_Under_Pointer,
-    Options_And_Window_Input,
-    Held_Item_Branch,
-    World_Click_Rest,
-    Slot_Click,
-    Other_Pointer_Input,
-    After_Player_Input,
-    Close_Frame,
-    Present_Frame,
+    Death_Sequence,          Quick_Spell_Keys,         Entity_Turn,      Animation_Controller, Poll_Pointer,
+    Pack_Slot_Under_Pointer, Options_And_Window_Input, Held_Item_Branch, World_Click_Rest,     Slot_Click,
+    Other_Pointer_Input,     After_Player_Input,       Close_Frame,      Present_Drawn_Frame,
 };
 
 // A dead player ends the game; the pass goes on with the game that follows, without a second

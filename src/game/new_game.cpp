@@ -116,7 +116,7 @@ void Fill_Starting_Chest() {
     if (!chest) return;
     chest->Item[STARTING_CHEST_SLOT_1] = std::make_shared<TItem>();
     chest->Item[STARTING_CHEST_SLOT_2] = std::make_shared<TItem>();
-    const int32_t title = Title_Number(Player->Axiom, Player->Class);
+    const int32_t title = ::Title_Number(Player->Axiom, Player->Class);
     if (title < 1 || title > TITLE_COUNT) return;
     const TStartingKit& kit = STARTING_KIT[title];
     chest->Item[STARTING_CHEST_SLOT_1] = TItem::Forge_Specific(kit.Item, Sys.Rules, 0);

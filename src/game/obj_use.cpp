@@ -106,16 +106,18 @@ void Disease_Draw(bool seeded, int32_t t, const char* message, int32_t disease) 
     Catch_Disease(*Player, disease);
 }
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool In_Range(int32_t v, int32_t lo, int32_t hi) {
+    return v >= lo && v <= hi;
+}
 
 // False when the use ends here without its round.
 bool Use_Searchable(const TTile& c, int32_t t) {
     if (!Idle()) return false;
     SFX("sfx_window");
     if (!CheckBit(c.Flag, TFLAG_NO_DISEASE)) {
-        if (In(c.Obj, kCorpseFirst, kCorpseLast))
+        if (In_Range(c.Obj, kCorpseFirst, kCorpseLast))
             Disease_Draw(false, t, "This corpse is rife with disease!", kDiseaseTapeworms);
-        else if (In(c.Obj, kCoffinFirst, kCoffinLast))
+        else if (In_Range(c.Obj, kCoffinFirst, kCoffinLast))
             Disease_Draw(false, t, "This coffin is filled with moldy spores!", kDiseaseBrainMold);
     }
     TContainer::Create(1);
@@ -124,7 +126,7 @@ bool Use_Searchable(const TTile& c, int32_t t) {
 
 bool Use_Pile(const TTile& c, int32_t t) {
     if (!Idle()) return false;
-    if (In(c.Base_Decal, kBonesFirst, kBonesLast) && !CheckBit(c.Flag, TFLAG_NO_DISEASE))
+    if (In_Range(c.Base_Decal, kBonesFirst, kBonesLast) && !CheckBit(c.Flag, TFLAG_NO_DISEASE))
         Disease_Draw(true, t, "These bones are rife with disease!", kDiseaseTapeworms);
     SFX("SFX_Window");
     TContainer::Create(1);

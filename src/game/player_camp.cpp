@@ -38,7 +38,7 @@
 
 namespace {
 
-TCampView g_view;
+TCampView g_camp_view;
 
 // The encounter comes after this many turns and a draw of up to kEncounterSpread more.
 constexpr int32_t kEncounterMin = 200;
@@ -70,7 +70,7 @@ struct TRest {
     bool told = false;
 };
 
-bool Refuse(const char* text) {
+bool Refuse_Camp(const char* text) {
     Add_Message(text, 1);
     Play_Notice();
     return false;
@@ -92,19 +92,20 @@ bool Creature_In_View() {
 // The checks before camping, in order; false when the camp is refused.
 bool Camp_Allowed(int32_t t) {
     if (Map_Filename == CAMP_BATTLE_ZONE)
-        return Refuse("You are currently engaged in a battle for the future of Orvelian! You cannot camp right now!");
+        return Refuse_Camp(
+            "You are currently engaged in a battle for the future of Orvelian! You cannot camp right now!");
     if (GUI_Stats) Close_Stats_Window();
     // A player on the map's last column has no cell to the right for the fire.
     const int32_t side = t + 1;
     if (!Valid_Tile(t) || !Valid_Tile(side) || side % MAP_COLUMNS == 0 || Map_Tile[size_t(side)].Barrier > 0 ||
         Map_Tile[size_t(side)].Obj > 0 || Map_Tile[size_t(t)].Obj == CAMP_CRAMPED_OBJECT)
-        return Refuse(
+        return Refuse_Camp(
             "It seems you may not have enough room to pitch your tent here. Find a location with more "
             "free space before camping.");
     if (Map_Tile[size_t(t)].Base > CAMP_WET_GROUND_ABOVE || Map_Tile[size_t(side)].Base > CAMP_WET_GROUND_ABOVE)
-        return Refuse("This area is a bit too wet to pitch your tent. Find a drier location for a campsite.");
+        return Refuse_Camp("This area is a bit too wet to pitch your tent. Find a drier location for a campsite.");
     if (Creature_In_View())
-        return Refuse(
+        return Refuse_Camp(
             "You think for a moment that this is a good area to make camp and tend to your wounds, but you "
             "are suddenly overcome with a sense of uneasiness. You conclude that resting in this area is "
             "not a good idea.");
@@ -124,7 +125,7 @@ void Warn() {
     if (text) Add_Message(text, 2);
 }
 
-const std::string& Name(int32_t slot) {
+const std::string& Slot_Description(int32_t slot) {
     static const std::string kNoName;
     const auto& item = PInv->Item[size_t(slot)];
     return item ? item->Description : kNoName;
@@ -140,23 +141,19 @@ void Mend(int32_t slot, int32_t amount) {
     item.CondCurrent = std::min(item.CondCurrent + amount, item.CondMax);
 }
 
-void Atmosphere() {
-    Sound.Update_Atmosphere_Sound();
-}
-
 void Redraw() {
-    if (g_view.redraw) g_view.redraw();
+    if (g_camp_view.redraw) g_camp_view.redraw();
 }
 
 void Pitch(TRest& rest) {
-    if (g_view.begin) g_view.begin();
+    if (g_camp_view.begin) g_camp_view.begin();
     Add_Message(Player->NET_SKILL[SKILL_REPAIR] > 0 ? "You make a camp. Time to rest and tend to your equipment."
                                                     : "You make a campsite.",
                 5);
     TorchOff(*Player);
     // TorchOff presents a frame: the game is looked at again.
     if (!Player || !PInv) return;
-    if (Name(SLOT_SHIELD) == NAME_LANTERN) PInv->Item[SLOT_SHIELD]->Description = NAME_LANTERN_OFF;
+    if (Slot_Description(SLOT_SHIELD) == NAME_LANTERN) PInv->Item[SLOT_SHIELD]->Description = NAME_LANTERN_OFF;
     rest.tending = Player->NET_SKILL[SKILL_REPAIR] / kTendSkillPerPoint + 1;
     rest.tent = Player->Tile;
     TTile& tent = Map_Tile[size_t(rest.tent)];
@@ -172,7 +169,7 @@ void Pitch(TRest& rest) {
 
 // One tending pass: one worn piece of equipment, or once none is worn the whole inventory.
 void Tend(int32_t amount) {
-    const bool lantern_off = Name(SLOT_SHIELD) == NAME_LANTERN_OFF;
+    const bool lantern_off = Slot_Description(SLOT_SHIELD) == NAME_LANTERN_OFF;
     bool worn_equipment = false;
     for (int32_t s = SLOT_HELM; s <= SLOT_BOOTS; ++s)
         if (Worn(s) && !(s == SLOT_SHIELD && lantern_off)) worn_equipment = true;
@@ -180,7 +177,7 @@ void Tend(int32_t amount) {
         int32_t slot = 0;
         for (int32_t draw = 0; draw < kTendDraws; ++draw) {
             slot = Rand(SLOT_HELM, SLOT_BOOTS);
-            if (slot == SLOT_SHIELD && Name(SLOT_SHIELD) == NAME_LANTERN_OFF) slot = SLOT_WEAPON;
+            if (slot == SLOT_SHIELD && Slot_Description(SLOT_SHIELD) == NAME_LANTERN_OFF) slot = SLOT_WEAPON;
             if (slot == SLOT_RING_1 || slot == SLOT_RING_2) slot = SLOT_WEAPON;
             if (slot == SLOT_WEAPON && PInv->Item[SLOT_WEAPON] && PInv->Item[SLOT_WEAPON]->Item_Category == IC_WAND)
                 slot = SLOT_HELM;
@@ -200,9 +197,9 @@ void Tend(int32_t amount) {
 
 // The camp is struck: the lantern named again, the cells as they were, the player's values.
 void Close_Camp(const TRest& rest) {
-    if (g_view.end) g_view.end();
+    if (g_camp_view.end) g_camp_view.end();
     if (!Player || !PInv) return;
-    if (Name(SLOT_SHIELD) == NAME_LANTERN_OFF) PInv->Item[SLOT_SHIELD]->Description = NAME_LANTERN;
+    if (Slot_Description(SLOT_SHIELD) == NAME_LANTERN_OFF) PInv->Item[SLOT_SHIELD]->Description = NAME_LANTERN;
     TTile& fire = Map_Tile[size_t(rest.tent + 1)];
     Map_Tile[size_t(rest.tent)].Obj = rest.tent_was;
     fire.Obj = 0;
@@ -211,7 +208,7 @@ void Close_Camp(const TRest& rest) {
     Update_Stats(*Player);
     Redraw();
     Check_HideInShadow(*Player);
-    Atmosphere();
+    Sound.Update_Atmosphere_Sound();
 }
 
 // Creatures of one of the zone's two encounter kinds come near, each on a free cell in sight of
@@ -248,11 +245,11 @@ TStepEnd Rest_Step(TRest& rest) {
     Player->Action = ACTION_CAMPING;
     EndOfTurn(1);
     if (!Player || !PInv) return TStepEnd::Over;
-    Atmosphere();
-    if (g_view.frame) g_view.frame();
+    Sound.Update_Atmosphere_Sound();
+    if (g_camp_view.frame) g_camp_view.frame();
     if (!Player || !PInv) return TStepEnd::Over;
     bool stop = Player->Current_HP < 1;
-    if (g_view.stop_held && g_view.stop_held()) stop = true;
+    if (g_camp_view.stop_held && g_camp_view.stop_held()) stop = true;
     if (Player->Current_HP == Player->MAX_HP && Player->Current_MP == Player->MAX_MP && !rest.told) {
         Add_Message("You have restored all of your Mana and Hit Points. Press ESC to end resting.", 5);
         rest.told = true;
@@ -278,7 +275,7 @@ TStepEnd Rest_Step(TRest& rest) {
 }  // namespace
 
 void Set_Camp_View(const TCampView& view) {
-    g_view = view;
+    g_camp_view = view;
 }
 
 int32_t Player_Camp() {
@@ -297,7 +294,7 @@ int32_t Player_Camp() {
         Update_Stats(*Player);
         Redraw();
         Check_HideInShadow(*Player);
-        Atmosphere();
+        Sound.Update_Atmosphere_Sound();
         return 0;
     }
     TRest rest;
@@ -307,7 +304,7 @@ int32_t Player_Camp() {
     while (end == TStepEnd::Go) end = Rest_Step(rest);
     if (end == TStepEnd::Over) return 0;
     if (Player->Current_HP < 1) {
-        if (g_view.end) g_view.end();
+        if (g_camp_view.end) g_camp_view.end();
         Death_Sequence();
         return 0;
     }

@@ -12,7 +12,7 @@ int32_t Left_Button() {
     return Pointer ? Pointer->M1 : 0;
 }
 
-const std::shared_ptr<TItem>* Weapon_Slot() {
+const std::shared_ptr<TItem>* Filled_Weapon_Slot() {
     if (!PInv) return nullptr;
     const auto& slot = PInv->Item[size_t(SLOT_WEAPON)];
     return slot ? &slot : nullptr;
@@ -20,7 +20,7 @@ const std::shared_ptr<TItem>* Weapon_Slot() {
 
 bool Weapon_Hand(TWeaponHand& hand) {
     if (!PInv) return false;
-    const auto* slot = Weapon_Slot();
+    const auto* slot = Filled_Weapon_Slot();
     const TItem blank;
     const TItem& item = slot ? **slot : blank;
     hand.Description = item.Description;
@@ -31,7 +31,7 @@ bool Weapon_Hand(TWeaponHand& hand) {
 }
 
 void Spend_Charge() {
-    if (const auto* slot = Weapon_Slot()) (*slot)->CondCurrent -= 1;
+    if (const auto* slot = Filled_Weapon_Slot()) (*slot)->CondCurrent -= 1;
 }
 
 }  // namespace

@@ -41,10 +41,12 @@ const std::array<const char*, 3> kThrownFlasks = {"Demon Oil", "Toxic Aura", "Ch
 // The sound of an item taken onto the pointer.
 const char* const kPickupSound = "2_pickup";
 
-bool Equipment_Slot(int32_t slot) { return slot >= SLOT_QUIVER && slot <= SLOT_BOOTS; }
+bool Is_Equipment_Slot(int32_t slot) {
+    return slot >= SLOT_QUIVER && slot <= SLOT_BOOTS;
+}
 
 // The slot's item, null for a slot outside 1 to 103 or with no game.
-std::shared_ptr<TItem> Slot_Item(int32_t slot) {
+std::shared_ptr<TItem> Player_Slot_Item(int32_t slot) {
     if (!PInv || slot < 1 || slot >= INVENTORY_SLOTS) return nullptr;
     return PInv->Item[slot];
 }
@@ -66,7 +68,7 @@ void Forced_Action() {
         Player->Face(HL_Tile);
     }
     for (const char* word : kThrownFlasks) {
-        const std::shared_ptr<TItem> weapon = Slot_Item(SLOT_WEAPON);
+        const std::shared_ptr<TItem> weapon = Player_Slot_Item(SLOT_WEAPON);
         if (!weapon || weapon->Description.find(word) == std::string::npos) continue;
         // With nothing highlighted the bash takes the tile under the pointer and highlights it,
         // so the later words find HL_Tile set.
@@ -112,7 +114,7 @@ void Plain_Press() {
 void Picked_Up(int32_t slot) {
     SFX(kPickupSound);
     if (Player) Update_Stats(*Player);
-    if (Equipment_Slot(slot)) Overlay_Update();
+    if (Is_Equipment_Slot(slot)) Overlay_Update();
 }
 
 // `count` units of the stack in `slot` go onto the pointer as a new item; the slot keeps the
@@ -138,14 +140,14 @@ void Take_Whole(int32_t slot, const std::shared_ptr<TItem>& item) {
 // own, so the game and the slot are looked at again afterwards.
 void Take_Chosen_Amount(int32_t slot, const std::shared_ptr<TItem>& stack, const std::string& name) {
     const int32_t count = Range_Selector(name, stack->Quantity, 0, RANGE_PICK_UP);
-    if (count <= 0 || Held_Item || Slot_Item(slot) != stack || count > stack->Quantity) return;
+    if (count <= 0 || Held_Item || Player_Slot_Item(slot) != stack || count > stack->Quantity) return;
     Split_Onto_Pointer(slot, stack, count);
 }
 
 // The left click with an empty hand: the whole item, or with left Shift a chosen part of a
 // stack.
 void Take_From_Slot(int32_t slot) {
-    const std::shared_ptr<TItem> item = Slot_Item(slot);
+    const std::shared_ptr<TItem> item = Player_Slot_Item(slot);
     if (!item || item->Item_Category == 0) return;
     if (Sys.ForceAttack == 1 && item->Quantity > 1) {
         const bool known = Player->Ability_ID(item->Rarity) == 1;
@@ -158,7 +160,7 @@ void Take_From_Slot(int32_t slot) {
 // The right click on a slot: an item with a script is used; any other has one unit lifted onto
 // the pointer, a reagent opening the mixer and equipment or a wand the equipment window first.
 void Right_Click_Slot(int32_t slot) {
-    const std::shared_ptr<TItem> item = Slot_Item(slot);
+    const std::shared_ptr<TItem> item = Player_Slot_Item(slot);
     if (!item || item->Description.empty()) return;
     if (!item->Script.empty()) {
         Use_Item(slot);
@@ -167,7 +169,7 @@ void Right_Click_Slot(int32_t slot) {
     if (item->Item_Category == IC_REAGENT && !GUI_Mixer) TMixer::Create();
     if (item->Item_Category <= IC_RING && !GUI_Paperdoll) TPaperdoll::Create();
     if (item->Item_Category == IC_WAND && !GUI_Paperdoll) TPaperdoll::Create();
-    if (!PInv || Slot_Item(slot) != item) return;
+    if (!PInv || Player_Slot_Item(slot) != item) return;
     if (item->Quantity > 1) {
         Split_Onto_Pointer(slot, item, 1);
         return;
@@ -178,7 +180,7 @@ void Right_Click_Slot(int32_t slot) {
 // The middle click on a slot: a chosen part of a stack, named by its real description.
 void Middle_Click_Slot(int32_t slot) {
     if (Held_Item) return;
-    const std::shared_ptr<TItem> item = Slot_Item(slot);
+    const std::shared_ptr<TItem> item = Player_Slot_Item(slot);
     if (!item || item->Quantity <= 1) return;
     Take_Chosen_Amount(slot, item, item->Description);
 }

@@ -82,7 +82,7 @@ bool Typed(int32_t binding) { return Sys.KeyPress != 0 && Sys.KeyPress == bindin
 int32_t Ticks_60hz() { return Sys._60hz ? Sys._60hz->Ticks() : 0; }
 
 // One whole frame drawn and presented, inside the pass.
-void Present_Frame() {
+void Draw_And_Present_Frame() {
     Draw_Game_Screen();
     Sys.Xflip();
 }
@@ -116,11 +116,11 @@ void Open_All_Key() {
         return;
     }
     if (PInv->gui == 0) Open(*PInv);
-    Present_Frame();
+    Draw_And_Present_Frame();
     if (!GUI_Paperdoll) TPaperdoll::Create();
-    Present_Frame();
+    Draw_And_Present_Frame();
     if (!GUI_Stats) Create_Stats_Window();
-    Present_Frame();
+    Draw_And_Present_Frame();
 }
 
 // Each interface-bar key clicks its button for the bar's handler, then leaves the pointer over

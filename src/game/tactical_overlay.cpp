@@ -32,8 +32,8 @@ constexpr int32_t QUICK_SPELL_LAST = 10;
 constexpr int32_t ROW_PITCH_Y = 19;
 constexpr int32_t SPELL_ROW_TOP = 34;
 constexpr float KEY_X = 10, SLOT_TEXT_X = 30;
-constexpr float HEADER_X = 10, HEADER_Y = 32, UNDERLINE_Y = 49;
-constexpr const char* HEADER_TEXT = "PRESET SPELLS:";
+constexpr float SPELL_HEADER_X = 10, SPELL_HEADER_Y = 32, SPELL_UNDERLINE_Y = 49;
+constexpr const char* SPELL_HEADER_TEXT = "PRESET SPELLS:";
 constexpr const char* SLOT_NOT_SET = "Not set";
 
 // The reticle and the creature markers: white, light blending, half strength.
@@ -103,9 +103,9 @@ void Draw_Quick_Spell_Header() {
     plat::SetAlpha(1.0f);
     plat::SetBlend(plat::ALPHABLEND);
     plat::SetColor(225, 60, 60);
-    plat::DrawText(HEADER_TEXT, HEADER_X, HEADER_Y);
-    const int32_t w = plat::TextWidth(HEADER_TEXT);
-    plat::DrawLine(HEADER_X, UNDERLINE_Y, HEADER_X + float(w), UNDERLINE_Y);
+    plat::DrawText(SPELL_HEADER_TEXT, SPELL_HEADER_X, SPELL_HEADER_Y);
+    const int32_t w = plat::TextWidth(SPELL_HEADER_TEXT);
+    plat::DrawLine(SPELL_HEADER_X, SPELL_UNDERLINE_Y, SPELL_HEADER_X + float(w), SPELL_UNDERLINE_Y);
 }
 
 }  // namespace

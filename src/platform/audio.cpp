@@ -22,8 +22,6 @@ namespace plat {
 
 namespace {
 
-enum class Mode { Empty, Paused, Playing };
-
 // Streaming: this many buffers per channel, each a quarter of a second of sound.
 constexpr int kStreamBuffers = 4;
 constexpr size_t kMaxDrivers = 100;
@@ -84,6 +82,8 @@ struct Sound::Data {
 };
 
 struct Channel::State {
+    enum class Mode { Empty, Paused, Playing };
+
     uint64_t gen = 0;  // the driver start the channel belongs to (0: none)
     Mode mode = Mode::Empty;
     bool held_by_pause_all = false;
@@ -101,6 +101,8 @@ struct Channel::State {
 };
 
 namespace {
+
+using Mode = Channel::State::Mode;
 
 struct Audio {
     uint64_t gen = 0;
@@ -714,6 +716,10 @@ std::shared_ptr<Channel> PlaySound(const std::shared_ptr<Sound>& sound,
     auto ch = CueSound(sound, channel);
     ResumeNow(*ch);
     return ch;
+}
+
+void PlayIfLoaded(const std::shared_ptr<Sound>& sound) {
+    if (sound) PlaySound(sound);
 }
 
 void Channel::Resume() {

@@ -147,6 +147,9 @@ std::shared_ptr<Channel> CueSound(const std::shared_ptr<Sound>& sound,
 // CueSound, then Resume.
 std::shared_ptr<Channel> PlaySound(const std::shared_ptr<Sound>& sound,
                                    const std::shared_ptr<Channel>& channel = nullptr);
+// Plays a loaded sound once on a new channel; a sound that did not load (nullptr) stays silent
+// and takes no channel.
+void PlayIfLoaded(const std::shared_ptr<Sound>& sound);
 
 class Channel {
 public:

@@ -1213,6 +1213,10 @@ void PrepareGlyphs(const std::shared_ptr<Font>& font, const std::string& utf8) {
 }
 
 int TextWidth(const std::string& utf8) { return g_state.font ? g_state.font->TextWidth(utf8) : 0; }
+
+void DrawTextCentred(const std::string& utf8, int centre, int y) {
+    DrawText(utf8, float(centre - TextWidth(utf8) / 2), float(y));
+}
 int TextHeight(const std::string&) { return g_state.font ? g_state.font->LineHeight() : 0; }
 
 void StartDrawRecording() {

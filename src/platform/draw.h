@@ -120,6 +120,9 @@ void DrawText(const std::string& utf8, float x, float y);
 // height); 0 without a font.
 int TextWidth(const std::string& utf8);
 int TextHeight(const std::string& utf8);
+// DrawText centred on x = `centre`: the line's left edge at centre - TextWidth div 2 (rounded
+// toward zero), its top at y.
+void DrawTextCentred(const std::string& utf8, int centre, int y);
 // Makes ready now every glyph of `utf8` in `font` that plain text (neither scaled nor turned)
 // draws, as a first DrawText of them would. A glyph first drawn in the middle of a frame is
 // added to the renderer's glyph texture there, and on the OpenGL renderer that makes it draw

@@ -22,23 +22,27 @@ constexpr int kMaxPixelSize = 1000;
 // A glyph bitmap larger than this is refused (only a damaged font asks for one).
 constexpr size_t kMaxGlyphPixels = size_t{1} << 24;
 
+}  // namespace
+
 // The one FreeType library. Faces are created and destroyed under its mutex (FreeType asks for
 // that); loading glyphs of one face needs no lock. Every font keeps the library alive, so fonts
-// held in static objects may outlive the global handle.
-struct Library {
+// held in static objects may outlive the global handle. Not file-local: a font's Impl holds it.
+struct FreeTypeLibrary {
     FT_Library handle = nullptr;
     std::mutex mutex;
-    ~Library() {
+    ~FreeTypeLibrary() {
         if (handle) FT_Done_FreeType(handle);
     }
 };
 
-std::shared_ptr<Library> TheLibrary() {
+namespace {
+
+std::shared_ptr<FreeTypeLibrary> TheLibrary() {
     static std::mutex init_mutex;
-    static std::shared_ptr<Library> library;
+    static std::shared_ptr<FreeTypeLibrary> library;
     std::lock_guard<std::mutex> lock(init_mutex);
     if (!library) {
-        auto made = std::make_shared<Library>();
+        auto made = std::make_shared<FreeTypeLibrary>();
         if (FT_Init_FreeType(&made->handle) != 0) {
             made->handle = nullptr;
             return nullptr;
@@ -68,7 +72,7 @@ int FloorPixels(FT_Pos v) { return static_cast<int>(v >> 6); }
 }  // namespace
 
 struct Font::Impl {
-    std::shared_ptr<Library> library;
+    std::shared_ptr<FreeTypeLibrary> library;
     // The font file's bytes when they came from a file; embedded fonts are read in place.
     std::string owned_bytes;
     FT_Face face = nullptr;

@@ -33,7 +33,7 @@ struct GenericKey {
 };
 constexpr std::array<GenericKey, 3> kGenericKeys{{{16, 160, 161}, {17, 162, 163}, {18, 164, 165}}};
 
-struct State {
+struct InputState {
     std::array<Latch, kKeyCount> keys{};
     std::array<Latch, kButtonCount> buttons{};
 
@@ -53,7 +53,7 @@ struct State {
     bool suspended = false;
 };
 
-State g;
+InputState g_input;
 std::function<void(const InputEvent&)> g_observer;
 std::function<void(const SDL_Event&)> g_hook;
 
@@ -107,13 +107,13 @@ void Release(Latch& latch) {
 
 // System keys and left Alt make shortcuts, not text.
 bool ShortcutModifierHeld() {
-    return g.keys[91].held || g.keys[92].held || g.keys[164].held;
+    return g_input.keys[91].held || g_input.keys[92].held || g_input.keys[164].held;
 }
 
 void QueueChar(uint32_t codepoint) {
-    if (g.char_count >= kCharQueueSize) return;
-    g.chars[static_cast<size_t>((g.char_head + g.char_count) % kCharQueueSize)] = codepoint;
-    ++g.char_count;
+    if (g_input.char_count >= kCharQueueSize) return;
+    g_input.chars[static_cast<size_t>((g_input.char_head + g_input.char_count) % kCharQueueSize)] = codepoint;
+    ++g_input.char_count;
 }
 
 int ClampInt(int64_t v) {
@@ -167,16 +167,16 @@ uint32_t NextCodePoint(std::string_view text, size_t& pos) {
 
 bool KeyDown(int code) {
     if (code < 1 || code >= kKeyCount) return false;
-    return g.keys[static_cast<size_t>(code)].down;
+    return g_input.keys[static_cast<size_t>(code)].down;
 }
 
 int KeyHit(int code) {
     if (code < 1 || code >= kKeyCount) return 0;
-    return std::exchange(g.keys[static_cast<size_t>(code)].hits, 0);
+    return std::exchange(g_input.keys[static_cast<size_t>(code)].hits, 0);
 }
 
 void FlushKeys() {
-    for (Latch& key : g.keys) {
+    for (Latch& key : g_input.keys) {
         key.down = false;
         key.hits = 0;
     }
@@ -186,75 +186,80 @@ void FlushKeys() {
 // ---- Typed characters -----------------------------------------------------------------------
 
 int32_t GetChar() {
-    if (g.char_count == 0) return 0;
-    const uint32_t c = g.chars[static_cast<size_t>(g.char_head)];
-    g.char_head = (g.char_head + 1) % kCharQueueSize;
-    --g.char_count;
+    if (g_input.char_count == 0) return 0;
+    const uint32_t c = g_input.chars[static_cast<size_t>(g_input.char_head)];
+    g_input.char_head = (g_input.char_head + 1) % kCharQueueSize;
+    --g_input.char_count;
     return static_cast<int32_t>(c);
 }
 
 int32_t PeekChar() {
-    if (g.char_count == 0) return 0;
-    return static_cast<int32_t>(g.chars[static_cast<size_t>(g.char_head)]);
+    if (g_input.char_count == 0) return 0;
+    return static_cast<int32_t>(g_input.chars[static_cast<size_t>(g_input.char_head)]);
 }
 
 void FlushChars() {
-    g.char_head = 0;
-    g.char_count = 0;
+    g_input.char_head = 0;
+    g_input.char_count = 0;
 }
 
 // ---- Mouse ----------------------------------------------------------------------------------
 
 bool MouseDown(int button) {
     if (button < 1 || button >= kButtonCount) return false;
-    return g.buttons[static_cast<size_t>(button)].down;
+    return g_input.buttons[static_cast<size_t>(button)].down;
 }
 
 int MouseHit(int button) {
     if (button < 1 || button >= kButtonCount) return 0;
-    return std::exchange(g.buttons[static_cast<size_t>(button)].hits, 0);
+    return std::exchange(g_input.buttons[static_cast<size_t>(button)].hits, 0);
 }
 
-int MouseX() { return g.x; }
-int MouseY() { return g.y; }
-int MouseZ() { return static_cast<int>(g.wheel); }
+int MouseX() {
+    return g_input.x;
+}
+int MouseY() {
+    return g_input.y;
+}
+int MouseZ() {
+    return static_cast<int>(g_input.wheel);
+}
 
 int MouseZSpeed() {
-    const int64_t change = g.wheel - g.wheel_read;
-    g.wheel_read = g.wheel;
+    const int64_t change = g_input.wheel - g_input.wheel_read;
+    g_input.wheel_read = g_input.wheel;
     return ClampInt(change);
 }
 
 void FlushMouse() {
-    for (Latch& button : g.buttons) {
+    for (Latch& button : g_input.buttons) {
         button.down = false;
         button.hits = 0;
     }
-    g.wheel = 0;
-    g.wheel_read = 0;
+    g_input.wheel = 0;
+    g_input.wheel_read = 0;
 }
 
 void MoveMouse(int x, int y) {
-    g.x = std::clamp(x, 0, g.width - 1);
-    g.y = std::clamp(y, 0, g.height - 1);
+    g_input.x = std::clamp(x, 0, g_input.width - 1);
+    g_input.y = std::clamp(y, 0, g_input.height - 1);
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
     SDL_Window* window = SDL_GetMouseFocus();
     if (window == nullptr) window = SDL_GetKeyboardFocus();
     if (window == nullptr) return;
-    int wx = g.x;
-    int wy = g.y;
+    int wx = g_input.x;
+    int wy = g_input.y;
     if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
-        SDL_RenderLogicalToWindow(renderer, static_cast<float>(g.x), static_cast<float>(g.y), &wx,
-                                  &wy);
+        SDL_RenderLogicalToWindow(renderer, static_cast<float>(g_input.x), static_cast<float>(g_input.y), &wx, &wy);
     }
     SDL_WarpMouseInWindow(window, wx, wy);
 }
 
 void SetPointerBounds(int width, int height) {
-    g.width = std::max(width, 1);
-    g.height = std::max(height, 1);
-    g.x = std::clamp(g.x, 0, g.width - 1);
-    g.y = std::clamp(g.y, 0, g.height - 1);
+    g_input.width = std::max(width, 1);
+    g_input.height = std::max(height, 1);
+    g_input.x = std::clamp(g_input.x, 0, g_input.width - 1);
+    g_input.y = std::clamp(g_input.y, 0, g_input.height - 1);
 }
 
 void FlushInput() {
@@ -264,9 +269,13 @@ void FlushInput() {
 
 // ---- Application ----------------------------------------------------------------------------
 
-bool AppTerminate() { return std::exchange(g.close_pending, false); }
+bool AppTerminate() {
+    return std::exchange(g_input.close_pending, false);
+}
 
-bool AppSuspended() { return g.suspended; }
+bool AppSuspended() {
+    return g_input.suspended;
+}
 
 namespace {
 void ApplyPointerVisibility() {
@@ -290,13 +299,13 @@ void ShowPointer() {
 
 void FeedKey(int code, bool down, bool repeat) {
     if (code < 1 || code >= kKeyCount) return;
-    Latch& key = g.keys[static_cast<size_t>(code)];
+    Latch& key = g_input.keys[static_cast<size_t>(code)];
     if (down) {
         const bool fresh = !repeat && !key.held;
         Press(key, fresh);
         for (const GenericKey& gk : kGenericKeys) {
             if (code != gk.left && code != gk.right) continue;
-            Latch& generic = g.keys[static_cast<size_t>(gk.code)];
+            Latch& generic = g_input.keys[static_cast<size_t>(gk.code)];
             if (!generic.held) Press(generic, fresh);
         }
         if ((code == 8 || code == 9 || code == 13 || code == 27) && !ShortcutModifierHeld()) {
@@ -308,9 +317,8 @@ void FeedKey(int code, bool down, bool repeat) {
         Release(key);
         for (const GenericKey& gk : kGenericKeys) {
             if (code != gk.left && code != gk.right) continue;
-            if (!g.keys[static_cast<size_t>(gk.left)].held &&
-                !g.keys[static_cast<size_t>(gk.right)].held) {
-                Release(g.keys[static_cast<size_t>(gk.code)]);
+            if (!g_input.keys[static_cast<size_t>(gk.left)].held && !g_input.keys[static_cast<size_t>(gk.right)].held) {
+                Release(g_input.keys[static_cast<size_t>(gk.code)]);
             }
         }
         Report(InputKind::KeyUp, code);
@@ -335,14 +343,14 @@ void FeedText(std::string_view utf8) {
 }
 
 void FeedMouseMove(int x, int y) {
-    g.x = std::clamp(x, 0, g.width - 1);
-    g.y = std::clamp(y, 0, g.height - 1);
-    Report(InputKind::Move, g.x, g.y);
+    g_input.x = std::clamp(x, 0, g_input.width - 1);
+    g_input.y = std::clamp(y, 0, g_input.height - 1);
+    Report(InputKind::Move, g_input.x, g_input.y);
 }
 
 void FeedButton(int button, bool down) {
     if (button < 1 || button >= kButtonCount) return;
-    Latch& latch = g.buttons[static_cast<size_t>(button)];
+    Latch& latch = g_input.buttons[static_cast<size_t>(button)];
     if (down) {
         Press(latch, !latch.held);
         Report(InputKind::ButtonDown, button);
@@ -355,17 +363,17 @@ void FeedButton(int button, bool down) {
 
 void FeedWheel(int steps) {
     if (steps == 0) return;
-    g.wheel = std::clamp<int64_t>(g.wheel + steps, INT_MIN, INT_MAX);
+    g_input.wheel = std::clamp<int64_t>(g_input.wheel + steps, INT_MIN, INT_MAX);
     Report(InputKind::Wheel, steps);
 }
 
 void FeedCloseRequest() {
-    g.close_pending = true;
+    g_input.close_pending = true;
     Report(InputKind::Close);
 }
 
 void FeedSuspended(bool suspended) {
-    g.suspended = suspended;
+    g_input.suspended = suspended;
     Report(InputKind::Suspend, suspended ? 1 : 0);
 }
 
@@ -524,16 +532,16 @@ void ReleaseEverything() {
     g_sys.release_waiting = {};
     g_sys.key_release_waiting = {};
     for (int code = 1; code < kKeyCount; ++code) {
-        if (g.keys[static_cast<size_t>(code)].held) FeedKey(code, false);
+        if (g_input.keys[static_cast<size_t>(code)].held) FeedKey(code, false);
     }
     for (int button = 1; button < kButtonCount; ++button) {
-        if (g.buttons[static_cast<size_t>(button)].held) FeedButton(button, false);
+        if (g_input.buttons[static_cast<size_t>(button)].held) FeedButton(button, false);
     }
 }
 
 void UpdateSuspension() {
     const bool suspended = !g_sys.focus || g_sys.minimised;
-    if (suspended == g.suspended) return;
+    if (suspended == g_input.suspended) return;
     if (suspended) ReleaseEverything();
     FeedSuspended(suspended);
 }
@@ -658,7 +666,7 @@ void PollSystem(bool take_input) {
 void SetSystemEventHook(std::function<void(const SDL_Event&)> hook) { g_hook = std::move(hook); }
 
 void ResetInput() {
-    g = State{};
+    g_input = InputState{};
     g_sys = SystemState{};
 }
 

@@ -124,7 +124,7 @@ void Feed(const RunEvent& e) {
 }
 
 // Input read before the first present belongs to frame 0, as a script would feed it.
-void Record(const InputEvent& in) {
+void RecordInput(const InputEvent& in) {
     ScriptState& s = State();
     if (!s.record) return;
     RunEvent e;
@@ -194,7 +194,7 @@ bool StartRecording(const std::string& path, const std::string& script, std::str
     s.record_path = path;
     s.record_begun = false;
     std::fprintf(s.record, "%s\n", std::string(kRecordHeader).c_str());
-    SetInputObserver(Record);
+    SetInputObserver(RecordInput);
     return true;
 }
 

@@ -79,7 +79,7 @@ struct LocalStamp {
     int64_t year, month, day, hour, minute, second;
 };
 
-LocalStamp Now() {
+LocalStamp LocalTimeNow() {
     LocalStamp s{};
     if (g_virtual) {
         // Fixed start: 2026-01-01 12:00:00, plus the virtual time in whole seconds.
@@ -206,7 +206,7 @@ int32_t Timer::Wait() {
 std::string CurrentDate() {
     static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const LocalStamp s = Now();
+    const LocalStamp s = LocalTimeNow();
     char buf[48];
     std::snprintf(buf, sizeof buf, "%02d %s %04lld", static_cast<int>(s.day),
                   kMonths[(s.month - 1) % 12], static_cast<long long>(s.year));
@@ -214,7 +214,7 @@ std::string CurrentDate() {
 }
 
 std::string CurrentTime() {
-    const LocalStamp s = Now();
+    const LocalStamp s = LocalTimeNow();
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(s.hour),
                   static_cast<int>(s.minute), static_cast<int>(s.second));

@@ -1,6 +1,6 @@
 // What the game's slideshows share (the intro, the final score screen, the end sequence and the
-// epilogue): their pictures, loaded when a show starts and left out when missing, and the fade
-// of their music.
+// epilogue): their pictures, loaded when a show starts and left out when missing, the fade of
+// their music, and the test of their timelines (the prologue's too).
 #pragma once
 
 #include <cstdint>
@@ -22,3 +22,9 @@ std::shared_ptr<plat::Image> Slide_Picture(const std::string& file, const char* 
 // drawing nothing and reading no input, whether or not a sound still plays on it (a null channel
 // only waits). Returns 0.
 int32_t Fade_Slide_Music(const std::shared_ptr<plat::Channel>& channel, float from, int32_t pause_ms);
+
+// True while `t` lies between the marks `from` and `to` of a show's timeline, both bounds strict:
+// a pass exactly on a mark draws neither side of it.
+inline bool Between_Marks(int32_t t, int32_t from, int32_t to) {
+    return from < t && t < to;
+}
