@@ -62,12 +62,6 @@ set_source_files_properties(
   src/script/story_scene.cpp
   src/script/story_scenes_hero.cpp
   src/script/text_entry.cpp
-  src/turn/animation_ranged.cpp
-  src/turn/animation_shots.cpp
-  src/turn/blast.cpp
-  src/turn/stage.cpp
-  src/turn/walk_function.cpp
-  src/turn/walk_slide.cpp
   src/ui/message_box.cpp
   src/ui/range_selector.cpp
   src/ui/stats_window.cpp
