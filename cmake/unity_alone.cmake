@@ -54,9 +54,6 @@ set_source_files_properties(
   src/magic/damage_spells.cpp
   src/magic/recipe_fill.cpp
   src/magic/utility_spells.cpp
-  src/render/equipment_overlays.cpp
-  src/render/game_screen.cpp
-  src/render/tile_lights.cpp
   src/script/quest_journal.cpp
   src/script/script_world_commands.cpp
   src/script/story_scene.cpp
@@ -65,8 +62,6 @@ set_source_files_properties(
   src/ui/message_box.cpp
   src/ui/range_selector.cpp
   src/ui/stats_window.cpp
-  src/world/traps.cpp
-  src/world/zone_files.cpp
   DIRECTORY src PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 if(QUENDRITH_FUZZ)
