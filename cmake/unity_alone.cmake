@@ -42,14 +42,6 @@ set_source_files_properties(
   src/game/player_input.cpp
   src/game/player_input_keys.cpp
   src/game/tactical_overlay.cpp
-  src/items/container_contents.cpp
-  src/items/eqp_sfx.cpp
-  src/items/held_item_placing.cpp
-  src/items/inventory_window.cpp
-  src/items/merchant.cpp
-  src/items/paperdoll.cpp
-  src/items/trade_mode.cpp
-  src/items/trade_services.cpp
   src/magic/control_spells.cpp
   src/magic/damage_spells.cpp
   src/magic/recipe_fill.cpp
