@@ -42,10 +42,6 @@ set_source_files_properties(
   src/game/player_input.cpp
   src/game/player_input_keys.cpp
   src/game/tactical_overlay.cpp
-  src/magic/control_spells.cpp
-  src/magic/damage_spells.cpp
-  src/magic/recipe_fill.cpp
-  src/magic/utility_spells.cpp
   src/script/quest_journal.cpp
   src/script/script_world_commands.cpp
   src/script/story_scene.cpp
