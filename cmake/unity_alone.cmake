@@ -47,9 +47,6 @@ set_source_files_properties(
   src/script/story_scene.cpp
   src/script/story_scenes_hero.cpp
   src/script/text_entry.cpp
-  src/ui/message_box.cpp
-  src/ui/range_selector.cpp
-  src/ui/stats_window.cpp
   DIRECTORY src PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 if(QUENDRITH_FUZZ)
