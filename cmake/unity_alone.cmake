@@ -42,11 +42,6 @@ set_source_files_properties(
   src/game/player_input.cpp
   src/game/player_input_keys.cpp
   src/game/tactical_overlay.cpp
-  src/script/quest_journal.cpp
-  src/script/script_world_commands.cpp
-  src/script/story_scene.cpp
-  src/script/story_scenes_hero.cpp
-  src/script/text_entry.cpp
   DIRECTORY src PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 if(QUENDRITH_FUZZ)
