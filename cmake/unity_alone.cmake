@@ -9,40 +9,6 @@ if(NOT QUENDRITH_UNITY)
   return()
 endif()
 
-set_source_files_properties(
-  src/items/container_contents.cpp
-  src/items/eqp_sfx.cpp
-  src/items/held_item_placing.cpp
-  src/items/inventory_window.cpp
-  src/items/merchant.cpp
-  src/items/paperdoll.cpp
-  src/items/trade_mode.cpp
-  src/items/trade_services.cpp
-  src/magic/control_spells.cpp
-  src/magic/damage_spells.cpp
-  src/magic/recipe_fill.cpp
-  src/magic/utility_spells.cpp
-  src/render/equipment_overlays.cpp
-  src/render/game_screen.cpp
-  src/render/tile_lights.cpp
-  src/script/quest_journal.cpp
-  src/script/script_world_commands.cpp
-  src/script/story_scene.cpp
-  src/script/story_scenes_hero.cpp
-  src/script/text_entry.cpp
-  src/turn/animation_ranged.cpp
-  src/turn/animation_shots.cpp
-  src/turn/blast.cpp
-  src/turn/stage.cpp
-  src/turn/walk_function.cpp
-  src/turn/walk_slide.cpp
-  src/ui/message_box.cpp
-  src/ui/range_selector.cpp
-  src/ui/stats_window.cpp
-  src/world/traps.cpp
-  src/world/zone_files.cpp
-  DIRECTORY src PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-
 if(QUENDRITH_FUZZ)
   return()
 endif()

@@ -139,7 +139,7 @@ void Roll_Random_Contents(TTInfo& rec) {
     for (int32_t roll = 1; roll <= rolls; ++roll) {
         const int32_t band = Loot_Band(table, Rand(1, 100));
         if (band == 0) continue;
-        rec.Item[next++] = band == BAND_GOLD ? Make_Gold_Pile(level) : Make_Band_Item(band, level);
+        rec.Item[next++] = band == BAND_GOLD ? ::Make_Gold_Pile(level) : Make_Band_Item(band, level);
     }
 }
 

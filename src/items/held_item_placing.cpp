@@ -24,13 +24,17 @@ namespace {
 constexpr int32_t PLACING_REFUSAL_COLOUR = 1;
 constexpr int32_t PLACING_IDENTIFIED_COLOUR = 4;
 
-bool Equipment_Slot(int32_t slot) { return slot >= SLOT_QUIVER && slot <= SLOT_BOOTS; }
+bool Is_Equipment_Slot(int32_t slot) {
+    return slot >= SLOT_QUIVER && slot <= SLOT_BOOTS;
+}
 
-bool Known(int32_t rarity) { return Player->Ability_ID(rarity) != 0; }
+bool Ability_Known(int32_t rarity) {
+    return Player->Ability_ID(rarity) != 0;
+}
 
 bool Torch_Burns() { return CheckBit(Player->Light, LIGHT_TORCH) == 1; }
 
-const TItem& Slot_Item(int32_t slot) {
+const TItem& Slot_Or_Blank(int32_t slot) {
     static const TItem blank;
     const auto& item = PInv->Item[size_t(slot)];
     return item ? *item : blank;
@@ -56,18 +60,18 @@ struct TRefusal {
 // The rules of the slot, each tested whatever the earlier ones gave.
 TRefusal Check_Slot_Rules(const TItem& held, int32_t slot) {
     TRefusal r;
-    const bool equipment = Equipment_Slot(slot);
+    const bool equipment = Is_Equipment_Slot(slot);
     if (equipment && Accepted_Item[slot - SLOT_QUIVER + 1] != held.Item_Category) r.Silent();
-    if (slot == SLOT_SHIELD && Slot_Item(SLOT_WEAPON).Skill_Req == SKILL_WEAPON_BOW)
+    if (slot == SLOT_SHIELD && Slot_Or_Blank(SLOT_WEAPON).Skill_Req == SKILL_WEAPON_BOW)
         r.Report("You are currently using a two-handed weapon and cannot use a shield at the same time.");
     if (slot == SLOT_SHIELD && Torch_Burns())
         r.Report("You are currently using a torch and cannot use a shield at the same time.");
-    if (slot == SLOT_WEAPON && !Slot_Item(SLOT_SHIELD).Description.empty() && held.Skill_Req == SKILL_WEAPON_BOW)
+    if (slot == SLOT_WEAPON && !Slot_Or_Blank(SLOT_SHIELD).Description.empty() && held.Skill_Req == SKILL_WEAPON_BOW)
         r.Report("You are currently holding a shield and cannot use a two-handed weapon at the same time.");
-    if (!Known(held.Rarity) && equipment) r.Report("You cannot equip or use an unknown item.");
+    if (!Ability_Known(held.Rarity) && equipment) r.Report("You cannot equip or use an unknown item.");
     if (held.Description == NAME_LANTERN && slot == SLOT_SHIELD) {
         if (Torch_Burns()) r.Report("You are currently using a torch and cannot use a Lantern at the same time.");
-        if (!Slot_Item(SLOT_SHIELD).Description.empty())
+        if (!Slot_Or_Blank(SLOT_SHIELD).Description.empty())
             r.Report("You are currently holding something in your Shield slot. Remove this item before equiping a "
                      "Lantern.");
         r.Exempt();
@@ -93,12 +97,12 @@ void Merge(TItem& stack) {
 void Identify_By_Comparison(TItem& held, TItem& other) {
     const char* text = "You have compared an unknown item to a known item, successfully identifying it!";
     if (held.Description != other.Description) return;
-    if (Known(held.Rarity) && !Known(other.Rarity)) {
+    if (Ability_Known(held.Rarity) && !Ability_Known(other.Rarity)) {
         other.Rarity = held.Rarity;
         Add_Message(text, PLACING_IDENTIFIED_COLOUR);
         SFX("2_pos1");
     }
-    if (!Known(held.Rarity) && Known(other.Rarity)) {
+    if (!Ability_Known(held.Rarity) && Ability_Known(other.Rarity)) {
         held.Rarity = other.Rarity;
         Add_Message(text, PLACING_IDENTIFIED_COLOUR);
         SFX("2_pos1");
@@ -106,7 +110,7 @@ void Identify_By_Comparison(TItem& held, TItem& other) {
 }
 
 // The held item and the slot's change places.
-void Exchange(std::shared_ptr<TItem>& slot) {
+void Swap_With_Held(std::shared_ptr<TItem>& slot) {
     Identify_By_Comparison(*Held_Item, *slot);
     std::swap(slot, Held_Item);
     EQP_SFX(*slot);
@@ -118,7 +122,7 @@ void Put_Held_Item_In_Slot(int32_t slot) {
     if (!PInv || !Held_Item || !Player) return;
     if (slot < SLOT_FIRST_PACK || slot >= INVENTORY_SLOTS || slot == SLOT_GOLD_CELL) return;
     if (Check_Slot_Rules(*Held_Item, slot).refused) return;
-    if (Equipment_Slot(slot)) Sys.Skip_Turns = 1;
+    if (Is_Equipment_Slot(slot)) Sys.Skip_Turns = 1;
 
     std::shared_ptr<TItem>& target = PInv->Item[size_t(slot)];
     if (!target || target->Item_Category == 0) {
@@ -128,7 +132,7 @@ void Put_Held_Item_In_Slot(int32_t slot) {
     } else if (TItem::CanCombine(*Held_Item, *target) == 1) {
         Merge(*target);
     } else {
-        Exchange(target);
+        Swap_With_Held(target);
     }
     Update_Stats(*Player);
     Overlay_Update();

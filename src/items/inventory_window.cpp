@@ -59,10 +59,6 @@ constexpr TTint MATERIAL_TINTS[] = {
     {"Dragon Skin", 190, 255, 210},
 };
 
-bool Has(const std::string& text, const char* word) {
-    return text.find(word) != std::string::npos;
-}
-
 bool Is_Weapon_Icon(int32_t category) {
     return category == IC_WEAPON || category == IC_QUIVER;
 }
@@ -93,7 +89,7 @@ void Pop_Step(TItem& item, int32_t x, int32_t y) {
 void Set_Material_Tint(const std::string& name) {
     const TTint* tint = nullptr;
     for (const TTint& t : MATERIAL_TINTS)
-        if (Has(name, t.word)) tint = &t;
+        if (Name_Has(name, t.word)) tint = &t;
     if (tint) plat::SetColor(tint->r, tint->g, tint->b);
 }
 
@@ -104,7 +100,7 @@ void Draw_Quantity(int32_t quantity, int32_t x, int32_t y) {
     plat::SetImageFont(font);
 }
 
-void Draw_Glow(int32_t tier, float x, float y) {
+void Draw_Magic_Glow(int32_t tier, float x, float y) {
     const std::shared_ptr<plat::Image>* glows[] = {&MagFrame, &MagFrame2, &MagFrame3};
     const int32_t ticks = Sys._10hz ? int32_t(Sys._10hz->Ticks()) : 0;
     plat::SetColor(255, 255, 255);
@@ -179,9 +175,9 @@ int32_t DrawIcon(const std::shared_ptr<TItem>& item, int32_t x, int32_t y) {
         Draw_Strip_Cell(combcorn, 0, float(x + ICON_STACK_MARK_DX), float(y + ICON_STACK_MARK_DY));
         if (it.Quantity > 1) Draw_Quantity(it.Quantity, x, y);
     }
-    if (Has(it.Description, "Fireproof") || Has(it.Description, "Dragon"))
+    if (Description_Has(it, "Fireproof") || Description_Has(it, "Dragon"))
         Draw_Strip_Cell(fireproof_flame, 0, float(x + ICON_FLAME_DX), float(y + ICON_FLAME_DY));
-    if (tier > 0) Draw_Glow(tier, fx, fy);
+    if (tier > 0) Draw_Magic_Glow(tier, fx, fy);
     plat::SetScale(1, 1);
     return 0;
 }

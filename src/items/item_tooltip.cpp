@@ -45,12 +45,6 @@ constexpr float TOOLTIP_BOX_ALPHA = 0.9f;
 // The charge bar over the charge line.
 constexpr float CHARGE_BAR_WIDE = 100.0f;
 
-// The player's net skill of a skill id; a skill id outside the table reads 0.
-int32_t Net_Skill(int32_t skill) {
-    if (!Player || skill < 0 || skill >= ENTITY_NET_SKILL_SLOTS) return 0;
-    return Player->NET_SKILL[size_t(skill)];
-}
-
 // ---- The lines ---------------------------------------------------------------------------------
 
 // The category line by the item's skill; a skill id outside the names counts as none.
@@ -262,7 +256,7 @@ void Value_Line(const TItem& item, TTooltipLines& l) {
 
 // The merchant's price or the cost of repair, at the player's Mercantile skill.
 void Price_Line(const TItem& item, int32_t mode, TTooltipLines& l) {
-    const int32_t mercantile = Net_Skill(SKILL_MERCANTILE);
+    const int32_t mercantile = Player_Net_Skill(SKILL_MERCANTILE);
     if (mode == TOOLTIP_MERCHANT_PRICE) {
         l[TIP_PRICE] = "^Merchant's Cost: $" + std::to_string(item.Cost(float(mercantile)));
     } else if (mode == TOOLTIP_REPAIR_COST) {
@@ -294,7 +288,8 @@ constexpr TRequirementText REQUIREMENT_TEXTS[] = {
 void Requirement_Line(const TItem& item, TTooltipLines& l) {
     const int32_t need = item.Skill_Level_Req();
     for (const TRequirementText& r : REQUIREMENT_TEXTS) {
-        if (r.skill == item.Skill_Req && Net_Skill(r.skill) < need) l[TIP_REQUIREMENT] = r.text + std::to_string(need);
+        if (r.skill == item.Skill_Req && Player_Net_Skill(r.skill) < need)
+            l[TIP_REQUIREMENT] = r.text + std::to_string(need);
     }
 }
 
@@ -305,7 +300,7 @@ constexpr const char* NAME_LOCK_PICK = "Lock Pick";
 // and the skill it needs, under fixed words.
 void Identify(TItem& item, TTooltipLines& l) {
     if (!Player) return;
-    if (Net_Skill(SKILL_PICK_LOCKS) > 0 && item.Description == NAME_LOCK_PICK) item.Rarity = 0;
+    if (Player_Net_Skill(SKILL_PICK_LOCKS) > 0 && item.Description == NAME_LOCK_PICK) item.Rarity = 0;
     if (Player->Ability_ID(item.Rarity) == 1) {
         item.Rarity = 1;
         return;
@@ -340,7 +335,8 @@ std::string Without_Markers(const std::string& line) {
 
 // The requirement line is red while the player's skill falls short of the item's, else green.
 void Set_Requirement_Colour(const TItem& item) {
-    if (Net_Skill(item.Skill_Req) < item.Skill_Level_Req()) plat::SetColor(255, 100, 100);
+    if (Player_Net_Skill(item.Skill_Req) < item.Skill_Level_Req())
+        plat::SetColor(255, 100, 100);
     else plat::SetColor(150, 255, 150);
 }
 
@@ -400,6 +396,11 @@ void Draw_Box(const TItem& item, const TTooltipLines& l, const TTooltipBox& box)
 }
 
 }  // namespace
+
+int32_t Player_Net_Skill(int32_t skill) {
+    if (!Player || skill < 0 || skill >= ENTITY_NET_SKILL_SLOTS) return 0;
+    return Player->NET_SKILL[size_t(skill)];
+}
 
 TTooltipLines Tooltip_Lines(TItem& item, int32_t mode) {
     TTooltipLines l;

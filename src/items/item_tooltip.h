@@ -48,3 +48,7 @@ TTooltipLines Tooltip_Lines(TItem& item, int32_t mode);
 // least 145 plus 20; its height 14 plus 15 per shown line; right of and below the pointer unless
 // that passes the right or bottom screen edge, then left of or above it. It is not moved further.
 TTooltipBox Tooltip_Box(const TTooltipLines& lines, int32_t px, int32_t py);
+
+// The player's net skill of a skill id from an item record, which its need is measured against; 0
+// without a player or for an id outside the table.
+int32_t Player_Net_Skill(int32_t skill);

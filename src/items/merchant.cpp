@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "items/trade_mode.h"
 #include "model/item.h"
 #include "platform/files.h"
 #include "platform/stream.h"
@@ -26,8 +27,7 @@ constexpr size_t COL_TIER = 7;
 // The fixed stock is scanned from the repair column on: a repair or tier value of three or more
 // characters is taken as an item name like the name columns after them.
 constexpr size_t COL_FIRST_STOCK = COL_REPAIR;
-// The log colours of a merchant's words and of a merchant not found.
-constexpr int32_t MERCHANT_SPEECH_COLOUR = 5;
+// The log colour of a merchant not found (a merchant's words take the trade's speech colour).
 constexpr int32_t MERCHANT_ERROR_COLOUR = 2;
 // A fixed stock column names an item only from this many characters on.
 constexpr size_t STOCK_NAME_MIN = 3;
@@ -95,7 +95,7 @@ int32_t Occupied(const TMerchant& merchant) {
     return n;
 }
 
-std::string Folder_Of(const std::string& path) {
+std::string Holding_Folder(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
@@ -221,7 +221,7 @@ bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, in
         why = "cannot replace " + target + ": " + rename_why;
         return false;
     }
-    plat::SyncDir(Folder_Of(target));
+    plat::SyncDir(Holding_Folder(target));
     return true;
 }
 
@@ -283,10 +283,6 @@ bool Merchant_Id_Allowed(const std::string& id) {
 
 namespace {
 
-void Say(const TTradeVisit& visit, const std::string& text) {
-    Add_Message(visit.line.Name() + text, MERCHANT_SPEECH_COLOUR);
-}
-
 // Reads the stock file of the visit into Merchant; false when a restock is due (no file, an old
 // stock, or a damaged file, which is told on standard error).
 bool Load_Stock(TTradeVisit& visit) {
@@ -304,7 +300,7 @@ bool Load_Stock(TTradeVisit& visit) {
         return false;
     }
     visit.stock_day = stock.day;
-    Say(visit, ": I don't believe I've gotten any new inventory since your last visit, but please take a look.");
+    Trade_Say(visit, ": I don't believe I've gotten any new inventory since your last visit, but please take a look.");
     Merchant->Gold = stock.gold;
     for (size_t k = 0; k < stock.items.size(); ++k) Merchant->item[k + 1] = stock.items[k];
     return true;
@@ -314,7 +310,7 @@ void Restock(TTradeVisit& visit) {
     visit.stock_day = Sys.TGDays;
     visit.restocked = true;
     if (CheckBit(Sys.Rules, RULE_NOT_RANDOM) != 0) SeedRnd(int32_t(uint32_t(Sys.Seed) + uint32_t(visit.stock_day)));
-    Say(visit, ": I just got some new items recently. I'm sure I've got something of interest to you.");
+    Trade_Say(visit, ": I just got some new items recently. I'm sure I've got something of interest to you.");
     Restock_Merchant(*Merchant, visit.line, Sys.Rules);
     Order_Merchant_Stock(*Merchant);
     Merchant->Gold = visit.line.Restock_Gold();

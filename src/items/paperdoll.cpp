@@ -6,6 +6,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "items/inventory_window.h"
+#include "items/item_tooltip.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -44,14 +45,8 @@ bool Trading() {
     return CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE) != 0;
 }
 
-// The player's net skill by a skill id from an item record; an id outside the table reads 0.
-int32_t Net_Skill(int32_t skill) {
-    if (!Player || skill < 0 || skill >= ENTITY_NET_SKILL_SLOTS) return 0;
-    return Player->NET_SKILL[size_t(skill)];
-}
-
 bool Lacks_Skill(const TItem& item) {
-    return Net_Skill(item.Skill_Req) < item.Skill_Level_Req();
+    return Player_Net_Skill(item.Skill_Req) < item.Skill_Level_Req();
 }
 
 // Whether slot row n (1 to 13) takes the item: its category, a wand in the weapon slot, the

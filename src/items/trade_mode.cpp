@@ -37,10 +37,6 @@ std::shared_ptr<plat::Image> Trade_Menu_HL;
 
 namespace {
 
-void Say(const TTradeVisit& visit, const std::string& text) {
-    Trade_Say(visit, text);
-}
-
 float Mercantile() {
     return float(Trade_Mercantile());
 }
@@ -110,7 +106,7 @@ int32_t Offer_Price(const TItem& item, int32_t identified) {
 bool Sale_Allowed(const TTradeVisit& visit, const TItem& item, int32_t price) {
     bool refused = false;
     const auto refuse = [&](const std::string& text) {
-        Say(visit, text);
+        Trade_Say(visit, text);
         Play_Notice();
         refused = true;
     };
@@ -140,13 +136,13 @@ bool Offer_Taken(const TTradeVisit& visit, const TItem& item, int32_t price, int
                             std::to_string(price) + " ^gold for it.",
                         "OK", "No Thanks");
     } else {
-        Say(visit, ": Sure, I'll make you an offer on that...");
+        Trade_Say(visit, ": Sure, I'll make you an offer on that...");
         answer = MSGBox(visit.line.Name() + " offers you ^" + std::to_string(price) + " ^gold for this " +
                             item.Description + ". Is this an acceptable offer?",
                         "Yes", "No");
     }
     if (answer == 1) return true;
-    Say(visit, ": Hmm, you'll get no better deal from any other merchant.");
+    Trade_Say(visit, ": Hmm, you'll get no better deal from any other merchant.");
     return false;
 }
 
@@ -154,7 +150,7 @@ void Leave_Trade(const TTradeVisit& visit) {
     if (Pointer) Pointer->Style = POINTER_STYLE_NORMAL;
     FlushAll();
     SFX("SFX_CloseWin");
-    Say(visit, ": Thank you for your business!");
+    Trade_Say(visit, ": Thank you for your business!");
     std::string why;
     if (!Write_Merchant_Stock(Merchant_Stock_Path(visit.id), *Merchant, visit.stock_day, why)) {
         // The old file stays; the merchant keeps what it held before this visit.
@@ -320,7 +316,7 @@ void Trade_Sell(const TTradeVisit& visit, int32_t slot, int32_t identified) {
     if (units == 0) return;
     const int32_t total = units * price;
     if (Merchant->Gold < total) {
-        Say(visit, ": Oh, I'm sorry. I can't afford all of those right now.");
+        Trade_Say(visit, ": Oh, I'm sorry. I can't afford all of those right now.");
         Play_Notice();
         return;
     }
@@ -337,7 +333,7 @@ void Trade_Sell(const TTradeVisit& visit, int32_t slot, int32_t identified) {
     EQP_SFX(*sold);
     Merchant->Gold -= total;
     PInv->GoldTransaction(total);
-    Say(visit, ": Thank you for your business.");
+    Trade_Say(visit, ": Thank you for your business.");
 }
 
 namespace {
@@ -376,7 +372,7 @@ void Take_Goods(int32_t slot, int32_t pack_slot, int32_t q, bool counted) {
 void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
     const std::shared_ptr<TItem> stock = Merchant->item[size_t(slot)];
     if (!stock) return;
-    Say(visit, ": I'll make you a great deal on that!");
+    Trade_Say(visit, ": I'll make you a great deal on that!");
     const int32_t unit = stock->Cost(Mercantile());
     int32_t price = unit;
     int32_t q = 0;
@@ -400,7 +396,7 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
         if (MSGBox(text, "Yes", "No") != 1) cancelled = true;
     }
     if (!cancelled && PInv->Gold < price) {
-        Say(visit, ": Hey, you don't have enough gold to purchase this item!");
+        Trade_Say(visit, ": Hey, you don't have enough gold to purchase this item!");
         Play_Notice();
         return;
     }
@@ -414,13 +410,13 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
         }
     }
     if (cancelled) {
-        Say(visit, ": I'm sure we can find something that better suits you.");
+        Trade_Say(visit, ": I'm sure we can find something that better suits you.");
         return;
     }
     EQP_SFX(*stock);
     PInv->GoldTransaction(-price);
     Merchant->Gold += price;
-    Say(visit, ": Thank you!");
+    Trade_Say(visit, ": Thank you!");
     if (stock->Item_Category == IC_FOOD) FailChallenge(CHALLENGE_NO_BOUGHT_FOOD);
     if (stock->Item_Category == IC_POTION && stock->Description != "Empty Flask") FailChallenge(CHALLENGE_NO_BOUGHT_POTIONS);
     Take_Goods(slot, pack_slot, q, counted);

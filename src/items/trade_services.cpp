@@ -38,18 +38,18 @@ constexpr int32_t ANSWER_FIRST = 1;
 constexpr int32_t ANSWER_SECOND = 2;
 constexpr const char* REPAIR_SOUND = "2_repair";
 
-TItem& Slot(int32_t slot) {
+TItem& Player_Item(int32_t slot) {
     return *PInv->Item[size_t(slot)];
 }
 
-bool Known(const TItem& item) {
+bool Item_Known(const TItem& item) {
     return !Player || Player->Ability_ID(item.Rarity) != 0;
 }
 
 // The merchant's price to repair the item, five times over when the player does not know it.
 int32_t Repair_Price(const TItem& item, int32_t rating) {
     const int32_t price = item.Repair_Cost(rating);
-    return Known(item) ? price : price * UNKNOWN_REPAIR_FACTOR;
+    return Item_Known(item) ? price : price * UNKNOWN_REPAIR_FACTOR;
 }
 
 // Whether the repair of everything takes the item: charged and carried goods stay out of it.
@@ -74,7 +74,7 @@ void Take_Payment(int32_t price) {
     Merchant->Gold += price;
 }
 
-void Identify(const TTradeVisit& visit, const TItem& item) {
+void Offer_Identify(const TTradeVisit& visit, const TItem& item) {
     const auto base = int32_t(double(item.Value) * IDENTIFY_SHARE);
     int32_t price = int32_t(double(base) - double(base) * double(Trade_Mercantile()) * IDENTIFY_DISCOUNT_PER_POINT);
     if (price < 1) price = 1;
@@ -96,7 +96,7 @@ void Identify(const TTradeVisit& visit, const TItem& item) {
     // The name is copied first: the item itself is among those renamed known.
     const std::string name = item.Description;
     for (int32_t s = SLOT_FIRST_PACK; s <= SLOT_LAST_BELT; ++s)
-        if (Slot(s).Description == name) Slot(s).Rarity = 1;
+        if (Player_Item(s).Description == name) Player_Item(s).Rarity = 1;
     Take_Payment(price);
     Trade_Say(visit, ": Thank you!");
 }
@@ -113,10 +113,10 @@ void Set_Spell_Description_Reader(TSpellDescriptionReader reader) {
 }
 
 void Trade_Enquire_Player_Item(const TTradeVisit& visit, int32_t slot, int32_t identified) {
-    const TItem& item = Slot(slot);
+    const TItem& item = Player_Item(slot);
     if (item.Description.empty()) return;
     if (identified == 0) {
-        Identify(visit, item);
+        Offer_Identify(visit, item);
     } else if (!visit.line.Deals_In(item.Group())) {
         Trade_Say(visit, ": That's a fine item but I usually don't buy that sorta thing.");
     } else if (item.Item_Category == IC_BOOK) {
@@ -154,7 +154,7 @@ void Trade_Repair_All(const TTradeVisit& visit) {
     const int32_t rating = Trade_Mercantile();
     int32_t total = 0;
     for (int32_t s = first; s <= last; ++s)
-        if (counts(Slot(s))) total += Repair_Price(Slot(s), rating);
+        if (counts(Player_Item(s))) total += Repair_Price(Player_Item(s), rating);
     if (total == 0) {
         MSGBox(all ? name + ": It doesn't look like you have any items in your inventory that need repairin'."
                    : name + ": It doesn't look like any of your equipped gear needs repairs at this time.",
@@ -173,7 +173,7 @@ void Trade_Repair_All(const TTradeVisit& visit) {
     if (deal != ANSWER_FIRST) return;
     SFX(REPAIR_SOUND);
     for (int32_t s = first; s <= last; ++s) {
-        TItem& item = Slot(s);
+        TItem& item = Player_Item(s);
         if (!counts(item)) continue;
         item.CondCurrent = item.CondMax;
         // Only the icons on show pop: with the equipment window closed, the pack and the belt.
@@ -184,7 +184,7 @@ void Trade_Repair_All(const TTradeVisit& visit) {
 }
 
 void Trade_Repair_Item(const TTradeVisit& visit, int32_t slot) {
-    TItem& item = Slot(slot);
+    TItem& item = Player_Item(slot);
     if (item.Description.empty()) return;
     int32_t price = item.Repair_Cost(Trade_Mercantile());
     if (!visit.line.Deals_In(item.Group())) {
@@ -203,7 +203,7 @@ void Trade_Repair_Item(const TTradeVisit& visit, int32_t slot) {
     }
     const std::string name = visit.line.Name();
     std::string quote;
-    if (Known(item)) {
+    if (Item_Known(item)) {
         quote = name + ": You need this " + item.Description +
                 " repaired, do ya? Well I can restore it to perfect condition for ^" + std::to_string(price) +
                 " ^gold ^pieces. How's that sound?";

@@ -18,6 +18,7 @@
 #include "model/spell.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
+#include "turn/animation_steps.h"
 #include "world/effects.h"
 
 namespace {
@@ -54,14 +55,6 @@ constexpr TTurning kTurnings[] = {
 };
 constexpr int32_t kTurningDie = 10;
 
-bool In_Table(int32_t level) {
-    return level >= 1 && level <= SPELL_BOOK_LEVELS;
-}
-
-int32_t Now_Tick() {
-    return Sys._60hz ? Sys._60hz->Ticks() : 0;
-}
-
 void Entangle(TSpellCast& cast) {
     TEntity& target = *cast.caster.Target_Entity;
     ADVANCED_SFX("SFX_Entangle", target.Tile);
@@ -82,11 +75,11 @@ void Entangle(TSpellCast& cast) {
     }
 }
 
-void Sonic_Blast(TSpellCast& cast) {
+void Cast_Sonic_Blast(TSpellCast& cast) {
     const int32_t level = cast.spell.Level;
     SFX("SonicBlast");
     Add_Effect("Sonic", cast.caster.Tile, level);
-    const int32_t reach = In_Table(level) ? kSonicReach[level] : 0;
+    const int32_t reach = In_Spell_Book(level) ? kSonicReach[level] : 0;
     for (const auto& e : Spell_Creatures_Now()) {
         if (e->Dist_To_Player > reach || e->Action == ACTION_STUNNED) continue;
         const int32_t cap = level * kSonicCapPerLevel - Rand(1, 5);
@@ -102,7 +95,7 @@ void Sonic_Blast(TSpellCast& cast) {
                         (n == 1 ? " round!" : " rounds!"),
                     5);
         Add_Effect("Stunned", e->Tile, 0);
-        e->Event_Point = Now_Tick();
+        e->Event_Point = Anim_Ticks_Now();
     }
 }
 
@@ -132,7 +125,7 @@ int32_t Turn_Undead(TSpellCast& cast) {
         return SPELL_ENDED;
     }
     const int32_t level = cast.spell.Level;
-    const TTurning& turning = kTurnings[In_Table(level) ? level : 0];
+    const TTurning& turning = kTurnings[In_Spell_Book(level) ? level : 0];
     if (turning.saved_below > 0 && Rand(1, kTurningDie) < turning.saved_below) {
         Add_Message("[Save vs. Magick SUCCESS!] The " + target.Name +
                         " successfully avoided the effects of this spell. Casting at a higher level will reduce their "
@@ -156,7 +149,7 @@ int32_t Turn_Undead(TSpellCast& cast) {
 int32_t Control_Spell(TSpellCast& cast) {
     const std::string& name = cast.spell.Name;
     if (name == "Sonic Blast") {
-        Sonic_Blast(cast);
+        Cast_Sonic_Blast(cast);
         return SPELL_TO_TAIL;
     }
     // The others are aimed at a creature; a script cast with none aimed at does nothing.

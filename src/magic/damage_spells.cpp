@@ -50,7 +50,7 @@ void Hurt(TEntity& target, int32_t damage, int32_t type) {
 }
 
 // Truncated toward zero, as every factor of a damage value is.
-int32_t Times(int32_t damage, float factor) {
+int32_t Damage_Times(int32_t damage, float factor) {
     return int32_t(float(damage) * factor);
 }
 
@@ -82,7 +82,7 @@ void Abyssal_Freeze(TSpellCast& cast) {
 void Firetouch(TSpellCast& cast) {
     int32_t damage = cast.amount;
     if (EffectedByWeather(Target_Tile(cast)) != 0) {
-        damage = Times(damage, kWeatherFire);
+        damage = Damage_Times(damage, kWeatherFire);
         Add_Message("The weather condition has decreased the amount of damage!", 1);
     }
     Strike(cast, damage, DAMAGE_FIRE);
@@ -104,7 +104,7 @@ void Spark(TSpellCast& cast) {
     ADVANCED_SFX("2_shock", tile);
     int32_t damage = cast.amount;
     if (EffectedByWeather(tile) != 0) {
-        damage = Times(damage, kWeatherElectric);
+        damage = Damage_Times(damage, kWeatherElectric);
         Add_Message("The weather condition has increased the amount of damage!", 1);
     }
     Strike(cast, damage, DAMAGE_ELECTRIC);
@@ -187,7 +187,7 @@ void Present_Hit() {
 int32_t Supernova_Damage(const TSpellCast& cast, int32_t tile, bool& weather) {
     int32_t damage = RollDice(cast.spell.Level, cast.spell.MinVal, cast.spell.MaxVal);
     if (EffectedByWeather(tile) != 0) {
-        damage = Times(damage, kWeatherFire);
+        damage = Damage_Times(damage, kWeatherFire);
         weather = true;
     }
     Add_Effect("Colored Smoke", tile, 5);

@@ -35,15 +35,6 @@ const std::array<TReagentKeyword, REAGENT_KEYWORD_COUNT> Reagent_Keywords = {{
 
 namespace {
 
-// The inventory slot of the first item named `name`, 0 when none. A key of that name on the key
-// ring is no item to take, so it counts as none.
-int32_t Slot_Holding(const std::string& name) {
-    const int32_t slot = PInv->Locate_Item(name);
-    if (slot <= 0 || slot >= INVENTORY_SLOTS) return 0;
-    const auto& item = PInv->Item[size_t(slot)];
-    return item && item->Description == name ? slot : 0;
-}
-
 // A new item of the name of what inventory slot `slot` holds into `into`; the slot gives up one
 // unit (the name read first).
 void Move_One_Unit(int32_t slot, std::shared_ptr<TItem>& into) {
@@ -60,7 +51,7 @@ TRecipeReagents Recipe_Reagents(int32_t recipe) {
     size_t count = 0;
     for (const TReagentKeyword& row : Reagent_Keywords) {
         if (text.find(row.keyword) == std::string::npos || count == found.slot.size()) continue;
-        found.slot[count++] = Slot_Holding(row.item);
+        found.slot[count++] = PInv->Slot_Holding(row.item);
     }
     if (found.slot[0] == 0 || found.slot[1] == 0) {
         Add_Message("One or more ingredients needed to make this mixture were not found. Please check your inventory.",
@@ -79,7 +70,7 @@ bool Recipe_Needs_Flask(const std::string& text) {
 int32_t Recipe_Fill(TMixer& mixer, int32_t recipe) {
     if (!PInv) return 0;
     TRecipeReagents reagents = Recipe_Reagents(recipe);
-    const int32_t flask = Slot_Holding(NAME_EMPTY_FLASK);
+    const int32_t flask = PInv->Slot_Holding(NAME_EMPTY_FLASK);
     const bool needs_flask = Recipe_Needs_Flask(Recipe_Text(recipe));
     if (flask == 0 && needs_flask) reagents.failed = true;
     for (int32_t s = MIXER_VESSEL; s <= MIXER_REAGENT_2; ++s) {

@@ -22,6 +22,10 @@ inline constexpr int32_t SPELL_BOOK_TAB_W = 300;  // the realm tabs: 2 frames of
 inline constexpr int32_t SPELL_BOOK_TAB_H = 42;
 inline constexpr int32_t SPELL_BOOK_LEVEL_BOX = 46;  // the level buttons: 6 frames of 46 x 46
 inline constexpr int32_t SPELL_BOOK_LEVELS = 6;
+// Whether a level is one of the book's, which index the spells' tables by level.
+inline constexpr bool In_Spell_Book(int32_t level) {
+    return level >= 1 && level <= SPELL_BOOK_LEVELS;
+}
 // The point the book is centred on when it opens.
 inline constexpr int32_t SPELL_BOOK_CENTRE_X = 400;
 inline constexpr int32_t SPELL_BOOK_CENTRE_Y = 300;

@@ -39,10 +39,6 @@
 
 namespace {
 
-bool In_Table(int32_t level) {
-    return level >= 1 && level <= SPELL_BOOK_LEVELS;
-}
-
 // By spell level (entry 0 for a level outside 1 to 6): the highest lock "Lock Melt" melts and the
 // hit points of the idol "Graven Idol" raises.
 constexpr int32_t kLockMelted[] = {0, 1, 2, 3, 5, 7, 9};
@@ -160,7 +156,7 @@ void Lock_Melt(TSpellCast& cast) {
     }
     // Melting a lock is a crime, whether or not it melts.
     if (Player) SetBit(Player->FLAG, EFLAG_CRIME);
-    if (object->Lock <= kLockMelted[In_Table(level) ? level : 0]) {
+    if (object->Lock <= kLockMelted[In_Spell_Book(level) ? level : 0]) {
         SFX("2_pos1");
         SFX("SFX_Lock_Open");
         Alter_Map(MAP_UNLOCK, object->Tile, object);
@@ -195,7 +191,7 @@ void Lore(TSpellCast& cast) {
 void Malachis_Gruel(TSpellCast& cast) {
     Add_Effect("MagSparks", cast.caster.Tile, 0);
     const int32_t level = cast.spell.Level;
-    if (!In_Table(level) || !PInv) return;
+    if (!In_Spell_Book(level) || !PInv) return;
     const bool premium = level > kPlainGruelLevels;
     const std::string name = premium ? "Premium Gruel" : "Gruel";
     const int32_t count = premium ? level - kPlainGruelLevels : level;
@@ -211,7 +207,7 @@ void Portal_Set(TSpellCast& cast) {
     const int32_t level = cast.spell.Level;
     SFX("2_pos1");
     Add_Effect("Shower", caster.Tile, 2);
-    if (In_Table(level)) {
+    if (In_Spell_Book(level)) {
         caster.Portal_Tile[size_t(level)] = caster.Tile;
         caster.Portal_MapFile[size_t(level)] = Map_Filename;
         caster.Portal_MapName[size_t(level)] = Map_Name;
@@ -225,7 +221,7 @@ void Portal_Set(TSpellCast& cast) {
 void Portal_Recall(TSpellCast& cast) {
     TEntity& caster = cast.caster;
     const int32_t level = cast.spell.Level;
-    if (!In_Table(level) || caster.Portal_MapFile[size_t(level)].empty()) return;
+    if (!In_Spell_Book(level) || caster.Portal_MapFile[size_t(level)].empty()) return;
     const int32_t tile = caster.Portal_Tile[size_t(level)];
     const std::string zone = caster.Portal_MapFile[size_t(level)];
     if (GUI_Container) TContainer::Close();
@@ -247,7 +243,7 @@ void Graven_Idol(TSpellCast& cast) {
     if (!Player) return;
     const int32_t t = Get_Drop_Space(Player->Tile);
     const int32_t level = cast.spell.Level;
-    const int32_t hp = In_Table(level) ? kIdolHP[level] : 0;
+    const int32_t hp = In_Spell_Book(level) ? kIdolHP[level] : 0;
     const std::shared_ptr<TEntity> idol = Generate_Entity(kIdolCreature, t);
     if (!idol) return;  // a creature table without the idol raises none
     idol->MAX_HP = hp;

@@ -89,6 +89,13 @@ int32_t TInventory::Locate_Item(const std::string& name) const {
     return 0;
 }
 
+int32_t TInventory::Slot_Holding(const std::string& name) const {
+    const int32_t slot = Locate_Item(name);
+    if (slot <= 0 || slot >= INVENTORY_SLOTS) return 0;
+    const std::shared_ptr<TItem>& item = Item[size_t(slot)];
+    return item && item->Description == name ? slot : 0;
+}
+
 int32_t TInventory::GoldTransaction(int32_t amount) {
     MenuFlare[FLARE_INVENTORY] = 1.0f;
     if (amount == 0) return 0;

@@ -93,6 +93,9 @@ public:
     // The first slot (0 to 103) whose item is named exactly `name`; else 1 when the key ring
     // holds the name; else 0. So "" finds the blank item of slot 0.
     int32_t Locate_Item(const std::string& name) const;
+    // The slot of the first item named `name`, 0 for none. A name held only on the key ring has no
+    // slot (Locate_Item answers slot 1 for it, which holds some other item).
+    int32_t Slot_Holding(const std::string& name) const;
     // Adds (positive) or takes (negative) gold, with the coin sound and a log line naming the
     // player; 0 changes nothing but the inventory button's flare. Returns 0.
     int32_t GoldTransaction(int32_t amount);

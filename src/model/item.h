@@ -174,3 +174,12 @@ public:
     // partly read and must not be used).
     int32_t Load_Item(plat::Stream& s);
 };
+
+// Whether an item name holds a word ("Spear", "Coif", "Dragon"): how the equipment's sounds and
+// figures, the icons' tints and the thrown shots tell kinds of item apart.
+inline bool Name_Has(const std::string& name, const char* word) {
+    return name.find(word) != std::string::npos;
+}
+inline bool Description_Has(const TItem& item, const char* word) {
+    return Name_Has(item.Description, word);
+}

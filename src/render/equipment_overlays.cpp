@@ -18,17 +18,13 @@ constexpr int32_t SEX_FEMALE = 2;
 constexpr int32_t HELM_AR_ABOVE = 2;
 constexpr int32_t CHAIN_LEGS_ICON = 62;
 
-bool Has(const TItem& item, const char* word) {
-    return item.Description.find(word) != std::string::npos;
-}
-
 int32_t Helm_Code(const TItem& helm, int32_t sex) {
     int32_t code = 0;
     if (helm.Description.empty() && sex == SEX_FEMALE) code = OVERLAY_PONYTAIL;
     if (helm.Base_AR > HELM_AR_ABOVE) code = OVERLAY_HELM;
-    if (Has(helm, "Coif")) code = OVERLAY_HELM;
-    if (Has(helm, "'s Hat")) code = OVERLAY_WIZARD_HAT;
-    if (Has(helm, "Magus")) code = OVERLAY_WIZARD_HAT;
+    if (Description_Has(helm, "Coif")) code = OVERLAY_HELM;
+    if (Description_Has(helm, "'s Hat")) code = OVERLAY_WIZARD_HAT;
+    if (Description_Has(helm, "Magus")) code = OVERLAY_WIZARD_HAT;
     return code;
 }
 
@@ -61,7 +57,7 @@ int32_t Weapon_Code(const TItem& weapon) {
     if (weapon.Skill_Req == SKILL_WEAPON_PIERCING) code = 8;
     if (weapon.Skill_Req == SKILL_WEAPON_CLEAVING) code = 9;
     for (const TWeaponWord& w : WEAPON_WORDS)
-        if (Has(weapon, w.word)) code = w.code;
+        if (Description_Has(weapon, w.word)) code = w.code;
     return code;
 }
 
@@ -78,7 +74,7 @@ int32_t Shield_Code(const TItem& off_hand, bool torch_lit) {
     return code;
 }
 
-const TItem& Worn(const TInventory& inv, int32_t slot) {
+const TItem& Worn_Item(const TInventory& inv, int32_t slot) {
     static const TItem empty;
     const auto& item = inv.Item[size_t(slot)];
     return item ? *item : empty;
@@ -163,12 +159,12 @@ void Load_Slot(TOverlaySlot slot, int32_t decided, int32_t& code, std::shared_pt
 
 TOverlayCodes Choose_Overlays(const TInventory& inv, int32_t sex, bool torch_lit) {
     TOverlayCodes c;
-    c.helm = Helm_Code(Worn(inv, SLOT_HELM), sex);
-    c.boots = Worn(inv, SLOT_BOOTS).Skill_Req == SKILL_ARMOR_HEAVY ? 1 : 0;
-    c.legs = Worn(inv, SLOT_LEGS).Icon == CHAIN_LEGS_ICON ? 1 : 0;
-    c.torso = Torso_Code(Worn(inv, SLOT_TORSO).Icon);
-    c.weapon = Weapon_Code(Worn(inv, SLOT_WEAPON));
-    c.shield = Shield_Code(Worn(inv, SLOT_SHIELD), torch_lit);
+    c.helm = Helm_Code(Worn_Item(inv, SLOT_HELM), sex);
+    c.boots = Worn_Item(inv, SLOT_BOOTS).Skill_Req == SKILL_ARMOR_HEAVY ? 1 : 0;
+    c.legs = Worn_Item(inv, SLOT_LEGS).Icon == CHAIN_LEGS_ICON ? 1 : 0;
+    c.torso = Torso_Code(Worn_Item(inv, SLOT_TORSO).Icon);
+    c.weapon = Weapon_Code(Worn_Item(inv, SLOT_WEAPON));
+    c.shield = Shield_Code(Worn_Item(inv, SLOT_SHIELD), torch_lit);
     return c;
 }
 

@@ -21,6 +21,7 @@
 #include "resources/tw_framework.h"
 #include "turn/scatter.h"
 #include "world/geometry.h"
+#include "world/light_pass.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
@@ -111,15 +112,8 @@ int32_t Ticks_Of(const std::shared_ptr<plat::Timer>& timer) {
     return timer ? timer->Ticks() : 0;
 }
 
-int32_t Red(int32_t c) { return (c >> 16) & 255; }
-int32_t Green(int32_t c) { return (c >> 8) & 255; }
-int32_t Blue(int32_t c) { return c & 255; }
-int32_t Pack(int32_t r, int32_t g, int32_t b) {
-    return r << 16 | g << 8 | b;
-}
-
 void Set_Packed_Colour(int32_t c) {
-    plat::SetColor(Red(c), Green(c), Blue(c));
+    plat::SetColor(Colour_Red(c), Colour_Green(c), Colour_Blue(c));
 }
 
 bool Pointer_Hits(const std::shared_ptr<plat::Image>& image, int32_t frame, int32_t x, int32_t y,
@@ -173,7 +167,7 @@ void Open_World_View(const TFrame& f) {
     plat::DrawImage(f.in->backdrop, PALX_X, PALX_Y, 0);
 }
 
-void Shift_View(TFrame& f) {
+void Shift_View_Beside_Inventory(TFrame& f) {
     if (f.in->inventory_open != 0) {
         f.window.xmin -= VIEW_SHIFT_EXTRA_COLUMNS;
         if (!f.in->side_window_open) {
@@ -194,7 +188,7 @@ void Shift_View(TFrame& f) {
 void Ground_Colour(const TFrame& f, int32_t t, const TTile& cell) {
     const int32_t s = cell.Shader;
     if (CheckBit(cell.Flag, TFLAG_TRAP_KNOWN)) {
-        plat::SetColor(Red(s), 0, 0);
+        plat::SetColor(Colour_Red(s), 0, 0);
     } else {
         Set_Packed_Colour(s);
     }
@@ -399,7 +393,7 @@ void Creature_Step(TFrame& f, int32_t t, const TTile& cell, int32_t x, int32_t y
         plat::SetBlend(plat::LIGHTBLEND);
         plat::SetColor(255, 255, 255);
     } else if (Player->Effect[EFFECT_PREDATOR] != 0) {
-        plat::SetColor(Red(cell.Shader), 255, Blue(cell.Shader));
+        plat::SetColor(Colour_Red(cell.Shader), 255, Colour_Blue(cell.Shader));
     }
     if (drawable) {
         plat::DrawImage(sheet, sx, sy, frame);
@@ -425,7 +419,7 @@ void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t s, int32_t y) {
         // Only a shaking object is nudged: tile 0 stays put while nothing shakes.
         if (Tile_Shake[0] > 0 && t == Tile_Shake[0]) ++x;
         if (CheckBit(cell.Flag, TFLAG_TRAP_KNOWN)) {
-            plat::SetColor(Red(cell.Shader), 0, 0);
+            plat::SetColor(Colour_Red(cell.Shader), 0, 0);
         } else {
             Set_Packed_Colour(cell.Shader);
         }
@@ -470,7 +464,7 @@ int32_t Lava_Colour(int32_t tick, int32_t map_row) {
     const int32_t a = static_cast<int32_t>(60.0 + 40.0 * std::fabs(std::sin(angle)));
     const int32_t b = static_cast<int32_t>(60.0 + 40.0 * std::fabs(std::cos(angle)));
     const int32_t v = (map_row & 1) != 0 ? a : b;
-    return Pack(v + 128, v, v);
+    return Pack_Colour(v + 128, v, v);
 }
 
 namespace {
@@ -491,12 +485,12 @@ constexpr TFlagColour DEV_FLAG_COLOURS[] = {
 int32_t Developer_Tile_Colour(int32_t dev_mode, int32_t barrier, int32_t flag, float pulse) {
     if (dev_mode != 1) return -1;
     int32_t colour = -1;
-    if (barrier == BARRIER_SOLID) colour = Pack(255, 0, 0);
-    if (barrier == BARRIER_WALL) colour = Pack(0, 255, 0);
-    if (barrier == BARRIER_LOW) colour = Pack(0, 0, 255);
+    if (barrier == BARRIER_SOLID) colour = Pack_Colour(255, 0, 0);
+    if (barrier == BARRIER_WALL) colour = Pack_Colour(0, 255, 0);
+    if (barrier == BARRIER_LOW) colour = Pack_Colour(0, 0, 255);
     const auto channel = [pulse](int32_t value) { return value == PULSE ? int32_t(255.0 * double(pulse)) : value; };
     for (const TFlagColour& c : DEV_FLAG_COLOURS)
-        if (CheckBit(flag, c.bit) == 1) colour = Pack(channel(c.r), channel(c.g), channel(c.b));
+        if (CheckBit(flag, c.bit) == 1) colour = Pack_Colour(channel(c.r), channel(c.g), channel(c.b));
     return colour;
 }
 
@@ -506,7 +500,7 @@ void Draw_World_View(const TFrameInputs& in) {
     Open_Frame(f);
     Draw_Right_Panel(in.pointer_focus);
     Open_World_View(f);
-    Shift_View(f);
+    Shift_View_Beside_Inventory(f);
     f.light = Start_Light_Pass(Carried_Light(*Player), Cat_Eyes_Boost(*Player));
     Floor_Pass(f);
     Draw_Upper_Edge_Fade(f.edges);

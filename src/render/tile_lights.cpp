@@ -7,6 +7,7 @@
 #include "platform/timers.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
+#include "turn/animation_steps.h"
 #include "world/map_cells.h"
 
 namespace {
@@ -32,9 +33,9 @@ constexpr int32_t LAMP_GLOW_DX = 14, LAMP_GLOW_DY = -70;
 // The cell's grid place: 64 c + s - 192 plus the walk slide.
 int32_t Grid_X(int32_t c, int32_t s) { return 64 * c + s - 192 + MapSlideX; }
 
-int32_t Ticks_10hz() { return Sys._10hz ? Sys._10hz->Ticks() : 0; }
-
-void Draw_Flame(float x, float y) { Draw_Strip_Cell(Torch_Flame, Flame_Cell(Ticks_10hz()), x, y); }
+void Draw_Flame(float x, float y) {
+    Draw_Strip_Cell(Torch_Flame, Flame_Cell(Anim_Ticks_10hz()), x, y);
+}
 
 }  // namespace
 

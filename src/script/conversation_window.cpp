@@ -18,6 +18,7 @@
 #include "resources/tw_framework.h"
 #include "script/script_hooks.h"
 #include "ui/pointer.h"
+#include "ui/window_drawing.h"
 
 int32_t Drama_Cue = 0;
 
@@ -47,16 +48,6 @@ constexpr float HIGHLIGHT_ALPHA = 0.6f;
 constexpr float RULE_ALPHA = 0.3f;
 constexpr int32_t TEXT_SHADE = 5;  // the texts' colour (5, 5, 5)
 
-int32_t Width_Of(const std::shared_ptr<plat::Image>& image) {
-    return image ? plat::ImageWidth(image) : 0;
-}
-int32_t Height_Of(const std::shared_ptr<plat::Image>& image) {
-    return image ? plat::ImageHeight(image) : 0;
-}
-void Draw(const std::shared_ptr<plat::Image>& image, float x, float y, int32_t frame = 0) {
-    if (image) plat::DrawImage(image, x, y, frame);
-}
-
 // The slide-in of the portraits and the name plate, once a frame.
 void Slide(TConversation& talk) {
     if (talk.Portrait_Slide > 0)
@@ -81,9 +72,9 @@ void Check_Cue(TConversation& talk) {
 void Draw_Panel(const TConversationImages& im, int32_t slide, int32_t y, int32_t frame,
                 const std::shared_ptr<plat::Image>& portrait) {
     const int32_t x = CONVERSATION_WINDOW_X - CONVERSATION_PORTRAIT_SLIDE + slide;
-    Draw(portrait, float(x + PORTRAIT_INSET), float(y + PORTRAIT_INSET), frame);
-    Draw(im.port_frame, float(x), float(y));
-    if (im.port_frame) GUI_SHADE(x, y, Width_Of(im.port_frame) - 1, Height_Of(im.port_frame) - 1);
+    Draw_Loaded(portrait, float(x + PORTRAIT_INSET), float(y + PORTRAIT_INSET), frame);
+    Draw_Loaded(im.port_frame, float(x), float(y));
+    if (im.port_frame) GUI_SHADE(x, y, plat::ImageWidth(im.port_frame) - 1, plat::ImageHeight(im.port_frame) - 1);
 }
 
 // The speaker's panel, the name plate, the window background and the statement lines.
@@ -91,7 +82,7 @@ void Draw_Speaker(const TConversation& talk, const TConversationPage& page) {
     const TConversationImages& im = talk.images;
     const TEntity& npc = *talk.npc;
     const int32_t wx = CONVERSATION_WINDOW_X, wy = CONVERSATION_WINDOW_Y;
-    const int32_t w = Width_Of(im.back);
+    const int32_t w = plat::ImageWidth(im.back);
     plat::SetColor(255, 255, 255);
     // A portrait number outside the strip draws no portrait (the frame still stands).
     const bool has_portrait = npc.Portrait >= 0 && npc.Portrait < CONVERSATION_PORTRAIT_FRAMES;
@@ -99,10 +90,10 @@ void Draw_Speaker(const TConversation& talk, const TConversationPage& page) {
                has_portrait ? im.npc_portraits : nullptr);
     Draw_Panel(im, talk.Portrait_Slide, wy + PLAYER_PANEL_DOWN, 0, im.player_portrait);
     const float p = talk.Nameplate_Slide;
-    Draw(im.nameplate, float(wx + w / 2 - Width_Of(im.nameplate) / 2), float(wy - NAMEPLATE_UP) + p);
+    Draw_Loaded(im.nameplate, float(wx + w / 2 - plat::ImageWidth(im.nameplate) / 2), float(wy - NAMEPLATE_UP) + p);
     plat::DrawText(npc.Name, float(wx + w / 2 - plat::TextWidth(npc.Name) / 2), float(wy - NAME_UP) + p);
-    Draw(im.back, float(wx), float(wy));
-    if (im.back) GUI_SHADE(wx, wy, w - 1, Height_Of(im.back) - 1);
+    Draw_Loaded(im.back, float(wx), float(wy));
+    if (im.back) GUI_SHADE(wx, wy, w - 1, plat::ImageHeight(im.back) - 1);
     plat::SetColor(TEXT_SHADE, TEXT_SHADE, TEXT_SHADE);
     plat::SetImageFont(GameFont);
     const int32_t last = std::min(page.Response_Start - 1, PAGE_LINE_COUNT - 1);
@@ -115,7 +106,7 @@ void Draw_Speaker(const TConversation& talk, const TConversationPage& page) {
 int32_t Draw_Responses(const TConversation& talk, const TConversationStep& step, const TConversationPage& page) {
     const TConversationImages& im = talk.images;
     const int32_t wx = CONVERSATION_WINDOW_X;
-    const int32_t w = Width_Of(im.back);
+    const int32_t w = plat::ImageWidth(im.back);
     const std::array<int32_t, 8> tops = Response_Row_Tops(page);
     const int32_t hovered = Pointer ? Hovered_Row(tops, w, Pointer->X, Pointer->Y) : 0;
     plat::SetColor(255, 255, 255);
@@ -127,7 +118,7 @@ int32_t Draw_Responses(const TConversation& talk, const TConversationStep& step,
     // Markers only where a row begins: responses past the last row have no place.
     const int32_t markers = std::min(step.Response_Count, PAGE_RESPONSE_ROWS + 1);
     for (int32_t k = 1; k <= markers; ++k)
-        Draw(im.marker, float(wx + MARKER_X), float(tops[size_t(k)] + ROW_TEXT_DOWN), k == hovered ? 1 : 0);
+        Draw_Loaded(im.marker, float(wx + MARKER_X), float(tops[size_t(k)] + ROW_TEXT_DOWN), k == hovered ? 1 : 0);
     plat::SetColor(TEXT_SHADE, TEXT_SHADE, TEXT_SHADE);
     const int32_t last = std::min(page.Page_End, PAGE_LINE_COUNT - 1);
     for (int32_t i = page.Response_Start, m = 0; i <= last; ++i, ++m)
@@ -138,24 +129,24 @@ int32_t Draw_Responses(const TConversation& talk, const TConversationStep& step,
     plat::SetAlpha(1);
     plat::DrawLine(float(wx + RULE_X1), float(tops[1]), float(wx + RULE_X2), float(tops[1]));
     plat::SetColor(255, 255, 255);
-    Draw(im.frame, float(wx), float(CONVERSATION_WINDOW_Y));
+    Draw_Loaded(im.frame, float(wx), float(CONVERSATION_WINDOW_Y));
     return hovered;
 }
 
 // The END button while the page offers no response.
 void Draw_End_Button(const TConversation& talk) {
     const TConversationImages& im = talk.images;
-    const int32_t w = Width_Of(im.back), h = Height_Of(im.back);
+    const int32_t w = plat::ImageWidth(im.back), h = plat::ImageHeight(im.back);
     const int32_t cx = CONVERSATION_WINDOW_X + w / 2;
     const int32_t top = CONVERSATION_WINDOW_Y + h - END_BUTTON_UP;
-    Draw(im.buttons, float(cx - END_BUTTON_W / 2), float(top), 0);
+    Draw_Loaded(im.buttons, float(cx - END_BUTTON_W / 2), float(top), 0);
     plat::SetColor(TEXT_SHADE, TEXT_SHADE, TEXT_SHADE);
     plat::DrawText("END", float(cx - plat::TextWidth("END") / 2), float(top + END_TEXT_DOWN));
 }
 
 // Whether END was pressed on this frame; it sounds when it is.
 bool End_Pressed(const TConversation& talk) {
-    const int32_t w = Width_Of(talk.images.back), h = Height_Of(talk.images.back);
+    const int32_t w = plat::ImageWidth(talk.images.back), h = plat::ImageHeight(talk.images.back);
     if (!Pointer || Pointer->M1 != 1 || !End_Button_Hit(w, h, Pointer->X, Pointer->Y)) return false;
     SFX("SFX_Key_Punch");
     return true;

@@ -22,6 +22,7 @@
 #include "script/parse_script.h"
 #include "script/script_run.h"
 #include "ui/pointer.h"
+#include "ui/window_drawing.h"
 #include "world/screen_effects.h"
 
 namespace {
@@ -82,10 +83,6 @@ TNarrativeImages Open_Window(int32_t form) {
     return im;
 }
 
-void Draw_If(const std::shared_ptr<plat::Image>& image, int32_t x, int32_t y, int32_t frame = 0) {
-    if (image) plat::DrawImage(image, float(x), float(y), frame);
-}
-
 // The state of one open window.
 struct TNarrativeWindow {
     int32_t Form = 0;
@@ -114,7 +111,7 @@ void Draw_Page(const TNarrativeWindow& w) {
 }
 
 void Draw_Button(const TNarrativeWindow& w, const std::string& label, bool down) {
-    Draw_If(w.Im.buttons, BUTTON_X, w.B(), down ? 1 : 0);
+    Draw_Loaded(w.Im.buttons, BUTTON_X, w.B(), down ? 1 : 0);
     plat::SetColor(NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE);
     const int32_t x = SCREEN_MID_X - plat::TextWidth(label) / 2 + (down ? 1 : 0);
     const int32_t y = w.B() + LABEL_DOWN + (down ? 1 : 0);
@@ -130,9 +127,9 @@ int32_t Window_Frame(TNarrativeWindow& w) {
     Draw_Game_Screen();
     plat::SetAlpha(w.Fade);
     plat::SetColor(255, 255, 255);
-    Draw_If(w.Im.back, w.L(), w.T());
+    Draw_Loaded(w.Im.back, w.L(), w.T());
     if (w.Form == NARRATIVE_FORM_WINDOW) {
-        Draw_If(w.Im.frame, w.L(), w.T());
+        Draw_Loaded(w.Im.frame, w.L(), w.T());
         GUI_SHADE(w.L(), w.T(), w.Im.W - 1, w.Im.H - 1);
     }
     Draw_Page(w);

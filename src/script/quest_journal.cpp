@@ -17,6 +17,7 @@
 #include "script/conversation_window.h"
 #include "script/quests.h"
 #include "ui/pointer.h"
+#include "ui/window_drawing.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr int32_t FIRST_LISTED_QUEST = 1;
 // Layout: the window's top, the header's and the close mark's rows, the text rows and the hint.
 constexpr int32_t SCREEN_CENTRE_X = 512;
 constexpr int32_t WINDOW_Y = 90;
-constexpr int32_t HEADER_Y = 109;
+constexpr int32_t JOURNAL_HEADER_Y = 109;
 constexpr int32_t CLOSE_MARK_Y = 104;
 constexpr int32_t CLOSE_MARK_INSET = 14;
 constexpr int32_t TEXT_X = 36;
@@ -41,7 +42,7 @@ constexpr int32_t MESSAGE_COLOUR = 7;
 // The keys the journal reads held down.
 constexpr int JOURNAL_KEY_Q = 81;
 
-bool Listed(bool active, int32_t state) {
+bool Quest_Listed(bool active, int32_t state) {
     if (active) return state >= QUEST_ACTIVE && state <= QUEST_LAST_STEP;
     return state == QUEST_COMPLETED || state < 0;
 }
@@ -94,7 +95,7 @@ TJournalLines Build_Journal_Lines(bool active, const std::function<int32_t(const
     int32_t p = 0;
     for (int32_t n = FIRST_LISTED_QUEST; n <= LAST_JOURNAL_QUEST; ++n) {
         const int32_t state = Sys.Quest[size_t(n)];
-        if (!Listed(active, state) || Quest_TX[size_t(n)].empty()) continue;
+        if (!Quest_Listed(active, state) || Quest_TX[size_t(n)].empty()) continue;
         const std::string& name = Quest_NA[size_t(n)];
         if (active)
             put(p++, name);
@@ -129,24 +130,13 @@ struct TJournalImages {
     std::shared_ptr<plat::Image> back, frame, header, response, main_marker, close;
 };
 
-void Draw_If(const std::shared_ptr<plat::Image>& image, int32_t x, int32_t y) {
-    if (image) plat::DrawImage(image, float(x), float(y));
-}
-
-int32_t Width_Of(const std::shared_ptr<plat::Image>& image) {
-    return image ? plat::ImageWidth(image) : 0;
-}
-int32_t Height_Of(const std::shared_ptr<plat::Image>& image) {
-    return image ? plat::ImageHeight(image) : 0;
-}
-
 // One row's entry with its marker and colour.
-void Draw_Row(const TJournalImages& im, int32_t x0, int32_t y, const std::string& entry) {
+void Draw_Journal_Row(const TJournalImages& im, int32_t x0, int32_t y, const std::string& entry) {
     const bool starred = entry.size() > 1 && entry[1] == '*';
     if (entry[0] == '"') {
         plat::SetColor(255, 255, 255);
         if (starred) {
-            Draw_If(im.main_marker, x0 + MAIN_MARKER_X, y);
+            Draw_Loaded(im.main_marker, x0 + MAIN_MARKER_X, y);
         } else {
             if (im.response) plat::DrawImage(im.response, float(x0 + RESPONSE_MARKER_X), float(y), 0);
             plat::SetColor(100, 33, 0);
@@ -187,7 +177,7 @@ int32_t Run_Journal(bool active) {
     im.response = plat::LoadAnimImage(GFXpath + "response_marker.png", RESPONSE_MARKER_W, RESPONSE_MARKER_H, 0, 2);
     im.main_marker = load("mainquest_marker.png");
     im.close = load("close_x.png");
-    const int32_t x0 = SCREEN_CENTRE_X - Width_Of(im.back) / 2;
+    const int32_t x0 = SCREEN_CENTRE_X - plat::ImageWidth(im.back) / 2;
     SFX("sfx_openwin");
     Pointer->ClearMouse();
     plat::FlushKeys();
@@ -207,18 +197,19 @@ int32_t Run_Journal(bool active) {
             plat::SetColor(255, 255, 255);
         else
             plat::SetColor(255, 255, 245);
-        Draw_If(im.back, x0, WINDOW_Y);
-        Draw_If(im.frame, x0, WINDOW_Y);
-        Draw_If(im.header, SCREEN_CENTRE_X - Width_Of(im.header) / 2, HEADER_Y);
-        Draw_If(im.close, x0 + Width_Of(im.back) - Width_Of(im.close) - CLOSE_MARK_INSET, CLOSE_MARK_Y);
-        if (active) GUI_SHADE(x0, WINDOW_Y, Width_Of(im.frame) - 1, Height_Of(im.frame) - 1);
+        Draw_Loaded(im.back, x0, WINDOW_Y);
+        Draw_Loaded(im.frame, x0, WINDOW_Y);
+        Draw_Loaded(im.header, SCREEN_CENTRE_X - plat::ImageWidth(im.header) / 2, JOURNAL_HEADER_Y);
+        Draw_Loaded(im.close, x0 + plat::ImageWidth(im.back) - plat::ImageWidth(im.close) - CLOSE_MARK_INSET,
+                    CLOSE_MARK_Y);
+        if (active) GUI_SHADE(x0, WINDOW_Y, plat::ImageWidth(im.frame) - 1, plat::ImageHeight(im.frame) - 1);
         plat::SetImageFont(GameFont);
         int32_t bottom = top;
         for (int32_t r = 0;; ++r) {
             const int32_t i = top + r;
             bottom = i;
             if (i < int32_t(lines.Line.size()) && !lines.Line[size_t(i)].empty())
-                Draw_Row(im, x0, TEXT_Y + ROW_HEIGHT * r, lines.Line[size_t(i)]);
+                Draw_Journal_Row(im, x0, TEXT_Y + ROW_HEIGHT * r, lines.Line[size_t(i)]);
             if (r >= JOURNAL_ROWS - 1 || i >= lines.Last) break;
         }
         plat::SetColor(5, 5, 5);

@@ -43,3 +43,5 @@ struct TScriptHooks {
 };
 void Set_Script_Hooks(const TScriptHooks& hooks);
 const TScriptHooks& Script_Hooks();
+// Has the sound engine take up the ambience of where the player stands now (nothing unwired).
+void Update_Script_Atmosphere();

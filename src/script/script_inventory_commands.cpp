@@ -10,19 +10,6 @@
 #include "model/item.h"
 #include "script/script_commands.h"
 
-namespace {
-
-// The slot that holds an item of the name, 0 for none. A name held only on the key ring has no
-// slot (the inventory's look-up answers slot 1 for it, which holds some other item).
-int32_t Slot_Holding(const std::string& name) {
-    const int32_t slot = PInv->Locate_Item(name);
-    if (slot <= 0 || size_t(slot) >= PInv->Item.size()) return 0;
-    const std::shared_ptr<TItem>& item = PInv->Item[size_t(slot)];
-    return item && item->Description == name ? slot : 0;
-}
-
-}  // namespace
-
 // A script not started by using an item runs with slot 0, which never holds an item: nothing
 // changes and the script goes on.
 TScriptEnd Cmd_Remove(TScriptRun& run) {
@@ -43,7 +30,7 @@ TScriptEnd Cmd_Remove_Gold(TScriptRun& run) {
 TScriptEnd Cmd_Remove_Item(TScriptRun& run) {
     const std::string name = run.Next();
     if (!PInv) return Script_Error("remove_item: no inventory");
-    const int32_t slot = Slot_Holding(name);
+    const int32_t slot = PInv->Slot_Holding(name);
     if (slot == 0) return TScriptEnd::End_Run;  // not held: the rest of the script does not run
     PInv->Item[size_t(slot)] = std::make_shared<TItem>();
     Add_Message(name + " has been removed from your inventory.", 4);
@@ -57,6 +44,6 @@ TScriptEnd Cmd_Rename_Item(TScriptRun& run) {
     if (!PInv) return Script_Error("rename_item: no inventory");
     // An empty name would make the item read as a free slot.
     if (new_name.empty()) return TScriptEnd::Go_On;
-    if (const int32_t slot = Slot_Holding(old_name); slot != 0) PInv->Item[size_t(slot)]->Description = new_name;
+    if (const int32_t slot = PInv->Slot_Holding(old_name); slot != 0) PInv->Item[size_t(slot)]->Description = new_name;
     return TScriptEnd::Go_On;
 }

@@ -43,10 +43,6 @@ bool Inn_Allows(int32_t price) {
     return !Poisoned_Refusal();
 }
 
-void Atmosphere() {
-    if (Script_Hooks().update_atmosphere) Script_Hooks().update_atmosphere();
-}
-
 // The night: the clock runs on to the first minute of the next day, one upkeep pass a turn.
 void Sleep_Until_Morning() {
     const int32_t night = Turns_Until_Morning();
@@ -82,9 +78,9 @@ TScriptEnd Cmd_Rent_Room(TScriptRun& run) {
     Player->Current_MP = Player->MAX_MP;
     AdjHeartBeat(*Player);
     Sleep_Until_Morning();
-    Atmosphere();
+    Update_Script_Atmosphere();
     Run_Screen_Fade(-SCREEN_FADE_STEP);
-    Atmosphere();
+    Update_Script_Atmosphere();
     return TScriptEnd::Go_On;
 }
 

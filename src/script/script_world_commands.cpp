@@ -13,16 +13,20 @@
 
 namespace {
 
-TScriptHooks Hooks;
+TScriptHooks g_script_hooks;
 
 }  // namespace
 
 void Set_Script_Hooks(const TScriptHooks& hooks) {
-    Hooks = hooks;
+    g_script_hooks = hooks;
 }
 
 const TScriptHooks& Script_Hooks() {
-    return Hooks;
+    return g_script_hooks;
+}
+
+void Update_Script_Atmosphere() {
+    if (Script_Hooks().update_atmosphere) Script_Hooks().update_atmosphere();
 }
 
 TScriptEnd Cmd_Destroy_Obj(TScriptRun& run) {
@@ -57,8 +61,8 @@ TScriptEnd Cmd_Drop_Ent(TScriptRun& run) {
 
 TScriptEnd Cmd_Dev_Map(TScriptRun& run) {
     const std::string name = run.Next();
-    if (!Hooks.load_zone_in_place) return Script_Error("dev_map: zones cannot be loaded here");
-    Hooks.load_zone_in_place(name);
+    if (!g_script_hooks.load_zone_in_place) return Script_Error("dev_map: zones cannot be loaded here");
+    g_script_hooks.load_zone_in_place(name);
     if (Player) AreaCheck(*Player);
     return TScriptEnd::Go_On;
 }

@@ -5,13 +5,13 @@
 
 namespace {
 
-std::function<void(bool)> g_frame;
+std::function<void(bool)> g_scene_frame;
 
 }  // namespace
 
 void Present_Scene_Frame() {
-    if (g_frame) {
-        g_frame(true);
+    if (g_scene_frame) {
+        g_scene_frame(true);
         return;
     }
     Draw_Game_Screen();
@@ -19,18 +19,18 @@ void Present_Scene_Frame() {
 }
 
 void Flip_Scene_Frame() {
-    if (g_frame) {
-        g_frame(false);
+    if (g_scene_frame) {
+        g_scene_frame(false);
         return;
     }
     Sys.Xflip();
 }
 
 void Set_Scene_Frame(std::function<void(bool drawn)> frame) {
-    g_frame = std::move(frame);
+    g_scene_frame = std::move(frame);
 }
 
 void Reset_Story_Scene_Globals() {
     Reset_Viewing_Glass();
-    g_frame = nullptr;
+    g_scene_frame = nullptr;
 }

@@ -40,15 +40,11 @@ constexpr int32_t ELIXIR_BLESS_LEVEL = 3;
 constexpr int32_t ELIXIR_PROTECTION_LEVEL = 6;
 constexpr int32_t ELIXIR_EFFECT_TURNS = 10;
 
-void Atmosphere() {
-    if (Script_Hooks().update_atmosphere) Script_Hooks().update_atmosphere();
-}
-
 // Woken in the night by thirst or hunger: the veil lifted at once.
 void Wake_Early(const std::string& why) {
     Add_Message(why, 2);
     Sys.ScreenFade = 0.0f;
-    Atmosphere();
+    Update_Script_Atmosphere();
 }
 
 void Run(const std::string& script, int32_t allow_narrative) {
@@ -83,7 +79,7 @@ int32_t Scene_Own_Bed(int32_t) {
     }
     Run_Screen_Fade(-SCREEN_FADE_STEP);
     Sys.ScreenFade = 0.0f;
-    Atmosphere();
+    Update_Script_Atmosphere();
     return 0;
 }
 

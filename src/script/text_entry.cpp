@@ -37,7 +37,7 @@ constexpr int32_t OTHER_FONT_SIZE = 18;
 
 // What one run of the window holds, loaded anew for every run. A picture, the font or a sound that
 // cannot be loaded is left out of the window; the entry works all the same.
-TTextEntryAnswer g_answer;
+TTextEntryAnswer g_entry_answer;
 
 struct TTextEntryWindow {
     std::string prompt;
@@ -61,7 +61,7 @@ std::shared_ptr<plat::Sound> Load_Entry_Sound(const std::string& name) {
     return sound;
 }
 
-TTextEntryWindow Open_Window(const std::string& prompt) {
+TTextEntryWindow Open_Entry_Window(const std::string& prompt) {
     TTextEntryWindow w;
     w.prompt = prompt;
     w.paper = Load_Entry_Image("input_paper.png");
@@ -110,11 +110,11 @@ TTextEntryKey Text_Entry_Key(std::string& text, int32_t c) {
 }
 
 void Run_Text_Entry(const std::string& prompt) {
-    if (g_answer) {
-        Sys.user_input = g_answer(prompt);
+    if (g_entry_answer) {
+        Sys.user_input = g_entry_answer(prompt);
         return;
     }
-    const TTextEntryWindow w = Open_Window(prompt);
+    const TTextEntryWindow w = Open_Entry_Window(prompt);
     Sys.user_input.clear();
     for (bool ended = false; !ended;) {
         // One character a frame: the rest wait in the queue for the frames that follow.
@@ -137,11 +137,11 @@ void Run_Text_Entry(const std::string& prompt) {
 }
 
 void Set_Text_Entry_Answer(TTextEntryAnswer answer) {
-    g_answer = std::move(answer);
+    g_entry_answer = std::move(answer);
 }
 
 void Reset_Text_Entry_Globals() {
-    g_answer = nullptr;
+    g_entry_answer = nullptr;
 }
 
 TScriptEnd Cmd_User_Input(TScriptRun& run) {

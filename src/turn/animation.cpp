@@ -2,9 +2,17 @@
 
 #include "core/system.h"
 #include "model/entity.h"
+#include "resources/tw_framework.h"
 #include "turn/animation_steps.h"
 
 int32_t Anim_Ticks_Now() { return Sys._60hz ? Sys._60hz->Ticks() : 0; }
+int32_t Anim_Ticks_10hz() {
+    return Sys._10hz ? Sys._10hz->Ticks() : 0;
+}
+
+bool Anim_Aims_At_Object(const TEntity& p) {
+    return CheckBit(p.FLAG, EFLAG_BASH) != 0;
+}
 
 int32_t Animation_Controller() {
     Anim_Fireflies();

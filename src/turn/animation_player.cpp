@@ -94,10 +94,6 @@ const TSwing& Swing_Of(int32_t feat) {
     return ORDINARY_SWING;
 }
 
-bool Aims_At_Object(const TEntity& p) {
-    return CheckBit(p.FLAG, EFLAG_BASH) != 0;
-}
-
 // The tile of the ring of neighbours next to place k (1 to 8), going round by `turn` (1
 // clockwise, -1 anticlockwise); 0 beyond the map edge.
 int32_t Ring_Neighbour(const TEntity& p, int32_t k, int32_t turn) {
@@ -132,7 +128,7 @@ void Great_Cleave(const std::shared_ptr<TEntity>& player, int32_t damage_type) {
 void Ordinary_Strike(const std::shared_ptr<TEntity>& player) {
     TEntity& p = *player;
     p.ActionStage = SWING_STRUCK;
-    if (Aims_At_Object(p)) {
+    if (Anim_Aims_At_Object(p)) {
         Strike_Map_Object();
         return;
     }
@@ -151,7 +147,7 @@ void Ordinary_Strike(const std::shared_ptr<TEntity>& player) {
 void First_Double_Strike(const std::shared_ptr<TEntity>& player) {
     TEntity& p = *player;
     p.ActionStage = SWING_STRUCK;
-    if (Aims_At_Object(p)) {
+    if (Anim_Aims_At_Object(p)) {
         Strike_Map_Object();
         return;
     }
@@ -161,7 +157,7 @@ void First_Double_Strike(const std::shared_ptr<TEntity>& player) {
 // The second blow of a Double Strike, with the rapid strokes shown over the player.
 void Second_Double_Strike(const std::shared_ptr<TEntity>& player) {
     TEntity& p = *player;
-    if (Aims_At_Object(p)) {
+    if (Anim_Aims_At_Object(p)) {
         Strike_Map_Object();
     } else {
         Add_Effect("Attack Message", p.Tile, FX_BITMAP_RAPID_STRIKE);

@@ -14,6 +14,7 @@
 #include "creatures/projectiles.h"
 #include "model/entity.h"
 #include "model/inventory.h"
+#include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/animation_steps.h"
@@ -75,14 +76,6 @@ constexpr int32_t INCINERATOR_BURST_RADIUS = 3;
 constexpr int32_t INCINERATOR_CENTRE_POWER = 50;
 constexpr int32_t INCINERATOR_OUTER_POWER = 20;
 
-bool Has(const std::string& name, const char* word) {
-    return name.find(word) != std::string::npos;
-}
-
-bool Aims_At_Object(const TEntity& p) {
-    return CheckBit(p.FLAG, EFLAG_BASH) != 0;
-}
-
 // One extra throw of the volley: it lands on a tile drawn about `centre`; where someone stands,
 // the feat's burst shows and every creature there is attacked, else the dirt flies; then the
 // flask bursts there.
@@ -123,7 +116,7 @@ void Throw_Impact(const std::shared_ptr<TEntity>& player) {
     const int32_t flask = Thrown_Flask_Kind(thrown.Description);
     const int32_t damage_type = thrown.Thrown_Damage_Type;
     Reduce_Quantity(SLOT_WEAPON);
-    if (!Aims_At_Object(p)) {
+    if (!Anim_Aims_At_Object(p)) {
         // Taken before the blow: a kill clears the player's target.
         const int32_t centre = p.Target_Entity ? p.Target_Entity->Tile : p.Target_Tile;
         AI_Attack(player, p.Target_Entity, damage_type);
@@ -142,7 +135,7 @@ void Throw_Impact(const std::shared_ptr<TEntity>& player) {
 std::string Thrown_Projectile_Kind(const std::string& name) {
     std::string kind = THROWN_DEFAULT_KIND;
     for (const TKindWord& w : THROWN_KIND_WORDS)
-        if (Has(name, w.word)) kind = w.kind;
+        if (Name_Has(name, w.word)) kind = w.kind;
     return kind;
 }
 

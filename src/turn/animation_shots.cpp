@@ -28,27 +28,24 @@ constexpr int32_t BOW_DRAW_AFTER = 9;
 constexpr int32_t BOW_RELEASE_AFTER = 34;
 
 // The swing's images on their very ticks (the wand's and the throw's).
-struct TSwingFrame {
+struct TTimedSwingFrame {
     int32_t tick;
     int32_t frame;
 };
-constexpr TSwingFrame SWING_FRAMES[] = {{1, 13}, {10, 14}, {17, 15}, {25, 16}, {30, 17}};
-
-bool Aims_At_Object(const TEntity& p) {
-    return CheckBit(p.FLAG, EFLAG_BASH) != 0;
-}
+constexpr TTimedSwingFrame SWING_FRAMES[] = {{1, 13}, {10, 14}, {17, 15}, {25, 16}, {30, 17}};
 
 // The arrow flies to where the creature stands now (a creature gone from the player's aim: to the
 // tile aimed at), or to the map object.
 int32_t Arrow_Destination(const TEntity& p) {
-    if (Aims_At_Object(p) || !p.Target_Entity) return p.Target_Tile;
+    if (Anim_Aims_At_Object(p) || !p.Target_Entity) return p.Target_Tile;
     return p.Target_Entity->Tile;
 }
 
 // The arrow has arrived: it strikes, and it is spent whatever it struck.
 void Bow_Strike(const std::shared_ptr<TEntity>& player) {
     TEntity& p = *player;
-    if (Aims_At_Object(p)) Strike_Map_Object();
+    if (Anim_Aims_At_Object(p))
+        Strike_Map_Object();
     else AI_Attack(player, p.Target_Entity, Player_Weapon_Hand().Damage_Type);
     Shot_Begin_Pause(p);
     Reduce_Quiver();
@@ -60,7 +57,8 @@ void Wand_Strike(const std::shared_ptr<TEntity>& player) {
     TEntity& p = *player;
     const bool plasma = Player_Weapon_Hand().Description == PLASMA_WAND_NAME;
     const int32_t damage_type = plasma ? DAMAGE_PLASMA : 0;
-    if (Aims_At_Object(p)) Strike_Map_Object();
+    if (Anim_Aims_At_Object(p))
+        Strike_Map_Object();
     else AI_Attack(player, p.Target_Entity, damage_type);
     Spend_Wand_Charge();
     if (plasma) {
@@ -73,7 +71,7 @@ void Wand_Strike(const std::shared_ptr<TEntity>& player) {
 }  // namespace
 
 void Shot_Swing_Frames(TEntity& p, int32_t elapsed) {
-    for (const TSwingFrame& f : SWING_FRAMES)
+    for (const TTimedSwingFrame& f : SWING_FRAMES)
         if (elapsed == f.tick) p.Frame = f.frame;
 }
 

@@ -5,8 +5,13 @@
 
 #include <cstdint>
 
-// The 60 Hz tick count now; 0 before the timer exists.
+class TEntity;
+
+// The 60 Hz and the 10 Hz tick counts now; 0 before the timer exists.
 int32_t Anim_Ticks_Now();
+int32_t Anim_Ticks_10hz();
+// Whether the player's blow or shot goes at a map object (a bash) rather than a creature.
+bool Anim_Aims_At_Object(const TEntity& p);
 
 // Fireflies drifting over a zone that has them, at night.
 void Anim_Fireflies();

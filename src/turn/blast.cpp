@@ -54,7 +54,7 @@ struct TRing {
 constexpr TRing kRings[] = {{45, 0.9f}, {64, 0.8f}, {90, 0.5f}, {101, 0.3f},
                             {128, 0.2f}, {135, 0.1f}, {143, 0.05f}};
 
-bool In(int32_t v, int32_t lo, int32_t hi) {
+bool In_Codes(int32_t v, int32_t lo, int32_t hi) {
     return v >= lo && v <= hi;
 }
 
@@ -77,25 +77,25 @@ void Burn_Plain(TTile& c, int32_t t) {
 // A plain map object (no tile code) by its picture: damaged, destroyed, burnt or put out.
 void Blast_Plain_Object(TTile& c, int32_t t, int32_t damage) {
     const int32_t obj = c.Obj;
-    if (In(obj, 28, 31)) {
+    if (In_Codes(obj, 28, 31)) {
         c.Obj = Rand(44, 46);
         Add_Effect("Colored Smoke", t, 4);
-    } else if (In(obj, 35, 38)) {
+    } else if (In_Codes(obj, 35, 38)) {
         c.Obj = Rand(33, 34);
         c.Obj_Decal = 0;
         Add_Effect("Colored Smoke", t, 4);
-    } else if (obj == 33 || obj == 34 || In(obj, 44, 46)) {
+    } else if (obj == 33 || obj == 34 || In_Codes(obj, 44, 46)) {
         Destroy_Plain(c, t);
-    } else if (obj == 47 || obj == 48 || In(obj, 61, 64)) {
+    } else if (obj == 47 || obj == 48 || In_Codes(obj, 61, 64)) {
         if (damage > 50) Destroy_Plain(c, t);
     } else if (obj == 382 || obj == 383) {
         if (damage > 150) Destroy_Plain(c, t);
-    } else if (obj == 97 || obj == 98 || In(obj, 113, 116) || In(obj, 129, 133)) {
+    } else if (obj == 97 || obj == 98 || In_Codes(obj, 113, 116) || In_Codes(obj, 129, 133)) {
         Burn_Plain(c, t);
-    } else if (In(obj, 347, 351)) {
+    } else if (In_Codes(obj, 347, 351)) {
         for (int32_t b = kLightBitFirst; b <= kLightBitLast; ++b) ClearBit(c.Light, b);
     }
-    if (In(c.Obj, 1, 4)) Destroy_Plain(c, t);
+    if (In_Codes(c.Obj, 1, 4)) Destroy_Plain(c, t);
 }
 
 // An object with a tile code; false when there is nothing to act on (a stone object or vessel

@@ -93,8 +93,6 @@ constexpr int32_t CT_STUN_THIRD_AFTER = 12;
 // A struck object shakes until this many ticks after the blow have passed.
 constexpr int32_t CT_SHAKE_TICKS = 2;
 
-int32_t Ticks_10hz() { return Sys._10hz ? Sys._10hz->Ticks() : 0; }
-
 bool Is_Attack(int32_t action) {
     return action == ACTION_MELEE || action == ACTION_RANGED || action == ACTION_BOW || action == ACTION_CAST;
 }
@@ -106,7 +104,7 @@ void Stand(TEntity& c) {
 
 void Idle_Frame(TEntity& c) {
     if (c.Action != ACTION_IDLE) return;
-    c.Frame = (Ticks_10hz() + c.Tile) % CT_IDLE_CYCLE < CT_IDLE_FIRST_HALF ? 1 : 0;
+    c.Frame = (Anim_Ticks_10hz() + c.Tile) % CT_IDLE_CYCLE < CT_IDLE_FIRST_HALF ? 1 : 0;
 }
 
 // Creatures that began an attack in the same tick are spread CREATURE_STAGGER_TICKS apart in list

@@ -32,10 +32,10 @@
 
 namespace {
 
-TUpkeepHooks Hooks;
+TUpkeepHooks g_upkeep_hooks;
 
 void Update_Overlays() {
-    if (Hooks.overlay_update) Hooks.overlay_update();
+    if (g_upkeep_hooks.overlay_update) g_upkeep_hooks.overlay_update();
 }
 
 // ---- Rounds and the noise range ------------------------------------------------------------
@@ -119,7 +119,7 @@ constexpr int32_t WEATHER_EVENT_END = 600;        // the event ends when older
 constexpr int32_t WEATHER_COLOUR = 6;
 
 void Choose_Ambience() {
-    if (Hooks.atmosphere_sound) Hooks.atmosphere_sound();
+    if (g_upkeep_hooks.atmosphere_sound) g_upkeep_hooks.atmosphere_sound();
 }
 
 void Run_Weather() {
@@ -185,7 +185,7 @@ int32_t Mana_Amount(int32_t interval) {
     return amount;
 }
 
-void Regenerate(TEntity& p) {
+void Regenerate_Player(TEntity& p) {
     if (CheckBit(p.FLAG, EFLAG_CURSED)) return;
     const int32_t body = p.NET_ATT[ATT_ENDURANCE] + p.NET_SKILL[SKILL_MEDICINE];
     const int32_t mind = p.NET_ATT[ATT_PERCEPTION] + p.NET_SKILL[SKILL_MEDITATION];
@@ -386,7 +386,7 @@ int32_t EndOfTurn(int32_t n) {
     Burn_Fires();
     Run_Weather();
     Count_Down_Effects(p);
-    Regenerate(p);
+    Regenerate_Player(p);
     Burn_Torch(p);
     Burn_Lantern(p);
     Hazardous_Floor(p);
@@ -395,7 +395,7 @@ int32_t EndOfTurn(int32_t n) {
     Sys.Update_Map_Color();
     Food_And_Water(p);
     Winter_Frost(p);
-    if (Hooks.scene_timers) Hooks.scene_timers();
+    if (g_upkeep_hooks.scene_timers) g_upkeep_hooks.scene_timers();
     return 0;
 }
 
@@ -418,7 +418,7 @@ int32_t Reduce_Quantity(int32_t slot) {
 }
 
 void Set_Upkeep_Hooks(const TUpkeepHooks& hooks) {
-    Hooks = hooks;
+    g_upkeep_hooks = hooks;
 }
 
 int32_t Reduce_Quiver() {

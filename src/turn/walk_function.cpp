@@ -23,7 +23,7 @@
 
 namespace {
 
-TWalkHooks g_hooks;
+TWalkHooks g_walk_hooks;
 
 // A direction's passability for the player's step, ClearToMove's codes.
 using TCodes = std::array<int32_t, 9>;
@@ -45,7 +45,7 @@ const std::array<TEdge, 4> kEdges = {{
     {[](const TEntity& p) { return p.X == 0; }, {FACING_SW, FACING_W, FACING_NW}, 4},
 }};
 
-TTile& Cell(int32_t t) {
+TTile& Map_Cell(int32_t t) {
     return Map_Tile[size_t(t)];
 }
 
@@ -57,7 +57,7 @@ bool Ready_To_Step(const TEntity& p) {
 // A creature on the target tile: a neutral idle one that does not keep its place is asked to
 // step aside. True when one stands there (the step is over for this frame).
 bool Someone_In_The_Way(int32_t t) {
-    if (!Valid_Tile(t) || !CheckBit(Cell(t).Flag, TFLAG_OCCUPIED)) return false;
+    if (!Valid_Tile(t) || !CheckBit(Map_Cell(t).Flag, TFLAG_OCCUPIED)) return false;
     for (const std::shared_ptr<TEntity>& e : Entity_List) {
         if (!e || e->Tile != t) continue;
         if (e->Alignment == ALIGNMENT_NEUTRAL && e->Action == ACTION_IDLE && e->Mobility != MOBILITY_STAYS)
@@ -80,7 +80,7 @@ bool Map_Edge(const TEntity& p, int32_t d0) {
         if (!edge.at(p)) continue;
         for (int32_t d : edge.dirs) {
             if (d != d0) continue;
-            if (g_hooks.autoload_map) g_hooks.autoload_map(edge.zone_dir);
+            if (g_walk_hooks.autoload_map) g_walk_hooks.autoload_map(edge.zone_dir);
             return true;
         }
     }
@@ -93,11 +93,11 @@ TCodes Step_Codes(const TEntity& p) {
     TCodes code{};
     for (size_t i = 1; i <= 8; ++i) {
         const int32_t t = p.AreaTile[i];
-        code[i] = (t == 0 || t == MAP_TILES - 1 || !Valid_Tile(t)) ? MOVE_BLOCKED : Cell(t).ClearToMove(0);
+        code[i] = (t == 0 || t == MAP_TILES - 1 || !Valid_Tile(t)) ? MOVE_BLOCKED : Map_Cell(t).ClearToMove(0);
     }
     const auto wall = [&](int32_t dir) {
         const int32_t t = p.AreaTile[size_t(dir)];
-        return Valid_Tile(t) && Cell(t).Barrier == BARRIER_WALL;
+        return Valid_Tile(t) && Map_Cell(t).Barrier == BARRIER_WALL;
     };
     if (wall(FACING_NE) || wall(FACING_NW)) code[FACING_N] = MOVE_BLOCKED;
     if (wall(FACING_SE) || wall(FACING_SW)) code[FACING_S] = MOVE_BLOCKED;
@@ -106,19 +106,19 @@ TCodes Step_Codes(const TEntity& p) {
 
 // A spotted trap on the floor ahead is offered for disarming. False when the player declines.
 bool Pass_Known_Trap(int32_t t) {
-    if (!Valid_Tile(t) || Cell(t).Tile_Code != TC_FLOOR_TRIGGER) return true;
+    if (!Valid_Tile(t) || Map_Cell(t).Tile_Code != TC_FLOOR_TRIGGER) return true;
     // A floor trigger without a record holds no trap.
     Selected_Ext_Tile = TTInfo::Get(t);
     const std::shared_ptr<TTInfo> record = Selected_Ext_Tile;
-    if (!record || record->Trap <= 0 || !CheckBit(Cell(t).Flag, TFLAG_TRAP_KNOWN)) return true;
+    if (!record || record->Trap <= 0 || !CheckBit(Map_Cell(t).Flag, TFLAG_TRAP_KNOWN)) return true;
     return DisarmTrap(record) != -1;
 }
 
 // A scripted obstacle ahead: its script runs and one turn passes, the creatures taking no stage.
 bool Scripted_Obstacle(int32_t t) {
-    if (!Valid_Tile(t) || Cell(t).Tile_Code != TC_SCRIPTED_OBSTACLE) return false;
-    if (g_hooks.parse_script) g_hooks.parse_script(TTInfo::Get_Script(t), t, 0, 0);
-    if (g_hooks.clear_mouse) g_hooks.clear_mouse();
+    if (!Valid_Tile(t) || Map_Cell(t).Tile_Code != TC_SCRIPTED_OBSTACLE) return false;
+    if (g_walk_hooks.parse_script) g_walk_hooks.parse_script(TTInfo::Get_Script(t), t, 0, 0);
+    if (g_walk_hooks.clear_mouse) g_walk_hooks.clear_mouse();
     EndOfTurn(1);
     if (Player) AreaCheck(*Player);
     return true;
@@ -135,7 +135,7 @@ int32_t Side_Step(int32_t d0, const TCodes& code) {
 // The cell being left: splashes, the swamp's leeches and the rustle of a bush.
 void Leave_Cell(TEntity& p) {
     if (!Valid_Tile(p.Tile)) return;
-    const TTile& cell = Cell(p.Tile);
+    const TTile& cell = Map_Cell(p.Tile);
     const int32_t tile = p.Tile;
     if (cell.Base == BASE_LAVA) Add_Effect("Footsplash", tile, SPLASH_LAVA);
     if (cell.Base == BASE_SWAMP) {
@@ -151,7 +151,7 @@ void Leave_Cell(TEntity& p) {
 
 void Start_Step(TEntity& p, int32_t d) {
     p.Travel_Dir = d;
-    SetBit(Cell(p.AreaTile[size_t(d)]).Flag, TFLAG_RESERVED);
+    SetBit(Map_Cell(p.AreaTile[size_t(d)]).Flag, TFLAG_RESERVED);
     p.Action = ACTION_WALK;
     Leave_Cell(p);
 }
@@ -159,27 +159,27 @@ void Start_Step(TEntity& p, int32_t d) {
 }  // namespace
 
 void Set_Walk_Hooks(const TWalkHooks& hooks) {
-    g_hooks = hooks;
+    g_walk_hooks = hooks;
 }
 
 const TWalkHooks& Walk_Hooks() {
-    return g_hooks;
+    return g_walk_hooks;
 }
 
 int32_t Walk_Function() {
     if (!Player || !Ready_To_Step(*Player)) return 0;
-    const int32_t d0 = g_hooks.pointer_angle ? g_hooks.pointer_angle() : 0;
+    const int32_t d0 = g_walk_hooks.pointer_angle ? g_walk_hooks.pointer_angle() : 0;
     // 0 until the pointer has first been over the world view: no direction, no step.
     if (d0 < 1 || d0 > 8) return 0;
     const int32_t t = Player->AreaTile[size_t(d0)];
     if (Someone_In_The_Way(t)) return 0;
-    if (g_hooks.end_viewing_glass) g_hooks.end_viewing_glass();
-    if (g_hooks.held_back && g_hooks.held_back()) return 0;
+    if (g_walk_hooks.end_viewing_glass) g_walk_hooks.end_viewing_glass();
+    if (g_walk_hooks.held_back && g_walk_hooks.held_back()) return 0;
     if (CheckBit(Player->FLAG, EFLAG_OVERBURDENED)) {
         Overloaded();
         return 0;
     }
-    if (g_hooks.close_container) g_hooks.close_container();
+    if (g_walk_hooks.close_container) g_walk_hooks.close_container();
     ClearBit(Sys.GUI_Mode, GUI_MODE_TRAVEL_LIST);
     ClearBit(Sys.GUI_Mode, GUI_MODE_ARCHERY);
     if (Map_Edge(*Player, d0)) return 0;

@@ -41,7 +41,7 @@ constexpr int32_t kPlayerViewRow = 18;
 // (reached when the tested axis is at least, or at most, the limit), and the view handles' move.
 // A diagonal moves the row handle first and then the column handle by `column_step` when the new
 // row handle's parity (of its absolute value) is `column_parity`.
-struct TSlideRow {
+struct TViewSlideRow {
     int32_t dx, dy;
     bool test_x;
     bool at_least;
@@ -50,7 +50,7 @@ struct TSlideRow {
     int32_t column_step;
     int32_t column_parity;  // 0 even, 1 odd; unused while column_step is 0
 };
-constexpr std::array<TSlideRow, 9> kSlide = {{
+constexpr std::array<TViewSlideRow, 9> kSlide = {{
     {},
     {0, 1, false, true, 32, 0, -2, 0, 0},     // north
     {-2, 1, false, true, 16, 0, -1, 1, 0},    // north-east
@@ -65,12 +65,12 @@ constexpr std::array<TSlideRow, 9> kSlide = {{
 constexpr float kCloudRate = 2.0f;
 constexpr float kBackdropRate = 0.5f;
 
-bool Covered(const TSlideRow& row) {
+bool Covered(const TViewSlideRow& row) {
     const int32_t slide = row.test_x ? MapSlideX : MapSlideY;
     return row.at_least ? slide >= row.limit : slide <= row.limit;
 }
 
-void Move_Handles(const TSlideRow& row) {
+void Move_Handles(const TViewSlideRow& row) {
     Global_Map_HandleX += row.handle_dx;
     Global_Map_HandleY += row.handle_dy;
     if (row.column_step != 0 && (std::abs(Global_Map_HandleY) & 1) == row.column_parity)
@@ -90,7 +90,7 @@ constexpr int32_t kForageFirstReagent = 6;
 // The thirst fresh water quenches, as the script that gives it.
 constexpr const char* kForageWaterScript = "eat 0 160";
 
-int32_t Run_Script(const std::string& script) {
+int32_t Run_Walk_Script(const std::string& script) {
     const TWalkHooks& hooks = Walk_Hooks();
     return hooks.parse_script ? hooks.parse_script(script, 0, 0, 0) : 0;
 }
@@ -113,20 +113,20 @@ void Forage(const TEntity& p) {
     if (find.empty()) return;
     if (find == FORAGE_WATER) {
         Add_Message("While foraging, you found fresh water!", 4);
-        Run_Script(kForageWaterScript);
+        Run_Walk_Script(kForageWaterScript);
         SFX("2_swallow");
         return;
     }
     Add_Message(r < kForageFirstReagent ? "While foraging, you found something edible."
                                         : "While foraging, you found a reagent.",
                 4);
-    Run_Script("give_item (" + find + ")");
+    Run_Walk_Script("give_item (" + find + ")");
 }
 
 // ---- The step end -----------------------------------------------------------------------------
 
 // The player leaves the old cell for the cell under the moved view handles.
-void Arrive(TEntity& p) {
+void Player_Arrives(TEntity& p) {
     if (Valid_Tile(p.X + MAP_COLUMNS * p.Y)) ClearBit(Map_Tile[size_t(p.X + MAP_COLUMNS * p.Y)].Flag, TFLAG_OCCUPIED);
     p.X = Global_Map_HandleX + kPlayerViewColumn;
     p.Y = Global_Map_HandleY + kPlayerViewRow;
@@ -162,7 +162,7 @@ bool Anim_View_Slide() {
     if (!Player) return false;
     const int32_t dir = Player->Travel_Dir;
     if (dir < 1 || dir > 8) return false;
-    const TSlideRow& row = kSlide[size_t(dir)];
+    const TViewSlideRow& row = kSlide[size_t(dir)];
     const float fx = float(row.dx), fy = float(row.dy);
     GFX_Offset_X += fx;
     GFX_Offset_Y += fy;
@@ -182,7 +182,7 @@ void Anim_Step_End(bool step_done) {
     // The area search may run scripts that load a zone or end the game: the record is kept alive
     // and the later steps run on whatever player there is then.
     const std::shared_ptr<TEntity> self = Player;
-    Arrive(*self);
+    Player_Arrives(*self);
     AreaCheck(*self);
     if (!Player) return;
     TEntity& p = *Player;

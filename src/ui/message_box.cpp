@@ -18,8 +18,8 @@
 
 namespace {
 
-MSGBoxAnswer g_answer;
-TMSGBoxHooks g_hooks;
+MSGBoxAnswer g_box_answer;
+TMSGBoxHooks g_box_hooks;
 
 constexpr int32_t FRAME_REST = 0;
 constexpr int32_t FRAME_PRESSED = 1;
@@ -82,7 +82,7 @@ public:
     // One frame; returns false when Escape ends the box inside it (the frame is not presented).
     bool Frame() {
         Pointer->UpdatePointer();
-        if (g_hooks.each_frame) g_hooks.each_frame();
+        if (g_box_hooks.each_frame) g_box_hooks.each_frame();
         Draw_Background();
         plat::SetColor(255, 255, 255);
         plat::DrawImage(window_, float(left_), float(top_));
@@ -101,7 +101,7 @@ public:
 
 private:
     static void Draw_Background() {
-        if (g_hooks.editor_background && g_hooks.editor_background()) return;
+        if (g_box_hooks.editor_background && g_box_hooks.editor_background()) return;
         if (Player) Draw_Game_Screen();
     }
 
@@ -217,9 +217,9 @@ private:
 }  // namespace
 
 int32_t MSGBox(const std::string& text, const std::string& button1, const std::string& button2) {
-    if (g_answer) {
+    if (g_box_answer) {
         // Copied first: the function may replace itself.
-        const MSGBoxAnswer answer = g_answer;
+        const MSGBoxAnswer answer = g_box_answer;
         return answer(text, button1, button2);
     }
     if (!Pointer) TPointer::Create();
@@ -228,7 +228,7 @@ int32_t MSGBox(const std::string& text, const std::string& button1, const std::s
     TMessageBox box(text, button1, button2);
     plat::SetColor(255, 255, 255);
     plat::SetImageFont(GameFont);
-    Pointer->Style = g_hooks.item_held && g_hooks.item_held() ? 15 : POINTER_STYLE_NORMAL;
+    Pointer->Style = g_box_hooks.item_held && g_box_hooks.item_held() ? 15 : POINTER_STYLE_NORMAL;
     while (box.choice == 0) {
         if (!box.Frame()) return 0;
     }
@@ -237,13 +237,13 @@ int32_t MSGBox(const std::string& text, const std::string& button1, const std::s
 }
 
 void Set_MSGBox_Answer(MSGBoxAnswer answer) {
-    g_answer = std::move(answer);
+    g_box_answer = std::move(answer);
 }
 
 void Set_MSGBox_Hooks(const TMSGBoxHooks& hooks) {
-    g_hooks = hooks;
+    g_box_hooks = hooks;
 }
 
 void Reset_Message_Box_Globals() {
-    g_answer = nullptr;
+    g_box_answer = nullptr;
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-RangeSelectorAnswer g_answer;
+RangeSelectorAnswer g_range_answer;
 
 // The track starts this far right of the window's left edge and is this much shorter than it.
 constexpr int32_t TRACK_LEFT = 40;
@@ -37,7 +37,7 @@ constexpr int KEY_CANCEL = 67;
 
 enum Hover : int32_t { HOVER_NONE = 0, HOVER_OK = 1, HOVER_CANCEL = 2, HOVER_KNOB = 3 };
 
-void Centred(const std::string& text, int32_t row) {
+void Centred_On_Screen(const std::string& text, int32_t row) {
     plat::DrawText(text, float(512 - plat::TextWidth(text) / 2), float(row));
 }
 
@@ -131,19 +131,19 @@ private:
                 plat::DrawText("do you want?", x, float(top_ + 45));
                 break;
             case RANGE_TORCHES:
-                Centred("Select how many torches you wish to dispose of.", top_ + 21);
-                Centred("Press OK when finished.", top_ + 41);
+                Centred_On_Screen("Select how many torches you wish to dispose of.", top_ + 21);
+                Centred_On_Screen("Press OK when finished.", top_ + 41);
                 plat::SetColor(255, 140, 80);
-                Centred("Warning! Disposed torches will be gone forever!", top_ + 61);
+                Centred_On_Screen("Warning! Disposed torches will be gone forever!", top_ + 61);
                 plat::SetColor(255, 255, 255);
                 break;
             case RANGE_PICK_UP:
-                Centred(Pick_Up_Question(name_), top_ + 21);
-                Centred("Select amount, then press OK.", top_ + 43);
+                Centred_On_Screen(Pick_Up_Question(name_), top_ + 21);
+                Centred_On_Screen("Select amount, then press OK.", top_ + 43);
                 break;
             case RANGE_STAKE:
-                Centred("How much Gold do you want to bet?", top_ + 21);
-                Centred("Select amount, then press OK.", top_ + 43);
+                Centred_On_Screen("How much Gold do you want to bet?", top_ + 21);
+                Centred_On_Screen("Select amount, then press OK.", top_ + 43);
                 break;
             default:
                 break;
@@ -234,9 +234,9 @@ std::string Pick_Up_Question(const std::string& name) {
 }
 
 int32_t Range_Selector(const std::string& name, int32_t max, int32_t price, int32_t mode) {
-    if (g_answer) {
+    if (g_range_answer) {
         // A copy, so that an answer that replaces itself is not destroyed while it runs.
-        const RangeSelectorAnswer answer = g_answer;
+        const RangeSelectorAnswer answer = g_range_answer;
         return std::clamp(answer(name, max, price, mode), 0, std::max(max, 0));
     }
     if (!Pointer) TPointer::Create();
@@ -250,9 +250,9 @@ int32_t Range_Selector(const std::string& name, int32_t max, int32_t price, int3
 }
 
 void Set_Range_Selector_Answer(RangeSelectorAnswer answer) {
-    g_answer = std::move(answer);
+    g_range_answer = std::move(answer);
 }
 
 void Reset_Range_Selector_Globals() {
-    g_answer = nullptr;
+    g_range_answer = nullptr;
 }

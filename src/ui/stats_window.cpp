@@ -42,16 +42,16 @@ constexpr int32_t LEVEL_LINE_ROOM = 198;
 
 // Colours of a number against its base value, by the equipment's condition, and of a resisted
 // element carrying a bonus.
-struct TRgb {
+struct TStatColour {
     int r, g, b;
 };
-constexpr TRgb WHITE{255, 255, 255};
-constexpr TRgb BELOW_BASE{255, 120, 120};
-constexpr TRgb SKILL_ABOVE_BASE{140, 160, 255};
-constexpr TRgb ATTRIBUTE_ABOVE_BASE{120, 160, 255};
-constexpr TRgb BONUS_BLUE{120, 160, 255};
-constexpr TRgb WORN_RED{250, 0, 0};
-constexpr TRgb WORN_ORANGE{240, 180, 0};
+constexpr TStatColour WHITE{255, 255, 255};
+constexpr TStatColour BELOW_BASE{255, 120, 120};
+constexpr TStatColour SKILL_ABOVE_BASE{140, 160, 255};
+constexpr TStatColour ATTRIBUTE_ABOVE_BASE{120, 160, 255};
+constexpr TStatColour BONUS_BLUE{120, 160, 255};
+constexpr TStatColour WORN_RED{250, 0, 0};
+constexpr TStatColour WORN_ORANGE{240, 180, 0};
 constexpr float WORN_BADLY = 0.5f;
 constexpr float WORN_SOMEWHAT = 0.8f;
 
@@ -64,34 +64,34 @@ std::string Word(const char* const (&words)[N], int32_t n) {
     return n >= 1 && size_t(n) < N ? words[n] : "";
 }
 
-void Set(TRgb c) {
+void Set_Stat_Colour(TStatColour c) {
     plat::SetColor(c.r, c.g, c.b);
 }
 
-TRgb Against_Base(int32_t net, int32_t base, TRgb above) {
+TStatColour Against_Base(int32_t net, int32_t base, TStatColour above) {
     if (net < base) return BELOW_BASE;
     if (net > base) return above;
     return WHITE;
 }
 
-TRgb By_Condition(float wear) {
+TStatColour By_Condition(float wear) {
     if (wear < WORN_BADLY) return WORN_RED;
     if (wear < WORN_SOMEWHAT) return WORN_ORANGE;
     return WHITE;
 }
 
-TRgb Resistance_Colour(int32_t bonus_flag) {
+TStatColour Resistance_Colour(int32_t bonus_flag) {
     return bonus_flag == 1 ? BONUS_BLUE : WHITE;
 }
 
 // A text centred on column cx in the font set now, its top at y.
-void Centred(const std::string& text, int32_t cx, int32_t y) {
+void Centred_At(const std::string& text, int32_t cx, int32_t y) {
     plat::DrawText(text, float(cx - plat::TextWidth(text) / 2), float(y));
 }
 
-void Centred_Number(int32_t n, TRgb c, int32_t cx, int32_t y) {
-    Set(c);
-    Centred(std::to_string(n), cx, y);
+void Centred_Number(int32_t n, TStatColour c, int32_t cx, int32_t y) {
+    Set_Stat_Colour(c);
+    Centred_At(std::to_string(n), cx, y);
 }
 
 int32_t Glide(int32_t at, int32_t target) {
@@ -122,13 +122,13 @@ int32_t Known_Skills(const TEntity& hero, std::array<int32_t, SKILL_COUNT>& know
 void Draw_Header(const TStats& w, const TEntity& hero) {
     plat::SetImageFont(GameFont);
     plat::SetColor(SHADOW_GREY, SHADOW_GREY, SHADOW_GREY);
-    Centred(hero.Name + " the " + hero.Class_Title(), w.x + 137, w.y + 7);
+    Centred_At(hero.Name + " the " + hero.Class_Title(), w.x + 137, w.y + 7);
     plat::SetColor(32, 26, 10);
-    Centred(Word(SEX_WORDS, hero.Sex) + " " + Word(AXIOM_WORDS, hero.Axiom) + " " + Word(CLASS_WORDS, hero.Class),
-            w.x + 171, w.y + 29);
+    Centred_At(Word(SEX_WORDS, hero.Sex) + " " + Word(AXIOM_WORDS, hero.Axiom) + " " + Word(CLASS_WORDS, hero.Class),
+               w.x + 171, w.y + 29);
     const std::string level = "Level " + std::to_string(hero.Current_Level) + " (" + hero.Level_Title() + ")";
     if (plat::TextWidth(level) > LEVEL_LINE_ROOM) plat::SetImageFont(TooltipFont);
-    Centred(level, w.x + 171, w.y + 45);
+    Centred_At(level, w.x + 171, w.y + 45);
 }
 
 void Draw_Skill_List(TStats& w, const TEntity& hero) {
@@ -154,14 +154,14 @@ void Draw_Skill_List(TStats& w, const TEntity& hero) {
         plat::SetAlpha(1.0f);
         Centred_Number(hero.NET_SKILL[s], Against_Base(hero.NET_SKILL[s], hero.SKILL[s], SKILL_ABOVE_BASE), w.x + 185,
                        top - 1);
-        Set(WHITE);
+        Set_Stat_Colour(WHITE);
         plat::DrawText(Skill_Name[s], float(w.x + 32), float(top - 2));
     }
 }
 
 // The attributes, resistances and combat values are drawn in the drawing layer's plain face; ours
 // has no built-in font, so the game font stands for it.
-void Draw_Values(const TStats& w, const TEntity& hero) {
+void Draw_Stat_Values(const TStats& w, const TEntity& hero) {
     plat::SetImageFont(GameFont);
     for (size_t i = 1; i < ENTITY_ATTRIBUTE_SLOTS; ++i) {
         Centred_Number(hero.NET_ATT[i], Against_Base(hero.NET_ATT[i], hero.ATTRIBUTE[i], ATTRIBUTE_ABOVE_BASE),
@@ -176,7 +176,7 @@ void Draw_Values(const TStats& w, const TEntity& hero) {
     Centred_Number(hero.NET_TOHIT, WHITE, cx, w.y + 259);
     Centred_Number(hero.NET_DAMAGE, By_Condition(hero.Mean_Weapon_Wear), cx, w.y + 277);
     Centred_Number(hero.BONUS_DAMAGE, WHITE, w.x + 143, w.y + 277);
-    const TRgb armour = By_Condition(hero.Mean_Armor_Wear);
+    const TStatColour armour = By_Condition(hero.Mean_Armor_Wear);
     Centred_Number(hero.NET_AR, armour, cx, w.y + 295);
     Centred_Number(hero.DamageRed, armour, cx, w.y + 313);
 }
@@ -225,13 +225,13 @@ int32_t TStats::Draw_Window(TStatsPlace target) {
     const TEntity& hero = *Player;
     x = Glide(x, target.x);
     y = Glide(y, target.y);
-    Set(WHITE);
+    Set_Stat_Colour(WHITE);
     if (Stats_Window) plat::DrawImage(Stats_Window, float(x), float(y));
     GUI_SHADE(x, y, int32_t(WIDTH), int32_t(HEIGHT));
     if (Player_Port) plat::DrawImage(Player_Port, float(x + 10), float(y + 32));
     Draw_Header(*this, hero);
     Draw_Skill_List(*this, hero);
-    Draw_Values(*this, hero);
+    Draw_Stat_Values(*this, hero);
     Scroll_Input(*this);
     return 0;
 }

@@ -13,3 +13,7 @@ void Draw_White_Box(float left, float top, float right, float bottom) {
     plat::SetColor(255, 255, 255);
     Draw_Box_Edges(left, top, right, bottom);
 }
+
+void Draw_Loaded(const std::shared_ptr<plat::Image>& image, float x, float y, int32_t frame) {
+    if (image) plat::DrawImage(image, x, y, frame);
+}

@@ -3,6 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+namespace plat {
+class Image;
+}
 
 // The near-black (each channel) of the shadow drawn one pixel right of and below a text.
 inline constexpr int32_t SHADOW_GREY = 5;
@@ -13,6 +18,10 @@ void Draw_Box_Edges(float left, float top, float right, float bottom);
 
 // The box's edges in white; the drawing colour stays white.
 void Draw_White_Box(float left, float top, float right, float bottom);
+
+// One frame of a window's picture at (x, y); a picture that could not be loaded is left out and
+// the window works all the same.
+void Draw_Loaded(const std::shared_ptr<plat::Image>& image, float x, float y, int32_t frame = 0);
 
 // One frame of a window's opening outline: while fewer than `frames` frames have been drawn, the
 // box (X1, Y1)-(X2, Y2) in white, then grown by (XStep, YStep) on every side for the next frame.

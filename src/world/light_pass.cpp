@@ -21,31 +21,20 @@ constexpr float MAP_LIGHT_FALLOFF = 0.65f;
 // Map lights of a lit cell whose bits name no colour (kept as an entry at (0, 0), black).
 constexpr int32_t NO_LIGHT_COLOUR = 0;
 
-int32_t Red(int32_t c) {
-    return (c >> 16) & 255;
-}
-int32_t Green(int32_t c) {
-    return (c >> 8) & 255;
-}
-int32_t Blue(int32_t c) {
-    return c & 255;
-}
-int32_t Pack(int32_t r, int32_t g, int32_t b) {
-    return r << 16 | g << 8 | b;
-}
 int32_t Clamp_Channel(int32_t c) {
     return std::max(std::min(c, 255), 0);
 }
 
 int32_t Frame_Base_Shade() {
-    int32_t r = Red(Sys.Map_Coloration), g = Green(Sys.Map_Coloration), b = Blue(Sys.Map_Coloration);
+    int32_t r = Colour_Red(Sys.Map_Coloration), g = Colour_Green(Sys.Map_Coloration),
+            b = Colour_Blue(Sys.Map_Coloration);
     if (CheckBit(Map_Flags, MAP_FLAG_OUTDOOR)) {
         const int32_t add = Weather.Cloud_darkener + Weather.Lightning;
         r += add;
         g += add;
         b += add;
     }
-    return Pack(Clamp_Channel(r), Clamp_Channel(g), Clamp_Channel(b));
+    return Pack_Colour(Clamp_Channel(r), Clamp_Channel(g), Clamp_Channel(b));
 }
 
 bool In_Light_Window(int32_t c, int32_t r) {
@@ -62,8 +51,9 @@ float Fall_Off(int32_t dx, int32_t dy, float factor) {
 // Each channel of `base` raised to the light's channel less the fall-off, where that is more.
 int32_t Raised(int32_t base, int32_t r, int32_t g, int32_t b, float fall) {
     const double f = fall;
-    return Pack(std::max(static_cast<int32_t>(r - f), Red(base)), std::max(static_cast<int32_t>(g - f), Green(base)),
-                std::max(static_cast<int32_t>(b - f), Blue(base)));
+    return Pack_Colour(std::max(static_cast<int32_t>(r - f), Colour_Red(base)),
+                       std::max(static_cast<int32_t>(g - f), Colour_Green(base)),
+                       std::max(static_cast<int32_t>(b - f), Colour_Blue(base)));
 }
 
 }  // namespace
@@ -103,9 +93,9 @@ TLightPass Start_Light_Pass(const TCarriedLight& carried, int32_t boost) {
             if (colour == NO_LIGHT_COLOUR) continue;
             p.SourceX[i] = Cell_X(c, offset);
             p.SourceY[i] = Row_Y(r);
-            p.SourceR[i] = Red(colour);
-            p.SourceG[i] = Green(colour);
-            p.SourceB[i] = Blue(colour);
+            p.SourceR[i] = Colour_Red(colour);
+            p.SourceG[i] = Colour_Green(colour);
+            p.SourceB[i] = Colour_Blue(colour);
         }
     }
     return p;
@@ -127,9 +117,10 @@ void Light_View_Cell(const TLightPass& pass, int32_t c, int32_t r, int32_t x, in
         Fall_Off(std::abs(x - PLAYER_LIGHT_X - Sys.RendXOffset), std::abs(y - PLAYER_LIGHT_Y), own.falloff);
     const int32_t lit = Raised(base, own.r, own.g, own.b, fall);
     // The brightness is the brightest channel, before the option and the boost.
-    if (MapSlideX == 0 && MapSlideY == 0) cell.LUM = std::max({Red(lit), Green(lit), Blue(lit)});
+    if (MapSlideX == 0 && MapSlideY == 0) cell.LUM = std::max({Colour_Red(lit), Colour_Green(lit), Colour_Blue(lit)});
     const int32_t k = Sys.GameOption[OPTION_BRIGHTNESS] + pass.boost;
-    cell.Shader = Pack(Boosted_Channel(Red(lit), k), Boosted_Channel(Green(lit), k), Boosted_Channel(Blue(lit), k));
+    cell.Shader = Pack_Colour(Boosted_Channel(Colour_Red(lit), k), Boosted_Channel(Colour_Green(lit), k),
+                              Boosted_Channel(Colour_Blue(lit), k));
 }
 
 void Light_Pass(const TCarriedLight& carried, int32_t boost, const TRenderWindow& w) {

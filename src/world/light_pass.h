@@ -22,6 +22,22 @@ inline constexpr int32_t CAT_EYES_BOOST = 15;
 inline constexpr int32_t PLAYER_LIGHT_X = 320;
 inline constexpr int32_t PLAYER_LIGHT_Y = 288;
 
+// ---- Packed colours ------------------------------------------------------------------------
+
+// A colour packed as 0xRRGGBB (the zone's colour, a cell's shades): its channels, and the packing.
+inline constexpr int32_t Colour_Red(int32_t c) {
+    return (c >> 16) & 255;
+}
+inline constexpr int32_t Colour_Green(int32_t c) {
+    return (c >> 8) & 255;
+}
+inline constexpr int32_t Colour_Blue(int32_t c) {
+    return c & 255;
+}
+inline constexpr int32_t Pack_Colour(int32_t r, int32_t g, int32_t b) {
+    return r << 16 | g << 8 | b;
+}
+
 // ---- The view's cells -----------------------------------------------------------------------
 
 // The working render window: first and last column, first and last row.

@@ -2,14 +2,14 @@
 
 namespace {
 
-TTrapRule g_rule = nullptr;
+TTrapRule g_trap_rule = nullptr;
 
 }  // namespace
 
 void Set_Trap_Rule(TTrapRule rule) {
-    g_rule = rule;
+    g_trap_rule = rule;
 }
 
 int32_t Deploy_Trap(const std::shared_ptr<TTInfo>& record, const std::shared_ptr<TEntity>& victim) {
-    return g_rule ? g_rule(record, victim) : 0;
+    return g_trap_rule ? g_trap_rule(record, victim) : 0;
 }

@@ -80,8 +80,10 @@ size_t Tile_Record_Size(int32_t layout, int32_t record_version) {
     return record_version == ZONE_RECORD_VERSION ? kFullTileRecord : kFlagTileRecord;
 }
 
-uint8_t Low8(int32_t v) { return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu); }
-int16_t Low16(int32_t v) {
+uint8_t Low_Byte(int32_t v) {
+    return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu);
+}
+int16_t Low_Short(int32_t v) {
     return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v) & 0xFFFFu));
 }
 
@@ -381,10 +383,10 @@ bool Write_Zone_Header(plat::Stream& s, const TZone_Header& h) {
           &h.Parallax_Map_Name, &h.Music_Track[0], &h.Music_Track[1], &h.Map_Atmosphere_Day,
           &h.Map_Atmosphere_Night, &h.Map_RandSound1, &h.Map_RandSound2})
         s.WriteLine(*text);
-    s.WriteByte(Low8(h.Record_Version));
-    s.WriteByte(Low8(h.Reserved));
-    s.WriteByte(Low8(h.Rand_Enc_1));
-    s.WriteByte(Low8(h.Rand_Enc_2));
+    s.WriteByte(Low_Byte(h.Record_Version));
+    s.WriteByte(Low_Byte(h.Reserved));
+    s.WriteByte(Low_Byte(h.Rand_Enc_1));
+    s.WriteByte(Low_Byte(h.Rand_Enc_2));
     for (int32_t v : {h.Map_Color, h.PALX_OFFX, h.PALX_OFFY, h.Cloud_X, h.Cloud_Y, h.Map_Flags,
                       h.Start_Tile, h.Map_Treegroup, h.Saved_Turn})
         s.WriteInt(v);
@@ -399,13 +401,13 @@ bool Write_Tile_Records(plat::Stream& s, const TTile* tiles, int32_t layout,
     uint8_t* p = buf.data();
     for (int32_t t = 0; t < MAP_TILES; ++t) {
         const TTile& cell = tiles[t];
-        p[0] = Low8(cell.Barrier);
-        p[1] = Low8(cell.Base);
-        p[2] = Low8(cell.Base_Decal);
-        p[3] = Low8(cell.Obj);
-        p[4] = Low8(cell.Obj >> 8);
-        p[5] = Low8(cell.Obj_Decal);
-        p[6] = Low8(cell.Tile_Code);
+        p[0] = Low_Byte(cell.Barrier);
+        p[1] = Low_Byte(cell.Base);
+        p[2] = Low_Byte(cell.Base_Decal);
+        p[3] = Low_Byte(cell.Obj);
+        p[4] = Low_Byte(cell.Obj >> 8);
+        p[5] = Low_Byte(cell.Obj_Decal);
+        p[6] = Low_Byte(cell.Tile_Code);
         if (size >= kFlagTileRecord) Put_Int(p + 7, cell.Flag & ~ZONE_UNSAVED_FLAGS);
         if (size >= kFullTileRecord) Put_Int(p + 11, cell.Cart);
         p += size;
@@ -420,11 +422,11 @@ bool Write_Ext_Tile(plat::Stream& s, const TTInfo& rec, int32_t layout) {
     s.WriteLine(rec.Description2);
     s.WriteInt(rec.HP);
     s.WriteInt(rec.MAX_HP);
-    s.WriteByte(Low8(rec.XT_FLAG));
-    s.WriteByte(Low8(rec.Lock));
-    s.WriteByte(Low8(rec.Trap));
-    s.WriteShort(Low16(rec.Value));
-    s.WriteByte(Low8(rec.State));
+    s.WriteByte(Low_Byte(rec.XT_FLAG));
+    s.WriteByte(Low_Byte(rec.Lock));
+    s.WriteByte(Low_Byte(rec.Trap));
+    s.WriteShort(Low_Short(rec.Value));
+    s.WriteByte(Low_Byte(rec.State));
     s.WriteLine(rec.Script);
     const TItem blank;
     for (const auto& item : rec.Item) {
@@ -447,16 +449,16 @@ bool Write_Zone_Map(plat::Stream& s, const TZone_Map& map, int32_t layout) {
 namespace {
 
 void Write_Creature(plat::Stream& s, const TZone_Creature& c, int32_t layout) {
-    s.WriteByte(Low8(c.ID));
-    s.WriteByte(Low8(c.X));
-    s.WriteByte(Low8(c.Y));
-    s.WriteByte(Low8(c.Facing));
+    s.WriteByte(Low_Byte(c.ID));
+    s.WriteByte(Low_Byte(c.X));
+    s.WriteByte(Low_Byte(c.Y));
+    s.WriteByte(Low_Byte(c.Facing));
     s.WriteLine(c.Script);
     if (layout != ZONE_VISITED) return;
-    s.WriteByte(Low8(c.Alignment));
-    s.WriteByte(Low8(c.Mobility));
+    s.WriteByte(Low_Byte(c.Alignment));
+    s.WriteByte(Low_Byte(c.Mobility));
     s.WriteInt(c.Current_HP);
-    s.WriteByte(Low8(c.Frame));
+    s.WriteByte(Low_Byte(c.Frame));
     s.WriteInt(c.HomeTile);
     for (int32_t e = 1; e <= 30; ++e) s.WriteInt(c.Effect[size_t(e)]);
 }
