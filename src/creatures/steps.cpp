@@ -35,10 +35,6 @@ int32_t Reverse(int32_t dir) {
     return dir > 4 ? dir - 4 : dir + 4;
 }
 
-TTile& Map_Cell(int32_t t) {
-    return Map_Tile[size_t(t)];
-}
-
 // The guards shared by MoveTowards, MoveAway, MoveRandom and FindPath: false when the creature
 // does not step now. An entangled creature is held; FindPath only counts a running entanglement.
 bool May_Step(TEntity& e, bool only_running_entanglement) {

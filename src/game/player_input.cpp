@@ -41,10 +41,6 @@ const std::array<const char*, 3> kThrownFlasks = {"Demon Oil", "Toxic Aura", "Ch
 // The sound of an item taken onto the pointer.
 const char* const kPickupSound = "2_pickup";
 
-bool Is_Equipment_Slot(int32_t slot) {
-    return slot >= SLOT_QUIVER && slot <= SLOT_BOOTS;
-}
-
 // The slot's item, null for a slot outside 1 to 103 or with no game.
 std::shared_ptr<TItem> Player_Slot_Item(int32_t slot) {
     if (!PInv || slot < 1 || slot >= INVENTORY_SLOTS) return nullptr;

@@ -24,10 +24,6 @@ namespace {
 constexpr int32_t PLACING_REFUSAL_COLOUR = 1;
 constexpr int32_t PLACING_IDENTIFIED_COLOUR = 4;
 
-bool Is_Equipment_Slot(int32_t slot) {
-    return slot >= SLOT_QUIVER && slot <= SLOT_BOOTS;
-}
-
 bool Ability_Known(int32_t rarity) {
     return Player->Ability_ID(rarity) != 0;
 }

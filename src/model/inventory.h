@@ -34,6 +34,10 @@ inline constexpr int32_t SLOT_RING_1 = 90;
 inline constexpr int32_t SLOT_RING_2 = 91;
 inline constexpr int32_t SLOT_SHIELD = 92;
 inline constexpr int32_t SLOT_BOOTS = 93;
+// True for the equipment slots, the quiver to the boots.
+inline constexpr bool Is_Equipment_Slot(int32_t slot) {
+    return slot >= SLOT_QUIVER && slot <= SLOT_BOOTS;
+}
 // The belt slots.
 inline constexpr int32_t SLOT_FIRST_BELT = 94;
 inline constexpr int32_t SLOT_LAST_BELT = 103;

@@ -45,10 +45,6 @@ const std::array<TEdge, 4> kEdges = {{
     {[](const TEntity& p) { return p.X == 0; }, {FACING_SW, FACING_W, FACING_NW}, 4},
 }};
 
-TTile& Map_Cell(int32_t t) {
-    return Map_Tile[size_t(t)];
-}
-
 bool Ready_To_Step(const TEntity& p) {
     // A step still sliding (the player set idle in mid-slide) would start again from the old tile.
     return p.Action == ACTION_IDLE && p.Travel_Dir == 0 && Sys.Skip_Turns <= 0 && Sys.ForceAttack == 0;

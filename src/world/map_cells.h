@@ -202,6 +202,10 @@ public:
 // a zone load replaces every entry by a new cell (New_Map_Tiles), so nothing a cell held survives
 // a zone change.
 extern std::array<TTile, MAP_TILES> Map_Tile;
+// The cell of a tile index (Y * 100 + X) the caller has checked.
+inline TTile& Map_Cell(int32_t t) {
+    return Map_Tile[size_t(t)];
+}
 // The extended records of the current zone's object cells, in insertion order, never sorted.
 extern TList<TTInfo> Ext_Tile_List;
 // The burning tiles and lit fuses of the current zone.
