@@ -4,8 +4,17 @@
 # for a fixed number of inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Each phase's time, so that a slow CI run shows where its time went.
+phase_start=$SECONDS
+phase() {
+  echo "== $1: $((SECONDS - phase_start)) s"
+  phase_start=$SECONDS
+}
+
 scripts/deps.sh
 scripts/format_check.sh
+phase "packages and format check"
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # A CI build is made once and never debugged: it takes the line tables only (-g1), which keep the
@@ -18,9 +27,15 @@ if [ -n "${CI:-}" ]; then
 fi
 
 cmake --preset dev "${debug_flags[@]}" >/dev/null
+phase "test build configure"
 cmake --build --preset dev -j "$jobs"
+phase "test build"
 ctest --preset dev -j "$jobs"
+phase "tests"
 
 cmake --preset fuzz "${debug_flags[@]}" >/dev/null
+phase "fuzz configure"
 cmake --build --preset fuzz -j "$jobs"
+phase "fuzz build"
 ctest --preset fuzz -j "$jobs"
+phase "fuzzers"
