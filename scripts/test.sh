@@ -26,7 +26,19 @@ if [ -n "${CI:-}" ]; then
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 fi
 
-cmake --preset dev "${debug_flags[@]}" >/dev/null
+# Nearly all of the tests' time is the game's own code running under the sanitizers (the recorded
+# play-throughs and the scripted runs), and most of the test build's compile time is the test
+# programs. So CI compiles the game's code, its tools and benchmarks at -O1, which runs faster
+# than at -O0 or -Og for a little more compile time, and the test programs at the build type's -O0.
+# The sanitizers check both alike, and on x86-64 (no FMA contraction) the float results, which the
+# play-throughs compare exactly, are the same at either level. Outside CI the test build stays at
+# -O0 throughout, for the debugger.
+code_flags=()
+if [ -n "${CI:-}" ]; then
+  code_flags=(-DQUENDRITH_CODE_OPTIMIZATION=-O1)
+fi
+
+cmake --preset dev "${debug_flags[@]}" "${code_flags[@]}" >/dev/null
 phase "test build configure"
 cmake --build --preset dev -j "$jobs"
 phase "test build"
