@@ -432,10 +432,11 @@ void CopyPlaced(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, doub
 }
 
 // The pixel loops below run for every pixel of nearly every picture drawn on the software
-// renderer. A build without optimisation (the test build, with its sanitizers) spends most of a
-// frame in them, so GCC optimises these few functions there all the same; the sanitizers still
-// check every access they make. Optimised builds and other compilers compile them as the rest.
-#if defined(__GNUC__) && !defined(__clang__) && !defined(__OPTIMIZE__)
+// renderer. A build without optimisation or with the sanitizers (the test build, at -O0 or, in CI,
+// at -O1) spends most of a frame in them, so GCC optimises these few functions there at -O2 all the
+// same; the sanitizers still check every access they make. Optimised builds without sanitizers and
+// other compilers compile them as the rest.
+#if defined(__GNUC__) && !defined(__clang__) && (!defined(__OPTIMIZE__) || defined(__SANITIZE_ADDRESS__))
 #define PIXEL_LOOP __attribute__((optimize("O2")))
 #else
 #define PIXEL_LOOP
