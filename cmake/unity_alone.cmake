@@ -87,21 +87,6 @@ set_source_files_properties(
   tests/core/header_home_test.cpp
   tests/core/include_order_test.cpp
   tests/core/reset_coverage_test.cpp
-  tests/creatures/attack_afflictions_test.cpp
-  tests/creatures/attack_damage_test.cpp
-  tests/creatures/attack_misses_test.cpp
-  tests/creatures/attack_resolution_test.cpp
-  tests/creatures/checks_search_test.cpp
-  tests/creatures/creature_senses_test.cpp
-  tests/creatures/creature_turn_test.cpp
-  tests/creatures/damage_test.cpp
-  tests/creatures/light_test.cpp
-  tests/creatures/seeded_fight_test.cpp
-  tests/creatures/special_abilities_test.cpp
-  tests/creatures/spell_casting_test.cpp
-  tests/creatures/steps_test.cpp
-  tests/creatures/target_choice_test.cpp
-  tests/creatures/timed_effects_test.cpp
   tests/game/combination_lock_test.cpp
   tests/game/held_item_test.cpp
   tests/game/obj_action_test.cpp
