@@ -87,12 +87,6 @@ set_source_files_properties(
   tests/core/header_home_test.cpp
   tests/core/include_order_test.cpp
   tests/core/reset_coverage_test.cpp
-  tests/game/combination_lock_test.cpp
-  tests/game/held_item_test.cpp
-  tests/game/obj_action_test.cpp
-  tests/game/player_actions_test.cpp
-  tests/game/player_bash_test.cpp
-  tests/game/work_probe_test.cpp
   tests/integration/camp_lock_run_test.cpp
   tests/integration/effects_frame_test.cpp
   tests/integration/hazard_run_test.cpp
