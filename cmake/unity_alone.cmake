@@ -119,6 +119,4 @@ set_source_files_properties(
   tests/tools/sample_world_names_test.cpp
   tests/tools/sample_world_test.cpp
   tests/tools/walk_grounds_test.cpp
-  tests/world/line_of_sight_test.cpp
-  tests/world/object_damage_test.cpp
   DIRECTORY tests PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
