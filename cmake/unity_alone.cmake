@@ -84,9 +84,6 @@ endif()
 set_target_properties(make_sample_world PROPERTIES UNITY_BUILD OFF)
 
 set_source_files_properties(
-  tests/core/header_home_test.cpp
-  tests/core/include_order_test.cpp
-  tests/core/reset_coverage_test.cpp
   tests/integration/camp_lock_run_test.cpp
   tests/integration/effects_frame_test.cpp
   tests/integration/hazard_run_test.cpp
