@@ -97,8 +97,6 @@ set_source_files_properties(
   tests/integration/story_run_test.cpp
   tests/integration/weather_frame_test.cpp
   tests/integration/world_frame_test.cpp
-  tests/render/item_windows_scene_test.cpp
-  tests/render/magic_windows_scene_test.cpp
   tests/script/sample_story_test.cpp
   tests/script/script_gold_light_test.cpp
   tests/script/script_keywords3_test.cpp
