@@ -97,15 +97,6 @@ set_source_files_properties(
   tests/integration/story_run_test.cpp
   tests/integration/weather_frame_test.cpp
   tests/integration/world_frame_test.cpp
-  tests/script/sample_story_test.cpp
-  tests/script/script_gold_light_test.cpp
-  tests/script/script_keywords3_test.cpp
-  tests/script/script_keywords4_test.cpp
-  tests/script/script_mechanism_test.cpp
-  tests/script/script_services_test.cpp
-  tests/script/script_world_test.cpp
-  tests/script/story_events_test.cpp
-  tests/script/typed_name_test.cpp
   tests/tools/sample_world_names_test.cpp
   tests/tools/sample_world_test.cpp
   tests/tools/walk_grounds_test.cpp
