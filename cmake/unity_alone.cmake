@@ -97,7 +97,4 @@ set_source_files_properties(
   tests/integration/story_run_test.cpp
   tests/integration/weather_frame_test.cpp
   tests/integration/world_frame_test.cpp
-  tests/tools/sample_world_names_test.cpp
-  tests/tools/sample_world_test.cpp
-  tests/tools/walk_grounds_test.cpp
   DIRECTORY tests PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
