@@ -82,19 +82,3 @@ endif()
 # The sample world's generator: its pictures, sounds and zones share short local names (Tile,
 # Fill, kGold) in two sources of three; it is compiled a source at a time.
 set_target_properties(make_sample_world PROPERTIES UNITY_BUILD OFF)
-
-set_source_files_properties(
-  tests/integration/camp_lock_run_test.cpp
-  tests/integration/effects_frame_test.cpp
-  tests/integration/hazard_run_test.cpp
-  tests/integration/magic_run_test.cpp
-  tests/integration/quest_road_test.cpp
-  tests/integration/road_finds_test.cpp
-  tests/integration/score_run_test.cpp
-  tests/integration/scripts_run_test.cpp
-  tests/integration/settings_test.cpp
-  tests/integration/spell_run_test.cpp
-  tests/integration/story_run_test.cpp
-  tests/integration/weather_frame_test.cpp
-  tests/integration/world_frame_test.cpp
-  DIRECTORY tests PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
