@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Comments, string and character literals and preprocessor lines blanked out; line breaks kept.
-std::string Code_Only(const std::string& text) {
+std::string Code_Without_Directives(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
@@ -186,7 +186,7 @@ TScope Scope_Opened(const std::string& statement) {
 
 // What one file declares (header) or defines (source) under its qualified names.
 std::set<std::string> Functions_Of(const std::string& text, bool header) {
-    const std::string code = Code_Only(text);
+    const std::string code = Code_Without_Directives(text);
     std::set<std::string> out;
     std::vector<TScope> scopes;
     std::string statement;
@@ -232,11 +232,6 @@ std::set<std::string> Functions_Of(const std::string& text, bool header) {
         }
     }
     return out;
-}
-
-std::string Folder_Of(const std::string& path) {
-    const size_t slash = path.find('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
 bool Is_Header(const std::string& path) {

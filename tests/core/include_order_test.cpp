@@ -53,12 +53,6 @@ int Rank(const std::vector<std::string>& order, const std::string& folder) {
     return it == order.end() ? -1 : int(it - order.begin());
 }
 
-// The first component of a slash-separated path, or "" when it has none.
-std::string Folder_Of(const std::string& path) {
-    const size_t slash = path.find('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash);
-}
-
 // Every breach of the order in `files` (path relative to src/ -> text), as "path:line: ..."
 // lines: a file in a folder the order does not know, an upward include not on the allow-list,
 // and an allow-list entry that no include uses any more.

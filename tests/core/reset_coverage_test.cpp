@@ -17,10 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Starts_With(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
-
 // The line without its "//" comment and surrounding blanks.
 std::string Code_Of(const std::string& line) {
     std::string code = line.substr(0, line.find("//"));
@@ -67,9 +63,9 @@ THeader Read_Header(std::istream& in) {
     std::string line;
     while (std::getline(in, line)) {
         const std::string code = Code_Of(line);
-        const bool external = Starts_With(code, "extern ") && !Starts_With(code, "extern \"");
-        const bool member = Starts_With(code, "static ") && code.find('(') == std::string::npos &&
-                            !code.empty() && code.back() == ';';
+        const bool external = code.starts_with("extern ") && !code.starts_with("extern \"");
+        const bool member =
+            code.starts_with("static ") && code.find('(') == std::string::npos && !code.empty() && code.back() == ';';
         if ((external || member) && !Constant(code)) h.Globals.push_back(Declared_Name(code));
         std::smatch m;
         const std::string text = line.substr(0, line.find("//"));
@@ -183,7 +179,7 @@ std::map<std::string, std::string> Game_Headers(const fs::path& src) {
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
         const std::string rel = entry.path().lexically_relative(src).generic_string();
-        if (Starts_With(rel, "platform/")) continue;
+        if (rel.starts_with("platform/")) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();

@@ -19,16 +19,6 @@
 
 namespace {
 
-struct Line {
-    std::string text;
-    int32_t colour;  // the log's colour code, 0 when the colour is none of 1, 2, 4, 5
-    bool operator==(const Line&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Line& l) {
-    return os << '"' << l.text << "\" colour " << l.colour;
-}
-
 class AfflictionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,20 +36,6 @@ protected:
         Sys.GameOption[OPTION_DETAIL] = 1;
     }
     void TearDown() override { Reset_Game_State(); }
-
-    // The log, oldest line first, with each line's colour code.
-    static std::vector<Line> Log() {
-        std::vector<Line> lines;
-        for (const auto& l : Message_List) {
-            int32_t code = 0;
-            if (l->mR == 250 && l->mG == 180) code = 1;
-            if (l->mR == 250 && l->mG == 100) code = 2;
-            if (l->mR == 150 && l->mG == 250) code = 4;
-            if (l->mR == 222) code = 5;
-            lines.insert(lines.begin(), Line{l->TextLine, code});
-        }
-        return lines;
-    }
 
     // Seeds the generator so that `draws`, which repeats the operation's own draws in order,
     // holds; returns the generator state the operation should leave behind.
@@ -120,7 +96,7 @@ TEST_F(AfflictionsTest, CurseDecidesByAxiomProtectionAndWisdom) {
         });
         EXPECT_EQ(Curse(*p), 0);
         EXPECT_EQ(RndSeed(), after);
-        EXPECT_EQ(Log(), (std::vector<Line>{{c.message, c.colour}}));
+        EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{c.message, c.colour}}));
         EXPECT_EQ(CheckBit(p->FLAG, EFLAG_CURSED), c.cursed ? 1 : 0);
         // Being cursed fails no challenge.
         EXPECT_EQ(Sys.Challenges, 0x3fe);
@@ -133,7 +109,7 @@ TEST_F(AfflictionsTest, CurseReadsThePlayersWisdomAndRepeatsOnTheCursed) {
     SetBit(p->FLAG, EFLAG_CURSED);
     Seed_Where([] { return Rand(1, 50) == 11; });
     Curse(*p);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"[Wisdom check: FAILED!] You have been cursed!!", 2}}));
+    EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{"[Wisdom check: FAILED!] You have been cursed!!", 2}}));
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_CURSED), 1);
 
     // The Wisdom check is the player's, whatever record it is called on.
@@ -153,13 +129,13 @@ TEST_F(AfflictionsTest, CurseReadsThePlayersWisdomAndRepeatsOnTheCursed) {
 
 TEST_F(AfflictionsTest, RemoveCurseLiftsOnlyAnExistingCurse) {
     Remove_Curse(*p);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Coloured().empty());
     EXPECT_EQ(p->FLAG, 0);
 
     SetBit(p->FLAG, EFLAG_CURSED);
     SetBit(p->FLAG, EFLAG_BLOODBOIL);
     Remove_Curse(*p);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"A curse has been lifted off of you!", 5}}));
+    EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{"A curse has been lifted off of you!", 5}}));
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_CURSED), 0);
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_BLOODBOIL), 1);
 }
@@ -172,7 +148,8 @@ TEST_F(AfflictionsTest, DiseaseSaveMustBeStrictlyBelowTheResistance) {
     // 99 is below 100: avoided, nothing else.
     Seed_Where([] { return Rand(1, 100) == 99; });
     Catch_Disease(*p, 9);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"[Save vs Disease: SUCCESS!] You have successfully avoided Bloodboil.", 4}}));
+    EXPECT_EQ(Log_Coloured(),
+              (std::vector<LogLine>{{"[Save vs Disease: SUCCESS!] You have successfully avoided Bloodboil.", 4}}));
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_BLOODBOIL), 0);
     EXPECT_EQ(CheckBit(Sys.Challenges, 9), 1);
 
@@ -181,10 +158,11 @@ TEST_F(AfflictionsTest, DiseaseSaveMustBeStrictlyBelowTheResistance) {
     p->NET_DIS_RESIST = 100;
     Seed_Where([] { return Rand(1, 100) == 100; });
     Catch_Disease(*p, 9);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2},
-                                        {"Challenge Failed: The Immaculate (you have contracted a disease or have been "
-                                         "cursed)",
-                                         2}}));
+    EXPECT_EQ(Log_Coloured(),
+              (std::vector<LogLine>{{"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2},
+                                    {"Challenge Failed: The Immaculate (you have contracted a disease or have been "
+                                     "cursed)",
+                                     2}}));
     EXPECT_EQ(CheckBit(p->FLAG, EFLAG_BLOODBOIL), 1);
     EXPECT_EQ(CheckBit(Sys.Challenges, 9), 0);
     EXPECT_EQ(CheckBit(Sys.Challenges, 8), 1);
@@ -195,7 +173,7 @@ TEST_F(AfflictionsTest, DiseaseAlreadyCarriedOrOnACreatureChangesNothing) {
     const int32_t flag = p->FLAG;
     const int32_t state = RndSeed();
     Catch_Disease(*p, 8);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Coloured().empty());
     EXPECT_EQ(p->FLAG, flag);
     EXPECT_EQ(RndSeed(), state);  // not even a draw
 
@@ -205,7 +183,7 @@ TEST_F(AfflictionsTest, DiseaseAlreadyCarriedOrOnACreatureChangesNothing) {
     goblin.Tile = 2051;
     Catch_Disease(goblin, 10);
     Catch_Disease(goblin, 0);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Coloured().empty());
     EXPECT_EQ(goblin.FLAG, 0);
     EXPECT_EQ(RndSeed(), state);
     EXPECT_EQ(Sys.Challenges, 0x3fe);
@@ -239,8 +217,8 @@ TEST_F(AfflictionsTest, UnnamedDiseaseIsPickedByTheLevelBands) {
         EXPECT_EQ(RndSeed(), after);
         EXPECT_EQ(p->FLAG & 0xfc0, 1 << c.disease);  // the stats pass owns the other bits
         EXPECT_EQ(
-            Log(),
-            (std::vector<Line>{
+            Log_Coloured(),
+            (std::vector<LogLine>{
                 {"[Save vs Disease: FAILED!] You have caught '" + DiseaseName[size_t(c.disease - 7)] + "'!", 2}}));
     }
 }
@@ -255,7 +233,7 @@ TEST_F(AfflictionsTest, PickedDiseaseMayBeOneAlreadyCarried) {
         return Rand(8, 9) == 9 && Rand(1, 100) >= 30;
     });
     Catch_Disease(*p, 0);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2}}));
+    EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{"[Save vs Disease: FAILED!] You have caught 'Bloodboil'!", 2}}));
     EXPECT_EQ(p->FLAG & 0xfc0, 1 << EFLAG_BLOODBOIL);
     EXPECT_EQ(CheckBit(Sys.Challenges, 9), 0);
 }
@@ -287,9 +265,9 @@ TEST_F(AfflictionsTest, CureDiseaseReachesBitsSevenToLevelPlusSevenButNotBeyondE
         p->FLAG = c.before | others;
         Cure_Disease(*p, c.level);
         EXPECT_EQ(p->FLAG & (all | others), c.after | others);
-        std::vector<Line> expected;
+        std::vector<LogLine> expected;
         for (const std::string& name : c.cured) expected.push_back({name + " has been eliminated from your body.", 5});
-        EXPECT_EQ(Log(), expected);
+        EXPECT_EQ(Log_Coloured(), expected);
     }
 }
 
@@ -324,14 +302,15 @@ TEST_F(AfflictionsTest, CurePoisonRemovesTurnsAndDosesByLevel) {
         Cure_Poison(*p, c.level);
         EXPECT_EQ(p->Effect[5], c.turns_after);
         EXPECT_EQ(p->Effect_Level[5], c.doses_after);
-        EXPECT_EQ(Log(), (std::vector<Line>{{c.message, c.colour}}));
+        EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{c.message, c.colour}}));
     }
 }
 
 TEST_F(AfflictionsTest, CurePoisonOnTheUnpoisonedHasNoEffect) {
     p->Effect_Level[5] = 3;
     Cure_Poison(*p, 6);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"You are not currently poisoned. This has no effect on you.", 1}}));
+    EXPECT_EQ(Log_Coloured(),
+              (std::vector<LogLine>{{"You are not currently poisoned. This has no effect on you.", 1}}));
     EXPECT_EQ(p->Effect[5], 0);
     EXPECT_EQ(p->Effect_Level[5], 3);
 }
@@ -367,16 +346,16 @@ TEST_F(CharmTest, FailedSaveCharmsTheCreature) {
     EXPECT_EQ(goblin->Alignment, 1);
     EXPECT_EQ(goblin->Target_Entity, nullptr);
     EXPECT_EQ(goblin->Effect[2], 33);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"[Save vs Magick: FAILED!] Goblin has been charmed and "
-                                         "will temporarily defend you.",
-                                         5}}));
+    EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{"[Save vs Magick: FAILED!] Goblin has been charmed and "
+                                                     "will temporarily defend you.",
+                                                     5}}));
 
     // Charming again leaves the running charm's turns.
     Reset_Message_Log_Globals();
     const int32_t state = RndSeed();
     Charm(*goblin, 6, 40);
     EXPECT_EQ(goblin->Effect[2], 33);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"Goblin is already charmed.", 5}}));
+    EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{"Goblin is already charmed.", 5}}));
     EXPECT_EQ(RndSeed(), state);
 }
 
@@ -404,7 +383,7 @@ TEST_F(CharmTest, RefusalsLeaveTheCreatureAsItWas) {
         if (c.roll == 0) {
             EXPECT_EQ(RndSeed(), before);
         }
-        EXPECT_EQ(Log(), (std::vector<Line>{{c.message, 5}}));
+        EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{c.message, 5}}));
         EXPECT_EQ(goblin->Alignment, 0);
         EXPECT_EQ(goblin->Target_Entity, Player);
         EXPECT_EQ(goblin->Effect[2], 0);

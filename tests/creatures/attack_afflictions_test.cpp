@@ -18,20 +18,9 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 
 namespace {
-
-constexpr int32_t TILE = 5050;
-
-struct Line {
-    std::string text;
-    int32_t colour;  // the log's colour code; 0 for a colour other than 2, 4 and 5
-    bool operator==(const Line&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Line& l) {
-    return os << '"' << l.text << "\" colour " << l.colour;
-}
 
 // One draw of Rand(1, top) that must come out between lo and hi (both included).
 struct Draw {
@@ -49,14 +38,14 @@ protected:
         Reset_Game_State();
         Init_Skill_Names();
         Test_Inventory();
-        Test_Player("Aldric", TILE + 2, 500);
+        Test_Player("Aldric", kMidTile + 2, 500);
         Player->Sex = 1;
         Player->Axiom = 5;
         Player->Current_Level = 1;
         spider = std::make_shared<TEntity>();
         spider->ID = 7;
         spider->Name = "Spider";
-        spider->Tile = TILE;
+        spider->Tile = kMidTile;
         spider->Action = ACTION_IDLE;
         spider->Current_HP = 100;
         spider->MAX_HP = 100;
@@ -64,18 +53,6 @@ protected:
         spider->NET_DAMAGE = 8;
     }
     void TearDown() override { Reset_Game_State(); }
-
-    static std::vector<Line> Log() {
-        std::vector<Line> lines;  // oldest first
-        for (const auto& l : Message_List) {
-            int32_t code = 0;
-            if (l->mR == 250 && l->mG == 100) code = 2;
-            if (l->mR == 150 && l->mG == 250) code = 4;
-            if (l->mR == 222) code = 5;
-            lines.insert(lines.begin(), Line{l->TextLine, code});
-        }
-        return lines;
-    }
 
     // Seeds the generator so that the next draws come out as `draws` says, in that order, and
     // returns the generator state those draws leave behind: the hook must end on it exactly.
@@ -133,14 +110,14 @@ TEST_F(AttackAfflictionsTest, EachAbilityDrawsItsChanceThenItsRowAndSavesAtTheBo
     const std::string heavy_ok = "[Save vs Heavy Toxins: SUCCESS!]  ";
     const std::string injected = " has been injected with paralyzing toxins!";
     const std::string resisted = " was injected with paralyzing toxins, but resisted the effects!";
-    const Line paralysed{"You are paralyzed and cannot perform any actions!!", 5};
+    const LogLine paralysed{"You are paralyzed and cannot perform any actions!!", 5};
     struct Case {
         const char* what;
         int32_t ability;
         bool on_player;  // else the spider's victim is a second creature
         int32_t resist;  // toxins, disease or (for the curse) Wisdom, as the row reads it
         std::vector<Draw> draws;
-        std::vector<Line> log;
+        std::vector<LogLine> log;
         int32_t poison = 0;     // Effect[EFFECT_POISONED] after
         int32_t paralysis = 7;  // Effect[EFFECT_PARALYZED] after; every victim starts with 7
         int32_t flag_bit = 0;   // FLAG bit expected set (disease or curse), 0 none
@@ -222,7 +199,7 @@ TEST_F(AttackAfflictionsTest, EachAbilityDrawsItsChanceThenItsRowAndSavesAtTheBo
         auto beetle = std::make_shared<TEntity>();
         beetle->ID = 3;
         beetle->Name = "Beetle";
-        beetle->Tile = TILE + 1;
+        beetle->Tile = kMidTile + 1;
         beetle->Action = ACTION_IDLE;
         beetle->Current_HP = 100;
         beetle->MAX_HP = 100;
@@ -242,7 +219,7 @@ TEST_F(AttackAfflictionsTest, EachAbilityDrawsItsChanceThenItsRowAndSavesAtTheBo
         const int32_t after = Seed_For(c.draws);
         Attack_Afflictions(a);
         EXPECT_EQ(RndSeed(), after) << "draws other than the row's";
-        EXPECT_EQ(Log(), c.log);
+        EXPECT_EQ(Log_Coloured(), c.log);
         EXPECT_EQ(victim->Effect[EFFECT_POISONED], c.poison);
         EXPECT_EQ(victim->Effect_Level[EFFECT_POISONED], c.poison > 0 ? 1 : 0);
         EXPECT_EQ(victim->Effect[EFFECT_PARALYZED], c.paralysis);
@@ -262,9 +239,8 @@ TEST_F(AttackAfflictionsTest, AFurtherPoisoningAddsTurnsAndADose) {
     TAttack a = Blow(spider, Player);
     Seed_For({{5, 1}, {30, 7}, {100, 60}});
     Attack_Afflictions(a);
-    EXPECT_EQ(Log(), (std::vector<Line>{
-                          {"[Save vs Toxins: FAILED!] Aldric has been further poisoned! [Poison x2]",
-                           2}}));
+    EXPECT_EQ(Log_Coloured(),
+              (std::vector<LogLine>{{"[Save vs Toxins: FAILED!] Aldric has been further poisoned! [Poison x2]", 2}}));
     EXPECT_EQ(Player->Effect[EFFECT_POISONED], 12 + 67);
     EXPECT_EQ(Player->Effect_Level[EFFECT_POISONED], 2);
 }
@@ -272,8 +248,7 @@ TEST_F(AttackAfflictionsTest, AFurtherPoisoningAddsTurnsAndADose) {
 // ---- The concussion --------------------------------------------------------------------------
 
 TEST_F(AttackAfflictionsTest, ConcussionOnlyFromACriticalOfExactlyTwiceTheDamageOnThePlayer) {
-    const Line concussed{"The massive damage has given you a concussion! (All Skills reduced by 50%)",
-                         2};
+    const LogLine concussed{"The massive damage has given you a concussion! (All Skills reduced by 50%)", 2};
     struct Case {
         const char* what;
         int32_t ability, crit, damage;
@@ -304,7 +279,7 @@ TEST_F(AttackAfflictionsTest, ConcussionOnlyFromACriticalOfExactlyTwiceTheDamage
         Attack_Afflictions(a);
         EXPECT_EQ(RndSeed(), after);
         EXPECT_EQ(CheckBit(victim->FLAG, EFLAG_CONCUSSION), c.concussed ? 1 : 0);
-        EXPECT_EQ(Log(), c.concussed ? std::vector<Line>{concussed} : std::vector<Line>{});
+        EXPECT_EQ(Log_Coloured(), c.concussed ? std::vector<LogLine>{concussed} : std::vector<LogLine>{});
     }
 
     // Already concussed: the line again, the bit simply stays.
@@ -315,7 +290,7 @@ TEST_F(AttackAfflictionsTest, ConcussionOnlyFromACriticalOfExactlyTwiceTheDamage
     a.CritHit = 1;
     a.HitDamage = 16;
     Attack_Afflictions(a);
-    EXPECT_EQ(Log(), std::vector<Line>{concussed});
+    EXPECT_EQ(Log_Coloured(), std::vector<LogLine>{concussed});
     EXPECT_EQ(Player->FLAG, 1 << EFLAG_CONCUSSION);
 }
 
@@ -331,13 +306,13 @@ TEST_F(AttackAfflictionsTest, EnkindledWeaponBurnsForTwiceItsLevelOnlyWithAWeapo
     const int32_t untouched = RndSeed();
     Attack_Afflictions(a);
     EXPECT_EQ(RndSeed(), untouched);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Coloured().empty());
 
     Wear(86, "Iron Sword", {});
     int32_t after = Seed_For({{100, 40}});  // the fire save lost at the resistance
     Attack_Afflictions(a);
     EXPECT_EQ(RndSeed(), after);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"Spider suffers 6 points of fire damage.", 4}}));
+    EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{"Spider suffers 6 points of fire damage.", 4}}));
     EXPECT_EQ(spider->Current_HP, 94);
 
     // Saved just below the resistance.
@@ -345,8 +320,8 @@ TEST_F(AttackAfflictionsTest, EnkindledWeaponBurnsForTwiceItsLevelOnlyWithAWeapo
     after = Seed_For({{100, 39}});
     Attack_Afflictions(a);
     EXPECT_EQ(RndSeed(), after);
-    EXPECT_EQ(Log(), (std::vector<Line>{
-                          {"[Save vs. Element: SUCCESS!] Spider incurred no fire damage.", 5}}));
+    EXPECT_EQ(Log_Coloured(),
+              (std::vector<LogLine>{{"[Save vs. Element: SUCCESS!] Spider incurred no fire damage.", 5}}));
     EXPECT_EQ(spider->Current_HP, 94);
 
     // The effect run out: nothing.
@@ -355,7 +330,7 @@ TEST_F(AttackAfflictionsTest, EnkindledWeaponBurnsForTwiceItsLevelOnlyWithAWeapo
     const int32_t seed = RndSeed();
     Attack_Afflictions(a);
     EXPECT_EQ(RndSeed(), seed);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Coloured().empty());
 }
 
 // ---- The equipment bonuses ---------------------------------------------------------------------
@@ -365,7 +340,7 @@ TEST_F(AttackAfflictionsTest, EachEquipmentBonusActsOnThePlayersBlow) {
         const char* what;
         int32_t slot, bonus, amount;
         std::vector<Draw> draws;  // the saves inside Trauma or Apply_Effect
-        std::vector<Line> log;
+        std::vector<LogLine> log;
         int32_t hp, poison;
     };
     const std::vector<Case> cases = {
@@ -403,7 +378,7 @@ TEST_F(AttackAfflictionsTest, EachEquipmentBonusActsOnThePlayersBlow) {
         const int32_t after = Seed_For(c.draws);
         Attack_Afflictions(a);
         EXPECT_EQ(RndSeed(), after);
-        EXPECT_EQ(Log(), c.log);
+        EXPECT_EQ(Log_Coloured(), c.log);
         EXPECT_EQ(spider->Current_HP, c.hp);
         EXPECT_EQ(spider->Effect[EFFECT_POISONED], c.poison);
 
@@ -413,7 +388,7 @@ TEST_F(AttackAfflictionsTest, EachEquipmentBonusActsOnThePlayersBlow) {
         TAttack b = Blow(spider, Player);
         Attack_Afflictions(b);
         EXPECT_EQ(RndSeed(), seed);
-        EXPECT_TRUE(Log().empty());
+        EXPECT_TRUE(Log_Coloured().empty());
     }
 }
 
@@ -427,11 +402,11 @@ TEST_F(AttackAfflictionsTest, BonusesActInSlotThenPlaceOrderEachOnItsOwn) {
     const int32_t after = Seed_For({{100, 1, 100}, {100, 1, 100}, {100, 1, 100}, {100, 1, 100}});
     Attack_Afflictions(a);
     EXPECT_EQ(RndSeed(), after);
-    EXPECT_EQ(Log(), (std::vector<Line>{{"Spider suffers 2 points of fire damage.", 4},
-                                        {"Spider suffers 1 point of fire damage.", 4},
-                                        {"Spider suffers 4 points of electric damage.", 4},
-                                        {"Spider suffers 1 point of fire damage.", 4},
-                                        {"Spider suffers 3 points of freezing damage.", 4}}));
+    EXPECT_EQ(Log_Coloured(), (std::vector<LogLine>{{"Spider suffers 2 points of fire damage.", 4},
+                                                    {"Spider suffers 1 point of fire damage.", 4},
+                                                    {"Spider suffers 4 points of electric damage.", 4},
+                                                    {"Spider suffers 1 point of fire damage.", 4},
+                                                    {"Spider suffers 3 points of freezing damage.", 4}}));
     EXPECT_EQ(spider->Current_HP, 100 - 11);
 }
 
@@ -452,12 +427,11 @@ TEST_F(AttackAfflictionsTest, StepsRunInOrderAndADyingDefenderStillTakesPoisonAn
         Seed_For({{100, 1, 100}, {100, 1, 100}, {100, 1, 100}, {10, 1}, {20, 4}, {100, 1, 100}});
     Attack_Afflictions(a);
     EXPECT_EQ(RndSeed(), after);
-    EXPECT_EQ(Log(),
-              (std::vector<Line>{
-                  {"Spider suffers 4 points of fire damage.", 4},
-                  {"Spider suffers 3 points of fire damage.", 4},
-                  {"[Save vs Toxins: FAILED!] Spider has been poisoned!", 2},
-                  {"[Save vs Toxins: FAILED!] Spider has been further poisoned! [Poison x2]", 2}}));
+    EXPECT_EQ(Log_Coloured(),
+              (std::vector<LogLine>{{"Spider suffers 4 points of fire damage.", 4},
+                                    {"Spider suffers 3 points of fire damage.", 4},
+                                    {"[Save vs Toxins: FAILED!] Spider has been poisoned!", 2},
+                                    {"[Save vs Toxins: FAILED!] Spider has been further poisoned! [Poison x2]", 2}}));
     EXPECT_EQ(spider->Current_HP, 93);
     EXPECT_EQ(spider->Effect[EFFECT_POISONED], 5 + 34);
 
@@ -472,10 +446,9 @@ TEST_F(AttackAfflictionsTest, StepsRunInOrderAndADyingDefenderStillTakesPoisonAn
     spider->NET_TOX_RESIST = 5;
     Attack_Afflictions(a);
     EXPECT_EQ(RndSeed(), after);
-    EXPECT_EQ(Log(),
-              (std::vector<Line>{
-                  {"[Save vs Toxins: FAILED!] Spider has been poisoned!", 2},
-                  {"[Save vs Toxins: SUCCESS!] Spider has resisted the effects of the toxin!", 4}}));
+    EXPECT_EQ(Log_Coloured(),
+              (std::vector<LogLine>{{"[Save vs Toxins: FAILED!] Spider has been poisoned!", 2},
+                                    {"[Save vs Toxins: SUCCESS!] Spider has resisted the effects of the toxin!", 4}}));
     EXPECT_EQ(spider->Current_HP, -3);
     EXPECT_EQ(spider->Effect[EFFECT_POISONED], 5);
 }
@@ -491,10 +464,9 @@ TEST_F(AttackAfflictionsTest, ConcussionComesBeforeTheEnkindledFire) {
     a.CritHit = 1;
     a.HitDamage = 16;
     Attack_Afflictions(a);
-    ASSERT_EQ(Log().size(), 2u);
-    EXPECT_EQ(Log()[0].text,
-              "The massive damage has given you a concussion! (All Skills reduced by 50%)");
-    EXPECT_EQ(Log()[1], (Line{"Aldric suffers 2 points of fire damage.", 2}));
+    ASSERT_EQ(Log_Coloured().size(), 2u);
+    EXPECT_EQ(Log_Coloured()[0].text, "The massive damage has given you a concussion! (All Skills reduced by 50%)");
+    EXPECT_EQ(Log_Coloured()[1], (LogLine{"Aldric suffers 2 points of fire damage.", 2}));
     EXPECT_EQ(Player->Current_HP, 498);
 }
 
@@ -508,7 +480,7 @@ TEST_F(AttackAfflictionsTest, NoDefenderOrNoInventoryIsHarmless) {
     const int32_t seed = RndSeed();
     Attack_Afflictions(b);
     EXPECT_EQ(RndSeed(), seed);
-    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(Log_Coloured().empty());
 }
 
 }  // namespace

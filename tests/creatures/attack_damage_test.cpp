@@ -17,11 +17,11 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/map_cells.h"
 
 namespace {
 
-constexpr int32_t TILE = 5050;
 // Damage type 0 draws no hit sound in Trauma, so a creature defender that neither dies
 // nor flees leaves the generator to this step alone.
 constexpr int32_t PLAIN = 0;
@@ -31,9 +31,9 @@ protected:
     void SetUp() override {
         plat::UseVirtualClock(5000);
         Reset_Game_State();
-        Test_Player("Aldric", TILE + 2, 50);
+        Test_Player("Aldric", kMidTile + 2, 50);
         SetBit(Sys.Challenges, 2);
-        for (int32_t t : {TILE, TILE + 1, TILE + 2}) Map_Tile[size_t(t)].Base = 1;
+        for (int32_t t : {kMidTile, kMidTile + 1, kMidTile + 2}) Map_Tile[size_t(t)].Base = 1;
     }
     void TearDown() override {
         Reset_Game_State();
@@ -49,7 +49,7 @@ protected:
     static TAttack Hit(const std::shared_ptr<TEntity>& attacker) {
         TAttack a;
         a.Attacker = attacker;
-        a.Defender = Creature("Goblin", TILE);
+        a.Defender = Creature("Goblin", kMidTile);
         a.DamageType = PLAIN;
         a.ByPlayer = attacker == Player ? 1 : 0;
         a.HitDamage = -99;
@@ -135,7 +135,7 @@ TEST_F(AttackDamageTest, PlainHitsWriteTheirLineAndNoModifierLine) {
     for (int32_t far : {0, 1}) {
         SCOPED_TRACE(far);
         Reset_Message_Log_Globals();
-        auto orc = Creature("Orc", TILE + 1);
+        auto orc = Creature("Orc", kMidTile + 1);
         orc->NET_DAMAGE = 10;
         TAttack b = Hit(orc);
         b.FarFight = far;
@@ -280,7 +280,7 @@ TEST_F(AttackDamageTest, NefariousCriticalOnStunnedTargetMultipliesBySix) {
 
 TEST_F(AttackDamageTest, CreaturesGetNoPlayerRowsButMayGetTheEnchantedRow) {
     Sys.CombatMode = 1;
-    auto orc = Creature("Orc", TILE + 1);
+    auto orc = Creature("Orc", kMidTile + 1);
     orc->NET_DAMAGE = 10;
     orc->Effect[EFFECT_ENCHANT] = 4;
 
@@ -341,7 +341,7 @@ TEST_F(AttackDamageTest, HiddenPlayerMayBeSeen) {
     }
 
     // A creature with the bit is never tested.
-    auto orc = Creature("Orc", TILE + 1);
+    auto orc = Creature("Orc", kMidTile + 1);
     SetBit(orc->FLAG, EFLAG_HIDDEN);
     orc->NET_DAMAGE = 4;
     TAttack c = Hit(orc);
@@ -351,7 +351,7 @@ TEST_F(AttackDamageTest, HiddenPlayerMayBeSeen) {
 
 TEST_F(AttackDamageTest, PlayersHitFailsTheMagesChallengeBeforeTheHitLine) {
     Sys.GameOption[11] = 1;
-    auto orc = Creature("Orc", TILE + 1);
+    auto orc = Creature("Orc", kMidTile + 1);
     orc->NET_DAMAGE = 4;
     TAttack c = Hit(orc);
     Attack_Hit(c);

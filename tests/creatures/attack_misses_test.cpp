@@ -16,11 +16,11 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/map_cells.h"
 
 namespace {
 
-constexpr int32_t TILE = 5050;
 const std::string MISS_LINE = "     MISS...";
 const std::string GLANCE_LINE = "     The attack glances off without causing damage!";
 const std::string PLAYER_GLANCE_LINE =
@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         plat::UseVirtualClock(5000);
         Reset_Game_State();
-        for (int32_t t : {TILE, TILE + 1, TILE + 2}) Map_Tile[size_t(t)].Base = 1;
-        Test_Player("Aldric", TILE + 2, 50).Range = 60;
+        for (int32_t t : {kMidTile, kMidTile + 1, kMidTile + 2}) Map_Tile[size_t(t)].Base = 1;
+        Test_Player("Aldric", kMidTile + 2, 50).Range = 60;
         Test_Inventory();
     }
     void TearDown() override {
@@ -88,8 +88,8 @@ TEST_F(AttackMissesTest, RollAgainstChanceGivesHitGlanceOrMissAtTheBandEdges) {
         Reset_Message_Log_Globals();
         Reset_Entity_Globals();
         Player = std::make_shared<TEntity>();
-        auto orc = Creature("Orc", TILE);
-        auto rat = Creature("Rat", TILE + 1);
+        auto orc = Creature("Orc", kMidTile);
+        auto rat = Creature("Rat", kMidTile + 1);
         TAttack a = Attack(orc, rat, c.to_hit, c.roll);
         const int32_t seed = RndSeed();
         EXPECT_EQ(Attack_Miss(a), c.kind != 0);
@@ -107,7 +107,7 @@ TEST_F(AttackMissesTest, RollAgainstChanceGivesHitGlanceOrMissAtTheBandEdges) {
 }
 
 TEST_F(AttackMissesTest, PlayersGlanceHasItsOwnLine) {
-    auto orc = Creature("Orc", TILE);
+    auto orc = Creature("Orc", kMidTile);
     TAttack a = Attack(Player, orc, 40, 43);
     EXPECT_TRUE(Attack_Miss(a));
     EXPECT_EQ(a.MissKind, 2);
@@ -125,7 +125,7 @@ TEST_F(AttackMissesTest, PlayersGlanceHasItsOwnLine) {
 
 TEST_F(AttackMissesTest, ParryModeTurnsEveryMissOnThePlayerIntoAParry) {
     Sys.CombatMode = 3;
-    auto orc = Creature("Orc", TILE);
+    auto orc = Creature("Orc", kMidTile);
     for (int32_t roll : {41, 44, 45, 100}) {
         SCOPED_TRACE(roll);
         Reset_Message_Log_Globals();
@@ -153,8 +153,8 @@ TEST_F(AttackMissesTest, ParryModeTurnsEveryMissOnThePlayerIntoAParry) {
 }
 
 TEST_F(AttackMissesTest, FlaskOrDemonOilInTheWeaponSlotMakesEveryMissPlain) {
-    auto orc = Creature("Orc", TILE);
-    auto rat = Creature("Rat", TILE + 1);
+    auto orc = Creature("Orc", kMidTile);
+    auto rat = Creature("Rat", kMidTile + 1);
     for (const char* item : {"Demon Oil II", "Flask of Lamp Oil", "Small Flask"}) {
         SCOPED_TRACE(item);
         Wield(item, 0);
@@ -179,9 +179,9 @@ TEST_F(AttackMissesTest, FlaskOrDemonOilInTheWeaponSlotMakesEveryMissPlain) {
 }
 
 TEST_F(AttackMissesTest, SlashingAttackerDrawsOneSoundNumberOnEveryMiss) {
-    auto orc = Creature("Orc", TILE);
+    auto orc = Creature("Orc", kMidTile);
     orc->Attack_Damage_Type = DAMAGE_SLASH;
-    auto rat = Creature("Rat", TILE + 1);
+    auto rat = Creature("Rat", kMidTile + 1);
     Sys.CombatMode = 3;
     for (const auto& def : {rat, Player}) {  // a glance and a parry
         const int32_t seed = RndSeed();
@@ -212,7 +212,7 @@ TEST_F(AttackMissesTest, PlayerMissingANonHostileCreatureIsACrime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.alignment) + "/" + std::to_string(c.mobility));
         Player->FLAG = 0;
-        auto npc = Creature("Merchant", TILE);
+        auto npc = Creature("Merchant", kMidTile);
         npc->Alignment = c.alignment;
         npc->Mobility = c.mobility;
         TAttack a = Attack(Player, npc, 30, 90);
@@ -224,9 +224,9 @@ TEST_F(AttackMissesTest, PlayerMissingANonHostileCreatureIsACrime) {
 
     // A creature's miss never marks the player, and a hit is no miss at all.
     Player->FLAG = 0;
-    auto guard = Creature("Guard", TILE + 1);
+    auto guard = Creature("Guard", kMidTile + 1);
     guard->Alignment = 1;
-    auto orc = Creature("Orc", TILE);
+    auto orc = Creature("Orc", kMidTile);
     TAttack by_orc = Attack(orc, guard, 30, 90);
     EXPECT_TRUE(Attack_Miss(by_orc));
     TAttack hit = Attack(Player, guard, 30, 30);
@@ -237,8 +237,8 @@ TEST_F(AttackMissesTest, PlayerMissingANonHostileCreatureIsACrime) {
 }
 
 TEST_F(AttackMissesTest, DodgeNeedsSkillAndFreedomAndDrawsOutOf110) {
-    auto orc = Creature("Orc", TILE);
-    auto rat = Creature("Rat", TILE + 1);
+    auto orc = Creature("Orc", kMidTile);
+    auto rat = Creature("Rat", kMidTile + 1);
     rat->NET_ATT[4] = 15;
 
     // No skill, paralysed or stunned: no number is drawn.
@@ -281,12 +281,12 @@ TEST_F(AttackMissesTest, DodgeNeedsSkillAndFreedomAndDrawsOutOf110) {
 }
 
 TEST_F(AttackMissesTest, DodgedMeleeAttackerIsOffBalanceButAnArcherIsNot) {
-    auto rat = Creature("Rat", TILE + 1);
+    auto rat = Creature("Rat", kMidTile + 1);
     rat->NET_SKILL[SKILL_DODGE] = 200;
     for (int32_t range : {69, 70}) {
         SCOPED_TRACE(range);
         Reset_Message_Log_Globals();
-        auto orc = Creature("Orc", TILE);
+        auto orc = Creature("Orc", kMidTile);
         orc->Target_Range = range;
         TAttack a = Attack(orc, rat, 50, 10);
         EXPECT_TRUE(Attack_Dodge(a));
@@ -300,7 +300,7 @@ TEST_F(AttackMissesTest, DodgedMeleeAttackerIsOffBalanceButAnArcherIsNot) {
 }
 
 TEST_F(AttackMissesTest, ModifierLineDropsTheFirstBlank) {
-    auto orc = Creature("Orc", TILE);
+    auto orc = Creature("Orc", kMidTile);
     TAttack a = Attack(Player, orc, 50, 10);
     Attack_Modifier_Line(a);
     EXPECT_TRUE(Message_List.IsEmpty());
@@ -312,8 +312,8 @@ TEST_F(AttackMissesTest, ModifierLineDropsTheFirstBlank) {
 }
 
 TEST_F(AttackMissesTest, FarFightSilencesOnlyTheMissAndTheCreaturesGlance) {
-    auto orc = Creature("Orc", TILE);
-    auto rat = Creature("Rat", TILE + 1);
+    auto orc = Creature("Orc", kMidTile);
+    auto rat = Creature("Rat", kMidTile + 1);
     rat->NET_SKILL[SKILL_DODGE] = 200;
 
     TAttack miss = Attack(orc, rat, 40, 90);
@@ -339,7 +339,7 @@ TEST_F(AttackMissesTest, FarFightSilencesOnlyTheMissAndTheCreaturesGlance) {
 TEST_F(AttackMissesTest, MasterfulRiposteStrikesBackWithTheWeaponInHand) {
     Wield("Long Sword", SKILL_WEAPON_SWORD, 7);
     Player->SkillFeat = -3;
-    auto orc = Creature("Orc", TILE);
+    auto orc = Creature("Orc", kMidTile);
     TAttack a = Attack(orc, Player, 10, 99);  // an auto-hit: the roll is not compared
     EXPECT_TRUE(Attack_Riposte(a));
     EXPECT_EQ(orc->Current_HP, 93);
@@ -372,7 +372,7 @@ TEST_F(AttackMissesTest, RiposteSparesRangedAttackersAndEtherealOnesWithoutBonus
         Reset_Message_Log_Globals();
         Player->SkillFeat = c.feat;
         Player->BONUS_DAMAGE = c.bonus;
-        auto orc = Creature("Wraith", TILE);
+        auto orc = Creature("Wraith", kMidTile);
         orc->BloodType = c.blood;
         orc->Target_Range = c.target_range;
         TAttack a = Attack(orc, Player, 50, 10);

@@ -25,16 +25,16 @@ namespace {
 
 constexpr int32_t kPlasma = 20;  // never rolled: reaches the closing steps whatever the odds
 
-struct Draw {
+struct ExactDraw {
     int32_t min, max, value;
 };
 
 // A seed whose first draws of Rand are the given ones, in order.
-int32_t SeedFor(std::initializer_list<Draw> draws) {
+int32_t SeedFor(std::initializer_list<ExactDraw> draws) {
     for (int32_t seed = 1; seed < 5000000; ++seed) {
         SeedRnd(seed);
         bool ok = true;
-        for (const Draw& d : draws) {
+        for (const ExactDraw& d : draws) {
             if (Rand(d.min, d.max) != d.value) {
                 ok = false;
                 break;
@@ -166,7 +166,7 @@ TEST_F(AttackResolutionTest, ProjectileChecksDrawAfterTheToHitRoll) {
         const char* what;
         int32_t nimbus_power;  // 0: no Dense Nimbus
         int32_t immunity, resistance, range;
-        std::vector<Draw> draws;  // the to-hit roll first
+        std::vector<ExactDraw> draws;  // the to-hit roll first
         const char* line;         // nullptr: the attack goes on
     } rows[] = {
         // The to-hit roll would decide the other way if it were used in its place.

@@ -18,13 +18,12 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 
 constexpr int32_t kPlayerTile = Cell(10, 50);
 constexpr int32_t kTargetTile = Cell(12, 50);  // two cells east: 128 map pixels

@@ -11,20 +11,19 @@
 #include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t TILE = 5050;  // row 50 (even), column 50
 
 class ChecksSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
         Player = std::make_shared<TEntity>();
-        Player->Tile = TILE;
-        Player->X = TILE % 100;
-        Player->Y = TILE / 100;
+        Player->Tile = kMidTile;
+        Player->X = kMidTile % 100;
+        Player->Y = kMidTile / 100;
         Player->IsYOdd = Player->Y & 1;
         Player->UpdateZones();
         for (int32_t n = 1; n <= 13; ++n) SetBit(Sys.Challenges, n);
@@ -212,7 +211,7 @@ TEST_F(ChecksSearchTest, SearchNeverFindsWithScoreZeroAndSkipsOtherTiles) {
 
 TEST_F(ChecksSearchTest, SearchDrawsOncePerSearchedObjectAndComparesWithTheScore) {
     const int32_t east = Player->AreaTile[3];
-    Object(TILE, 3, 0);   // own tile: searched, one draw
+    Object(kMidTile, 3, 0);  // own tile: searched, one draw
     Object(Player->AreaTile[1], 13, 0);
     Object(east, 1, 5);
     Object(Player->AreaTile[6], 25, 5);  // a light source: no draw
@@ -239,12 +238,12 @@ TEST_F(ChecksSearchTest, SearchDrawsOncePerSearchedObjectAndComparesWithTheScore
 }
 
 TEST_F(ChecksSearchTest, TrapUnderThePlayerSpringsEvenWhenKnown) {
-    auto x = Object(TILE, 14, 4);
-    SetBit(Map_Tile[TILE].Flag, TFLAG_TRAP_KNOWN);
+    auto x = Object(kMidTile, 14, 4);
+    SetBit(Map_Tile[kMidTile].Flag, TFLAG_TRAP_KNOWN);
     Sys.GameOption[11] = 1;
     SetSpot(0);
     AreaCheck(*Player);
-    EXPECT_EQ(Map_Tile[TILE].Base_Decal, 166);
+    EXPECT_EQ(Map_Tile[kMidTile].Base_Decal, 166);
     EXPECT_EQ(x->Trap, 0);  // springing removes the trap
     EXPECT_FALSE(CheckBit(Sys.Challenges, 1));
     EXPECT_NE(Last().find("The True Thief"), std::string::npos);
@@ -252,7 +251,7 @@ TEST_F(ChecksSearchTest, TrapUnderThePlayerSpringsEvenWhenKnown) {
 
 TEST_F(ChecksSearchTest, SearchOfAnotherRecordOrPastTheMapEdgeIsHarmless) {
     auto goblin = std::make_shared<TEntity>();
-    goblin->Tile = TILE;
+    goblin->Tile = kMidTile;
     goblin->UpdateZones();
     Object(Player->AreaTile[3], 1, 2);
     SetSpot(40);
@@ -273,14 +272,14 @@ TEST_F(ChecksSearchTest, HidingDependsOnTileLightSkillAndCover) {
     Map_Tile[size_t(Player->AreaTile[2])].Obj = 250;
     Map_Tile[size_t(Player->AreaTile[7])].Obj = 300;  // cover 18
     Map_Tile[size_t(Player->AreaTile[4])].Obj = 249;  // too small to hide behind
-    Map_Tile[TILE].LUM = 37;
+    Map_Tile[kMidTile].LUM = 37;
     Check_HideInShadow(*Player);
     EXPECT_TRUE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
-    Map_Tile[TILE].LUM = 38;
+    Map_Tile[kMidTile].LUM = 38;
     Check_HideInShadow(*Player);
     EXPECT_FALSE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
 
-    Map_Tile[TILE].LUM = 0;
+    Map_Tile[kMidTile].LUM = 0;
     struct Case {
         const char* what;
         std::function<void()> set;

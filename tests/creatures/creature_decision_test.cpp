@@ -18,6 +18,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -29,15 +30,6 @@ constexpr int32_t C = 6050;
 // Of the movement operations, MoveTowards, MoveAway and MoveRandom hold a creature whose
 // entanglement is held (below 0) while FindPath still steps it: this tells which one was called.
 constexpr int32_t kHeldEntanglement = -1;
-
-int32_t Walk(int32_t t, int32_t dir, int32_t steps) {
-    for (int32_t i = 0; i < steps; ++i) t = Adjacent_Tile(t, dir);
-    return t;
-}
-
-TTile& Cell(int32_t t) {
-    return Map_Tile[size_t(t)];
-}
 
 // The first seed from which the draws made by `draws` come out as wanted.
 int32_t SeedWhere(const std::function<bool()>& draws) {
@@ -62,7 +54,7 @@ protected:
         plat::UseVirtualClock(5000);
         Reset_Game_State();
         Load_Mouse_Map();
-        for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+        for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
 
         // The player stands far to the south: out of sight (beyond 700) unless moved.
         Player = std::make_shared<TEntity>();
@@ -79,7 +71,7 @@ protected:
 
     static void FreshMap() {
         Reset_Map_Cells();
-        for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+        for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
     }
 
     static void Place(TEntity& e, int32_t t) {
@@ -96,7 +88,7 @@ protected:
         e->ID = 5;
         Place(*e, t);
         e->HomeTile = t;
-        SetBit(Cell(t).Flag, TFLAG_OCCUPIED);
+        SetBit(Map_Cell(t).Flag, TFLAG_OCCUPIED);
         e->Action = ACTION_IDLE;
         e->Mobility = 1;
         e->FrameCount = 15;
@@ -162,7 +154,7 @@ TEST_F(CreatureDecisionTest, SightOfTheKeptTarget) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         FreshMap();
-        Cell(between).Barrier = r.barrier;
+        Map_Cell(between).Barrier = r.barrier;
         c = Creature(C);
         TargetPlayerAt(Walk(C, FACING_E, 2));
         Player->FLAG = 0;
@@ -276,7 +268,7 @@ TEST_F(CreatureDecisionTest, ApproachStraightOrByPath) {
     EXPECT_EQ(c->Action, ACTION_HELD);  // MoveTowards
 
     c->Action = ACTION_IDLE;
-    Cell(Walk(C, FACING_E, 1)).Barrier = BARRIER_LOW;
+    Map_Cell(Walk(C, FACING_E, 1)).Barrier = BARRIER_LOW;
     EXPECT_EQ(DecideFrom(seed), 1);
     EXPECT_EQ(c->Action, ACTION_WALK);  // FindPath
 

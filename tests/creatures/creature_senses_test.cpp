@@ -16,16 +16,15 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
 namespace {
 
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
-
-constexpr int32_t kCreatureTile = Cell(50, 96);
+constexpr int32_t kWatcherTile = Cell(50, 96);
 constexpr int32_t kBetweenTile = Cell(50, 98);  // on the straight line to the player
-constexpr int32_t kPlayerTile = Cell(50, 100);
+constexpr int32_t kWatchedTile = Cell(50, 100);
 
 class CreatureSensesTest : public ::testing::Test {
 protected:
@@ -36,7 +35,7 @@ protected:
         Load_Mouse_Map();
         SeedRnd(99);
         Player = std::make_shared<TEntity>();
-        Player->Tile = kPlayerTile;
+        Player->Tile = kWatchedTile;
         Player->X = 50;
         Player->Y = 100;
         Player->NoiseRange = 300;
@@ -44,10 +43,10 @@ protected:
         c = std::make_shared<TEntity>();
         c->ID = 60;
         c->Name = "Guard";
-        c->Tile = kCreatureTile;
+        c->Tile = kWatcherTile;
         c->X = 50;
         c->Y = 96;
-        c->HomeTile = kCreatureTile;
+        c->HomeTile = kWatcherTile;
         c->Action = ACTION_IDLE;
         c->Mobility = 2;
         c->MAX_HP = 100;
@@ -99,7 +98,7 @@ TEST_F(CreatureSensesTest, PlainFloorIsNoHazard) {
 }
 
 TEST_F(CreatureSensesTest, BurningTileHurtsEvenAFlierAndEndsTheTurn) {
-    SetBit(Map_Tile[kCreatureTile].Flag, TFLAG_BURNING);
+    SetBit(Map_Tile[kWatcherTile].Flag, TFLAG_BURNING);
     SetBit(c->FLAG, EFLAG_FLIES);
     c->Alignment = 0;
     EXPECT_TRUE(Creature_Hazards(c));
@@ -109,7 +108,7 @@ TEST_F(CreatureSensesTest, BurningTileHurtsEvenAFlierAndEndsTheTurn) {
 }
 
 TEST_F(CreatureSensesTest, BurningTileAngersANeutralCreature) {
-    SetBit(Map_Tile[kCreatureTile].Flag, TFLAG_BURNING);
+    SetBit(Map_Tile[kWatcherTile].Flag, TFLAG_BURNING);
     // Hurt: the damage itself angers it, without this step's words.
     c->Alignment = 1;
     EXPECT_TRUE(Creature_Hazards(c));
@@ -128,7 +127,7 @@ TEST_F(CreatureSensesTest, BurningTileAngersANeutralCreature) {
 }
 
 TEST_F(CreatureSensesTest, LavaHurtsTheFloorBoundAndTheTurnGoesOn) {
-    Map_Tile[kCreatureTile].Base = 109;
+    Map_Tile[kWatcherTile].Base = 109;
     struct Case {
         std::string name;
         bool flies;
@@ -157,13 +156,13 @@ TEST_F(CreatureSensesTest, LavaHurtsTheFloorBoundAndTheTurnGoesOn) {
 }
 
 TEST_F(CreatureSensesTest, ZapperHurtsAndEndsTheTurnAfterLava) {
-    Map_Tile[kCreatureTile].Tile_Code = 19;
+    Map_Tile[kWatcherTile].Tile_Code = 19;
     EXPECT_TRUE(Creature_Hazards(c));
     EXPECT_GE(c->Current_HP, 70);
     EXPECT_LE(c->Current_HP, 89);
 
     // Lava and zapper on one tile: both hurt in the same turn.
-    Map_Tile[kCreatureTile].Base = 109;
+    Map_Tile[kWatcherTile].Base = 109;
     c->Current_HP = 100;
     EXPECT_TRUE(Creature_Hazards(c));
     EXPECT_GE(c->Current_HP, 100 - 20 - 30);
@@ -173,7 +172,7 @@ TEST_F(CreatureSensesTest, ZapperHurtsAndEndsTheTurnAfterLava) {
 TEST_F(CreatureSensesTest, FearEndsTheTurnEvenForACreatureThatCannotMove) {
     c->Effect[EFFECT_SCARED] = 2;
     EXPECT_TRUE(Creature_Hazards(c));
-    EXPECT_EQ(c->Tile, kCreatureTile);
+    EXPECT_EQ(c->Tile, kWatcherTile);
     EXPECT_EQ(c->Action, ACTION_IDLE);
 }
 
@@ -245,7 +244,7 @@ TEST_F(CrimeWitnessTest, OnlyNeutralCreaturesAndOnlyAfterACrime) {
 }
 
 TEST_F(CrimeWitnessTest, LavaThatKillsStillLeavesTheCrimeStep) {
-    Map_Tile[kCreatureTile].Base = 109;
+    Map_Tile[kWatcherTile].Base = 109;
     c->Current_HP = 1;
     Sys.STAGE = 2;
     Entity_Turn();
@@ -257,7 +256,7 @@ TEST_F(CrimeWitnessTest, FireChargedToThePlayerIsSeenLaterInThePass) {
     // The first neutral creature burns on a fire the player set; the damage is the player's
     // crime, and the second neutral creature, later in the list and in plain sight, sees it.
     ClearBit(Player->FLAG, EFLAG_CRIME);
-    SetBit(Map_Tile[kCreatureTile].Flag, TFLAG_BURNING);
+    SetBit(Map_Tile[kWatcherTile].Flag, TFLAG_BURNING);
     auto witness = std::make_shared<TEntity>();
     witness->ID = 61;
     witness->Name = "Farmer";

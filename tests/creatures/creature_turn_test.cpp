@@ -19,13 +19,12 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "turn/stage.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 
 class CreatureTurnTest : public ::testing::Test {
 protected:

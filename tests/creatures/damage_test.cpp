@@ -15,22 +15,21 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t TILE = 5050;
 
 class DamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::UseVirtualClock(5000);
         Reset_Game_State();
-        Test_Player("Aldric", TILE + 2, 50).Sex = 1;
+        Test_Player("Aldric", kMidTile + 2, 50).Sex = 1;
         // Every challenge standing, as at the start of a game.
         for (int32_t n = 1; n <= 13; ++n) SetBit(Sys.Challenges, n);
         for (int32_t n : {10, 11, 13}) ClearBit(Sys.Challenges, n);
-        for (int32_t t : {TILE, TILE + 1, TILE + 2}) Map_Tile[size_t(t)].Base = 1;
+        for (int32_t t : {kMidTile, kMidTile + 1, kMidTile + 2}) Map_Tile[size_t(t)].Base = 1;
     }
     void TearDown() override {
         Reset_Game_State();
@@ -38,9 +37,9 @@ protected:
     }
 
     static std::shared_ptr<TEntity> Creature(const std::string& name = "Goblin", int32_t hp = 100) {
-        auto e = Test_Creature(name, TILE, hp);  // never flees unless a test says so
+        auto e = Test_Creature(name, kMidTile, hp);  // never flees unless a test says so
         e->Award_XP = 40;
-        SetBit(Map_Tile[TILE].Flag, TFLAG_OCCUPIED);
+        SetBit(Map_Tile[kMidTile].Flag, TFLAG_OCCUPIED);
         Entity_List.AddLast(e);
         return e;
     }
@@ -132,7 +131,7 @@ TEST_F(DamageTest, ImmunityStopsTheHitWithItsOwnLine) {
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{c.line});
         EXPECT_EQ(Message_List.First()->mG, 180);  // colour 1
         EXPECT_EQ(g->Action, ACTION_IDLE);
-        EXPECT_EQ(Map_Tile[TILE].Base_Decal, 0);  // no blood
+        EXPECT_EQ(Map_Tile[kMidTile].Base_Decal, 0);  // no blood
     }
     // A code of another class does not protect.
     auto g = Creature();
@@ -269,22 +268,22 @@ TEST_F(DamageTest, GodModeRaisesCreditedHitsAndKeepsThePlayerAlive) {
 TEST_F(DamageTest, BleedingHitsSplashTheFloor) {
     // The player always bleeds red onto the floor; each hit raises the splash one stage.
     Trauma(*Player, 1, DAMAGE_SLASH, 0, 0);
-    EXPECT_EQ(Map_Tile[TILE + 2].Base_Decal, 116);
+    EXPECT_EQ(Map_Tile[kMidTile + 2].Base_Decal, 116);
     Trauma(*Player, 1, 0, 0, 0);
-    EXPECT_EQ(Map_Tile[TILE + 2].Base_Decal, 117);
+    EXPECT_EQ(Map_Tile[kMidTile + 2].Base_Decal, 117);
     for (int32_t type : {DAMAGE_FIRE, DAMAGE_ELECTRIC, DAMAGE_POISON, DAMAGE_HUNGER, 20, 21})
         Trauma(*Player, 1, type, 0, 0);
-    EXPECT_EQ(Map_Tile[TILE + 2].Base_Decal, 117);
+    EXPECT_EQ(Map_Tile[kMidTile + 2].Base_Decal, 117);
 
     // Of creatures only red blood marks the floor.
     auto red = Creature();
     Trauma(*red, 1, DAMAGE_PIERCE, 0, 0);
-    EXPECT_EQ(Map_Tile[TILE].Base_Decal, 116);
+    EXPECT_EQ(Map_Tile[kMidTile].Base_Decal, 116);
     auto green = Creature();
     green->BloodType = 2;
-    green->Tile = TILE + 1;
+    green->Tile = kMidTile + 1;
     Trauma(*green, 1, DAMAGE_PIERCE, 0, 0);
-    EXPECT_EQ(Map_Tile[TILE + 1].Base_Decal, 0);
+    EXPECT_EQ(Map_Tile[kMidTile + 1].Base_Decal, 0);
 }
 
 TEST_F(DamageTest, HurtCreatureRecoilsUnlessBurnedOrPoisoned) {
@@ -474,12 +473,12 @@ TEST_F(DamageTest, DeathDuringAWalkLeavesTheWalkAndTheRecordIntact) {
     auto a = Creature("A", 10);
     auto b = Creature("B", 10);
     auto c = Creature("C", 10);
-    b->Tile = TILE + 1;
-    b->X = (TILE + 1) % 100;
-    b->Y = (TILE + 1) / 100;
+    b->Tile = kMidTile + 1;
+    b->X = (kMidTile + 1) % 100;
+    b->Y = (kMidTile + 1) / 100;
     b->IsYOdd = b->Y & 1;
     b->UpdateZones();
-    SetBit(Map_Tile[TILE + 1].Flag, TFLAG_OCCUPIED);
+    SetBit(Map_Tile[kMidTile + 1].Flag, TFLAG_OCCUPIED);
     b->Travel_Dir = FACING_E;  // a step under way reserves the tile ahead
     const int32_t ahead = b->AreaTile[FACING_E];
     SetBit(Map_Tile[size_t(ahead)].Flag, TFLAG_RESERVED);
@@ -505,9 +504,9 @@ TEST_F(DamageTest, DeathDuringAWalkLeavesTheWalkAndTheRecordIntact) {
     EXPECT_EQ(a->Target_Entity->Action, ACTION_DEATH);
     EXPECT_EQ(a->Target_Entity->Mobility, 0);
     EXPECT_EQ(b->Target_Entity, nullptr);
-    EXPECT_FALSE(CheckBit(Map_Tile[TILE + 1].Flag, TFLAG_OCCUPIED));
+    EXPECT_FALSE(CheckBit(Map_Tile[kMidTile + 1].Flag, TFLAG_OCCUPIED));
     EXPECT_FALSE(CheckBit(Map_Tile[size_t(ahead)].Flag, TFLAG_RESERVED));
-    EXPECT_EQ(Map_Tile[TILE + 1].Base_Decal, 120);  // the corpse's pool of blood
+    EXPECT_EQ(Map_Tile[kMidTile + 1].Base_Decal, 120);  // the corpse's pool of blood
     EXPECT_EQ(Sys.GameStats[2], 1);  // the kill was counted once, by the killing blow
 
     // A missile still in flight lands on the dead record: nothing happens.
@@ -531,16 +530,16 @@ TEST_F(DamageTest, DeathOfTheOnlyCreatureDuringAWalkEndsTheWalk) {
     EXPECT_EQ(seen, 1);
     EXPECT_TRUE(Entity_List.IsEmpty());
     EXPECT_EQ(a->Action, ACTION_DEATH);
-    EXPECT_EQ(Map_Tile[TILE].Base_Decal, 0);
-    EXPECT_FALSE(CheckBit(Map_Tile[TILE].Flag, TFLAG_OCCUPIED));
+    EXPECT_EQ(Map_Tile[kMidTile].Base_Decal, 0);
+    EXPECT_FALSE(CheckBit(Map_Tile[kMidTile].Flag, TFLAG_OCCUPIED));
 }
 
 TEST_F(DamageTest, CrushedCreatureIsRemovedCountedAndMarkedDead) {
     auto beast = Creature("Giant Rat", 10);
     auto person = Creature("Sir Hollis", 10);
     person->ID = 60;
-    person->Tile = TILE + 1;
-    SetBit(Map_Tile[TILE + 1].Flag, TFLAG_OCCUPIED);
+    person->Tile = kMidTile + 1;
+    SetBit(Map_Tile[kMidTile + 1].Flag, TFLAG_OCCUPIED);
     beast->Award_XP = 900;
     for (const auto& e : Entity_List) Crushed(*e);
 
@@ -563,7 +562,7 @@ TEST_F(DamageTest, CrushedCreatureIsRemovedCountedAndMarkedDead) {
         EXPECT_EQ(e->Mobility, 0);
         EXPECT_FALSE(CheckBit(Map_Tile[size_t(e->Tile)].Flag, TFLAG_OCCUPIED));
     }
-    EXPECT_EQ(Map_Tile[TILE].Base_Decal, 0);  // no blood decal
+    EXPECT_EQ(Map_Tile[kMidTile].Base_Decal, 0);  // no blood decal
     EXPECT_TRUE(CheckBit(Sys.Challenges, 12));  // no challenge tested
 }
 

@@ -12,11 +12,10 @@
 #include "platform/input.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t TILE = 5050;
 
 class LightTest : public ::testing::Test {
 protected:
@@ -24,9 +23,9 @@ protected:
         plat::ResetInput();
         Reset_Game_State();
         Player = std::make_shared<TEntity>();
-        Player->Tile = TILE;
-        Player->X = TILE % 100;
-        Player->Y = TILE / 100;
+        Player->Tile = kMidTile;
+        Player->X = kMidTile % 100;
+        Player->Y = kMidTile / 100;
         Player->UpdateZones();
     }
     void TearDown() override {
@@ -74,7 +73,7 @@ TEST_F(LightTest, ColourIsTheBrightestSourceAndFalloffTheLastInOrder) {
 
 TEST_F(LightTest, TorchOnLightsThePlayerAndEndsHiding) {
     Player->NET_SKILL[10] = 10;
-    Map_Tile[TILE].LUM = 0;
+    Map_Tile[kMidTile].LUM = 0;
     Check_HideInShadow(*Player);
     ASSERT_TRUE(CheckBit(Player->FLAG, EFLAG_HIDDEN));
     // Called on another record, it is still the player's torch.

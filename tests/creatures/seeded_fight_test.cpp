@@ -34,6 +34,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "turn/animation.h"
 #include "turn/stage.h"
 #include "world/effects.h"
@@ -45,12 +46,8 @@ namespace {
 
 constexpr int32_t kWolf = 3;        // the sample table's Wolf
 constexpr int32_t kHedgeWitch = 55;  // the sample table's Hedge Witch, who casts "Fleshboil"
-constexpr int32_t kPlayerTile = 6050;
+constexpr int32_t kFightStartTile = 6050;
 constexpr int32_t kClearSkyTurns = 1440;
-
-TTile& Cell(int32_t t) {
-    return Map_Tile[size_t(t)];
-}
 
 // ---- The frames that follow -----------------------------------------------------------------
 
@@ -99,8 +96,8 @@ protected:
 
         // An open, fully lit floor.
         for (int32_t t = 0; t < MAP_TILES; ++t) {
-            Cell(t).Base = 1;
-            Cell(t).LUM = 255;
+            Map_Cell(t).Base = 1;
+            Map_Cell(t).LUM = 255;
         }
 
         // A plain fighter with a short sword, every attribute 10.
@@ -111,16 +108,16 @@ protected:
         for (size_t i = 1; i <= 8; ++i) p.ATTRIBUTE[i] = 10;
         p.SKILL[SKILL_WEAPON_SWORD] = 4;
         p.GROSS_HP = 40;
-        p.Tile = kPlayerTile;
-        p.X = kPlayerTile % MAP_COLUMNS;
-        p.Y = kPlayerTile / MAP_COLUMNS;
+        p.Tile = kFightStartTile;
+        p.X = kFightStartTile % MAP_COLUMNS;
+        p.Y = kFightStartTile / MAP_COLUMNS;
         p.IsYOdd = p.Y & 1;
         p.Action = ACTION_IDLE;
         p.ActionLastTurn = ACTION_IDLE;
         p.Mobility = 1;
         p.RoundsPerTurn = 1;
         p.UpdateZones();
-        SetBit(Cell(p.Tile).Flag, TFLAG_OCCUPIED);
+        SetBit(Map_Cell(p.Tile).Flag, TFLAG_OCCUPIED);
 
         Test_Inventory();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
@@ -161,7 +158,7 @@ protected:
     // creatures' stage runs and the driver plays the actions it started. Ends when the wolf has
     // fled for five stages, dies, or after `turns` turns.
     static std::vector<Stage> Hunt(int32_t seed, int32_t turns, std::shared_ptr<TEntity>* out) {
-        int32_t t = kPlayerTile;
+        int32_t t = kFightStartTile;
         for (int32_t i = 0; i < 5; ++i) t = Adjacent_Tile(t, FACING_E);
         auto wolf = Spawn(kWolf, t);
         if (out) *out = wolf;
@@ -226,7 +223,7 @@ protected:
 // ---- One seeded fight to the death -----------------------------------------------------------
 
 TEST_F(SeededFightTest, PlayerKillsWolfInAlternatingBlows) {
-    auto wolf = Spawn(kWolf, Adjacent_Tile(kPlayerTile, FACING_E));
+    auto wolf = Spawn(kWolf, Adjacent_Tile(kFightStartTile, FACING_E));
     ASSERT_NE(wolf, nullptr);
     ASSERT_EQ(wolf->Name, "Wolf");
     // The table's values, which the hand check below relies on.
@@ -385,14 +382,14 @@ TEST_F(SeededFightTest, WolfHuntsIsParriedAndFleesWhenCriticallyInjured) {
     EXPECT_EQ(Player->SkillFeat, 0);
     EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_RIPOSTE_READY), 0);
     // The wolf's tile marks followed it: occupied where it stands, nothing left reserved.
-    EXPECT_TRUE(CheckBit(Cell(wolf->Tile).Flag, TFLAG_OCCUPIED));
+    EXPECT_TRUE(CheckBit(Map_Cell(wolf->Tile).Flag, TFLAG_OCCUPIED));
     EXPECT_EQ(wolf->ToX, 0);
     EXPECT_EQ(wolf->ToY, 0);
     EXPECT_EQ(wolf->Tile, wolf->Y * MAP_COLUMNS + wolf->X);
     int32_t reserved = 0, occupied = 0;
     for (int32_t t = 0; t < MAP_TILES; ++t) {
-        reserved += CheckBit(Cell(t).Flag, TFLAG_RESERVED) ? 1 : 0;
-        occupied += CheckBit(Cell(t).Flag, TFLAG_OCCUPIED) ? 1 : 0;
+        reserved += CheckBit(Map_Cell(t).Flag, TFLAG_RESERVED) ? 1 : 0;
+        occupied += CheckBit(Map_Cell(t).Flag, TFLAG_OCCUPIED) ? 1 : 0;
     }
     EXPECT_EQ(reserved, 0);
     EXPECT_EQ(occupied, 2);  // the player's tile and the wolf's
@@ -406,7 +403,7 @@ TEST_F(SeededFightTest, WolfHuntsIsParriedAndFleesWhenCriticallyInjured) {
 // with seed 4 it lands.
 TEST_F(SeededFightTest, HedgeWitchCastsFleshboilAtThePlayer) {
     TSpell::Initialize();
-    int32_t t = kPlayerTile;
+    int32_t t = kFightStartTile;
     for (int32_t i = 0; i < 3; ++i) t = Adjacent_Tile(t, FACING_E);
     auto witch = Spawn(kHedgeWitch, t);
     ASSERT_NE(witch, nullptr);

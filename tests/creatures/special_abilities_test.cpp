@@ -19,6 +19,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "support/temp_folder.h"
 #include "turn/animation.h"
 #include "world/cell_queries.h"
@@ -28,10 +29,8 @@
 
 namespace {
 
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
-
-constexpr int32_t kCreatureTile = Cell(40, 60);
-constexpr int32_t kPlayerTile = Cell(40, 64);
+constexpr int32_t kActorTile = Cell(40, 60);
+constexpr int32_t kHeroTile = Cell(40, 64);
 constexpr int32_t kOtherTile = Cell(44, 60);
 
 class SpecialAbilitiesTest : public ::testing::Test {
@@ -45,9 +44,9 @@ protected:
         Reset_Game_State();
         Sys.GameOption[1] = 0;  // silent: a played positioned sound would draw a random pitch
         SeedRnd(1234);
-        Player = Make("Hero", 0, kPlayerTile);
+        Player = Make("Hero", 0, kHeroTile);
         other = Make("Rat", 4, kOtherTile);
-        c = Make("Phoenix", 40, kCreatureTile);
+        c = Make("Phoenix", 40, kActorTile);
         c->Target_Entity = Player;
         Entity_List.AddLast(other);
         Entity_List.AddLast(c);
@@ -366,9 +365,9 @@ TEST_F(SpecialAbilitiesTest, SummonsASkeletonOnTheFirstFreeCell) {
     Floor();
     c->Ability = 29;
     c->Target_Range = 9999;
-    SetBit(Map_Tile[kCreatureTile].Flag, 7);  // the summoner stands here
-    const int32_t spot = Get_Drop_Space(kCreatureTile);
-    ASSERT_NE(spot, kCreatureTile);
+    SetBit(Map_Tile[kActorTile].Flag, 7);  // the summoner stands here
+    const int32_t spot = Get_Drop_Space(kActorTile);
+    ASSERT_NE(spot, kActorTile);
     Creature_Special_Ability(c);
     EXPECT_TRUE(Log_Has_Line("Phoenix has summoned a skeleton!"));
     ASSERT_EQ(Entity_List.Count(), 3);
@@ -388,7 +387,7 @@ TEST_F(SpecialAbilitiesTest, SummonsOnItsOwnTileWithNoFreeCell) {
     c->Ability = 29;
     Creature_Special_Ability(c);
     ASSERT_EQ(Entity_List.Count(), 3);
-    EXPECT_EQ(Entity_List.Last()->Tile, kCreatureTile);
+    EXPECT_EQ(Entity_List.Last()->Tile, kActorTile);
 }
 
 TEST_F(SpecialAbilitiesTest, SummoningAKindTheTableLacksMakesNothing) {
@@ -423,7 +422,7 @@ TEST_F(SpecialAbilitiesTest, RangedAbilitiesLaunchAndWait) {
         ASSERT_EQ(Projectile_List.Count(), 1);
         const auto& p = *Projectile_List.begin();
         EXPECT_EQ(p->OriginEnt, c);
-        EXPECT_EQ(p->CurrentTile, kCreatureTile);
+        EXPECT_EQ(p->CurrentTile, kActorTile);
         EXPECT_EQ(p->Glow, 6);  // kind 14, the fireball
         EXPECT_EQ(Player->Current_HP, 1000);
         EXPECT_EQ(Player->Effect[28], 0);

@@ -19,14 +19,13 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
 namespace {
 
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
-
-constexpr int32_t kPlayerTile = Cell(10, 50);
+constexpr int32_t kCasterTile = Cell(10, 50);
 constexpr int32_t kNear = Cell(11, 50);  // one cell east: 64 pixels
 constexpr int32_t kFar = Cell(12, 50);   // two cells east: 128 pixels
 
@@ -77,7 +76,7 @@ protected:
         Player = std::make_shared<TEntity>();
         Player->X = 10;
         Player->Y = 50;
-        Player->Tile = kPlayerTile;
+        Player->Tile = kCasterTile;
         Player->Action = ACTION_IDLE;
         Player->Current_MP = 100;
         Player->NET_SKILL[SKILL_ARCANE_DIVINATION] = 40;

@@ -11,24 +11,16 @@
 #include "platform/timers.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/map_cells.h"
 
 namespace {
 
 // The creature's tile: row 60 (even), column 50, in the middle of an open floor.
-constexpr int32_t C = 6050;
-
-int32_t Walk(int32_t t, int32_t dir, int32_t steps) {
-    for (int32_t i = 0; i < steps; ++i) t = Adjacent_Tile(t, dir);
-    return t;
-}
+constexpr int32_t kWalkerTile = 6050;
 
 int32_t Reverse(int32_t dir) {
     return dir > 4 ? dir - 4 : dir + 4;
-}
-
-TTile& Cell(int32_t t) {
-    return Map_Tile[size_t(t)];
 }
 
 class StepsTest : public ::testing::Test {
@@ -37,7 +29,7 @@ protected:
         plat::UseVirtualClock(5000);
         Reset_Game_State();
         // The whole map is open floor.
-        for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+        for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
     }
     void TearDown() override {
         Reset_Game_State();
@@ -54,7 +46,7 @@ protected:
         e->IsYOdd = e->Y & 1;
         e->Action = ACTION_IDLE;
         e->UpdateZones();
-        SetBit(Cell(t).Flag, TFLAG_OCCUPIED);
+        SetBit(Map_Cell(t).Flag, TFLAG_OCCUPIED);
         e->FrameCount = 15;
         e->Mobility = 1;
         e->SND_WALK = "step";
@@ -66,7 +58,7 @@ protected:
         for (int32_t dir = 1; dir <= 8; ++dir) {
             bool keep = false;
             for (int32_t o : open) keep = keep || o == dir;
-            if (!keep) SetBit(Cell(e.AreaTile[size_t(dir)]).Flag, TFLAG_OCCUPIED);
+            if (!keep) SetBit(Map_Cell(e.AreaTile[size_t(dir)]).Flag, TFLAG_OCCUPIED);
         }
     }
 
@@ -79,11 +71,11 @@ protected:
         const int32_t dest = e.AreaTile[size_t(dir)];
         EXPECT_EQ(e.ToX, dest % 100);
         EXPECT_EQ(e.ToY, dest / 100);
-        EXPECT_TRUE(CheckBit(Cell(dest).Flag, TFLAG_RESERVED));
+        EXPECT_TRUE(CheckBit(Map_Cell(dest).Flag, TFLAG_RESERVED));
         // Nothing but the destination is reserved.
         int32_t reserved = 0;
         for (int32_t d = 1; d <= 8; ++d)
-            if (CheckBit(Cell(e.AreaTile[size_t(d)]).Flag, TFLAG_RESERVED)) ++reserved;
+            if (CheckBit(Map_Cell(e.AreaTile[size_t(d)]).Flag, TFLAG_RESERVED)) ++reserved;
         EXPECT_EQ(reserved, 1);
     }
 
@@ -92,7 +84,7 @@ protected:
         EXPECT_EQ(e.Travel_Dir, 0);
         for (int32_t d = 1; d <= 8; ++d) {
             if (e.AreaTile[size_t(d)] != 0) {
-                EXPECT_FALSE(CheckBit(Cell(e.AreaTile[size_t(d)]).Flag, TFLAG_RESERVED)) << d;
+                EXPECT_FALSE(CheckBit(Map_Cell(e.AreaTile[size_t(d)]).Flag, TFLAG_RESERVED)) << d;
             }
         }
     }
@@ -101,18 +93,18 @@ protected:
 TEST_F(StepsTest, StraightStepFollowsTheScreenAngleTowardsAndAway) {
     for (int32_t dir = 1; dir <= 8; ++dir) {
         SCOPED_TRACE(dir);
-        const int32_t goal = Walk(C, dir, 4);
+        const int32_t goal = Walk(kWalkerTile, dir, 4);
         {
             Reset_Map_Cells();
-            for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-            auto e = Walker(C);
+            for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+            auto e = Walker(kWalkerTile);
             MoveTowards(*e, goal);
             ExpectStep(*e, dir);
         }
         {
             Reset_Map_Cells();
-            for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-            auto e = Walker(C);
+            for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+            auto e = Walker(kWalkerTile);
             MoveAway(*e, goal);
             ExpectStep(*e, Reverse(dir));
         }
@@ -122,9 +114,9 @@ TEST_F(StepsTest, StraightStepFollowsTheScreenAngleTowardsAndAway) {
 TEST_F(StepsTest, GuardsStopEveryChooserButFireFleeingOnFewFrames) {
     // 14 frames: no walk cells. MoveTowards, MoveAway, FindPath and MoveRandom leave it; fleeing
     // a fire does not look at the frames.
-    const int32_t goal = Walk(C, FACING_E, 5);
+    const int32_t goal = Walk(kWalkerTile, FACING_E, 5);
     for (int32_t which = 0; which < 4; ++which) {
-        auto e = Walker(C);
+        auto e = Walker(kWalkerTile);
         e->FrameCount = 14;
         if (which == 0) MoveTowards(*e, goal);
         if (which == 1) MoveAway(*e, goal);
@@ -133,20 +125,20 @@ TEST_F(StepsTest, GuardsStopEveryChooserButFireFleeingOnFewFrames) {
             for (int32_t i = 0; i < 20; ++i) MoveRandom(*e);
         ExpectStill(*e);
     }
-    auto burning = Walker(C);
+    auto burning = Walker(kWalkerTile);
     burning->FrameCount = 14;
-    SetBit(Cell(C).Flag, TFLAG_BURNING);
-    Player = Walker(Walk(C, FACING_W, 3));
+    SetBit(Map_Cell(kWalkerTile).Flag, TFLAG_BURNING);
+    Player = Walker(Walk(kWalkerTile, FACING_W, 3));
     Move_From_Fire(*burning);
     ASSERT_EQ(burning->Action, ACTION_WALK);
     ExpectStep(*burning, burning->Travel_Dir);
 }
 
 TEST_F(StepsTest, OnlyWanderingCreaturesThatAreNotDyingStep) {
-    const int32_t goal = Walk(C, FACING_E, 5);
-    Player = Walker(Walk(C, FACING_W, 3));
+    const int32_t goal = Walk(kWalkerTile, FACING_E, 5);
+    Player = Walker(Walk(kWalkerTile, FACING_W, 3));
     for (int32_t mobility : {0, 2, 3}) {
-        auto e = Walker(C);
+        auto e = Walker(kWalkerTile);
         e->Mobility = mobility;
         MoveTowards(*e, goal);
         MoveAway(*e, goal);
@@ -155,7 +147,7 @@ TEST_F(StepsTest, OnlyWanderingCreaturesThatAreNotDyingStep) {
         for (int32_t i = 0; i < 20; ++i) MoveRandom(*e);
         ExpectStill(*e);
     }
-    auto dying = Walker(C);
+    auto dying = Walker(kWalkerTile);
     dying->Action = ACTION_DYING;
     MoveTowards(*dying, goal);
     FindPath(*dying, goal);
@@ -164,7 +156,7 @@ TEST_F(StepsTest, OnlyWanderingCreaturesThatAreNotDyingStep) {
     EXPECT_EQ(dying->Travel_Dir, 0);
     // Held, frozen, stunned or dead creatures do not flee the fire either.
     for (int32_t action : {ACTION_DEATH, ACTION_HELD, ACTION_FROZEN, ACTION_STUNNED}) {
-        auto e = Walker(C);
+        auto e = Walker(kWalkerTile);
         e->Action = action;
         Move_From_Fire(*e);
         EXPECT_EQ(e->Action, action);
@@ -173,15 +165,15 @@ TEST_F(StepsTest, OnlyWanderingCreaturesThatAreNotDyingStep) {
 }
 
 TEST_F(StepsTest, EntangledCreatureIsHeldButStillFleesFire) {
-    const int32_t goal = Walk(C, FACING_E, 5);
-    auto e = Walker(C);
+    const int32_t goal = Walk(kWalkerTile, FACING_E, 5);
+    auto e = Walker(kWalkerTile);
     e->Effect[3] = 4;
     MoveTowards(*e, goal);
     EXPECT_EQ(e->Action, ACTION_HELD);
     EXPECT_EQ(e->Travel_Dir, 0);
 
     // A held effect (below 0) holds for three choosers; FindPath counts only a running one.
-    auto held = Walker(C);
+    auto held = Walker(kWalkerTile);
     held->Effect[3] = -1;
     MoveRandom(*held);
     EXPECT_EQ(held->Action, ACTION_HELD);
@@ -190,11 +182,11 @@ TEST_F(StepsTest, EntangledCreatureIsHeldButStillFleesFire) {
     ExpectStep(*held, FACING_E);
 
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-    auto fire = Walker(C);
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+    auto fire = Walker(kWalkerTile);
     fire->Effect[3] = 4;
-    SetBit(Cell(C).Flag, TFLAG_BURNING);
-    Player = Walker(Walk(C, FACING_W, 3));
+    SetBit(Map_Cell(kWalkerTile).Flag, TFLAG_BURNING);
+    Player = Walker(Walk(kWalkerTile, FACING_W, 3));
     Move_From_Fire(*fire);
     EXPECT_EQ(fire->Action, ACTION_WALK);
 }
@@ -204,36 +196,36 @@ TEST_F(StepsTest, MoveTowardsFallbackNeverTurnsBackAndStaysWithinReach) {
     // NW, then NE.
     const int32_t goal = 5049;
     {
-        auto e = Walker(C);
-        SetBit(Cell(e->AreaTile[FACING_N]).Flag, TFLAG_OCCUPIED);
+        auto e = Walker(kWalkerTile);
+        SetBit(Map_Cell(e->AreaTile[FACING_N]).Flag, TFLAG_OCCUPIED);
         MoveTowards(*e, goal);
         ExpectStep(*e, FACING_NW);
     }
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
     {
-        auto e = Walker(C);
+        auto e = Walker(kWalkerTile);
         e->RevDir = FACING_NW;  // it came from the north-west
-        SetBit(Cell(e->AreaTile[FACING_N]).Flag, TFLAG_OCCUPIED);
+        SetBit(Map_Cell(e->AreaTile[FACING_N]).Flag, TFLAG_OCCUPIED);
         MoveTowards(*e, goal);
         ExpectStep(*e, FACING_NE);
     }
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
     {
         // The way back is fine when it is the straight way.
-        auto e = Walker(C);
+        auto e = Walker(kWalkerTile);
         e->RevDir = FACING_W;
-        MoveTowards(*e, Walk(C, FACING_W, 6));
+        MoveTowards(*e, Walk(kWalkerTile, FACING_W, 6));
         ExpectStep(*e, FACING_W);
     }
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
     {
         // Every neighbour is 600 or more from a goal far north: no step when N is blocked.
-        auto e = Walker(C);
-        SetBit(Cell(e->AreaTile[FACING_N]).Flag, TFLAG_OCCUPIED);
-        MoveTowards(*e, Walk(C, FACING_N, 12));
+        auto e = Walker(kWalkerTile);
+        SetBit(Map_Cell(e->AreaTile[FACING_N]).Flag, TFLAG_OCCUPIED);
+        MoveTowards(*e, Walk(kWalkerTile, FACING_N, 12));
         ExpectStill(*e);
     }
 }
@@ -254,10 +246,10 @@ TEST_F(StepsTest, MoveAwayFromOwnTileGoesEastThenStraightThenDiagonal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         Reset_Map_Cells();
-        for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-        auto e = Walker(C);
+        for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+        auto e = Walker(kWalkerTile);
         Crowd(*e, c.open);
-        MoveAway(*e, C);
+        MoveAway(*e, kWalkerTile);
         ExpectStep(*e, c.expected);
     }
 }
@@ -266,35 +258,35 @@ TEST_F(StepsTest, FindPathPrefersStraightStepsAndAvoidsTheWayBack) {
     {
         // Never stepped: measured from its own tile a straight step costs 92, a diagonal one
         // 65, so with the goal ten steps north-east N (tied with E, lower direction) wins.
-        auto e = Walker(C);
-        FindPath(*e, Walk(C, FACING_NE, 10));
+        auto e = Walker(kWalkerTile);
+        FindPath(*e, Walk(kWalkerTile, FACING_NE, 10));
         ExpectStep(*e, FACING_N);
     }
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
     {
-        auto e = Walker(C);
-        FindPath(*e, Walk(C, FACING_S, 6));
+        auto e = Walker(kWalkerTile);
+        FindPath(*e, Walk(kWalkerTile, FACING_S, 6));
         ExpectStep(*e, FACING_S);
     }
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
     {
         // Around an obstacle: the goal due east behind a blocked E neighbour.
-        auto e = Walker(C);
-        Cell(e->AreaTile[FACING_E]).Barrier = BARRIER_SOLID;
-        FindPath(*e, Walk(C, FACING_E, 6));
+        auto e = Walker(kWalkerTile);
+        Map_Cell(e->AreaTile[FACING_E]).Barrier = BARRIER_SOLID;
+        FindPath(*e, Walk(kWalkerTile, FACING_E, 6));
         ASSERT_EQ(e->Action, ACTION_WALK);
         EXPECT_TRUE(e->Travel_Dir == FACING_NE || e->Travel_Dir == FACING_SE) << e->Travel_Dir;
     }
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
     {
         // Goal straight back west with RevDir 7: the tile it came from carries no penalty, yet
         // loses to the tiles farther from it.
-        auto e = Walker(C);
+        auto e = Walker(kWalkerTile);
         e->RevDir = FACING_W;
-        FindPath(*e, Walk(C, FACING_W, 3));
+        FindPath(*e, Walk(kWalkerTile, FACING_W, 3));
         ASSERT_EQ(e->Action, ACTION_WALK);
         EXPECT_NE(e->Travel_Dir, FACING_W);
     }
@@ -309,13 +301,13 @@ TEST_F(StepsTest, FindPathOpensUnlockedDoorsOnlyForDoorOpenersAndStepsThroughLat
     for (const Case& c : {Case{true, 0, true}, Case{false, 0, false}, Case{true, 1, false}}) {
         SCOPED_TRACE(std::to_string(c.opener) + " " + std::to_string(c.lock));
         Reset_Map_Cells();
-        for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-        auto e = Walker(C);
+        for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+        auto e = Walker(kWalkerTile);
         if (c.opener) SetBit(e->FLAG, EFLAG_OPENS_DOORS);
         const int32_t door = e->AreaTile[FACING_N];
-        Cell(door).Tile_Code = 5;
-        Cell(door).Barrier = BARRIER_SOLID;
-        Cell(door).Obj = 40;
+        Map_Cell(door).Tile_Code = 5;
+        Map_Cell(door).Barrier = BARRIER_SOLID;
+        Map_Cell(door).Obj = 40;
         auto rec = std::make_shared<TTInfo>();
         rec->Tile = door;
         rec->State = 1;
@@ -323,11 +315,11 @@ TEST_F(StepsTest, FindPathOpensUnlockedDoorsOnlyForDoorOpenersAndStepsThroughLat
         Ext_Tile_List.AddLast(rec);
         Crowd(*e, {FACING_N});  // nowhere else to go
 
-        FindPath(*e, Walk(C, FACING_N, 6));
+        FindPath(*e, Walk(kWalkerTile, FACING_N, 6));
         ExpectStill(*e);  // never through the door in the call that opens it
-        EXPECT_EQ(Cell(door).Barrier, c.opens ? BARRIER_OPEN : BARRIER_SOLID);
+        EXPECT_EQ(Map_Cell(door).Barrier, c.opens ? BARRIER_OPEN : BARRIER_SOLID);
         EXPECT_EQ(rec->State, c.opens ? 2 : 1);
-        FindPath(*e, Walk(C, FACING_N, 6));
+        FindPath(*e, Walk(kWalkerTile, FACING_N, 6));
         if (c.opens)
             ExpectStep(*e, FACING_N);
         else
@@ -339,26 +331,26 @@ TEST_F(StepsTest, WallCornersRefuseStraightNorthAndSouthExceptForWandering) {
     // Walls (barrier 2) to the north-east and north-west: N is squeezed between them.
     auto setup = [] {
         Reset_Map_Cells();
-        for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-        auto e = Walker(C);
-        Cell(e->AreaTile[FACING_NE]).Barrier = BARRIER_WALL;
-        Cell(e->AreaTile[FACING_NW]).Barrier = BARRIER_WALL;
+        for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+        auto e = Walker(kWalkerTile);
+        Map_Cell(e->AreaTile[FACING_NE]).Barrier = BARRIER_WALL;
+        Map_Cell(e->AreaTile[FACING_NW]).Barrier = BARRIER_WALL;
         Crowd(*e, {FACING_N, FACING_NE, FACING_NW});
         return e;
     };
-    const int32_t north = Walk(C, FACING_N, 6);
+    const int32_t north = Walk(kWalkerTile, FACING_N, 6);
     auto e = setup();
     MoveTowards(*e, north);
     ExpectStill(*e);
     e = setup();
-    MoveAway(*e, Walk(C, FACING_S, 6));
+    MoveAway(*e, Walk(kWalkerTile, FACING_S, 6));
     ExpectStill(*e);
     e = setup();
     FindPath(*e, north);
     ExpectStill(*e);
     e = setup();
-    SetBit(Cell(C).Flag, TFLAG_BURNING);
-    Player = Walker(Walk(C, FACING_S, 6));
+    SetBit(Map_Cell(kWalkerTile).Flag, TFLAG_BURNING);
+    Player = Walker(Walk(kWalkerTile, FACING_S, 6));
     for (int32_t i = 0; i < 10; ++i) Move_From_Fire(*e);
     ExpectStill(*e);
     e = setup();
@@ -367,36 +359,36 @@ TEST_F(StepsTest, WallCornersRefuseStraightNorthAndSouthExceptForWandering) {
 
     // The same walls to the south-east and south-west refuse S.
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-    e = Walker(C);
-    Cell(e->AreaTile[FACING_SE]).Barrier = BARRIER_WALL;
-    Cell(e->AreaTile[FACING_SW]).Barrier = BARRIER_WALL;
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+    e = Walker(kWalkerTile);
+    Map_Cell(e->AreaTile[FACING_SE]).Barrier = BARRIER_WALL;
+    Map_Cell(e->AreaTile[FACING_SW]).Barrier = BARRIER_WALL;
     Crowd(*e, {FACING_S, FACING_SE, FACING_SW});
-    MoveTowards(*e, Walk(C, FACING_S, 6));
+    MoveTowards(*e, Walk(kWalkerTile, FACING_S, 6));
     ExpectStill(*e);
 
     // East between walls north-east and south-east is a plain step.
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-    e = Walker(C);
-    Cell(e->AreaTile[FACING_NE]).Barrier = BARRIER_WALL;
-    Cell(e->AreaTile[FACING_SE]).Barrier = BARRIER_WALL;
-    MoveTowards(*e, Walk(C, FACING_E, 6));
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+    e = Walker(kWalkerTile);
+    Map_Cell(e->AreaTile[FACING_NE]).Barrier = BARRIER_WALL;
+    Map_Cell(e->AreaTile[FACING_SE]).Barrier = BARRIER_WALL;
+    MoveTowards(*e, Walk(kWalkerTile, FACING_E, 6));
     ExpectStep(*e, FACING_E);
 }
 
 TEST_F(StepsTest, WideCreatureNeedsClearDiagonalsAtItsDestination) {
     // A pillar beside the east neighbour (its north-east): a creature of XoFF 32 passes it, one
     // of 33 does not.
-    const int32_t east = Adjacent_Tile(C, FACING_E);
-    const int32_t goal = Walk(C, FACING_E, 6);
+    const int32_t east = Adjacent_Tile(kWalkerTile, FACING_E);
+    const int32_t goal = Walk(kWalkerTile, FACING_E, 6);
     for (int32_t xoff : {32, 33}) {
         SCOPED_TRACE(xoff);
         for (int32_t which = 0; which < 3; ++which) {
             Reset_Map_Cells();
-            for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-            Cell(Adjacent_Tile(east, FACING_NE)).Barrier = BARRIER_SOLID;
-            auto e = Walker(C);
+            for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+            Map_Cell(Adjacent_Tile(east, FACING_NE)).Barrier = BARRIER_SOLID;
+            auto e = Walker(kWalkerTile);
             e->XoFF = xoff;
             if (which == 0) MoveTowards(*e, goal);
             if (which == 1) FindPath(*e, goal);
@@ -415,49 +407,49 @@ TEST_F(StepsTest, WideCreatureNeedsClearDiagonalsAtItsDestination) {
 }
 
 TEST_F(StepsTest, ReservationKeepsTwoCreaturesOffOneTile) {
-    // A at C, B two columns east; both want the tile between them.
-    const int32_t between = Adjacent_Tile(C, FACING_E);
-    auto a = Walker(C);
-    auto b = Walker(Walk(C, FACING_E, 2));
-    MoveTowards(*a, Walk(C, FACING_E, 8));
+    // A at kWalkerTile, B two columns east; both want the tile between them.
+    const int32_t between = Adjacent_Tile(kWalkerTile, FACING_E);
+    auto a = Walker(kWalkerTile);
+    auto b = Walker(Walk(kWalkerTile, FACING_E, 2));
+    MoveTowards(*a, Walk(kWalkerTile, FACING_E, 8));
     ExpectStep(*a, FACING_E);
-    MoveTowards(*b, Walk(C, FACING_W, 6));
+    MoveTowards(*b, Walk(kWalkerTile, FACING_W, 6));
     ASSERT_EQ(b->Action, ACTION_WALK);
     EXPECT_NE(b->AreaTile[size_t(b->Travel_Dir)], between);
     EXPECT_EQ(b->Travel_Dir, FACING_SW);  // tied with NW, the lower direction
-    EXPECT_TRUE(CheckBit(Cell(b->AreaTile[size_t(b->Travel_Dir)]).Flag, TFLAG_RESERVED));
+    EXPECT_TRUE(CheckBit(Map_Cell(b->AreaTile[size_t(b->Travel_Dir)]).Flag, TFLAG_RESERVED));
 
     // The player's reserved destination is just as closed to creatures.
     Reset_Map_Cells();
-    for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-    auto c = Walker(C);
-    SetBit(Cell(between).Flag, TFLAG_RESERVED);
+    for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+    auto c = Walker(kWalkerTile);
+    SetBit(Map_Cell(between).Flag, TFLAG_RESERVED);
     Crowd(*c, {FACING_E});
-    FindPath(*c, Walk(C, FACING_E, 6));
+    FindPath(*c, Walk(kWalkerTile, FACING_E, 6));
     MoveRandom(*c);
     EXPECT_EQ(c->Travel_Dir, 0);
 }
 
 TEST_F(StepsTest, MoveRandomTakesOnlyFreeTiles) {
     // A door (code 1) and a burning tile (code 2) are left alone by a wanderer.
-    auto e = Walker(C);
+    auto e = Walker(kWalkerTile);
     Crowd(*e, {FACING_E, FACING_W});
-    Cell(e->AreaTile[FACING_E]).Tile_Code = 5;
-    SetBit(Cell(e->AreaTile[FACING_W]).Flag, TFLAG_BURNING);
+    Map_Cell(e->AreaTile[FACING_E]).Tile_Code = 5;
+    SetBit(Map_Cell(e->AreaTile[FACING_W]).Flag, TFLAG_BURNING);
     for (int32_t i = 0; i < 30; ++i) MoveRandom(*e);
     ExpectStill(*e);
-    Cell(e->AreaTile[FACING_W]).Flag = 0;
+    Map_Cell(e->AreaTile[FACING_W]).Flag = 0;
     for (int32_t i = 0; i < 30 && e->Action == ACTION_IDLE; ++i) MoveRandom(*e);
     ExpectStep(*e, FACING_W);
 }
 
 TEST_F(StepsTest, MoveFromFireTakesHazardsAndFleesThePlayer) {
     // Every neighbour blocked but one burning one: out of one fire into the next.
-    auto e = Walker(C);
-    SetBit(Cell(C).Flag, TFLAG_BURNING);
+    auto e = Walker(kWalkerTile);
+    SetBit(Map_Cell(kWalkerTile).Flag, TFLAG_BURNING);
     Crowd(*e, {FACING_SE});
-    SetBit(Cell(e->AreaTile[FACING_SE]).Flag, TFLAG_BURNING);
-    Player = Walker(Walk(C, FACING_W, 4));
+    SetBit(Map_Cell(e->AreaTile[FACING_SE]).Flag, TFLAG_BURNING);
+    Player = Walker(Walk(kWalkerTile, FACING_W, 4));
     for (int32_t i = 0; i < 10 && e->Action == ACTION_IDLE; ++i) Move_From_Fire(*e);
     ExpectStep(*e, FACING_SE);
 
@@ -467,19 +459,18 @@ TEST_F(StepsTest, MoveFromFireTakesHazardsAndFleesThePlayer) {
         int32_t player;
         int32_t expected;
     };
-    for (const Case& c : {Case{Walk(C, FACING_W, 4), FACING_E}, Case{Walk(C, FACING_E, 4), FACING_W},
-                          Case{C, FACING_E}}) {
+    for (const Case& c : {Case{Walk(kWalkerTile, FACING_W, 4), FACING_E},
+                          Case{Walk(kWalkerTile, FACING_E, 4), FACING_W}, Case{kWalkerTile, FACING_E}}) {
         SCOPED_TRACE(c.expected);
         Reset_Map_Cells();
-        for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
+        for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
         SeedRnd(777);
         const int32_t drawn = Rand(1, 8);
         SeedRnd(777);
-        auto f = Walker(C);
-        SetBit(Cell(C).Flag, TFLAG_BURNING);
+        auto f = Walker(kWalkerTile);
+        SetBit(Map_Cell(kWalkerTile).Flag, TFLAG_BURNING);
         Crowd(*f, {FACING_E, FACING_W});
-        if (drawn == FACING_E || drawn == FACING_W)
-            SetBit(Cell(f->AreaTile[size_t(drawn)]).Flag, TFLAG_OCCUPIED);
+        if (drawn == FACING_E || drawn == FACING_W) SetBit(Map_Cell(f->AreaTile[size_t(drawn)]).Flag, TFLAG_OCCUPIED);
         Player->Tile = c.player;
         Move_From_Fire(*f);
         if (drawn == FACING_E || drawn == FACING_W) {
@@ -534,15 +525,15 @@ TEST_F(StepsTest, FlyingCreatureCrossesDeepWaterAndLowObstacles) {
         SCOPED_TRACE(c.base);
         for (bool flies : {false, true}) {
             Reset_Map_Cells();
-            for (int32_t t = 0; t < MAP_TILES; ++t) Cell(t).Base = 1;
-            auto e = Walker(C);
+            for (int32_t t = 0; t < MAP_TILES; ++t) Map_Cell(t).Base = 1;
+            auto e = Walker(kWalkerTile);
             if (flies) SetBit(e->FLAG, EFLAG_FLIES);
-            Cell(C).Base = 120;  // leaving water
+            Map_Cell(kWalkerTile).Base = 120;  // leaving water
             const int32_t east = e->AreaTile[FACING_E];
-            Cell(east).Base = c.base;
-            Cell(east).Barrier = c.barrier;
+            Map_Cell(east).Base = c.base;
+            Map_Cell(east).Barrier = c.barrier;
             Crowd(*e, {FACING_E});
-            MoveTowards(*e, Walk(C, FACING_E, 6));
+            MoveTowards(*e, Walk(kWalkerTile, FACING_E, 6));
             if (flies)
                 ExpectStep(*e, FACING_E);
             else

@@ -12,13 +12,12 @@
 #include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 
 constexpr int32_t kSearcherX = 20;
 constexpr int32_t kSearcherY = 60;

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr size_t STR = 1;
 // A value the stats pass never leaves in the net Strength (it copies the base attribute).
 constexpr int32_t UNTOUCHED = -777;
 
@@ -30,10 +29,10 @@ protected:
         Player = std::make_shared<TEntity>();
         p = Player.get();
         p->Name = "Aldric";
-        p->ATTRIBUTE[STR] = 40;
+        p->ATTRIBUTE[ATT_STRENGTH] = 40;
         p->MAX_HP = 100;
         p->Tile = 5050;
-        p->NET_ATT[STR] = UNTOUCHED;
+        p->NET_ATT[ATT_STRENGTH] = UNTOUCHED;
     }
     void TearDown() override { Reset_Game_State(); }
     // The colour code of the newest line, from its red and green.
@@ -48,7 +47,7 @@ protected:
         if (rg == std::pair{222, 222}) return 5;
         return -1;
     }
-    bool StatsPassRan() const { return p->NET_ATT[STR] != UNTOUCHED; }
+    bool StatsPassRan() const { return p->NET_ATT[ATT_STRENGTH] != UNTOUCHED; }
 
     static std::shared_ptr<TEntity> Creature(const std::string& name) {
         auto c = std::make_shared<TEntity>();
@@ -96,7 +95,7 @@ TEST_F(TimedEffectsTest, EachEffectStartsWithItsSlotsAndMessage) {
         Reset_Message_Log_Globals();
         p->Effect.fill(0);
         p->Effect_Level.fill(KEEP);
-        p->NET_ATT[STR] = UNTOUCHED;
+        p->NET_ATT[ATT_STRENGTH] = UNTOUCHED;
         EXPECT_EQ(Apply_Effect(*p, c.id, c.level, c.duration), 0);
         EXPECT_EQ(p->Effect[size_t(c.id)], c.turns);
         EXPECT_EQ(p->Effect_Level[size_t(c.id)], c.stored_level);
@@ -122,7 +121,7 @@ TEST_F(TimedEffectsTest, RestartReplacesDurationAndLevelEitherWay) {
     EXPECT_EQ(p->Effect_Level[EFFECT_OGRE], 2);
     // The message plays again at every start; the stats pass sees the running strength.
     EXPECT_EQ(Log_Lines().size(), 3u);
-    EXPECT_EQ(p->NET_ATT[STR], 40 + 4 * 2);
+    EXPECT_EQ(p->NET_ATT[ATT_STRENGTH], 40 + 4 * 2);
 }
 
 TEST_F(TimedEffectsTest, BlessSpeaksToTheNefariousOfTheUnderworld) {
@@ -146,7 +145,7 @@ TEST_F(TimedEffectsTest, ParalysisAndStunEndParryAndTheWalkLock) {
             Reset_Message_Log_Globals();
             Sys.CombatMode = mode;
             Sys.ConstWalk = 1;
-            p->NET_ATT[STR] = UNTOUCHED;
+            p->NET_ATT[ATT_STRENGTH] = UNTOUCHED;
             // Even with a negative level these two recompute the derived values themselves.
             Apply_Effect(*p, c.id, -1, 4);
             EXPECT_EQ(p->Effect[size_t(c.id)], 4);
@@ -161,7 +160,7 @@ TEST_F(TimedEffectsTest, ParalysisAndStunEndParryAndTheWalkLock) {
 
 TEST_F(TimedEffectsTest, OffBalanceLastsOneRoundAndNamesTheCreature) {
     auto goblin = Creature("Goblin");
-    goblin->NET_ATT[STR] = UNTOUCHED;
+    goblin->NET_ATT[ATT_STRENGTH] = UNTOUCHED;
     for (int32_t duration : {0, 1, 9, -3}) {
         goblin->Effect[EFFECT_TRIPPED] = 0;
         Apply_Effect(*goblin, EFFECT_TRIPPED, 0, duration);
@@ -170,7 +169,7 @@ TEST_F(TimedEffectsTest, OffBalanceLastsOneRoundAndNamesTheCreature) {
     EXPECT_EQ(Log_Lines().back(), "Goblin is off-balance for one round.");
     EXPECT_EQ(NewestColour(), 3);
     // A creature's derived values are its own table's: no stats pass.
-    EXPECT_EQ(goblin->NET_ATT[STR], UNTOUCHED);
+    EXPECT_EQ(goblin->NET_ATT[ATT_STRENGTH], UNTOUCHED);
     EXPECT_FALSE(StatsPassRan());
 }
 
@@ -186,7 +185,7 @@ TEST_F(TimedEffectsTest, ANegativeLevelSkipsTheStatsPassAndIsStillStored) {
 TEST_F(TimedEffectsTest, IdsWithoutStepsChangeNothingButTheStatsPass) {
     for (int32_t id : {3, 6, 29, 30, 0, 31, -5, 1000}) {
         SCOPED_TRACE(id);
-        p->NET_ATT[STR] = UNTOUCHED;
+        p->NET_ATT[ATT_STRENGTH] = UNTOUCHED;
         Apply_Effect(*p, id, 2, 9);
         EXPECT_TRUE(StatsPassRan());
         for (int32_t slot = 0; slot < ENTITY_EFFECT_SLOTS; ++slot) {
@@ -204,7 +203,7 @@ TEST_F(TimedEffectsTest, HasteDoublesTheRoundsUntilItIsRemoved) {
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You feel as if you are moving twice as fast as the world around you."});
 
     Reset_Message_Log_Globals();
-    p->NET_ATT[STR] = UNTOUCHED;
+    p->NET_ATT[ATT_STRENGTH] = UNTOUCHED;
     Remove_Effect(*p, EFFECT_HASTE);
     EXPECT_EQ(p->RoundsPerTurn, 1);
     EXPECT_EQ(p->Effect[EFFECT_HASTE], 0);  // the one slot the ending zeroes itself
@@ -414,7 +413,7 @@ TEST_F(TimedEffectsTest, EndingPoisonSpeaksAndChangesNothing) {
 TEST_F(TimedEffectsTest, EndingAnyOtherEffectOnlyRecomputes) {
     for (int32_t id : {1, 2, 4, 7, 13, 15, 17, 20, 26, 28, 30}) {
         SCOPED_TRACE(id);
-        p->NET_ATT[STR] = UNTOUCHED;
+        p->NET_ATT[ATT_STRENGTH] = UNTOUCHED;
         p->Effect[size_t(id)] = 0;
         p->Effect_Level[size_t(id)] = 3;
         Remove_Effect(*p, id);

@@ -19,6 +19,7 @@
 #include "resources/tw_framework.h"
 #include "support/flat_ground.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "ui/message_box.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"
@@ -28,9 +29,6 @@
 
 namespace {
 
-constexpr int32_t Cell(int32_t x, int32_t y) {
-    return y * 100 + x;
-}
 constexpr int32_t kTent = Cell(50, 100);
 constexpr int32_t kSide = kTent + 1;
 

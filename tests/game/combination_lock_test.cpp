@@ -15,14 +15,12 @@
 #include "resources/qx_consts.h"
 #include "support/flat_ground.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "ui/pointer.h"
 #include "world/map_cells.h"
 
 namespace {
 
-constexpr int32_t Cell(int32_t x, int32_t y) {
-    return y * 100 + x;
-}
 constexpr int32_t kPlayerTile = Cell(40, 80);
 constexpr int32_t kDoorTile = kPlayerTile - 200;
 

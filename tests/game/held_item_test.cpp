@@ -18,17 +18,15 @@
 #include "resources/tw_framework.h"
 #include "support/flat_ground.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "ui/message_box.h"
 #include "world/map_cells.h"
 #include "world/screen_effects.h"
 
 namespace {
 
-constexpr int32_t Cell(int32_t x, int32_t y) {
-    return y * 100 + x;
-}
-constexpr int32_t kPlayerTile = Cell(40, 80);
-constexpr int32_t kFront = kPlayerTile - 200;  // the tile north of the player, who faces north
+constexpr int32_t kHolderTile = Cell(40, 80);
+constexpr int32_t kFront = kHolderTile - 200;  // the tile north of the player, who faces north
 
 class HeldItems : public FlatGround {
 protected:

@@ -19,14 +19,14 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "turn/disarm.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
 namespace {
 
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
-constexpr int32_t kPlayerTile = Cell(40, 80);
+constexpr int32_t kUserTile = Cell(40, 80);
 
 class ObjActionTest : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
         Set_Disarm_View({});
         for (auto& c : Map_Tile) c.Base = 1;
         Test_Inventory();
-        TEntity& p = Test_Player("Hero", kPlayerTile, 500);
+        TEntity& p = Test_Player("Hero", kUserTile, 500);
         p.X = 40;
         p.Y = 80;
         p.UpdateZones();
@@ -79,13 +79,13 @@ int32_t At_Distance(int32_t lo, int32_t hi) {
     if (lo < 0) {
         int32_t best = -1, best_d = -1;
         for (int32_t t = 0; t < MAP_TILES; ++t) {
-            const auto d = int32_t(Distance(kPlayerTile, t));
+            const auto d = int32_t(Distance(kUserTile, t));
             if (d <= hi && d > best_d) best = t, best_d = d;
         }
         return best;
     }
     for (int32_t t = 0; t < MAP_TILES; ++t) {
-        const auto d = int32_t(Distance(kPlayerTile, t));
+        const auto d = int32_t(Distance(kUserTile, t));
         if (d >= lo && d <= hi) return t;
     }
     return -1;
@@ -122,7 +122,7 @@ TEST_F(ObjActionTest, ReachByDistance) {
 
 TEST_F(ObjActionTest, WallSideAndMissingRecord) {
     // A sconce on the wall south of the player: refused before anything else.
-    const int32_t south = kPlayerTile + 200;
+    const int32_t south = kUserTile + 200;
     auto s = Object(south, TC_SCONCE, "a sconce.");
     Map_Tile[size_t(south)].Obj_Decal = 2;
     Use(south);
@@ -130,14 +130,14 @@ TEST_F(ObjActionTest, WallSideAndMissingRecord) {
     EXPECT_EQ(Selected_Ext_Tile, s);
     // A cell with an object but no record: quiet, the selection kept.
     Message_List.Clear();
-    Map_Tile[size_t(kPlayerTile + 1)].Tile_Code = TC_CONTAINER;
-    Use(kPlayerTile + 1);
+    Map_Tile[size_t(kUserTile + 1)].Tile_Code = TC_CONTAINER;
+    Use(kUserTile + 1);
     EXPECT_TRUE(Log_Lines().empty());
     EXPECT_EQ(Selected_Ext_Tile, s);
 }
 
 TEST_F(ObjActionTest, SconceTakesAndGivesATorch) {
-    const int32_t north = kPlayerTile - 200;
+    const int32_t north = kUserTile - 200;
     Object(north, TC_SCONCE, "");
     TTile& c = Map_Tile[size_t(north)];
     c.Obj_Decal = 3;  // empty
@@ -165,7 +165,7 @@ int32_t Record_Request(const std::string& name) {
 }
 
 TEST_F(ObjActionTest, ClosingADoor) {
-    const int32_t east = kPlayerTile + 1;
+    const int32_t east = kUserTile + 1;
     auto d = Door(east, 2);
     g_requests.clear();
     TSoundRequestPlayers players;
@@ -183,14 +183,14 @@ TEST_F(ObjActionTest, ClosingADoor) {
     EXPECT_EQ(Sys.RoundCount, 0);
     EXPECT_TRUE(g_requests.empty()) << g_requests.front();
     Set_Sound_Request_Players(TSoundRequestPlayers());
-    Player->Tile = kPlayerTile;
+    Player->Tile = kUserTile;
     Use(east);
     EXPECT_EQ(d->State, 1);
     EXPECT_EQ(Sys.RoundCount, 1);
 }
 
 TEST_F(ObjActionTest, KeyRing) {
-    const int32_t east = kPlayerTile + 1;
+    const int32_t east = kUserTile + 1;
     auto d = Door(east, 1);
     d->Lock = 11;
     d->Description2 = "Iron Key";
@@ -233,7 +233,7 @@ TEST_F(ObjActionTest, PickOddsAndBreakThreshold) {
     // base values too: a broken pick recomputes the derived ones.
     Player->SKILL[size_t(SKILL_PICK_LOCKS)] = Player->NET_SKILL[size_t(SKILL_PICK_LOCKS)] = 5;
     Player->ATTRIBUTE[size_t(ATT_DEXTERITY)] = Player->NET_ATT[size_t(ATT_DEXTERITY)] = 16;
-    const int32_t east = kPlayerTile + 1;
+    const int32_t east = kUserTile + 1;
     auto chest = Door(east, 1);
     chest->Lock = 3;
     Give_Picks(7, 2);
@@ -259,7 +259,7 @@ TEST_F(ObjActionTest, PickOddsAndBreakThreshold) {
 }
 
 TEST_F(ObjActionTest, TrapSpringsOnTheFourthTumbler) {
-    const int32_t east = kPlayerTile + 1;
+    const int32_t east = kUserTile + 1;
     auto chest = Door(east, 1);
     chest->Lock = 2;
     chest->Trap = 2;  // not spotted
@@ -275,7 +275,7 @@ TEST_F(ObjActionTest, TrapSpringsOnTheFourthTumbler) {
 }
 
 TEST_F(ObjActionTest, NoPickNoSkill) {
-    const int32_t east = kPlayerTile + 1;
+    const int32_t east = kUserTile + 1;
     auto chest = Door(east, 1);
     chest->Lock = 4;
     PInv->Keys[0] = "Bone Key";
@@ -287,7 +287,7 @@ TEST_F(ObjActionTest, NoPickNoSkill) {
 }
 
 TEST_F(ObjActionTest, ContainersOpenAndClose) {
-    const int32_t east = kPlayerTile + 1;
+    const int32_t east = kUserTile + 1;
     auto chest = Object(east, TC_CONTAINER, "a chest.");
     chest->State = 1;
     Map_Tile[size_t(east)].Obj = 17;
@@ -312,7 +312,7 @@ TEST_F(ObjActionTest, DiseaseDraws) {
         {TC_REMAINS, 124, 0, "This coffin is filled with moldy spores!"},
         {TC_PILE, 0, 197, "These bones are rife with disease!"},
     };
-    const int32_t east = kPlayerTile + 1;
+    const int32_t east = kUserTile + 1;
     for (const Case& k : cases) {
         for (const bool marked : {false, true}) {
             Ext_Tile_List.Clear();

@@ -18,6 +18,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
@@ -25,11 +26,7 @@
 
 namespace {
 
-constexpr int32_t Cell(int32_t x, int32_t y) {
-    return y * 100 + x;
-}
-
-constexpr int32_t kPlayerTile = Cell(10, 50);
+constexpr int32_t kActorTile = Cell(10, 50);
 constexpr int32_t kTargetTile = Cell(12, 50);  // two cells east: 128 map pixels
 
 class PlayerActionsTest : public ::testing::Test {
@@ -59,7 +56,7 @@ protected:
         Player = std::make_shared<TEntity>();
         Player->X = 10;
         Player->Y = 50;
-        Player->Tile = kPlayerTile;
+        Player->Tile = kActorTile;
         Player->Action = ACTION_IDLE;
         Player->Facing = FACING_W;
         Player->Range = 128;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t kPlayerTile = 6040;
+constexpr int32_t kBasherTile = 6040;
 
 class PlayerBashTest : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
         Reset_Game_State();
         for (auto& c : Map_Tile) c.Base = 1;
         Test_Inventory();
-        Test_Player("Hero", kPlayerTile, 50);
+        Test_Player("Hero", kBasherTile, 50);
         Player->NET_DAMAGE = 6;
         Player->Action = ACTION_MELEE;
         SetBit(Player->FLAG, EFLAG_BASH);
@@ -65,7 +65,7 @@ TEST_F(PlayerBashTest, ArcheryOdds) {
 }
 
 TEST_F(PlayerBashTest, BareFistsOnADoorHurtAndCountAsACrime) {
-    auto door = Target(kPlayerTile + 1, TC_DOOR);
+    auto door = Target(kBasherTile + 1, TC_DOOR);
     Player_Bash();
     EXPECT_TRUE(Log_Has_Line(
         "You are not skilled in 'Unarmed Combat' and are bashing an object with your bare fists! Ouch!"));
@@ -84,7 +84,7 @@ TEST_F(PlayerBashTest, BareFistsOnADoorHurtAndCountAsACrime) {
 }
 
 TEST_F(PlayerBashTest, NoRecordOnlyClearsTheBit) {
-    Player->Target_Tile = kPlayerTile + 1;
+    Player->Target_Tile = kBasherTile + 1;
     Player_Bash();
     EXPECT_FALSE(CheckBit(Player->FLAG, EFLAG_BASH));
     EXPECT_TRUE(Log_Lines().empty());
@@ -92,7 +92,7 @@ TEST_F(PlayerBashTest, NoRecordOnlyClearsTheBit) {
 }
 
 TEST_F(PlayerBashTest, BowShotScoresAndShowsTheCard) {
-    Target(kPlayerTile + 1, 17);
+    Target(kBasherTile + 1, 17);
     auto bow = std::make_shared<TItem>();
     bow->Description = "Short Bow";
     bow->Skill_Req = SKILL_WEAPON_BOW;
@@ -103,7 +103,7 @@ TEST_F(PlayerBashTest, BowShotScoresAndShowsTheCard) {
     EXPECT_EQ(Log_Lines().front(), "Distance to target: 7 feet 0 inches. Chance of hitting bullseye: 100%");
     EXPECT_TRUE(Log_Has_Line("BULLSEYE! 10 points!"));
     EXPECT_TRUE(CheckBit(Sys.GUI_Mode, GUI_MODE_ARCHERY));
-    EXPECT_EQ(Tile_Shake[0], kPlayerTile + 1);
+    EXPECT_EQ(Tile_Shake[0], kBasherTile + 1);
 }
 
 }  // namespace

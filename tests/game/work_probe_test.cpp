@@ -20,11 +20,12 @@
 
 namespace {
 
-std::vector<std::string> g_seen;
+// The work spans reported, "+kind name" as one begins and "-kind name" as it ends.
+std::vector<std::string> g_spans;
 
 void Note(TWorkSpan span, bool begins, const std::string& name) {
     const char* kinds[] = {"launcher", "title", "zone", "save", "load"};
-    g_seen.push_back(std::string(begins ? "+" : "-") + kinds[int(span)] + " " + name);
+    g_spans.push_back(std::string(begins ? "+" : "-") + kinds[int(span)] + " " + name);
 }
 
 class WorkProbe : public SampleGame {
@@ -34,7 +35,7 @@ protected:
         SampleGame::SetUp();
         // A saved-games folder the game has used: a load may empty its "tmp".
         std::ofstream(work_.path() / SAVE_FOLDER_MARK) << "mark";
-        g_seen.clear();
+        g_spans.clear();
         Set_Work_Probe(Note);
     }
 };
@@ -43,15 +44,16 @@ TEST_F(WorkProbe, ZoneLoadsSavesAndLoadsAreSpansEndedOnEveryWayOut) {
     Load_Zone("5050", 0, ZONE_IN_PLACE);
     // A zone that does not exist leaves early; its span ends all the same.
     Load_Zone("no_such_zone", 0, ZONE_IN_PLACE);
-    EXPECT_EQ(g_seen, (std::vector<std::string>{"+zone 5050", "-zone 5050", "+zone no_such_zone", "-zone no_such_zone"}));
+    EXPECT_EQ(g_spans,
+              (std::vector<std::string>{"+zone 5050", "-zone 5050", "+zone no_such_zone", "-zone no_such_zone"}));
 
-    g_seen.clear();
+    g_spans.clear();
     Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
     ASSERT_TRUE(Save_Into_Slot(3, "Probe"));
     ASSERT_EQ(Load_Slot(3), 1);
     // The load enters the saved zone inside its own span.
-    EXPECT_EQ(g_seen, (std::vector<std::string>{"+save Probe", "-save Probe", "+load 3", "+zone 5050", "-zone 5050",
-                                                "-load 3"}));
+    EXPECT_EQ(g_spans, (std::vector<std::string>{"+save Probe", "-save Probe", "+load 3", "+zone 5050", "-zone 5050",
+                                                 "-load 3"}));
 }
 
 TEST_F(WorkProbe, PresentWatchersRunAroundEveryPresentUntilTheProgramsReset) {
@@ -69,12 +71,12 @@ TEST_F(WorkProbe, PresentWatchersRunAroundEveryPresentUntilTheProgramsReset) {
 
     Reset_Game(TResetScope::Program);
     order.clear();
-    g_seen.clear();
+    g_spans.clear();
     plat::OpenHeadless(64, 64);
     plat::Flip(false);
     Load_Zone("no_such_zone", 0, ZONE_IN_PLACE);
     EXPECT_TRUE(order.empty());
-    EXPECT_TRUE(g_seen.empty());
+    EXPECT_TRUE(g_spans.empty());
 }
 
 TEST_F(WorkProbe, AScriptedRunOpensTheRendererSetForIt) {

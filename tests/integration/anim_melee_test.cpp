@@ -29,6 +29,8 @@
 #include "platform/window.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/map_cell.h"
+#include "support/sample_creatures.h"
 #include "support/sample_game.h"
 #include "turn/animation.h"
 #include "turn/bash_strike.h"
@@ -40,14 +42,11 @@
 
 namespace {
 
-constexpr int32_t T(int32_t x, int32_t y) { return y * 100 + x; }
-
-constexpr int32_t kWolf = 3;
 // The hero in the yard south of the home, the wolf on the grass east of him, the bow's mark
 // four columns further.
-constexpr int32_t kHeroTile = T(60, 127);
-constexpr int32_t kWolfTile = T(61, 127);
-constexpr int32_t kFarWolfTile = T(64, 127);
+constexpr int32_t kHeroTile = Cell(60, 127);
+constexpr int32_t kWolfTile = Cell(61, 127);
+constexpr int32_t kFarWolfTile = Cell(64, 127);
 // The hero's figure on screen: its fixed point, and the box around it the checks compare.
 constexpr int32_t kFigureLeft = 300, kFigureTop = 230, kFigureWidth = 90, kFigureHeight = 70;
 

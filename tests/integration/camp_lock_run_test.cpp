@@ -29,6 +29,8 @@
 #include "resources/qx_consts.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
+#include "support/sample_creatures.h"
 #include "support/sample_game.h"
 #include "world/effects.h"
 #include "world/geometry.h"
@@ -56,16 +58,12 @@ public:
     static bool Reach(int32_t tile) { return Stand_In_Reach(tile, OBJECT_USE_DISTANCE); }
 };
 
-constexpr int32_t Tile(int32_t x, int32_t y) {
-    return y * 100 + x;
-}
-
 // A cell near (x, y) where the player may stand with a free, dry cell to its right.
 int32_t Camp_Spot(int32_t x, int32_t y) {
     for (int32_t r = 0; r < 6; ++r)
         for (int32_t dy = -r; dy <= r; ++dy)
             for (int32_t dx = -r; dx <= r; ++dx) {
-                const int32_t t = Tile(x + dx, y + dy);
+                const int32_t t = Cell(x + dx, y + dy);
                 const TTile &a = Map_Tile[size_t(t)], &b = Map_Tile[size_t(t + 1)];
                 if (a.Barrier == 0 && a.Obj == 0 && a.Tile_Code == 0 && b.Barrier == 0 && b.Obj == 0 && a.Base > 0 &&
                     a.Base < 110 && b.Base > 0 && b.Base < 110 && a.Flag == 0 && b.Flag == 0)
@@ -113,8 +111,6 @@ void Throw_Plays_Out(const std::function<void()>& in_flight, const std::function
     }
 }
 
-constexpr int32_t kWolf = 3;  // the creature table's wolf
-
 }  // namespace
 
 TEST(ThrowRun, CampsAndOpensTheCombinationLock) {
@@ -124,7 +120,7 @@ TEST(ThrowRun, CampsAndOpensTheCombinationLock) {
     const fs::path dir = game.work_.path();
     Player->Name = "Hero";
     SeedRnd(20261215);
-    Parse_Script("map_port 4950 " + std::to_string(Tile(76, 80)), 0, 0, 1);
+    Parse_Script("map_port 4950 " + std::to_string(Cell(76, 80)), 0, 0, 1);
     ASSERT_EQ(Map_Filename, "4950");
 
     // Beside the graveyard the dead walk within sight: no camp.
@@ -141,7 +137,7 @@ TEST(ThrowRun, CampsAndOpensTheCombinationLock) {
     game.Shot("camp_refused.png");
 
     // The clearing by the road: the question answered "Rest", an hour or so of rest, Escape.
-    const int32_t camp = Tile(76, 79);
+    const int32_t camp = Cell(76, 79);
     Go_To(camp);
     ASSERT_EQ(Player->Tile, camp);
     Player->Current_HP = Player->MAX_HP / 2;
@@ -170,11 +166,11 @@ TEST(ThrowRun, CampsAndOpensTheCombinationLock) {
 
     // The strongbox by the lectern: its ledger read, then its wheels turned to nine, one, two,
     // nine (below the first, above the second, twice above the third, below the fourth).
-    const auto box = TTInfo::Get(Tile(38, 53));
+    const auto box = TTInfo::Get(Cell(38, 53));
     ASSERT_TRUE(box);
     ASSERT_EQ(box->Lock, LOCK_COMBINATION);
     Message_List.Clear();
-    HL_Tile = Tile(40, 50);
+    HL_Tile = Cell(40, 50);
     ASSERT_TRUE(CampLockGame::Reach(box->Tile));
     Obj_Action();
     EXPECT_TRUE(Log_Has_Line("Pencilled in the ledger's margin: \"Strongbox: nine, one, two, nine. - S.\""));
@@ -222,15 +218,15 @@ TEST(ThrowRun, HeroThrowsAKnifeAndAFlaskOfFuelAtAWolf) {
     const fs::path dir = game.work_.path();
     Player->Name = "Hero";
     SeedRnd(20261216);
-    Parse_Script("map_port 4950 " + std::to_string(Tile(76, 80)), 0, 0, 1);
+    Parse_Script("map_port 4950 " + std::to_string(Cell(76, 80)), 0, 0, 1);
     ASSERT_EQ(Map_Filename, "4950");
 
     // The quartermaster's counter, clear of the strongbox's cell.
-    const int32_t counter = Tile(40, 57);
+    const int32_t counter = Cell(40, 57);
     const auto rec = TTInfo::Get(counter);
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->Script, "init_trade (Corwen)");
-    ASSERT_EQ(TTInfo::Get(Tile(38, 53))->Lock, LOCK_COMBINATION);
+    ASSERT_EQ(TTInfo::Get(Cell(38, 53))->Lock, LOCK_COMBINATION);
     ASSERT_TRUE(CampLockGame::Reach(counter));
     HL_Tile = counter;
     CampLockGame::Run({{30, "shot throw_corwen_trade.png"}, {40, "keydown 27"}, {42, "keyup 27"}}, dir);
@@ -241,7 +237,7 @@ TEST(ThrowRun, HeroThrowsAKnifeAndAFlaskOfFuelAtAWolf) {
 
     // A wolf on the grass by the road, the hero four columns west of it with five knives.
     int32_t wolf_tile = -1;
-    for (int32_t t = Tile(72, 78); t < Tile(72, 100) && wolf_tile < 0; ++t)
+    for (int32_t t = Cell(72, 78); t < Cell(72, 100) && wolf_tile < 0; ++t)
         if (t % 100 >= 72 && t % 100 <= 85 && Open(t) && Stand_West_Of(t, 4)) wolf_tile = t;
     ASSERT_GE(wolf_tile, 0);
     auto wolf = Generate_Entity(kWolf, wolf_tile);

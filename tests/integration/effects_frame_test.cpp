@@ -40,6 +40,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "support/sample_game.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
@@ -54,19 +55,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t T(int32_t x, int32_t y) { return y * 100 + x; }
-
 // The sample table's kinds.
 constexpr int32_t kArcher = 53;
 constexpr int32_t kAdept = 12;
 // The hero in the yard south of the home, the archer on the path to the west, the adept on the
 // grass to the south-east; both shooters between half their reach and their reach of him.
-constexpr int32_t kHeroTile = T(60, 127);
-constexpr int32_t kArcherTile = T(56, 127);
-constexpr int32_t kAdeptTile = T(64, 129);
+constexpr int32_t kHeroYardTile = Cell(60, 127);
+constexpr int32_t kArcherTile = Cell(56, 127);
+constexpr int32_t kAdeptTile = Cell(64, 129);
 // The home's door and its lit sconces (see the sample world's start zone).
-constexpr int32_t kDoorTile = T(58, 121);
-constexpr int32_t kSconceTile = T(61, 113);
+constexpr int32_t kDoorTile = Cell(58, 121);
+constexpr int32_t kSconceTile = Cell(61, 113);
 // A minute of the night.
 constexpr int32_t kNightMinute = 900;
 
@@ -80,7 +79,7 @@ protected:
         Player->Name = "Hero";
         // Hit points to spare: the figures after every change of them start from GROSS_HP.
         Player->GROSS_HP = Player->MAX_HP = Player->Current_HP = 500;
-        Move_Hero(kHeroTile);
+        Move_Hero(kHeroYardTile);
         // The pointer rests over the world view, away from everything.
         Pointer->X = 620;
         Pointer->Y = 520;
@@ -226,11 +225,11 @@ TEST_F(EffectsFrame, ArcherShootsTheHeroByDay) {
     EXPECT_TRUE(Has_Line_With(lines, "Hero suffers")) << testing::PrintToString(lines);
     // Blood and the floating number of the damage stand on the hero's cell; some frames later
     // the number has risen above his head.
-    EXPECT_GT(Particles_On(kHeroTile), 1);
-    EXPECT_TRUE(Floatie_On(kHeroTile, std::to_string(500 - Player->Current_HP))) << Texts();
+    EXPECT_GT(Particles_On(kHeroYardTile), 1);
+    EXPECT_TRUE(Floatie_On(kHeroYardTile, std::to_string(500 - Player->Current_HP))) << Texts();
     for (int32_t i = 0; i < 16; ++i) Frame();
     Shot("hit.png");
-    EXPECT_GT(Particles_On(kHeroTile), 0);
+    EXPECT_GT(Particles_On(kHeroYardTile), 0);
 }
 
 // At night the adept's fireballs light the cells they cross (light bit 6, only while over them)
@@ -267,7 +266,7 @@ TEST_F(EffectsFrame, AdeptsFireballLightsItsWayAtNight) {
     EXPECT_TRUE(Has_Line_With(lines, "Hero suffers")) << testing::PrintToString(lines);
     for (int32_t i = 0; i < 6; ++i) Frame();
     Shot("night_hit.png");
-    EXPECT_GT(Particles_On(kHeroTile), 0);
+    EXPECT_GT(Particles_On(kHeroYardTile), 0);
 
     // The lit sconce of the home: its cell carries fire light and its flame is drawn.
     ASSERT_EQ(Map_Tile[kSconceTile].Tile_Code, TC_SCONCE);

@@ -51,10 +51,6 @@ std::shared_ptr<TTInfo> Find(Test test) {
     return nullptr;
 }
 
-std::shared_ptr<TTInfo> Object(const std::string& description) {
-    return Find([&](const TTInfo& r) { return r.Description == description; });
-}
-
 int32_t Burning_Cells() {
     int32_t n = 0;
     for (const TTile& c : Map_Tile) n += CheckBit(c.Flag, TFLAG_BURNING) ? 1 : 0;
@@ -97,7 +93,7 @@ TEST_F(HazardRun, DisarmTheSpottedTrapAndPickTheStrongbox) {
 
     // The strongbox beside the bones: lock picks in the pack, the question with its odds, the
     // tumbler frame.
-    const auto box = Object("a battered strongbox.");
+    const auto box = Described_Object("a battered strongbox.");
     ASSERT_TRUE(box);
     PInv->Item[SLOT_FIRST_PACK + 5] = TItem::Forge_Specific("Lockpicks", 0, 0);
     ASSERT_TRUE(PInv->Item[SLOT_FIRST_PACK + 5]);
@@ -167,7 +163,7 @@ TEST_F(HazardRun, KegChainBurningPatchDoorAndSconce) {
 // An object whose script takes the player to another zone: the use ends there, so its trap does
 // not spring on the player in the new zone.
 TEST_F(HazardRun, AnObjectsScriptLeavingTheZoneEndsItsUse) {
-    const auto box = Object("a battered strongbox.");
+    const auto box = Described_Object("a battered strongbox.");
     ASSERT_TRUE(box);
     box->Lock = 0;
     box->Trap = 3;

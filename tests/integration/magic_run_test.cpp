@@ -29,6 +29,8 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
+#include "support/sample_creatures.h"
 #include "support/sample_game.h"
 #include "ui/pointer.h"
 #include "world/effects.h"
@@ -40,19 +42,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t kWolf = 3;  // the creature table's wolf
 // The hero stands in the open south of the start yard; the wolves come at least this far off, out
 // of a fireball's reach of him.
 constexpr int32_t kHeroX = 60, kHeroY = 136;
 constexpr double kClear = 150.0, kFar = 300.0;
-
-int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
-
-bool Free(int32_t t) {
-    if (!Valid_Tile(t)) return false;
-    const TTile& c = Map_Tile[size_t(t)];
-    return c.Base != 0 && c.Barrier == BARRIER_OPEN && c.Obj == 0 && CheckBit(c.Flag, TFLAG_OCCUPIED) == 0;
-}
 
 class MagicRun : public SampleGame {
 protected:
@@ -69,8 +62,8 @@ protected:
     // The hero ported to the first free cell from (kHeroX, kHeroY) on along its row.
     void Hero_In_The_Open() {
         for (int32_t x = kHeroX; x < kHeroX + 20; ++x) {
-            if (!Free(Tile(x, kHeroY))) continue;
-            Parse_Script("port_to " + std::to_string(Tile(x, kHeroY)), 0, 0, 1);
+            if (!Free_Cell(Cell(x, kHeroY))) continue;
+            Parse_Script("port_to " + std::to_string(Cell(x, kHeroY)), 0, 0, 1);
             return;
         }
         FAIL() << "no open cell for the hero";
@@ -81,7 +74,7 @@ protected:
         for (int32_t dy = -16; dy <= 16; ++dy)
             for (int32_t dx = -4; dx <= 4; ++dx) {
                 const int32_t t = Player->Tile + dy * MAP_COLUMNS + dx;
-                if (!Free(t) || !Free(t - 1) || !Free(t + 1)) continue;
+                if (!Free_Cell(t) || !Free_Cell(t - 1) || !Free_Cell(t + 1)) continue;
                 const double d = Distance(Player->Tile, t);
                 if (d < kClear || d > kFar) continue;
                 if (LineOfSight(Player->Tile, t, 0) == 0 && LineOfSight(Player->Tile, t - 1, 0) == 0 &&

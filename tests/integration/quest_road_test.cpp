@@ -50,12 +50,6 @@ std::shared_ptr<TEntity> Creature_With(int32_t id, const std::string& script_par
     return nullptr;
 }
 
-std::shared_ptr<TTInfo> Object(const std::string& description) {
-    for (const auto& r : Ext_Tile_List)
-        if (r && r->Description == description) return r;
-    return nullptr;
-}
-
 bool Listed(const std::shared_ptr<TEntity>& e) {
     for (const auto& x : Entity_List)
         if (x == e) return true;
@@ -139,7 +133,7 @@ TEST_F(QuestRoad, TobinsLocketFromAcceptanceToHandIn) {
     ASSERT_TRUE(bandit->Action == ACTION_DYING || !Listed(bandit)) << Last_Line();
     // The dying creature's end: its death script drops the key.
     if (Listed(bandit)) Death(*bandit);
-    const auto dropped = Object("a dropped item.");
+    const auto dropped = Described_Object("a dropped item.");
     ASSERT_TRUE(dropped);
     EXPECT_EQ(dropped->Item[0]->Description, "Foreman's Key");
     ASSERT_TRUE(Stand_In_Reach(dropped->Tile, OBJECT_USE_DISTANCE));
@@ -151,8 +145,8 @@ TEST_F(QuestRoad, TobinsLocketFromAcceptanceToHandIn) {
     // The old mine: the portcullis down before the chamber, lifted by the lever.
     Parse_Script("map_port old_mine 0", 0, 0, 1);
     ASSERT_EQ(Map_Filename, "old_mine");
-    const auto lever = Object("a rusted winch lever.");
-    const auto box = Object("the foreman's strongbox.");
+    const auto lever = Described_Object("a rusted winch lever.");
+    const auto box = Described_Object("the foreman's strongbox.");
     ASSERT_TRUE(lever && box);
     int32_t gate = -1;
     for (int32_t t = 0; t < MAP_TILES && gate < 0; ++t)
@@ -191,7 +185,7 @@ TEST_F(QuestRoad, TobinsLocketFromAcceptanceToHandIn) {
     EXPECT_GT(PInv->Locate_Item("Healing Elixir II"), 0);
     // The purse goes straight into the hero's gold, not onto the floor.
     EXPECT_EQ(PInv->Gold, gold_before + 150);
-    EXPECT_FALSE(Object("a dropped item."));
+    EXPECT_FALSE(Described_Object("a dropped item."));
     Shot("quest_handin_done.png");
 }
 

@@ -31,12 +31,6 @@ constexpr int32_t kKeyBandit = 52;
 // units: beyond it the camp does not join his fight.
 constexpr double kAloneBeyond = 600;
 
-std::shared_ptr<TTInfo> Object(const std::string& description) {
-    for (const auto& r : Ext_Tile_List)
-        if (r && r->Description == description) return r;
-    return nullptr;
-}
-
 bool Has_Line(const std::string& text) {
     for (const auto& line : Message_List)
         if (line->TextLine.find(text) != std::string::npos) return true;
@@ -89,7 +83,7 @@ TEST_F(RoadFinds, TheKeyBanditWatchesTheRoadAloneAndTheCacheArmsTheHero) {
         EXPECT_GT(Distance(bandit->Tile, e->Tile), kAloneBeyond) << e->Name << " on tile " << e->Tile;
     }
 
-    const auto cache = Object("a poacher's cache.");
+    const auto cache = Described_Object("a poacher's cache.");
     ASSERT_TRUE(cache);
     ASSERT_TRUE(Stand_In_Reach(cache->Tile, OBJECT_USE_DISTANCE));
     Use(cache->Tile);
@@ -100,7 +94,7 @@ TEST_F(RoadFinds, TheKeyBanditWatchesTheRoadAloneAndTheCacheArmsTheHero) {
 TEST_F(RoadFinds, TheRingAndThePicksOpenTheMinersChest) {
     Parse_Script("map_port old_mine 0", 0, 0, 1);
     ASSERT_EQ(Map_Filename, "old_mine");
-    const auto chest = Object("a miner's chest.");
+    const auto chest = Described_Object("a miner's chest.");
     ASSERT_TRUE(chest);
     ASSERT_GE(chest->Lock, 1);
     ASSERT_TRUE(Stand_In_Reach(chest->Tile, OBJECT_USE_DISTANCE));

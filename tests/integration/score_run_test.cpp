@@ -28,7 +28,7 @@ namespace {
 constexpr const char* TALE_QUESTION = "How will the bards tell my tale?";
 
 // Whether a bright, near-white pixel lies in the box.
-bool Bright_In(const plat::Pixmap& p, int x0, int y0, int x1, int y1) {
+bool White_In(const plat::Pixmap& p, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const uint32_t c = p.ReadPixel(x, y);
@@ -76,8 +76,8 @@ TEST_F(ScoreRun, TheEldersTaleShowsTheFinalScoreUntilEscape) {
     auto shot = plat::LoadPixmapPNG((work_.path() / "score_screen.png").string());
     ASSERT_TRUE(shot);
     // The final score line, the hero line and the play record's first row are written.
-    EXPECT_TRUE(Bright_In(*shot, 400, 511, 624, 535));
-    EXPECT_TRUE(Bright_In(*shot, 435, 613, 520, 630));
+    EXPECT_TRUE(White_In(*shot, 400, 511, 624, 535));
+    EXPECT_TRUE(White_In(*shot, 435, 613, 520, 630));
 }
 
 class IntroRun : public ProgramRun {
@@ -97,7 +97,7 @@ TEST_F(IntroRun, AScriptedRunPlaysTheIntroOnlyWhenAskedAndAKeyEndsIt) {
     auto logo = Shot("intro_logo.png");
     auto title = Shot("intro_title.png");
     ASSERT_TRUE(logo && title);
-    EXPECT_TRUE(Bright_In(*logo, 400, 300, 624, 460)) << "the maker's logo in the middle";
+    EXPECT_TRUE(White_In(*logo, 400, 300, 624, 460)) << "the maker's logo in the middle";
     EXPECT_NE(Read("d.txt").find("\nscreen title\n"), std::string::npos);
     // The same script without the setting meets the title screen at frame 4.
     extra_env_.clear();

@@ -12,18 +12,14 @@
 #include <vector>
 
 #include "platform/pixmap.h"
-#include "support/new_game_route.h"
-#include "support/temp_folder.h"
 #include "platform/run_script.h"
+#include "support/new_game_route.h"
+#include "support/program_run.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string err;
-};
 
 class ScriptedRunTest : public testing::Test {
 protected:

@@ -25,6 +25,7 @@
 #include "script/parse_script.h"
 #include "script/quests.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "support/sample_game.h"
 #include "turn/stage.h"
 #include "ui/message_log.h"
@@ -35,14 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int32_t kShardQuest = 6;
-
-int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
-
-std::shared_ptr<TTInfo> Object(const std::string& description) {
-    for (const auto& r : Ext_Tile_List)
-        if (r->Description == description) return r;
-    return nullptr;
-}
 
 // The newest dropped pile on the list.
 std::shared_ptr<TTInfo> Last_Drop() {
@@ -75,10 +68,10 @@ protected:
 };
 
 TEST_F(ScriptsRun, QuestBoardGraveChestAndKegs) {
-    const auto board = Object("a quest board.");
-    const auto grave = Object("an old grave.");
-    const auto chest = Object("a weathered chest.");
-    const auto fuse_box = Object("a fuse box.");
+    const auto board = Described_Object("a quest board.");
+    const auto grave = Described_Object("an old grave.");
+    const auto chest = Described_Object("a weathered chest.");
+    const auto fuse_box = Described_Object("a fuse box.");
     ASSERT_TRUE(board && grave && chest && fuse_box) << Map_Filename;
     Parse_Script("port_to " + std::to_string(board->Tile + 200), 0, 0, 1);
 
@@ -123,8 +116,8 @@ TEST_F(ScriptsRun, QuestBoardGraveChestAndKegs) {
     Log_Shot("chest_log.png");
 
     // The fuse box lights a keg beside the two standing kegs; the player stands back.
-    const int32_t fused = Tile(60, 106), kegs[] = {Tile(60, 104), Tile(61, 104)};
-    Parse_Script("port_to " + std::to_string(Tile(60, 112)), 0, 0, 1);
+    const int32_t fused = Cell(60, 106), kegs[] = {Cell(60, 104), Cell(61, 104)};
+    Parse_Script("port_to " + std::to_string(Cell(60, 112)), 0, 0, 1);
     Parse_Script("", fuse_box->Tile, 0, 1);
     ASSERT_EQ(Map_Tile[size_t(fused)].Tile_Code, TC_FUSED_KEG);
     Shot("kegs_before.png");

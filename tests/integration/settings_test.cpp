@@ -13,16 +13,12 @@
 #include <string>
 
 #include "support/new_game_route.h"
+#include "support/program_run.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct RunResult {
-    int status = -1;
-    std::string err;
-};
 
 // A copy of the program in "bin/" with the build's files folder beside it, started from the
 // test's folder with its own per-user data folder and home.

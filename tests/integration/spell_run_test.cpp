@@ -27,6 +27,8 @@
 #include "save/save_game.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
+#include "support/sample_creatures.h"
 #include "support/sample_game.h"
 #include "turn/stage.h"
 #include "world/map_cells.h"
@@ -34,19 +36,8 @@
 
 namespace {
 
-constexpr int32_t kWolf = 3;    // the creature table's wolf
 constexpr int32_t kShade = 20;  // the keening shade, whose cry stuns
-constexpr int32_t kHeroX = 60, kHeroY = 136;
-
-int32_t Tile(int32_t x, int32_t y) {
-    return y * MAP_COLUMNS + x;
-}
-
-bool Free(int32_t t) {
-    if (!Valid_Tile(t)) return false;
-    const TTile& c = Map_Tile[size_t(t)];
-    return c.Base != 0 && c.Barrier == BARRIER_OPEN && c.Obj == 0 && CheckBit(c.Flag, TFLAG_OCCUPIED) == 0;
-}
+constexpr int32_t kCasterX = 60, kCasterY = 136;
 
 class SpellRun : public SampleGame {
 protected:
@@ -59,9 +50,9 @@ protected:
         // The derived values, recomputed by the effects, keep this much mana.
         Player->GROSS_MP = 200;
         Player->Current_MP = Player->MAX_MP = 200;
-        for (int32_t x = kHeroX; x < kHeroX + 20; ++x) {
-            if (!Free(Tile(x, kHeroY))) continue;
-            Parse_Script("port_to " + std::to_string(Tile(x, kHeroY)), 0, 0, 1);
+        for (int32_t x = kCasterX; x < kCasterX + 20; ++x) {
+            if (!Free_Cell(Cell(x, kCasterY))) continue;
+            Parse_Script("port_to " + std::to_string(Cell(x, kCasterY)), 0, 0, 1);
             return;
         }
         FAIL() << "no open cell for the hero";
@@ -87,7 +78,7 @@ protected:
         for (int32_t step = 2; step < 8; ++step) {
             const int32_t dx = west ? -step : step;
             const int32_t t = Player->Tile + dx;
-            if (!Free(t)) continue;
+            if (!Free_Cell(t)) continue;
             auto e = Generate_Entity(id, t);
             if (e) Entity_List.AddLast(e);
             return e;

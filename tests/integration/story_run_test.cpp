@@ -58,12 +58,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::shared_ptr<TTInfo> Object(const std::string& description) {
-    for (const auto& r : Ext_Tile_List)
-        if (r->Description == description) return r;
-    return nullptr;
-}
-
 // The mean brightness (red + green + blue) of a patch of the world view in a saved shot; -1 when
 // the shot cannot be read.
 int32_t View_Brightness(const fs::path& shot) {
@@ -92,7 +86,7 @@ protected:
 
     // Down the trapdoor by the mountain's yard into the smugglers' cellars.
     void Down_The_Trapdoor() {
-        const auto trapdoor = Object("a trapdoor in the ground.");
+        const auto trapdoor = Described_Object("a trapdoor in the ground.");
         ASSERT_TRUE(trapdoor);
         Parse_Script("", trapdoor->Tile, 0, 1);
         ASSERT_EQ(Map_Filename, "smugglers_cellars");
@@ -101,7 +95,7 @@ protected:
 
 TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
     // The notice post's note: the sheet shot, then closed with its button.
-    const auto post = Object("a notice post.");
+    const auto post = Described_Object("a notice post.");
     ASSERT_TRUE(post);
     Script({{25, "shot note_sheet.png"}, {26, "move 512 615"}, {27, "buttondown 1"}, {28, "buttonup 1"}}, work_.path());
     Parse_Script("", post->Tile, 0, 1);
@@ -114,8 +108,8 @@ TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
     Parse_Script("map_port 5050 0", 0, 0, 1);
     EXPECT_EQ(Map_Filename, "5050");
     EXPECT_TRUE(Log_Has_Line("Entering 'Rockhammer'"));
-    const auto counter = Object("the inn's counter.");
-    const auto board = Object("the teacher's board.");
+    const auto counter = Described_Object("the inn's counter.");
+    const auto board = Described_Object("the teacher's board.");
     ASSERT_TRUE(counter && board);
     Parse_Script("port_to " + std::to_string(counter->Tile + 200), 0, 0, 1);
     Shot("rockhammer_inn.png");
@@ -142,7 +136,7 @@ TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
     // The ruin in the woods: the lever drops the portcullis on the skeleton.
     Parse_Script("map_port 5049 0", 0, 0, 1);
     ASSERT_EQ(Map_Filename, "5049");
-    const auto lever = Object("an old lever.");
+    const auto lever = Described_Object("an old lever.");
     ASSERT_TRUE(lever);
     Parse_Script("port_to " + std::to_string(lever->Tile + 200), 0, 0, 1);
     Shot("ruin_lever.png");
@@ -158,7 +152,7 @@ TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
 TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
     Player->MAX_HP = Player->Current_HP = 900;
     // The bed: the offer, the black veil of the night, the morning.
-    const auto bed = Object("your own bed.");
+    const auto bed = Described_Object("your own bed.");
     ASSERT_TRUE(bed);
     ASSERT_TRUE(Stand_In_Reach(bed->Tile, 64));
     Sys.TGTurns = 700;
@@ -179,7 +173,7 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
     ASSERT_NO_FATAL_FAILURE(Down_The_Trapdoor());
 
     // The Grandfather Tree watered: its thanks, and the branch it gives.
-    const auto tree = Object("the withered Grandfather Tree.");
+    const auto tree = Described_Object("the withered Grandfather Tree.");
     ASSERT_TRUE(tree);
     ASSERT_TRUE(Stand_In_Reach(tree->Tile, 64));
     Parse_Script("", tree->Tile, 0, 1);
@@ -192,8 +186,8 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
     EXPECT_GT(PInv->Locate_Item("Ulgolek Branch"), 0);
 
     // The floor's combination: the digits sink into the floor, and the strongbox takes them.
-    const auto lever = Object("a worn lever set in the floor.");
-    const auto box = Object("the smugglers' strongbox.");
+    const auto lever = Described_Object("a worn lever set in the floor.");
+    const auto box = Described_Object("the smugglers' strongbox.");
     ASSERT_TRUE(lever && box);
     ASSERT_TRUE(Stand_In_Reach(lever->Tile, 64));
     Parse_Script("", lever->Tile, 0, 1);
@@ -205,7 +199,7 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
 
     // Dice with Lucky: the stake named on the slider, then each of his boxes closed with Enter as a
     // player would; Lucky angered or gone at the end.
-    const auto table = Object("Lucky's dice table.");
+    const auto table = Described_Object("Lucky's dice table.");
     ASSERT_TRUE(table);
     ASSERT_TRUE(Stand_In_Reach(table->Tile, 64));
     Set_Range_Selector_Answer([](const std::string&, int32_t max, int32_t, int32_t) { return max / 5; });
@@ -234,7 +228,7 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
 
     // The fuse line: after a pause its charges go off one by one, and each bloated spider on it
     // bursts in green gore and a blast of its own.
-    const auto fuse = Object("a lever with a fuse running off into the dark.");
+    const auto fuse = Described_Object("a lever with a fuse running off into the dark.");
     ASSERT_TRUE(fuse);
     ASSERT_TRUE(Stand_In_Reach(fuse->Tile, 64));
     const auto spiders = [] {
@@ -269,7 +263,7 @@ TEST_F(StoryRun, BedCellarsTreeFloorCodeDiceAndTrapBursts) {
 // killed and its head carried back; his hand-in closes the bounty and the task and opens the next.
 TEST_F(StoryRun, KingspawnHeadHandIn) {
     ASSERT_NO_FATAL_FAILURE(Down_The_Trapdoor());
-    const auto notice = Object("a bounty notice nailed to a post.");
+    const auto notice = Described_Object("a bounty notice nailed to a post.");
     ASSERT_TRUE(notice);
     ASSERT_TRUE(Stand_In_Reach(notice->Tile, 64));
     Parse_Script("", notice->Tile, 0, 1);
@@ -326,10 +320,10 @@ TEST_F(StoryRun, KingspawnHeadHandIn) {
 TEST_F(StoryRun, RuinTrials) {
     Parse_Script("map_port 5049 0", 0, 0, 1);
     ASSERT_EQ(Map_Filename, "5049");
-    const auto map = Object("the ruin's old map.");
-    const auto well = Object("a well of shadows.");
-    const auto statue = Object("a weathered statue of a sage.");
-    const auto trapdoor = Object("a trapdoor lever.");
+    const auto map = Described_Object("the ruin's old map.");
+    const auto well = Described_Object("a well of shadows.");
+    const auto statue = Described_Object("a weathered statue of a sage.");
+    const auto trapdoor = Described_Object("a trapdoor lever.");
     ASSERT_TRUE(map && well && statue && trapdoor);
 
     // The old map over the view until a click; the run goes on after it.

@@ -19,16 +19,13 @@
 #include "render/world_layers.h"
 #include "resources/qx_consts.h"
 #include "script/parse_script.h"
+#include "support/map_cell.h"
 #include "support/sample_game.h"
 #include "world/automap.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
 
 namespace {
-
-constexpr int32_t Tile(int32_t x, int32_t y) {
-    return y * 100 + x;
-}
 
 class WeatherFrame : public SampleGame {
 protected:
@@ -81,7 +78,7 @@ protected:
 
 TEST_F(WeatherFrame, RainStormFogEdgePanelAndDial) {
     SeedRnd(20261216);
-    Parse_Script("map_port 4950 " + std::to_string(Tile(60, 60)), 0, 0, 1);
+    Parse_Script("map_port 4950 " + std::to_string(Cell(60, 60)), 0, 0, 1);
     ASSERT_EQ(Map_Filename, "4950");
     ASSERT_TRUE(CheckBit(Map_Flags, ZONE_FLAG_RAIN));
     Sys.GameOption[OPTION_COMPASS] = 1;
@@ -114,12 +111,12 @@ TEST_F(WeatherFrame, RainStormFogEdgePanelAndDial) {
     Shot("fog.png");
 
     // The zone's bottom edge: black below its line.
-    Parse_Script("port_to " + std::to_string(Tile(60, 196)), 0, 0, 1);
+    Parse_Script("port_to " + std::to_string(Cell(60, 196)), 0, 0, 1);
     Shot("edge.png");
     EXPECT_EQ(Pixel("edge.png", 100, 555), 0u);
 
     // The right panel's automap: a cartographer sees the map, himself and the creatures near him.
-    Parse_Script("port_to " + std::to_string(Tile(47, 150)), 0, 0, 1);
+    Parse_Script("port_to " + std::to_string(Cell(47, 150)), 0, 0, 1);
     Player->NET_SKILL[SKILL_CARTOGRAPHY] = 20;
     AutoMapUpdate(AUTOMAP_REVEAL_MAX);
     for (const auto& e : Entity_List) e->Dist_To_Player = 100;
@@ -129,7 +126,7 @@ TEST_F(WeatherFrame, RainStormFogEdgePanelAndDial) {
     EXPECT_NE(panel_marker, Pixel("clear.png", 714 + 3 * Player->X + 1, 12 + int(1.5 * Player->Y) + 1));
 
     // The dial and compass by day and by night under a clear sky: the disc turned.
-    Parse_Script("port_to " + std::to_string(Tile(60, 60)), 0, 0, 1);
+    Parse_Script("port_to " + std::to_string(Cell(60, 60)), 0, 0, 1);
     Weather.CloudAlpha = 0.0f;
     Shot("dial_day.png");
     At_Minute(900);

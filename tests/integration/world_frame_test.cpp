@@ -27,7 +27,7 @@ protected:
 // so the hero then goes there by two of the developer's moves (developer mode, then Space moves
 // him onto the tile under the pointer) and the pointer goes over the bandit. Leaving asks
 // "Quitting so soon?"; "e" answers Exit.
-constexpr const char* kPlay =
+constexpr const char* kWorldPlay =
     "10 move 600 40\n"
     "30 shot day.png\n"
     "30 dump day.txt\n"
@@ -55,7 +55,7 @@ constexpr const char* kPlay =
     "114 type e\n";
 
 TEST_F(WorldFrame, StartZoneByDayWithWhatLiesUnderThePointer) {
-    ASSERT_EQ(Run(New_Game_Route() + Shift_Frames(kPlay, 0, NEW_GAME_SHIFT)), 0) << err_;
+    ASSERT_EQ(Run(New_Game_Route() + Shift_Frames(kWorldPlay, 0, NEW_GAME_SHIFT)), 0) << err_;
 
     auto day = Dump("day.txt");
     EXPECT_EQ(day["zone"], "weeping_mountain");

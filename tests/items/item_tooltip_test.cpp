@@ -53,7 +53,7 @@ protected:
     }
 };
 
-std::shared_ptr<TItem> Item(const std::string& name, int32_t category, int32_t skill = 0) {
+std::shared_ptr<TItem> Tooltip_Item(const std::string& name, int32_t category, int32_t skill = 0) {
     auto item = std::make_shared<TItem>();
     item->Description = name;
     item->Item_Category = category;
@@ -64,7 +64,7 @@ std::shared_ptr<TItem> Item(const std::string& name, int32_t category, int32_t s
 
 // A magic sword: +3 fire damage, -2 to-hit.
 std::shared_ptr<TItem> Magic_Sword() {
-    auto s = Item("Emberfang", IC_WEAPON, SKILL_WEAPON_SWORD);
+    auto s = Tooltip_Item("Emberfang", IC_WEAPON, SKILL_WEAPON_SWORD);
     s->Weight = 4.0f;
     s->Value = 900;
     s->Base_Damage = 12;
@@ -90,38 +90,38 @@ TEST_F(Tooltip, CategoryLinesHintsAndCharges) {
         return i;
     };
     const Case cases[] = {
-        {Item("Short Sword", IC_WEAPON, SKILL_WEAPON_SWORD), "*Category: $Swords", "", ""},
-        {Item("Leather Jerkin", IC_TORSO, SKILL_ARMOR_LIGHT), "*Category: $Light Armor", "", ""},
-        {Item("Cudgel", IC_WEAPON), "*Category: $n/a", "", ""},
-        {Item("Hunting Bow", IC_WEAPON, SKILL_WEAPON_BOW), "*Category: $Bow Weapons", "", ""},
+        {Tooltip_Item("Short Sword", IC_WEAPON, SKILL_WEAPON_SWORD), "*Category: $Swords", "", ""},
+        {Tooltip_Item("Leather Jerkin", IC_TORSO, SKILL_ARMOR_LIGHT), "*Category: $Light Armor", "", ""},
+        {Tooltip_Item("Cudgel", IC_WEAPON), "*Category: $n/a", "", ""},
+        {Tooltip_Item("Hunting Bow", IC_WEAPON, SKILL_WEAPON_BOW), "*Category: $Bow Weapons", "", ""},
         // A skill id the names do not hold reads as none.
-        {Item("Odd Blade", IC_WEAPON, 200), "*Category: $n/a", "", ""},
-        {Item("Arrow", IC_QUIVER, SKILL_WEAPON_BOW), "*Category: $Arrow", "", ""},
-        {Item("Spark", IC_SCROLL), "*Category: $n/a", "$Right-click to &READ", ""},
-        {Item("Old Note", IC_NOTE, SKILL_LORE), "*Category: $Lore", "$Right-click to &READ", ""},
-        {Item("Healing Elixir I", IC_POTION), "*Category: $Potion", "Right-click to &DRINK", ""},
-        {Item("Recipe: Salve", IC_RECIPE), "*Category: $Recipe", "$Right-click to &READ", ""},
-        {Item("Nightshade", IC_REAGENT), "*Category: $Reagent", "Right-click to &MIX", ""},
-        {Item("Herbal", IC_BOOK), "*Category: $Book", "$Right-click to &READ", ""},
-        {Item("Apple", IC_FOOD), "*Category: $Consumable", "Right-click to &CONSUME", ""},
-        {charged(Item("Waterskin", IC_WATERSKIN), 0, 9), "*Category: $Consumable", "Right-click to &DRINK",
+        {Tooltip_Item("Odd Blade", IC_WEAPON, 200), "*Category: $n/a", "", ""},
+        {Tooltip_Item("Arrow", IC_QUIVER, SKILL_WEAPON_BOW), "*Category: $Arrow", "", ""},
+        {Tooltip_Item("Spark", IC_SCROLL), "*Category: $n/a", "$Right-click to &READ", ""},
+        {Tooltip_Item("Old Note", IC_NOTE, SKILL_LORE), "*Category: $Lore", "$Right-click to &READ", ""},
+        {Tooltip_Item("Healing Elixir I", IC_POTION), "*Category: $Potion", "Right-click to &DRINK", ""},
+        {Tooltip_Item("Recipe: Salve", IC_RECIPE), "*Category: $Recipe", "$Right-click to &READ", ""},
+        {Tooltip_Item("Nightshade", IC_REAGENT), "*Category: $Reagent", "Right-click to &MIX", ""},
+        {Tooltip_Item("Herbal", IC_BOOK), "*Category: $Book", "$Right-click to &READ", ""},
+        {Tooltip_Item("Apple", IC_FOOD), "*Category: $Consumable", "Right-click to &CONSUME", ""},
+        {charged(Tooltip_Item("Waterskin", IC_WATERSKIN), 0, 9), "*Category: $Consumable", "Right-click to &DRINK",
          "^- empty -"},
-        {charged(Item("Wand of Sparks", IC_WAND), 0, 20), "*Category: $Wand", "", "*Charges: $0"},
-        {Item("Whetstone", IC_MISC), "*Category: $Miscellaneous", "", ""},
-        {scripted(Item("Whetstone", IC_MISC)), "*Category: $Miscellaneous", "$Right-click to &USE", ""},
-        {Item("Idol", IC_QUEST), "*Category: &Special", "", ""},
-        {scripted(Item("Idol", IC_QUEST)), "*Category: &Special", "$Right-click to &USE", ""},
-        {Item("Powder Keg", IC_POWDERKEG), "*Category: $Explosive", "$Right-click to &DROP", ""},
-        {Item("Lock Pick", IC_LOCKPICK), "*Category: $Lockpick", "", ""},
-        {Item("Garnet", IC_GEM), "*Category: $Gem", "", ""},
-        {Item("Cellar Key", IC_KEY), "*Category: $Key", "", ""},
-        {Item("5 Gold Pieces", IC_GOLD), "*Category: $Gold", "", ""},
-        {Item("Plain Band", IC_RING), "*Category: $Ring", "", ""},
-        {Item("Torch", IC_TORCH), "*Category: $n/a", "", ""},
+        {charged(Tooltip_Item("Wand of Sparks", IC_WAND), 0, 20), "*Category: $Wand", "", "*Charges: $0"},
+        {Tooltip_Item("Whetstone", IC_MISC), "*Category: $Miscellaneous", "", ""},
+        {scripted(Tooltip_Item("Whetstone", IC_MISC)), "*Category: $Miscellaneous", "$Right-click to &USE", ""},
+        {Tooltip_Item("Idol", IC_QUEST), "*Category: &Special", "", ""},
+        {scripted(Tooltip_Item("Idol", IC_QUEST)), "*Category: &Special", "$Right-click to &USE", ""},
+        {Tooltip_Item("Powder Keg", IC_POWDERKEG), "*Category: $Explosive", "$Right-click to &DROP", ""},
+        {Tooltip_Item("Lock Pick", IC_LOCKPICK), "*Category: $Lockpick", "", ""},
+        {Tooltip_Item("Garnet", IC_GEM), "*Category: $Gem", "", ""},
+        {Tooltip_Item("Cellar Key", IC_KEY), "*Category: $Key", "", ""},
+        {Tooltip_Item("5 Gold Pieces", IC_GOLD), "*Category: $Gold", "", ""},
+        {Tooltip_Item("Plain Band", IC_RING), "*Category: $Ring", "", ""},
+        {Tooltip_Item("Torch", IC_TORCH), "*Category: $n/a", "", ""},
         // The Lantern by its exact name, whatever its category; its hint stays.
-        {scripted(Item("Lantern", IC_MISC)), "*Category: $Lantern", "$Right-click to &USE", "^- empty -"},
-        {Item("lantern", IC_MISC), "*Category: $Miscellaneous", "", ""},
-        {Item("Lantern of Dusk", IC_MISC), "*Category: $Miscellaneous", "", ""},
+        {scripted(Tooltip_Item("Lantern", IC_MISC)), "*Category: $Lantern", "$Right-click to &USE", "^- empty -"},
+        {Tooltip_Item("lantern", IC_MISC), "*Category: $Miscellaneous", "", ""},
+        {Tooltip_Item("Lantern of Dusk", IC_MISC), "*Category: $Miscellaneous", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item->Description + " " + std::to_string(c.item->Item_Category));
@@ -136,7 +136,7 @@ TEST_F(Tooltip, CategoryLinesHintsAndCharges) {
 }
 
 TEST_F(Tooltip, HintOnlyInThePlayersWindows) {
-    const auto reagent = Item("Nightshade", IC_REAGENT);
+    const auto reagent = Tooltip_Item("Nightshade", IC_REAGENT);
     EXPECT_EQ(Tooltip_Lines(*reagent, TOOLTIP_PLAIN)[12], "Right-click to &MIX");
     for (int32_t mode : {TOOLTIP_MERCHANT_PRICE, TOOLTIP_REPAIR_COST, TOOLTIP_TRADE})
         EXPECT_EQ(Tooltip_Lines(*reagent, mode)[12], "") << mode;
@@ -152,7 +152,7 @@ TEST_F(Tooltip, BaseLinesAndBonusAmounts) {
     EXPECT_EQ(l[5], "%-2 ToHit");
     EXPECT_EQ(l[6], "");
 
-    auto shield = Item("Buckler", IC_SHIELD, SKILL_ARMOR_SHIELDS);
+    auto shield = Tooltip_Item("Buckler", IC_SHIELD, SKILL_ARMOR_SHIELDS);
     shield->Base_AR = 4;
     shield->Bonus = {45, 0, 54};
     shield->BonusVal = {0, 0, 7};
@@ -170,7 +170,7 @@ TEST_F(Tooltip, BaseLinesAndBonusAmounts) {
 }
 
 TEST_F(Tooltip, WeightValueAndPrices) {
-    auto sword = Item("Short Sword", IC_WEAPON, SKILL_WEAPON_SWORD);
+    auto sword = Tooltip_Item("Short Sword", IC_WEAPON, SKILL_WEAPON_SWORD);
     sword->Weight = 12.35f;
     sword->Value = 100;
     sword->CondMax = 100;
@@ -189,7 +189,7 @@ TEST_F(Tooltip, WeightValueAndPrices) {
     EXPECT_EQ(Tooltip_Lines(*sword, TOOLTIP_REPAIR_COST)[10], "%Cost of Repair: $33");
     EXPECT_EQ(Tooltip_Lines(*sword, TOOLTIP_MERCHANT_PRICE)[10], "^Merchant's Cost: $82");
 
-    auto feather = Item("Feather", IC_MISC);
+    auto feather = Tooltip_Item("Feather", IC_MISC);
     feather->Weight = 0.04f;
     EXPECT_EQ(Tooltip_Lines(*feather, TOOLTIP_PLAIN)[7], "*Weight: $0.0 lbs");
 }
@@ -197,7 +197,7 @@ TEST_F(Tooltip, WeightValueAndPrices) {
 TEST_F(Tooltip, NothingForNullEmptyOrHeld) {
     EXPECT_TRUE(Drawn(nullptr, TOOLTIP_PLAIN).empty());
     EXPECT_TRUE(Drawn(std::make_shared<TItem>(), TOOLTIP_PLAIN).empty());
-    Held_Item = Item("Apple", IC_FOOD);
+    Held_Item = Tooltip_Item("Apple", IC_FOOD);
     EXPECT_TRUE(Drawn(Magic_Sword(), TOOLTIP_PLAIN).empty());
     Held_Item = nullptr;
     EXPECT_FALSE(Drawn(Magic_Sword(), TOOLTIP_PLAIN).empty());
@@ -288,7 +288,7 @@ TEST_F(Tooltip, DrawsTheBoxAndColouredCharacters) {
 // A marker inside a name is not drawn; the rest of the name takes its colour, centred on what
 // shows.
 TEST_F(Tooltip, MarkerInANameSwitchesItsColour) {
-    const auto odd = Item("Odd*Name", IC_MISC);
+    const auto odd = Tooltip_Item("Odd*Name", IC_MISC);
     const TTooltipBox box = Tooltip_Box(Tooltip_Lines(*odd, TOOLTIP_PLAIN), 100, 100);
     std::vector<plat::DrawCall> text;
     for (const auto& c : Drawn(odd, TOOLTIP_PLAIN))
@@ -304,7 +304,7 @@ TEST_F(Tooltip, MarkerInANameSwitchesItsColour) {
 }
 
 TEST_F(Tooltip, ChargeBarCoversTheEmptyWords) {
-    auto skin = Item("Waterskin", IC_WATERSKIN);
+    auto skin = Tooltip_Item("Waterskin", IC_WATERSKIN);
     skin->CondMax = 10;
     auto bars = [&](int32_t charge) {
         skin->CondCurrent = charge;

@@ -24,7 +24,8 @@
 
 namespace {
 
-std::shared_ptr<TItem> Item(const std::string& name, int32_t category, int32_t quantity = 1, int32_t combinable = 0) {
+std::shared_ptr<TItem> Stock_Item(const std::string& name, int32_t category, int32_t quantity = 1,
+                                  int32_t combinable = 0) {
     auto item = std::make_shared<TItem>();
     item->Description = name;
     item->Item_Category = category;
@@ -118,9 +119,9 @@ protected:
     // A stock of three items in slots 1, 3 and 5, with 777 gold, written for day `day`.
     void Write_Stock(const std::string& id, int32_t day) const {
         TMerchant m;
-        m.item[1] = Item("Apple", IC_FOOD, 4, 1);
-        m.item[3] = Item("Long Sword", IC_WEAPON);
-        m.item[5] = Item("Torch", IC_TORCH, 6, 1);
+        m.item[1] = Stock_Item("Apple", IC_FOOD, 4, 1);
+        m.item[3] = Stock_Item("Long Sword", IC_WEAPON);
+        m.item[5] = Stock_Item("Torch", IC_TORCH, 6, 1);
         m.Gold = 777;
         std::string why;
         ASSERT_TRUE(Write_Merchant_Stock(Stock_File(id), m, day, why)) << why;
@@ -294,7 +295,7 @@ TEST(MerchantOrder, SixPassesByGroupAndCategory) {
     // Categories: 2 arrows, 1 weapon (group 1); 5 armour (group 2); 23 food (8); 15 potion (7).
     const std::vector<std::pair<const char*, int32_t>> stock = {
         {"Arrows", 2}, {"Mail", 5}, {"Sword", 1}, {"Bread", 23}, {"Elixir", 15}, {"Axe", 1}};
-    for (size_t k = 0; k < stock.size(); ++k) m.item[k + 1] = Item(stock[k].first, stock[k].second);
+    for (size_t k = 0; k < stock.size(); ++k) m.item[k + 1] = Stock_Item(stock[k].first, stock[k].second);
     Order_Merchant_Stock(m);
     std::vector<std::string> names;
     for (size_t k = 1; k <= stock.size(); ++k) names.push_back(m.item[k]->Description);
@@ -304,7 +305,7 @@ TEST(MerchantOrder, SixPassesByGroupAndCategory) {
     EXPECT_EQ(names, (std::vector<std::string>{"Arrows", "Sword", "Mail", "Axe", "Elixir", "Bread"}));
     // Nothing or one item: nothing to order.
     TMerchant one;
-    one.item[1] = Item("Sword", 1);
+    one.item[1] = Stock_Item("Sword", 1);
     Order_Merchant_Stock(one);
     EXPECT_EQ(one.item[1]->Description, "Sword");
 }

@@ -28,8 +28,8 @@
 
 namespace {
 
-std::shared_ptr<TItem> Item(const std::string& name, int32_t category, int32_t value, int32_t quantity = 1,
-                            int32_t combinable = 0) {
+std::shared_ptr<TItem> Priced_Item(const std::string& name, int32_t category, int32_t value, int32_t quantity = 1,
+                                   int32_t combinable = 0) {
     auto item = std::make_shared<TItem>();
     item->Description = name;
     item->Item_Category = category;
@@ -114,12 +114,12 @@ TEST_F(Trade, SellingRefusalsComeInTheirOrder) {
     const std::string poor = "Hilde: I wish I could do more business with you, but I do not have enough gold. Come "
                              "back next week.";
     const std::vector<Case> cases = {
-        {Item("Seal", IC_QUEST, 0), 1000, {quest}},
-        {Item("Seal", IC_QUEST, 0), 0, {quest, poor}},
-        {Item("Pebble", IC_MISC, 0), 1000, {worthless}},
-        {Item("Sword", IC_WEAPON, 100), 1000, {kind}},
-        {Item("Sword", IC_WEAPON, 100), 0, {kind, poor}},
-        {Item("Apple", IC_FOOD, 4), 0, {poor}},  // the price is at least 1
+        {Priced_Item("Seal", IC_QUEST, 0), 1000, {quest}},
+        {Priced_Item("Seal", IC_QUEST, 0), 0, {quest, poor}},
+        {Priced_Item("Pebble", IC_MISC, 0), 1000, {worthless}},
+        {Priced_Item("Sword", IC_WEAPON, 100), 1000, {kind}},
+        {Priced_Item("Sword", IC_WEAPON, 100), 0, {kind, poor}},
+        {Priced_Item("Apple", IC_FOOD, 4), 0, {poor}},  // the price is at least 1
     };
     for (const Case& c : cases) {
         Message_List.Clear();
@@ -133,7 +133,7 @@ TEST_F(Trade, SellingRefusalsComeInTheirOrder) {
 }
 
 TEST_F(Trade, SellingPartOfAStackAndTheUnidentifiedPrice) {
-    PInv->Item[5] = Item("Apple", IC_FOOD, 100, 10, 1);
+    PInv->Item[5] = Priced_Item("Apple", IC_FOOD, 100, 10, 1);
     amount_ = 3;
     Trade_Sell(visit_, 5, 1);
     // Worth at rating 0 is half the value: 50 for each.
@@ -154,7 +154,7 @@ TEST_F(Trade, SellingPartOfAStackAndTheUnidentifiedPrice) {
     };
     for (const Case c : {Case{100, 15}, Case{12, 1}, Case{14, 2}, Case{6, 1}}) {
         boxes_.clear();
-        PInv->Item[6] = Item("Bottle", IC_POTION, c.value, 1, 1);
+        PInv->Item[6] = Priced_Item("Bottle", IC_POTION, c.value, 1, 1);
         PInv->Item[6]->Rarity = 5;
         Trade_Sell(visit_, 6, 0);
         ASSERT_EQ(boxes_.size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(Trade, SellingPartOfAStackAndTheUnidentifiedPrice) {
 }
 
 TEST_F(Trade, DecliningCancellingAndTooLittleGold) {
-    PInv->Item[5] = Item("Apple", IC_FOOD, 100, 10, 1);
+    PInv->Item[5] = Priced_Item("Apple", IC_FOOD, 100, 10, 1);
     answer_ = 2;
     Trade_Sell(visit_, 5, 1);
     EXPECT_TRUE(Log_Has_Line("Hilde: Hmm, you'll get no better deal from any other merchant."));
@@ -185,11 +185,11 @@ TEST_F(Trade, DecliningCancellingAndTooLittleGold) {
 }
 
 TEST_F(Trade, TheMerchantIsOverstockedAtSlotSeventy) {
-    for (size_t s = 1; s <= 68; ++s) Merchant->item[s] = Item("Rock", IC_MISC, 1);
-    PInv->Item[5] = Item("Lamp", IC_MISC, 40);
+    for (size_t s = 1; s <= 68; ++s) Merchant->item[s] = Priced_Item("Rock", IC_MISC, 1);
+    PInv->Item[5] = Priced_Item("Lamp", IC_MISC, 40);
     Trade_Sell(visit_, 5, 1);
     EXPECT_EQ(Merchant->item[69]->Description, "Lamp");
-    PInv->Item[5] = Item("Lamp", IC_MISC, 40);
+    PInv->Item[5] = Priced_Item("Lamp", IC_MISC, 40);
     Message_List.Clear();
     Trade_Sell(visit_, 5, 1);
     EXPECT_EQ(Log(), std::vector<std::string>{"Hilde: I'm sorry- I am overstocked right now and cannot purchase any "
@@ -202,8 +202,8 @@ TEST_F(Trade, TheMerchantIsOverstockedAtSlotSeventy) {
 }
 
 TEST_F(Trade, BuyingTestsGoldBeforeRoom) {
-    Merchant->item[3] = Item("Lamp", IC_MISC, 10);
-    for (size_t s = 1; s <= 79; ++s) PInv->Item[s] = Item("Rock", IC_MISC, 1);
+    Merchant->item[3] = Priced_Item("Lamp", IC_MISC, 10);
+    for (size_t s = 1; s <= 79; ++s) PInv->Item[s] = Priced_Item("Rock", IC_MISC, 1);
     PInv->Gold = 19;
     Trade_Buy(visit_, 3);
     EXPECT_EQ(Log(), (std::vector<std::string>{"Hilde: I'll make you a great deal on that!",
@@ -227,7 +227,7 @@ TEST_F(Trade, BuyingTestsGoldBeforeRoom) {
 }
 
 TEST_F(Trade, BuyingTorchesAndPartStacks) {
-    Merchant->item[1] = Item("Torch", IC_TORCH, 2, 5, 1);
+    Merchant->item[1] = Priced_Item("Torch", IC_TORCH, 2, 5, 1);
     PInv->Gold = 100;
     amount_ = 3;
     MenuFlare[0] = 0.0f;
@@ -239,7 +239,7 @@ TEST_F(Trade, BuyingTorchesAndPartStacks) {
     EXPECT_TRUE(Log_Has_Line("3 Torchs added to inventory."));
     EXPECT_EQ(MenuFlare[0], 1.0f);
     // A stack bought in part: a separate copy of the bought amount.
-    Merchant->item[2] = Item("Apple", IC_FOOD, 1, 6, 1);
+    Merchant->item[2] = Priced_Item("Apple", IC_FOOD, 1, 6, 1);
     amount_ = 4;
     Trade_Buy(visit_, 2);
     EXPECT_EQ(PInv->Item[1]->Quantity, 4);
@@ -263,7 +263,7 @@ TEST_F(Trade, BuyingFoodOrAPotionLosesItsChallenge) {
     for (const Case c : {Case{"Apple", IC_FOOD, 4}, Case{"Healing Elixir I", IC_POTION, 8},
                          Case{"Empty Flask", IC_POTION, 0}, Case{"Lamp", IC_MISC, 0}}) {
         Sys.Challenges = ~0;
-        Merchant->item[1] = Item(c.name, c.category, 5);
+        Merchant->item[1] = Priced_Item(c.name, c.category, 5);
         Trade_Buy(visit_, 1);
         for (int32_t n : {4, 8}) EXPECT_EQ((Sys.Challenges >> n) & 1, n == c.lost ? 0 : 1) << c.name << " " << n;
     }

@@ -21,8 +21,8 @@
 
 namespace {
 
-std::shared_ptr<TItem> Item(const std::string& name, int32_t category, int32_t value, int32_t cond_max = 0,
-                            int32_t cond = 0, int32_t rarity = 1) {
+std::shared_ptr<TItem> Service_Item(const std::string& name, int32_t category, int32_t value, int32_t cond_max = 0,
+                                    int32_t cond = 0, int32_t rarity = 1) {
     auto item = std::make_shared<TItem>();
     item->Description = name;
     item->Item_Category = category;
@@ -85,7 +85,7 @@ TEST_F(TradeServices, IdentificationPriceAndEveryCopyNamed) {
     for (const Case c : {Case{0, 0, 1}, Case{1, 0, 1}, Case{100, 10, 35}, Case{100, 34, 1}, Case{300, 0, 150}}) {
         boxes_.clear();
         Mercantile(c.mercantile);
-        PInv->Item[3] = Item("Ring", IC_RING, c.value, 0, 0, 5);
+        PInv->Item[3] = Service_Item("Ring", IC_RING, c.value, 0, 0, 5);
         answers_ = {2};
         Trade_Enquire_Player_Item(visit_, 3, 0);
         ASSERT_EQ(boxes_.size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(TradeServices, IdentificationPriceAndEveryCopyNamed) {
 
     // Three rings of one name: one asked about, all three named; gold exactly the price.
     Mercantile(10);
-    for (int32_t s : {3, 50, 90}) PInv->Item[size_t(s)] = Item("Ring", IC_RING, 100, 0, 0, 5);
+    for (int32_t s : {3, 50, 90}) PInv->Item[size_t(s)] = Service_Item("Ring", IC_RING, 100, 0, 0, 5);
     PInv->Gold = 35;
     answers_ = {1};
     Trade_Enquire_Player_Item(visit_, 50, 0);
@@ -108,7 +108,7 @@ TEST_F(TradeServices, IdentificationPriceAndEveryCopyNamed) {
     EXPECT_TRUE(Said_Last("Brun: Thank you!"));
 
     // Too little gold: nothing changes.
-    PInv->Item[4] = Item("Amulet", IC_AMULET, 100, 0, 0, 5);
+    PInv->Item[4] = Service_Item("Amulet", IC_AMULET, 100, 0, 0, 5);
     answers_ = {1};
     Trade_Enquire_Player_Item(visit_, 4, 0);
     EXPECT_EQ(PInv->Item[4]->Rarity, 5);
@@ -116,17 +116,17 @@ TEST_F(TradeServices, IdentificationPriceAndEveryCopyNamed) {
 }
 
 TEST_F(TradeServices, CommentsOnKnownItemsAndSpellLines) {
-    PInv->Item[1] = Item("Long Sword", IC_WEAPON, 50);
-    PInv->Item[2] = Item("Apple", IC_FOOD, 2);
+    PInv->Item[1] = Service_Item("Long Sword", IC_WEAPON, 50);
+    PInv->Item[2] = Service_Item("Apple", IC_FOOD, 2);
     Trade_Enquire_Player_Item(visit_, 1, 1);
     Trade_Enquire_Player_Item(visit_, 2, 1);
     visit_.line = Split_Merchant_Line("Hilde,600,6,0,0,0,0,1");
-    PInv->Item[3] = Item("Old Tome", IC_BOOK, 20);
+    PInv->Item[3] = Service_Item("Old Tome", IC_BOOK, 20);
     Trade_Enquire_Player_Item(visit_, 3, 1);
-    Merchant->item[1] = Item("Scroll of Haste", IC_SCROLL, 40);
-    Merchant->item[2] = Item("Healing Elixir", IC_POTION, 40);
-    Merchant->item[3] = Item("Scroll of ", IC_SCROLL, 40);
-    Merchant->item[4] = Item("Dagger", IC_WEAPON, 40);
+    Merchant->item[1] = Service_Item("Scroll of Haste", IC_SCROLL, 40);
+    Merchant->item[2] = Service_Item("Healing Elixir", IC_POTION, 40);
+    Merchant->item[3] = Service_Item("Scroll of ", IC_SCROLL, 40);
+    Merchant->item[4] = Service_Item("Dagger", IC_WEAPON, 40);
     for (int32_t s = 1; s <= 5; ++s) Trade_Enquire_Stock_Item(visit_, s);
     EXPECT_TRUE(boxes_.empty());
     EXPECT_EQ(Log_Text(),
@@ -139,7 +139,7 @@ TEST_F(TradeServices, CommentsOnKnownItemsAndSpellLines) {
 TEST_F(TradeServices, RepairOneItem) {
     Mercantile(0);
     // Value 100, half worn: 50; an unknown one costs five times that.
-    PInv->Item[1] = Item("Mail Shirt", IC_TORSO, 100, 40, 20);
+    PInv->Item[1] = Service_Item("Mail Shirt", IC_TORSO, 100, 40, 20);
     answers_ = {1};
     Trade_Repair_Item(visit_, 1);
     EXPECT_EQ(PInv->Item[1]->CondCurrent, 40);
@@ -148,7 +148,7 @@ TEST_F(TradeServices, RepairOneItem) {
     EXPECT_EQ(Merchant->Gold, 1050);
     EXPECT_NE(boxes_.back().find("restore it to perfect condition for ^50 ^gold ^pieces"), std::string::npos);
 
-    PInv->Item[2] = Item("Runed Helm", IC_HELM, 100, 40, 30, 6);
+    PInv->Item[2] = Service_Item("Runed Helm", IC_HELM, 100, 40, 30, 6);
     answers_ = {1};
     Trade_Repair_Item(visit_, 2);
     EXPECT_NE(boxes_.back().find("it will require ^125 ^gold ^pieces"), std::string::npos);
@@ -158,12 +158,12 @@ TEST_F(TradeServices, RepairOneItem) {
 
     // Not of the smith's groups, undamaged, never wearing: refused or free.
     const size_t before = boxes_.size();
-    PInv->Item[3] = Item("Apple", IC_FOOD, 2, 10, 5);
+    PInv->Item[3] = Service_Item("Apple", IC_FOOD, 2, 10, 5);
     Trade_Repair_Item(visit_, 3);
-    PInv->Item[4] = Item("Club", IC_WEAPON, 10, 20, 20);
+    PInv->Item[4] = Service_Item("Club", IC_WEAPON, 10, 20, 20);
     Trade_Repair_Item(visit_, 4);
     EXPECT_EQ(boxes_.size(), before);
-    PInv->Item[5] = Item("Stick", IC_WEAPON, 10, 0, 3);
+    PInv->Item[5] = Service_Item("Stick", IC_WEAPON, 10, 0, 3);
     answers_ = {1};
     Trade_Repair_Item(visit_, 5);
     EXPECT_EQ(boxes_.back(),
@@ -175,11 +175,11 @@ TEST_F(TradeServices, RepairOneItem) {
 
 TEST_F(TradeServices, RepairAllAndEquipped) {
     Mercantile(0);
-    PInv->Item[1] = Item("Mail Shirt", IC_TORSO, 100, 40, 20);                // 50
-    PInv->Item[2] = Item("Runed Helm", IC_HELM, 100, 40, 30, 6);              // 25 x 5
-    PInv->Item[3] = Item("Oak Wand", IC_WAND, 100, 10, 2);                    // left out of "All Items"
-    PInv->Item[size_t(SLOT_BOOTS)] = Item("Boots", IC_BOOTS, 40, 20, 10);     // 20
-    PInv->Item[size_t(SLOT_WEAPON)] = Item("Oak Wand", IC_WAND, 100, 10, 5);  // 50, worn
+    PInv->Item[1] = Service_Item("Mail Shirt", IC_TORSO, 100, 40, 20);                // 50
+    PInv->Item[2] = Service_Item("Runed Helm", IC_HELM, 100, 40, 30, 6);              // 25 x 5
+    PInv->Item[3] = Service_Item("Oak Wand", IC_WAND, 100, 10, 2);                    // left out of "All Items"
+    PInv->Item[size_t(SLOT_BOOTS)] = Service_Item("Boots", IC_BOOTS, 40, 20, 10);     // 20
+    PInv->Item[size_t(SLOT_WEAPON)] = Service_Item("Oak Wand", IC_WAND, 100, 10, 5);  // 50, worn
     PInv->Gold = 1000;
 
     answers_ = {1, 1};

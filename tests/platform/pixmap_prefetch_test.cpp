@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A picture that differs from every other seed and size, with partly transparent pixels.
-plat::Pixmap Pattern(int w, int h, uint32_t seed) {
+plat::Pixmap Seeded_Pattern(int w, int h, uint32_t seed) {
     plat::Pixmap p(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -60,7 +60,8 @@ TEST_F(PixmapPrefetch, PrefetchedPicturesEqualPlainLoadsAndAreTakenOnce) {
     std::vector<std::string> paths;
     std::vector<std::shared_ptr<plat::Pixmap>> plain;
     for (int i = 0; i < 12; ++i) {
-        paths.push_back(Save("sheet" + std::to_string(i) + ".png", Pattern(40 + 9 * i, 30 + 5 * i, uint32_t(i))));
+        paths.push_back(
+            Save("sheet" + std::to_string(i) + ".png", Seeded_Pattern(40 + 9 * i, 30 + 5 * i, uint32_t(i))));
         plain.push_back(plat::LoadPixmapPNG(paths.back()));
         ASSERT_NE(plain.back(), nullptr);
     }
@@ -83,17 +84,17 @@ TEST_F(PixmapPrefetch, PrefetchedPicturesEqualPlainLoadsAndAreTakenOnce) {
 }
 
 TEST_F(PixmapPrefetch, PathsMatchAsTheFilesLayerFindsThem) {
-    const std::string path = Save("mixed.png", Pattern(20, 20, 5));
+    const std::string path = Save("mixed.png", Seeded_Pattern(20, 20, 5));
     plat::PrefetchPNGs({(dir_ / "MIXED.PNG").string()});
     EXPECT_EQ(plat::PrefetchedPNGCount(), 1u);
     auto p = plat::LoadPixmapPNG((dir_ / "Mixed.png").string());
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(SamePixels(*p, Pattern(20, 20, 5)));
+    EXPECT_TRUE(SamePixels(*p, Seeded_Pattern(20, 20, 5)));
     EXPECT_EQ(plat::PrefetchedPNGCount(), 0u);
 }
 
 TEST_F(PixmapPrefetch, DamagedAndMissingFilesAreReportedAsWithoutPrefetch) {
-    const std::string good = Save("good.png", Pattern(32, 32, 1));
+    const std::string good = Save("good.png", Seeded_Pattern(32, 32, 1));
     const std::string bytes = ReadFileBytes(good);
     const std::string cut = (dir_ / "cut.png").string();
     WriteFileBytes(cut, bytes.substr(0, bytes.size() / 2));
@@ -120,19 +121,19 @@ TEST_F(PixmapPrefetch, DamagedAndMissingFilesAreReportedAsWithoutPrefetch) {
 }
 
 TEST_F(PixmapPrefetch, UntakenPicturesDoNotOutliveTheNextPrefetch) {
-    const std::string a = Save("a.png", Pattern(16, 16, 1));
-    const std::string b = Save("b.png", Pattern(16, 16, 2));
-    const std::string c = Save("c.png", Pattern(16, 16, 3));
+    const std::string a = Save("a.png", Seeded_Pattern(16, 16, 1));
+    const std::string b = Save("b.png", Seeded_Pattern(16, 16, 2));
+    const std::string c = Save("c.png", Seeded_Pattern(16, 16, 3));
     plat::PrefetchPNGs({a, b});
     EXPECT_EQ(plat::PrefetchedPNGCount(), 2u);
     plat::PrefetchPNGs({c});
     EXPECT_EQ(plat::PrefetchedPNGCount(), 1u);
 
     // a's early decode is gone: a load after the file changed sees the new picture.
-    Save("a.png", Pattern(24, 8, 9));
+    Save("a.png", Seeded_Pattern(24, 8, 9));
     auto p = plat::LoadPixmapPNG(a);
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(SamePixels(*p, Pattern(24, 8, 9)));
+    EXPECT_TRUE(SamePixels(*p, Seeded_Pattern(24, 8, 9)));
 
     // An empty prefetch and ForgetPrefetchedPNGs both empty the cache.
     plat::PrefetchPNGs({});

@@ -73,9 +73,6 @@ protected:
     }
 };
 
-int Red(uint32_t c) { return int((c >> 16) & 255); }
-int Blue(uint32_t c) { return int(c & 255); }
-
 // Dark text pixels in a band of the screen.
 int Dark_Pixels(const plat::Pixmap& p, int x0, int y0, int x1, int y1) {
     int n = 0;

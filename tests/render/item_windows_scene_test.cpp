@@ -33,9 +33,6 @@ protected:
     ItemWindowsScene() : SampleScene("item_windows_scene", "weeping_mountain") {}
 };
 
-int Red(uint32_t c) { return int((c >> 16) & 255); }
-int Green(uint32_t c) { return int((c >> 8) & 255); }
-
 TEST_F(ItemWindowsScene, InventoryAndEquipmentWindowsWithIcons) {
     const char* pack[] = {"Long Sword", "Kite Shield", "Healing Elixir I", "Arrow", "Ring of Warding",
                           "Bread", "Recipe: Healing Elixir", "Ruby", "Lantern", "Wand of Sparks"};

@@ -45,8 +45,6 @@ protected:
     }
 };
 
-int Green(uint32_t c) { return int((c >> 8) & 255); }
-
 TEST_F(MagicWindowsScene, SpellBookGrowsThenShowsItsPage) {
     for (int32_t i : {1, 3, 8, 11, 23, 25, 27}) Sys.Spell[size_t(i)] = 1;
     Player->Readied_Spell[1] = "Spark";

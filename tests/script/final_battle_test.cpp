@@ -23,19 +23,15 @@
 #include "script/script_hooks.h"
 #include "script/story_events.h"
 #include "support/game_state.h"
+#include "support/sound_probe.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "world/map_cells.h"
 
 namespace {
 
-std::vector<std::string> Heard;
 std::vector<std::string> Ends;
 
-int32_t Hear(const std::string& name) {
-    Heard.push_back(name);
-    return 0;
-}
 int32_t Rank_Shown() {
     Ends.push_back("rank");
     return 0;

@@ -11,17 +11,13 @@
 #include "core/system.h"
 #include "script/narrative.h"
 #include "script/parse_script.h"
+#include "support/fixed_width.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every character is 10 pixels wide.
-int32_t Tens(const std::string& s) {
-    return int32_t(s.size()) * 10;
-}
 
 TEST(NarrativeLine, NameThenScriptTakenOut) {
     struct Case {

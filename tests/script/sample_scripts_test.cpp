@@ -22,13 +22,6 @@
 
 namespace {
 
-// The extended record of the sample zone whose description is `description`.
-std::shared_ptr<TTInfo> Object(const std::string& description) {
-    for (const auto& r : Ext_Tile_List)
-        if (r->Description == description) return r;
-    return nullptr;
-}
-
 std::shared_ptr<TTInfo> Dropped_Item(const std::string& name) {
     for (const auto& r : Ext_Tile_List)
         if (r->XT_FLAG == XT_DROPPED && r->Item[0]->Description == name) return r;
@@ -54,11 +47,11 @@ TEST(SampleScriptsTest, TheShardQuestPlaysThroughTheObjectsScripts) {
     Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
     ASSERT_EQ(Map_Filename, "weeping_mountain");
 
-    const auto board = Object("a quest board.");
-    const auto grave = Object("an old grave.");
-    const auto chest = Object("a weathered chest.");
-    const auto shrine = Object("a healer's shrine.");
-    const auto fuse_box = Object("a fuse box.");
+    const auto board = Described_Object("a quest board.");
+    const auto grave = Described_Object("an old grave.");
+    const auto chest = Described_Object("a weathered chest.");
+    const auto shrine = Described_Object("a healer's shrine.");
+    const auto fuse_box = Described_Object("a fuse box.");
     ASSERT_TRUE(board && grave && chest && shrine && fuse_box);
 
     std::string asked;

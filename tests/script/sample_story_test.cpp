@@ -25,12 +25,6 @@
 
 namespace {
 
-std::shared_ptr<TTInfo> Object(const std::string& description) {
-    for (const auto& r : Ext_Tile_List)
-        if (r->Description == description) return r;
-    return nullptr;
-}
-
 class SampleStoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,7 +66,7 @@ TEST_F(SampleStoryTest, TheNewGamesNarrativeAndTheNoticePost) {
     EXPECT_TRUE(Log_Has_Line(" "));
     EXPECT_EQ(Sys.Narrative_Exp[2], 1);
     Load_Zone("weeping_mountain", 0, ZONE_IN_PLACE);
-    const auto post = Object("a notice post.");
+    const auto post = Described_Object("a notice post.");
     ASSERT_TRUE(post);
     Parse_Script("", post->Tile, 0, 1);
     EXPECT_EQ(forms_, std::vector<int32_t>{NARRATIVE_FORM_NOTE});
@@ -81,7 +75,7 @@ TEST_F(SampleStoryTest, TheNewGamesNarrativeAndTheNoticePost) {
 
 TEST_F(SampleStoryTest, TheRuinsLeverCrushesTheSkeleton) {
     Load_Zone("5049", 0, ZONE_IN_PLACE);
-    const auto lever = Object("an old lever.");
+    const auto lever = Described_Object("an old lever.");
     ASSERT_TRUE(lever);
     int32_t gate = -1;
     for (int32_t t = 0; t < MAP_TILES; ++t)
@@ -96,8 +90,8 @@ TEST_F(SampleStoryTest, TheRuinsLeverCrushesTheSkeleton) {
     for (const auto& e : Entity_List) EXPECT_NE(e->Tile, gate);
     EXPECT_TRUE(Log_Has_Line("You've crushed a Skeleton under a portcullis!"));
     // The barrier's lever opens the way; the zapper's switch turns it off.
-    const auto rusty = Object("a rusty lever.");
-    const auto humming = Object("a humming switch.");
+    const auto rusty = Described_Object("a rusty lever.");
+    const auto humming = Described_Object("a humming switch.");
     ASSERT_TRUE(rusty && humming);
     Parse_Script("", rusty->Tile, 0, 1);
     Parse_Script("", humming->Tile, 0, 1);
@@ -112,8 +106,8 @@ TEST_F(SampleStoryTest, TheRuinsLeverCrushesTheSkeleton) {
 
 TEST_F(SampleStoryTest, TheInnsCounterRentsTheRoom) {
     Load_Zone("5050", 0, ZONE_IN_PLACE);
-    const auto counter = Object("the inn's counter.");
-    const auto board = Object("the teacher's board.");
+    const auto counter = Described_Object("the inn's counter.");
+    const auto board = Described_Object("the teacher's board.");
     ASSERT_TRUE(counter && board);
     PInv->Gold = 500;
     Player->Current_HP = 5;

@@ -16,14 +16,14 @@
 
 namespace {
 
-std::vector<std::pair<std::string, int32_t>> Heard;
+std::vector<std::pair<std::string, int32_t>> Heard_Where;
 
 int32_t Hear_SFX(const std::string& name) {
-    Heard.emplace_back(name, -1);
+    Heard_Where.emplace_back(name, -1);
     return 0;
 }
 int32_t Hear_Positioned(const std::string& name, int32_t tile) {
-    Heard.emplace_back(name, tile);
+    Heard_Where.emplace_back(name, tile);
     return 0;
 }
 
@@ -33,7 +33,7 @@ protected:
         Reset_Game_State();
         Test_Player("Ada", 5250, 40);
         Test_Inventory();
-        Heard.clear();
+        Heard_Where.clear();
         TSoundRequestPlayers players;
         players.sfx = &Hear_SFX;
         players.advanced_sfx = &Hear_Positioned;
@@ -46,7 +46,7 @@ protected:
     // Runs the script with a marker after it, so a command that ended the run shows.
     std::vector<std::string> Run(const std::string& script) {
         Message_List.Clear();
-        Heard.clear();
+        Heard_Where.clear();
         MenuFlare.fill(0.0f);
         Parse_Script(script + " msg (after)", 0, 0, 1);
         return Log_Lines();
@@ -77,7 +77,7 @@ TEST_F(ScriptGoldLightTest, AddGoldGivesOrTakesWithTheSoundOfItsMagnitude) {
         ASSERT_EQ(log.size(), 2u) << c.script;
         EXPECT_TRUE(Log_Has_Line(c.message)) << c.script;
         EXPECT_TRUE(Log_Has_Line("after")) << c.script;
-        EXPECT_EQ(Heard, (std::vector<std::pair<std::string, int32_t>>{{c.sound, -1}})) << c.script;
+        EXPECT_EQ(Heard_Where, (std::vector<std::pair<std::string, int32_t>>{{c.sound, -1}})) << c.script;
         EXPECT_EQ(MenuFlare[FLARE_INVENTORY], 1.0f) << c.script;
     }
     // Nothing, a word or no token at all: no gold, no sound, no line, but the button still flares.
@@ -85,7 +85,7 @@ TEST_F(ScriptGoldLightTest, AddGoldGivesOrTakesWithTheSoundOfItsMagnitude) {
         PInv->Gold = 7;
         EXPECT_EQ(Run(script), std::vector<std::string>{"after"}) << script;
         EXPECT_EQ(PInv->Gold, 7);
-        EXPECT_TRUE(Heard.empty());
+        EXPECT_TRUE(Heard_Where.empty());
         EXPECT_EQ(MenuFlare[FLARE_INVENTORY], 1.0f);
     }
     Message_List.Clear();
@@ -114,13 +114,13 @@ TEST_F(ScriptGoldLightTest, AlterLightSetsTheCodeAndOnlyItsOwnLight) {
 
 TEST_F(ScriptGoldLightTest, AsfxPlaysFromTheTileAndAlertNpcsRaisesTheNoise) {
     Run("asfx lava_step 705 asfx (Lava_Step) 12 asfx * 705 asfx lava_step");
-    EXPECT_EQ(Heard, (std::vector<std::pair<std::string, int32_t>>{
-                         {"lava_step", 705}, {"Lava_Step", 12}, {"*", 705}, {"lava_step", 0}}));
+    EXPECT_EQ(Heard_Where, (std::vector<std::pair<std::string, int32_t>>{
+                               {"lava_step", 705}, {"Lava_Step", 12}, {"*", 705}, {"lava_step", 0}}));
     // The name as the last token: an empty name, and the run has nothing left.
     Message_List.Clear();
-    Heard.clear();
+    Heard_Where.clear();
     Parse_Script("asfx", 0, 0, 1);
-    EXPECT_EQ(Heard, (std::vector<std::pair<std::string, int32_t>>{{"", 0}}));
+    EXPECT_EQ(Heard_Where, (std::vector<std::pair<std::string, int32_t>>{{"", 0}}));
     EXPECT_TRUE(Log_Lines().empty());
 
     Player->NoiseRange = 64;

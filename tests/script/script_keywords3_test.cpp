@@ -28,6 +28,7 @@
 #include "script/screen_fade.h"
 #include "support/game_state.h"
 #include "support/modal_screen.h"
+#include "support/sound_probe.h"
 #include "support/temp_folder.h"
 #include "ui/message_box.h"
 #include "world/blast.h"
@@ -35,23 +36,17 @@
 
 namespace {
 
-constexpr int32_t HERE = 5050;  // the player's cell
-constexpr int32_t GATE = 5060;  // a cell away from the player
-
-std::vector<std::pair<int32_t, int32_t>> Blasts;
-int32_t Record_Blast(int32_t tile, int32_t power) {
-    Blasts.push_back({tile, power});
-    return 0;
-}
+constexpr int32_t kPlayerCell = 5050;  // the player's cell
+constexpr int32_t kAwayCell = 5060;    // a cell away from the player
 
 class ScriptKeywords3 : public ModalScreen {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ModalScreen::SetUp());
-        Test_Player("Hero", HERE, 40);
+        Test_Player("Hero", kPlayerCell, 40);
         Test_Inventory();
-        Player->X = HERE % 100;
-        Player->Y = HERE / 100;
+        Player->X = kPlayerCell % 100;
+        Player->Y = kPlayerCell / 100;
         Player->UpdateZones();
         Message_List.Clear();
     }
@@ -63,7 +58,7 @@ protected:
 
     // Runs the script with `loc` as its place and tells whether the run reached its end: the
     // script is followed by "msg (end)".
-    static bool Ran_Through(const std::string& script, int32_t loc = HERE, int32_t slot = 0) {
+    static bool Ran_Through(const std::string& script, int32_t loc = kPlayerCell, int32_t slot = 0) {
         Message_List.Clear();
         Parse_Script(script + " msg (end)", loc, slot, 1);
         return !Message_List.IsEmpty() && Message_List.First()->TextLine == "end";
@@ -112,7 +107,7 @@ TEST_F(ScriptKeywords3, DisplayHoldsTheRunUntilDismissed) {
     ASSERT_NO_FATAL_FAILURE(Picture("sign.png", 101, 51));
     Script({{12, "buttondown 1"}, {14, "buttonup 1"}});
     plat::StartDrawRecording();
-    Parse_Script("display sign.png msg (after)", HERE, 0, 0);
+    Parse_Script("display sign.png msg (after)", kPlayerCell, 0, 0);
     const auto alpha = Shown(plat::StopDrawRecording(), 101, 51, 462, 359);
     ASSERT_EQ(alpha.size(), 13u);
     float expected = 0.0f;
@@ -137,7 +132,7 @@ TEST_F(ScriptKeywords3, DisplayHoldsTheRunUntilDismissed) {
         Script(c.input);
         for (uint32_t ch : c.waiting) plat::FeedChar(ch);
         plat::StartDrawRecording();
-        Parse_Script("display (sign.png)", HERE, 0, 0);
+        Parse_Script("display (sign.png)", kPlayerCell, 0, 0);
         EXPECT_EQ(Shown(plat::StopDrawRecording(), 101, 51, 462, 359).size(), c.frames) << c.frames;
         EXPECT_EQ(plat::GetChar(), 0) << "flushed";
     }
@@ -147,7 +142,7 @@ TEST_F(ScriptKeywords3, DisplayCoversTheWorldViewWithAPictureOfItsSize) {
     ASSERT_NO_FATAL_FAILURE(Picture("view.png", 704, 560));
     Script({{2, "type a"}});
     plat::StartDrawRecording();
-    Parse_Script("display view.png", HERE, 0, 0);
+    Parse_Script("display view.png", kPlayerCell, 0, 0);
     EXPECT_EQ(Shown(plat::StopDrawRecording(), 704, 560, 0, 0).size(), 2u);
 }
 
@@ -165,7 +160,7 @@ TEST_F(ScriptKeywords3, DisplayWithoutAPictureEndsTheRun) {
     };
     for (const Case& c : cases) {
         Message_List.Clear();
-        Parse_Script(c.script, HERE, 0, 0);
+        Parse_Script(c.script, kPlayerCell, 0, 0);
         EXPECT_EQ(Log_Text(), "Asked to display, graphic not found: " + c.path) << c.script;
         EXPECT_EQ(Last_Line_Green(), 180) << c.script;
     }
@@ -196,15 +191,15 @@ TEST_F(ScriptKeywords3, AllQuestsStartsEveryUnknownQuestOfTheFirstThirty) {
 
 TEST_F(ScriptKeywords3, AreacheckRunsTheTriggersAroundThePlayer) {
     auto under = std::make_shared<TTInfo>();
-    under->Tile = HERE;
+    under->Tile = kPlayerCell;
     under->Script = "msg (under)";
     Ext_Tile_List.AddLast(under);
-    Map_Tile[HERE].Tile_Code = 14;
+    Map_Tile[kPlayerCell].Tile_Code = 14;
     auto beside = std::make_shared<TTInfo>();
-    beside->Tile = HERE + 1;
+    beside->Tile = kPlayerCell + 1;
     beside->Script = "msg (beside)";
     Ext_Tile_List.AddLast(beside);
-    Map_Tile[HERE + 1].Tile_Code = 13;
+    Map_Tile[kPlayerCell + 1].Tile_Code = 13;
     EXPECT_TRUE(Ran_Through("areacheck"));
     EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"under", "beside", "end"}));
 }
@@ -217,9 +212,12 @@ TEST_F(ScriptKeywords3, BlastCentresOnTheTileOrTheScriptsPlace) {
         std::vector<std::pair<int32_t, int32_t>> blasts;
         bool through;
     } cases[] = {
-        {"blast 0 40", GATE, {{GATE, 40}}, true},    {"blast 808 0", GATE, {{808, 0}}, true},
-        {"blast here 30", GATE, {{GATE, 30}}, true}, {"blast 0 40", 0, {{0, 40}}, true},
-        {"blast 20000 5", GATE, {}, false},          {"blast -3 5", GATE, {}, false},
+        {"blast 0 40", kAwayCell, {{kAwayCell, 40}}, true},
+        {"blast 808 0", kAwayCell, {{808, 0}}, true},
+        {"blast here 30", kAwayCell, {{kAwayCell, 30}}, true},
+        {"blast 0 40", 0, {{0, 40}}, true},
+        {"blast 20000 5", kAwayCell, {}, false},
+        {"blast -3 5", kAwayCell, {}, false},
     };
     for (const Case& c : cases) {
         Blasts.clear();
@@ -303,33 +301,33 @@ TEST_F(ScriptKeywords3, ClericDehexLiftsACurseForTheDonation) {
 
 TEST_F(ScriptKeywords3, CloseDoorShutsAnOpenDoorOnly) {
     auto door = std::make_shared<TTInfo>();
-    door->Tile = GATE;
+    door->Tile = kAwayCell;
     door->State = 2;
     Ext_Tile_List.AddLast(door);
-    Map_Tile[GATE].Obj = 11;
-    Map_Tile[GATE].Tile_Code = 5;
+    Map_Tile[kAwayCell].Obj = 11;
+    Map_Tile[kAwayCell].Tile_Code = 5;
     for (const char* script : {"close_door 5060", "close_door 5060", "close_door 20000", "close_door none"}) {
         EXPECT_TRUE(Ran_Through(script)) << script;
         EXPECT_EQ(door->State, 1) << script;
-        EXPECT_EQ(Map_Tile[GATE].Barrier, 1) << script;
-        EXPECT_EQ(Map_Tile[GATE].Obj, 10) << script;
+        EXPECT_EQ(Map_Tile[kAwayCell].Barrier, 1) << script;
+        EXPECT_EQ(Map_Tile[kAwayCell].Obj, 10) << script;
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{"end"}) << script;
     }
 }
 
 TEST_F(ScriptKeywords3, ClosePortDropsARaisedGateOnWhatStandsBeneath) {
-    Map_Tile[GATE].Obj_Decal = PORTCULLIS_B_UP;
-    auto wolf = Test_Creature("Wolf", GATE, 10);
-    auto passing = Test_Creature("Fox", GATE, 10);
+    Map_Tile[kAwayCell].Obj_Decal = PORTCULLIS_B_UP;
+    auto wolf = Test_Creature("Wolf", kAwayCell, 10);
+    auto passing = Test_Creature("Fox", kAwayCell, 10);
     passing->ToX = 61;  // stepping off the cell
     passing->ToY = 50;
     Entity_List.AddLast(wolf);
     Entity_List.AddLast(passing);
-    Player->Tile = GATE;
+    Player->Tile = kAwayCell;
     Player->Current_HP = 400;
     EXPECT_TRUE(Ran_Through("close_port 5060"));
-    EXPECT_EQ(Map_Tile[GATE].Obj_Decal, PORTCULLIS_B_DOWN);
-    EXPECT_EQ(Map_Tile[GATE].Barrier, 1);
+    EXPECT_EQ(Map_Tile[kAwayCell].Obj_Decal, PORTCULLIS_B_DOWN);
+    EXPECT_EQ(Map_Tile[kAwayCell].Barrier, 1);
     EXPECT_EQ(Entity_List.Count(), 1);
     EXPECT_TRUE(Log_Has_Line("You've crushed a Wolf under a portcullis!"));
     EXPECT_EQ(Player->Current_HP, 50);
@@ -337,11 +335,11 @@ TEST_F(ScriptKeywords3, ClosePortDropsARaisedGateOnWhatStandsBeneath) {
     // Down already: nothing; a step onto the cell under way: refused, the run ends.
     EXPECT_TRUE(Ran_Through("close_port 5060"));
     EXPECT_EQ(Player->Current_HP, 50);
-    Map_Tile[GATE].Obj_Decal = PORTCULLIS_A_UP;
-    SetBit(Map_Tile[GATE].Flag, TFLAG_RESERVED);
+    Map_Tile[kAwayCell].Obj_Decal = PORTCULLIS_A_UP;
+    SetBit(Map_Tile[kAwayCell].Flag, TFLAG_RESERVED);
     EXPECT_FALSE(Ran_Through("close_port 5060"));
     EXPECT_EQ(Last_Line(), "Please wait for all turns to finish before attempting this action.");
-    EXPECT_EQ(Map_Tile[GATE].Obj_Decal, PORTCULLIS_A_UP);
+    EXPECT_EQ(Map_Tile[kAwayCell].Obj_Decal, PORTCULLIS_A_UP);
     EXPECT_FALSE(Ran_Through("close_port 20000"));
     EXPECT_EQ(Last_Line(), "Script Error!");
 }
@@ -406,7 +404,7 @@ TEST_F(ScriptKeywords3, CondManaGoesOnUnlessManaIsFull) {
 }
 
 TEST_F(ScriptKeywords3, CondSpotRollsAgainstTheSpottingScore) {
-    constexpr int32_t NEAR = HERE + 4;  // within the effects' reach
+    constexpr int32_t NEAR = kPlayerCell + 4;  // within the effects' reach
     Player->NET_ATT[ATT_PERCEPTION] = 0;
     Player->NET_SKILL[SKILL_SPOT_HIDDEN] = 50;  // every roll of 1 to 50 spots
     EXPECT_TRUE(Ran_Through("cond_spot", NEAR));
@@ -447,13 +445,13 @@ TEST_F(ScriptKeywords3, ConvertItemReplacesTheRunningItem) {
     for (const Case& c : cases) {
         PInv->Item[95]->Description = "Demon Oil";
         PInv->Item[95]->Value = 5;
-        EXPECT_TRUE(Ran_Through(c.script, HERE, c.slot)) << c.script;
+        EXPECT_TRUE(Ran_Through(c.script, kPlayerCell, c.slot)) << c.script;
         EXPECT_EQ(PInv->Item[size_t(c.slot)]->Description, c.name) << c.script;
         if (c.slot != 95) {
             EXPECT_EQ(PInv->Item[95]->Description, "Demon Oil");
         }
     }
-    Parse_Script("convert_item", HERE, 95, 1);
+    Parse_Script("convert_item", kPlayerCell, 95, 1);
     EXPECT_EQ(PInv->Item[95]->Description, "Widget ()");
 }
 
@@ -462,9 +460,12 @@ TEST_F(ScriptKeywords3, ConvertObjAndTileSetOneFieldOfACell) {
         const char* script;
         int32_t loc, cell, obj, code;
     } cases[] = {
-        {"convert_obj 250 0", GATE, 250, 0, 9},      {"convert_obj 0 7", 250, 0, 7, 9},
-        {"convert_tile 0 2", 250, 250, 5, 2},        {"convert_tile 0 2", 0, 0, 5, 2},
-        {"convert_tile 250 300", GATE, 250, 5, 300}, {"convert_obj 250 -4", GATE, 250, -4, 9},
+        {"convert_obj 250 0", kAwayCell, 250, 0, 9},
+        {"convert_obj 0 7", 250, 0, 7, 9},
+        {"convert_tile 0 2", 250, 250, 5, 2},
+        {"convert_tile 0 2", 0, 0, 5, 2},
+        {"convert_tile 250 300", kAwayCell, 250, 5, 300},
+        {"convert_obj 250 -4", kAwayCell, 250, -4, 9},
     };
     for (const Case& c : cases) {
         for (int32_t t : {0, 250}) {
@@ -480,7 +481,7 @@ TEST_F(ScriptKeywords3, ConvertObjAndTileSetOneFieldOfACell) {
         EXPECT_EQ(Last_Line(), "Script Error!") << script;
     }
     // Values no picture or code has are stored and drawn without harm.
-    Parse_Script("convert_obj 5051 70000 convert_obj 5052 -9 convert_tile 5051 255", HERE, 0, 1);
+    Parse_Script("convert_obj 5051 70000 convert_obj 5052 -9 convert_tile 5051 255", kPlayerCell, 0, 1);
     Draw_Game_Screen();
 }
 
@@ -590,7 +591,7 @@ TEST_F(ScriptKeywords3, FindSecretRewardsEachFirstFind) {
     Sys.Quest[QUEST_SECRET_BASE + 7] = 2;
     for (const Case& c : cases) {
         const int32_t xp = Player->Current_XP;
-        EXPECT_TRUE(Ran_Through(c.script, GATE)) << c.script;
+        EXPECT_TRUE(Ran_Through(c.script, kAwayCell)) << c.script;
         EXPECT_EQ(Player->Current_XP - xp, c.experience) << c.script;
         EXPECT_EQ(Log_Has_Line("You have found a Secret Area!"), c.announced) << c.script;
     }

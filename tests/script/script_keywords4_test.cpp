@@ -25,6 +25,7 @@
 #include "script/script_run.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
+#include "support/sound_probe.h"
 #include "ui/message_box.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
@@ -36,17 +37,6 @@ constexpr int32_t kPlayerTile = 5050;
 constexpr int32_t kObject = 5252;  // the map object whose script runs
 constexpr const char* kAfter = "after";
 const std::string kScriptError = "Script Error!";
-
-std::vector<std::string> Heard;
-
-int32_t Hear(const std::string& name) {
-    Heard.push_back(name);
-    return 0;
-}
-int32_t Hear_At(const std::string& name, int32_t) {
-    Heard.push_back(name);
-    return 0;
-}
 
 class ScriptKeywords4 : public ::testing::Test {
 protected:

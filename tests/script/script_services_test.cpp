@@ -21,15 +21,15 @@
 
 namespace {
 
-constexpr int32_t HERE = 5250;
+constexpr int32_t kGuestTile = 5250;
 constexpr int32_t ROOM = 5050;
 
 class ScriptServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
-        Test_Player("Ada", HERE, 40);
-        SetBit(Map_Tile[HERE].Flag, TFLAG_OCCUPIED);
+        Test_Player("Ada", kGuestTile, 40);
+        SetBit(Map_Tile[kGuestTile].Flag, TFLAG_OCCUPIED);
         Test_Inventory();
         Skill_Name[SKILL_LORE] = "Lore";
         Set_MSGBox_Answer([this](const std::string& text, const std::string& b1, const std::string& b2) {
@@ -42,11 +42,11 @@ protected:
         Set_MSGBox_Answer(nullptr);
         Reset_Game_State();
     }
-    // The player back on HERE before each night.
+    // The player back on kGuestTile before each night.
     void Place_Back() {
         ClearBit(Map_Tile[size_t(Player->Tile)].Flag, TFLAG_OCCUPIED);
-        Player->Tile = HERE;
-        SetBit(Map_Tile[HERE].Flag, TFLAG_OCCUPIED);
+        Player->Tile = kGuestTile;
+        SetBit(Map_Tile[kGuestTile].Flag, TFLAG_OCCUPIED);
     }
     std::vector<std::string> boxes_;
     int32_t answer_ = 1;
@@ -105,7 +105,7 @@ TEST_F(ScriptServicesTest, TheInnRefuses) {
         Parse_Script("rent_room 10 " + std::to_string(ROOM) + " msg (after)", 0, 0, 1);
         EXPECT_EQ(Log_Lines(), c.lines);
         EXPECT_EQ(PInv->Gold, c.gold);
-        EXPECT_EQ(Player->Tile, HERE);
+        EXPECT_EQ(Player->Tile, kGuestTile);
         EXPECT_EQ(Sys.TGTurns, 0);
     }
 }

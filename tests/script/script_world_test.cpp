@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t HERE = 5050;  // the tile whose script runs
+constexpr int32_t kScriptTile = 5050;  // the tile whose script runs
 
 class ScriptWorldTest : public ::testing::Test {
 protected:
@@ -41,7 +41,7 @@ protected:
             if (r->Tile == t && r->XT_FLAG == XT_DROPPED) return r;
         return nullptr;
     }
-    static bool Runs_On(const std::string& script, int32_t loc = HERE) {
+    static bool Runs_On(const std::string& script, int32_t loc = kScriptTile) {
         Sys.Quest[150] = 0;
         Parse_Script(script + " quest 150 5", loc, 0, 1);
         return Sys.Quest[150] == 5;
@@ -53,10 +53,10 @@ TEST_F(ScriptWorldTest, DropGoldMakesAContainerBesideTheTileWithTheGoldIcons) {
     for (const auto& [amount, icon] : cases) {
         Ext_Tile_List.Clear();
         Message_List.Clear();
-        Map_Tile[HERE].Obj = 0;
-        Map_Tile[HERE].Tile_Code = 0;
+        Map_Tile[kScriptTile].Obj = 0;
+        Map_Tile[kScriptTile].Tile_Code = 0;
         EXPECT_TRUE(Runs_On("drop_gold " + std::to_string(amount)));
-        const auto r = Dropped_On(HERE);
+        const auto r = Dropped_On(kScriptTile);
         ASSERT_NE(r, nullptr) << amount;
         EXPECT_EQ(r->Description, "a dropped item.");
         EXPECT_EQ(r->Value, 0);
@@ -65,9 +65,9 @@ TEST_F(ScriptWorldTest, DropGoldMakesAContainerBesideTheTileWithTheGoldIcons) {
         EXPECT_EQ(r->Item[0]->Icon, icon);
         EXPECT_EQ(r->Item[0]->Value, amount);
         for (size_t k = 1; k < r->Item.size(); ++k) EXPECT_EQ(r->Item[k]->Description, "");
-        EXPECT_EQ(Map_Tile[HERE].Obj, 25);
-        EXPECT_EQ(Map_Tile[HERE].Tile_Code, 1);
-        EXPECT_EQ(Map_Tile[HERE].Barrier, 0);
+        EXPECT_EQ(Map_Tile[kScriptTile].Obj, 25);
+        EXPECT_EQ(Map_Tile[kScriptTile].Tile_Code, 1);
+        EXPECT_EQ(Map_Tile[kScriptTile].Barrier, 0);
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Something has been dropped!"});
     }
 }
@@ -82,10 +82,10 @@ TEST_F(ScriptWorldTest, GoldThatCannotBeStoredIsAScriptError) {
 }
 
 TEST_F(ScriptWorldTest, TwoDropsLandOnTwoTilesInTheSearchOrder) {
-    Map_Tile[HERE].Obj = 7;  // the object whose script runs
+    Map_Tile[kScriptTile].Obj = 7;  // the object whose script runs
     Runs_On("drop_gold 5 drop_gold 6");
-    EXPECT_NE(Dropped_On(HERE - 200), nullptr);  // north first
-    EXPECT_NE(Dropped_On(HERE - 100), nullptr);  // then north-east (even row)
+    EXPECT_NE(Dropped_On(kScriptTile - 200), nullptr);  // north first
+    EXPECT_NE(Dropped_On(kScriptTile - 100), nullptr);  // then north-east (even row)
 }
 
 TEST_F(ScriptWorldTest, DropItemChanceAndTheNameLeftLast) {
@@ -100,23 +100,23 @@ TEST_F(ScriptWorldTest, DropItemChanceAndTheNameLeftLast) {
     };
     for (const TCase& c : cases) {
         Ext_Tile_List.Clear();
-        Map_Tile[HERE] = TTile();
-        Map_Tile[HERE].Base = 1;
+        Map_Tile[kScriptTile] = TTile();
+        Map_Tile[kScriptTile].Base = 1;
         EXPECT_EQ(Runs_On(c.script), c.on) << c.script;
-        EXPECT_EQ(Dropped_On(HERE) != nullptr, c.dropped) << c.script;
+        EXPECT_EQ(Dropped_On(kScriptTile) != nullptr, c.dropped) << c.script;
     }
     // The name as the last token always drops; a keyword after it is read as the chance 0.
     Ext_Tile_List.Clear();
-    Map_Tile[HERE] = TTile();
-    Map_Tile[HERE].Base = 1;
-    Parse_Script("drop_item (Iron Helm)", HERE, 0, 1);
-    const auto r = Dropped_On(HERE);
+    Map_Tile[kScriptTile] = TTile();
+    Map_Tile[kScriptTile].Base = 1;
+    Parse_Script("drop_item (Iron Helm)", kScriptTile, 0, 1);
+    const auto r = Dropped_On(kScriptTile);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Item[0]->Description, "Iron Helm");
     EXPECT_EQ(r->Item[0]->Item_Category, 0);
     Message_List.Clear();
     Sys.Quest[150] = 0;
-    Parse_Script("drop_item (Iron Helm) quest 150 5", HERE, 0, 1);
+    Parse_Script("drop_item (Iron Helm) quest 150 5", kScriptTile, 0, 1);
     EXPECT_EQ(Sys.Quest[150], 0);
     EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"Did Not Find Script Keyword: 150", "Did Not Find Script Keyword: 5"}));
 }
@@ -145,12 +145,12 @@ TEST_F(ScriptWorldTest, DropLootRollsFirstAndEndsTheRunOnAMiss) {
     EXPECT_TRUE(Log_Lines().empty());
     Seed_Where([] { return Rand(1, 10) <= 6; });
     EXPECT_TRUE(Runs_On("drop_loot 3"));
-    const auto r = Dropped_On(HERE);
+    const auto r = Dropped_On(kScriptTile);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Description, "dropped loot.");
     EXPECT_EQ(r->Value, 3);
     EXPECT_EQ(r->Item[0]->Description, "RANDOM");
-    EXPECT_EQ(Map_Tile[HERE].Tile_Code, 4);
+    EXPECT_EQ(Map_Tile[kScriptTile].Tile_Code, 4);
 }
 
 // The player on 5250 (an even row) facing east: the tile in front is 5251.
@@ -245,10 +245,10 @@ TEST_F(ScriptWorldTest, DestroyObjClearsTheObjectAndKeepsItsRecord) {
 
 TEST_F(ScriptWorldTest, DestroyScriptEmptiesTheRunningObjectsScriptAndTheRunGoesOn) {
     auto lever = std::make_shared<TTInfo>();
-    lever->Tile = HERE;
+    lever->Tile = kScriptTile;
     lever->Script = "destroy_script quest 150 5";
     Ext_Tile_List.AddLast(lever);
-    Parse_Script("", HERE, 0, 1);
+    Parse_Script("", kScriptTile, 0, 1);
     EXPECT_EQ(Sys.Quest[150], 5);
     EXPECT_EQ(lever->Script, "");
     EXPECT_TRUE(Runs_On("destroy_script", 0));  // no record: nothing to empty
@@ -256,12 +256,12 @@ TEST_F(ScriptWorldTest, DestroyScriptEmptiesTheRunningObjectsScriptAndTheRunGoes
 
 TEST_F(ScriptWorldTest, DropEntPlacesTheCreatureBesideTheTileWithAFlare) {
     TSampleWorldPaths paths;
-    Map_Tile[HERE].Obj = 7;
+    Map_Tile[kScriptTile].Obj = 7;
     EXPECT_TRUE(Runs_On("drop_ent 18 0"));
     ASSERT_EQ(Entity_List.Count(), 1);
     EXPECT_EQ(Entity_List.First()->ID, 18);
-    EXPECT_EQ(Entity_List.First()->Tile, HERE - 200);
-    EXPECT_EQ(CheckBit(Map_Tile[HERE - 200].Flag, 7), 1);
+    EXPECT_EQ(Entity_List.First()->Tile, kScriptTile - 200);
+    EXPECT_EQ(CheckBit(Map_Tile[kScriptTile - 200].Flag, 7), 1);
     EXPECT_TRUE(Runs_On("drop_ent 18 7000"));
     EXPECT_EQ(Entity_List.Last()->Tile, 7000);
     // A kind the table lacks: nothing is made and the run ends.

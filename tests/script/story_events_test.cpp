@@ -21,6 +21,7 @@
 #include "script/story_scene.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
+#include "support/sound_probe.h"
 #include "ui/message_box.h"
 #include "ui/range_selector.h"
 #include "world/blast.h"
@@ -28,22 +29,6 @@
 #include "world/map_cells.h"
 
 namespace {
-
-std::vector<std::string> Heard;
-std::vector<std::pair<int32_t, int32_t>> Blasts;
-
-int32_t Hear(const std::string& name) {
-    Heard.push_back(name);
-    return 0;
-}
-int32_t Hear_At(const std::string& name, int32_t) {
-    Heard.push_back(name);
-    return 0;
-}
-int32_t Record_Blast(int32_t tile, int32_t power) {
-    Blasts.emplace_back(tile, power);
-    return 0;
-}
 
 std::vector<std::string> Repeat(const std::string& name, size_t n) {
     return std::vector<std::string>(n, name);

@@ -10,12 +10,9 @@
 #include "script/conversation_step.h"
 #include "script/dialogue_file.h"
 #include "script/narrative.h"
+#include "support/fixed_width.h"
 
 namespace {
-
-int32_t Tens(const std::string& s) {
-    return int32_t(s.size()) * 10;
-}
 
 const std::string kName = "[gold 9]<cr><en";
 

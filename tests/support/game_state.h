@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,40 @@ inline std::vector<std::string> Log_Lines() {
     std::vector<std::string> lines;
     for (const auto& line : Message_List) lines.insert(lines.begin(), line->TextLine);
     return lines;
+}
+
+// A line of the message log with its colour: 1 for (250, 180, *), 2 for (250, 100, *), 4 for
+// (150, 250, *), 5 for a red of 222, 0 for any other colour.
+struct LogLine {
+    std::string text;
+    int32_t colour;
+    bool operator==(const LogLine&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const LogLine& l) {
+    return os << '"' << l.text << "\" colour " << l.colour;
+}
+
+// The message log's lines with their colours, oldest first.
+inline std::vector<LogLine> Log_Coloured() {
+    std::vector<LogLine> lines;
+    for (const auto& l : Message_List) {
+        int32_t code = 0;
+        if (l->mR == 250 && l->mG == 180) code = 1;
+        if (l->mR == 250 && l->mG == 100) code = 2;
+        if (l->mR == 150 && l->mG == 250) code = 4;
+        if (l->mR == 222) code = 5;
+        lines.insert(lines.begin(), LogLine{l->TextLine, code});
+    }
+    return lines;
+}
+
+// The extended record of the zone loaded whose description is `description`; none when no
+// record has it.
+inline std::shared_ptr<TTInfo> Described_Object(const std::string& description) {
+    for (const auto& r : Ext_Tile_List)
+        if (r && r->Description == description) return r;
+    return nullptr;
 }
 
 // The whole log, oldest first, its lines joined: a message cut into lines reads whole again (each

@@ -18,6 +18,12 @@
 #include "platform/pixmap.h"
 #include "support/temp_folder.h"
 
+// A run of a program: its exit status (-1 when it did not end by itself) and its standard error.
+struct RunResult {
+    int status = -1;
+    std::string err;
+};
+
 class ProgramRun : public testing::Test {
 protected:
     explicit ProgramRun(std::string folder = "quendrith_capture") : folder_name_(std::move(folder)) {}

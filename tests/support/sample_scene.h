@@ -4,6 +4,7 @@
 // QUENDRITH_KEEP_SHOTS when it is set.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -20,6 +21,17 @@
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "support/world_view.h"
+
+// The red, green and blue of a grabbed pixel (0xAARRGGBB).
+inline int Red(uint32_t c) {
+    return int((c >> 16) & 255);
+}
+inline int Green(uint32_t c) {
+    return int((c >> 8) & 255);
+}
+inline int Blue(uint32_t c) {
+    return int(c & 255);
+}
 
 class SampleScene : public WorldView {
 protected:

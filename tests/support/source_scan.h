@@ -67,3 +67,9 @@ inline std::map<std::string, std::string> Source_Files(const std::filesystem::pa
     }
     return files;
 }
+
+// The first component of a slash-separated path, or "" when it has none.
+inline std::string Folder_Of(const std::string& path) {
+    const size_t slash = path.find('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}

@@ -10,12 +10,11 @@
 
 #include "platform/pixmap.h"
 #include "platform/sound_decode.h"
+#include "support/sample_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kFiles = QUENDRITH_FILES_DIR;
 
 struct Sheet {
     const char* file;

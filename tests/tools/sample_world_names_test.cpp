@@ -16,6 +16,7 @@
 #include "model/item.h"
 #include "resources/tw_framework.h"
 #include "script/dialogue_file.h"
+#include "support/sample_files.h"
 #include "support/table_cells.h"
 #include "support/temp_folder.h"
 #include "world/map_cells.h"
@@ -24,8 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kFiles = QUENDRITH_FILES_DIR;
 
 struct Sample {
     std::set<std::string> items;  // the item table's names
@@ -59,20 +58,6 @@ struct Sample {
             if (e.path().extension() == ".map") zones.push_back(e.path().stem().string());
     }
 };
-
-struct ReadZone {
-    TZone_Map map;
-    std::vector<TZone_Creature> creatures;
-};
-
-ReadZone Load(const std::string& name) {
-    ReadZone z;
-    std::string error;
-    EXPECT_TRUE(Read_Zone_Map_File((kFiles / "maps" / (name + ".map")).string(), ZONE_FRESH, z.map, error)) << error;
-    EXPECT_TRUE(Read_Zone_Creature_File((kFiles / "maps" / (name + ".ent")).string(), ZONE_FRESH, z.creatures, error))
-        << error;
-    return z;
-}
 
 bool Sound_Exists(const std::string& name) {
     return fs::is_regular_file(kFiles / "sound" / (name + ".wav")) ||
@@ -124,7 +109,7 @@ TEST(SampleWorldNames, ZonesNameOnlyFilesAndItemsThatExist) {
     ASSERT_FALSE(s.items.empty());
     for (const std::string& name : s.zones) {
         SCOPED_TRACE(name);
-        const ReadZone z = Load(name);
+        const ReadZone z = Load_Sample_Zone(name);
         const TZone_Header& h = z.map.Header;
         if (h.Parallax_Map_Name != "EMPTY") {
             EXPECT_TRUE(fs::is_regular_file(kFiles / "gfx" / h.Parallax_Map_Name));

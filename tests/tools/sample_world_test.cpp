@@ -17,6 +17,7 @@
 #include "platform/pixmap.h"
 #include "platform/sound_decode.h"
 #include "resources/tw_framework.h"
+#include "support/sample_files.h"
 #include "support/table_cells.h"
 #include "support/temp_folder.h"
 #include "world/geometry.h"
@@ -27,7 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFiles = QUENDRITH_FILES_DIR;
 const fs::path kSampleData = fs::path(QUENDRITH_SOURCE_DIR) / "sample" / "data";
 
 uint32_t LE(const std::string& b, size_t at, int bytes) {
@@ -173,21 +173,6 @@ TEST(SampleWorld, ItemTableLinesHaveTheTableShape) {
 
 // ---- zones ----
 
-struct ReadZone {
-    TZone_Map map;
-    std::vector<TZone_Creature> creatures;
-};
-
-ReadZone LoadSampleZone(const std::string& name) {
-    ReadZone z;
-    std::string error;
-    EXPECT_TRUE(Read_Zone_Map_File((kFiles / "maps" / (name + ".map")).string(), ZONE_FRESH, z.map, error))
-        << name << ": " << error;
-    EXPECT_TRUE(Read_Zone_Creature_File((kFiles / "maps" / (name + ".ent")).string(), ZONE_FRESH, z.creatures, error))
-        << name << ": " << error;
-    return z;
-}
-
 // A cell the player can stand on: a floor that is neither deep water nor blocked.
 bool Walkable(const ReadZone& z, int32_t t) {
     if (z.map.Tiles.size() != size_t(MAP_TILES) || !Valid_Tile(t)) return false;
@@ -210,7 +195,7 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(fs::is_regular_file(kFiles / "maps" / (name + ".ent")));
-        const ReadZone z = LoadSampleZone(name);
+        const ReadZone z = Load_Sample_Zone(name);
         ASSERT_EQ(z.map.Tiles.size(), size_t(MAP_TILES));
         EXPECT_FALSE(z.map.Header.Map_Name.empty());
         EXPECT_TRUE(Walkable(z, z.map.Header.Start_Tile)) << z.map.Header.Start_Tile;
@@ -240,7 +225,7 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
 }
 
 TEST(SampleWorld, StartZoneHoldsTheHomeAndItsObjects) {
-    const ReadZone z = LoadSampleZone("weeping_mountain");
+    const ReadZone z = Load_Sample_Zone("weeping_mountain");
     ASSERT_EQ(z.map.Tiles.size(), size_t(MAP_TILES));
     // The starting chest on the tile the new-game set-up fills.
     const auto kit = RecordOf(z, 11460);
@@ -313,7 +298,7 @@ TEST(SampleWorld, StartZoneHoldsTheHomeAndItsObjects) {
 // pile of dropped things, an empty chest, a chest of named things and an owned cupboard; and the
 // item table holds a fireproof item.
 TEST(SampleWorld, StartZoneHoldsTheItemContainers) {
-    const ReadZone z = LoadSampleZone("weeping_mountain");
+    const ReadZone z = Load_Sample_Zone("weeping_mountain");
     ASSERT_EQ(z.map.Tiles.size(), size_t(MAP_TILES));
     const int32_t start = z.map.Header.Start_Tile;
     std::map<std::string, std::shared_ptr<TTInfo>> by_name;
@@ -369,8 +354,8 @@ TEST(SampleWorld, StartZoneHoldsTheItemContainers) {
 // The mountain path ends in triggers that send the player to Rockhammer's east road, and that road
 // ends in triggers back up; the grid zones join edge to edge.
 TEST(SampleWorld, ZonesLeadIntoEachOther) {
-    const ReadZone mountain = LoadSampleZone("weeping_mountain");
-    const ReadZone village = LoadSampleZone("5050");
+    const ReadZone mountain = Load_Sample_Zone("weeping_mountain");
+    const ReadZone village = Load_Sample_Zone("5050");
     int paths = 0;
     for (const auto* pair : {&mountain, &village}) {
         for (const auto& rec : pair->map.Ext_Tiles) {
@@ -384,7 +369,7 @@ TEST(SampleWorld, ZonesLeadIntoEachOther) {
             int32_t tile = -1;
             words >> zone >> tile;
             ASSERT_TRUE(fs::is_regular_file(kFiles / "maps" / (zone + ".map"))) << zone;
-            EXPECT_TRUE(Walkable(LoadSampleZone(zone), tile)) << rec->Script;
+            EXPECT_TRUE(Walkable(Load_Sample_Zone(zone), tile)) << rec->Script;
         }
     }
     EXPECT_GE(paths, 2);
@@ -392,12 +377,12 @@ TEST(SampleWorld, ZonesLeadIntoEachOther) {
     // North from tile 150 of "5050" arrives on tile 19750 of "5049"; west from tile 10000 arrives
     // on tile 10098 of "4950".
     EXPECT_TRUE(Walkable(village, 150));
-    EXPECT_TRUE(Walkable(LoadSampleZone("5049"), 150 + 19600));
+    EXPECT_TRUE(Walkable(Load_Sample_Zone("5049"), 150 + 19600));
     int32_t west = -1;
     for (int32_t y = 1; y < 199 && west < 0; ++y)
         if (Walkable(village, y * 100)) west = y * 100;
     ASSERT_GE(west, 0);
-    EXPECT_TRUE(Walkable(LoadSampleZone("4950"), west + 98)) << west;
+    EXPECT_TRUE(Walkable(Load_Sample_Zone("4950"), west + 98)) << west;
 }
 
 // The quick-travel points 1 to 3 lie in sample zones: each arrival cell is walkable and a waystone
@@ -409,7 +394,7 @@ TEST(SampleWorld, WaystonesStandByTheirPoints) {
         const std::string zone = QT_Map[size_t(point - 1)];
         const int32_t arrival = QT_Tile[size_t(point - 1)];
         SCOPED_TRACE(zone);
-        const ReadZone z = LoadSampleZone(zone);
+        const ReadZone z = Load_Sample_Zone(zone);
         EXPECT_TRUE(Walkable(z, arrival));
         int stones = 0;
         for (const auto& rec : z.map.Ext_Tiles) {
@@ -420,10 +405,10 @@ TEST(SampleWorld, WaystonesStandByTheirPoints) {
         EXPECT_EQ(stones, 1);
     }
     Reset_QuickTravel_Points();
-    const ReadZone forest = LoadSampleZone("4949");
+    const ReadZone forest = Load_Sample_Zone("4949");
     EXPECT_TRUE(Walkable(forest, 199 * 100 + 41));
-    EXPECT_TRUE(Walkable(LoadSampleZone("4950"), 41 + 100));
-    const ReadZone woods = LoadSampleZone("5049");
+    EXPECT_TRUE(Walkable(Load_Sample_Zone("4950"), 41 + 100));
+    const ReadZone woods = Load_Sample_Zone("5049");
     int joins = 0;
     for (int32_t y = 1; y < 199; ++y)
         if (Walkable(forest, y * 100 + 98) && Walkable(woods, y * 100)) ++joins;
@@ -571,7 +556,7 @@ namespace {
 // sight of the start tile (so no animal attacks on the first steps and none fights another over
 // the welcome text), and no hidden floor trap lies near the paths a hero walks.
 TEST(SampleWorld, StartZoneLetsANewHeroLive) {
-    const ReadZone z = LoadSampleZone("weeping_mountain");
+    const ReadZone z = Load_Sample_Zone("weeping_mountain");
     const int32_t start = z.map.Header.Start_Tile;
     for (const auto& c : z.creatures) {
         if (c.ID == 50 || c.ID == 52) continue;
@@ -593,7 +578,7 @@ TEST(SampleWorld, StartZoneLetsANewHeroLive) {
 }
 
 TEST(SampleWorld, StartZoneHoldsTheHazards) {
-    const ReadZone z = LoadSampleZone("weeping_mountain");
+    const ReadZone z = Load_Sample_Zone("weeping_mountain");
     std::set<int32_t> floor_traps;
     int spotted = 0, kegs = 0, lock11 = 0, pickable = 0;
     std::vector<int32_t> keg_tiles;
@@ -624,7 +609,7 @@ TEST(SampleWorld, StartZoneHoldsTheHazards) {
 // Everyone standing in Rockhammer answers a click with a conversation, never "This person just
 // ignores you", and Hilde stands behind the counter that opens her shop.
 TEST(SampleWorld, RockhammersPeopleSpeakAndHildeKeepsHerCounter) {
-    const ReadZone z = LoadSampleZone("5050");
+    const ReadZone z = Load_Sample_Zone("5050");
     const std::map<int32_t, const char*> talk = {{51, "merchant.txt"},          {54, "healer.txt"},
                                                  {100, "village_elder.txt"},    {101, "village_healer.txt"},
                                                  {102, "village_merchant.txt"}, {103, "village_teacher.txt"},
@@ -651,7 +636,7 @@ TEST(SampleWorld, RockhammersPeopleSpeakAndHildeKeepsHerCounter) {
 // battle-cry (with its sound) and a petrifying gaze; all of one kin, so that they never fight each
 // other.
 TEST(SampleWorld, TheFrostmoorShowsTheCreatureRulesNoOtherZoneShows) {
-    const ReadZone z = LoadSampleZone("4951");
+    const ReadZone z = Load_Sample_Zone("4951");
     const int32_t flags = z.map.Header.Map_Flags;
     for (const int bit : {1, 2, 3, 5, 7}) EXPECT_EQ(CheckBit(flags, bit), 1) << bit;
     // id: the attack, the projectile and the ability its row must give.
@@ -692,7 +677,7 @@ TEST(SampleWorld, TheCinderAdeptShootsFromAfarOffTheFrostmoorsRoad) {
     EXPECT_EQ(row[24], "ACTION_RANGED");
     EXPECT_GT(std::atoi(row[23].c_str()), 0) << "its missile";
     EXPECT_TRUE(fs::exists(kFiles / "gfx" / (row[8] + ".png"))) << row[8];
-    const ReadZone z = LoadSampleZone("4951");
+    const ReadZone z = Load_Sample_Zone("4951");
     int32_t adept = -1;
     for (const TZone_Creature& c : z.creatures)
         if (c.ID == kAdept) adept = c.Y * MAP_COLUMNS + c.X;

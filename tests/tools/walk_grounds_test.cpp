@@ -6,13 +6,12 @@
 #include <set>
 #include <string>
 
+#include "support/sample_files.h"
 #include "turn/walk_function.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 
 namespace {
-
-const std::filesystem::path kFiles = QUENDRITH_FILES_DIR;
 
 TEST(SampleWorld, StartZoneHoldsTheWalkingGrounds) {
     TZone_Map map;

@@ -14,14 +14,13 @@
 #include "model/entity.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/blast.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 #include "world/map_changes.h"
 
 namespace {
-
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 
 int32_t frames = 0;
 void Count_Frame() { ++frames; }

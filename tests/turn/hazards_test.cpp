@@ -16,6 +16,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "turn/fire_pass.h"
 #include "turn/scatter.h"
 #include "world/blast.h"
@@ -23,8 +24,6 @@
 #include "world/traps.h"
 
 namespace {
-
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 
 std::vector<int32_t> blasts;
 int32_t Record_Blast(int32_t tile, int32_t power) {

@@ -20,6 +20,7 @@
 #include "resources/qx_consts.h"
 #include "script/use_item.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "ui/range_selector.h"
@@ -27,8 +28,6 @@
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 
 constexpr int32_t kPlayerTile = Cell(10, 50);
 constexpr int32_t kNearTile = Cell(12, 50);  // two cells east

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int32_t kPlayerTile = 50 * 100 + 10;
+constexpr int32_t kHeroTile = 50 * 100 + 10;
 
 class PlayerKeysTest : public ::testing::Test {
 protected:
@@ -52,7 +52,7 @@ protected:
         Sys.Key_PassTurn = ' ';
         TPointer::Create();
         Test_Inventory();
-        TEntity& p = Test_Player("Hero", kPlayerTile, 30);
+        TEntity& p = Test_Player("Hero", kHeroTile, 30);
         p.X = 10;
         p.Y = 50;
         p.UpdateZones();

@@ -20,6 +20,7 @@
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "turn/animation.h"
 #include "turn/animation_steps.h"
 #include "turn/turn_fixture.h"
@@ -30,8 +31,6 @@
 #include "world/zone_files.h"
 
 namespace {
-
-constexpr int32_t T(int32_t x, int32_t y) { return y * 100 + x; }
 
 std::vector<std::string> g_scripts;  // the scripts the step end ran, "script|tile|slot|narratives"
 
@@ -49,7 +48,7 @@ protected:
         ClearBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
         p.X = x;
         p.Y = y;
-        p.Tile = T(x, y);
+        p.Tile = Cell(x, y);
         p.IsYOdd = y & 1;
         p.Frame = 3;
         p.UpdateZones();
@@ -141,7 +140,7 @@ TEST_F(WalkSlideTest, NoDirectionNoSlide) {
         EXPECT_EQ(PALX_X, 0.0f);
         EXPECT_EQ(Global_Map_HandleY, 100 - 18);
         Anim_Step_End(false);
-        EXPECT_EQ(Player->Tile, T(50, 100));
+        EXPECT_EQ(Player->Tile, Cell(50, 100));
         EXPECT_EQ(Sys.RoundCount, 0);
     }
 }
@@ -203,7 +202,7 @@ TEST_F(WalkSlideTest, RecoilInMidStep) {
         EXPECT_EQ(Player->Travel_Dir, FACING_E);
     }
     Animation_Controller();
-    EXPECT_EQ(Player->Tile, T(51, 100));
+    EXPECT_EQ(Player->Tile, Cell(51, 100));
     EXPECT_EQ(Player->Action, ACTION_IDLE);
     EXPECT_EQ(Sys.RoundCount, 1);
 }
@@ -293,7 +292,7 @@ TEST_F(WalkSlideTest, NotRandomFindsTheSameOnTheSameTile) {
         Record_Scripts();
         SetBit(Sys.Rules, RULE_NOT_RANDOM);
         Sys.Seed = 4242;
-        Sys.OldTileSeed = T(50, 100);  // arriving from another tile
+        Sys.OldTileSeed = Cell(50, 100);  // arriving from another tile
         Player->NET_SKILL[SKILL_FORAGING] = 30;
         Sys.TGTurns = 1;
         SeedRnd(before);

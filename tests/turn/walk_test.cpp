@@ -16,6 +16,7 @@
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "turn/disarm.h"
 #include "turn/turn_fixture.h"
 #include "ui/pointer.h"
@@ -24,8 +25,6 @@
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t T(int32_t x, int32_t y) { return y * 100 + x; }
 
 int32_t g_zone_loaded = 0;  // the direction the step asked to load, 0 none
 
@@ -50,7 +49,7 @@ protected:
         ClearBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
         p.X = x;
         p.Y = y;
-        p.Tile = T(x, y);
+        p.Tile = Cell(x, y);
         p.IsYOdd = y & 1;
         p.Facing = FACING_S;
         p.Frame = 3;
@@ -110,7 +109,7 @@ TEST_F(WalkTest, StepRules) {
         SetUp();
         for (const auto& [dir, barrier] : k.barriers) Around(dir).Barrier = barrier;
         Walk(k.angle);
-        Expect_Step(k.step, T(50, 100));
+        Expect_Step(k.step, Cell(50, 100));
         if (k.step == 0) {
             EXPECT_EQ(Player->Facing, k.angle);
             EXPECT_EQ(Player->Frame, PLAYER_FRAME_STAND_ALT);
@@ -121,31 +120,31 @@ TEST_F(WalkTest, StepRules) {
 TEST_F(WalkTest, HazardsAndDoorsArePassableOccupiedAndReservedCellsAreNot) {
     SetBit(Around(FACING_E).Flag, TFLAG_BURNING);
     Walk(FACING_E);
-    Expect_Step(FACING_E, T(50, 100));
+    Expect_Step(FACING_E, Cell(50, 100));
 
     SetUp();
     Around(FACING_E).Tile_Code = TC_DOOR;
     Walk(FACING_E);
-    Expect_Step(FACING_E, T(50, 100));
+    Expect_Step(FACING_E, Cell(50, 100));
 
     SetUp();  // someone's bit with no one in the list: blocked, the side step goes round
     SetBit(Around(FACING_E).Flag, TFLAG_OCCUPIED);
     SetBit(Around(FACING_SE).Flag, TFLAG_RESERVED);
     Walk(FACING_E);
-    Expect_Step(FACING_NE, T(50, 100));
+    Expect_Step(FACING_NE, Cell(50, 100));
 }
 
 // The last cell counts as blocked however open it is; a neighbour beyond the edge too.
 TEST_F(WalkTest, LastCellAndCellsBeyondTheEdgeAreBlocked) {
     Place(99, 197);  // south is 19999, south-east lies beyond the east edge
     Walk(FACING_S);
-    Expect_Step(FACING_SW, T(99, 197));
+    Expect_Step(FACING_SW, Cell(99, 197));
 
     SetUp();
     Place(99, 197);
     Around(FACING_SW).Barrier = BARRIER_SOLID;
     Walk(FACING_S);
-    Expect_Step(0, T(99, 197));
+    Expect_Step(0, Cell(99, 197));
     EXPECT_EQ(Player->Facing, FACING_S);
     EXPECT_EQ(g_zone_loaded, 0);
 }
@@ -200,7 +199,7 @@ TEST_F(WalkTest, SomeoneInTheWay) {
         SetBit(Map_Tile[size_t(t)].Flag, TFLAG_OCCUPIED);
         Entity_List.AddLast(c);
         Walk(FACING_E);
-        Expect_Step(0, T(50, 100));
+        Expect_Step(0, Cell(50, 100));
         EXPECT_EQ(Player->Facing, FACING_S);
         EXPECT_EQ(c->Action, k.steps_aside ? ACTION_WALK : ACTION_IDLE);
         Entity_List.Clear();
@@ -244,7 +243,7 @@ TEST_F(WalkTest, OverloadedSaysSoAndEndsTheWalkLock) {
     SetBit(Player->FLAG, EFLAG_OVERBURDENED);
     Sys.ConstWalk = 1;
     Walk(FACING_E);
-    Expect_Step(0, T(50, 100));
+    Expect_Step(0, Cell(50, 100));
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Your inventory is too heavy...you cannot move!"});
     EXPECT_EQ(Sys.ConstWalk, 0);
 }
@@ -273,7 +272,7 @@ TEST_F(WalkTest, ScriptedObstacle) {
             Ext_Tile_List.AddLast(rec);
         }
         Walk(FACING_E);
-        Expect_Step(0, T(50, 100));
+        Expect_Step(0, Cell(50, 100));
         EXPECT_EQ(Last_Line(), scripted ? "The boulder will not budge." : "Script Error!");
         EXPECT_EQ(Sys.TGTurns, 1);
         EXPECT_EQ(Sys.STAGE, 1);
@@ -312,7 +311,7 @@ TEST_F(WalkTest, SpottedTrapAhead) {
         }
         Disarm_Answer = k.answer;
         Walk(FACING_E);
-        Expect_Step(k.step, T(50, 100));
+        Expect_Step(k.step, Cell(50, 100));
         EXPECT_EQ(Selected_Ext_Tile, rec);
         EXPECT_EQ(rec && rec->Trap == 0, k.answer == 1);  // an attempt ends the trap either way
         Ext_Tile_List.Clear();
@@ -332,7 +331,7 @@ TEST_F(WalkTest, SpottedTrapInTheSideStepIsNotAsked) {
     Ext_Tile_List.AddLast(rec);
     Disarm_Answer = 2;  // a question would be declined
     Walk(FACING_E);
-    Expect_Step(FACING_SE, T(50, 100));
+    Expect_Step(FACING_SE, Cell(50, 100));
     EXPECT_EQ(rec->Trap, 1);
 }
 
@@ -352,8 +351,8 @@ TEST_F(WalkTest, SwampLeeches) {
             return Rand(1, LEECH_CHANCE) == LEECH_ROLL;
         });
         Walk(FACING_E);
-        Expect_Step(FACING_E, T(50, 100));
-        EXPECT_TRUE(CheckBit(Map_Tile[size_t(T(50, 100))].Flag, TFLAG_PARTICLES));
+        Expect_Step(FACING_E, Cell(50, 100));
+        EXPECT_TRUE(CheckBit(Map_Tile[size_t(Cell(50, 100))].Flag, TFLAG_PARTICLES));
         EXPECT_EQ(Log_Has_Line(leeches), !infected);
     }
     SetUp();

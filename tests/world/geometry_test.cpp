@@ -9,10 +9,9 @@
 #include <string>
 
 #include "support/game_state.h"
+#include "support/map_cell.h"
 
 namespace {
-
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 
 class Geometry : public ::testing::Test {
 protected:

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "support/game_state.h"
+#include "support/map_cell.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
 namespace {
-
-constexpr int32_t Cell(int32_t x, int32_t y) { return y * 100 + x; }
 
 class LineOfSightTest : public ::testing::Test {
 protected:

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t T = 6040;
+constexpr int32_t kObjectTile = 6040;  // the floor cell of the object struck
 constexpr int32_t PLASMA = 20;
 
 int32_t blast_count = 0;
@@ -29,7 +29,8 @@ int32_t Count_Blast(int32_t, int32_t) {
     return 0;
 }
 
-void Reset_All() {
+// Every game global back to its start, the shakes cleared and the blasts counted afresh.
+void Reset_Trauma_State() {
     Reset_Game_State();
     Tile_Shake.fill(0);
     blast_count = 0;
@@ -39,24 +40,24 @@ void Reset_All() {
 class ObjectDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_All();
+        Reset_Trauma_State();
         Player = std::make_shared<TEntity>();
         DATpath = QUENDRITH_FIXTURES "/creatures/";  // plain creatures without sheets
         Set_Creature_Maker(&Generate_Entity);
     }
     void TearDown() override {
-        Reset_All();
+        Reset_Trauma_State();
         Blast_Probe = nullptr;
         Set_Creature_Maker(nullptr);
         DATpath = saved_dat_;
     }
     std::string saved_dat_ = DATpath;
 
-    // An object of tile code `code` with `hp` hit points on floor cell T.
+    // An object of tile code `code` with `hp` hit points on floor cell kObjectTile.
     static std::shared_ptr<TTInfo> Object(int32_t code, int32_t hp, int32_t obj = 100) {
-        Map_Tile[T] = {.Barrier = 1, .Base = 1, .Obj = obj, .Tile_Code = code};
+        Map_Tile[kObjectTile] = {.Barrier = 1, .Base = 1, .Obj = obj, .Tile_Code = code};
         auto rec = std::make_shared<TTInfo>();
-        rec->Tile = T;
+        rec->Tile = kObjectTile;
         rec->HP = hp;
         rec->MAX_HP = hp;
         rec->State = 1;
@@ -88,11 +89,11 @@ TEST_F(ObjectDamageTest, DamageIsScaledByKindAndType) {
         {"no damage", 2, DAMAGE_BLUDGEON, 10, 0.0f, 10},
     };
     for (const Case& c : cases) {
-        Reset_All();
+        Reset_Trauma_State();
         auto rec = Object(c.code, c.hp);
         TileTrauma(rec, c.damage, c.type);
         EXPECT_EQ(rec->HP, c.hp_after) << c.name;
-        EXPECT_EQ(Tile_Shake[0], T) << c.name;
+        EXPECT_EQ(Tile_Shake[0], kObjectTile) << c.name;
     }
 }
 
@@ -159,17 +160,17 @@ TEST_F(ObjectDamageTest, DestroyedObjectsBreakByTheirTileCode) {
         {"loot pile keeps its object", 3, 0, 3, 0, true},
     };
     for (const Case& c : cases) {
-        Reset_All();
+        Reset_Trauma_State();
         auto rec = Object(c.code, 5, c.obj);
         rec->Trap = 2;
-        Map_Tile[T].Flag = 32;
+        Map_Tile[kObjectTile].Flag = 32;
         TileTrauma(rec, 100.0f, DAMAGE_BLUDGEON);
-        EXPECT_EQ(Map_Tile[T].Tile_Code, c.code_after) << c.name;
-        EXPECT_EQ(Map_Tile[T].Obj, c.obj_after) << c.name;
+        EXPECT_EQ(Map_Tile[kObjectTile].Tile_Code, c.code_after) << c.name;
+        EXPECT_EQ(Map_Tile[kObjectTile].Obj, c.obj_after) << c.name;
         EXPECT_EQ(Ext_Tile_List.Contains(rec), c.record_stays) << c.name;
         EXPECT_EQ(rec->HP, 0) << c.name;  // clamped
         EXPECT_EQ(rec->Trap, 0) << c.name;
-        EXPECT_EQ(Map_Tile[T].Flag, 0) << c.name;
+        EXPECT_EQ(Map_Tile[kObjectTile].Flag, 0) << c.name;
         EXPECT_FALSE(Log_Has_Line("Damage to this object has caused a trap to be sprung!")) << c.name;
     }
 }
@@ -186,7 +187,7 @@ TEST_F(ObjectDamageTest, SmashedDoorIsMarkedBroken) {
 TEST_F(ObjectDamageTest, SmashingALockedObjectFailsTheThiefChallenge) {
     for (int32_t code : {2, 5}) {
         for (int32_t lock : {0, 4}) {
-            Reset_All();
+            Reset_Trauma_State();
             SetBit(Sys.Challenges, 1);
             SetBit(Sys.Challenges, 2);
             Sys.GameOption[11] = 1;
@@ -220,7 +221,7 @@ TEST_F(ObjectDamageTest, AHitThatLeavesATrappedObjectStandingSpringsItOneTimeInF
 }
 
 TEST_F(ObjectDamageTest, SpecialObjectReleasesItsCreatureOnlyOnHitsItSurvives) {
-    Map_Tile[T + 1].Base = 1;
+    Map_Tile[kObjectTile + 1].Base = 1;
     int released = 0;
     for (int i = 0; i < 400; ++i) {
         auto rec = Object(18, 1000, 150);
@@ -231,9 +232,9 @@ TEST_F(ObjectDamageTest, SpecialObjectReleasesItsCreatureOnlyOnHitsItSurvives) {
         const auto creature = Entity_List.Last();
         EXPECT_EQ(creature->ID, 12);
         // Set down on the free cell beside the object, never on the object itself.
-        EXPECT_EQ(creature->Tile, T + 1);
-        EXPECT_TRUE(CheckBit(Map_Tile[T + 1].Flag, TFLAG_OCCUPIED));
-        Map_Tile[T + 1].Flag = 0;
+        EXPECT_EQ(creature->Tile, kObjectTile + 1);
+        EXPECT_TRUE(CheckBit(Map_Tile[kObjectTile + 1].Flag, TFLAG_OCCUPIED));
+        Map_Tile[kObjectTile + 1].Flag = 0;
     }
     EXPECT_GT(released, 20);
     EXPECT_LT(released, 80);
