@@ -16,11 +16,6 @@ constexpr int32_t Cell(int32_t x, int32_t y) {
 // A cell in the middle of the map (row 50, which is even; column 50), far from every edge.
 inline constexpr int32_t kMidTile = 5050;
 
-// The map's cell numbered t.
-inline TTile& Map_Cell(int32_t t) {
-    return Map_Tile[size_t(t)];
-}
-
 // The cell `steps` steps from t in direction dir.
 constexpr int32_t Walk(int32_t t, int32_t dir, int32_t steps) {
     for (int32_t i = 0; i < steps; ++i) t = Adjacent_Tile(t, dir);
