@@ -18,8 +18,10 @@
 //   BM_AlphaCells   2000     7.2 ms    14.4 ms
 //   BM_LightCells    500     2.7 ms     4.1 ms
 //   BM_LightCells   2000     7.1 ms    12.5 ms
-//   BM_RotatedCells  500    83   ms     5.3 ms   (SDL's software rotation: ~165 us a cell)
-//   BM_RotatedCells 2000   330   ms    18.8 ms
+//   BM_RotatedCells  500    45.1 ms     5.3 ms   (the layer's own smoothing of turned pictures
+//   BM_RotatedCells 2000   173   ms    18.8 ms    since 16 December, ~85 us a cell: 500 cells
+//                                                  took 67.6 ms through SDL's rotation; pinned to
+//                                                  a core of its own, 41.7 and 173 ms)
 //   BM_Replay       2000     8.8 ms    14.3 ms   (frame and replay equal within the noise)
 //   BM_Collide touching 0.04 us, not touching 0.07 us; BM_CollideRotated touching 1.6 us, not touching 2.2 us
 #include <benchmark/benchmark.h>

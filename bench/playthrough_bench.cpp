@@ -20,16 +20,17 @@
 //
 // The program runs beside the game, in the build's top folder, as it plays from there:
 //     cmake --preset release && cmake --build build --target playthrough_bench quendrith sample_world
-//     taskset -c 3 build/playthrough_bench [recording or play-through folder]
-//     taskset -c 3 build/playthrough_bench --renderer=opengl     # one renderer only
-//     taskset -c 3 build/playthrough_bench --replay-every=10     # every tenth frame's calls replayed
-// A folder names the recordings in it and below it (the files that begin with the recording's
-// header line), replayed one after another in the order of their paths and measured as one run:
-// the start-up is the first one's, the peak memory the highest. Without a recording named it
-// replays the checked-in play-through (tests/playthrough/), or bench/data/route.txt, a short route
-// of its own, when there is none. A recording is a QUENDRITH_RECORD file (README "Scripted runs");
-// its shots and dumps are left out, and the replay ends two seconds of game time after its last
-// line. QUENDRITH_CLOCK, when set, seeds it as it seeds any replay.
+//     (cd build && taskset -c 5 ./playthrough_bench ../tests/playthrough2)
+//     (cd build && taskset -c 5 ./playthrough_bench --renderer=opengl)    # one renderer only
+//     (cd build && taskset -c 5 ./playthrough_bench --replay-every=10)    # every tenth frame's calls replayed
+// It replays a play-through's folder as the play-through test does (support/playthrough_folder.h):
+// the recording with the route's checkpoints put back in (their dumps, and the "seed" lines that
+// pin the generator), with the folder's env settings, and then checks every checkpoint's dump
+// against the folder's expected/: a replay that left the route is reported as such and measured
+// not at all. Without a folder named it replays the first play-through (tests/playthrough/). A
+// recording file (a QUENDRITH_RECORD file, README "Scripted runs") may be named instead: it is
+// replayed unchecked, as it holds no route. Shots are left out, and the replay ends two seconds
+// of game time after its last line. QUENDRITH_CLOCK, when set, seeds it as it seeds any replay.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -65,6 +66,8 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "support/playthrough_folder.h"
+#include "world/zone_files.h"
 
 extern char** environ;
 
@@ -97,23 +100,80 @@ double Percentile(std::vector<double> v, double p) {
 }
 double Median(const std::vector<double>& v) { return Percentile(v, 50); }
 
-// The recording without its shots and dumps, and the frame of its last line.
-std::string Replay_Text(const std::string& recording, int64_t& last_frame) {
-    std::istringstream in(recording);
+// A replay: the script (without shots) and the frame of its last line; for a play-through's
+// folder, its settings and each checkpoint's dump with the compared lines it must hold.
+struct TSource {
+    std::string name;
+    std::string script;
+    int64_t last_frame = 0;
+    std::vector<std::string> settings;
+    std::vector<std::pair<std::string, std::string>> expected_dumps;
+};
+
+// The script without its shots, and the frame of its last line.
+std::string Without_Shots(const std::string& script, int64_t& last_frame) {
     std::ostringstream out;
-    std::string line;
     last_frame = 0;
-    while (std::getline(in, line)) {
+    for (const std::string& line : playthrough::Lines(script)) {
         std::istringstream words(line);
         int64_t frame = 0;
         std::string command;
-        if (!line.empty() && line[0] != '#' && (words >> frame >> command)) {
-            if (command == "shot" || command == "dump") continue;
+        if (line[0] != '#' && (words >> frame >> command)) {
+            if (command == "shot") continue;
             last_frame = std::max(last_frame, frame);
         }
         out << line << "\n";
     }
     return out.str();
+}
+
+// A play-through's folder, replayed as its test replays it, or a recording file, unchecked.
+bool Read_Source(const fs::path& path, TSource& source, std::string& error) {
+    source.name = path.string();
+    const bool folder = fs::is_directory(path);
+    const std::string recording = playthrough::Read_File(folder ? path / "recording.txt" : path);
+    if (recording.rfind(plat::kRecordHeader, 0) != 0) {
+        error = "no recording in \"" + (folder ? path / "recording.txt" : path).string() + "\"";
+        return false;
+    }
+    std::string script = recording;
+    if (folder) {
+        const std::vector<playthrough::TCheckpoint> checkpoints =
+            playthrough::Checkpoints(playthrough::Read_File(path / "route.txt"));
+        for (const playthrough::TCheckpoint& c : checkpoints)
+            if (c.command == "dump")
+                source.expected_dumps.emplace_back(c.file, playthrough::Read_File(path / "expected" / c.file));
+        if (source.expected_dumps.empty()) {
+            error = "no checkpoint in \"" + (path / "route.txt").string() + "\"";
+            return false;
+        }
+        script = playthrough::Replay_Script(recording, checkpoints);
+        source.settings = playthrough::Settings(path);
+    }
+    source.script = Without_Shots(script, source.last_frame);
+    return true;
+}
+
+// The first checkpoint whose dump (written into `folder`) is missing or differs from the lines
+// it must hold, told in `error`; false when the replay left the route.
+bool Stayed_On_Route(const TSource& source, const fs::path& folder, std::string& error) {
+    for (const auto& [file, expected] : source.expected_dumps) {
+        if (!fs::exists(folder / file)) {
+            error = "the replay left the route: no dump at the checkpoint \"" + file + "\"";
+            return false;
+        }
+        const std::vector<std::string> got =
+            playthrough::Lines(playthrough::Compared_Lines(playthrough::Read_File(folder / file)));
+        const std::vector<std::string> want = playthrough::Lines(expected);
+        if (got == want) continue;
+        size_t i = 0;
+        while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
+        error = "the replay left the route at the checkpoint \"" + file + "\": expected \"" +
+                (i < want.size() ? want[i] : std::string("(nothing)")) + "\", replayed \"" +
+                (i < got.size() ? got[i] : std::string("(nothing)")) + "\"";
+        return false;
+    }
+    return true;
 }
 
 struct TSpanTime {
@@ -136,6 +196,10 @@ struct TRun {
     std::vector<double> paired_whole, paired_replay;
     std::vector<double> stage;
     int32_t most_creatures = 0;
+    // The slowest stage: its frame and zone.
+    double slowest_stage = 0;
+    int64_t slowest_stage_frame = 0;
+    std::string slowest_stage_zone;
     std::vector<TSpanTime> spans;
     double to_launcher = 0, launch_to_title = 0;
     long peak_kb = 0;
@@ -191,7 +255,13 @@ void Probe(TWorkSpan span, bool begins, const std::string& name) {
 int32_t Timed_Entity_Turn() {
     const Clock::time_point start = Clock::now();
     const int32_t result = g.entity_turn();
-    g.run->stage.push_back(Ms(Clock::now() - start));
+    const double ms = Ms(Clock::now() - start);
+    g.run->stage.push_back(ms);
+    if (ms > g.run->slowest_stage) {
+        g.run->slowest_stage = ms;
+        g.run->slowest_stage_frame = plat::FramesPresented();
+        g.run->slowest_stage_zone = Map_Filename;
+    }
     g.run->most_creatures = std::max(g.run->most_creatures, Entity_List.Count());
     return result;
 }
@@ -250,17 +320,19 @@ void Reset_Peak_Resident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // Replays `text` once on `renderer`; with `record_draws` the replay of each frame's draw calls is
 // measured, otherwise everything else.
-void Replay_Once(const std::string& text, int64_t last_frame, const std::string& renderer, bool record_draws,
-                 int64_t replay_every, TRun& run) {
+void Replay_Once(const TSource& source, const std::string& renderer, bool record_draws, int64_t replay_every,
+                 TRun& run) {
     Reset_Game(TResetScope::Program);
-    const fs::path saves = fs::temp_directory_path() / ("quendrith_playthrough_bench_" + std::to_string(::getpid()));
-    fs::remove_all(saves);
+    // The run's own folder: its saved games below it, the checkpoints' dumps in it.
+    const fs::path folder = fs::temp_directory_path() / ("quendrith_playthrough_bench_" + std::to_string(::getpid()));
+    const fs::path saves = folder / "userdata";
+    fs::remove_all(folder);
     fs::create_directories(saves);
     ::setenv("XDG_DATA_HOME", saves.c_str(), 1);
     g = TReplay{};
     g.record_draws = record_draws;
     g.replay_every = std::max<int64_t>(1, replay_every);
-    g.last_frame = last_frame;
+    g.last_frame = source.last_frame;
     g.run = &run;
     g.entity_turn = Main_Loop_Calls.Entity_Turn;
     Main_Loop_Calls.Entity_Turn = Timed_Entity_Turn;
@@ -268,13 +340,12 @@ void Replay_Once(const std::string& text, int64_t last_frame, const std::string&
     plat::SetPresentWatch(Before_Present, After_Present);
     Set_Work_Probe(Probe);
     std::string error;
-    if (!plat::StartScriptText(text, fs::current_path().string(), error)) {
+    if (!plat::StartScriptText(source.script, folder.string(), error)) {
         run.error = "the recording cannot be replayed: " + error;
         return;
     }
     plat::SetDumpWriter(Game_State_Dump);
-    // The recording's "seed" lines pin the generator at its checkpoints, as in the game: without
-    // them the replay's draws, and then its route, part from the recording's.
+    // The route's "seed" lines pin the generator at its checkpoints, as in the game.
     plat::SetSeedSetter(SeedRnd);
     plat::SetAudioClock([] { return int64_t(plat::MilliSecs()); });
     plat::SetAudioDriver("Null");
@@ -300,7 +371,8 @@ void Replay_Once(const std::string& text, int64_t last_frame, const std::string&
     plat::ShutdownAudio();
     plat::CloseGraphics();
     Reset_Game(TResetScope::Program);
-    fs::remove_all(saves);
+    if (run.error.empty()) Stayed_On_Route(source, folder, run.error);
+    fs::remove_all(folder);
 }
 
 // The program beside this one started with a script that clicks the launcher and quits on the
@@ -333,63 +405,12 @@ double Program_To_Title() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
-// The recordings in `folder` and below it (the files that begin with the recording's header
-// line), in the order of their paths.
-std::vector<std::string> Recordings_In(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
-        if (entry.is_regular_file()) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> recordings;
-    for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::string first;
-        std::getline(in, first);
-        if (!first.empty() && first.back() == '\r') first.pop_back();
-        if (first == plat::kRecordHeader) recordings.push_back(file.string());
-    }
-    return recordings;
-}
-
-// The checked-in play-through's recordings; else the bench's own short route.
-std::vector<std::string> Default_Recordings() {
-    const fs::path source = QUENDRITH_SOURCE_DIR;
-    std::vector<std::string> recordings = Recordings_In(source / "tests" / "playthrough");
-    if (recordings.empty()) recordings.push_back((source / "bench" / "data" / "route.txt").string());
-    return recordings;
-}
-
 // The measuring run's whole frames of the frames the replaying run replayed, beside their replays.
 void Pair_Replays(TRun& m, const TRun& r) {
     for (const auto& [frame, ms] : r.replay) {
         if (frame < 0 || size_t(frame) >= m.whole.size()) continue;
         m.paired_whole.push_back(m.whole[size_t(frame)]);
         m.paired_replay.push_back(ms);
-    }
-}
-
-// One recording's measuring run added to the run of the recordings before it: the start-up stays
-// the first one's, the peak memory is the highest.
-void Add_Run(TRun& total, TRun&& part, bool first) {
-    auto append = [](std::vector<double>& to, const std::vector<double>& from) {
-        to.insert(to.end(), from.begin(), from.end());
-    };
-    append(total.work, part.work);
-    append(total.work_in_play, part.work_in_play);
-    append(total.whole, part.whole);
-    append(total.game_work, part.game_work);
-    append(total.game_work_in_play, part.game_work_in_play);
-    append(total.paired_whole, part.paired_whole);
-    append(total.paired_replay, part.paired_replay);
-    append(total.stage, part.stage);
-    total.spans.insert(total.spans.end(), part.spans.begin(), part.spans.end());
-    total.most_creatures = std::max(total.most_creatures, part.most_creatures);
-    total.peak_kb = std::max(total.peak_kb, part.peak_kb);
-    total.frames += part.frames;
-    if (first) {
-        total.to_launcher = part.to_launcher;
-        total.launch_to_title = part.launch_to_title;
     }
 }
 
@@ -412,6 +433,7 @@ std::string Held(const std::string& figure, double value, double budget) {
 struct TZoneLoads {
     std::string name;
     double first = 0;
+    int64_t first_frames = 0;  // the frames presented inside the first load (a message, a scene)
     std::vector<double> later;
 };
 
@@ -421,7 +443,7 @@ std::vector<TZoneLoads> Zone_Loads(const TRun& run) {
         if (s.span != TWorkSpan::ZoneLoad) continue;
         auto it = std::find_if(zones.begin(), zones.end(), [&](const TZoneLoads& z) { return z.name == s.name; });
         if (it == zones.end())
-            zones.push_back({s.name, s.ms, {}});
+            zones.push_back({s.name, s.ms, s.frames, {}});
         else
             it->later.push_back(s.ms);
     }
@@ -473,6 +495,9 @@ void Print_Table(const std::vector<TRun>& measured, double program_ms) {
                             Percentile(m.stage, 100), m.stage.size(), m.most_creatures),
                         Percentile(m.stage, 100), kStageBudgetMs);
         });
+    row("the slowest creatures' stage: frame, zone", "", [&](const TRun& m) {
+        return fmt("%lld, \"%s\"", (long long)m.slowest_stage_frame, m.slowest_stage_zone.c_str());
+    });
     row("start-up to the launcher's first frame (ms)", "", [&](const TRun& m) { return fmt("%.1f", m.to_launcher); });
     row("launch to the title's first frame (ms)", "", [&](const TRun& m) { return fmt("%.1f", m.launch_to_title); });
     row("start-up to the title, in all (ms)", "1500 ms", [&](const TRun& m) {
@@ -482,6 +507,12 @@ void Print_Table(const std::vector<TRun>& measured, double program_ms) {
     row("peak resident memory (MB)", "300 MB", [&](const TRun& m) {
         const double mb = double(m.peak_kb) / 1024.0;
         return Held(fmt("%.1f", mb), mb, kMemoryBudgetMb);
+    });
+    row("zone loads: zones, first loads and later loads", "", [&](const TRun& m) {
+        size_t later = 0;
+        const std::vector<TZoneLoads> zones = Zone_Loads(m);
+        for (const TZoneLoads& z : zones) later += z.later.size();
+        return fmt("%zu zones, %zu later loads", zones.size(), later);
     });
     // Each zone's first load and its later ones, in the order the run first entered them.
     const std::vector<TZoneLoads> zones = measured.empty() ? std::vector<TZoneLoads>{} : Zone_Loads(measured[0]);
@@ -493,6 +524,7 @@ void Print_Table(const std::vector<TRun>& measured, double program_ms) {
                     std::find_if(own.begin(), own.end(), [&](const TZoneLoads& z) { return z.name == zone.name; });
                 if (it == own.end()) return std::string("-");
                 std::string text = Held(fmt("%.1f", it->first), it->first, kZoneLoadBudgetMs);
+                if (it->first_frames) text += fmt(" (%lld frames)", (long long)it->first_frames);
                 if (it->later.empty()) return text;
                 const double most = Percentile(it->later, 100);
                 return text + " / " +
@@ -525,65 +557,52 @@ void Print_Table(const std::vector<TRun>& measured, double program_ms) {
 int main(int argc, char** argv) {
     std::vector<std::string> renderers = {"software", "opengl"};
     int64_t replay_every = 1;
-    std::vector<std::string> recordings = Default_Recordings();
+    fs::path path = fs::path(QUENDRITH_SOURCE_DIR) / "tests" / "playthrough";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--renderer=", 0) == 0)
             renderers = {a.substr(11)};
         else if (a.rfind("--replay-every=", 0) == 0)
             replay_every = std::atoll(a.c_str() + 15);
-        else if (fs::is_directory(a))
-            recordings = Recordings_In(a);
         else
-            recordings = {a};
+            path = a;
     }
-    if (recordings.empty()) {
-        std::fprintf(stderr, "playthrough_bench: no recording found\n");
+    TSource source;
+    std::string error;
+    if (!Read_Source(path, source, error)) {
+        std::fprintf(stderr, "playthrough_bench: %s\n", error.c_str());
         return 1;
     }
-    // Each recording without its shots and dumps, and its last frame.
-    std::vector<std::pair<std::string, int64_t>> texts;
-    for (const std::string& path : recordings) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "playthrough_bench: cannot read the recording \"%s\"\n", path.c_str());
-            return 1;
-        }
-        std::stringstream whole;
-        whole << in.rdbuf();
-        int64_t last_frame = 0;
-        std::string text = Replay_Text(whole.str(), last_frame);
-        std::printf("recording %s: %lld frames\n", path.c_str(), (long long)last_frame);
-        texts.emplace_back(std::move(text), last_frame);
+    std::printf("%s: %lld frames, %zu checkpoints checked", source.name.c_str(), (long long)source.last_frame,
+                source.expected_dumps.size());
+    for (const std::string& setting : source.settings) std::printf(", %s", setting.c_str());
+    std::printf("\n\n");
+    // The replay runs with the folder's settings, without a window, as the test's program does.
+    ::unsetenv("QUENDRITH_WINDOW");
+    for (const std::string& setting : source.settings) {
+        const size_t equals = setting.find('=');
+        if (equals != std::string::npos)
+            ::setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
     }
-    std::printf("\n");
     // The OpenGL renderer draws through the offscreen video driver, without a display.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     std::vector<TRun> measured;
     for (const std::string& renderer : renderers) {
-        TRun total;
-        total.renderer = renderer;
-        bool failed = false;
-        for (size_t i = 0; i < texts.size() && !failed; ++i) {
-            const auto& [text, last_frame] = texts[i];
-            TRun m, r;
-            m.renderer = r.renderer = renderer;
-            Replay_Once(text, last_frame, renderer, false, 1, m);
-            if (m.error.empty()) Replay_Once(text, last_frame, renderer, true, replay_every, r);
-            for (const TRun* run : {&m, &r}) {
-                if (!run->error.empty()) std::fprintf(stderr, "%s: %s\n", renderer.c_str(), run->error.c_str());
-            }
-            failed = !m.error.empty() || !r.error.empty();
-            if (failed) break;
-            if (m.frames != r.frames)
-                std::fprintf(stderr, "%s: the two replays of %s differ (%lld and %lld frames)\n", renderer.c_str(),
-                             recordings[i].c_str(), (long long)m.frames, (long long)r.frames);
-            Pair_Replays(m, r);
-            Add_Run(total, std::move(m), i == 0);
-        }
-        if (!failed) measured.push_back(std::move(total));
+        TRun m, r;
+        m.renderer = r.renderer = renderer;
+        Replay_Once(source, renderer, false, 1, m);
+        if (m.error.empty()) Replay_Once(source, renderer, true, replay_every, r);
+        for (const TRun* run : {&m, &r})
+            if (!run->error.empty()) std::fprintf(stderr, "%s: %s\n", renderer.c_str(), run->error.c_str());
+        if (!m.error.empty() || !r.error.empty()) break;
+        if (m.frames != r.frames)
+            std::fprintf(stderr, "%s: the two replays differ (%lld and %lld frames)\n", renderer.c_str(),
+                         (long long)m.frames, (long long)r.frames);
+        Pair_Replays(m, r);
+        measured.push_back(std::move(m));
     }
+    if (measured.size() != renderers.size()) return 1;
     Print_Table(measured, Program_To_Title());
-    return measured.size() == renderers.size() ? 0 : 1;
+    return 0;
 }

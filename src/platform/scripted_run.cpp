@@ -55,6 +55,13 @@ std::string Resolve(const std::string& name) {
     return (std::filesystem::path(State().base_dir) / p).string();
 }
 
+// QUENDRITH_INTRO=1, read by every start of a scripted or recorded run (a script given as text
+// too, as a replay inside a benchmark is), so that it plays the intro the run was made with.
+bool IntroAsked() {
+    const char* intro = std::getenv("QUENDRITH_INTRO");
+    return intro && std::string_view(intro) == "1";
+}
+
 bool IsCapture(RunCommand kind) {
     return kind == RunCommand::Shot || kind == RunCommand::Dump;
 }
@@ -253,6 +260,7 @@ bool StartScriptText(const std::string& text, const std::string& base_dir, std::
     s.active = true;
     const char* window = std::getenv("QUENDRITH_WINDOW");
     s.window = window && std::string_view(window) == "1";
+    s.intro = IntroAsked();
     int64_t start = 100000;
     if (const char* clock = std::getenv("QUENDRITH_CLOCK")) {
         char* end = nullptr;
@@ -275,8 +283,7 @@ bool StartScriptedRun(std::string& error) {
     // is the script.
     const char* script = std::getenv("QUENDRITH_SCRIPT");
     const bool scripted = script && *script;
-    const char* intro = std::getenv("QUENDRITH_INTRO");
-    State().intro = intro && std::string_view(intro) == "1";
+    State().intro = IntroAsked();
     std::string text;
     std::string why;
     if (scripted && !LoadBytes(script, text, DataKind::Script, &why)) {
@@ -300,6 +307,7 @@ void EndScriptedRun() {
     ScriptState& s = State();
     FinishRecording();
     s.active = false;
+    s.intro = false;
     s.events.clear();
     s.next = s.next_shot = 0;
 }

@@ -1,8 +1,10 @@
 // What the replay benchmark watches: the spans of zone loads, saves and loads (each ended however
 // its function is left), the watchers of the present, and the scripted run's renderer; the
-// program's reset lets go of all three.
+// program's reset lets go of all three. Its replay, a script given as text, plays the intro as
+// the play-through was made (QUENDRITH_INTRO).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,17 @@ TEST_F(WorkProbe, AScriptedRunOpensTheRendererSetForIt) {
     Reset_Game(TResetScope::Program);
     ASSERT_TRUE(plat::OpenGraphics(64, 64, false, 32, 60, "probe")) << plat::GraphicsError();
     EXPECT_EQ(plat::GraphicsRenderer(), "software");
+}
+
+TEST_F(WorkProbe, AScriptGivenAsTextPlaysTheIntroWhenItsSettingAsks) {
+    std::string error;
+    for (const char* intro : {"1", "0"}) {
+        ::setenv("QUENDRITH_INTRO", intro, 1);
+        ASSERT_TRUE(plat::StartScriptText("0 move 1 1\n", ".", error)) << error;
+        EXPECT_EQ(plat::ScriptedRunSkipsIntro(), std::string(intro) != "1") << intro;
+        plat::EndScriptedRun();
+    }
+    ::unsetenv("QUENDRITH_INTRO");
 }
 
 }  // namespace

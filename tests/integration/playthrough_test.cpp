@@ -23,41 +23,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/new_game_route.h"
+#include "support/playthrough_folder.h"
 #include "support/program_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The dump lines a checkpoint compares.
-const std::set<std::string> kCompared = {"frame",      "clock", "screen", "zone", "player",  "hp",   "mp",
-                                         "game_clock", "PInv",  "Gold",   "Keys", "Torches", "quest"};
+using playthrough::Compared_Lines;
+using playthrough::Lines;
+using playthrough::Read_File;
+using playthrough::Replay_Script;
+using playthrough::TCheckpoint;
 
 // Words of a line that tells of a file the game looked for and could not read.
 const char* const kMissingFileWords[] = {"missing",        "not found",   "cannot be loaded",
                                          "cannot be read", "Cannot load", "could not be found"};
-
-std::string Read_File(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty()) out.push_back(line);
-    return out;
-}
 
 bool Names_Missing_File(const std::string& line) {
     for (const char* word : kMissingFileWords)
@@ -65,56 +50,24 @@ bool Names_Missing_File(const std::string& line) {
     return false;
 }
 
-// A line of the route that a recording does not keep and the replay puts back: a checkpoint's
-// `dump` or `shot` with the file it names, or the `seed` that pins the generator after it.
-struct Checkpoint {
-    std::string line;  // the script line, "<frame> dump <file>", "<frame> shot <file>" or "<frame> seed <state>"
-    std::string command;
-    std::string file;  // the file named; for a seed, the state
-};
-
-std::vector<Checkpoint> Checkpoints(const std::string& route) {
-    std::vector<Checkpoint> out;
-    for (const std::string& line : Lines(route)) {
-        std::istringstream words(line);
-        int64_t frame = 0;
-        std::string command, file;
-        if (line[0] == '#' || !(words >> frame >> command) ||
-            (command != "dump" && command != "shot" && command != "seed"))
-            continue;
-        std::getline(words >> std::ws, file);
-        out.push_back({line, command, file});
-    }
-    return out;
-}
-
-// The dump's compared lines, in their order.
-std::string Compared_Lines(const std::string& dump) {
-    std::string out;
-    for (const std::string& line : Lines(dump))
-        if (kCompared.count(line.substr(0, line.find(' ')))) out += line + "\n";
-    return out;
-}
-
 class PlayThrough : public ProgramRun {
 protected:
     explicit PlayThrough(const std::string& folder = "playthrough")
         : ProgramRun("quendrith_" + folder), folder_(fs::path(QUENDRITH_SOURCE_DIR) / "tests" / folder) {
         // The play-through's own settings of the program's environment.
-        for (const std::string& line : Lines(Read_File(folder_ / "env")))
-            if (line[0] != '#') env_ += " " + line;
+        for (const std::string& setting : playthrough::Settings(folder_)) env_ += " " + setting;
     }
 
     // Plays the route itself while recording; the recording and the compared lines of each
     // checkpoint's dump replace the checked-in ones.
-    void Remake(const std::string& route, const std::vector<Checkpoint>& checkpoints) {
+    void Remake(const std::string& route, const std::vector<TCheckpoint>& checkpoints) {
         extra_env_ = "QUENDRITH_RECORD=recording.txt" + env_;
         ASSERT_EQ(Run(route), 0) << err_;
         const fs::path expected = folder_ / "expected";
         fs::remove_all(expected);
         fs::create_directories(expected);
         fs::copy_file(dir_ / "recording.txt", folder_ / "recording.txt", fs::copy_options::overwrite_existing);
-        for (const Checkpoint& c : checkpoints) {
+        for (const TCheckpoint& c : checkpoints) {
             if (c.command == "dump")
                 Write(expected / c.file, Compared_Lines(Read(c.file)));
             else if (c.command == "shot")
@@ -125,7 +78,7 @@ protected:
     // Replays the recording to every checkpoint (or remakes it, with QUENDRITH_PLAYTHROUGH_REMAKE=1).
     void Replay() {
         const std::string route = Read_File(folder_ / "route.txt");
-        const auto checkpoints = Checkpoints(route);
+        const auto checkpoints = playthrough::Checkpoints(route);
         ASSERT_FALSE(checkpoints.empty()) << "no checkpoint in route.txt";
         const char* remake = std::getenv("QUENDRITH_PLAYTHROUGH_REMAKE");
         if (remake && std::string(remake) == "1") {
@@ -136,16 +89,14 @@ protected:
         // The recording with the route's checkpoints put back in.
         const std::string recording = Read_File(folder_ / "recording.txt");
         ASSERT_EQ(recording.rfind("# Quendrith recorded run", 0), 0u) << "recording.txt is not a recording";
-        std::string replay = recording;
-        for (const Checkpoint& c : checkpoints) replay += c.line + "\n";
         extra_env_ = env_;
-        ASSERT_EQ(Run(Sorted_Script(replay)), 0) << err_;
+        ASSERT_EQ(Run(Replay_Script(recording, checkpoints)), 0) << err_;
 
         // The one line a clean run writes there: which settings file beside the program it read.
         const std::string settings_notice = "Settings read from " QUENDRITH_BINARY_DIR "/general.cfg";
         for (const std::string& line : Lines(err_))
             if (line != settings_notice) ADD_FAILURE() << "standard error: " << line;
-        for (const Checkpoint& c : checkpoints) {
+        for (const TCheckpoint& c : checkpoints) {
             SCOPED_TRACE(c.line);
             if (c.command == "seed") continue;
             if (c.command == "shot") {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/playthrough_folder.h"
+
 // The frames from the frame in which New Game is clicked to the first frame of play, minus the
 // one frame the old single key press took.
 inline constexpr int64_t NEW_GAME_SHIFT = 527;
@@ -91,20 +93,5 @@ inline std::string Via_New_Game(const std::string& script_from_play) {
     return New_Game_Route() + Shift_Frames(script_from_play, 0, NEW_GAME_SHIFT);
 }
 
-// The script's lines in the order of their frames (lines of one frame keep their order), so that
-// pieces written apart can be joined.
-inline std::string Sorted_Script(const std::string& script) {
-    std::vector<std::pair<int64_t, std::string>> lines;
-    std::istringstream in(script);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        int64_t frame = 0;
-        if (!(words >> frame)) continue;
-        lines.push_back({frame, line});
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string out;
-    for (const auto& l : lines) out += l.second + "\n";
-    return out;
-}
+// The script's lines in the order of their frames (support/playthrough_folder.h).
+using playthrough::Sorted_Script;
