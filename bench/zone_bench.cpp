@@ -143,19 +143,20 @@ void BM_LoadZone_FirstVisitAfterNewGame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadZone_FirstVisitAfterNewGame)->Apply(Repeat_Loads);
 
-// A return: "5049" and its neighbour "5050" have both been visited and written into the working
-// folder; every load walks from 5050 back into 5049, read from the working folder (its saved
-// creatures, flags and automap). Leaving 5050 (its exit script and writing it) is not timed.
-void BM_LoadZone_Return(benchmark::State& state) {
+// A return: `zone` and `neighbour` have both been visited and written into the working folder;
+// every load walks from the neighbour back into the zone, read from the working folder (its saved
+// creatures, flags and automap). Leaving the neighbour (its exit script and writing it) is not
+// timed.
+void Return_Loads(benchmark::State& state, const std::string& zone, const std::string& neighbour) {
     TWorkFolder work;
     Use_Sample_World(work);
-    if (!fs::exists(MAPpath + "5049.map") || !fs::exists(MAPpath + "5050.map")) {
+    if (!fs::exists(MAPpath + zone + ".map") || !fs::exists(MAPpath + neighbour + ".map")) {
         state.SkipWithError("the sample world is not built");
         return;
     }
     Map_Filename.clear();
-    for (const char* zone : {"5049", "5050"}) {
-        Load_Zone(zone, 0, ZONE_IN_PLACE);
+    for (const std::string& visited : {zone, neighbour}) {
+        Load_Zone(visited, 0, ZONE_IN_PLACE);
         std::string error;
         if (Save_World(&error) != 0) {
             state.SkipWithError(error.c_str());
@@ -165,15 +166,26 @@ void BM_LoadZone_Return(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Map_Filename.clear();
-        Load_Zone("5050", 0, ZONE_IN_PLACE);
+        Load_Zone(neighbour, 0, ZONE_IN_PLACE);
         Map_Filename.clear();
         Reset_Message_Log_Globals();
         state.ResumeTiming();
-        Load_Zone("5049", 0, ZONE_IN_PLACE);
+        Load_Zone(zone, 0, ZONE_IN_PLACE);
     }
     End_Loads(state);
 }
+
+// The woods "5049", the most creatures of the sample world, from "5050".
+void BM_LoadZone_Return(benchmark::State& state) {
+    Return_Loads(state, "5049", "5050");
+}
 BENCHMARK(BM_LoadZone_Return)->Apply(Repeat_Loads);
+
+// The coast "4950", whose backdrop is the sample world's largest picture, from "5049".
+void BM_LoadZone_ReturnCoast(benchmark::State& state) {
+    Return_Loads(state, "4950", "5049");
+}
+BENCHMARK(BM_LoadZone_ReturnCoast)->Apply(Repeat_Loads);
 
 // Writing the zone in memory (5049 with its creatures) into the working folder: four files
 // written beside the old ones, synced, renamed into place, the folder synced.

@@ -46,15 +46,18 @@ struct TSheet_Source {
 std::array<TSheet_Source, ENTITY_SPRITE_COUNT> Sheet_Source;
 
 // Sheets let go by Release_Entity_Sheets or read ahead by Keep_Entity_Sheets, oldest first, at
-// most kKeptSheetPixels pixels of them: about a dozen sheets of the sample world's size, so a
-// return to a zone or a neighbour with the same kinds takes its sheets back instead of decoding
-// them again.
+// most kKeptSheetPixels pixels of them: about a dozen sheets of the sample world's size and a
+// zone's pictures beside them (a backdrop alone is two million pixels), so a return to a zone or
+// a neighbour with the same kinds takes its sheets back instead of decoding them again.
+// A zone's other pictures read from the data (its backdrop, its tree sheet) are kept here too,
+// while they are shown and after: `Whole` marks a picture loaded whole rather than cut.
 struct TKept_Sheet {
     TSheet_Source Source;
     std::shared_ptr<plat::Image> Image;
+    bool Whole = false;
 };
 std::vector<TKept_Sheet> Kept_Sheets;
-constexpr int64_t kKeptSheetPixels = int64_t{8} << 20;
+constexpr int64_t kKeptSheetPixels = int64_t{16} << 20;
 
 int64_t Sheet_Pixels(const plat::Image& image) {
     return int64_t(image.Width()) * image.Height() * image.Frames();
@@ -65,7 +68,7 @@ int64_t Sheet_Pixels(const plat::Image& image) {
 std::shared_ptr<plat::Image> Take_Kept_Sheet(const std::string& path, int w, int h, int cells) {
     for (auto it = Kept_Sheets.rbegin(); it != Kept_Sheets.rend(); ++it) {
         const plat::Image& image = *it->Image;
-        if (it->Source.Path != path || image.Width() != w || image.Height() != h ||
+        if (it->Source.Path != path || it->Whole || image.Width() != w || image.Height() != h ||
             image.Frames() != cells)
             continue;
         std::shared_ptr<plat::Image> taken;
@@ -145,19 +148,25 @@ void Load_Entity_Sheet(const TEntity& e) {
 
 namespace {
 
-// The kept sheets held to their bound, the oldest let go first; a kept sheet no kind still draws
-// needs no texture meanwhile: the renderer's copy of it is let go and made again if the sheet is
-// taken back.
+// The kept sheets held to their bound, the oldest let go first; a picture still shown elsewhere
+// (a zone's backdrop) costs nothing more for being kept and is not counted. A kept sheet nothing
+// else holds needs no texture meanwhile: the renderer's copy of it is let go and made again if
+// the sheet is taken back.
 void Trim_Kept_Sheets() {
+    auto set_aside = [](const TKept_Sheet& k) { return k.Image.use_count() == 1; };
     int64_t total = 0;
-    for (const TKept_Sheet& k : Kept_Sheets) total += Sheet_Pixels(*k.Image);
-    size_t oldest_kept = 0;
-    while (total > kKeptSheetPixels && oldest_kept < Kept_Sheets.size())
-        total -= Sheet_Pixels(*Kept_Sheets[oldest_kept++].Image);
-    Kept_Sheets.erase(Kept_Sheets.begin(), Kept_Sheets.begin() + std::ptrdiff_t(oldest_kept));
     for (const TKept_Sheet& k : Kept_Sheets)
-        if (std::find(Entity_Sprite.begin(), Entity_Sprite.end(), k.Image) == Entity_Sprite.end())
-            plat::DropImageTextures(k.Image);
+        if (set_aside(k)) total += Sheet_Pixels(*k.Image);
+    for (auto it = Kept_Sheets.begin(); it != Kept_Sheets.end() && total > kKeptSheetPixels;) {
+        if (!set_aside(*it)) {
+            ++it;
+            continue;
+        }
+        total -= Sheet_Pixels(*it->Image);
+        it = Kept_Sheets.erase(it);
+    }
+    for (const TKept_Sheet& k : Kept_Sheets)
+        if (set_aside(k)) plat::DropImageTextures(k.Image);
 }
 
 // The cuts of the sheets that Generate_Entity of these ids would read from their files: ids
@@ -225,6 +234,34 @@ void Keep_Entity_Sheets(const std::vector<int32_t>& ids) {
 }
 
 size_t Kept_Entity_Sheet_Count() { return Kept_Sheets.size(); }
+
+std::shared_ptr<plat::Image> Load_Kept_Picture(const plat::ImageRequest& cut, std::string* error) {
+    const bool whole = cut.cell_w == 0;
+    // A strip from a later cell than the first is not kept: the kept picture does not tell it.
+    if (!whole && cut.first != 0)
+        return plat::LoadAnimImage(cut.path, cut.cell_w, cut.cell_h, cut.first, cut.count, cut.flags, error);
+    for (auto it = Kept_Sheets.begin(); it != Kept_Sheets.end(); ++it) {
+        const plat::Image& image = *it->Image;
+        if (it->Source.Path != cut.path || it->Whole != whole || image.Frames() != cut.count ||
+            image.Flags() != cut.flags || (!whole && (image.Width() != cut.cell_w || image.Height() != cut.cell_h)))
+            continue;
+        TKept_Sheet kept = std::move(*it);
+        Kept_Sheets.erase(it);
+        if (!(kept.Source.Stamp == plat::StampOf(cut.path))) break;  // changed: read again
+        // The most recent last, so the bound lets it go last.
+        Kept_Sheets.push_back(std::move(kept));
+        return Kept_Sheets.back().Image;
+    }
+    // The stamp is taken before the read: a file changed meanwhile is read again next time.
+    TSheet_Source source{cut.path, plat::StampOf(cut.path)};
+    std::shared_ptr<plat::Image> image =
+        whole ? plat::LoadImage(cut.path, cut.flags, error)
+              : plat::LoadAnimImage(cut.path, cut.cell_w, cut.cell_h, cut.first, cut.count, cut.flags, error);
+    if (!image) return nullptr;
+    Kept_Sheets.push_back({std::move(source), image, whole});
+    Trim_Kept_Sheets();
+    return image;
+}
 
 void Release_Entity_Sheets(int32_t first_id, int32_t end_id) {
     first_id = std::max(first_id, 0);

@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/image.h"
 
 class TEntity;
 
@@ -29,7 +32,13 @@ void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
 // textures are left to their first draw (a kind may stay out of sight). A sheet that cannot be
 // read is left to its kind's own load.
 void Keep_Entity_Sheets(const std::vector<int32_t>& ids);
-// How many sheets are kept (tests).
+// A picture of the data other than a kind's sheet (a zone's backdrop, its tree sheet): what
+// plat::LoadAnimImage of the request makes, or with cell_w 0 what plat::LoadImage makes, kept
+// with the kinds' sheets while its file is unchanged, so that the next zone showing it takes the
+// very same picture instead of decoding it again. nullptr, with the reason in `error`, as the
+// load gives it.
+std::shared_ptr<plat::Image> Load_Kept_Picture(const plat::ImageRequest& cut, std::string* error = nullptr);
+// How many sheets and pictures are kept (tests).
 size_t Kept_Entity_Sheet_Count();
 // Empties the Entity_Sprite slots of ids first_id to end_id - 1 (a zone's kinds going with it),
 // keeping their sheets aside, the most recent up to a bound, so that Generate_Entity of a kind
@@ -37,6 +46,7 @@ size_t Kept_Entity_Sheet_Count();
 // the file again. What is drawn does not change: a kept sheet is the very picture a read would
 // make.
 void Release_Entity_Sheets(int32_t first_id, int32_t end_id);
-// Drops every kept sheet. The sheets are the data's: the program's reset drops them with the
-// data folders, and a game's reset (a load, a new game) lets the held ones go into the keeping.
+// Drops every kept sheet and picture. They are the data's: the program's reset drops them with
+// the data folders, and a game's reset (a load, a new game) lets the held ones go into the
+// keeping.
 void Forget_Kept_Entity_Sheets();

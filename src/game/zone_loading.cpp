@@ -342,7 +342,8 @@ void Load_Scenery() {
     // A tree sheet that cannot be loaded leaves the one held before, so the trees still show.
     const std::string trees = GFXpath + "iso_trees" + std::to_string(Map_Treegroup) + ".png";
     std::string error;
-    auto sheet = plat::LoadAnimImage(trees, TREE_CELL_W, TREE_CELL_H, 0, TREE_CELLS, plat::DEFAULT_IMAGE_FLAGS, &error);
+    // The zone's pictures are the data's: kept, so a later zone showing them takes them decoded.
+    auto sheet = Load_Kept_Picture({trees, TREE_CELL_W, TREE_CELL_H, 0, TREE_CELLS}, &error);
     if (sheet) {
         Iso_Trees = sheet;
     } else {
@@ -357,13 +358,12 @@ void Load_Scenery() {
 
     if (!Parallax_Map_Name.empty() && Parallax_Map_Name != "EMPTY") {
         if (Safe_File_Name(Parallax_Map_Name, "zone backdrop"))
-            Parallax_Image = plat::LoadImage(GFXpath + Parallax_Map_Name);
+            Parallax_Image = Load_Kept_Picture({GFXpath + Parallax_Map_Name});
         if (!Parallax_Image) Fatal("No parallax image: " + GFXpath + Parallax_Map_Name);
     }
 
-    if (CheckBit(Map_Flags, ZONE_FLAG_FOG)) Fog_Map = plat::LoadImage(GFXpath + "atmo_fog.png");
-    if (CheckBit(Map_Flags, ZONE_FLAG_CLOUDS))
-        Cloud_Map = plat::LoadImage(GFXpath + "cloud_a.png");
+    if (CheckBit(Map_Flags, ZONE_FLAG_FOG)) Fog_Map = Load_Kept_Picture({GFXpath + "atmo_fog.png"});
+    if (CheckBit(Map_Flags, ZONE_FLAG_CLOUDS)) Cloud_Map = Load_Kept_Picture({GFXpath + "cloud_a.png"});
 }
 
 // The zone's two music tracks; a name shorter than four characters is none.

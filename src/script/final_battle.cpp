@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/checks.h"
 #include "core/message_log.h"
@@ -215,6 +216,11 @@ int32_t Scene_Choice_Of_Side(int32_t) {
         Hold_Ground(*e);
         Entity_List.AddLast(e);
     }
+    // The waves' kinds have their sheets decoded now, together on worker threads, so that a wave
+    // arriving in the middle of the battle takes them ready-made instead of stalling the field.
+    std::vector<int32_t> coming(EYE_ROWS.begin(), EYE_ROWS.end());
+    for (const TLineUp& line : WAVES) coming.insert(coming.end(), line.rows.begin(), line.rows.end());
+    Keep_Entity_Sheets(coming);
     return 0;
 }
 

@@ -482,6 +482,38 @@ TEST_F(GenerationTest, DecodedSheetsOutliveTheGameButNotTheProgram) {
     EXPECT_EQ(Kept_Entity_Sheet_Count(), 0u);
 }
 
+// A zone's other pictures (its backdrop, its tree sheet) are kept with the sheets: a later zone
+// showing one takes the very picture instead of decoding its file again, until the file changes
+// or the program's reset forgets the data's pictures.
+TEST_F(GenerationTest, ZonePicturesAreKeptWhileTheirFileIsUnchanged) {
+    Sheet("backdrop", 80, 72, 3, 2);
+    const std::string path = GFXpath + "backdrop.png";
+    const auto whole = Load_Kept_Picture({path});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Frames(), 1);
+    EXPECT_EQ(Load_Kept_Picture({path}), whole);
+    // The same file cut into cells is a picture of its own.
+    const auto strip = Load_Kept_Picture({path, 80, 72, 0, 6});
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->Frames(), 6);
+    EXPECT_EQ(Load_Kept_Picture({path, 80, 72, 0, 6}), strip);
+    EXPECT_EQ(Load_Kept_Picture({path}), whole);
+
+    Sheet("backdrop", 80, 72, 3, 3);
+    const auto changed = Load_Kept_Picture({path});
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, whole);
+
+    Reset_Game(TResetScope::Game);
+    EXPECT_EQ(Load_Kept_Picture({path}), changed);
+    Reset_Game(TResetScope::Program);
+    GFXpath = dir_.string() + "/gfx/";
+    EXPECT_NE(Load_Kept_Picture({path}), changed);
+    std::string error;
+    EXPECT_FALSE(Load_Kept_Picture({GFXpath + "missing.png"}, &error));
+    EXPECT_NE(error, "");
+}
+
 TEST_F(GenerationTest, ACreatureWithoutSheetNameLoadsNothing) {
     Table({Row("3")});
     ASSERT_TRUE(Generate_Entity(3, 5050));

@@ -569,4 +569,37 @@ TEST_F(ZoneLoadingTest, TreeSheetThatCannotBeLoadedLeavesTheOneBefore) {
     Iso_Trees.reset();
 }
 
+// The zone's backdrop and tree sheet are the data's: a zone entered again shows the very pictures
+// it showed before, without decoding their files again.
+TEST_F(ZoneLoadingTest, ZoneEnteredAgainShowsItsPicturesWithoutDecodingThemAgain) {
+    fs::create_directories(dir_ / "gfx");
+    plat::Pixmap backdrop(110, 200);
+    backdrop.Fill(0xFF2040A0u);
+    ASSERT_TRUE(plat::SavePixmapPNG(backdrop, GFXpath + "sea.png"));
+    plat::Pixmap trees(96 * 5, 160);
+    trees.Fill(0xFF208020u);
+    ASSERT_TRUE(plat::SavePixmapPNG(trees, GFXpath + "iso_trees3.png"));
+    Fixture_Zone coast("The Coast", 5050);
+    coast.Map.Header.Parallax_Map_Name = "sea.png";
+    coast.Map.Header.Map_Treegroup = 3;
+    coast.Write(Maps(), "coast");
+    Fixture_Zone ford("The Old Ford", 5050);
+    ford.Write(Maps(), "oldford");
+    plat::ForgetPathIndex();
+
+    testing::internal::CaptureStderr();  // the ford's tree sheet is missing
+    ASSERT_EQ(Load_Zone("coast", 0, ZONE_IN_PLACE), 0);
+    const auto shown_backdrop = Parallax_Image;
+    const auto shown_trees = Iso_Trees;
+    ASSERT_TRUE(shown_backdrop);
+    ASSERT_TRUE(shown_trees);
+    ASSERT_EQ(Load_Zone("oldford", 0, ZONE_IN_PLACE), 0);
+    EXPECT_FALSE(Parallax_Image);
+    ASSERT_EQ(Load_Zone("coast", 0, ZONE_IN_PLACE), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Parallax_Image, shown_backdrop);
+    EXPECT_EQ(Iso_Trees, shown_trees);
+    Iso_Trees.reset();
+}
+
 }  // namespace
