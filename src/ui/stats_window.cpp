@@ -84,14 +84,9 @@ TStatColour Resistance_Colour(int32_t bonus_flag) {
     return bonus_flag == 1 ? BONUS_BLUE : WHITE;
 }
 
-// A text centred on column cx in the font set now, its top at y.
-void Centred_At(const std::string& text, int32_t cx, int32_t y) {
-    plat::DrawText(text, float(cx - plat::TextWidth(text) / 2), float(y));
-}
-
 void Centred_Number(int32_t n, TStatColour c, int32_t cx, int32_t y) {
     Set_Stat_Colour(c);
-    Centred_At(std::to_string(n), cx, y);
+    plat::DrawTextCentred(std::to_string(n), cx, y);
 }
 
 int32_t Glide(int32_t at, int32_t target) {
@@ -122,13 +117,14 @@ int32_t Known_Skills(const TEntity& hero, std::array<int32_t, SKILL_COUNT>& know
 void Draw_Header(const TStats& w, const TEntity& hero) {
     plat::SetImageFont(GameFont);
     plat::SetColor(SHADOW_GREY, SHADOW_GREY, SHADOW_GREY);
-    Centred_At(hero.Name + " the " + hero.Class_Title(), w.x + 137, w.y + 7);
+    plat::DrawTextCentred(hero.Name + " the " + hero.Class_Title(), w.x + 137, w.y + 7);
     plat::SetColor(32, 26, 10);
-    Centred_At(Word(SEX_WORDS, hero.Sex) + " " + Word(AXIOM_WORDS, hero.Axiom) + " " + Word(CLASS_WORDS, hero.Class),
-               w.x + 171, w.y + 29);
+    plat::DrawTextCentred(
+        Word(SEX_WORDS, hero.Sex) + " " + Word(AXIOM_WORDS, hero.Axiom) + " " + Word(CLASS_WORDS, hero.Class),
+        w.x + 171, w.y + 29);
     const std::string level = "Level " + std::to_string(hero.Current_Level) + " (" + hero.Level_Title() + ")";
     if (plat::TextWidth(level) > LEVEL_LINE_ROOM) plat::SetImageFont(TooltipFont);
-    Centred_At(level, w.x + 171, w.y + 45);
+    plat::DrawTextCentred(level, w.x + 171, w.y + 45);
 }
 
 void Draw_Skill_List(TStats& w, const TEntity& hero) {
