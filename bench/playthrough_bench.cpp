@@ -10,7 +10,8 @@
 // - the whole frame (the own work and a one-pixel read that waits until the renderer has drawn
 //   it) against a bare replay of the same frame's draw calls (a second replay of the recording
 //   records each frame's calls and replays them before the present): medians and their ratio;
-// - the creatures' stage (each Entity_Turn of the main loop) with the most creatures seen;
+// - the creatures' stage (each Entity_Turn of the main loop) with the most creatures seen; a stage
+//   that presented frames (a story scene's message box waiting for its click) is counted apart;
 // - each zone's loads (Load_Zone): its first in the run and the later ones; each save and each
 //   load of a slot, in order;
 // - start-up to the first title frame: the program body up to the launcher's first frame, then
@@ -195,6 +196,11 @@ struct TRun {
     std::map<int64_t, double> replay;
     std::vector<double> paired_whole, paired_replay;
     std::vector<double> stage;
+    // Stages that presented frames: a scene of the story run from a creature's turn or a timer
+    // opened a message box and waited there for its click, so the time is the box's frames, not
+    // the creatures' work. Left out of `stage`, counted with their longest.
+    size_t stages_holding_frames = 0;
+    double longest_holding_frames = 0;
     int32_t most_creatures = 0;
     // The slowest stage: its frame and zone.
     double slowest_stage = 0;
@@ -254,15 +260,21 @@ void Probe(TWorkSpan span, bool begins, const std::string& name) {
 
 int32_t Timed_Entity_Turn() {
     const Clock::time_point start = Clock::now();
+    const int64_t frames_before = plat::FramesPresented();
     const int32_t result = g.entity_turn();
     const double ms = Ms(Clock::now() - start);
+    g.run->most_creatures = std::max(g.run->most_creatures, Entity_List.Count());
+    if (plat::FramesPresented() != frames_before) {
+        ++g.run->stages_holding_frames;
+        g.run->longest_holding_frames = std::max(g.run->longest_holding_frames, ms);
+        return result;
+    }
     g.run->stage.push_back(ms);
     if (ms > g.run->slowest_stage) {
         g.run->slowest_stage = ms;
         g.run->slowest_stage_frame = plat::FramesPresented();
         g.run->slowest_stage_zone = Map_Filename;
     }
-    g.run->most_creatures = std::max(g.run->most_creatures, Entity_List.Count());
     return result;
 }
 
@@ -497,6 +509,9 @@ void Print_Table(const std::vector<TRun>& measured, double program_ms) {
         });
     row("the slowest creatures' stage: frame, zone", "", [&](const TRun& m) {
         return fmt("%lld, \"%s\"", (long long)m.slowest_stage_frame, m.slowest_stage_zone.c_str());
+    });
+    row("stages holding a message box's frames (left out above): stages, longest (ms)", "", [&](const TRun& m) {
+        return fmt("%zu, %.1f", m.stages_holding_frames, m.longest_holding_frames);
     });
     row("start-up to the launcher's first frame (ms)", "", [&](const TRun& m) { return fmt("%.1f", m.to_launcher); });
     row("launch to the title's first frame (ms)", "", [&](const TRun& m) { return fmt("%.1f", m.launch_to_title); });
