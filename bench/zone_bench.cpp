@@ -95,13 +95,12 @@ void End_Loads(benchmark::State& state) {
     Forget_Zone_Sheets();
 }
 
-// A first visit: entering "5049" (8 creatures of 6 kinds, the most of the sample world) with an
-// empty working folder, so its files come from the data folder, and no sheet of its kinds yet
-// decoded.
-void BM_LoadZone_FirstVisit(benchmark::State& state) {
+// A first visit: entering `zone` with an empty working folder, so its files come from the data
+// folder, and no sheet of its kinds and none of its pictures yet decoded.
+void First_Visit_Loads(benchmark::State& state, const std::string& zone) {
     TWorkFolder work;
     Use_Sample_World(work);
-    if (!fs::exists(MAPpath + "5049.map")) {
+    if (!fs::exists(MAPpath + zone + ".map")) {
         state.SkipWithError("the sample world is not built");
         return;
     }
@@ -112,11 +111,22 @@ void BM_LoadZone_FirstVisit(benchmark::State& state) {
         Reset_Message_Log_Globals();
         Forget_Zone_Sheets();
         state.ResumeTiming();
-        Load_Zone("5049", 0, ZONE_IN_PLACE);
+        Load_Zone(zone, 0, ZONE_IN_PLACE);
     }
     End_Loads(state);
 }
+
+// The woods "5049": 8 creatures of 6 kinds, the most of the sample world.
+void BM_LoadZone_FirstVisit(benchmark::State& state) {
+    First_Visit_Loads(state, "5049");
+}
 BENCHMARK(BM_LoadZone_FirstVisit)->Apply(Repeat_Loads);
+
+// The coast "4950", whose backdrop is the sample world's largest picture.
+void BM_LoadZone_FirstVisitCoast(benchmark::State& state) {
+    First_Visit_Loads(state, "4950");
+}
+BENCHMARK(BM_LoadZone_FirstVisitCoast)->Apply(Repeat_Loads);
 
 // The first visit of a new game (or of a game loaded) to "5049", whose kinds the game before met:
 // the game's reset between keeps the decoded sheets, which are the data's, and the load takes

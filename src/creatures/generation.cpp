@@ -84,6 +84,22 @@ bool Is_Kept(const std::string& path) {
                        [&](const TKept_Sheet& k) { return k.Source.Path == path; });
 }
 
+// Whether `kept` is the picture Load_Kept_Picture of `cut` makes, were its file unchanged.
+bool Is_Picture_Of(const TKept_Sheet& kept, const plat::ImageRequest& cut) {
+    const bool whole = cut.cell_w == 0;
+    const plat::Image& image = *kept.Image;
+    return kept.Source.Path == cut.path && kept.Whole == whole && image.Frames() == cut.count &&
+           image.Flags() == cut.flags && (whole || (image.Width() == cut.cell_w && image.Height() == cut.cell_h));
+}
+
+// Whether Load_Kept_Picture of `cut` would take a kept picture rather than decode one.
+bool Kept_Picture_Ready(const plat::ImageRequest& cut) {
+    if (cut.cell_w != 0 && cut.first != 0) return false;  // never kept
+    return std::any_of(Kept_Sheets.begin(), Kept_Sheets.end(), [&](const TKept_Sheet& k) {
+        return Is_Picture_Of(k, cut) && k.Source.Stamp == plat::StampOf(cut.path);
+    });
+}
+
 // The sheet another kind holds, cut from the same file the same way while the file is unchanged:
 // kinds often share a sheet (the sample village's people all wear one), and each would otherwise
 // hold its own copy of the pixels and of their texture. nullptr when none.
@@ -212,8 +228,12 @@ std::vector<plat::ImageRequest> Sheets_To_Read(const std::vector<int32_t>& ids) 
 
 }  // namespace
 
-void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids) {
-    plat::PrefetchImages(Sheets_To_Read(ids));
+void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids, const std::vector<plat::ImageRequest>& pictures) {
+    std::vector<plat::ImageRequest> requests = Sheets_To_Read(ids);
+    for (const plat::ImageRequest& cut : pictures) {
+        if (!Kept_Picture_Ready(cut)) requests.push_back(cut);
+    }
+    plat::PrefetchImages(requests);
 }
 
 void Keep_Entity_Sheets(const std::vector<int32_t>& ids) {
@@ -241,10 +261,7 @@ std::shared_ptr<plat::Image> Load_Kept_Picture(const plat::ImageRequest& cut, st
     if (!whole && cut.first != 0)
         return plat::LoadAnimImage(cut.path, cut.cell_w, cut.cell_h, cut.first, cut.count, cut.flags, error);
     for (auto it = Kept_Sheets.begin(); it != Kept_Sheets.end(); ++it) {
-        const plat::Image& image = *it->Image;
-        if (it->Source.Path != cut.path || it->Whole != whole || image.Frames() != cut.count ||
-            image.Flags() != cut.flags || (!whole && (image.Width() != cut.cell_w || image.Height() != cut.cell_h)))
-            continue;
+        if (!Is_Picture_Of(*it, cut)) continue;
         TKept_Sheet kept = std::move(*it);
         Kept_Sheets.erase(it);
         if (!(kept.Source.Stamp == plat::StampOf(cut.path))) break;  // changed: read again

@@ -24,8 +24,10 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile);
 // load (ids whose Entity_Sprite slot is empty, whose row names a usable sheet and whose sheet is
 // neither kept nor held by another kind), reading the creature table once. Changes nothing the
 // game sees: each Generate_Entity still loads and checks its own, taking the image made ahead
-// (plat::PrefetchImages). Reports nothing; the loads do.
-void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids);
+// (plat::PrefetchImages). With them, the `pictures` (a zone's backdrop and tree sheet) that
+// Load_Kept_Picture would not find kept: a zone's pictures and its kinds' sheets decode side by
+// side. Reports nothing; the loads do.
+void Prefetch_Entity_Sheets(const std::vector<int32_t>& ids, const std::vector<plat::ImageRequest>& pictures = {});
 // Reads now, on worker threads, the sheets Prefetch_Entity_Sheets would make ahead for these ids
 // and keeps them as Release_Entity_Sheets keeps a zone's, so that a zone of these kinds entered
 // later takes them instead of reading them: for the start, where the first zone is known. Their

@@ -259,16 +259,6 @@ void Load_Special_Images() {
 void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layout, int32_t mode,
                      int32_t saved_turn) {
     const bool gone_home = saved_turn < Sys.TGTurns - ZONE_GO_HOME_TURNS;
-    // The kinds' sheets are decoded together on worker threads first (a zone holds several kinds
-    // and decoding is most of a zone's load); the creatures are then made one by one as always,
-    // each taking its sheet ready-made. What no creature took is dropped, also on a fatal error.
-    std::vector<int32_t> ids;
-    ids.reserve(creatures.size());
-    for (const TZone_Creature& c : creatures) ids.push_back(c.ID);
-    struct DropUntaken {
-        ~DropUntaken() { plat::ForgetPrefetchedImages(); }
-    } drop_untaken;
-    Prefetch_Entity_Sheets(ids);
     for (const TZone_Creature& c : creatures) {
         auto e = Generate_Entity(c.ID, c.X + MAP_COLUMNS * c.Y);
         if (!e) continue;
@@ -336,19 +326,48 @@ bool Leave_Current_Zone(int32_t mode) {
     return true;
 }
 
+// The pictures the zone's header names: its tree sheet, its backdrop, its fog and its clouds. A
+// request whose path is empty names none.
+struct TScenery_Pictures {
+    plat::ImageRequest Trees;
+    // Named, but refused as a file name: the zone shows no backdrop, which ends the program as a
+    // backdrop missing does.
+    bool Backdrop_Named = false;
+    plat::ImageRequest Backdrop, Fog, Clouds;
+
+    std::vector<plat::ImageRequest> Named() const {
+        std::vector<plat::ImageRequest> named;
+        for (const plat::ImageRequest* cut : {&Trees, &Backdrop, &Fog, &Clouds})
+            if (!cut->path.empty()) named.push_back(*cut);
+        return named;
+    }
+};
+
+TScenery_Pictures Scenery_Pictures() {
+    TScenery_Pictures p;
+    p.Trees = {GFXpath + "iso_trees" + std::to_string(Map_Treegroup) + ".png", TREE_CELL_W, TREE_CELL_H, 0,
+               TREE_CELLS};
+    if (!Parallax_Map_Name.empty() && Parallax_Map_Name != "EMPTY") {
+        p.Backdrop_Named = true;
+        if (Safe_File_Name(Parallax_Map_Name, "zone backdrop")) p.Backdrop.path = GFXpath + Parallax_Map_Name;
+    }
+    if (CheckBit(Map_Flags, ZONE_FLAG_FOG)) p.Fog.path = GFXpath + "atmo_fog.png";
+    if (CheckBit(Map_Flags, ZONE_FLAG_CLOUDS)) p.Clouds.path = GFXpath + "cloud_a.png";
+    return p;
+}
+
 // The zone's tree sheet; the combat music stops; the backdrop, fog and cloud pictures the
 // header names. A backdrop named but missing ends the program.
-void Load_Scenery() {
+void Load_Scenery(const TScenery_Pictures& pictures) {
     // A tree sheet that cannot be loaded leaves the one held before, so the trees still show.
-    const std::string trees = GFXpath + "iso_trees" + std::to_string(Map_Treegroup) + ".png";
     std::string error;
     // The zone's pictures are the data's: kept, so a later zone showing them takes them decoded.
-    auto sheet = Load_Kept_Picture({trees, TREE_CELL_W, TREE_CELL_H, 0, TREE_CELLS}, &error);
+    auto sheet = Load_Kept_Picture(pictures.Trees, &error);
     if (sheet) {
         Iso_Trees = sheet;
     } else {
-        std::fprintf(stderr, "Cannot load the tree sheet %s (%s); the trees before stay.\n", trees.c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "Cannot load the tree sheet %s (%s); the trees before stay.\n",
+                     pictures.Trees.path.c_str(), error.c_str());
     }
 
     if (Sound.Combat_Channel) {
@@ -356,14 +375,13 @@ void Load_Scenery() {
         Sound.Combat_Channel.reset();
     }
 
-    if (!Parallax_Map_Name.empty() && Parallax_Map_Name != "EMPTY") {
-        if (Safe_File_Name(Parallax_Map_Name, "zone backdrop"))
-            Parallax_Image = Load_Kept_Picture({GFXpath + Parallax_Map_Name});
+    if (pictures.Backdrop_Named) {
+        if (!pictures.Backdrop.path.empty()) Parallax_Image = Load_Kept_Picture(pictures.Backdrop);
         if (!Parallax_Image) Fatal("No parallax image: " + GFXpath + Parallax_Map_Name);
     }
 
-    if (CheckBit(Map_Flags, ZONE_FLAG_FOG)) Fog_Map = Load_Kept_Picture({GFXpath + "atmo_fog.png"});
-    if (CheckBit(Map_Flags, ZONE_FLAG_CLOUDS)) Cloud_Map = Load_Kept_Picture({GFXpath + "cloud_a.png"});
+    if (!pictures.Fog.path.empty()) Fog_Map = Load_Kept_Picture(pictures.Fog);
+    if (!pictures.Clouds.path.empty()) Cloud_Map = Load_Kept_Picture(pictures.Clouds);
 }
 
 // The zone's two music tracks; a name shorter than four characters is none.
@@ -474,7 +492,18 @@ int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode, std::str
     Reset_Zone_State();
     Apply_Zone_Header(header);
     Map_Filename = name;
-    Load_Scenery();
+    // The zone's pictures and its kinds' sheets are decoded together on worker threads first
+    // (decoding is most of a first visit's load); the scenery and the creatures then take them
+    // ready-made, one by one as always. What nothing took is dropped, also on a fatal error.
+    const TScenery_Pictures scenery = Scenery_Pictures();
+    std::vector<int32_t> ids;
+    ids.reserve(files.Creatures.size());
+    for (const TZone_Creature& c : files.Creatures) ids.push_back(c.ID);
+    struct DropUntaken {
+        ~DropUntaken() { plat::ForgetPrefetchedImages(); }
+    } drop_untaken;
+    Prefetch_Entity_Sheets(ids, scenery.Named());
+    Load_Scenery(scenery);
     Place_Player(entry, mode, header.Start_Tile);
 
     // The cells, the extended records in file order, the burning tiles.
@@ -485,6 +514,7 @@ int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode, std::str
     WaitBar();
     Load_Special_Images();
     Place_Creatures(files.Creatures, layout, mode, header.Saved_Turn);
+    plat::ForgetPrefetchedImages();
 
     WaitBar();
     Load_Automap(files.Where);

@@ -514,6 +514,30 @@ TEST_F(GenerationTest, ZonePicturesAreKeptWhileTheirFileIsUnchanged) {
     EXPECT_NE(error, "");
 }
 
+// A zone's pictures are decoded ahead beside its kinds' sheets unless they are kept already, and
+// the picture made ahead is the one the load then takes (and keeps).
+TEST_F(GenerationTest, ZonePicturesNotKeptAreDecodedAheadWithTheSheets) {
+    Table({Row("3", {{4, "2"}, {5, "3"}, {6, "16"}, {7, "8"}, {9, "ent_test"}})});
+    Sheet("ent_test", 80, 72, 3, 2);
+    Sheet("backdrop", 80, 72, 3, 2);
+    const plat::ImageRequest backdrop{GFXpath + "backdrop.png"};
+    const plat::ImageRequest trees{GFXpath + "backdrop.png", 80, 72, 0, 6};
+    Prefetch_Entity_Sheets({3}, {backdrop, trees});
+    EXPECT_EQ(plat::PrefetchedImageCount(), 3u);
+    const auto whole = Load_Kept_Picture(backdrop);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(plat::PrefetchedImageCount(), 2u);
+    plat::ForgetPrefetchedImages();
+
+    // Kept: nothing to decode again; its file changed: decoded again.
+    Prefetch_Entity_Sheets({}, {backdrop});
+    EXPECT_EQ(plat::PrefetchedImageCount(), 0u);
+    Sheet("backdrop", 80, 72, 3, 3);
+    Prefetch_Entity_Sheets({}, {backdrop});
+    EXPECT_EQ(plat::PrefetchedImageCount(), 1u);
+    plat::ForgetPrefetchedImages();
+}
+
 TEST_F(GenerationTest, ACreatureWithoutSheetNameLoadsNothing) {
     Table({Row("3")});
     ASSERT_TRUE(Generate_Entity(3, 5050));
