@@ -510,9 +510,8 @@ void Print_Table(const std::vector<TRun>& measured, double program_ms) {
     row("the slowest creatures' stage: frame, zone", "", [&](const TRun& m) {
         return fmt("%lld, \"%s\"", (long long)m.slowest_stage_frame, m.slowest_stage_zone.c_str());
     });
-    row("stages holding a message box's frames (left out above): stages, longest (ms)", "", [&](const TRun& m) {
-        return fmt("%zu, %.1f", m.stages_holding_frames, m.longest_holding_frames);
-    });
+    row("stages holding a message box's frames (left out above): stages, longest (ms)", "",
+        [&](const TRun& m) { return fmt("%zu, %.1f", m.stages_holding_frames, m.longest_holding_frames); });
     row("start-up to the launcher's first frame (ms)", "", [&](const TRun& m) { return fmt("%.1f", m.to_launcher); });
     row("launch to the title's first frame (ms)", "", [&](const TRun& m) { return fmt("%.1f", m.launch_to_title); });
     row("start-up to the title, in all (ms)", "1500 ms", [&](const TRun& m) {

@@ -345,8 +345,7 @@ struct TScenery_Pictures {
 
 TScenery_Pictures Scenery_Pictures() {
     TScenery_Pictures p;
-    p.Trees = {GFXpath + "iso_trees" + std::to_string(Map_Treegroup) + ".png", TREE_CELL_W, TREE_CELL_H, 0,
-               TREE_CELLS};
+    p.Trees = {GFXpath + "iso_trees" + std::to_string(Map_Treegroup) + ".png", TREE_CELL_W, TREE_CELL_H, 0, TREE_CELLS};
     if (!Parallax_Map_Name.empty() && Parallax_Map_Name != "EMPTY") {
         p.Backdrop_Named = true;
         if (Safe_File_Name(Parallax_Map_Name, "zone backdrop")) p.Backdrop.path = GFXpath + Parallax_Map_Name;

@@ -92,7 +92,7 @@ struct ImageRequest {
     int cell_w = 0, cell_h = 0, first = 0, count = 1;
     int flags = DEFAULT_IMAGE_FLAGS;
 };
-// Decodes and cuts the pictures on worker threads (at most the machine's hardware threads) and
+// Decodes and cuts the pictures on worker threads (at most the cores the process may run on) and
 // returns when all are done; LoadImage or LoadAnimImage of the same file (as the files layer
 // finds it) and the same cut then takes its image ready-made, once. Whatever an earlier call left
 // untaken is dropped first. A file that is missing or does not decode or cut is not kept: its

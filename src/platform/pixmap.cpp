@@ -2,6 +2,9 @@
 
 #include <png.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -362,13 +365,26 @@ std::shared_ptr<Pixmap> DecodeBytes(const std::string& bytes) {
 
 }  // namespace
 
+// The cores this process may run on: a process held to one core (taskset, a container's CPU
+// set) gains nothing from threads that only take turns with the caller.
+namespace {
+size_t UsableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return size_t(std::max(1, CPU_COUNT(&set)));
+#endif
+    return std::max<size_t>(1, std::thread::hardware_concurrency());
+}
+}  // namespace
+
 void RunOnWorkers(size_t count, const std::function<void(size_t)>& task) {
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < count; i = next++) task(i);
     };
-    const size_t hardware = std::max<size_t>(1, std::thread::hardware_concurrency());
-    const size_t helpers = std::min(hardware, count) - 1;  // the caller is one worker
+    const size_t cores = UsableCores();
+    const size_t helpers = std::min(cores, std::max<size_t>(count, 1)) - 1;  // the caller is one worker
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     for (size_t t = 0; t < helpers; ++t) {

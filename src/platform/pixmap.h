@@ -60,7 +60,7 @@ private:
 // path goes through the files layer's case-insensitive look-up. Returns nullptr when the file is
 // missing or is not a readable PNG; `error`, when given, receives the reason (with the path).
 std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* error = nullptr);
-// Decodes the named PNG files on worker threads (at most the machine's hardware threads, at
+// Decodes the named PNG files on worker threads (at most the cores the process may run on, at
 // least one) and returns when all are done, keeping the decoded pictures in a cache keyed by the
 // path as it exists on disk (ResolvePath). LoadPixmapPNG of such a path (or LoadImage and
 // LoadAnimImage, which cut it) then takes the picture out of the cache instead of decoding it

@@ -25,7 +25,7 @@ bool DecodePNGRows(const uint8_t* data, size_t size, PngRowSink& sink, std::stri
 // The same from a file, with LoadPixmapPNG's look-up, prefetched pictures and messages.
 bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error = nullptr);
 
-// Runs task(0) to task(count - 1) on worker threads (at most the machine's hardware threads, the
+// Runs task(0) to task(count - 1) on worker threads (at most the cores the process may run on, the
 // calling thread one of them) and returns when all are done.
 void RunOnWorkers(size_t count, const std::function<void(size_t)>& task);
 // The bytes of files 0 to count - 1 (path_of(i) names each), read on the calling thread: the

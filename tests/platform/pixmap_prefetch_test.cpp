@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -6,10 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/pixmap.h"
+#include "platform/png_rows.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -144,3 +147,26 @@ TEST_F(PixmapPrefetch, UntakenPicturesDoNotOutliveTheNextPrefetch) {
 }
 
 }  // namespace
+
+#if defined(__linux__)
+// A process held to one core (taskset, a container's CPU set) runs every task on the calling
+// thread: threads there could only take turns with it, and decoding side by side on one core was
+// slower than one after the other. No task at all runs nothing.
+TEST(RunOnWorkers, HeldToOneCoreRunsEveryTaskOnTheCaller) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    int core = 0;
+    while (!CPU_ISSET(core, &before)) ++core;
+    CPU_SET(core, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    std::vector<std::thread::id> ran(16);
+    plat::RunOnWorkers(ran.size(), [&](size_t i) { ran[i] = std::this_thread::get_id(); });
+    size_t calls = 0;
+    plat::RunOnWorkers(0, [&](size_t) { ++calls; });
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    for (const std::thread::id& id : ran) EXPECT_EQ(id, std::this_thread::get_id());
+    EXPECT_EQ(calls, 0u);
+}
+#endif
