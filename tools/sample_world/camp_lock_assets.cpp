@@ -125,18 +125,6 @@ void MakeComboNumbers(const std::string& gfx_dir) {
 
 // ---- The coast's objects --------------------------------------------------------------------
 
-int32_t Tile(int32_t x, int32_t y) {
-    return y * MAP_COLUMNS + x;
-}
-TTile& Cell(SampleZone& z, int32_t x, int32_t y) {
-    return z.Map.Tiles[size_t(Tile(x, y))];
-}
-
-TTInfo& Record(SampleZone& z, int32_t x, int32_t y, int32_t code, const std::string& description) {
-    Cell(z, x, y).Tile_Code = code;
-    return Add_Record(z, Tile(x, y), description);
-}
-
 void Clear_Grass(SampleZone& z, int32_t x, int32_t y) {
     TTile& c = Cell(z, x, y);
     c.Barrier = BARRIER_OPEN;
@@ -152,7 +140,7 @@ void Readable(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::strin
     TTile& c = Cell(z, x, y);
     c.Obj = obj;
     c.Barrier = BARRIER_SOLID;
-    Record(z, x, y, TC_READABLE, description).Description2 = text;
+    Coded_Record(z, x, y, TC_READABLE, description).Description2 = text;
 }
 
 }  // namespace
@@ -177,7 +165,7 @@ SampleZone With_Camp_And_Vault(SampleZone zone) {
     TTile& box_cell = Cell(zone, kVaultX, kVaultY);
     box_cell.Obj = 21;
     box_cell.Barrier = BARRIER_SOLID;
-    TTInfo& box = Record(zone, kVaultX, kVaultY, TC_CONTAINER, "the guild's strongbox.");
+    TTInfo& box = Coded_Record(zone, kVaultX, kVaultY, TC_CONTAINER, "the guild's strongbox.");
     box.State = 1;
     box.HP = box.MAX_HP = 60;
     box.Lock = 13;

@@ -111,9 +111,7 @@ Samples Jiggle() {
 
 // ---- The zone --------------------------------------------------------------------------------
 
-TTile& Cell(SampleZone& zone, int32_t x, int32_t y) { return zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)]; }
-
-bool Free(SampleZone& zone, int32_t x, int32_t y) {
+bool Free_For_Hazard(SampleZone& zone, int32_t x, int32_t y) {
     if (x < 2 || y < 2 || x >= MAP_COLUMNS - 2 || y >= MAP_ROWS - 2) return false;
     const TTile& c = Cell(zone, x, y);
     if (c.Base == 0 || c.Base >= 109 || c.Barrier != BARRIER_OPEN || c.Obj != 0 || c.Tile_Code != 0 || c.Obj_Decal != 0)
@@ -127,34 +125,30 @@ bool Free(SampleZone& zone, int32_t x, int32_t y) {
 }
 
 // The nearest free cell to (x, y), searching outwards; throws when the area is full.
-void Free_Near(SampleZone& zone, int32_t& x, int32_t& y) {
+void Hazard_Cell_Near(SampleZone& zone, int32_t& x, int32_t& y) {
     for (int32_t r = 0; r < 10; ++r)
         for (int32_t dy = -r; dy <= r; ++dy)
             for (int32_t dx = -r; dx <= r; ++dx)
-                if (Free(zone, x + dx, y + dy)) {
+                if (Free_For_Hazard(zone, x + dx, y + dy)) {
                     x += dx, y += dy;
                     return;
                 }
     throw SampleError("weeping_mountain: no free cell for a hazard near " + std::to_string(x) + "," + std::to_string(y));
 }
 
-TTInfo& Record(SampleZone& zone, int32_t x, int32_t y, int32_t code, const std::string& description) {
-    Cell(zone, x, y).Tile_Code = code;
-    return Add_Record(zone, y * MAP_COLUMNS + x, description);
-}
-
-TTInfo& Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_t code, const std::string& description) {
-    Free_Near(zone, x, y);
+TTInfo& Hazard_Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_t code,
+                      const std::string& description) {
+    Hazard_Cell_Near(zone, x, y);
     TTile& c = Cell(zone, x, y);
     c.Obj = obj;
     c.Barrier = 1;
-    TTInfo& rec = Record(zone, x, y, code, description);
+    TTInfo& rec = Coded_Record(zone, x, y, code, description);
     rec.HP = rec.MAX_HP = 20;
     return rec;
 }
 
 void Plain(SampleZone& zone, int32_t x, int32_t y, int32_t obj) {
-    Free_Near(zone, x, y);
+    Hazard_Cell_Near(zone, x, y);
     Cell(zone, x, y).Obj = obj;
     Cell(zone, x, y).Barrier = 1;
 }
@@ -165,7 +159,7 @@ void Path_Near(SampleZone& zone, int32_t& x, int32_t& y) {
         for (int32_t dy = -r; dy <= r; ++dy)
             for (int32_t dx = -r; dx <= r; ++dx) {
                 const int32_t cx = x + dx, cy = y + dy;
-                if (!Free(zone, cx, cy)) continue;
+                if (!Free_For_Hazard(zone, cx, cy)) continue;
                 const int32_t base = Cell(zone, cx, cy).Base;
                 if (base < 25 || base > 27) continue;
                 x = cx, y = cy;
@@ -219,34 +213,34 @@ SampleZone WithHazards(SampleZone zone) {
     // kegs, well off the path a new hero walks.
     for (int32_t k = 1; k <= 10; ++k) {
         int32_t x = 44 + 2 * ((k - 1) % 5), y = 166 + 4 * ((k - 1) / 5);
-        Free_Near(zone, x, y);
-        TTInfo& trap = Record(zone, x, y, TC_FLOOR_TRIGGER, "");
+        Hazard_Cell_Near(zone, x, y);
+        TTInfo& trap = Coded_Record(zone, x, y, TC_FLOOR_TRIGGER, "");
         trap.Trap = k;
     }
     // A spotted trap on the path down to Rockhammer.
     int32_t px = 44, py = 122;
     Path_Near(zone, px, py);
-    Record(zone, px, py, TC_FLOOR_TRIGGER, "").Trap = 2;
+    Coded_Record(zone, px, py, TC_FLOOR_TRIGGER, "").Trap = 2;
     // Its marker shows; the spotted bit itself is kept only by a visited zone's file.
     Cell(zone, px, py).Flag |= 1 << TFLAG_TRAP_KNOWN;
     Cell(zone, px, py).Base_Decal = DECAL_TRAP_MARKER;
 
-    TTInfo& pickable = Object(zone, 46, 146, 17, TC_CONTAINER, "a battered strongbox.");
+    TTInfo& pickable = Hazard_Object(zone, 46, 146, 17, TC_CONTAINER, "a battered strongbox.");
     pickable.State = 1;
     pickable.Lock = 2;
     pickable.Item[0]->Description = "Small Gold (1-9)";
-    TTInfo& fused = Object(zone, 49, 146, 21, TC_CONTAINER, "a chest with a fused lock.");
+    TTInfo& fused = Hazard_Object(zone, 49, 146, 21, TC_CONTAINER, "a chest with a fused lock.");
     fused.State = 1;
     fused.Lock = 11;
-    TTInfo& bones = Object(zone, 52, 146, 0, TC_PILE, "a pile of bones.");
+    TTInfo& bones = Hazard_Object(zone, 52, 146, 0, TC_PILE, "a pile of bones.");
     Cell(zone, bones.Tile % MAP_COLUMNS, bones.Tile / MAP_COLUMNS).Base_Decal = 197;
     Cell(zone, bones.Tile % MAP_COLUMNS, bones.Tile / MAP_COLUMNS).Barrier = 0;
     // Lock picks for the strongbox beside it (the starting chest's free slots belong to the new game).
     bones.Item[0]->Description = "Lockpicks";
-    Object(zone, 46, 150, 87, TC_REMAINS, "the corpse of a traveller.");
-    Object(zone, 49, 150, 124, TC_REMAINS, "an old coffin.");
-    Object(zone, 52, 150, 60, 22, "a cracked stone pillar.");
-    Object(zone, 55, 150, 75, 23, "a sealed ceramic vessel.");
+    Hazard_Object(zone, 46, 150, 87, TC_REMAINS, "the corpse of a traveller.");
+    Hazard_Object(zone, 49, 150, 124, TC_REMAINS, "an old coffin.");
+    Hazard_Object(zone, 52, 150, 60, 22, "a cracked stone pillar.");
+    Hazard_Object(zone, 55, 150, 75, 23, "a sealed ceramic vessel.");
     // The plain objects of the blast groups.
     int32_t gx = 44;
     for (const int32_t obj : {30, 36, 44, 47, 97, 349, 2}) {
@@ -256,11 +250,11 @@ SampleZone WithHazards(SampleZone zone) {
     // Three kegs in reach of each other.
     for (const auto& [x0, y0] : {std::pair{48, 158}, std::pair{49, 158}, std::pair{48, 160}}) {
         int32_t x = x0, y = y0;
-        Free_Near(zone, x, y);
+        Hazard_Cell_Near(zone, x, y);
         TTile& c = Cell(zone, x, y);
         c.Obj = 32;
         c.Barrier = BARRIER_LOW;
-        TTInfo& keg = Record(zone, x, y, TC_KEG, "a keg of black powder.");
+        TTInfo& keg = Coded_Record(zone, x, y, TC_KEG, "a keg of black powder.");
         keg.HP = keg.MAX_HP = 5;
     }
     return zone;

@@ -177,12 +177,8 @@ Samples DramaticCue() {
     return s;
 }
 
-TTile& Cell(SampleZone& zone, int32_t x, int32_t y) {
-    return zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)];
-}
-
 // The nearest free cell to (x, y): walkable ground, no object and no creature.
-void Free_Near(SampleZone& zone, int32_t& x, int32_t& y) {
+void Townsfolk_Cell_Near(SampleZone& zone, int32_t& x, int32_t& y) {
     for (int32_t r = 0; r < 8; ++r)
         for (int32_t dy = -r; dy <= r; ++dy)
             for (int32_t dx = -r; dx <= r; ++dx) {
@@ -230,7 +226,7 @@ SampleZone WithTownsfolk(SampleZone zone) {
     for (const Spot& s : {Spot{100, 52, 106, 5}, Spot{54, 46, 114, 3}, Spot{51, 60, 100, 5}, Spot{103, 57, 114, 7},
                           Spot{104, 45, 100, 3}}) {
         int32_t x = s.x, y = s.y;
-        Free_Near(zone, x, y);
+        Townsfolk_Cell_Near(zone, x, y);
         Place_Creature(zone, s.id, x, y, s.facing);
     }
     return zone;
