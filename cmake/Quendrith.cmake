@@ -18,8 +18,8 @@ set(QUENDRITH_STD_HEADERS
 # parsed once a batch and not once a source. A build from scratch such as CI's compiles several
 # times less (measured on 2 cores: see the README's test section); the game library still makes
 # more than a dozen batches, enough to keep two cores busy. Through ccache they are off, as the
-# precompiled headers are: an edit would recompile its whole batch. The sources compiled on their
-# own are listed in cmake/unity_alone.cmake.
+# precompiled headers are: an edit would recompile its whole batch. The rule that lets every source
+# join its batches is cmake/unity_alone.cmake's.
 option(QUENDRITH_UNITY "Compile each target's sources in batches (unity builds)" ${quendrith_pch_default})
 if(QUENDRITH_UNITY)
   set(CMAKE_UNITY_BUILD ON)

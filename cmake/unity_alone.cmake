@@ -5,11 +5,6 @@
 # file): a name two sources need is named once in a header, and one they each need for their own
 # is named for what it is. Any batch size then builds: -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 compiles
 # each target as one batch and finds a new clash in one build (CI's unity build fails on one).
-if(NOT QUENDRITH_UNITY OR QUENDRITH_FUZZ)
-  return()
-endif()
-
-# The one exception, the sample world's generator: its pictures, sounds and zones share short local
-# names (Tile, Cell, Fill, Box, kGold, kPi and some forty more in a fifth of its sources); it is
-# compiled a source at a time.
-set_target_properties(make_sample_world PROPERTIES UNITY_BUILD OFF)
+#
+# Every library, program and tool keeps the rule, the sample world's generator too, so no target
+# and no source is left out of the batches and this file sets nothing.

@@ -21,12 +21,6 @@
 namespace sample {
 namespace {
 
-void Box(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            if (x >= 0 && y >= 0 && x < pm.Width() && y < pm.Height()) pm.WritePixel(x, y, Argb(c, alpha));
-}
-
 // ---- The hourglass: 10 cells of 60 x 60, the sand running from the top bulb to the bottom ----
 
 void MakeHourglass(const std::string& gfx_dir) {
@@ -35,10 +29,10 @@ void MakeHourglass(const std::string& gfx_dir) {
     const Rgb wood{120, 80, 44}, glass{200, 220, 230}, sand{222, 190, 110};
     for (int f = 0; f < 10; ++f) {
         const int x0 = f * 60;
-        Box(pm, x0 + 12, 4, 36, 5, wood);
-        Box(pm, x0 + 12, 51, 36, 5, wood);
-        Box(pm, x0 + 14, 9, 3, 42, wood);
-        Box(pm, x0 + 43, 9, 3, 42, wood);
+        FillRect(pm, x0 + 12, 4, 36, 5, wood);
+        FillRect(pm, x0 + 12, 51, 36, 5, wood);
+        FillRect(pm, x0 + 14, 9, 3, 42, wood);
+        FillRect(pm, x0 + 43, 9, 3, 42, wood);
         const double left = 1.0 - f / 10.0;  // sand left in the top bulb
         for (int y = 9; y < 51; ++y) {
             // The glass narrows to a neck at the middle.
@@ -52,7 +46,7 @@ void MakeHourglass(const std::string& gfx_dir) {
                 pm.WritePixel(x0 + x, y, Argb(c, alpha));
             }
         }
-        if (f < 9) Box(pm, x0 + 29, 30, 2, 20, sand);  // the thin stream through the neck
+        if (f < 9) FillRect(pm, x0 + 29, 30, 2, 20, sand);  // the thin stream through the neck
     }
     SavePicture(pm, gfx_dir + "hourglass.png");
 }
@@ -63,12 +57,12 @@ void MakeHourglass(const std::string& gfx_dir) {
 // an arrow button above and below each wheel. The offsets are from its top-left corner.
 constexpr int kFaceW = 250, kFaceH = 150;
 constexpr int kWheelLeft[4] = {72, 111, 149, 187};
-constexpr int kWindowTop = 47, kWindowH = 46, kWindowW = 32;
+constexpr int kDigitWindowTop = 47, kDigitWindowH = 46, kDigitWindowW = 32;
 constexpr int kUpperTop = 19, kUpperH = 21, kLowerTop = 103, kLowerH = 20;
 
-void Arrow(plat::Pixmap& pm, int x0, int y0, int w, int h, bool up) {
-    Box(pm, x0, y0, w, h, Rgb{70, 54, 30});
-    Box(pm, x0 + 1, y0 + 1, w - 2, h - 2, Rgb{150, 118, 60});
+void Wheel_Arrow(plat::Pixmap& pm, int x0, int y0, int w, int h, bool up) {
+    FillRect(pm, x0, y0, w, h, Rgb{70, 54, 30});
+    FillRect(pm, x0 + 1, y0 + 1, w - 2, h - 2, Rgb{150, 118, 60});
     for (int row = 0; row < h - 8; ++row) {
         const int y = up ? y0 + 4 + row : y0 + h - 5 - row;
         const int half = row * (w - 12) / (2 * (h - 8));
@@ -87,15 +81,15 @@ void MakeComboFrame(const std::string& gfx_dir) {
         }
     for (const int left : kWheelLeft) {
         // A dark rim round the window, then the window itself left clear.
-        Box(pm, left - 2, kWindowTop - 2, kWindowW + 4, kWindowH + 4, Rgb{50, 38, 20});
-        Box(pm, left, kWindowTop, kWindowW, kWindowH, Rgb{0, 0, 0}, 0);
-        Arrow(pm, left, kUpperTop, kWindowW + 1, kUpperH, true);
-        Arrow(pm, left, kLowerTop, kWindowW + 1, kLowerH, false);
+        FillRect(pm, left - 2, kDigitWindowTop - 2, kDigitWindowW + 4, kDigitWindowH + 4, Rgb{50, 38, 20});
+        FillRect(pm, left, kDigitWindowTop, kDigitWindowW, kDigitWindowH, Rgb{0, 0, 0}, 0);
+        Wheel_Arrow(pm, left, kUpperTop, kDigitWindowW + 1, kUpperH, true);
+        Wheel_Arrow(pm, left, kLowerTop, kDigitWindowW + 1, kLowerH, false);
     }
     // Rivets in the corners.
     for (const auto& [x, y] :
          std::vector<std::pair<int, int>>{{14, 14}, {kFaceW - 16, 14}, {14, kFaceH - 16}, {kFaceW - 16, kFaceH - 16}})
-        Box(pm, x, y, 4, 4, Rgb{90, 70, 40});
+        FillRect(pm, x, y, 4, 4, Rgb{90, 70, 40});
     SavePicture(pm, gfx_dir + "comboframe.png");
 }
 
@@ -107,35 +101,23 @@ void MakeComboNumbers(const std::string& gfx_dir) {
     const Rgb face{236, 228, 206}, ink{40, 30, 24};
     for (int d = 0; d < 10; ++d) {
         const int x0 = d * 32;
-        Box(pm, x0, 0, 32, 46, face);
-        Box(pm, x0, 0, 32, 1, Scale(face, 0.8));
-        Box(pm, x0, 45, 32, 1, Scale(face, 0.8));
+        FillRect(pm, x0, 0, 32, 46, face);
+        FillRect(pm, x0, 0, 32, 1, Scale(face, 0.8));
+        FillRect(pm, x0, 45, 32, 1, Scale(face, 0.8));
         const int s = kSegments[d];
         const int l = x0 + 8, r = x0 + 21, t = 6, m = 21, b = 36, w = 4;
-        if (s & 0x01) Box(pm, l, t, r - l + w, w, ink);
-        if (s & 0x02) Box(pm, r, t, w, m - t + w, ink);
-        if (s & 0x04) Box(pm, r, m, w, b - m + w, ink);
-        if (s & 0x08) Box(pm, l, b, r - l + w, w, ink);
-        if (s & 0x10) Box(pm, l, m, w, b - m + w, ink);
-        if (s & 0x20) Box(pm, l, t, w, m - t + w, ink);
-        if (s & 0x40) Box(pm, l, m, r - l + w, w, ink);
+        if (s & 0x01) FillRect(pm, l, t, r - l + w, w, ink);
+        if (s & 0x02) FillRect(pm, r, t, w, m - t + w, ink);
+        if (s & 0x04) FillRect(pm, r, m, w, b - m + w, ink);
+        if (s & 0x08) FillRect(pm, l, b, r - l + w, w, ink);
+        if (s & 0x10) FillRect(pm, l, m, w, b - m + w, ink);
+        if (s & 0x20) FillRect(pm, l, t, w, m - t + w, ink);
+        if (s & 0x40) FillRect(pm, l, m, r - l + w, w, ink);
     }
     SavePicture(pm, gfx_dir + "combonumbers.png");
 }
 
 // ---- The coast's objects --------------------------------------------------------------------
-
-int32_t Tile(int32_t x, int32_t y) {
-    return y * MAP_COLUMNS + x;
-}
-TTile& Cell(SampleZone& z, int32_t x, int32_t y) {
-    return z.Map.Tiles[size_t(Tile(x, y))];
-}
-
-TTInfo& Record(SampleZone& z, int32_t x, int32_t y, int32_t code, const std::string& description) {
-    Cell(z, x, y).Tile_Code = code;
-    return Add_Record(z, Tile(x, y), description);
-}
 
 void Clear_Grass(SampleZone& z, int32_t x, int32_t y) {
     TTile& c = Cell(z, x, y);
@@ -152,7 +134,7 @@ void Readable(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::strin
     TTile& c = Cell(z, x, y);
     c.Obj = obj;
     c.Barrier = BARRIER_SOLID;
-    Record(z, x, y, TC_READABLE, description).Description2 = text;
+    Coded_Record(z, x, y, TC_READABLE, description).Description2 = text;
 }
 
 }  // namespace
@@ -177,7 +159,7 @@ SampleZone With_Camp_And_Vault(SampleZone zone) {
     TTile& box_cell = Cell(zone, kVaultX, kVaultY);
     box_cell.Obj = 21;
     box_cell.Barrier = BARRIER_SOLID;
-    TTInfo& box = Record(zone, kVaultX, kVaultY, TC_CONTAINER, "the guild's strongbox.");
+    TTInfo& box = Coded_Record(zone, kVaultX, kVaultY, TC_CONTAINER, "the guild's strongbox.");
     box.State = 1;
     box.HP = box.MAX_HP = 60;
     box.Lock = 13;

@@ -60,22 +60,16 @@ void Ink(plat::Pixmap& pm, int x, int y, Rgb c, double coverage) {
 }
 
 // Inks a line of text into the picture, centred on x, its top at y.
-void Print_Centred(plat::Pixmap& pm, plat::Font& font, const std::string& text, int cx, int y, Rgb c) {
+void Ink_Centred(plat::Pixmap& pm, plat::Font& font, const std::string& text, int cx, int y, Rgb c) {
     For_Each_Text_Pixel(pm, font, text, cx - font.TextWidth(text) / 2, y,
                         [&](int px, int py, uint8_t a) { Ink(pm, px, py, c, a / 255.0); });
-}
-
-std::shared_ptr<plat::Font> Font(const char* name, int size) {
-    auto font = plat::LoadFont(std::string("incbin::resources/") + name, size, true);
-    if (!font) throw SampleError(std::string("the embedded font ") + name + " cannot be opened");
-    return font;
 }
 
 // One picture per axiom: the heading in red and the axiom's farewell below it.
 void MakeDeathTexts(const std::string& gfx_dir) {
     plat::RegisterEmbeddedFonts();
-    const auto heading = Font("kelt.ttf", 44);
-    const auto line = Font("tw.ttf", 18);
+    const auto heading = Embedded_Font("kelt.ttf", 44);
+    const auto line = Embedded_Font("tw.ttf", 18);
     const char* farewells[] = {
         "No god awaits you. Only the quiet dark remains.",        // Atheistic
         "Your body returns to the soil, your breath to the wind.", // Druidic
@@ -89,9 +83,9 @@ void MakeDeathTexts(const std::string& gfx_dir) {
         pm.SetHasAlpha(true);
         for (int y = 0; y < kTextH; ++y)
             for (int x = 0; x < kTextW; ++x) pm.WritePixel(x, y, 0u);
-        Print_Centred(pm, *heading, "You Have Died", kTextW / 2, 20, Rgb{200, 30, 24});
+        Ink_Centred(pm, *heading, "You Have Died", kTextW / 2, 20, Rgb{200, 30, 24});
         for (int x = 120; x < kTextW - 120; ++x) Ink(pm, x, 92, Rgb{150, 120, 80}, 0.8);
-        Print_Centred(pm, *line, farewells[k], kTextW / 2, 108, Rgb{225, 215, 195});
+        Ink_Centred(pm, *line, farewells[k], kTextW / 2, 108, Rgb{225, 215, 195});
         SavePicture(pm, gfx_dir + "deathtext" + std::to_string(k + 1) + ".png");
     }
 }

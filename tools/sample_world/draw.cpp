@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/embedded_fonts.h"
+#include "sample_world.h"
 
 namespace sample {
 
@@ -123,6 +128,31 @@ void BlendLine(plat::Pixmap& pm, Point a, Point b, Rgb c, double opacity) {
         const double t = double(i) / steps;
         Blend(pm, int(std::floor(a.x + (b.x - a.x) * t)), int(std::floor(a.y + (b.y - a.y) * t)), c, opacity);
     }
+}
+
+void FillRect(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha) {
+    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
+}
+
+void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
+    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) {
+        if ((pm.ReadPixel(px, py) >> 24) == 0)
+            pm.WritePixel(px, py, Argb(c, a));
+        else
+            Blend(pm, px, py, c, a / 255.0);
+    });
+}
+
+void Blend_Text(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
+    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) { Blend(pm, px, py, c, a / 255.0); });
+}
+
+std::shared_ptr<plat::Font> Embedded_Font(const char* name, int size) {
+    plat::RegisterEmbeddedFonts();
+    auto font = plat::LoadFont(std::string("incbin::resources/") + name, size, true);
+    if (!font) throw SampleError(std::string("the embedded font ") + name + " cannot be opened");
+    return font;
 }
 
 }  // namespace sample

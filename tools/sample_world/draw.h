@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@
 #include "platform/pixmap.h"
 
 namespace sample {
+
+// Half a turn and a whole turn, in radians.
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kTau = 2 * kPi;
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -102,6 +108,17 @@ void Blend(plat::Pixmap& pm, int x, int y, Rgb c, double opacity);
 // how they lay a covered pixel down.
 void For_Each_Text_Pixel(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y,
                          const std::function<void(int px, int py, uint8_t coverage)>& ink);
+// Writes the colour with the alpha over every pixel of the rectangle inside the picture.
+void FillRect(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255);
+// Prints a line of text with its top-left corner at (x, y): over clear pixels the glyphs'
+// coverage is the alpha (they become the text's colour), over the rest the text blends in.
+void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c);
+// Blends a line of text into the picture with its top-left corner at (x, y), keeping every
+// pixel's alpha (nothing shows over clear pixels).
+void Blend_Text(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c);
+// The game's embedded font "resources/<name>" at the size; throws SampleError when it cannot be
+// opened.
+std::shared_ptr<plat::Font> Embedded_Font(const char* name, int size);
 // Blends a filled ellipse centred at (cx, cy) with radii rx, ry.
 void BlendEllipse(plat::Pixmap& pm, double cx, double cy, double rx, double ry, Rgb c, double opacity);
 // Blends a line one pixel wide from a to b.

@@ -40,42 +40,22 @@ namespace sample {
 
 namespace {
 
-const Rgb kGold{230, 196, 110};
+const Rgb kEndingGold{230, 196, 110};
 const Rgb kDarkGold{120, 92, 40};
 const Rgb kPale{236, 230, 214};
 
-std::shared_ptr<plat::Font> Face(const char* name, int size) {
-    plat::RegisterEmbeddedFonts();
-    auto font = plat::LoadFont(std::string("incbin::resources/") + name, size, true);
-    if (!font) throw SampleError(std::string("the embedded font ") + name + " cannot be opened");
-    return font;
-}
-
-// Text with its top-left corner at (x, y): over clear pixels the glyphs' coverage is the alpha.
-void Write(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
-    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) {
-        if ((pm.ReadPixel(px, py) >> 24) == 0)
-            pm.WritePixel(px, py, Argb(c, a));
-        else
-            Blend(pm, px, py, c, a / 255.0);
-    });
-}
 void Write_Centred(plat::Pixmap& pm, plat::Font& font, const std::string& text, int cx, int y, Rgb c) {
-    Write(pm, font, text, cx - font.TextWidth(text) / 2, y, c);
+    Print(pm, font, text, cx - font.TextWidth(text) / 2, y, c);
 }
 void Write_Right(plat::Pixmap& pm, plat::Font& font, const std::string& text, int right, int y, Rgb c) {
-    Write(pm, font, text, right - font.TextWidth(text), y, c);
+    Print(pm, font, text, right - font.TextWidth(text), y, c);
 }
 
-void Box_Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
-    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
-}
 void Box_Frame(plat::Pixmap& pm, int x0, int y0, int w, int h, int t, Rgb c) {
-    Box_Fill(pm, x0, y0, w, t, c);
-    Box_Fill(pm, x0, y0 + h - t, w, t, c);
-    Box_Fill(pm, x0, y0, t, h, c);
-    Box_Fill(pm, x0 + w - t, y0, t, h, c);
+    FillRect(pm, x0, y0, w, t, c);
+    FillRect(pm, x0, y0 + h - t, w, t, c);
+    FillRect(pm, x0, y0, t, h, c);
+    FillRect(pm, x0 + w - t, y0, t, h, c);
 }
 
 // A landscape: sky from `high` to `low`, a ridge line of hills and a darker ground below it.
@@ -92,21 +72,21 @@ void Landscape(plat::Pixmap& pm, Rgb high, Rgb low, Rgb hills, double ridge_y, d
 
 void Window_Frame(const std::string& gfx_dir) {
     plat::Pixmap pm(1024, 384);
-    Box_Fill(pm, 0, 0, 1024, 14, kDarkGold);
-    Box_Fill(pm, 0, 0, 14, 384, kDarkGold);
-    Box_Fill(pm, 1010, 0, 14, 384, kDarkGold);
-    Box_Fill(pm, 0, 4, 1024, 3, kGold);
-    Box_Fill(pm, 4, 0, 3, 384, kGold);
-    Box_Fill(pm, 1017, 0, 3, 384, kGold);
-    for (const int cx : {24, 1000}) BlendEllipse(pm, cx, 24, 18, 18, kGold, 1.0);
+    FillRect(pm, 0, 0, 1024, 14, kDarkGold);
+    FillRect(pm, 0, 0, 14, 384, kDarkGold);
+    FillRect(pm, 1010, 0, 14, 384, kDarkGold);
+    FillRect(pm, 0, 4, 1024, 3, kEndingGold);
+    FillRect(pm, 4, 0, 3, 384, kEndingGold);
+    FillRect(pm, 1017, 0, 3, 384, kEndingGold);
+    for (const int cx : {24, 1000}) BlendEllipse(pm, cx, 24, 18, 18, kEndingGold, 1.0);
     SavePicture(pm, gfx_dir + "window_frame.png");
 }
 
 void Logos(const std::string& gfx_dir) {
-    auto fancy = Face("kelt.ttf", 64);
-    auto plain = Face("tw.ttf", 22);
+    auto fancy = Embedded_Font("kelt.ttf", 64);
+    auto plain = Embedded_Font("tw.ttf", 22);
     plat::Pixmap maker(480, 160);
-    Write_Centred(maker, *fancy, "Tarnwick", 240, 20, kGold);
+    Write_Centred(maker, *fancy, "Tarnwick", 240, 20, kEndingGold);
     Write_Centred(maker, *plain, "G  A  M  E  S", 240, 110, kPale);
     SavePicture(maker, gfx_dir + "tarnwick_games.png");
 
@@ -116,8 +96,8 @@ void Logos(const std::string& gfx_dir) {
             const double d = std::hypot((x - 360) / 360.0, (y - 100) / 100.0);
             if (d < 1.0) title.WritePixel(x, y, Argb({90, 40, 20}, int(120 * (1.0 - d))));
         }
-    Write_Centred(title, *fancy, "Orvelian", 360, 20, kGold);
-    Write_Centred(title, *Face("kelt.ttf", 44), "Quendrith", 360, 110, kPale);
+    Write_Centred(title, *fancy, "Orvelian", 360, 20, kEndingGold);
+    Write_Centred(title, *Embedded_Font("kelt.ttf", 44), "Quendrith", 360, 110, kPale);
     SavePicture(title, gfx_dir + "title_logo_intro.png");
 }
 
@@ -130,7 +110,7 @@ void Paintings(const std::string& gfx_dir) {
         for (int x = int(600 - half); x < int(600 + half); ++x)
             if (x >= 0 && x < 1200) one.WritePixel(x, y, Argb(Scale({70, 64, 80}, 0.8 + 0.3 * Noise(x / 3, y / 3, 5))));
     }
-    Box_Fill(one, 590, 120, 20, 36, {90, 80, 70});
+    FillRect(one, 590, 120, 20, 36, {90, 80, 70});
     BlendEllipse(one, 600, 132, 6, 8, {255, 210, 120}, 1.0);
     SavePicture(one, gfx_dir + "concept1.png");
 
@@ -139,9 +119,9 @@ void Paintings(const std::string& gfx_dir) {
     Landscape(two, {120, 150, 190}, {220, 226, 236}, {210, 214, 226}, 430, 25, 9);
     for (int k = 0; k < 7; ++k) {
         const int x = 170 + 110 * k, y = 470 + 18 * (k % 3);
-        Box_Fill(two, x, y, 70, 50, {96, 70, 52});
-        for (int r = 0; r < 30; ++r) Box_Fill(two, x + 29 - r, y - 30 + r, 2 * r + 12, 1, {230, 232, 240});
-        Box_Fill(two, x + 28, y + 20, 14, 16, {255, 200, 110});
+        FillRect(two, x, y, 70, 50, {96, 70, 52});
+        for (int r = 0; r < 30; ++r) FillRect(two, x + 29 - r, y - 30 + r, 2 * r + 12, 1, {230, 232, 240});
+        FillRect(two, x + 28, y + 20, 14, 16, {255, 200, 110});
     }
     SavePicture(two, gfx_dir + "concept2.png");
 
@@ -151,21 +131,21 @@ void Paintings(const std::string& gfx_dir) {
     for (const int cx : {420, 780}) {
         const Rgb glow = cx < 600 ? Rgb{255, 170, 110} : Rgb{170, 130, 255};
         BlendEllipse(three, cx, 300, 120, 120, glow, 0.25);
-        Box_Fill(three, cx - 10, 200, 20, 200, glow);
-        Box_Fill(three, cx - 60, 260, 120, 20, glow);
+        FillRect(three, cx - 10, 200, 20, 200, glow);
+        FillRect(three, cx - 60, 260, 120, 20, glow);
     }
     SavePicture(three, gfx_dir + "concept3.png");
 }
 
 void Intro_Credits(const std::string& gfx_dir) {
-    auto head = Face("kelt.ttf", 30);
-    auto body = Face("tw.ttf", 16);
+    auto head = Embedded_Font("kelt.ttf", 30);
+    auto body = Embedded_Font("tw.ttf", 16);
     plat::Pixmap pm(600, 600);
     const char* const cells[3][3] = {{"Orvelian: Quendrith", "a small world of its own", "made for this game"},
                                      {"Pictures", "drawn by the sample-world tool", ""},
                                      {"Music", "synthesised note by note", "Thank you for playing"}};
     for (int k = 0; k < 3; ++k) {
-        Write_Centred(pm, *head, cells[k][0], 300, 200 * k + 50, kGold);
+        Write_Centred(pm, *head, cells[k][0], 300, 200 * k + 50, kEndingGold);
         Write_Centred(pm, *body, cells[k][1], 300, 200 * k + 100, kPale);
         Write_Centred(pm, *body, cells[k][2], 300, 200 * k + 126, kPale);
     }
@@ -173,25 +153,25 @@ void Intro_Credits(const std::string& gfx_dir) {
 }
 
 void Final_Score_Backdrop(const std::string& gfx_dir) {
-    auto small = Face("tw.ttf", 14);
-    auto head = Face("kelt.ttf", 36);
+    auto small = Embedded_Font("tw.ttf", 14);
+    auto head = Embedded_Font("kelt.ttf", 36);
     plat::Pixmap pm(1024, 768);
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
             pm.WritePixel(
                 x, y, Argb(Scale(Mix({34, 26, 44}, {14, 12, 20}, y / 767.0), 0.85 + 0.3 * Noise(x / 3, y / 3, 77))));
-    Write_Centred(pm, *head, "The Tale Is Told", 512, 30, kGold);
+    Write_Centred(pm, *head, "The Tale Is Told", 512, 30, kEndingGold);
     // The score table's panel and the hero's plate above it.
-    Box_Fill(pm, 180, 80, 664, 64, {20, 18, 30}, 255);
+    FillRect(pm, 180, 80, 664, 64, {20, 18, 30}, 255);
     Box_Frame(pm, 180, 80, 664, 64, 2, kDarkGold);
-    Box_Fill(pm, 300, 200, 424, 170, {24, 20, 34}, 255);
+    FillRect(pm, 300, 200, 424, 170, {24, 20, 34}, 255);
     Box_Frame(pm, 300, 200, 424, 170, 2, kDarkGold);
-    Box_Fill(pm, 200, 368, 624, 128, {28, 22, 30}, 255);
+    FillRect(pm, 200, 368, 624, 128, {28, 22, 30}, 255);
     Box_Frame(pm, 200, 368, 624, 128, 2, kDarkGold);
-    Box_Fill(pm, 300, 504, 424, 40, {50, 36, 24}, 255);
-    Box_Frame(pm, 300, 504, 424, 40, 2, kGold);
+    FillRect(pm, 300, 504, 424, 40, {50, 36, 24}, 255);
+    Box_Frame(pm, 300, 504, 424, 40, 2, kEndingGold);
     // The play record: a caption beside each of its values.
-    Box_Fill(pm, 60, 600, 904, 160, {20, 18, 30}, 255);
+    FillRect(pm, 60, 600, 904, 160, {20, 18, 30}, 255);
     Box_Frame(pm, 60, 600, 904, 160, 2, kDarkGold);
     const char* left[] = {
         "Time played:", "Turns taken:", "Days passed:", "Hardest blow:", "Creatures slain:", "Slain by arrows:"};
@@ -210,7 +190,7 @@ void Final_Score_Backdrop(const std::string& gfx_dir) {
             if (d < 40.0 && (d > 34.0 || d < 28.0))
                 overlay.WritePixel(x, y, Argb({255, 255, 255}, d < 28.0 ? 120 : 255));
         }
-    Write_Centred(overlay, *Face("tw.ttf", 13), "SEAL", 968, 704, {40, 40, 60});
+    Write_Centred(overlay, *Embedded_Font("tw.ttf", 13), "SEAL", 968, 704, {40, 40, 60});
     SavePicture(overlay, gfx_dir + "tw_certified.png");
 }
 
@@ -234,16 +214,16 @@ const char* const kEndLines[14] = {
 };
 
 void End_Sequence_Slides(const std::string& gfx_dir) {
-    auto line = Face("tw.ttf", 20);
+    auto line = Embedded_Font("tw.ttf", 20);
     for (int k = 0; k < 14; ++k) {
         plat::Pixmap pm(800, 600);
         const double t = k / 13.0;
         Landscape(pm, Mix({20, 24, 60}, {120, 150, 200}, t), Mix({150, 80, 90}, {230, 220, 200}, t),
                   Mix({40, 36, 50}, {70, 90, 70}, t), 380 + 20 * std::sin(k), 30, uint32_t(100 + k));
         Box_Frame(pm, 0, 0, 800, 600, 4, kDarkGold);
-        Box_Fill(pm, 40, 500, 720, 60, {10, 10, 16}, 200);
+        FillRect(pm, 40, 500, 720, 60, {10, 10, 16}, 200);
         Write_Centred(pm, *line, kEndLines[k], 400, 518, kPale);
-        if (k == 3 || k == 5) Box_Frame(pm, 146, 137, 72, 72, 4, kGold);
+        if (k == 3 || k == 5) Box_Frame(pm, 146, 137, 72, 72, 4, kEndingGold);
         SavePicture(pm, gfx_dir + "end_sequence" + std::to_string(k + 1) + ".png");
     }
 }
@@ -282,8 +262,8 @@ void Epilogue_Pictures(const std::string& gfx_dir) {
             if (y < 260 + 35 * std::sin(x / 97.0 + 61) + 14 * std::sin(x / 29.0)) two.WritePixel(x, y, 0);
     for (int k = 0; k < 5; ++k) {
         const int x = 300 + 90 * k, y = 330;
-        Box_Fill(two, x, y, 60, 44, {110, 80, 56});
-        for (int r = 0; r < 26; ++r) Box_Fill(two, x + 24 - r, y - 26 + r, 2 * r + 12, 1, {150, 60, 40});
+        FillRect(two, x, y, 60, 44, {110, 80, 56});
+        for (int r = 0; r < 26; ++r) FillRect(two, x + 24 - r, y - 26 + r, 2 * r + 12, 1, {150, 60, 40});
     }
     SavePicture(two, gfx_dir + "epi_2.png");
 
@@ -293,11 +273,11 @@ void Epilogue_Pictures(const std::string& gfx_dir) {
         for (int x = int(400 - half); x < int(400 + half) && x < 801; ++x)
             if (x >= 0) three.WritePixel(x, y, Argb(Scale({80, 72, 90}, 0.8 + 0.3 * Noise(x / 3, y / 3, 63))));
     }
-    Box_Fill(three, 390, 30, 22, 40, {120, 100, 80});
+    FillRect(three, 390, 30, 22, 40, {120, 100, 80});
     BlendEllipse(three, 401, 44, 7, 9, {255, 220, 140}, 1.0);
     SavePicture(three, gfx_dir + "epi_3.png");
 
-    auto font = Face("tw.ttf", 22);
+    auto font = Embedded_Font("tw.ttf", 22);
     const char* const files[2] = {"end_text_erubor.png", "end_text_malkur.png"};
     for (int side = 0; side < 2; ++side) {
         plat::Pixmap strip(1024, 900);
@@ -306,7 +286,8 @@ void Epilogue_Pictures(const std::string& gfx_dir) {
     }
 
     plat::Pixmap prompt(1024, 60);
-    Write_Centred(prompt, *Face("tw.ttf", 16), "Press any key to go on; Escape ends the tale.", 512, 20, kGold);
+    Write_Centred(prompt, *Embedded_Font("tw.ttf", 16), "Press any key to go on; Escape ends the tale.", 512, 20,
+                  kEndingGold);
     SavePicture(prompt, gfx_dir + "pak.png");
 
     plat::Pixmap stars(1200, 1200);

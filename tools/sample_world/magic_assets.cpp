@@ -29,20 +29,15 @@ namespace sample {
 
 namespace {
 
-const Rgb kStone{96, 92, 110};
-const Rgb kParchment{214, 196, 150};
+const Rgb kBookStone{96, 92, 110};
+const Rgb kBookParchment{214, 196, 150};
 const Rgb kPage{58, 44, 36};
-const Rgb kGold{200, 160, 60};
+const Rgb kBookGold{200, 160, 60};
 const Rgb kRed{150, 40, 30};
-const Rgb kDark{40, 30, 24};
+const Rgb kBookDark{40, 30, 24};
 const Rgb kBlue{70, 90, 170};
 const Rgb kGreen{60, 130, 70};
-const Rgb kWood{100, 70, 44};
-
-void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
-    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
-}
+const Rgb kBookWood{100, 70, 44};
 
 // A textured fill with a lit rim, `rim` pixels thick.
 void Panel(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int rim, uint32_t seed) {
@@ -56,38 +51,38 @@ void Panel(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int rim, uint3
 }
 
 // An arrow pointing up (`up`) or down inside the box.
-void Arrow(plat::Pixmap& pm, int x0, int y0, int w, int h, bool up, Rgb c) {
+void Arrow_Head(plat::Pixmap& pm, int x0, int y0, int w, int h, bool up, Rgb c) {
     for (int r = 0; r < h; ++r) {
         const int row = up ? r : h - 1 - r;
         const int half = (w / 2) * (r + 1) / h;
-        Fill(pm, x0 + w / 2 - half, y0 + row, 2 * half + 1, 1, c);
+        FillRect(pm, x0 + w / 2 - half, y0 + row, 2 * half + 1, 1, c);
     }
 }
 
 // An X in the box.
 void Cross(plat::Pixmap& pm, int x0, int y0, int size, Rgb c) {
     for (int i = 0; i < size; ++i) {
-        Fill(pm, x0 + i, y0 + i, 2, 2, c);
-        Fill(pm, x0 + size - 1 - i, y0 + i, 2, 2, c);
+        FillRect(pm, x0 + i, y0 + i, 2, 2, c);
+        FillRect(pm, x0 + size - 1 - i, y0 + i, 2, 2, c);
     }
 }
 
 void MakeTablet(const std::string& gfx_dir) {
     plat::Pixmap pm(300, 340);
-    Panel(pm, 0, 0, 300, 340, kStone, 4, 31);
-    Panel(pm, 1, 1, 22, 21, kGold, 2, 32);      // drag handle
+    Panel(pm, 0, 0, 300, 340, kBookStone, 4, 31);
+    Panel(pm, 1, 1, 22, 21, kBookGold, 2, 32);  // drag handle
     Panel(pm, 284, 1, 15, 21, kRed, 2, 33);     // close button
-    Cross(pm, 286, 5, 11, kDark);
-    Fill(pm, 8, 39, 284, 42, Scale(kStone, 0.7));  // behind the tabs
+    Cross(pm, 286, 5, 11, kBookDark);
+    FillRect(pm, 8, 39, 284, 42, Scale(kBookStone, 0.7));  // behind the tabs
     Panel(pm, 12, 96, 266, 151, kPage, 3, 34);  // the list page
-    Fill(pm, 282, 113, 13, 111, Scale(kPage, 0.7));  // the thumb's track
-    Panel(pm, 281, 99, 15, 13, kGold, 1, 35);
-    Arrow(pm, 283, 101, 11, 9, true, kDark);
-    Panel(pm, 281, 225, 15, 12, kGold, 1, 36);
-    Arrow(pm, 283, 227, 11, 8, false, kDark);
-    Fill(pm, 10, 264, 280, 50, Scale(kStone, 0.75));  // the level row
+    FillRect(pm, 282, 113, 13, 111, Scale(kPage, 0.7));  // the thumb's track
+    Panel(pm, 281, 99, 15, 13, kBookGold, 1, 35);
+    Arrow_Head(pm, 283, 101, 11, 9, true, kBookDark);
+    Panel(pm, 281, 225, 15, 12, kBookGold, 1, 36);
+    Arrow_Head(pm, 283, 227, 11, 8, false, kBookDark);
+    FillRect(pm, 10, 264, 280, 50, Scale(kBookStone, 0.75));  // the level row
     Panel(pm, 0, 319, 300, 21, kGreen, 3, 37);     // ready strip
-    for (int i = 0; i < 5; ++i) Fill(pm, 130 + 8 * i, 326, 5, 7, Scale(kGreen, 1.6));
+    for (int i = 0; i < 5; ++i) FillRect(pm, 130 + 8 * i, 326, 5, 7, Scale(kGreen, 1.6));
     SavePicture(pm, gfx_dir + "spell_tablet.png");
 }
 
@@ -95,7 +90,7 @@ void MakeTabs(const std::string& gfx_dir) {
     plat::Pixmap pm(300, 84);
     for (int f = 0; f < 2; ++f) {
         const int top = 42 * f;
-        Fill(pm, 0, top, 300, 42, kStone, 0);
+        FillRect(pm, 0, top, 300, 42, kBookStone, 0);
         Panel(pm, 21, top + 2, 124, 28, f == 0 ? kRed : Scale(kRed, 0.5), 2, 41 + f);
         Panel(pm, 156, top + 2, 134, 28, f == 1 ? kBlue : Scale(kBlue, 0.5), 2, 43 + f);
         BlendEllipse(pm, 83, top + 16, 8, 8, Rgb{250, 150, 50}, 0.9);    // a flame for the elements
@@ -107,10 +102,10 @@ void MakeTabs(const std::string& gfx_dir) {
 void MakeLevels(const std::string& gfx_dir) {
     plat::Pixmap pm(46 * 6, 46);
     for (int i = 0; i < 6; ++i) {
-        Panel(pm, 46 * i, 0, 46, 46, kGold, 3, 50 + uint32_t(i));
+        Panel(pm, 46 * i, 0, 46, 46, kBookGold, 3, 50 + uint32_t(i));
         for (int p = 0; p <= i; ++p) {
             const int px = 46 * i + 8 + (p % 3) * 11, py = 10 + (p / 3) * 16;
-            Fill(pm, px, py, 8, 8, kDark);
+            FillRect(pm, px, py, 8, 8, kBookDark);
         }
     }
     SavePicture(pm, gfx_dir + "spell_levels.png");
@@ -119,33 +114,33 @@ void MakeLevels(const std::string& gfx_dir) {
 // An empty slot: a dark well with a lit rim.
 void Slot(plat::Pixmap& pm, int x0, int y0, Rgb rim) {
     Panel(pm, x0, y0, 47, 47, rim, 2, 60);
-    Fill(pm, x0 + 3, y0 + 3, 41, 41, kDark);
+    FillRect(pm, x0 + 3, y0 + 3, 41, 41, kBookDark);
 }
 
 void MakeMixer(const std::string& gfx_dir) {
     plat::Pixmap pm(220, 221);
-    Panel(pm, 0, 0, 220, 221, kWood, 4, 61);
-    Panel(pm, 1, 1, 23, 23, kGold, 2, 62);     // handle
+    Panel(pm, 0, 0, 220, 221, kBookWood, 4, 61);
+    Panel(pm, 1, 1, 23, 23, kBookGold, 2, 62);  // handle
     Panel(pm, 161, 1, 19, 23, kRed, 2, 63);    // close
-    Cross(pm, 164, 6, 12, kDark);
+    Cross(pm, 164, 6, 12, kBookDark);
     Panel(pm, 181, 1, 38, 218, Rgb{120, 40, 40}, 3, 64);  // the recipe book's spine
-    for (int y = 20; y < 210; y += 24) Fill(pm, 186, y, 28, 3, kGold);
-    Slot(pm, 67, 40, kGold);    // vessel
+    for (int y = 20; y < 210; y += 24) FillRect(pm, 186, y, 28, 3, kBookGold);
+    Slot(pm, 67, 40, kBookGold);  // vessel
     Slot(pm, 30, 101, kGreen);  // reagents
     Slot(pm, 102, 101, kGreen);
     Panel(pm, 23, 174, 128, 27, kGreen, 3, 65);  // MIX
-    for (int i = 0; i < 3; ++i) Fill(pm, 70 + 12 * i, 182, 8, 11, Scale(kGreen, 1.7));
+    for (int i = 0; i < 3; ++i) FillRect(pm, 70 + 12 * i, 182, 8, 11, Scale(kGreen, 1.7));
     SavePicture(pm, gfx_dir + "mixer.png");
 }
 
 void MakeRecipePage(const std::string& gfx_dir) {
     plat::Pixmap pm(400, 221);
-    Panel(pm, 0, 0, 400, 221, kParchment, 4, 70);
-    for (int r = 0; r < 11; ++r) Fill(pm, 8, 33 + 17 * r, 370, 1, Scale(kParchment, 0.8));
-    Panel(pm, 380, 12, 16, 14, kWood, 1, 71);
-    Arrow(pm, 382, 14, 11, 10, true, kGold);
-    Panel(pm, 380, 195, 16, 16, kWood, 1, 72);
-    Arrow(pm, 382, 198, 11, 10, false, kGold);
+    Panel(pm, 0, 0, 400, 221, kBookParchment, 4, 70);
+    for (int r = 0; r < 11; ++r) FillRect(pm, 8, 33 + 17 * r, 370, 1, Scale(kBookParchment, 0.8));
+    Panel(pm, 380, 12, 16, 14, kBookWood, 1, 71);
+    Arrow_Head(pm, 382, 14, 11, 10, true, kBookGold);
+    Panel(pm, 380, 195, 16, 16, kBookWood, 1, 72);
+    Arrow_Head(pm, 382, 198, 11, 10, false, kBookGold);
     SavePicture(pm, gfx_dir + "recipe_page.png");
 }
 

@@ -51,22 +51,17 @@ namespace sample {
 namespace {
 
 const Rgb kInk{40, 30, 22};
-const Rgb kGold{230, 196, 110};
-const Rgb kParchment{186, 160, 118};
+const Rgb kNewGameGold{230, 196, 110};
+const Rgb kNewGameParchment{186, 160, 118};
 const Rgb kPanel{38, 32, 40};
-const Rgb kStone{70, 68, 74};
-const Rgb kWhite{240, 236, 228};
+const Rgb kNewGameStone{70, 68, 74};
+const Rgb kNewGameWhite{240, 236, 228};
 
-void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
-    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
-}
-
-void Frame(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c) {
-    Fill(pm, x0, y0, w, 2, c);
-    Fill(pm, x0, y0 + h - 2, w, 2, c);
-    Fill(pm, x0, y0, 2, h, c);
-    Fill(pm, x0 + w - 2, y0, 2, h, c);
+void Border(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c) {
+    FillRect(pm, x0, y0, w, 2, c);
+    FillRect(pm, x0, y0 + h - 2, w, 2, c);
+    FillRect(pm, x0, y0, 2, h, c);
+    FillRect(pm, x0 + w - 2, y0, 2, h, c);
 }
 
 void Textured(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, uint32_t seed) {
@@ -77,22 +72,16 @@ void Textured(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, uint32_t se
 
 std::shared_ptr<plat::Font> g_font, g_big;
 
-// Prints a line of text into the picture with its top-left corner at (x, y).
-void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
-    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) {
-        if ((pm.ReadPixel(px, py) >> 24) == 0)
-            pm.WritePixel(px, py, Argb(c, a));
-        else
-            Blend(pm, px, py, c, a / 255.0);
-    });
+// Prints a line of text in the small font with its top-left corner at (x, y).
+void Print_Small(plat::Pixmap& pm, const std::string& text, int x, int y, Rgb c) {
+    Print(pm, *g_font, text, x, y, c);
 }
-void Print(plat::Pixmap& pm, const std::string& text, int x, int y, Rgb c) { Print(pm, *g_font, text, x, y, c); }
 void Centred(plat::Pixmap& pm, plat::Font& font, const std::string& text, int cx, int y, Rgb c) {
     Print(pm, font, text, cx - font.TextWidth(text) / 2, y, c);
 }
 
 // A soft round glow of colour c, fully transparent at its rim.
-plat::Pixmap Glow(int size, Rgb c, double power) {
+plat::Pixmap Glow_Picture(int size, Rgb c, double power) {
     plat::Pixmap pm(size, size);
     const double r = size / 2.0;
     for (int y = 0; y < size; ++y)
@@ -106,24 +95,24 @@ plat::Pixmap Glow(int size, Rgb c, double power) {
 // ---- The character editor ----------------------------------------------------------------
 
 void Choice_Column(plat::Pixmap& pm, int x, const std::string& heading, const std::vector<std::string>& options) {
-    Print(pm, heading, x + 6, 154, kGold);
+    Print_Small(pm, heading, x + 6, 154, kNewGameGold);
     for (size_t k = 0; k < options.size(); ++k) {
         const int y = 173 + 20 * int(k);
-        Fill(pm, x + 2, y + 3, 100, 19, Scale(kPanel, 1.3));
-        Print(pm, options[k], x + 10, y + 4, kWhite);
+        FillRect(pm, x + 2, y + 3, 100, 19, Scale(kPanel, 1.3));
+        Print_Small(pm, options[k], x + 10, y + 4, kNewGameWhite);
     }
 }
 
 void Skill_List(plat::Pixmap& pm, int x, int bar_x, const std::string& heading) {
-    Print(pm, heading, x, 341, kGold);
-    Fill(pm, x - 4, 359, 176, 160, Scale(kPanel, 0.7));
-    Frame(pm, x - 4, 359, 176, 160, Scale(kGold, 0.6));
-    Fill(pm, bar_x, 365, 12, 150, Scale(kPanel, 1.6));
+    Print_Small(pm, heading, x, 341, kNewGameGold);
+    FillRect(pm, x - 4, 359, 176, 160, Scale(kPanel, 0.7));
+    Border(pm, x - 4, 359, 176, 160, Scale(kNewGameGold, 0.6));
+    FillRect(pm, bar_x, 365, 12, 150, Scale(kPanel, 1.6));
     // The arrows fill their targets (x from bar_x to bar_x + 12, 11 rows from y 366 and 504).
     for (int row = 0; row < 11; ++row) {
         const int half = 1 + row * 5 / 10;
-        Fill(pm, bar_x + 6 - half, 366 + row, 2 * half + 1, 1, kGold);
-        Fill(pm, bar_x + 6 - half, 514 - row, 2 * half + 1, 1, kGold);
+        FillRect(pm, bar_x + 6 - half, 366 + row, 2 * half + 1, 1, kNewGameGold);
+        FillRect(pm, bar_x + 6 - half, 514 - row, 2 * half + 1, 1, kNewGameGold);
     }
 }
 
@@ -131,102 +120,103 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
     plat::Pixmap pm(1024, 768);
     Textured(pm, 0, 0, 1024, 768, {24, 20, 26}, 71);
     Textured(pm, 112, 84, 800, 600, kPanel, 72);
-    Frame(pm, 112, 84, 800, 600, kGold);
-    Centred(pm, *g_big, "Character Creation", 560, 96, kGold);
+    Border(pm, 112, 84, 800, 600, kNewGameGold);
+    Centred(pm, *g_big, "Character Creation", 560, 96, kNewGameGold);
     Choice_Column(pm, 125, "Sex", {"Male", "Female"});
     Choice_Column(pm, 230, "Origin", {"Highlander", "Lowlander", "Islander", "Easterner", "Forester"});
     Choice_Column(pm, 337, "Axiom", {"Atheistic", "Druidic", "Virtuous", "Nefarious", "Agnostic"});
     Choice_Column(pm, 441, "Class", {"Fighter", "Rogue", "Magick User", "Healer", "Ranger"});
     // Portrait, custom-portrait button, dice.
-    Fill(pm, 580, 192, 68, 68, Scale(kPanel, 0.5));
-    Frame(pm, 578, 190, 72, 72, kGold);
-    Fill(pm, 578, 275, 74, 24, Scale(kStone, 1.2));
-    Print(pm, "Custom", 592, 279, kWhite);
-    Fill(pm, 697, 108, 30, 30, kWhite);
-    Fill(pm, 728, 118, 30, 30, Scale(kWhite, 0.85));
-    for (const int dx : {705, 718, 736, 748}) Fill(pm, dx, dx < 720 ? 118 : 128, 4, 4, kInk);
+    FillRect(pm, 580, 192, 68, 68, Scale(kPanel, 0.5));
+    Border(pm, 578, 190, 72, 72, kNewGameGold);
+    FillRect(pm, 578, 275, 74, 24, Scale(kNewGameStone, 1.2));
+    Print_Small(pm, "Custom", 592, 279, kNewGameWhite);
+    FillRect(pm, 697, 108, 30, 30, kNewGameWhite);
+    FillRect(pm, 728, 118, 30, 30, Scale(kNewGameWhite, 0.85));
+    for (const int dx : {705, 718, 736, 748}) FillRect(pm, dx, dx < 720 ? 118 : 128, 4, 4, kInk);
     // The attributes.
     const char* attributes[] = {"Strength", "Dexterity", "Endurance", "Speed", "Intelligence", "Wisdom",
                                 "Perception", "Concentration"};
     for (int k = 0; k < 8; ++k) {
         const int y = 184 + 26 * k;
-        Fill(pm, 693, y, 174, 24, Scale(kPanel, 1.25));
-        Print(pm, attributes[k], 700, y + 4, kWhite);
+        FillRect(pm, 693, y, 174, 24, Scale(kPanel, 1.25));
+        Print_Small(pm, attributes[k], 700, y + 4, kNewGameWhite);
     }
     // The name, the title line (class title at 182, its skill at 385, y 300), the attribute
     // points (counter centred on 840, y 416) and the skill points between the lists (counter
     // centred on 380, y 367).
     // The name field reaches up over the frame's edge: the quill stands 38 pixels above the
     // name's line. The name (y 104, about 18 high) is written on a ruled line with room below.
-    Print(pm, "Name", 140, 106, kGold);
-    Fill(pm, 198, 62, 214, 76, Scale(kPanel, 0.6));
-    Frame(pm, 198, 62, 214, 76, Scale(kGold, 0.5));
-    Fill(pm, 205, 126, 200, 1, Scale(kGold, 0.35));
-    Fill(pm, 128, 297, 421, 26, Scale(kPanel, 0.6));
-    Print(pm, "Title", 134, 302, kGold);
-    Print(pm, "Grants", 334, 302, kGold);
-    Fill(pm, 693, 405, 174, 54, Scale(kPanel, 0.6));
-    Frame(pm, 693, 405, 174, 54, Scale(kGold, 0.5));
-    Print(pm, "Attribute", 702, 414, kGold);
-    Print(pm, "points", 702, 430, kGold);
-    Fill(pm, 350, 362, 68, 86, Scale(kPanel, 0.6));
-    Frame(pm, 350, 362, 68, 86, Scale(kGold, 0.5));
-    Centred(pm, *g_font, "Skill", 384, 408, kGold);
-    Centred(pm, *g_font, "points", 384, 424, kGold);
+    Print_Small(pm, "Name", 140, 106, kNewGameGold);
+    FillRect(pm, 198, 62, 214, 76, Scale(kPanel, 0.6));
+    Border(pm, 198, 62, 214, 76, Scale(kNewGameGold, 0.5));
+    FillRect(pm, 205, 126, 200, 1, Scale(kNewGameGold, 0.35));
+    FillRect(pm, 128, 297, 421, 26, Scale(kPanel, 0.6));
+    Print_Small(pm, "Title", 134, 302, kNewGameGold);
+    Print_Small(pm, "Grants", 334, 302, kNewGameGold);
+    FillRect(pm, 693, 405, 174, 54, Scale(kPanel, 0.6));
+    Border(pm, 693, 405, 174, 54, Scale(kNewGameGold, 0.5));
+    Print_Small(pm, "Attribute", 702, 414, kNewGameGold);
+    Print_Small(pm, "points", 702, 430, kNewGameGold);
+    FillRect(pm, 350, 362, 68, 86, Scale(kPanel, 0.6));
+    Border(pm, 350, 362, 68, 86, Scale(kNewGameGold, 0.5));
+    Centred(pm, *g_font, "Skill", 384, 408, kNewGameGold);
+    Centred(pm, *g_font, "points", 384, 424, kNewGameGold);
     Skill_List(pm, 150, 327, "Available skills");
     Skill_List(pm, 424, 601, "Known skills");
     // The finish button and the help panel.
-    Fill(pm, 670, 480, 230, 50, Scale(kStone, 1.1));
-    Frame(pm, 670, 480, 230, 50, kGold);
-    Centred(pm, *g_big, "Begin the journey", 785, 494, kWhite);
-    Fill(pm, 140, 545, 744, 130, Scale(kPanel, 0.55));
-    Frame(pm, 140, 545, 744, 130, Scale(kGold, 0.5));
+    FillRect(pm, 670, 480, 230, 50, Scale(kNewGameStone, 1.1));
+    Border(pm, 670, 480, 230, 50, kNewGameGold);
+    Centred(pm, *g_big, "Begin the journey", 785, 494, kNewGameWhite);
+    FillRect(pm, 140, 545, 744, 130, Scale(kPanel, 0.55));
+    Border(pm, 140, 545, 744, 130, Scale(kNewGameGold, 0.5));
     SavePicture(pm, gfx_dir + "ch_ed_qx.png");
 
     // The top layer: clear but for gold bars on the help panel's lower edge, below the help
     // text's rows.
     plat::Pixmap top(740, 500);
-    for (const int x : {0, 709}) Fill(top, x, 497, 28, 3, kGold);
+    for (const int x : {0, 709}) FillRect(top, x, 497, 28, 3, kNewGameGold);
     SavePicture(top, gfx_dir + "ched_top_qx.png");
 }
 
 void MakeEditorParts(const std::string& gfx_dir) {
     // A dark badge in a gold rim, so that the white value on it reads.
     plat::Pixmap chick(22, 13);
-    Fill(chick, 0, 0, 22, 13, {96, 44, 30});
-    Frame(chick, 0, 0, 22, 13, kGold);
+    FillRect(chick, 0, 0, 22, 13, {96, 44, 30});
+    Border(chick, 0, 0, 22, 13, kNewGameGold);
     SavePicture(chick, gfx_dir + "ched_chicklet.png");
 
     plat::Pixmap hl(18, 26);
     for (int y = 0; y < 26; ++y)
         for (int x = 0; x < 18; ++x)
-            if (x < 18 - std::abs(y - 13) * 18 / 13) hl.WritePixel(x, y, Argb(kGold, 220));
+            if (x < 18 - std::abs(y - 13) * 18 / 13) hl.WritePixel(x, y, Argb(kNewGameGold, 220));
     SavePicture(hl, gfx_dir + "attr_hl.png");
 
-    SavePicture(Glow(80, {255, 230, 150}, 1.5), gfx_dir + "glw_dice.png");
+    SavePicture(Glow_Picture(80, {255, 230, 150}, 1.5), gfx_dir + "glw_dice.png");
 
     // Frame 0: the pointer's highlight; 1 to 4: the chosen sex, origin, axiom and class.
     plat::Pixmap bars(5 * 104, 25);
     const Rgb colours[5] = {{255, 255, 255}, {110, 170, 255}, {120, 230, 130}, {255, 210, 90}, {255, 120, 110}};
     for (int f = 0; f < 5; ++f) {
-        Fill(bars, f * 104 + 1, 2, 102, 21, colours[f], f == 0 ? 70 : 110);
-        Frame(bars, f * 104, 1, 104, 23, colours[f]);
+        FillRect(bars, f * 104 + 1, 2, 102, 21, colours[f], f == 0 ? 70 : 110);
+        Border(bars, f * 104, 1, 104, 23, colours[f]);
     }
     SavePicture(bars, gfx_dir + "gembars.png");
 
     plat::Pixmap msg(800, 72);
-    Fill(msg, 0, 0, 800, 36, {0, 0, 0}, 150);
-    Fill(msg, 0, 36, 800, 36, {0, 0, 0}, 150);
-    Centred(msg, *g_font, "Choose sex, origin, axiom and class, spend your points and type a name.", 400, 10, kWhite);
-    Centred(msg, *g_font, "F1 to F5: a premade hero     F7: help     Esc: back to the title", 400, 46, kGold);
+    FillRect(msg, 0, 0, 800, 36, {0, 0, 0}, 150);
+    FillRect(msg, 0, 36, 800, 36, {0, 0, 0}, 150);
+    Centred(msg, *g_font, "Choose sex, origin, axiom and class, spend your points and type a name.", 400, 10,
+            kNewGameWhite);
+    Centred(msg, *g_font, "F1 to F5: a premade hero     F7: help     Esc: back to the title", 400, 46, kNewGameGold);
     SavePicture(msg, gfx_dir + "chared_help_msg.png");
 
     plat::Pixmap help(1024, 768);
-    Fill(help, 0, 0, 1024, 768, {0, 0, 0}, 120);
-    Print(help, "1. Choose here", 150, 280, kGold);
-    Print(help, "2. Spend points on attributes", 693, 400, kGold);
-    Print(help, "3. Learn skills", 340, 525, kGold);
-    Print(help, "4. Begin", 700, 540, kGold);
+    FillRect(help, 0, 0, 1024, 768, {0, 0, 0}, 120);
+    Print_Small(help, "1. Choose here", 150, 280, kNewGameGold);
+    Print_Small(help, "2. Spend points on attributes", 693, 400, kNewGameGold);
+    Print_Small(help, "3. Learn skills", 340, 525, kNewGameGold);
+    Print_Small(help, "4. Begin", 700, 540, kNewGameGold);
     SavePicture(help, gfx_dir + "chared_help.png");
 }
 
@@ -240,36 +230,36 @@ constexpr int kRuleLabelX = 150, kRuleLabelWidth = 150, kRuleLabelLine = 18;
 
 void Print_Rule_Label(plat::Pixmap& pm, const std::string& label, int y) {
     if (g_big->TextWidth(label) <= kRuleLabelWidth || label.find(' ') == std::string::npos) {
-        Print(pm, *g_big, label, kRuleLabelX, y + 8, kWhite);
+        Print(pm, *g_big, label, kRuleLabelX, y + 8, kNewGameWhite);
         return;
     }
     const size_t blank = label.rfind(' ');
-    Print(pm, *g_big, label.substr(0, blank), kRuleLabelX, y - 1, kWhite);
-    Print(pm, *g_big, label.substr(blank + 1), kRuleLabelX, y - 1 + kRuleLabelLine, kWhite);
+    Print(pm, *g_big, label.substr(0, blank), kRuleLabelX, y - 1, kNewGameWhite);
+    Print(pm, *g_big, label.substr(blank + 1), kRuleLabelX, y - 1 + kRuleLabelLine, kNewGameWhite);
 }
 
 plat::Pixmap Rules_Backdrop() {
     plat::Pixmap pm(1024, 768);
     Textured(pm, 0, 0, 1024, 768, {30, 28, 34}, 81);
     // The window through which the gauge shows.
-    Fill(pm, 312, 132, 400, 468, {0, 0, 0}, 0);
-    Frame(pm, 310, 130, 404, 472, kGold);
+    FillRect(pm, 312, 132, 400, 468, {0, 0, 0}, 0);
+    Border(pm, 310, 130, 404, 472, kNewGameGold);
     // Two pointers beside the window at the gauge's reading line: the word between them is the
     // difficulty of the rules ticked.
     const int read_y = 537;
-    FillPolygon(pm, {{288, read_y - 12}, {306, read_y}, {288, read_y + 12}}, Solid(kGold), Box{0, 0, 1024, 768});
-    FillPolygon(pm, {{736, read_y - 12}, {718, read_y}, {736, read_y + 12}}, Solid(kGold), Box{0, 0, 1024, 768});
-    Centred(pm, *g_big, "Game Rules", 512, 60, kGold);
+    FillPolygon(pm, {{288, read_y - 12}, {306, read_y}, {288, read_y + 12}}, Solid(kNewGameGold), Box{0, 0, 1024, 768});
+    FillPolygon(pm, {{736, read_y - 12}, {718, read_y}, {736, read_y + 12}}, Solid(kNewGameGold), Box{0, 0, 1024, 768});
+    Centred(pm, *g_big, "Game Rules", 512, 60, kNewGameGold);
     for (int k = 0; k < 4; ++k) {
-        Fill(pm, 100, kTickY[k], 40, 36, Scale(kPanel, 1.4));
-        Frame(pm, 100, kTickY[k], 40, 36, kGold);
+        FillRect(pm, 100, kTickY[k], 40, 36, Scale(kPanel, 1.4));
+        Border(pm, 100, kTickY[k], 40, 36, kNewGameGold);
         Print_Rule_Label(pm, kRuleNames[k], kTickY[k]);
     }
-    Fill(pm, 349, 653, 328, 70, Scale(kStone, 1.2));
-    Centred(pm, *g_big, "Reset to default", 512, 678, kWhite);
+    FillRect(pm, 349, 653, 328, 70, Scale(kNewGameStone, 1.2));
+    Centred(pm, *g_big, "Reset to default", 512, 678, kNewGameWhite);
     const std::vector<Point> arrow = {{778, 526}, {882, 526}, {882, 505}, {932, 555}, {882, 605}, {882, 586}, {778, 586}};
     FillPolygon(pm, arrow, Solid({150, 120, 60}), Box{0, 0, 1024, 768});
-    Centred(pm, *g_font, "Continue", 850, 614, kGold);
+    Centred(pm, *g_font, "Continue", 850, 614, kNewGameGold);
     return pm;
 }
 
@@ -284,7 +274,7 @@ void MakeRulesPictures(const std::string& gfx_dir) {
     const char* labels[] = {"Gentle", "Fair", "Challenging", "Hard", "Brutal"};
     for (int y = 0; y < 640; ++y)
         for (int x = 0; x < 400; ++x) gauge.WritePixel(x, y, Argb(Mix({60, 160, 80}, {200, 60, 40}, y / 639.0)));
-    for (int k = 0; k < 5; ++k) Centred(gauge, *g_big, labels[k], 200, 10 + 95 * k, kWhite);
+    for (int k = 0; k < 5; ++k) Centred(gauge, *g_big, labels[k], 200, 10 + 95 * k, kNewGameWhite);
     SavePicture(gauge, gfx_dir + "difficulty_rating.png");
 
     // The stand-in: the screen with the gauge at its two-rule place and the default ticks.
@@ -297,8 +287,8 @@ void MakeRulesPictures(const std::string& gfx_dir) {
             standin.WritePixel(x, y, px | 0xff000000u);
         }
     for (int k = 0; k < 2; ++k) {
-        for (int t = 0; t < 6; ++t) Fill(standin, 112 + t * 2, kTickY[k] + 14 + t * 2, 4, 4, {80, 220, 90});
-        for (int t = 0; t < 8; ++t) Fill(standin, 124 + t * 2, kTickY[k] + 24 - t * 3, 4, 4, {80, 220, 90});
+        for (int t = 0; t < 6; ++t) FillRect(standin, 112 + t * 2, kTickY[k] + 14 + t * 2, 4, 4, {80, 220, 90});
+        for (int t = 0; t < 8; ++t) FillRect(standin, 124 + t * 2, kTickY[k] + 24 - t * 3, 4, 4, {80, 220, 90});
     }
     SavePicture(standin, gfx_dir + "rules_standin.png");
 }
@@ -319,20 +309,20 @@ const char* const kPages[8][2] = {
 void MakeProloguePictures(const std::string& gfx_dir) {
     plat::Pixmap card(1024, 360);
     Textured(card, 0, 0, 1024, 360, {20, 18, 30}, 91);
-    Centred(card, *g_big, "Orvelian: Quendrith", 512, 150, kGold);
-    Centred(card, *g_font, "Prologue", 512, 190, kWhite);
+    Centred(card, *g_big, "Orvelian: Quendrith", 512, 150, kNewGameGold);
+    Centred(card, *g_font, "Prologue", 512, 190, kNewGameWhite);
     SavePicture(card, gfx_dir + "prologue.png");
 
     plat::Pixmap text(1024, 800);
-    for (int k = 0; k < 8; ++k) Centred(text, *g_big, kPages[k][0], 512, 100 * k + 40, kWhite);
+    for (int k = 0; k < 8; ++k) Centred(text, *g_big, kPages[k][0], 512, 100 * k + 40, kNewGameWhite);
     SavePicture(text, gfx_dir + "prologue_text.png");
 
-    SavePicture(Glow(256, {255, 220, 170}, 2.0), gfx_dir + "prologue_flare.png");
+    SavePicture(Glow_Picture(256, {255, 220, 170}, 2.0), gfx_dir + "prologue_flare.png");
     plat::Pixmap crux(96, 96);
-    Fill(crux, 40, 6, 16, 84, kWhite);
-    Fill(crux, 14, 28, 68, 16, kWhite);
+    FillRect(crux, 40, 6, 16, 84, kNewGameWhite);
+    FillRect(crux, 14, 28, 68, 16, kNewGameWhite);
     SavePicture(crux, gfx_dir + "prologue_crux.png");
-    SavePicture(Glow(128, {255, 255, 255}, 1.2), gfx_dir + "prologue_crux_glow.png");
+    SavePicture(Glow_Picture(128, {255, 255, 255}, 1.2), gfx_dir + "prologue_crux_glow.png");
 
     plat::Pixmap orakur(320, 320);
     BlendEllipse(orakur, 160, 110, 50, 60, {60, 20, 40}, 1.0);

@@ -19,41 +19,26 @@ namespace {
 
 constexpr int kMenuW = 420, kMenuH = 400;
 constexpr int kButtonW = 260, kButtonH = 48, kButtons = 5;
-const Rgb kWood{70, 50, 36};
-const Rgb kGold{226, 190, 104};
+const Rgb kOptionsWood{70, 50, 36};
+const Rgb kOptionsGold{226, 190, 104};
 const Rgb kLitGold{255, 236, 160};
-
-void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
-    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
-}
-
-void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
-    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) { Blend(pm, px, py, c, a / 255.0); });
-}
-
-std::shared_ptr<plat::Font> Font(int size) {
-    plat::RegisterEmbeddedFonts();
-    auto font = plat::LoadFont("incbin::resources/kelt.ttf", size, true);
-    if (!font) throw SampleError("the embedded font kelt.ttf cannot be opened");
-    return font;
-}
 
 void MakeMenuWindow(const std::string& gfx_dir) {
     plat::Pixmap pm(kMenuW, kMenuH);
     for (int y = 0; y < kMenuH; ++y)
-        for (int x = 0; x < kMenuW; ++x) pm.WritePixel(x, y, Argb(Scale(kWood, 0.8 + 0.35 * Noise(x / 5, y / 2, 81))));
+        for (int x = 0; x < kMenuW; ++x)
+            pm.WritePixel(x, y, Argb(Scale(kOptionsWood, 0.8 + 0.35 * Noise(x / 5, y / 2, 81))));
     for (int y = 0; y < kMenuH; ++y)
         for (int x = 0; x < kMenuW; ++x) {
             const int d = std::min({x, y, kMenuW - 1 - x, kMenuH - 1 - y});
-            if (d < 5) pm.WritePixel(x, y, Argb(Scale(kGold, d == 0 || d == 4 ? 0.5 : 0.9)));
+            if (d < 5) pm.WritePixel(x, y, Argb(Scale(kOptionsGold, d == 0 || d == 4 ? 0.5 : 0.9)));
         }
     // The title stays above row 35, where the options page shows its performance rating.
-    auto font = Font(18);
+    auto font = Embedded_Font("kelt.ttf", 18);
     // Blackletter capitals read badly ("I" and "V" look like "3" and "D"), so the words are in
     // small letters.
     const std::string title = "Options";
-    Print(pm, *font, title, (kMenuW - font->TextWidth(title)) / 2, 8, kGold);
+    Blend_Text(pm, *font, title, (kMenuW - font->TextWidth(title)) / 2, 8, kOptionsGold);
     SavePicture(pm, gfx_dir + "option_menu.png");
 }
 
@@ -62,19 +47,20 @@ void MakeButtonStrip(const std::string& gfx_dir) {
     plat::Pixmap pm(kButtonW, kButtonH * kButtons * 2);
     for (int y = 0; y < pm.Height(); ++y)
         for (int x = 0; x < pm.Width(); ++x) pm.WritePixel(x, y, 0);
-    auto font = Font(20);
+    auto font = Embedded_Font("kelt.ttf", 20);
     for (int lit = 0; lit < 2; ++lit)
         for (int k = 0; k < kButtons; ++k) {
             const int top = (lit * kButtons + k) * kButtonH;
             if (lit == 0) {
-                Fill(pm, 10, top + 6, kButtonW - 20, kButtonH - 12, Scale(kWood, 0.55));
-                Fill(pm, 10, top + 6, kButtonW - 20, 2, Scale(kGold, 0.6));
-                Fill(pm, 10, top + kButtonH - 8, kButtonW - 20, 2, Scale(kGold, 0.4));
+                FillRect(pm, 10, top + 6, kButtonW - 20, kButtonH - 12, Scale(kOptionsWood, 0.55));
+                FillRect(pm, 10, top + 6, kButtonW - 20, 2, Scale(kOptionsGold, 0.6));
+                FillRect(pm, 10, top + kButtonH - 8, kButtonW - 20, 2, Scale(kOptionsGold, 0.4));
             } else {
-                Fill(pm, 10, top + 6, kButtonW - 20, kButtonH - 12, {120, 80, 30}, 200);
+                FillRect(pm, 10, top + 6, kButtonW - 20, kButtonH - 12, {120, 80, 30}, 200);
             }
             const std::string caption = captions[k];
-            Print(pm, *font, caption, (kButtonW - font->TextWidth(caption)) / 2, top + 13, lit ? kLitGold : kGold);
+            Blend_Text(pm, *font, caption, (kButtonW - font->TextWidth(caption)) / 2, top + 13,
+                       lit ? kLitGold : kOptionsGold);
         }
     SavePicture(pm, gfx_dir + "optionstext.png");
 }

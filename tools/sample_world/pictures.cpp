@@ -15,7 +15,7 @@ namespace {
 
 // `count` points inside the box's diamond, kept `inset` pixels away from its corners so that
 // marks drawn around them stay inside the cell.
-std::vector<Point> Scatter(const Box& box, int count, uint32_t seed, int inset = 4) {
+std::vector<Point> ScatterPoints(const Box& box, int count, uint32_t seed, int inset = 4) {
     const Box inner{box.x + inset, box.y + inset / 2, box.w - 2 * inset, box.h - inset};
     std::vector<Point> points;
     for (int tries = 0; int(points.size()) < count && tries < count * 50; ++tries) {
@@ -77,7 +77,7 @@ void LowerJoint(plat::Pixmap& pm, const Box& box, Rgb dark, double opacity) {
 }
 
 void Blades(plat::Pixmap& pm, const Box& box, uint32_t seed, int count, Rgb dark, Rgb light) {
-    const auto roots = Scatter(box, count, seed);
+    const auto roots = ScatterPoints(box, count, seed);
     for (size_t i = 0; i < roots.size(); ++i) {
         const Point p = roots[i];
         const double lean = std::floor(Noise(int(i), 5, seed) * 3) - 1;
@@ -88,7 +88,7 @@ void Blades(plat::Pixmap& pm, const Box& box, uint32_t seed, int count, Rgb dark
 }
 
 void Pebbles(plat::Pixmap& pm, const Box& box, uint32_t seed, int count, Rgb stone, double size) {
-    const auto spots = Scatter(box, count, seed);
+    const auto spots = ScatterPoints(box, count, seed);
     for (size_t i = 0; i < spots.size(); ++i) {
         const Point p = spots[i];
         const double r = size * (0.7 + 0.6 * Noise(int(i), 3, seed));
@@ -103,7 +103,7 @@ void Pebbles(plat::Pixmap& pm, const Box& box, uint32_t seed, int count, Rgb sto
 // one pixel wide where two regions meet; the stones' upper rims catch the light and their lower
 // rims lie in shadow.
 void Stones(plat::Pixmap& pm, const Box& box, uint32_t seed, int count, Rgb mortar_colour) {
-    const auto seeds = Scatter(box, count, seed, 2);
+    const auto seeds = ScatterPoints(box, count, seed, 2);
     std::vector<int> owner(size_t(box.w + 1) * size_t(box.h + 2));
     auto at = [&](int x, int y) -> int& { return owner[size_t(y - box.y + 1) * size_t(box.w + 1) + size_t(x - box.x)]; };
     for (int y = box.y - 1; y < box.y + box.h + 1; ++y)
@@ -197,7 +197,7 @@ void DrawGround(plat::Pixmap& pm, const Box& box, Ground ground, uint32_t varian
         case Ground::Meadow: {
             Speckle(pm, box, seed, 0.08, dark, light, 0.4);
             Blades(pm, box, seed, 26, Scale(base, 0.68), Scale(base, 1.25));
-            const auto flowers = Scatter(box, 7, seed + 11);
+            const auto flowers = ScatterPoints(box, 7, seed + 11);
             for (size_t i = 0; i < flowers.size(); ++i) {
                 const Rgb petal = i % 3 == 0 ? Rgb{245, 245, 235} : i % 3 == 1 ? Rgb{244, 214, 70} : Rgb{214, 120, 190};
                 Blend(pm, int(flowers[i].x), int(flowers[i].y), petal, 0.95);
@@ -270,7 +270,7 @@ void DrawGround(plat::Pixmap& pm, const Box& box, Ground ground, uint32_t varian
             LowerJoint(pm, box, Scale(base, 0.5), 0.7);
             break;
         case Ground::Snow: {
-            const auto dips = Scatter(box, 6, seed);
+            const auto dips = ScatterPoints(box, 6, seed);
             for (size_t i = 0; i < dips.size(); ++i)
                 BlendEllipse(pm, dips[i].x, dips[i].y, 3 + 2 * Noise(int(i), 1, seed), 1.5, Rgb{196, 208, 228}, 0.35);
             Speckle(pm, box, seed, 0.03, Rgb{206, 216, 232}, Rgb{255, 255, 255}, 0.6);
@@ -287,7 +287,7 @@ void DrawGround(plat::Pixmap& pm, const Box& box, Ground ground, uint32_t varian
             });
             break;
         case Ground::Lava: {
-            const auto seeds = Scatter(box, 6, seed, 2);
+            const auto seeds = ScatterPoints(box, 6, seed, 2);
             ForEachPixel(box, [&](int x, int y) {
                 const Nearest n = FindNearest(seeds, x + 0.5, y + 0.5);
                 if (n.gap < 1.8) {
@@ -301,7 +301,7 @@ void DrawGround(plat::Pixmap& pm, const Box& box, Ground ground, uint32_t varian
         }
         case Ground::Swamp: {
             Speckle(pm, box, seed, 0.1, dark, Rgb{110, 116, 60}, 0.4);
-            const auto pools = Scatter(box, 4, seed, 10);
+            const auto pools = ScatterPoints(box, 4, seed, 10);
             for (size_t i = 0; i < pools.size(); ++i)
                 BlendEllipse(pm, pools[i].x, pools[i].y, 4 + 3 * Noise(int(i), 1, seed), 2 + Noise(int(i), 2, seed),
                              Rgb{48, 60, 46}, 0.7);
@@ -311,7 +311,7 @@ void DrawGround(plat::Pixmap& pm, const Box& box, Ground ground, uint32_t varian
         case Ground::DeepWater:
         case Ground::Water: {
             const bool deep = ground == Ground::DeepWater;
-            const auto ripples = Scatter(box, deep ? 4 : 8, seed, 8);
+            const auto ripples = ScatterPoints(box, deep ? 4 : 8, seed, 8);
             for (size_t i = 0; i < ripples.size(); ++i) {
                 const double len = 2 + 3 * Noise(int(i), 1, seed);
                 BlendLine(pm, {ripples[i].x - len, ripples[i].y}, {ripples[i].x + len, ripples[i].y},

@@ -82,6 +82,10 @@ inline void SaveStrip(const plat::Pixmap& pm, const std::string& path) {
     std::string error;
     if (!plat::SavePixmapPNG(pm, path, 4, &error, plat::PngColours::PaletteWhenFew)) throw SampleError(error);
 }
+// The same, as file `name` of the graphics folder.
+inline void Save(const plat::Pixmap& pm, const std::string& gfx_dir, const std::string& name) {
+    SaveStrip(pm, gfx_dir + name);
+}
 
 // Everything of this file's list, into the graphics folder.
 void MakeCorePictures(const std::string& gfx_dir);

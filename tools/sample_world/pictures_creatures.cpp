@@ -31,8 +31,7 @@ namespace sample {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-const Rgb kDark{30, 26, 24};
+const Rgb kCreatureDark{30, 26, 24};
 
 // A figure's own frame: f forward, r to its right, h up (pixels on the ground grid, as for the
 // hero). The body can be pitched (forward or back, about a pivot) and rolled (onto its side) to
@@ -300,8 +299,8 @@ void DrawPerson(plat::Pixmap& pm, const Box& box, int facing, int frame, const P
             const Point face = rig.At(top + 2, 0, 45);
             const double ex = face.x + rig.sx * 2, ey = face.y - 1;
             const double eye = who.bones ? 1.5 : 0.9;
-            Dot(pm, {ex, ey}, eye, kDark, box);
-            Dot(pm, {face.x - rig.sx * 2, ey}, eye, kDark, box);
+            Dot(pm, {ex, ey}, eye, kCreatureDark, box);
+            Dot(pm, {face.x - rig.sx * 2, ey}, eye, kCreatureDark, box);
         }
         if (st.glow > 0) {
             const Point g = rig.At(top + std::max(st.hand_l, st.hand_r) + 2, 0, st.hand_r_h + 3);
@@ -453,9 +452,9 @@ void DrawBeast(plat::Pixmap& pm, const Box& box, int facing, int frame, const Be
                 const Point eye = rig.At(head_f + 1, side * who.head * 0.55, head_h + 1);
                 if (rig.Depth(head_f + 1, side * who.head * 0.55, head_h) + 0.5 < rig.Depth(head_f, 0, head_h)) continue;
                 if (g.dead) {
-                    Limb(pm, {eye.x - 1, eye.y}, {eye.x + 1, eye.y}, 0.8, kDark, box);
+                    Limb(pm, {eye.x - 1, eye.y}, {eye.x + 1, eye.y}, 0.8, kCreatureDark, box);
                 } else {
-                    Dot(pm, eye, 0.9, kDark, box);
+                    Dot(pm, eye, 0.9, kCreatureDark, box);
                 }
             }
         }
@@ -588,7 +587,8 @@ void DrawEye(plat::Pixmap& pm, const Box& box, int facing, int frame, const Flam
 
 // ---- The sheets ---------------------------------------------------------------------------------
 
-void MakeSheet(const std::string& path, int frames, int w, int h, const std::function<void(plat::Pixmap&, const Box&, int, int)>& draw) {
+void MakeCreatureSheet(const std::string& path, int frames, int w, int h,
+                       const std::function<void(plat::Pixmap&, const Box&, int, int)>& draw) {
     plat::Pixmap pm = NewStrip(8 * frames, frames, w, h);
     for (int facing = 1; facing <= 8; ++facing)
         for (int f = 0; f < frames; ++f) draw(pm, CellBox((facing - 1) * frames + f, frames, w, h), facing, f);
@@ -596,11 +596,13 @@ void MakeSheet(const std::string& path, int frames, int w, int h, const std::fun
 }
 
 void PersonSheet(const std::string& path, const Person& who) {
-    MakeSheet(path, 17, 64, 64, [&](plat::Pixmap& pm, const Box& b, int facing, int f) { DrawPerson(pm, b, facing, f, who); });
+    MakeCreatureSheet(path, 17, 64, 64,
+                      [&](plat::Pixmap& pm, const Box& b, int facing, int f) { DrawPerson(pm, b, facing, f, who); });
 }
 
 void BeastSheet(const std::string& path, const Beast& who, int w, int h) {
-    MakeSheet(path, 17, w, h, [&](plat::Pixmap& pm, const Box& b, int facing, int f) { DrawBeast(pm, b, facing, f, who); });
+    MakeCreatureSheet(path, 17, w, h,
+                      [&](plat::Pixmap& pm, const Box& b, int facing, int f) { DrawBeast(pm, b, facing, f, who); });
 }
 
 // The two armies of the final battle and their Dimensional Eyes.
@@ -635,15 +637,15 @@ void MakeBattleSheets(const std::string& gfx_dir) {
                        {40, 28, 20},  {220, 170, 60}, Person::kSkull};
     spearmaster.held = Person::kStaff;
     PersonSheet(gfx_dir + "ent_spearmaster.png", spearmaster);
-    MakeSheet(gfx_dir + "ent_phoenix.png", 15, 64, 64, [](plat::Pixmap& pm, const Box& b, int facing, int f) {
+    MakeCreatureSheet(gfx_dir + "ent_phoenix.png", 15, 64, 64, [](plat::Pixmap& pm, const Box& b, int facing, int f) {
         DrawFlameCreature(pm, b, facing, f,
                           {{220, 40, 40}, {255, 140, 40}, {255, 235, 150}, {255, 90, 40}, {60, 10, 10}});
     });
     // The eyes: one of the Etherplane's pale blue light, one of the Realm of Flame.
-    MakeSheet(gfx_dir + "ent_eye_ether.png", 15, 64, 64, [](plat::Pixmap& pm, const Box& b, int facing, int f) {
+    MakeCreatureSheet(gfx_dir + "ent_eye_ether.png", 15, 64, 64, [](plat::Pixmap& pm, const Box& b, int facing, int f) {
         DrawEye(pm, b, facing, f, {{90, 140, 220}, {150, 200, 255}, {240, 250, 255}, {120, 180, 255}, {20, 30, 80}});
     });
-    MakeSheet(gfx_dir + "ent_eye_flame.png", 15, 64, 64, [](plat::Pixmap& pm, const Box& b, int facing, int f) {
+    MakeCreatureSheet(gfx_dir + "ent_eye_flame.png", 15, 64, 64, [](plat::Pixmap& pm, const Box& b, int facing, int f) {
         DrawEye(pm, b, facing, f, {{200, 60, 20}, {250, 140, 40}, {255, 230, 160}, {255, 110, 30}, {60, 10, 0}});
     });
 }
@@ -665,8 +667,8 @@ void MakeCreaturePictures(const std::string& gfx_dir) {
     bear.tail = 3, bear.stride = 5, bear.round_ears = true, bear.rears = true;
     BeastSheet(gfx_dir + "ent_bear.png", bear, 96, 80);
 
-    MakeSheet(gfx_dir + "ent_spider.png", 17, 64, 64, DrawSpider);
-    MakeSheet(gfx_dir + "ent_wisp.png", 15, 64, 64, DrawWisp);
+    MakeCreatureSheet(gfx_dir + "ent_spider.png", 17, 64, 64, DrawSpider);
+    MakeCreatureSheet(gfx_dir + "ent_wisp.png", 15, 64, 64, DrawWisp);
 
     Person skeleton{{226, 220, 200}, {}, {220, 214, 196}, {214, 208, 190}, {200, 194, 176}, {}, Person::kSkull};
     skeleton.held = Person::kSword, skeleton.bones = true;

@@ -14,8 +14,6 @@ namespace sample {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // "grid.png": the outline of one floor diamond, faint white.
 void MakeGrid(const std::string& gfx_dir) {
     plat::Pixmap pm(64, 32);

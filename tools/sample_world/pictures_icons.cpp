@@ -29,11 +29,10 @@ namespace sample {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr int kCells = 100, kPerRow = 10, kSize = 50;
+constexpr int kCells = 100, kIconsPerRow = 10, kSize = 50;
 
-const Rgb kSteel{188, 194, 204}, kIron{120, 124, 132}, kWood{138, 94, 52}, kLeather{128, 84, 48},
-    kGold{222, 182, 64}, kCloth{170, 160, 140}, kParchment{226, 212, 170}, kDark{40, 32, 26};
+const Rgb kSteel{188, 194, 204}, kIconIron{120, 124, 132}, kIconWood{138, 94, 52}, kLeather{128, 84, 48},
+    kIconGold{222, 182, 64}, kIconCloth{170, 160, 140}, kIconParchment{226, 212, 170}, kIconDark{40, 32, 26};
 
 // A tint per cell so that neighbouring items of one kind differ.
 Rgb Tint(Rgb c, int cell) {
@@ -48,7 +47,7 @@ Rgb Hue(int n) {
 
 // One cell's drawing frame: its box and centre, and points along the diagonal from the lower left
 // (s negative) to the upper right (s positive), n across it.
-struct Cell {
+struct IconCell {
     plat::Pixmap& pm;
     Box box;
     double cx, cy;
@@ -72,48 +71,48 @@ struct Cell {
 
 // ---- weapons --------------------------------------------------------------------------------
 
-void Sword(const Cell& c, double len, double width, Rgb blade) {
+void Sword(const IconCell& c, double len, double width, Rgb blade) {
     c.Band(c.D(-len * 0.3, 0), c.D(len * 0.7, 0), width, blade);
     c.Poly({c.D(len * 0.7, -width / 2), c.D(len * 0.7 + width, 0), c.D(len * 0.7, width / 2)}, blade);
     c.Band(c.D(-len * 0.3, 0), c.D(len * 0.7, 0), 1, Scale(blade, 1.2));
-    c.Band(c.D(-len * 0.3, -7), c.D(-len * 0.3, 7), 3.5, kGold);
+    c.Band(c.D(-len * 0.3, -7), c.D(-len * 0.3, 7), 3.5, kIconGold);
     c.Band(c.D(-len * 0.3, 0), c.D(-len * 0.3 - 9, 0), 3.5, kLeather);
-    c.Oval(c.D(-len * 0.3 - 10, 0).x, c.D(-len * 0.3 - 10, 0).y, 2.5, 2.5, kGold);
+    c.Oval(c.D(-len * 0.3 - 10, 0).x, c.D(-len * 0.3 - 10, 0).y, 2.5, 2.5, kIconGold);
 }
-void Spear(const Cell& c, Rgb head) {
-    c.Band(c.D(-22, 0), c.D(14, 0), 3, kWood);
+void Spear(const IconCell& c, Rgb head) {
+    c.Band(c.D(-22, 0), c.D(14, 0), 3, kIconWood);
     c.Poly({c.D(12, -4), c.D(24, 0), c.D(12, 4)}, head);
 }
-void Club(const Cell& c, double head_r, Rgb wood) {
+void Club(const IconCell& c, double head_r, Rgb wood) {
     c.Band(c.D(-20, 0), c.D(8, 0), 5, wood);
     const Point p = c.D(10, 0);
     c.Orb(p.x, p.y, head_r, head_r, wood);
 }
-void Staff(const Cell& c, Rgb wood, Rgb gem) {
+void Staff(const IconCell& c, Rgb wood, Rgb gem) {
     c.Band(c.D(-22, 0), c.D(20, 0), 4, wood);
     const Point p = c.D(20, 0);
     c.Orb(p.x, p.y, 5, 5, gem);
 }
-void Mace(const Cell& c, Rgb head, bool flail) {
-    c.Band(c.D(-20, 0), c.D(flail ? 0 : 8, 0), 4, kWood);
+void Mace(const IconCell& c, Rgb head, bool flail) {
+    c.Band(c.D(-20, 0), c.D(flail ? 0 : 8, 0), 4, kIconWood);
     const Point p = flail ? c.D(10, 8) : c.D(10, 0);
-    if (flail) c.Band(c.D(0, 0), p, 1.5, kIron);
+    if (flail) c.Band(c.D(0, 0), p, 1.5, kIconIron);
     c.Orb(p.x, p.y, 7, 7, head);
     for (int k = 0; k < 6; ++k) {
         const double a = kPi * k / 3;
         c.Band(p, {p.x + 10 * std::cos(a), p.y + 10 * std::sin(a)}, 2, Scale(head, 0.8));
     }
 }
-void Hammer(const Cell& c, Rgb head, double size) {
-    c.Band(c.D(-20, 0), c.D(12, 0), 4, kWood);
+void Hammer(const IconCell& c, Rgb head, double size) {
+    c.Band(c.D(-20, 0), c.D(12, 0), 4, kIconWood);
     c.Band(c.D(12, -size), c.D(12, size), size, head);
 }
-void Axe(const Cell& c, Rgb head, double size) {
-    c.Band(c.D(-20, 0), c.D(16, 0), 4, kWood);
+void Axe(const IconCell& c, Rgb head, double size) {
+    c.Band(c.D(-20, 0), c.D(16, 0), 4, kIconWood);
     c.Poly({c.D(14, -1), c.D(6, -1), c.D(2, -size), c.D(18, -size)}, head);
     c.Band(c.D(2.5, -size), c.D(17.5, -size), 1.5, Scale(head, 1.25));
 }
-void Bow(const Cell& c, Rgb wood) {
+void Bow(const IconCell& c, Rgb wood) {
     std::vector<Point> arc;
     for (int k = 0; k <= 16; ++k) {
         const double s = -20 + 40.0 * k / 16;
@@ -123,18 +122,18 @@ void Bow(const Cell& c, Rgb wood) {
     c.Band(c.D(-20, 4), c.D(20, 4), 1, {230, 230, 220});
     c.Band(c.D(-3, -6), c.D(3, -6), 4, kLeather);
 }
-void Arrows(const Cell& c, Rgb fletch, int count) {
+void Arrows(const IconCell& c, Rgb fletch, int count) {
     for (int k = 0; k < count; ++k) {
         const double n = (k - (count - 1) / 2.0) * 6;
-        c.Band(c.D(-18, n), c.D(16, n), 2, kWood);
+        c.Band(c.D(-18, n), c.D(16, n), 2, kIconWood);
         c.Poly({c.D(15, n - 3), c.D(22, n), c.D(15, n + 3)}, kSteel);
         c.Poly({c.D(-18, n), c.D(-12, n - 4), c.D(-8, n - 4), c.D(-14, n)}, fletch);
         c.Poly({c.D(-18, n), c.D(-12, n + 4), c.D(-8, n + 4), c.D(-14, n)}, fletch);
     }
 }
-void Flask(const Cell& c, Rgb liquid, double fill) {
+void Flask(const IconCell& c, Rgb liquid, double fill) {
     c.Band({c.cx, c.cy - 18}, {c.cx, c.cy - 8}, 7, {200, 210, 220});
-    c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 17}, 8, kWood);
+    c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 17}, 8, kIconWood);
     c.Orb(c.cx, c.cy + 6, 14, 13, {200, 215, 225});
     if (fill > 0) {
         const double top = c.cy + 6 + 13 - 26 * fill;
@@ -144,7 +143,7 @@ void Flask(const Cell& c, Rgb liquid, double fill) {
     }
 }
 
-void DrawWeapon(const Cell& c, int i) {
+void DrawWeapon(const IconCell& c, int i) {
     const Rgb metal = Tint(i >= 38 && i < 90 ? Mix(kSteel, Hue(i / 6), 0.35) : kSteel, i);
     if (i >= 90) return Arrows(c, Hue(i), 3);
     if (i == 34) return Sword(c, 34, 5, {230, 90, 50});
@@ -158,14 +157,18 @@ void DrawWeapon(const Cell& c, int i) {
         case 6: case 7: case 27: return Sword(c, 14, 4, metal);
         case 8: case 10: return Spear(c, metal);
         case 9: return Sword(c, 32, 2.5, metal);
-        case 11: case 12: return Club(c, 6 + i % 2, Tint(kWood, i));
-        case 13: return Staff(c, kWood, {170, 140, 90});
+        case 11:
+        case 12: return Club(c, 6 + i % 2, Tint(kIconWood, i));
+        case 13: return Staff(c, kIconWood, {170, 140, 90});
         case 14: return Mace(c, metal, false);
         case 15: return Mace(c, metal, true);
         case 16: return Hammer(c, metal, 6);
         case 17: return Hammer(c, Scale(metal, 0.8), 8);
         case 18: case 19: case 20: case 21: case 28: return Axe(c, metal, 8 + (i % 4) * 2);
-        case 22: case 23: case 24: case 25: return Bow(c, Tint(kWood, i));
+        case 22:
+        case 23:
+        case 24:
+        case 25: return Bow(c, Tint(kIconWood, i));
         case 26: return Spear(c, metal);
         default: return Flask(c, Hue(i), 0.7);
     }
@@ -173,7 +176,7 @@ void DrawWeapon(const Cell& c, int i) {
 
 // ---- armour ---------------------------------------------------------------------------------
 
-void Helm(const Cell& c, Rgb metal, int kind) {
+void Helm(const IconCell& c, Rgb metal, int kind) {
     const double x = c.cx, y = c.cy;
     if (kind == 0) {  // cap
         c.Poly(Curve([&](double t) { return Point{x - 16 + 32 * t, y + 4 - 16 * std::sin(kPi * t)}; }, 16), kLeather);
@@ -182,22 +185,22 @@ void Helm(const Cell& c, Rgb metal, int kind) {
     }
     c.Orb(x, y, 15, 15, metal);
     c.Poly({{x - 17, y}, {x + 17, y}, {x + 17, y + 16}, {x - 17, y + 16}}, Scale(metal, 0.85));
-    if (kind >= 2) c.Band({x - 9, y + 6}, {x + 9, y + 6}, 3, kDark);  // eye slit
+    if (kind >= 2) c.Band({x - 9, y + 6}, {x + 9, y + 6}, 3, kIconDark);   // eye slit
     if (kind == 2) c.Band({x, y - 2}, {x, y + 16}, 3, Scale(metal, 1.2));  // nasal
 }
-void Circlet(const Cell& c) {
-    c.Oval(c.cx, c.cy + 4, 18, 8, kGold);
+void Circlet(const IconCell& c) {
+    c.Oval(c.cx, c.cy + 4, 18, 8, kIconGold);
     c.Hole(c.cx, c.cy + 4, 14, 5);
-    c.Poly({{c.cx - 6, c.cy - 2}, {c.cx, c.cy - 12}, {c.cx + 6, c.cy - 2}}, kGold);
+    c.Poly({{c.cx - 6, c.cy - 2}, {c.cx, c.cy - 12}, {c.cx + 6, c.cy - 2}}, kIconGold);
     c.Orb(c.cx, c.cy - 4, 4, 4, {230, 80, 40});
 }
-void Cloak(const Cell& c, Rgb cloth) {
+void Cloak(const IconCell& c, Rgb cloth) {
     c.Poly({{c.cx - 8, c.cy - 18}, {c.cx + 8, c.cy - 18}, {c.cx + 18, c.cy + 20}, {c.cx - 18, c.cy + 20}}, cloth);
     c.Poly({{c.cx - 3, c.cy - 18}, {c.cx + 3, c.cy - 18}, {c.cx + 2, c.cy + 20}, {c.cx - 2, c.cy + 20}},
            Scale(cloth, 0.75));
-    c.Orb(c.cx, c.cy - 17, 3, 3, kGold);
+    c.Orb(c.cx, c.cy - 17, 3, 3, kIconGold);
 }
-void Torso(const Cell& c, Rgb body, bool robe) {
+void Torso(const IconCell& c, Rgb body, bool robe) {
     const double x = c.cx, y = c.cy;
     const double bottom = robe ? 22 : 15;
     c.Poly({{x - 10, y - 18}, {x + 10, y - 18}, {x + 20, y - 12}, {x + 16, y - 2}, {x + 12, y - 4}, {x + 12, y + bottom},
@@ -207,26 +210,26 @@ void Torso(const Cell& c, Rgb body, bool robe) {
     if (!robe)
         for (int k = 0; k < 4; ++k) c.Band({x - 11, y - 6 + 6 * k}, {x + 11, y - 6 + 6 * k}, 1, Scale(body, 0.7));
     else
-        c.Band({x - 12, y + 2}, {x + 12, y + 2}, 3, kGold);
+        c.Band({x - 12, y + 2}, {x + 12, y + 2}, 3, kIconGold);
 }
-void Belt(const Cell& c, Rgb leather) {
+void Belt(const IconCell& c, Rgb leather) {
     c.Band({c.cx - 22, c.cy}, {c.cx + 22, c.cy}, 9, leather);
-    c.Poly({{c.cx - 7, c.cy - 7}, {c.cx + 7, c.cy - 7}, {c.cx + 7, c.cy + 7}, {c.cx - 7, c.cy + 7}}, kGold);
+    c.Poly({{c.cx - 7, c.cy - 7}, {c.cx + 7, c.cy - 7}, {c.cx + 7, c.cy + 7}, {c.cx - 7, c.cy + 7}}, kIconGold);
     c.Poly({{c.cx - 4, c.cy - 4}, {c.cx + 4, c.cy - 4}, {c.cx + 4, c.cy + 4}, {c.cx - 4, c.cy + 4}}, leather);
 }
-void Glove(const Cell& c, Rgb col) {
+void Glove(const IconCell& c, Rgb col) {
     const double x = c.cx, y = c.cy;
     c.Poly({{x - 10, y + 20}, {x + 8, y + 20}, {x + 10, y + 2}, {x - 10, y + 2}}, Scale(col, 0.85));
     for (int k = 0; k < 4; ++k) c.Band({x - 8 + 5.5 * k, y + 4}, {x - 8 + 5.5 * k, y - 16 + (k == 0 || k == 3 ? 4 : 0)}, 5, col);
     c.Band({x - 10, y + 6}, {x - 18, y - 4}, 5, col);
 }
-void Legs(const Cell& c, Rgb col) {
+void Legs(const IconCell& c, Rgb col) {
     const double x = c.cx, y = c.cy;
     c.Poly({{x - 14, y - 20}, {x + 14, y - 20}, {x + 14, y - 12}, {x - 14, y - 12}}, Scale(col, 0.8));
     c.Poly({{x - 14, y - 12}, {x - 1, y - 12}, {x - 3, y + 22}, {x - 12, y + 22}}, col);
     c.Poly({{x + 1, y - 12}, {x + 14, y - 12}, {x + 12, y + 22}, {x + 3, y + 22}}, col);
 }
-void Shield(const Cell& c, Rgb face, int kind) {
+void Shield(const IconCell& c, Rgb face, int kind) {
     const double x = c.cx, y = c.cy;
     if (kind <= 1) {
         c.Orb(x, y, 18 - 6 * (kind == 0), 18 - 6 * (kind == 0), face);
@@ -236,17 +239,17 @@ void Shield(const Cell& c, Rgb face, int kind) {
     const double h = kind == 3 ? 22 : 20;
     c.Poly({{x - 16, y - h}, {x + 16, y - h}, {x + 16, y + (kind == 3 ? h : 2)}, {x, y + h + 2}, {x - 16, y + (kind == 3 ? h : 2)}},
            face);
-    c.Band({x, y - h + 2}, {x, y + h - 2}, 4, kGold);
-    c.Band({x - 14, y - 6}, {x + 14, y - 6}, 4, kGold);
+    c.Band({x, y - h + 2}, {x, y + h - 2}, 4, kIconGold);
+    c.Band({x - 14, y - 6}, {x + 14, y - 6}, 4, kIconGold);
 }
-void Boot(const Cell& c, Rgb col) {
+void Boot(const IconCell& c, Rgb col) {
     const double x = c.cx, y = c.cy;
     c.Poly({{x - 10, y - 20}, {x + 4, y - 20}, {x + 4, y + 8}, {x + 18, y + 12}, {x + 18, y + 20}, {x - 10, y + 20}}, col);
     c.Band({x - 10, y + 18}, {x + 18, y + 18}, 4, Scale(col, 0.6));
     c.Band({x - 10, y - 16}, {x + 4, y - 16}, 3, Scale(col, 1.2));
 }
 
-void DrawArmour(const Cell& c, int i) {
+void DrawArmour(const IconCell& c, int i) {
     const Rgb metal = Tint(i >= 65 ? Mix(kSteel, Hue(i), 0.3) : kSteel, i);
     if (i < 5) return i == 4 ? Circlet(c) : Helm(c, metal, i % 5);
     if (i < 10) return Helm(c, metal, 3);
@@ -259,12 +262,12 @@ void DrawArmour(const Cell& c, int i) {
     // 37-38 plate.
     if (i < 40) return Torso(c, i == 39 ? Tint(Hue(i), i) : i <= 32 ? Tint(kLeather, i) : metal, i == 39);
     // Shields: 40-42 round, 43-44 kite.
-    if (i < 45) return Shield(c, i <= 41 ? Tint(kWood, i) : Tint(Hue(i), i), i <= 42 ? i % 2 : 2 + i % 2);
+    if (i < 45) return Shield(c, i <= 41 ? Tint(kIconWood, i) : Tint(Hue(i), i), i <= 42 ? i % 2 : 2 + i % 2);
     if (i < 50) return Belt(c, Tint(kLeather, i));
     if (i < 55) return Boot(c, i % 5 == 2 ? metal : Tint(kLeather, i));
     if (i < 60) return Glove(c, i % 5 == 1 ? metal : Tint(kLeather, i));
     // Leg armour: 60 cloth, 61 and up metal (62 the mail chausses).
-    if (i < 65) return Legs(c, i == 60 ? Tint(kCloth, i) : metal);
+    if (i < 65) return Legs(c, i == 60 ? Tint(kIconCloth, i) : metal);
     // Later cells: the kinds again, in other metals.
     const int group = (i - 65) / 5 % 7;
     switch (group) {
@@ -280,32 +283,34 @@ void DrawArmour(const Cell& c, int i) {
 
 // ---- magic ----------------------------------------------------------------------------------
 
-void Amulet(const Cell& c, Rgb gem) {
+void Amulet(const IconCell& c, Rgb gem) {
     std::vector<Point> chain;
     for (int k = 0; k <= 20; ++k) {
         const double a = kPi * k / 20;
         chain.push_back({c.cx - 16 * std::cos(a), c.cy + 6 - 24 * std::sin(a)});
     }
-    for (size_t k = 0; k + 1 < chain.size(); ++k) c.Band(chain[k], chain[k + 1], 2, kGold);
-    c.Orb(c.cx, c.cy + 10, 9, 10, kGold);
+    for (size_t k = 0; k + 1 < chain.size(); ++k) c.Band(chain[k], chain[k + 1], 2, kIconGold);
+    c.Orb(c.cx, c.cy + 10, 9, 10, kIconGold);
     c.Orb(c.cx, c.cy + 10, 5.5, 6.5, gem);
 }
-void Ring(const Cell& c, Rgb band, Rgb gem) {
+void Ring(const IconCell& c, Rgb band, Rgb gem) {
     FillEllipse(c.pm, c.cx, c.cy + 4, 15, 13, Solid(band), c.box);
     c.Hole(c.cx, c.cy + 5, 10, 8);
     c.Orb(c.cx, c.cy - 9, 6, 6, gem);
 }
-void Wand(const Cell& c, Rgb wood, Rgb tip) {
+void Wand(const IconCell& c, Rgb wood, Rgb tip) {
     c.Band(c.D(-20, 0), c.D(16, 0), 4, wood);
     const Point p = c.D(18, 0);
     Glow(c.pm, p.x, p.y, 9, 9, tip, 160, 1.0, c.box);
     c.Orb(p.x, p.y, 4, 4, Scale(tip, 1.2));
 }
-void ScrollIcon(const Cell& c, Rgb seal) {
-    c.Poly({{c.cx - 15, c.cy - 14}, {c.cx + 15, c.cy - 14}, {c.cx + 15, c.cy + 14}, {c.cx - 15, c.cy + 14}}, kParchment);
-    c.Band({c.cx - 17, c.cy - 15}, {c.cx + 17, c.cy - 15}, 6, Scale(kParchment, 0.8));
-    c.Band({c.cx - 17, c.cy + 15}, {c.cx + 17, c.cy + 15}, 6, Scale(kParchment, 0.8));
-    for (int k = 0; k < 3; ++k) BlendLine(c.pm, {c.cx - 10, c.cy - 6 + 6 * k}, {c.cx + 10, c.cy - 6 + 6 * k}, kDark, 0.6);
+void ScrollIcon(const IconCell& c, Rgb seal) {
+    c.Poly({{c.cx - 15, c.cy - 14}, {c.cx + 15, c.cy - 14}, {c.cx + 15, c.cy + 14}, {c.cx - 15, c.cy + 14}},
+           kIconParchment);
+    c.Band({c.cx - 17, c.cy - 15}, {c.cx + 17, c.cy - 15}, 6, Scale(kIconParchment, 0.8));
+    c.Band({c.cx - 17, c.cy + 15}, {c.cx + 17, c.cy + 15}, 6, Scale(kIconParchment, 0.8));
+    for (int k = 0; k < 3; ++k)
+        BlendLine(c.pm, {c.cx - 10, c.cy - 6 + 6 * k}, {c.cx + 10, c.cy - 6 + 6 * k}, kIconDark, 0.6);
     c.Orb(c.cx + 8, c.cy + 10, 4, 4, seal);
 }
 // The reagents whose look the player knows from their name; the others take their shape and hue
@@ -313,7 +318,7 @@ void ScrollIcon(const Cell& c, Rgb seal) {
 constexpr int kSulfurCell = 71, kWillowBarkCell = 78;
 constexpr int kPowderShape = 0, kRootShape = 1;
 
-void Reagent(const Cell& c, int i) {
+void Reagent(const IconCell& c, int i) {
     Rgb col = Hue(i * 3 + 1);
     int shape = i % 5;
     if (i == kSulfurCell) shape = kPowderShape, col = {226, 200, 60};
@@ -324,9 +329,9 @@ void Reagent(const Cell& c, int i) {
             c.Band({c.cx - 17, c.cy + 12}, {c.cx + 17, c.cy + 12}, 3, Scale(col, 0.7));
             break;
         case 1:  // a root
-            c.Band({c.cx - 2, c.cy - 18}, {c.cx + 2, c.cy + 18}, 6, Mix(kWood, col, 0.3));
-            c.Band({c.cx, c.cy}, {c.cx - 12, c.cy + 12}, 3, Mix(kWood, col, 0.3));
-            c.Band({c.cx, c.cy - 6}, {c.cx + 12, c.cy + 6}, 3, Mix(kWood, col, 0.3));
+            c.Band({c.cx - 2, c.cy - 18}, {c.cx + 2, c.cy + 18}, 6, Mix(kIconWood, col, 0.3));
+            c.Band({c.cx, c.cy}, {c.cx - 12, c.cy + 12}, 3, Mix(kIconWood, col, 0.3));
+            c.Band({c.cx, c.cy - 6}, {c.cx + 12, c.cy + 6}, 3, Mix(kIconWood, col, 0.3));
             break;
         case 2:  // a leaf
             c.Poly(Curve([&](double t) {
@@ -345,15 +350,16 @@ void Reagent(const Cell& c, int i) {
         default:  // a little vial
             c.Band({c.cx, c.cy - 18}, {c.cx, c.cy + 16}, 12, {200, 215, 225});
             c.Band({c.cx, c.cy - 4}, {c.cx, c.cy + 15}, 10, col);
-            c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 16}, 12, kWood);
+            c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 16}, 12, kIconWood);
             break;
     }
 }
 
-void DrawMagic(const Cell& c, int i) {
+void DrawMagic(const IconCell& c, int i) {
     if (i < 5) return Amulet(c, Hue(i));
-    if (i < 12) return Ring(c, i % 2 ? kGold : kSteel, Hue(i + 3));
-    if (i < 20) return Wand(c, Tint(kWood, i), i == 13 ? Rgb{150, 210, 255} : i == 14 ? Rgb{220, 120, 255} : Hue(i + 5));
+    if (i < 12) return Ring(c, i % 2 ? kIconGold : kSteel, Hue(i + 3));
+    if (i < 20)
+        return Wand(c, Tint(kIconWood, i), i == 13 ? Rgb{150, 210, 255} : i == 14 ? Rgb{220, 120, 255} : Hue(i + 5));
     // Cell 29 is the flask a potion poured out leaves (the game sets that cell).
     if (i == 29) return Flask(c, {}, 0);
     if (i < 40) return ScrollIcon(c, Hue(i));
@@ -368,39 +374,44 @@ void DrawMagic(const Cell& c, int i) {
 
 // ---- everything else ------------------------------------------------------------------------
 
-void Book(const Cell& c, Rgb cover) {
+void Book(const IconCell& c, Rgb cover) {
     c.Poly({{c.cx - 14, c.cy - 18}, {c.cx + 14, c.cy - 18}, {c.cx + 14, c.cy + 18}, {c.cx - 14, c.cy + 18}}, cover);
-    c.Poly({{c.cx + 10, c.cy - 16}, {c.cx + 16, c.cy - 14}, {c.cx + 16, c.cy + 20}, {c.cx + 10, c.cy + 18}}, kParchment);
+    c.Poly({{c.cx + 10, c.cy - 16}, {c.cx + 16, c.cy - 14}, {c.cx + 16, c.cy + 20}, {c.cx + 10, c.cy + 18}},
+           kIconParchment);
     c.Band({c.cx - 12, c.cy - 18}, {c.cx - 12, c.cy + 18}, 3, Scale(cover, 0.6));
-    c.Oval(c.cx + 1, c.cy - 2, 6, 6, kGold);
+    c.Oval(c.cx + 1, c.cy - 2, 6, 6, kIconGold);
     c.Oval(c.cx + 1, c.cy - 2, 3.5, 3.5, cover);
 }
-void Gem(const Cell& c, Rgb col, int cut) {
+void Gem(const IconCell& c, Rgb col, int cut) {
     const double x = c.cx, y = c.cy, r = 14 + cut % 3;
     c.Poly({{x - r, y - 4}, {x - r / 2, y - r}, {x + r / 2, y - r}, {x + r, y - 4}, {x, y + r}}, col);
     c.Poly({{x - r / 2, y - r}, {x + r / 2, y - r}, {x + r / 3, y - 4}, {x - r / 3, y - 4}}, Scale(col, 1.35));
     c.Poly({{x - r, y - 4}, {x + r, y - 4}, {x, y + r}}, Scale(col, 0.8));
     c.Poly({{x - r / 3, y - 4}, {x + r / 3, y - 4}, {x, y + r}}, Scale(col, 1.05));
 }
-void Torch(const Cell& c) {
-    c.Band(c.D(-20, 0), c.D(10, 0), 5, kWood);
+void Torch(const IconCell& c) {
+    c.Band(c.D(-20, 0), c.D(10, 0), 5, kIconWood);
     c.Band(c.D(8, 0), c.D(14, 0), 8, {90, 70, 50});
     const Point p = c.D(16, 0);
     Glow(c.pm, p.x, p.y - 3, 9, 10, {255, 160, 40}, 220, 1.0, c.box);
     c.Orb(p.x, p.y - 2, 4, 5, {255, 210, 90});
 }
-void Food(const Cell& c, int i) {
+void Food(const IconCell& c, int i) {
     const double x = c.cx, y = c.cy;
     switch (i) {
         case 56: c.Orb(x, y + 2, 20, 13, {200, 150, 80}); c.Band({x - 8, y - 6}, {x - 4, y + 6}, 2, {150, 100, 50});
             c.Band({x + 2, y - 7}, {x + 6, y + 5}, 2, {150, 100, 50}); break;
         case 57: c.Poly({{x - 18, y + 12}, {x + 18, y + 12}, {x + 18, y - 2}, {x - 6, y - 12}, {x - 18, y - 2}}, {240, 200, 80});
             c.Oval(x - 6, y + 3, 3, 2.5, {200, 160, 50}); c.Oval(x + 7, y + 6, 2, 2, {200, 160, 50}); break;
-        case 58: c.Orb(x, y + 3, 15, 14, {200, 40, 40}); c.Band({x, y - 10}, {x + 3, y - 18}, 2.5, kWood);
+        case 58:
+            c.Orb(x, y + 3, 15, 14, {200, 40, 40});
+            c.Band({x, y - 10}, {x + 3, y - 18}, 2.5, kIconWood);
             c.Poly({{x + 2, y - 14}, {x + 12, y - 18}, {x + 6, y - 10}}, {80, 160, 60}); break;
         case 59: c.Poly(Curve([&](double t) { const double a = 2 * kPi * t;
                      return Point{x - 3 + 16 * std::cos(a), y + 7 * std::sin(a)}; }, 24), {140, 160, 170});
-            c.Poly({{x + 10, y}, {x + 22, y - 9}, {x + 22, y + 9}}, {120, 140, 150}); c.Oval(x - 12, y - 2, 2, 2, kDark); break;
+            c.Poly({{x + 10, y}, {x + 22, y - 9}, {x + 22, y + 9}}, {120, 140, 150});
+            c.Oval(x - 12, y - 2, 2, 2, kIconDark);
+            break;
         case 60: c.Orb(x, y, 18, 11, {150, 60, 50}); c.Band({x + 10, y + 4}, {x + 21, y + 12}, 5, {230, 220, 200}); break;
         case 61: c.Poly({{x - 18, y - 10}, {x + 18, y - 10}, {x + 18, y + 14}, {x - 18, y + 14}}, {160, 130, 90});
             c.Band({x, y - 10}, {x, y + 14}, 3, {110, 80, 50}); break;
@@ -411,7 +422,7 @@ void Food(const Cell& c, int i) {
             c.Oval(x, y + 2, 19, 5, i == 65 ? Rgb{230, 200, 120} : Rgb{200, 190, 160}); break;
     }
 }
-void Key(const Cell& c, Rgb metal) {
+void Key(const IconCell& c, Rgb metal) {
     const Point bow = c.D(-12, 0);
     c.Oval(bow.x, bow.y, 8, 8, metal);
     c.Hole(bow.x, bow.y, 3.5, 3.5);
@@ -419,30 +430,32 @@ void Key(const Cell& c, Rgb metal) {
     c.Band(c.D(16, 0), c.D(16, 7), 3.5, metal);
     c.Band(c.D(11, 0), c.D(11, 6), 3.5, metal);
 }
-void Gold(const Cell& c, int coins) {
+void Gold(const IconCell& c, int coins) {
     for (int k = coins - 1; k >= 0; --k) {
         const double x = c.cx + (Noise(k, 1, 77) - 0.5) * (8 + coins * 2.0);
         const double y = c.cy + 10 - k * 3 + (Noise(k, 2, 77) - 0.5) * 6;
-        c.Oval(x, y, 8, 4, Scale(kGold, 0.75));
-        c.Oval(x, y - 1.5, 8, 4, kGold);
+        c.Oval(x, y, 8, 4, Scale(kIconGold, 0.75));
+        c.Oval(x, y - 1.5, 8, 4, kIconGold);
     }
 }
-void Keg(const Cell& c, bool fused) {
+void Keg(const IconCell& c, bool fused) {
     c.Orb(c.cx, c.cy + 2, 15, 19, {130, 84, 44});
-    c.Band({c.cx - 15, c.cy - 8}, {c.cx + 15, c.cy - 8}, 3, kIron);
-    c.Band({c.cx - 15, c.cy + 12}, {c.cx + 15, c.cy + 12}, 3, kIron);
-    c.Oval(c.cx, c.cy + 2, 5, 5, kDark);
+    c.Band({c.cx - 15, c.cy - 8}, {c.cx + 15, c.cy - 8}, 3, kIconIron);
+    c.Band({c.cx - 15, c.cy + 12}, {c.cx + 15, c.cy + 12}, 3, kIconIron);
+    c.Oval(c.cx, c.cy + 2, 5, 5, kIconDark);
     if (fused) {
         c.Band({c.cx, c.cy - 16}, {c.cx + 8, c.cy - 23}, 2, {200, 190, 170});
         c.Orb(c.cx + 9, c.cy - 23, 2.5, 2.5, {255, 200, 60});
     }
 }
-void Note(const Cell& c, bool sealed) {
-    c.Poly({{c.cx - 14, c.cy - 17}, {c.cx + 12, c.cy - 19}, {c.cx + 15, c.cy + 17}, {c.cx - 12, c.cy + 18}}, kParchment);
-    for (int k = 0; k < 4; ++k) BlendLine(c.pm, {c.cx - 8, c.cy - 10 + 6 * k}, {c.cx + 9, c.cy - 11 + 6 * k}, kDark, 0.6);
+void PaperNote(const IconCell& c, bool sealed) {
+    c.Poly({{c.cx - 14, c.cy - 17}, {c.cx + 12, c.cy - 19}, {c.cx + 15, c.cy + 17}, {c.cx - 12, c.cy + 18}},
+           kIconParchment);
+    for (int k = 0; k < 4; ++k)
+        BlendLine(c.pm, {c.cx - 8, c.cy - 10 + 6 * k}, {c.cx + 9, c.cy - 11 + 6 * k}, kIconDark, 0.6);
     if (sealed) c.Orb(c.cx, c.cy + 10, 6, 6, {180, 30, 30});
 }
-void QuestItem(const Cell& c, int i) {
+void QuestItem(const IconCell& c, int i) {
     switch (i % 4) {
         case 0: c.Poly({{c.cx - 4, c.cy - 20}, {c.cx + 4, c.cy - 20}, {c.cx + 4, c.cy - 4}, {c.cx + 18, c.cy - 4},
                         {c.cx + 18, c.cy + 4}, {c.cx + 4, c.cy + 4}, {c.cx + 4, c.cy + 20}, {c.cx - 4, c.cy + 20},
@@ -456,28 +469,35 @@ void QuestItem(const Cell& c, int i) {
                         {190, 170, 110}); break;
     }
 }
-void Misc(const Cell& c, int i) {
+void Misc(const IconCell& c, int i) {
     switch (i) {
         case 20:  // lantern
-            c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 14}, 8, kIron);
-            c.Poly({{c.cx - 10, c.cy - 14}, {c.cx + 10, c.cy - 14}, {c.cx + 12, c.cy + 18}, {c.cx - 12, c.cy + 18}}, kIron);
+            c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 14}, 8, kIconIron);
+            c.Poly({{c.cx - 10, c.cy - 14}, {c.cx + 10, c.cy - 14}, {c.cx + 12, c.cy + 18}, {c.cx - 12, c.cy + 18}},
+                   kIconIron);
             c.Poly({{c.cx - 7, c.cy - 10}, {c.cx + 7, c.cy - 10}, {c.cx + 8, c.cy + 14}, {c.cx - 8, c.cy + 14}}, {255, 210, 110});
             c.Orb(c.cx, c.cy + 4, 3, 5, {255, 150, 40});
             return;
         case 21: c.Poly({{c.cx - 20, c.cy}, {c.cx - 6, c.cy - 10}, {c.cx + 20, c.cy - 2}, {c.cx + 6, c.cy + 8}}, {110, 116, 126}); return;
         case 22:  // coil of rope
             for (int k = 0; k < 3; ++k) FillEllipse(c.pm, c.cx, c.cy + 8 - 7 * k, 18 - k, 8, Solid(Scale({190, 160, 100}, 1 - 0.08 * k)), c.box);
-            c.Oval(c.cx, c.cy - 6, 8, 3, kDark);
+            c.Oval(c.cx, c.cy - 6, 8, 3, kIconDark);
             return;
-        case 23: c.Poly({{c.cx - 16, c.cy - 8}, {c.cx + 16, c.cy - 8}, {c.cx + 16, c.cy + 10}, {c.cx - 16, c.cy + 10}}, kWood);
-            c.Band({c.cx - 16, c.cy - 4}, {c.cx + 16, c.cy - 4}, 2, Scale(kWood, 0.6)); return;
+        case 23:
+            c.Poly({{c.cx - 16, c.cy - 8}, {c.cx + 16, c.cy - 8}, {c.cx + 16, c.cy + 10}, {c.cx - 16, c.cy + 10}},
+                   kIconWood);
+            c.Band({c.cx - 16, c.cy - 4}, {c.cx + 16, c.cy - 4}, 2, Scale(kIconWood, 0.6));
+            return;
         case 24: for (int k = 0; k < 2; ++k) {
                 const double x = c.cx - 9 + 16 * k, y = c.cy - 2 + 6 * k;
                 c.Poly({{x - 8, y - 8}, {x + 8, y - 8}, {x + 8, y + 8}, {x - 8, y + 8}}, {236, 228, 206});
-                c.Oval(x - 3, y - 3, 1.6, 1.6, kDark); c.Oval(x + 3, y + 3, 1.6, 1.6, kDark);
+                c.Oval(x - 3, y - 3, 1.6, 1.6, kIconDark);
+                c.Oval(x + 3, y + 3, 1.6, 1.6, kIconDark);
             }
             return;
-        case 25: c.Band({c.cx, c.cy + 8}, {c.cx, c.cy + 22}, 5, kGold); c.Orb(c.cx, c.cy - 4, 14, 14, kGold);
+        case 25:
+            c.Band({c.cx, c.cy + 8}, {c.cx, c.cy + 22}, 5, kIconGold);
+            c.Orb(c.cx, c.cy - 4, 14, 14, kIconGold);
             c.Oval(c.cx, c.cy - 4, 11, 11, {190, 220, 235}); return;
         case 26: c.Orb(c.cx, c.cy, 20, 10, {80, 110, 70}); c.Oval(c.cx + 10, c.cy, 6, 8, Scale({80, 110, 70}, 1.2));
             c.Band({c.cx - 4, c.cy - 10}, {c.cx - 4, c.cy + 10}, 2, kLeather); return;
@@ -489,12 +509,12 @@ void Misc(const Cell& c, int i) {
         default:  // lock pick and other small tools
             c.Band(c.D(-18, 0), c.D(18, 0), 2.5, kSteel);
             c.Band(c.D(16, 0), c.D(16, 5), 2, kSteel);
-            c.Band(c.D(-18, 0), c.D(-8, 0), 6, Tint(kWood, i));
+            c.Band(c.D(-18, 0), c.D(-8, 0), 6, Tint(kIconWood, i));
             return;
     }
 }
 
-void DrawMiscItem(const Cell& c, int i) {
+void DrawMiscItem(const IconCell& c, int i) {
     if (i < 10) {  // recipes: a scroll with a flask sign
         ScrollIcon(c, Hue(i));
         c.Orb(c.cx - 2, c.cy + 1, 5, 5, Hue(i + 4));
@@ -512,20 +532,20 @@ void DrawMiscItem(const Cell& c, int i) {
         c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 10}, 6, Scale(kLeather, 0.8));
         return;
     }
-    if (i < 75) return Note(c, i == 73);
+    if (i < 75) return PaperNote(c, i == 73);
     if (i < 81) return QuestItem(c, i - 75);
     if (i < 85) return Gold(c, 1 + (i - 81) * 3);
-    if (i < 90) return Key(c, i % 2 ? kIron : kGold);
+    if (i < 90) return Key(c, i % 2 ? kIconIron : kIconGold);
     return Keg(c, i % 2 == 1);
 }
 
-void MakeSheet(const std::string& path, void (*draw)(const Cell&, int)) {
-    plat::Pixmap pm = NewStrip(kCells, kPerRow, kSize, kSize);
+void MakeIconSheet(const std::string& path, void (*draw)(const IconCell&, int)) {
+    plat::Pixmap pm = NewStrip(kCells, kIconsPerRow, kSize, kSize);
     for (int i = 0; i < kCells; ++i) {
-        const Box box = CellBox(i, kPerRow, kSize, kSize);
+        const Box box = CellBox(i, kIconsPerRow, kSize, kSize);
         // Shapes stay two pixels inside the cell so that the outline has room.
         const Box inner{box.x + 2, box.y + 2, box.w - 4, box.h - 4};
-        Cell c{pm, inner, box.x + 25.0, box.y + 25.0};
+        IconCell c{pm, inner, box.x + 25.0, box.y + 25.0};
         draw(c, i);
         Outline(pm, box, {24, 18, 14}, 230);
     }
@@ -535,10 +555,10 @@ void MakeSheet(const std::string& path, void (*draw)(const Cell&, int)) {
 }  // namespace
 
 void MakeIconSheets(const std::string& gfx_dir) {
-    MakeSheet(gfx_dir + "armor_sheet.png", DrawArmour);
-    MakeSheet(gfx_dir + "weapons_sheet.png", DrawWeapon);
-    MakeSheet(gfx_dir + "magic_sheet.png", DrawMagic);
-    MakeSheet(gfx_dir + "misc_sheet.png", DrawMiscItem);
+    MakeIconSheet(gfx_dir + "armor_sheet.png", DrawArmour);
+    MakeIconSheet(gfx_dir + "weapons_sheet.png", DrawWeapon);
+    MakeIconSheet(gfx_dir + "magic_sheet.png", DrawMagic);
+    MakeIconSheet(gfx_dir + "misc_sheet.png", DrawMiscItem);
 }
 
 }  // namespace sample

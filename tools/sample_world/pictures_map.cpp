@@ -15,7 +15,6 @@ namespace sample {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kPerRow = 16;
 
 const Rgb kWood{146, 100, 58}, kDarkWood{102, 68, 40}, kIron{96, 98, 106}, kStone{150, 148, 140},

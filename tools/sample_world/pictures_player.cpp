@@ -20,9 +20,7 @@ namespace sample {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-
-struct Look {
+struct HeroLook {
     Rgb skin, hair, tunic, legs, boots;
     bool long_hair;
 };
@@ -74,7 +72,7 @@ Pose PoseOf(int frame) {
     return p;
 }
 
-void DrawFigure(plat::Pixmap& pm, const Box& b, int facing, int frame, const Look& look) {
+void DrawFigure(plat::Pixmap& pm, const Box& b, int facing, int frame, const HeroLook& look) {
     const Pose pose = PoseOf(frame);
     const double a = kTau * (facing - 1) / 8;  // facing 1 looks up the screen
     const double fx = std::sin(a), fy = -std::cos(a);  // forward on the ground
@@ -165,7 +163,7 @@ void DrawFigure(plat::Pixmap& pm, const Box& b, int facing, int frame, const Loo
     for (const Part& part : parts) part.draw();
 }
 
-void MakeSheet(const std::string& path, const Look& look) {
+void MakeHeroSheet(const std::string& path, const HeroLook& look) {
     constexpr int kFrames = 27, kFacings = 8;
     plat::Pixmap pm = NewStrip(kFrames * kFacings, kFrames, 64, 64);
     for (int facing = 1; facing <= kFacings; ++facing)
@@ -174,7 +172,7 @@ void MakeSheet(const std::string& path, const Look& look) {
 }
 
 // A bust on a coloured ground with a frame.
-void MakePortrait(const std::string& path, const Look& look, Rgb ground, int n) {
+void MakePortrait(const std::string& path, const HeroLook& look, Rgb ground, int n) {
     plat::Pixmap pm(64, 64);
     const Box b{0, 0, 64, 64};
     FillPolygon(pm, {{0, 0}, {64, 0}, {64, 64}, {0, 64}}, LinearGradient({0, 0}, Scale(ground, 1.2), {0, 64}, Scale(ground, 0.6)), b);
@@ -207,10 +205,10 @@ void MakePortrait(const std::string& path, const Look& look, Rgb ground, int n) 
 // reach 16 pixels beyond it on each side and 32 above, the wizard's hat 32 above.
 
 // Where the figure's parts stand in one frame, for a body cell whose top-left is (ox, oy).
-struct Rig {
+struct HeroRig {
     Pose pose;
     double fx, fy, sx, sy, ox, oy;
-    Rig(int facing, int frame, double body_x, double body_y) : pose(PoseOf(frame)), ox(body_x), oy(body_y) {
+    HeroRig(int facing, int frame, double body_x, double body_y) : pose(PoseOf(frame)), ox(body_x), oy(body_y) {
         const double a = kTau * (facing - 1) / 8;
         fx = std::sin(a), fy = -std::cos(a), sx = -fy, sy = fx;
     }
@@ -263,7 +261,7 @@ enum class Worn {
 
 const Rgb kSteelOl{180, 186, 198}, kMail{130, 136, 146}, kLeatherOl{120, 78, 44}, kWoodOl{128, 86, 46};
 
-void Blade(plat::Pixmap& pm, const Rig& r, double length, double w, const Box& clip) {
+void Blade(plat::Pixmap& pm, const HeroRig& r, double length, double w, const Box& clip) {
     const Point h = r.hand(1), tip = r.weapon_tip(length);
     Limb(pm, r.weapon_tip(-3), h, 2.5, {70, 50, 30}, clip);  // the grip below the hand
     Limb(pm, h, tip, w, kSteelOl, clip);
@@ -273,13 +271,13 @@ void Blade(plat::Pixmap& pm, const Rig& r, double length, double w, const Box& c
 
 // A shaft from below the hand to `length` beyond it, with a head of `head` drawn at its end.
 template <typename Head>
-void Hafted(plat::Pixmap& pm, const Rig& r, double below, double length, Rgb shaft, const Box& clip, Head head) {
+void Hafted(plat::Pixmap& pm, const HeroRig& r, double below, double length, Rgb shaft, const Box& clip, Head head) {
     const Point tip = r.weapon_tip(length);
     Limb(pm, r.weapon_tip(-below), tip, 2, shaft, clip);
     head(tip);
 }
 
-void DrawWorn(plat::Pixmap& pm, const Rig& r, Worn what, const Box& clip) {
+void DrawWorn(plat::Pixmap& pm, const HeroRig& r, Worn what, const Box& clip) {
     const double top = r.pose.lean;
     const bool away = r.fy < -0.1;
     auto torso = [&](Rgb c, double shade_lines, double low_h) {
@@ -413,7 +411,7 @@ void MakeOverlay(const std::string& path, Worn what, int w, int h, int per_facin
     for (int facing = 1; facing <= 8; ++facing)
         for (int f = 0; f < per_facing; ++f) {
             const Box cell = CellBox((facing - 1) * per_facing + f, per_facing, w, h);
-            DrawWorn(pm, Rig(facing, f, cell.x + hx, cell.y + hy - 32), what, cell);
+            DrawWorn(pm, HeroRig(facing, f, cell.x + hx, cell.y + hy - 32), what, cell);
         }
     SaveStrip(pm, path);
 }
@@ -456,17 +454,22 @@ void MakeOverlays(const std::string& gfx_dir) {
 
 void MakePlayerPictures(const std::string& gfx_dir) {
     MakeOverlays(gfx_dir);
-    const Look male{{222, 176, 140}, {92, 58, 30}, {60, 92, 150}, {88, 70, 52}, {50, 36, 26}, false};
-    const Look female{{236, 192, 160}, {190, 120, 50}, {140, 60, 110}, {70, 64, 90}, {60, 40, 30}, true};
-    MakeSheet(gfx_dir + "player_male.png", male);
-    MakeSheet(gfx_dir + "player_female.png", female);
+    const HeroLook male{{222, 176, 140}, {92, 58, 30}, {60, 92, 150}, {88, 70, 52}, {50, 36, 26}, false};
+    const HeroLook female{{236, 192, 160}, {190, 120, 50}, {140, 60, 110}, {70, 64, 90}, {60, 40, 30}, true};
+    MakeHeroSheet(gfx_dir + "player_male.png", male);
+    MakeHeroSheet(gfx_dir + "player_female.png", female);
     static const Rgb skins[] = {{222, 176, 140}, {190, 140, 100}, {140, 96, 64}, {236, 200, 170}, {170, 120, 84}, {110, 74, 50}};
     static const Rgb hairs[] = {{92, 58, 30}, {30, 24, 20}, {200, 160, 80}, {150, 60, 30}, {120, 120, 120}, {60, 40, 24}};
     static const Rgb grounds[] = {{70, 90, 120}, {90, 110, 70}, {120, 80, 60}, {90, 70, 110}, {110, 100, 60}, {60, 100, 100}};
     static const Rgb tunics[] = {{60, 92, 150}, {120, 40, 40}, {70, 110, 60}, {140, 60, 110}, {150, 120, 50}, {80, 80, 90}};
     for (int n = 1; n <= 12; ++n) {
         const int k = (n - 1) % 6;
-        const Look look{skins[(k + (n > 6 ? 3 : 0)) % 6], hairs[(k + (n > 6 ? 2 : 0)) % 6], tunics[(k + (n > 6 ? 3 : 0)) % 6], {}, {}, n > 6};
+        const HeroLook look{skins[(k + (n > 6 ? 3 : 0)) % 6],
+                            hairs[(k + (n > 6 ? 2 : 0)) % 6],
+                            tunics[(k + (n > 6 ? 3 : 0)) % 6],
+                            {},
+                            {},
+                            n > 6};
         MakePortrait(gfx_dir + "port" + std::to_string(n) + ".png", look, grounds[k], n);
     }
 }

@@ -19,13 +19,6 @@ namespace sample {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-void FillBox(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c) {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) pm.WritePixel(x, y, Argb(c));
-}
-
 // A frame `t` pixels thick inside the box; `raised` lights the top and left edges, else the
 // bottom and right.
 void Frame(plat::Pixmap& pm, int x0, int y0, int w, int h, int t, Rgb c, bool raised) {
@@ -58,10 +51,6 @@ void Arrow(plat::Pixmap& pm, double tx, double ty, double angle, double size, Rg
     const double ix = std::sin(angle) * 1.5, iy = -std::cos(angle) * 1.5;
     for (Point& p : inner) p.x -= ix, p.y -= iy;
     FillPolygon(pm, inner, Solid(fill), all);
-}
-
-void Save(const plat::Pixmap& pm, const std::string& gfx_dir, const std::string& name) {
-    SaveStrip(pm, gfx_dir + name);
 }
 
 void MakeCursors(const std::string& gfx_dir) {
@@ -107,7 +96,7 @@ void MakeMessageBox(const std::string& gfx_dir) {
     {
         plat::Pixmap pm = NewStrip(2, 2, 128, 30);
         for (int f = 0; f < 2; ++f) {
-            FillBox(pm, 128 * f, 0, 128, 30, f == 0 ? Rgb{92, 78, 60} : Rgb{70, 58, 44});
+            FillRect(pm, 128 * f, 0, 128, 30, f == 0 ? Rgb{92, 78, 60} : Rgb{70, 58, 44});
             Frame(pm, 128 * f, 0, 128, 30, 3, {150, 128, 96}, f == 0);
         }
         Save(pm, gfx_dir, "buttons.png");

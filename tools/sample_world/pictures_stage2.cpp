@@ -21,19 +21,12 @@ namespace sample {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 const Rgb kFrameStone{74, 70, 66};
-const Rgb kGold{214, 176, 92};
-const Rgb kWhite{255, 255, 255};
+const Rgb kInterfaceGold{214, 176, 92};
+const Rgb kInterfaceWhite{255, 255, 255};
 
 Box Whole(const plat::Pixmap& pm) {
     return {0, 0, pm.Width(), pm.Height()};
-}
-
-void FillRect(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x) pm.WritePixel(x, y, Argb(c, alpha));
 }
 
 // A frame `t` pixels thick just inside the box, lit on its top and left edges.
@@ -60,7 +53,7 @@ std::vector<Point> Star(double cx, double cy, double r_out, double r_in, int poi
 }
 
 // An arrow pointing in `angle` (radians, 0 up, clockwise) centred in the box.
-std::vector<Point> Arrow(const Box& b, double angle, double size) {
+std::vector<Point> ArrowShape(const Box& b, double angle, double size) {
     const double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0;
     const Point raw[] = {{0, -1}, {0.6, 0}, {0.22, 0}, {0.22, 0.9}, {-0.22, 0.9}, {-0.22, 0}, {-0.6, 0}};
     std::vector<Point> pts;
@@ -72,7 +65,8 @@ std::vector<Point> Arrow(const Box& b, double angle, double size) {
 }
 
 // A ring between radii r0 and r1, alpha falling towards both edges.
-void Ring(plat::Pixmap& pm, double cx, double cy, double r0, double r1, double squash, Rgb c, int peak, const Box& clip) {
+void RingBand(plat::Pixmap& pm, double cx, double cy, double r0, double r1, double squash, Rgb c, int peak,
+              const Box& clip) {
     for (int y = clip.y; y < clip.y + clip.h; ++y)
         for (int x = clip.x; x < clip.x + clip.w; ++x) {
             const double dx = x + 0.5 - cx, dy = (y + 0.5 - cy) / squash;
@@ -82,10 +76,6 @@ void Ring(plat::Pixmap& pm, double cx, double cy, double r0, double r1, double s
             const int alpha = int(peak * (1 - std::abs(d - mid) / half));
             if (alpha > int(pm.ReadPixel(x, y) >> 24)) pm.WritePixel(x, y, Argb(c, alpha));
         }
-}
-
-void Save(const plat::Pixmap& pm, const std::string& gfx_dir, const char* name) {
-    SaveStrip(pm, gfx_dir + name);
 }
 
 // ---- The interface ---------------------------------------------------------------------------
@@ -120,7 +110,7 @@ void MakeInterface(const std::string& gfx_dir) {
     }
     {   // "menu_active.png": a golden rim over an open window's button.
         plat::Pixmap pm(45, 45);
-        Bevel(pm, Whole(pm), 3, kGold);
+        Bevel(pm, Whole(pm), 3, kInterfaceGold);
         Save(pm, gfx_dir, "menu_active.png");
     }
     {   // "menu_combatmode.png": normal, power strike, finesse strike, parry.
@@ -146,14 +136,14 @@ void MakeInterface(const std::string& gfx_dir) {
             const Box b = Whole(pm);
             for (int y = 0; y < 40; ++y)
                 for (int x = 0; x < 200; ++x) pm.WritePixel(x, y, Argb(Mix(plate[i], {30, 26, 22}, y / 60.0)));
-            Bevel(pm, b, 3, kGold);
+            Bevel(pm, b, 3, kInterfaceGold);
             for (int k = 0; k < 3; ++k) {
                 const double cx = 50 + 50 * k;
                 if (i == 0) {
-                    FillFlat(pm, {{cx - 9, 10}, {cx - 3, 10}, {cx - 3, 30}, {cx - 9, 30}}, kWhite, b);
-                    FillFlat(pm, {{cx + 3, 10}, {cx + 9, 10}, {cx + 9, 30}, {cx + 3, 30}}, kWhite, b);
+                    FillFlat(pm, {{cx - 9, 10}, {cx - 3, 10}, {cx - 3, 30}, {cx - 9, 30}}, kInterfaceWhite, b);
+                    FillFlat(pm, {{cx + 3, 10}, {cx + 9, 10}, {cx + 9, 30}, {cx + 3, 30}}, kInterfaceWhite, b);
                 } else {
-                    FillFlat(pm, Star(cx, 20, 13, 5, 7), kWhite, b);
+                    FillFlat(pm, Star(cx, 20, 13, 5, 7), kInterfaceWhite, b);
                 }
             }
             Save(pm, gfx_dir, file[i]);
@@ -163,7 +153,7 @@ void MakeInterface(const std::string& gfx_dir) {
         plat::Pixmap pm(32, 32);
         const Box b = Whole(pm);
         FillEllipse(pm, 16, 16, 15, 15, Solid({40, 36, 30}), b);
-        FillFlat(pm, Arrow(b, 0, 12), kGold, b);
+        FillFlat(pm, ArrowShape(b, 0, 12), kInterfaceGold, b);
         Save(pm, gfx_dir, "levelup.png");
     }
     {   // "compasstiles.png": an arrow for each direction, north first, clockwise.
@@ -171,7 +161,7 @@ void MakeInterface(const std::string& gfx_dir) {
         for (int i = 0; i < 8; ++i) {
             const Box b = CellBox(i, 8, 32, 32);
             FillEllipse(pm, b.x + 16, b.y + 16, 15, 15, Solid({52, 48, 42}), b);
-            FillFlat(pm, Arrow(b, i * kPi / 4, 12), {230, 220, 190}, b);
+            FillFlat(pm, ArrowShape(b, i * kPi / 4, 12), {230, 220, 190}, b);
         }
         Save(pm, gfx_dir, "compasstiles.png");
     }
@@ -205,7 +195,7 @@ void MakeInterface(const std::string& gfx_dir) {
         for (int d = 0; d < 10; ++d)
             for (int y = 0; y < 7; ++y)
                 for (int x = 0; x < 5; ++x)
-                    if (kDigits[d][y][x] == '#') pm.WritePixel(d * 5 + x, y, Argb(kWhite));
+                    if (kDigits[d][y][x] == '#') pm.WritePixel(d * 5 + x, y, Argb(kInterfaceWhite));
         Save(pm, gfx_dir, "tinynums.png");
     }
     {   // "status_icons.png": 64 round badges, the colour by family of eight, the mark by kind.
@@ -220,8 +210,8 @@ void MakeInterface(const std::string& gfx_dir) {
             switch (i % 8) {
                 case 0: FillFlat(pm, Star(cx, cy, 9, 4, 5), mark, b); break;
                 case 1: FillEllipse(pm, cx, cy, 5, 5, Solid(mark), b); break;
-                case 2: FillFlat(pm, Arrow(b, 0, 9), mark, b); break;
-                case 3: FillFlat(pm, Arrow(b, kPi, 9), mark, b); break;
+                case 2: FillFlat(pm, ArrowShape(b, 0, 9), mark, b); break;
+                case 3: FillFlat(pm, ArrowShape(b, kPi, 9), mark, b); break;
                 case 4: FillBand(pm, {cx - 8, cy}, {cx + 8, cy}, 4, Solid(mark), b);
                         FillBand(pm, {cx, cy - 8}, {cx, cy + 8}, 4, Solid(mark), b); break;
                 case 5: FillFlat(pm, {{cx, cy - 9}, {cx + 8, cy + 7}, {cx - 8, cy + 7}}, mark, b); break;
@@ -234,12 +224,12 @@ void MakeInterface(const std::string& gfx_dir) {
     }
     {   // "player_marker.png": a white dot of 3 x 3, its middle pixel the handle.
         plat::Pixmap pm(3, 3);
-        pm.Fill(Argb(kWhite));
+        pm.Fill(Argb(kInterfaceWhite));
         Save(pm, gfx_dir, "player_marker.png");
     }
     {   // "pixelpoint.png": the one-pixel probe of the pointer.
         plat::Pixmap pm(1, 1);
-        pm.Fill(Argb(kWhite));
+        pm.Fill(Argb(kInterfaceWhite));
         Save(pm, gfx_dir, "pixelpoint.png");
     }
     {   // "minispell_icon.png": a small blue star.
@@ -266,7 +256,7 @@ void MakeMarks(const std::string& gfx_dir) {
         for (int i = 0; i < 10; ++i) {
             const Box b = CellBox(i, 10, 64, 32);
             const double pulse = 0.5 + 0.5 * std::sin(2 * kPi * i / 10);
-            Ring(pm, b.x + 32, b.y + 16, 20 + 4 * pulse, 27 + 4 * pulse, 0.5, kWhite, 230, b);
+            RingBand(pm, b.x + 32, b.y + 16, 20 + 4 * pulse, 27 + 4 * pulse, 0.5, kInterfaceWhite, 230, b);
         }
         Save(pm, gfx_dir, "reticle.png");
     }
@@ -284,8 +274,8 @@ void MakeMarks(const std::string& gfx_dir) {
     }
     {   // "snowflakes.png": two flakes of 8 x 8.
         plat::Pixmap pm = NewStrip(2, 2, 8, 8);
-        Glow(pm, 4, 4, 4, 4, kWhite, 255, 0.8, CellBox(0, 2, 8, 8));
-        FillFlat(pm, Star(12, 4, 4, 1.5, 6), kWhite, CellBox(1, 2, 8, 8));
+        Glow(pm, 4, 4, 4, 4, kInterfaceWhite, 255, 0.8, CellBox(0, 2, 8, 8));
+        FillFlat(pm, Star(12, 4, 4, 1.5, 6), kInterfaceWhite, CellBox(1, 2, 8, 8));
         Save(pm, gfx_dir, "snowflakes.png");
     }
     {   // "sunmoon2.png": sun above, moon below; the dial turns it through the day.
@@ -341,7 +331,7 @@ void MakeMarks(const std::string& gfx_dir) {
     }
     {   // "blast_ring.png": a fiery ring lying on the ground.
         plat::Pixmap pm(128, 64);
-        Ring(pm, 64, 32, 44, 63, 0.5, {255, 170, 70}, 255, Whole(pm));
+        RingBand(pm, 64, 32, 44, 63, 0.5, {255, 170, 70}, 255, Whole(pm));
         Save(pm, gfx_dir, "blast_ring.png");
     }
 }
@@ -364,7 +354,7 @@ void MakeIconParts(const std::string& gfx_dir) {
     }
     {   // "combcorn.png": the stack mark, a small corner triangle.
         plat::Pixmap pm(8, 8);
-        FillFlat(pm, {{0, 0}, {8, 0}, {8, 8}}, kGold, Whole(pm));
+        FillFlat(pm, {{0, 0}, {8, 0}, {8, 8}}, kInterfaceGold, Whole(pm));
         Save(pm, gfx_dir, "combcorn.png");
     }
     {   // "fireproof_flame.png": a small flame.
@@ -386,7 +376,7 @@ void MakeIconParts(const std::string& gfx_dir) {
         plat::Pixmap pm = NewStrip(4, 4, 50, 50);
         for (int i = 0; i < 4; ++i) {
             const Box b = CellBox(i, 4, 50, 50);
-            Ring(pm, b.x + 25, b.y + 25, 17 + i, 25, 1.0, g.c, 150 + 25 * i, b);
+            RingBand(pm, b.x + 25, b.y + 25, 17 + i, 25, 1.0, g.c, 150 + 25 * i, b);
         }
         Save(pm, gfx_dir, g.name);
     }
@@ -405,7 +395,7 @@ void MakeEffects(const std::string& gfx_dir) {
         const Box b = Whole(pm);
         Glow(pm, 16, 16, 16, 16, c, 150, 2.0, b);
         FillFlat(pm, Star(16, 16, 15, 3, 4), c, b);
-        FillEllipse(pm, 16, 16, 2.5, 2.5, Solid(kWhite), b);
+        FillEllipse(pm, 16, 16, 2.5, 2.5, Solid(kInterfaceWhite), b);
         Save(pm, gfx_dir, name);
     };
     glow("fx_element.png", 16, {255, 255, 255}, 1.2);
@@ -443,13 +433,13 @@ void MakeEffects(const std::string& gfx_dir) {
     }
     {
         plat::Pixmap pm(64, 64);
-        Ring(pm, 32, 32, 22, 31, 1.0, {255, 240, 200}, 255, Whole(pm));
+        RingBand(pm, 32, 32, 22, 31, 1.0, {255, 240, 200}, 255, Whole(pm));
         Save(pm, gfx_dir, "flare_ring.png");
     }
     star("gfx_item_flare.png", {255, 230, 150});
     {
         plat::Pixmap pm(64, 64);
-        Ring(pm, 32, 32, 18, 31, 1.0, {255, 120, 40}, 255, Whole(pm));
+        RingBand(pm, 32, 32, 18, 31, 1.0, {255, 120, 40}, 255, Whole(pm));
         Save(pm, gfx_dir, "fx_firering.png");
     }
     glow("firefly.png", 8, {210, 255, 120}, 1.5);
@@ -521,7 +511,8 @@ void MakeEffects(const std::string& gfx_dir) {
     {
         plat::Pixmap pm(32, 32);
         const Box b = Whole(pm);
-        for (int k = 0; k < 3; ++k) Ring(pm, 16, 16, 4 + 4.0 * k, 6 + 4.0 * k, 1.0, {180, 140, 255}, 220 - 40 * k, b);
+        for (int k = 0; k < 3; ++k)
+            RingBand(pm, 16, 16, 4 + 4.0 * k, 6 + 4.0 * k, 1.0, {180, 140, 255}, 220 - 40 * k, b);
         Save(pm, gfx_dir, "gfx_swirl.png");
     }
     {

@@ -38,11 +38,6 @@ const Rgb kEdgeGrey{65, 65, 65};
 const Rgb kGoldCell{150, 118, 40};
 const Rgb kCoin{232, 196, 80};
 
-void Rect(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
-    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
-}
-
 // A frame `t` pixels thick just inside the box, lit on its top and left edges.
 void Rim(plat::Pixmap& pm, int x0, int y0, int w, int h, int t, Rgb c) {
     for (int y = y0; y < y0 + h; ++y)
@@ -68,7 +63,7 @@ void Digit(plat::Pixmap& pm, int digit, int x, int y, int s, Rgb c) {
     const char* const* rows = digit == 1 ? kOne : kTwo;
     for (int r = 0; r < 5; ++r)
         for (int k = 0; k < 3; ++k)
-            if (rows[r][k] == '#') Rect(pm, x + k * s, y + r * s, s, s, c);
+            if (rows[r][k] == '#') FillRect(pm, x + k * s, y + r * s, s, s, c);
 }
 
 void MakeInventoryWindow(const std::string& gfx_dir) {
@@ -93,9 +88,9 @@ void MakeInventoryWindow(const std::string& gfx_dir) {
     }
     // The grid's outer left, top and right edges; the game draws the lines between the cells.
     const int right = kFrame + kCols * kCell - 1;
-    Rect(pm, kFrame, kFrame, kCols * kCell, 1, kEdgeGrey);
-    Rect(pm, kFrame, kFrame, 1, kRows * kCell, kEdgeGrey);
-    Rect(pm, right, kFrame, 1, kRows * kCell, kEdgeGrey);
+    FillRect(pm, kFrame, kFrame, kCols * kCell, 1, kEdgeGrey);
+    FillRect(pm, kFrame, kFrame, 1, kRows * kCell, kEdgeGrey);
+    FillRect(pm, right, kFrame, 1, kRows * kCell, kEdgeGrey);
     SavePicture(pm, gfx_dir + "inventory_window.png");
 }
 
@@ -116,7 +111,7 @@ void MakePaperdoll(const std::string& gfx_dir) {
     Board(pm, kWindowWood, 33);
     Figure(pm);
     for (const TEquipSlot& s : EQUIPMENT_SLOTS) {
-        Rect(pm, s.x, s.y, EQUIP_SLOT_BOX, EQUIP_SLOT_BOX, kCellLeather);
+        FillRect(pm, s.x, s.y, EQUIP_SLOT_BOX, EQUIP_SLOT_BOX, kCellLeather);
         Rim(pm, s.x, s.y, EQUIP_SLOT_BOX, EQUIP_SLOT_BOX, 2, {150, 130, 100});
     }
     const int top = LAYOUT_BUTTON_TOP, h = LAYOUT_BUTTON_BOTTOM - LAYOUT_BUTTON_TOP + 1;
@@ -124,7 +119,7 @@ void MakePaperdoll(const std::string& gfx_dir) {
     const int rights[2] = {LAYOUT_BUTTON_1_RIGHT, LAYOUT_BUTTON_2_RIGHT};
     for (int k = 0; k < 2; ++k) {
         const int w = rights[k] - lefts[k] + 1;
-        Rect(pm, lefts[k], top, w, h, {120, 90, 50});
+        FillRect(pm, lefts[k], top, w, h, {120, 90, 50});
         Rim(pm, lefts[k], top, w, h, 3, {170, 130, 70});
         Digit(pm, k + 1, lefts[k] + w / 2 - 6, top + h / 2 - 10, 4, {240, 224, 180});
     }
@@ -143,16 +138,16 @@ void MakeContainer(const std::string& gfx_dir, const char* name, Rgb board, Rgb 
     Board(pm, board, seed);
     for (int k = 0; k < 8; ++k) {
         const int x = kGridX + 50 * (k % 4), y = kGridY + 50 * (k / 4);
-        Rect(pm, x, y, 50, 50, cell);
+        FillRect(pm, x, y, 50, 50, cell);
         Rim(pm, x, y, 50, 50, 1, Scale(cell, 1.6));
     }
     const int bx = kW - kStrip;
-    Rect(pm, bx, 1, kStrip - 1, kStrip - 1, {130, 40, 30});
+    FillRect(pm, bx, 1, kStrip - 1, kStrip - 1, {130, 40, 30});
     for (int i = 4; i < kStrip - 5; ++i) {
         pm.WritePixel(bx + i, 1 + i, Argb({240, 230, 220}));
         pm.WritePixel(bx + kStrip - 2 - i, 1 + i, Argb({240, 230, 220}));
     }
-    Rect(pm, bx, kStrip + 1, kStrip - 1, kStrip - 1, {50, 110, 50});
+    FillRect(pm, bx, kStrip + 1, kStrip - 1, kStrip - 1, {50, 110, 50});
     const Box all{0, 0, kW, kH};
     FillPolygon(pm, {{bx + 6.0, kStrip + 4.0}, {bx + 12.0, kStrip + 4.0}, {bx + 12.0, kStrip + 10.0}, {bx + 15.0, kStrip + 10.0},
                      {bx + 9.0, kStrip + 16.0}, {bx + 3.0, kStrip + 10.0}, {bx + 6.0, kStrip + 10.0}},
@@ -173,7 +168,7 @@ void MakeStatsWindow(const std::string& gfx_dir) {
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) pm.WritePixel(x, y, Argb(Scale(parchment, 0.88 + 0.2 * Noise(x / 3, y / 2, 77))));
     Rim(pm, 0, 0, kW, kH, 4, kWindowWood);
-    Rect(pm, 4, 4, kW - 8, 22, Scale(parchment, 1.12));  // the name's band
+    FillRect(pm, 4, 4, kW - 8, 22, Scale(parchment, 1.12));  // the name's band
     Rim(pm, 7, 29, 70, 70, 3, kWindowWood);              // the portrait's frame
     plat::RegisterEmbeddedFonts();
     auto font = plat::LoadFont("incbin::resources/tw.ttf", 12, true);
@@ -181,7 +176,7 @@ void MakeStatsWindow(const std::string& gfx_dir) {
     const char* const attributes[] = {"Strength",     "Dexterity", "Endurance",  "Speed",
                                       "Intelligence", "Wisdom",    "Perception", "Concentration"};
     for (int i = 0; i < 8; ++i) {
-        Rect(pm, 178, 68 + 20 * i, 28, 17, Scale(parchment, 0.7));
+        FillRect(pm, 178, 68 + 20 * i, 28, 17, Scale(parchment, 0.7));
         Label(pm, *font, attributes[i], 174, 70 + 20 * i, ink);
     }
     Label(pm, *font, "Combat", 70, 238, ink);
@@ -190,15 +185,15 @@ void MakeStatsWindow(const std::string& gfx_dir) {
     const char* const resist[] = {"Element", "Toxin", "Magick", "Disease"};
     for (int i = 0; i < 4; ++i) {
         const int y = 259 + 18 * i;
-        Rect(pm, 100, y - 2, 30, 17, Scale(parchment, 0.7));
-        Rect(pm, 225, y - 2, 30, 17, Scale(parchment, 0.7));
+        FillRect(pm, 100, y - 2, 30, 17, Scale(parchment, 0.7));
+        FillRect(pm, 225, y - 2, 30, 17, Scale(parchment, 0.7));
         Label(pm, *font, combat[i], 96, y, ink);
         Label(pm, *font, resist[i], 221, y, ink);
     }
     Label(pm, *font, "+", 140, 277, ink);  // the bonus damage beside the damage
     Label(pm, *font, "Skills", 70, 328, ink);
-    Rect(pm, 24, 344, 174, 156, groove);
-    Rect(pm, 200, 359, 10, 126, Scale(groove, 0.7));  // the track
+    FillRect(pm, 24, 344, 174, 156, groove);
+    FillRect(pm, 200, 359, 10, 126, Scale(groove, 0.7));  // the track
     FillPolygon(pm, {{199.0, 358.0}, {205.0, 347.0}, {211.0, 358.0}}, Solid(ink), Box{0, 0, kW, kH});
     FillPolygon(pm, {{199.0, 486.0}, {211.0, 486.0}, {205.0, 497.0}}, Solid(ink), Box{0, 0, kW, kH});
     SavePicture(pm, gfx_dir + "stats_window.png");

@@ -22,15 +22,11 @@ namespace sample {
 namespace {
 
 constexpr int32_t kOldTobin = 105;
-constexpr int32_t kBandit = 52;
-constexpr int32_t kSkeleton = 6;
-constexpr int32_t kLeverObj = 60;
-constexpr int32_t kLeverUp = 5;         // a lever's State
+constexpr int32_t kMineRock[] = {85, 86, 87, 88};
 constexpr int32_t kStrongboxObj = 21;   // an iron-bound chest, closed
 constexpr int32_t kKeyOnlyLock = 11;    // no pick opens it
 constexpr int32_t kKegObj = 32;
-constexpr int32_t kMineRock[] = {85, 86, 87, 88};
-constexpr int32_t kDartTrap = 2;
+constexpr int32_t kFloorDartTrap = 2;
 // Glowing crystals (tile codes, as the cave's own): blue by the gate, fire-coloured in the chamber.
 constexpr int32_t kFireCrystal = 25;
 constexpr int32_t kBlueCrystal = 28;
@@ -42,13 +38,9 @@ constexpr int kGateCell = 5;
 constexpr double kChamberRadius = 230;
 constexpr int32_t kChamberRows = 8;  // rows from the corridor's end to the chamber's middle
 
-int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
-bool On(int32_t x, int32_t y) { return x >= 1 && y >= 1 && x < MAP_COLUMNS - 1 && y < MAP_ROWS - 1; }
-TTile& Cell(SampleZone& z, int32_t x, int32_t y) { return z.Map.Tiles[size_t(Tile(x, y))]; }
-const TTile& Cell(const SampleZone& z, int32_t t) { return z.Map.Tiles[size_t(t)]; }
-
-double PX(int32_t x, int32_t y) { return 64.0 * x + 32.0 * (y & 1) + 32.0; }
-double PY(int32_t y) { return 16.0 * y + 16.0; }
+bool On(int32_t x, int32_t y) {
+    return x >= 1 && y >= 1 && x < MAP_COLUMNS - 1 && y < MAP_ROWS - 1;
+}
 
 // The cell one step north-east on the staggered map (odd rows lie half a cell to the right).
 void North_East(int32_t& x, int32_t& y) {
@@ -77,7 +69,7 @@ bool Taken(const SampleZone& z, int32_t t) {
     return false;
 }
 
-bool Free(const SampleZone& z, int32_t x, int32_t y) {
+bool Road_Cell_Free(const SampleZone& z, int32_t x, int32_t y) {
     if (!On(x, y)) return false;
     const TTile& c = Cell(z, Tile(x, y));
     if (c.Base == 0 || c.Base >= 109 || c.Barrier != BARRIER_OPEN || c.Obj != 0 || c.Tile_Code != 0 ||
@@ -87,11 +79,11 @@ bool Free(const SampleZone& z, int32_t x, int32_t y) {
 }
 
 // The nearest free cell to (x, y), searching outwards; throws when there is none.
-void Free_Near(const SampleZone& z, int32_t& x, int32_t& y) {
+void Road_Cell_Near(const SampleZone& z, int32_t& x, int32_t& y) {
     for (int32_t r = 0; r < 10; ++r)
         for (int32_t dy = -r; dy <= r; ++dy)
             for (int32_t dx = -r; dx <= r; ++dx)
-                if (Free(z, x + dx, y + dy)) {
+                if (Road_Cell_Free(z, x + dx, y + dy)) {
                     x += dx, y += dy;
                     return;
                 }
@@ -99,23 +91,18 @@ void Free_Near(const SampleZone& z, int32_t& x, int32_t& y) {
 }
 
 // A creature on the free cell nearest (x, y).
-void Creature(SampleZone& z, int32_t id, int32_t x, int32_t y, int32_t facing, const std::string& script = "") {
-    Free_Near(z, x, y);
+void Road_Creature(SampleZone& z, int32_t id, int32_t x, int32_t y, int32_t facing, const std::string& script = "") {
+    Road_Cell_Near(z, x, y);
     Place_Creature(z, id, x, y, facing, script);
 }
 
-TTInfo& Record(SampleZone& z, int32_t t, int32_t code, const std::string& description) {
-    z.Map.Tiles[size_t(t)].Tile_Code = code;
-    return Add_Record(z, t, description);
-}
-
-TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,
-               const std::string& description) {
-    Free_Near(z, x, y);
+TTInfo& Road_Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,
+                    const std::string& description) {
+    Road_Cell_Near(z, x, y);
     TTile& c = Cell(z, x, y);
     c.Obj = obj;
     c.Barrier = barrier;
-    return Record(z, Tile(x, y), code, description);
+    return Coded_Record(z, Tile(x, y), code, description);
 }
 
 void Rock_Floor(SampleZone& z, int32_t x, int32_t y) {
@@ -175,10 +162,10 @@ TChamber Dig_Chamber(SampleZone& z) {
     // The chamber's middle lies straight north of the corridor's end, so that only the end touches
     // its rim.
     const int32_t mx = x, my = y - kChamberRows;
-    const double px = PX(mx, my), py = PY(my);
+    const double px = Cell_X(mx, my), py = Cell_Y(my);
     for (int32_t cy = 1; cy < MAP_ROWS - 1; ++cy)
         for (int32_t cx = 1; cx < MAP_COLUMNS - 1; ++cx) {
-            const double dx = PX(cx, cy) - px, dy = PY(cy) - py;
+            const double dx = Cell_X(cx, cy) - px, dy = Cell_Y(cy) - py;
             if (std::sqrt(dx * dx + 4 * dy * dy) < kChamberRadius) Rock_Floor(z, cx, cy);
         }
     ch.cx = mx;
@@ -200,12 +187,12 @@ void Check_Gate_Closes(const SampleZone& z, int32_t gate, int32_t box) {
 }  // namespace
 
 SampleZone With_Old_Tobin(SampleZone z) {
-    Creature(z, kOldTobin, 50, 110, 5);
+    Road_Creature(z, kOldTobin, 50, 110, 5);
     return z;
 }
 
 SampleZone With_Key_Bandit(SampleZone z) {
-    Creature(z, kBandit, 64, 88, 6, "drop_item (" + std::string(kForemansKey) + ") 100");
+    Road_Creature(z, kBandit, 64, 88, 6, "drop_item (" + std::string(kForemansKey) + ") 100");
     return z;
 }
 
@@ -217,12 +204,14 @@ SampleZone With_Mine_Depths(SampleZone z) {
     gate.Obj_Decal = PORTCULLIS_A_DOWN;
     gate.Barrier = BARRIER_SOLID;
     const int32_t top = Cave_Top(z, 50);
-    TTInfo& lever = Object(z, 48, top + 2, kLeverObj, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, "a rusted winch lever.");
+    TTInfo& lever =
+        Road_Object(z, 48, top + 2, kLeverObj, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, "a rusted winch lever.");
     lever.Script = "toggle_switch ; toggle_port " + std::to_string(ch.gate);
     lever.State = kLeverUp;
 
     // The strongbox at the chamber's back, locked for its key alone.
-    TTInfo& box = Object(z, ch.cx, ch.cy - 2, kStrongboxObj, BARRIER_SOLID, TC_CONTAINER, "the foreman's strongbox.");
+    TTInfo& box =
+        Road_Object(z, ch.cx, ch.cy - 2, kStrongboxObj, BARRIER_SOLID, TC_CONTAINER, "the foreman's strongbox.");
     box.State = 1;
     box.HP = box.MAX_HP = 40;
     box.Lock = kKeyOnlyLock;
@@ -234,28 +223,28 @@ SampleZone With_Mine_Depths(SampleZone z) {
 
     // A hidden trap before the strongbox, and a spotted one at the cave's top.
     int32_t tx = ch.cx, ty = ch.cy + 1;
-    Free_Near(z, tx, ty);
-    Record(z, Tile(tx, ty), TC_FLOOR_TRIGGER, "").Trap = kFireTrap;
+    Road_Cell_Near(z, tx, ty);
+    Coded_Record(z, Tile(tx, ty), TC_FLOOR_TRIGGER, "").Trap = kFireTrap;
     int32_t sx = 52, sy = top + 4;
-    Free_Near(z, sx, sy);
-    Record(z, Tile(sx, sy), TC_FLOOR_TRIGGER, "").Trap = kDartTrap;
+    Road_Cell_Near(z, sx, sy);
+    Coded_Record(z, Tile(sx, sy), TC_FLOOR_TRIGGER, "").Trap = kFloorDartTrap;
     Cell(z, sx, sy).Flag |= 1 << TFLAG_TRAP_KNOWN;
     Cell(z, sx, sy).Base_Decal = DECAL_TRAP_MARKER;
 
     // Powder kegs in reach of each other by the cave's east wall.
     for (const auto& [x, y] : {std::pair{56, 100}, std::pair{57, 101}}) {
-        TTInfo& keg = Object(z, x, y, kKegObj, BARRIER_LOW, TC_KEG, "a keg of black powder.");
+        TTInfo& keg = Road_Object(z, x, y, kKegObj, BARRIER_LOW, TC_KEG, "a keg of black powder.");
         keg.HP = keg.MAX_HP = 5;
     }
 
     int32_t gx = ch.cx - 2, gy = ch.cy + 2;
-    Free_Near(z, gx, gy);
+    Road_Cell_Near(z, gx, gy);
     Cell(z, gx, gy).Tile_Code = kFireCrystal;
 
     // The dead: two in the cave, one guarding the strongbox.
-    Creature(z, kSkeleton, 46, 98, 3);
-    Creature(z, kSkeleton, 53, 94, 6);
-    Creature(z, kSkeleton, ch.cx + 1, ch.cy, 5);
+    Road_Creature(z, kSkeleton, 46, 98, 3);
+    Road_Creature(z, kSkeleton, 53, 94, 6);
+    Road_Creature(z, kSkeleton, ch.cx + 1, ch.cy, 5);
     return z;
 }
 

@@ -31,9 +31,6 @@ constexpr int32_t kPathX = 48, kPathY = 187;
 // The miner's chest, three cells east of the mine's way in.
 constexpr int32_t kMinersChestX = 53, kMinersChestY = 110;
 
-int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
-TTile& Cell(SampleZone& z, int32_t x, int32_t y) { return z.Map.Tiles[size_t(Tile(x, y))]; }
-
 // A cell made bare floor of the given kind.
 void Clear_Cell(SampleZone& z, int32_t x, int32_t y, int32_t floor) {
     TTile& c = Cell(z, x, y);
@@ -41,8 +38,8 @@ void Clear_Cell(SampleZone& z, int32_t x, int32_t y, int32_t floor) {
     c.Base = floor;
 }
 
-TTInfo& Chest(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::string& description,
-              std::initializer_list<const char*> items) {
+TTInfo& Road_Chest(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::string& description,
+                   std::initializer_list<const char*> items) {
     TTile& c = Cell(z, x, y);
     c.Obj = obj;
     c.Barrier = BARRIER_SOLID;
@@ -70,14 +67,15 @@ SampleZone With_Woods_Lookout(SampleZone z) {
     bandit.Y = kLookoutY;
 
     Clear_Cell(z, kCacheX, kCacheY, kPathFloor);
-    Chest(z, kCacheX, kCacheY, kWoodenChest, "a poacher's cache.", {"Short Bow", "Ring of Nimble Fingers", "Lock Pick"});
+    Road_Chest(z, kCacheX, kCacheY, kWoodenChest, "a poacher's cache.",
+               {"Short Bow", "Ring of Nimble Fingers", "Lock Pick"});
     Clear_Cell(z, kPathX, kPathY, kPathFloor);
     return z;
 }
 
 SampleZone With_Miners_Chest(SampleZone z) {
-    TTInfo& chest = Chest(z, kMinersChestX, kMinersChestY, kIronBoundChest, "a miner's chest.",
-                          {"Empty Flask", "Willow Bark", "Sulfur"});
+    TTInfo& chest = Road_Chest(z, kMinersChestX, kMinersChestY, kIronBoundChest, "a miner's chest.",
+                               {"Empty Flask", "Willow Bark", "Sulfur"});
     chest.Lock = kPickableLock;
     return z;
 }

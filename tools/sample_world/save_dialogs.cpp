@@ -29,11 +29,6 @@ const Rgb kTitleGold{214, 178, 92};
 constexpr int kDialogSize = 512;
 constexpr int kListLeft = 161, kListRight = 485, kListTop = 99, kListBottom = 479, kRowStep = 19;
 
-void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c) {
-    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c));
-}
-
 // Capital letters of a 5 x 7 block font, each block `s` pixels.
 void Word(plat::Pixmap& pm, const std::string& word, int x, int y, int s, Rgb c) {
     struct Glyph {
@@ -56,7 +51,7 @@ void Word(plat::Pixmap& pm, const std::string& word, int x, int y, int s, Rgb c)
             if (g.ch == ch)
                 for (int r = 0; r < 7; ++r)
                     for (int k = 0; k < 5; ++k)
-                        if (g.rows[r][k] == '#') Fill(pm, x + k * s, y + r * s, s, s, c);
+                        if (g.rows[r][k] == '#') FillRect(pm, x + k * s, y + r * s, s, s, c);
         x += 6 * s;
     }
 }
@@ -73,14 +68,14 @@ void Dialog(const std::string& path, const std::string& title, uint32_t seed) {
             if (d < 4) pm.WritePixel(x, y, Argb(Scale(kDialogWood, x == d || y == d ? 1.35 : 0.6)));
         }
     // The list: a dark panel with a faint line under every row.
-    Fill(pm, kListLeft - 2, kListTop - 2, kListRight - kListLeft + 4, kListBottom - kListTop + 4,
-         Scale(kListPaper, 0.6));
-    Fill(pm, kListLeft, kListTop, kListRight - kListLeft, kListBottom - kListTop + 1, kListPaper);
+    FillRect(pm, kListLeft - 2, kListTop - 2, kListRight - kListLeft + 4, kListBottom - kListTop + 4,
+             Scale(kListPaper, 0.6));
+    FillRect(pm, kListLeft, kListTop, kListRight - kListLeft, kListBottom - kListTop + 1, kListPaper);
     for (int row = 1; row < 20; ++row)
-        Fill(pm, kListLeft + 4, kListTop + row * kRowStep - 1, kListRight - kListLeft - 8, 1, kRowLine);
+        FillRect(pm, kListLeft + 4, kListTop + row * kRowStep - 1, kListRight - kListLeft - 8, 1, kRowLine);
     // Slot numbers down the left of the list, as notches.
     for (int row = 0; row < 20; ++row)
-        Fill(pm, kListLeft - 14, kListTop + row * kRowStep + 7, 6, 5, Scale(kTitleGold, row == 0 ? 1.0 : 0.6));
+        FillRect(pm, kListLeft - 14, kListTop + row * kRowStep + 7, 6, 5, Scale(kTitleGold, row == 0 ? 1.0 : 0.6));
     const int s = 4, width = static_cast<int>(title.size()) * 6 * s - s;
     Word(pm, title, (kDialogSize - width) / 2, 40, s, kTitleGold);
     SavePicture(pm, path);
@@ -106,7 +101,7 @@ void Input_Paper(const std::string& path) {
             const double shade = 0.78 + 0.22 * std::min(1.0, edge);
             pm.WritePixel(x, y, Argb(Rgb{int(232 * shade), int(214 * shade), int(170 * shade)}));
         }
-    Fill(pm, kMargin, kH - kTextUp + kTextHeight, kW - 2 * kMargin, 1, Rgb{150, 120, 90});
+    FillRect(pm, kMargin, kH - kTextUp + kTextHeight, kW - 2 * kMargin, 1, Rgb{150, 120, 90});
     SavePicture(pm, path);
 }
 

@@ -34,7 +34,7 @@ Samples Cry(double from, double to, double length, double peak) {
 }
 
 // A crackle of electric or magic energy: bright noise with tones above it.
-Samples Crackle(double length, double tone, uint32_t seed) {
+Samples Tone_Crackle(double length, double tone, uint32_t seed) {
     Samples s = Silence(length);
     AddNoise(s, 0, length, 0.8, {0.002, 5}, 0.1, seed);
     for (int i = 0; i < 5; ++i) AddTone(s, i * length / 6, length / 5, tone * (1 + 0.15 * i), 0.3, {0.002, 20});
@@ -50,7 +50,7 @@ Samples Fanfare() {
     return s;
 }
 
-Samples Hiss(double length, double smooth, double tone, uint32_t seed) {
+Samples Sharp_Hiss(double length, double smooth, double tone, uint32_t seed) {
     Samples s = Silence(length);
     AddNoise(s, 0, length, 1.0, {0.03, 4}, smooth, seed);
     if (tone > 0) AddTone(s, 0, length, tone, 0.3, {0.01, 5});
@@ -75,13 +75,13 @@ void MakePlayerSounds(const std::string& sound_dir) {
         {"pierce_hit.wav", Hit(0.14, 0.1, 200, 1500, 108)},
         {"combat_arrow_hit.wav", Hit(0.12, 0.15, 240, 0, 109)},
         {"bite_hit.wav", Hit(0.16, 0.5, 110, 0, 110)},
-        {"damage_fire.wav", Hiss(0.45, 0.55, 0, 111)},
-        {"sfx_freeze.wav", Crackle(0.4, 2400, 112)},
-        {"sfx_entangle.wav", Hiss(0.4, 0.8, 90, 113)},
+        {"damage_fire.wav", Sharp_Hiss(0.45, 0.55, 0, 111)},
+        {"sfx_freeze.wav", Tone_Crackle(0.4, 2400, 112)},
+        {"sfx_entangle.wav", Sharp_Hiss(0.4, 0.8, 90, 113)},
         {"sfx_break.wav", Hit(0.35, 0.3, 90, 600, 114)},
-        {"vaporize.wav", Hiss(0.6, 0.2, 300, 115)},
-        {"2_shock.wav", Crackle(0.35, 1800, 116)},
-        {"energy.wav", Crackle(0.4, 700, 117)},
+        {"vaporize.wav", Sharp_Hiss(0.6, 0.2, 300, 115)},
+        {"2_shock.wav", Tone_Crackle(0.35, 1800, 116)},
+        {"energy.wav", Tone_Crackle(0.4, 700, 117)},
         {"sfx_hurt1.wav", Cry(260, 170, 0.3, 0.6)},
         {"sfx_hurt2.wav", Cry(230, 150, 0.36, 0.6)},
         {"sfx_hurt4.wav", Cry(520, 360, 0.3, 0.6)},

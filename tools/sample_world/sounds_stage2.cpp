@@ -11,7 +11,7 @@ namespace sample {
 namespace {
 
 // A footstep: a thud of filtered noise whose brightness and body tell the ground.
-Samples Step(double smooth, double thump_freq, double length, uint32_t seed) {
+Samples Thump_Step(double smooth, double thump_freq, double length, uint32_t seed) {
     Samples s = Silence(length);
     AddNoise(s, 0, length, 0.9, {0.002, 28}, smooth, seed);
     AddTone(s, 0, length, thump_freq, 0.5, {0.002, 35});
@@ -88,11 +88,16 @@ void MakeStage2Sounds(const std::string& sound_dir, const std::string& music_dir
         const char* name;
         Samples samples;
     } sounds[] = {
-        {"step_hard1.wav", Step(0.2, 110, 0.12, 11)}, {"step_hard2.wav", Step(0.25, 98, 0.12, 12)},
-        {"step_soft1.wav", Step(0.8, 70, 0.16, 13)},  {"step_soft2.wav", Step(0.82, 64, 0.16, 14)},
-        {"step_dun1.wav", Step(0.45, 82, 0.22, 15)},  {"step_dun2.wav", Step(0.5, 76, 0.22, 16)},
-        {"step_wood1.wav", WoodStep(190, 17)},       {"step_wood2.wav", WoodStep(172, 18)},
-        {"sfx_mouse_hover.wav", Hover()},            {"sfx_notice.wav", Notice()},
+        {"step_hard1.wav", Thump_Step(0.2, 110, 0.12, 11)},
+        {"step_hard2.wav", Thump_Step(0.25, 98, 0.12, 12)},
+        {"step_soft1.wav", Thump_Step(0.8, 70, 0.16, 13)},
+        {"step_soft2.wav", Thump_Step(0.82, 64, 0.16, 14)},
+        {"step_dun1.wav", Thump_Step(0.45, 82, 0.22, 15)},
+        {"step_dun2.wav", Thump_Step(0.5, 76, 0.22, 16)},
+        {"step_wood1.wav", WoodStep(190, 17)},
+        {"step_wood2.wav", WoodStep(172, 18)},
+        {"sfx_mouse_hover.wav", Hover()},
+        {"sfx_notice.wav", Notice()},
         {"sfx_key_punch.wav", KeyPunch()},
         {"heart.wav", Heart()},
     };

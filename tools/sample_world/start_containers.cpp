@@ -18,10 +18,6 @@
 namespace sample {
 namespace {
 
-// The home's back corner (as laid out by the zone) and the start tile inside it.
-constexpr int32_t kHomeX = 60, kHomeY = 110;
-constexpr int32_t kStartTile = 11960;
-
 // Object pictures and tile codes of the containers.
 constexpr int kChestObj = 23;       // closed; + 1 open
 constexpr int kCupboardObj = 5;     // closed; + 1 open
@@ -32,16 +28,11 @@ constexpr int kSearchableCode = 1;  // searchable things on the floor
 constexpr int kPileFlag = 1;
 constexpr int kClamFlag = 2;
 
-// The cell `a` steps south-east and `b` steps south-west of the home's back corner.
-std::pair<int32_t, int32_t> Home_Cell(int a, int b) {
-    return {kHomeX + (a - b - ((a + b) & 1)) / 2, kHomeY + a + b};
-}
-
 int32_t Tile_Of(std::pair<int32_t, int32_t> c) { return c.second * MAP_COLUMNS + c.first; }
 
 // The start tile and its eight neighbours, by the staggered rows' parity.
 bool Beside_Start(int32_t tile) {
-    const int32_t sx = kStartTile % MAP_COLUMNS, sy = kStartTile / MAP_COLUMNS;
+    const int32_t sx = kStartZoneStartTile % MAP_COLUMNS, sy = kStartZoneStartTile / MAP_COLUMNS;
     const int32_t x = tile % MAP_COLUMNS, y = tile / MAP_COLUMNS;
     if (std::abs(y - sy) > 2) return false;
     if (y == sy || std::abs(y - sy) == 2) return (y == sy ? std::abs(x - sx) <= 1 : x == sx);
@@ -50,7 +41,7 @@ bool Beside_Start(int32_t tile) {
     return x == left || x == left + 1;
 }
 
-bool Free(const SampleZone& zone, int32_t tile) {
+bool Free_For_Container(const SampleZone& zone, int32_t tile) {
     const TTile& c = zone.Map.Tiles[size_t(tile)];
     if (c.Obj != 0 || c.Tile_Code != 0 || c.Barrier != 0) return false;
     for (const auto& rec : zone.Map.Ext_Tiles)
@@ -59,17 +50,17 @@ bool Free(const SampleZone& zone, int32_t tile) {
 }
 
 // The first free cell of the home cells given, -1 when none is.
-int32_t First_Free(const SampleZone& zone, std::initializer_list<std::pair<int, int>> cells) {
+int32_t First_Free_Home_Cell(const SampleZone& zone, std::initializer_list<std::pair<int, int>> cells) {
     for (const auto& [a, b] : cells) {
         const int32_t tile = Tile_Of(Home_Cell(a, b));
-        if (Free(zone, tile)) return tile;
+        if (Free_For_Container(zone, tile)) return tile;
     }
     return -1;
 }
 
 // A container record on `tile` with the names of its contents, as a fresh zone holds them.
-TTInfo& Place(SampleZone& zone, int32_t tile, int obj, int code, const std::string& description,
-              std::initializer_list<const char*> names) {
+TTInfo& Place_Container(SampleZone& zone, int32_t tile, int obj, int code, const std::string& description,
+                        std::initializer_list<const char*> names) {
     TTile& c = zone.Map.Tiles[size_t(tile)];
     c.Obj = obj;
     c.Tile_Code = code;
@@ -124,12 +115,12 @@ SampleZone Add_Start_Containers(SampleZone zone) {
          {"Wolf Pelt", "Coil of Rope", "Apple"}},
     };
     for (const TContainerPlan& p : plans) {
-        const int32_t tile = First_Free(zone, p.cells);
+        const int32_t tile = First_Free_Home_Cell(zone, p.cells);
         if (tile < 0) {
             std::cerr << "sample world: no free cell in the home for " << p.description << "\n";
             continue;
         }
-        TTInfo& rec = Place(zone, tile, p.obj, p.code, p.description, p.names);
+        TTInfo& rec = Place_Container(zone, tile, p.obj, p.code, p.description, p.names);
         rec.XT_FLAG = p.flag;
         if (p.blocks) zone.Map.Tiles[size_t(tile)].Barrier = BARRIER_SOLID;
     }

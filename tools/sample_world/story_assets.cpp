@@ -30,7 +30,7 @@ Samples Rustle(double length, uint32_t seed) {
     return s;
 }
 
-Samples Clank(double freq) {
+Samples Single_Clank(double freq) {
     Samples s = Silence(0.5);
     AddNoise(s, 0, 0.12, 0.5, {0.002, 20.0}, 0.5, 31);
     AddTone(s, 0.0, 0.4, freq, 0.4, {0.002, 6.0}, {0.5, 0.3, 0.2});
@@ -73,7 +73,7 @@ void MakeStoryPictures(const std::string& gfx_dir) {
 void MakeStorySounds(const std::string& sound_dir) {
     WriteWholeFile(sound_dir + "sfx_narration.wav", EncodeWav(Chord({220.0, 277.18, 329.63}, 0.15, 1.2, 0.3)));
     WriteWholeFile(sound_dir + "2_pagesound.wav", EncodeWav(Rustle(0.25, 41)));
-    WriteWholeFile(sound_dir + "sfx_lever.wav", EncodeWav(Clank(180.0)));
+    WriteWholeFile(sound_dir + "sfx_lever.wav", EncodeWav(Single_Clank(180.0)));
 }
 
 }  // namespace sample

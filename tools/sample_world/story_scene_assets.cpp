@@ -15,7 +15,7 @@ namespace sample {
 
 namespace {
 
-const Rgb kFur{132, 96, 60}, kDarkFur{84, 58, 34}, kGold{224, 186, 70}, kEye{250, 214, 90}, kPupil{20, 16, 10};
+const Rgb kFur{132, 96, 60}, kDarkFur{84, 58, 34}, kSceneGold{224, 186, 70}, kEye{250, 214, 90}, kPupil{20, 16, 10};
 
 // Paints every pixel inside the ellipse, with an edge of a pixel's width smoothed.
 void Ellipse(plat::Pixmap& pm, double cx, double cy, double rx, double ry, Rgb c, int alpha = 255) {
@@ -50,7 +50,7 @@ plat::Pixmap Paw(bool left) {
     plat::Pixmap pm(150, 90);
     Ellipse(pm, left ? 60 : 90, 40, 55, 30, kFur);
     for (int k = 0; k < 3; ++k) Ellipse(pm, (left ? 95 : 25) + (left ? 1 : -1) * 0, 25 + 14 * k, 14, 9, kDarkFur);
-    for (int k = 0; k < 5; ++k) Ellipse(pm, 30 + 20 * k, 78, 11, 6, kGold);
+    for (int k = 0; k < 5; ++k) Ellipse(pm, 30 + 20 * k, 78, 11, 6, kSceneGold);
     return pm;
 }
 
@@ -74,7 +74,7 @@ plat::Pixmap Eyes() {
     return pm;
 }
 
-Samples Voice() {
+Samples Welcome_Purr() {
     // A low, purring "welcome": two gliding vowels.
     Samples s = Silence(1.3);
     AddTone(s, 0.0, 0.5, 140, 0.6, {0.03, 1.5}, {0.5, 0.35, 0.2});
@@ -84,7 +84,7 @@ Samples Voice() {
     return s;
 }
 
-Samples Coins(uint32_t seed, double pitch) {
+Samples Coin_Jingle(uint32_t seed, double pitch) {
     Samples s = Silence(0.8);
     for (int k = 0; k < 6; ++k) AddTone(s, 0.09 * k, 0.2, pitch + 140 * ((k * 5 + int(seed)) % 4), 0.35, {0.001, 24});
     Normalise(s, 0.5);
@@ -98,7 +98,7 @@ Samples Bell(double freq, double length) {
     return s;
 }
 
-Samples Rumble(double length, uint32_t seed) {
+Samples Deep_Rumble(double length, uint32_t seed) {
     Samples s = Silence(length + 0.1);
     AddNoise(s, 0, length, 1.0, {0.2, 1.4}, 0.97, seed);
     AddTone(s, 0, length, 45, 0.4, {0.2, 1.4});
@@ -114,13 +114,13 @@ void MakeStorySceneAssets(const std::string& gfx_dir, const std::string& sound_d
     SavePicture(Paw(true), gfx_dir + "kam_lpaw.png");
     SavePicture(Head(), gfx_dir + "kam_head.png");
     SavePicture(Eyes(), gfx_dir + "kam_eyes.png");
-    WriteWholeFile(sound_dir + "kam_greet.wav", EncodeWav(Voice()));
-    WriteWholeFile(sound_dir + "lpaw_coins.wav", EncodeWav(Coins(1, 2100)));
-    WriteWholeFile(sound_dir + "rpaw_coins.wav", EncodeWav(Coins(2, 2350)));
+    WriteWholeFile(sound_dir + "kam_greet.wav", EncodeWav(Welcome_Purr()));
+    WriteWholeFile(sound_dir + "lpaw_coins.wav", EncodeWav(Coin_Jingle(1, 2100)));
+    WriteWholeFile(sound_dir + "rpaw_coins.wav", EncodeWav(Coin_Jingle(2, 2350)));
     WriteWholeFile(sound_dir + "3_magblip.wav", EncodeWav(Bell(1568.0, 0.25)));
     WriteWholeFile(sound_dir + "posi_bell.wav", EncodeWav(Bell(880.0, 1.2)));
-    WriteWholeFile(sound_dir + "thunder5.wav", EncodeWav(Rumble(1.6, 93)));
-    WriteWholeFile(sound_dir + "golem_die.wav", EncodeWav(Rumble(0.7, 94)));
+    WriteWholeFile(sound_dir + "thunder5.wav", EncodeWav(Deep_Rumble(1.6, 93)));
+    WriteWholeFile(sound_dir + "golem_die.wav", EncodeWav(Deep_Rumble(0.7, 94)));
 }
 
 }  // namespace sample

@@ -24,13 +24,8 @@ namespace {
 // 24 rows above its button.
 constexpr int kWindowW = 460, kWindowH = 490, kRim = 8;
 constexpr int kFace = 64, kFacesPerRow = 10, kFaces = 60;
-const Rgb kParchment{222, 204, 164};
-const Rgb kWood{92, 64, 40};
-
-void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
-    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
-}
+const Rgb kTalkParchment{222, 204, 164};
+const Rgb kTalkWood{92, 64, 40};
 
 // A wooden rim `t` thick inside the box, lit on the top and left.
 void WoodRim(plat::Pixmap& pm, int x0, int y0, int w, int h, int t) {
@@ -40,7 +35,7 @@ void WoodRim(plat::Pixmap& pm, int x0, int y0, int w, int h, int t) {
             const int d = std::min({dl, dr, dt, db});
             if (d >= t) continue;
             const double lit = (dl == d || dt == d) ? 1.25 : 0.7;
-            pm.WritePixel(x, y, Argb(Scale(kWood, lit * (0.9 + 0.2 * Noise(x / 3, y / 3, 71)))));
+            pm.WritePixel(x, y, Argb(Scale(kTalkWood, lit * (0.9 + 0.2 * Noise(x / 3, y / 3, 71)))));
         }
 }
 
@@ -48,7 +43,7 @@ void MakeWindow(const std::string& gfx_dir) {
     plat::Pixmap back(kWindowW, kWindowH);
     for (int y = 0; y < kWindowH; ++y)
         for (int x = 0; x < kWindowW; ++x)
-            back.WritePixel(x, y, Argb(Scale(kParchment, 0.92 + 0.12 * Noise(x / 6, y / 4, 72))));
+            back.WritePixel(x, y, Argb(Scale(kTalkParchment, 0.92 + 0.12 * Noise(x / 6, y / 4, 72))));
     SavePicture(back, gfx_dir + "text_window_back.png");
     plat::Pixmap frame(kWindowW, kWindowH);  // open inside: the text shows through
     WoodRim(frame, 0, 0, kWindowW, kWindowH, kRim);
@@ -77,7 +72,7 @@ void MakeJournalPictures(const std::string& gfx_dir) {
     } plates[] = {{"journalheader.png", "Quest Journal"}, {"journalheader_inactive.png", "Finished Quests"}};
     for (const auto& p : plates) {
         plat::Pixmap pm(240, 34);
-        Fill(pm, 0, 0, 240, 34, Scale(kWood, 0.8));
+        FillRect(pm, 0, 0, 240, 34, Scale(kTalkWood, 0.8));
         WoodRim(pm, 0, 0, 240, 34, 3);
         const std::string title = p.title;
         For_Each_Text_Pixel(pm, *font, title, 120 - font->TextWidth(title) / 2, 6, [&](int x, int y, uint8_t a) {
@@ -102,7 +97,7 @@ void MakeJournalPictures(const std::string& gfx_dir) {
 
 void MakeNameplate(const std::string& gfx_dir) {
     plat::Pixmap pm(220, 30);
-    Fill(pm, 0, 0, 220, 30, Scale(kWood, 0.75));  // dark, under the name written in white
+    FillRect(pm, 0, 0, 220, 30, Scale(kTalkWood, 0.75));  // dark, under the name written in white
     WoodRim(pm, 0, 0, 220, 30, 3);
     SavePicture(pm, gfx_dir + "text_nameplate.png");
 }
@@ -136,7 +131,7 @@ FaceLook Look_Of(int n) {
 void DrawFace(plat::Pixmap& pm, int n) {
     const Box cell = CellBox(n, kFacesPerRow, kFace, kFace);
     const FaceLook look = Look_Of(n);
-    Fill(pm, cell.x, cell.y, kFace, kFace, look.ground);
+    FillRect(pm, cell.x, cell.y, kFace, kFace, look.ground);
     const double cx = cell.x + 32, cy = cell.y + 30;
     if (look.long_hair) BlendEllipse(pm, cx, cy + 8, 18, 22, look.hair, 1.0);  // falling to the shoulders
     BlendEllipse(pm, cx, cell.y + 66, 27, 20, look.cloth, 1.0);                // shoulders
@@ -177,12 +172,8 @@ Samples DramaticCue() {
     return s;
 }
 
-TTile& Cell(SampleZone& zone, int32_t x, int32_t y) {
-    return zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)];
-}
-
 // The nearest free cell to (x, y): walkable ground, no object and no creature.
-void Free_Near(SampleZone& zone, int32_t& x, int32_t& y) {
+void Townsfolk_Cell_Near(SampleZone& zone, int32_t& x, int32_t& y) {
     for (int32_t r = 0; r < 8; ++r)
         for (int32_t dy = -r; dy <= r; ++dy)
             for (int32_t dx = -r; dx <= r; ++dx) {
@@ -230,7 +221,7 @@ SampleZone WithTownsfolk(SampleZone zone) {
     for (const Spot& s : {Spot{100, 52, 106, 5}, Spot{54, 46, 114, 3}, Spot{51, 60, 100, 5}, Spot{103, 57, 114, 7},
                           Spot{104, 45, 100, 3}}) {
         int32_t x = s.x, y = s.y;
-        Free_Near(zone, x, y);
+        Townsfolk_Cell_Near(zone, x, y);
         Place_Creature(zone, s.id, x, y, s.facing);
     }
     return zone;

@@ -34,11 +34,6 @@ namespace sample {
 
 namespace {
 
-void Fill(plat::Pixmap& pm, int x0, int y0, int w, int h, Rgb c, int alpha = 255) {
-    for (int y = std::max(0, y0); y < std::min(pm.Height(), y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(pm.Width(), x0 + w); ++x) pm.WritePixel(x, y, Argb(c, alpha));
-}
-
 // Noise smoothed between the corners of cells of `cell` pixels, repeating every `period` pixels
 // across: soft texture for clouds that wrap.
 double Smooth_Noise(double x, double y, int cell, int period, uint32_t seed) {
@@ -51,24 +46,6 @@ double Smooth_Noise(double x, double y, int cell, int period, uint32_t seed) {
     const double top = Noise(x0, iy, seed) * (1 - sx) + Noise(x1, iy, seed) * sx;
     const double bottom = Noise(x0, iy + 1, seed) * (1 - sx) + Noise(x1, iy + 1, seed) * sx;
     return top * (1 - sy) + bottom * sy;
-}
-
-std::shared_ptr<plat::Font> Font(const char* name, int size) {
-    plat::RegisterEmbeddedFonts();
-    auto font = plat::LoadFont(std::string("incbin::resources/") + name, size, true);
-    if (!font) throw SampleError(std::string("the embedded font ") + name + " cannot be opened");
-    return font;
-}
-
-// Writes a line of text with its top-left corner at (x, y), each glyph's coverage as the pixel's
-// alpha over what is there (transparent pixels become the text's colour).
-void Print(plat::Pixmap& pm, plat::Font& font, const std::string& text, int x, int y, Rgb c) {
-    For_Each_Text_Pixel(pm, font, text, x, y, [&](int px, int py, uint8_t a) {
-        if ((pm.ReadPixel(px, py) >> 24) == 0)
-            pm.WritePixel(px, py, Argb(c, a));
-        else
-            Blend(pm, px, py, c, a / 255.0);
-    });
 }
 
 void Print_Centred(plat::Pixmap& pm, plat::Font& font, const std::string& text, int centre, int y, Rgb c) {
@@ -89,8 +66,8 @@ plat::Pixmap Spot(int w, int h, Rgb c, double power) {
 }
 
 void Launch_Screen(const std::string& gfx_dir) {
-    auto big = Font("kelt.ttf", 34);
-    auto small = Font("tw.ttf", 14);
+    auto big = Embedded_Font("kelt.ttf", 34);
+    auto small = Embedded_Font("tw.ttf", 14);
     plat::Pixmap pm(500, 480);
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 500; ++x)
@@ -114,18 +91,18 @@ void Launch_Screen(const std::string& gfx_dir) {
                           std::to_string(right_x) + ")");
     for (const Box& b : {Box{left_x, 289, left_w, 26}, Box{right_x, 289, right_w, 26}, Box{right_x, 356, right_w, 27},
                          Box{left_x, 356, left_w, 27}}) {
-        Fill(pm, b.x - 1, b.y - 1, b.w + 2, b.h + 2, rim);
-        Fill(pm, b.x, b.y, b.w, b.h, box);
+        FillRect(pm, b.x - 1, b.y - 1, b.w + 2, b.h + 2, rim);
+        FillRect(pm, b.x, b.y, b.w, b.h, box);
     }
     Print(pm, *small, "Renderer", left_x + 4, 268, {170, 150, 120});
     Print(pm, *small, "Colour depth", right_x + 4, 268, {170, 150, 120});
     Print(pm, *small, "Screen mode", left_x + 4, 335, {170, 150, 120});
     Print(pm, *small, "Sound driver", right_x + 4, 335, {170, 150, 120});
     // The launch button: a stone slab.
-    Fill(pm, 105, 414, 291, 36, {98, 90, 84});
-    Fill(pm, 105, 414, 291, 2, {150, 140, 130});
-    Fill(pm, 105, 448, 291, 2, {50, 46, 42});
-    Print_Centred(pm, *Font("kelt.ttf", 22), "Launch", 250, 418, {245, 225, 170});
+    FillRect(pm, 105, 414, 291, 36, {98, 90, 84});
+    FillRect(pm, 105, 414, 291, 2, {150, 140, 130});
+    FillRect(pm, 105, 448, 291, 2, {50, 46, 42});
+    Print_Centred(pm, *Embedded_Font("kelt.ttf", 22), "Launch", 250, 418, {245, 225, 170});
     SavePicture(pm, gfx_dir + "launchscreen.png");
 
     plat::Pixmap glow(314, 62);
@@ -160,19 +137,19 @@ void Title_Picture(const std::string& gfx_dir) {
     FillShadedPolygon(range, {{0, 520}, {0, 300}, {150, 230}, {300, 290}, {450, 220}, {560, 180}, {590, 172},
                               {622, 172}, {660, 190}, {800, 270}, {920, 220}, {1024, 260}, {1024, 520}},
                       {52, 40, 42}, 0.25, {0, 0, 1024, 520});
-    for (int x = 592; x < 620; ++x) Fill(range, x, 172, 1, 3, {200, 70, 30});
+    for (int x = 592; x < 620; ++x) FillRect(range, x, 172, 1, 3, {200, 70, 30});
     SavePicture(range, gfx_dir + "title_range.png");
 
     plat::Pixmap hero(260, 600);
     FillShadedPolygon(hero, {{130, 20}, {160, 60}, {170, 160}, {230, 300}, {200, 580}, {60, 580}, {30, 300}, {90, 160}, {100, 60}},
                       {34, 30, 40}, 0.3, {0, 0, 260, 600});
     BlendEllipse(hero, 130, 60, 28, 34, {70, 58, 60}, 1.0);
-    Fill(hero, 210, 120, 8, 440, {150, 150, 160});
+    FillRect(hero, 210, 120, 8, 440, {150, 150, 160});
     SavePicture(hero, gfx_dir + "title_hero.png");
 
     plat::Pixmap logo(520, 120);
-    Print(logo, *Font("kelt.ttf", 64), "Quendrith", 20, 10, {235, 200, 120});
-    Print(logo, *Font("celtic.ttf", 20), "Orvelian", 24, 88, {200, 170, 120});
+    Print(logo, *Embedded_Font("kelt.ttf", 64), "Quendrith", 20, 10, {235, 200, 120});
+    Print(logo, *Embedded_Font("celtic.ttf", 20), "Orvelian", 24, 88, {200, 170, 120});
     SavePicture(logo, gfx_dir + "title_logo.png");
 
     SavePicture(Spot(24, 24, {255, 150, 50}, 1.5), gfx_dir + "title_fire.png");
@@ -181,7 +158,7 @@ void Title_Picture(const std::string& gfx_dir) {
 }
 
 void Menu_Strip(const std::string& gfx_dir) {
-    auto font = Font("kelt.ttf", 30);
+    auto font = Embedded_Font("kelt.ttf", 30);
     plat::Pixmap pm(384, 480);
     const char* labels[] = {"New Game", "Load Game", "", "Credits", "Quit"};
     for (int cell = 0; cell < 10; ++cell) {
@@ -201,12 +178,12 @@ void Menu_Strip(const std::string& gfx_dir) {
 }
 
 void Credits(const std::string& gfx_dir) {
-    auto head = Font("kelt.ttf", 30);
-    auto body = Font("tw.ttf", 14);
+    auto head = Embedded_Font("kelt.ttf", 30);
+    auto body = Embedded_Font("tw.ttf", 14);
     plat::Pixmap pm(512, 1108);
-    Fill(pm, 0, 0, 512, 554, {36, 30, 26}, 235);
-    Fill(pm, 0, 0, 512, 3, {160, 130, 80});
-    Fill(pm, 0, 551, 512, 3, {160, 130, 80});
+    FillRect(pm, 0, 0, 512, 554, {36, 30, 26}, 235);
+    FillRect(pm, 0, 0, 512, 3, {160, 130, 80});
+    FillRect(pm, 0, 551, 512, 3, {160, 130, 80});
     Print_Centred(pm, *head, "Credits", 256, 30, {240, 210, 140});
     const char* lines[] = {"Quendrith, the sample world", "", "Pictures drawn by the sample-world tool",
                            "Sounds and music synthesised from tones", "Tables, quests and tales written by hand",

@@ -9,6 +9,7 @@
 #include "sample_world.h"
 #include "synth.h"
 #include "world/map_cells.h"
+#include "zone_placing.h"
 
 namespace sample {
 namespace {
@@ -26,15 +27,13 @@ constexpr int32_t kForestFirst = 9;
 // The bushes round the swamp, one of each rustling kind.
 constexpr std::array<int32_t, 6> kBushes = {98, 129, 130, 131, 132, 133};
 
-double PX(int32_t x, int32_t y) { return 64.0 * x + 32.0 * (y & 1); }
-double PY(int32_t y) { return 16.0 * y; }
 double Dist(int32_t x, int32_t y) {
-    const double dx = PX(x, y) - PX(kCentreX, kCentreY), dy = PY(y) - PY(kCentreY);
+    const double dx = Cell_X(x, y) - Cell_X(kCentreX, kCentreY), dy = Cell_Y(y) - Cell_Y(kCentreY);
     return std::sqrt(dx * dx + 4 * dy * dy);
 }
 
 // Grass with no special object and no creature on it; `bare`: nothing stands on it at all.
-bool Grass(const SampleZone& zone, int32_t x, int32_t y, bool bare) {
+bool Grass_Cell(const SampleZone& zone, int32_t x, int32_t y, bool bare) {
     const TTile& c = zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)];
     for (const TZone_Creature& k : zone.Creatures)
         if (k.X == x && k.Y == y) return false;
@@ -66,8 +65,8 @@ SampleZone WithWalkGrounds(SampleZone zone) {
         for (int32_t x = kCentreX - 6; x <= kCentreX + 6; ++x) {
             const double d = Dist(x, y);
             // Trees may stand on the forest floor and the meadow, never in the swamp.
-            const bool bare = Grass(zone, x, y, true);
-            if (!Grass(zone, x, y, d < kSwampRing)) continue;
+            const bool bare = Grass_Cell(zone, x, y, true);
+            if (!Grass_Cell(zone, x, y, d < kSwampRing)) continue;
             TTile& c = zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)];
             const int32_t pick = (x * 7 + y * 3) & 3;
             if (d < kSwampRing) c.Base = BASE_SWAMP;

@@ -16,38 +16,38 @@ namespace {
 constexpr int32_t kDeer = 7;       // the sample table's Deer
 constexpr int32_t kCaveBear = 10;  // the sample table's Cave Bear
 constexpr int32_t kVillager = 50;  // the sample table's Villager
-constexpr int32_t kBandit = 52;    // the sample table's Bandit
 // How far an animal stays from a hidden trap: beyond where it wanders while idle.
 constexpr double kTrapClear = 480.0;
 // How many cells of the map's rim an animal keeps off.
-constexpr int32_t kRim = 4;
+constexpr int32_t kRimKeptOff = 4;
 
 // A free cell off the rim, off the path and clear of the hidden trap fields: a wandering animal
 // springing a trap fills the log too.
 bool Calm_Ground(const SampleZone& zone, int32_t t) {
     const int32_t x = t % MAP_COLUMNS, y = t / MAP_COLUMNS;
-    if (x < kRim || y < kRim || x >= MAP_COLUMNS - kRim || y >= MAP_ROWS - kRim) return false;
+    if (x < kRimKeptOff || y < kRimKeptOff || x >= MAP_COLUMNS - kRimKeptOff || y >= MAP_ROWS - kRimKeptOff)
+        return false;
     if (!Free_Ground(zone, t) || Beside_Path(zone, t)) return false;
     for (const auto& rec : zone.Map.Ext_Tiles)
         if (rec->Trap > 0 && Cell_Apart(t, rec->Tile) < kTrapClear) return false;
     return true;
 }
 
-bool Usable(const SampleZone& zone, int32_t t) {
+bool Calm_Cell(const SampleZone& zone, int32_t t) {
     return Calm_Ground(zone, t) && Free_Out_Of_Sight(zone, t);
 }
 
-void Place(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const char* what) {
-    Place_Nearest(zone, id, x, y, facing, Usable, std::string("weeping_mountain: no calm cell for ") + what);
+void Place_Calm(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const char* what) {
+    Place_Nearest(zone, id, x, y, facing, Calm_Cell, std::string("weeping_mountain: no calm cell for ") + what);
 }
 
 }  // namespace
 
 SampleZone With_Calm_Start(SampleZone zone) {
     // The bear up among the rocks north of the shed, the wolf and the deer south of the yard.
-    Place(zone, kCaveBear, 46, 70, 3, "the cave bear");
-    Place(zone, kStartZoneWolf, 62, 170, 2, "the wolf");
-    Place(zone, kDeer, 76, 150, 7, "the deer");
+    Place_Calm(zone, kCaveBear, 46, 70, 3, "the cave bear");
+    Place_Calm(zone, kStartZoneWolf, 62, 170, 2, "the wolf");
+    Place_Calm(zone, kDeer, 76, 150, 7, "the deer");
     // The bandit hunts any other kind nearer than his prey bound that he sees, and he and the
     // villager each wander up to the home leash from their places: his post lies farther from hers
     // than the bound and both leashes together, so no wandering brings her within his reach (by the

@@ -34,32 +34,20 @@ constexpr int32_t kRuneTablet = 61, kNoticePost = 168, kChest = 23;
 // Akadai Kingspawn is a giant spider that leaves its head behind.
 constexpr int32_t kLucky = 136, kKaramiklan = 138, kBloatedSpider = 13, kGiantSpider = 9;
 
-int32_t Tile(int32_t x, int32_t y) {
-    return y * MAP_COLUMNS + x;
-}
-TTile& Cell(SampleZone& z, int32_t t) {
-    return z.Map.Tiles[size_t(t)];
-}
-
-TTInfo& Record(SampleZone& z, int32_t t, int32_t code, const std::string& description) {
-    Cell(z, t).Tile_Code = code;
-    return Add_Record(z, t, description);
-}
-
 // An object that runs its script when used.
 TTInfo& Scripted(SampleZone& z, int32_t x, int32_t y, int32_t obj, const std::string& description,
                  const std::string& script) {
     TTile& c = Cell(z, Tile(x, y));
     c.Obj = obj;
     c.Barrier = BARRIER_SOLID;
-    TTInfo& rec = Record(z, Tile(x, y), TC_SCRIPTED_OBSTACLE, description);
+    TTInfo& rec = Coded_Record(z, Tile(x, y), TC_SCRIPTED_OBSTACLE, description);
     rec.Script = script;
     return rec;
 }
 
 // A floor cell that runs its script when stepped on.
 void Trigger(SampleZone& z, int32_t x, int32_t y, const std::string& script) {
-    Record(z, Tile(x, y), TC_FLOOR_TRIGGER, "").Script = script;
+    Coded_Record(z, Tile(x, y), TC_FLOOR_TRIGGER, "").Script = script;
 }
 
 void Lay_Floor(SampleZone& z) {
@@ -97,7 +85,7 @@ void Stage_Map_Scenes(SampleZone& z) {
     // The giant clam on 7585 with the Crux of Terra inside: lifting it out crumbles the shell.
     Cell(z, 7585).Obj = kClosedClam;
     Cell(z, 7585).Barrier = BARRIER_SOLID;
-    Record(z, 7585, TC_REMAINS, "a giant clam.").Item[0]->Description = "Crux of Terra";
+    Coded_Record(z, 7585, TC_REMAINS, "a giant clam.").Item[0]->Description = "Crux of Terra";
     // The gem on 13247; touched, its guardians come.
     Scripted(z, 47, 132, kCrystal, "a great gem glinting in the rock.",
              "cond_quest 163 0 ; quest 163 1 ; special_event 8");
@@ -115,7 +103,7 @@ void Stage_Map_Scenes(SampleZone& z) {
     TTile& box_cell = Cell(z, 13610);
     box_cell.Obj = kStrongbox;
     box_cell.Barrier = BARRIER_SOLID;
-    TTInfo& box = Record(z, 13610, TC_CONTAINER, "the smugglers' strongbox.");
+    TTInfo& box = Coded_Record(z, 13610, TC_CONTAINER, "the smugglers' strongbox.");
     box.State = 1;
     box.HP = box.MAX_HP = 60;
     box.Lock = 13;
@@ -128,7 +116,7 @@ void Stage_Map_Scenes(SampleZone& z) {
                             std::initializer_list<const char*> names) {
         Cell(z, Tile(x, y)).Obj = kChest;
         Cell(z, Tile(x, y)).Barrier = BARRIER_SOLID;
-        TTInfo& rec = Record(z, Tile(x, y), TC_REMAINS, description);
+        TTInfo& rec = Coded_Record(z, Tile(x, y), TC_REMAINS, description);
         rec.State = 1;
         rec.HP = rec.MAX_HP = 20;
         size_t slot = 0;

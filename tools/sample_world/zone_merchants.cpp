@@ -25,12 +25,6 @@ constexpr int kAnvilObj = 40;
 // Corwen's counter in the guild hall, by the door and clear of the strongbox's cell.
 constexpr int32_t kQuartermasterX = 40, kQuartermasterY = 57;
 
-int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
-
-bool Free(const SampleZone& z, int32_t tile) {
-    return Cell_Free(z, tile);
-}
-
 // The shop's counter: the counter cell east of x 55 (the inn's lies west of it).
 int32_t Shop_Counter(const SampleZone& z) {
     for (int32_t t = 0; t < MAP_TILES; ++t)
@@ -39,10 +33,10 @@ int32_t Shop_Counter(const SampleZone& z) {
 }
 
 // The first free cell scanning rows y0 to y1 from x0 to x1.
-int32_t First_Free(const SampleZone& z, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+int32_t First_Free_In(const SampleZone& z, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
     for (int32_t y = y0; y <= y1; ++y)
         for (int32_t x = x0; x <= x1; ++x)
-            if (Free(z, Tile(x, y))) return Tile(x, y);
+            if (Cell_Free(z, Tile(x, y))) return Tile(x, y);
     return -1;
 }
 
@@ -71,7 +65,7 @@ SampleZone With_Merchants(SampleZone z) {
     } else {
         std::cerr << "sample world: Rockhammer has no shop counter for Hilde\n";
     }
-    const int32_t anvil = First_Free(z, 66, 72, 90, 96);
+    const int32_t anvil = First_Free_In(z, 66, 72, 90, 96);
     if (anvil >= 0) {
         TTile& c = z.Map.Tiles[size_t(anvil)];
         c.Obj = kAnvilObj;
@@ -89,7 +83,7 @@ SampleZone With_Merchants(SampleZone z) {
     };
     int32_t x = 46;
     for (const TLootPlan& p : loot) {
-        const int32_t tile = First_Free(z, x, x + 3, 114, 118);
+        const int32_t tile = First_Free_In(z, x, x + 3, 114, 118);
         x += 2;
         if (tile < 0) continue;
         TTile& c = z.Map.Tiles[size_t(tile)];
@@ -107,7 +101,7 @@ SampleZone With_Merchants(SampleZone z) {
 
 SampleZone With_Quartermaster(SampleZone z) {
     const int32_t counter = Tile(kQuartermasterX, kQuartermasterY);
-    if (!Free(z, counter)) throw SampleError(z.Name + ": the cell of Corwen's counter is taken");
+    if (!Cell_Free(z, counter)) throw SampleError(z.Name + ": the cell of Corwen's counter is taken");
     TTile& c = z.Map.Tiles[size_t(counter)];
     c.Obj = kCounterObj;
     c.Tile_Code = TC_SCRIPTED_OBSTACLE;

@@ -14,18 +14,21 @@ namespace {
 
 constexpr int32_t kBanditArcher = 53;  // the sample table's Bandit Archer
 
-bool Usable(const SampleZone& zone, int32_t t) { return Free_Out_Of_Sight(zone, t) && Beside_Path(zone, t); }
+bool Hunter_Cell(const SampleZone& zone, int32_t t) {
+    return Free_Out_Of_Sight(zone, t) && Beside_Path(zone, t);
+}
 
-void Place(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const char* what) {
-    Place_Nearest(zone, id, x, y, facing, Usable, std::string("weeping_mountain: no cell beside the path for ") + what);
+void Place_Hunter(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const char* what) {
+    Place_Nearest(zone, id, x, y, facing, Hunter_Cell,
+                  std::string("weeping_mountain: no cell beside the path for ") + what);
 }
 
 }  // namespace
 
 SampleZone With_Path_Hunters(SampleZone zone) {
     // The wolf where the path bends west of the home; the archer farther down towards the edge.
-    Place(zone, kStartZoneWolf, 45, 120, 3, "the wolf");
-    Place(zone, kBanditArcher, 30, 118, 3, "the bandit archer");
+    Place_Hunter(zone, kStartZoneWolf, 45, 120, 3, "the wolf");
+    Place_Hunter(zone, kBanditArcher, 30, 118, 3, "the bandit archer");
     return zone;
 }
 

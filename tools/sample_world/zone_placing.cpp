@@ -17,12 +17,18 @@ constexpr int32_t kPathFirst = 25, kPathLast = 27;
 constexpr int32_t kLastLandFloor = 108;
 constexpr int32_t kGrassFloor = 1;
 
-double PX(int32_t t) { return 64.0 * (t % MAP_COLUMNS) + 32.0 * ((t / MAP_COLUMNS) & 1); }
-double PY(int32_t t) { return 16.0 * (t / MAP_COLUMNS); }
+double Tile_X(int32_t t) {
+    return Cell_X(t % MAP_COLUMNS, t / MAP_COLUMNS);
+}
+double Tile_Y(int32_t t) {
+    return Cell_Y(t / MAP_COLUMNS);
+}
 
 }  // namespace
 
-double Cell_Apart(int32_t a, int32_t b) { return std::hypot(PX(a) - PX(b), PY(a) - PY(b)); }
+double Cell_Apart(int32_t a, int32_t b) {
+    return std::hypot(Tile_X(a) - Tile_X(b), Tile_Y(a) - Tile_Y(b));
+}
 
 bool Path_Floor(const TTile& c) { return c.Base >= kPathFirst && c.Base <= kPathLast; }
 
@@ -74,6 +80,15 @@ TTInfo& Add_Record(SampleZone& zone, int32_t tile, const std::string& descriptio
     rec->Script = script;
     zone.Map.Ext_Tiles.push_back(rec);
     return *rec;
+}
+
+TTInfo& Coded_Record(SampleZone& zone, int32_t x, int32_t y, int32_t code, const std::string& description) {
+    return Coded_Record(zone, Tile(x, y), code, description);
+}
+
+TTInfo& Coded_Record(SampleZone& zone, int32_t t, int32_t code, const std::string& description) {
+    Cell(zone, t).Tile_Code = code;
+    return Add_Record(zone, t, description);
 }
 
 TTInfo& Place_Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_t barrier, int32_t code,

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "core/checks.h"
 #include "zones.h"
 
 namespace sample {
@@ -17,6 +19,41 @@ inline constexpr int32_t kStartZoneWolf = 3;
 inline constexpr int32_t kStartZoneStartTile = 11960;
 // Farther than a creature looks for a target.
 inline constexpr double kBeyondSight = 720.0;
+// The start zone's home: its back corner, as the zone's builder lays it out.
+inline constexpr int32_t kHomeX = 60, kHomeY = 110;
+// Creature kinds of the sample creature table that several zones place.
+inline constexpr int32_t kSkeleton = 6;
+inline constexpr int32_t kBandit = 52;
+// The lever object, and the State of a lever that is up.
+inline constexpr int32_t kLeverObj = 60;
+inline constexpr int32_t kLeverUp = 5;
+
+// The map's tile number of cell (x, y).
+inline int32_t Tile(int32_t x, int32_t y) {
+    return y * MAP_COLUMNS + x;
+}
+// The cell (x, y) of the zone's map, or its cell of tile t.
+inline TTile& Cell(SampleZone& zone, int32_t x, int32_t y) {
+    return zone.Map.Tiles[size_t(Tile(x, y))];
+}
+inline TTile& Cell(SampleZone& zone, int32_t t) {
+    return zone.Map.Tiles[size_t(t)];
+}
+inline const TTile& Cell(const SampleZone& zone, int32_t t) {
+    return zone.Map.Tiles[size_t(t)];
+}
+// Where cell (x, y) lies in world pixels: a cell is 64 wide and 16 down the rows, odd rows half a
+// cell to the right.
+inline double Cell_X(int32_t x, int32_t y) {
+    return 64.0 * x + 32.0 * (y & 1);
+}
+inline double Cell_Y(int32_t y) {
+    return 16.0 * y;
+}
+// The cell `a` steps south-east and `b` steps south-west of the start zone's home's back corner.
+inline std::pair<int32_t, int32_t> Home_Cell(int a, int b) {
+    return {kHomeX + (a - b - ((a + b) & 1)) / 2, kHomeY + a + b};
+}
 
 // The distance between two cells' centres in world pixels.
 double Cell_Apart(int32_t a, int32_t b);
@@ -42,6 +79,11 @@ void Place_Nearest(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t f
 // A new extended record for cell `tile` with the description and script, added to the zone's map.
 // Returns the record for the caller to fill further.
 TTInfo& Add_Record(SampleZone& zone, int32_t tile, const std::string& description, const std::string& script = "");
+
+// Tile code `code` on cell (x, y), or on tile t, and a new extended record for it with the
+// description. Returns the record for the caller to fill further.
+TTInfo& Coded_Record(SampleZone& zone, int32_t x, int32_t y, int32_t code, const std::string& description);
+TTInfo& Coded_Record(SampleZone& zone, int32_t t, int32_t code, const std::string& description);
 
 // Object `obj` on (x, y) with barrier `barrier`, tile code `code` and an extended record holding
 // the description and script; the cell's decal cleared, its floor kept unless it is water (or

@@ -18,9 +18,6 @@ namespace {
 constexpr int32_t kDoorClosed = 256 + 12;  // the stone walls' door, closed; + 1 open
 constexpr int32_t kDoorOpen = 2;           // a door's State
 
-int32_t Tile(int32_t x, int32_t y) {
-    return y * MAP_COLUMNS + x;
-}
 std::string At(int32_t x, int32_t y) {
     return std::to_string(Tile(x, y));
 }

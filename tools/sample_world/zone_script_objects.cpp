@@ -16,8 +16,6 @@ namespace {
 
 constexpr int32_t kShardQuest = 6;
 
-int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
-
 }  // namespace
 
 SampleZone With_Script_Objects(SampleZone z) {

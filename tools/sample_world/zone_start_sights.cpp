@@ -14,18 +14,6 @@
 namespace sample {
 namespace {
 
-// The home's back corner and the start tile (see the zone's builder).
-constexpr int32_t kHomeX = 60, kHomeY = 110;
-constexpr int32_t kStartTile = 11960;
-
-// Cell `a` steps south-east and `b` south-west of the home's back corner.
-void HomeCell(int a, int b, int32_t& x, int32_t& y) {
-    y = kHomeY + a + b;
-    x = kHomeX + (a - b - ((a + b) & 1)) / 2;
-}
-
-TTile& Cell(SampleZone& zone, int32_t x, int32_t y) { return zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)]; }
-
 // A cell of open floor that nothing stands on; anything else means the zone changed under us.
 TTile& Free_Cell(SampleZone& zone, int32_t x, int32_t y, const char* what) {
     TTile& c = Cell(zone, x, y);
@@ -36,22 +24,16 @@ TTile& Free_Cell(SampleZone& zone, int32_t x, int32_t y, const char* what) {
     return c;
 }
 
-TTInfo& Record(SampleZone& zone, int32_t x, int32_t y, int32_t code, const std::string& description) {
-    Cell(zone, x, y).Tile_Code = code;
-    return Add_Record(zone, y * MAP_COLUMNS + x, description);
-}
-
 // A sconce on a back wall of the home: decals 2 (lit) and 3 (empty) on the upper-right wall,
 // 4 (lit) and 5 (empty) on the upper-left one.
-void Sconce(SampleZone& zone, int a, int b, int32_t decal) {
-    int32_t x, y;
-    HomeCell(a, b, x, y);
+void Home_Sconce(SampleZone& zone, int a, int b, int32_t decal) {
+    const auto [x, y] = Home_Cell(a, b);
     Cell(zone, x, y).Obj_Decal = decal;
     // A lit one is relit at dusk once its torch is taken; an empty one waits for the player's.
-    Record(zone, x, y, TC_SCONCE, "a wall sconce.").Value = decal == 2 || decal == 4 ? 1 : 0;
+    Coded_Record(zone, x, y, TC_SCONCE, "a wall sconce.").Value = decal == 2 || decal == 4 ? 1 : 0;
 }
 
-void Creature(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const char* what) {
+void Sight_Creature(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing, const char* what) {
     Free_Cell(zone, x, y, what);
     Place_Creature(zone, id, x, y, facing);
 }
@@ -60,26 +42,25 @@ void Creature(SampleZone& zone, int32_t id, int32_t x, int32_t y, int32_t facing
 
 SampleZone WithStartAreaSights(SampleZone zone) {
     // The home's own lit sconce stands at (3, 0); three more beside it and across the room.
-    Sconce(zone, 5, 0, 3);
-    Sconce(zone, 0, 4, 4);
-    Sconce(zone, 0, 6, 5);
+    Home_Sconce(zone, 5, 0, 3);
+    Home_Sconce(zone, 0, 4, 4);
+    Home_Sconce(zone, 0, 6, 5);
     // A note pinned to the upper-left back wall: read from across the room.
-    int32_t x, y;
-    HomeCell(0, 2, x, y);
+    const auto [x, y] = Home_Cell(0, 2);
     Cell(zone, x, y).Obj_Decal = 15;
-    TTInfo& note = Record(zone, x, y, 9, "a note pinned to the wall.");
+    TTInfo& note = Coded_Record(zone, x, y, 9, "a note pinned to the wall.");
     note.Description2 = "Gone down to Rockhammer for salt. Feed the fire. -- M.";
     note.Script = "msg (The note is weathered; it has hung here a while.)";
 
     // The yard: a mushroom that glows at night, and a live zapper on the path below it.
     Free_Cell(zone, 62, 126, "the mushroom").Obj = 165;
     Free_Cell(zone, 62, 128, "the zapper");
-    Record(zone, 62, 128, TC_ZAPPER_ON, "a crackling rune in the grass.");
+    Coded_Record(zone, 62, 128, TC_ZAPPER_ON, "a crackling rune in the grass.");
 
     // A villager 4 columns east of the start tile on its row: 256 away, the home between her and
     // the path west (a crime there goes unseen by her).
-    static_assert(kStartTile == 119 * MAP_COLUMNS + 60);
-    Creature(zone, 50, 64, 119, 7, "the villager");
+    static_assert(kStartZoneStartTile == 119 * MAP_COLUMNS + 60);
+    Sight_Creature(zone, 50, 64, 119, 7, "the villager");
     // (The zone's bandit is placed last of all, with the calm start's animals, far from her.)
     return zone;
 }

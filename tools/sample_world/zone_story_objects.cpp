@@ -14,17 +14,11 @@ namespace sample {
 
 namespace {
 
-constexpr int32_t kSkeleton = 6;        // creature id
-constexpr int32_t kLeverUp = 5;         // a lever's State
 constexpr int32_t kRuinFloor = 30;
 
-int32_t Tile(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
-
-TTile& Cell(SampleZone& z, int32_t x, int32_t y) { return z.Map.Tiles[size_t(Tile(x, y))]; }
-
 // A scripted object on (x, y) with its extended record.
-TTInfo& Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, const std::string& description,
-               const std::string& script) {
+TTInfo& Story_Object(SampleZone& z, int32_t x, int32_t y, int32_t obj, int32_t barrier, const std::string& description,
+                     const std::string& script) {
     return Place_Object(z, x, y, obj, barrier, TC_SCRIPTED_OBSTACLE, description, script);
 }
 
@@ -41,15 +35,15 @@ void Floor(SampleZone& z, int32_t x, int32_t y) {
 }  // namespace
 
 SampleZone With_Notice_Post(SampleZone z) {
-    Object(z, 66, 106, 168, BARRIER_SOLID, "a notice post.", "note 1");
+    Story_Object(z, 66, 106, 168, BARRIER_SOLID, "a notice post.", "note 1");
     return z;
 }
 
 SampleZone With_Inn_And_Teacher(SampleZone z) {
     // The inn's house stands from (36, 80); its bed cell and counter on its wooden floor inside.
     const int32_t bed = Tile(37, 90);
-    Object(z, 37, 86, 150, BARRIER_SOLID, "the inn's counter.", "rent_room 20 " + std::to_string(bed));
-    Object(z, 55, 116, 168, BARRIER_SOLID, "the teacher's board.", "teach_skill (Village Teacher) SKILL_LORE");
+    Story_Object(z, 37, 86, 150, BARRIER_SOLID, "the inn's counter.", "rent_room 20 " + std::to_string(bed));
+    Story_Object(z, 55, 116, 168, BARRIER_SOLID, "the teacher's board.", "teach_skill (Village Teacher) SKILL_LORE");
     return z;
 }
 
@@ -60,22 +54,23 @@ SampleZone With_Ruin(SampleZone z) {
     const int32_t gate = Tile(70, 60);
     Cell(z, 70, 60).Obj_Decal = 82;
     Place_Creature(z, kSkeleton, 70, 60, 5);
-    Object(z, 68, 62, 60, BARRIER_SOLID, "an old lever.", "toggle_switch ; toggle_port " + std::to_string(gate))
+    Story_Object(z, 68, 62, 60, BARRIER_SOLID, "an old lever.", "toggle_switch ; toggle_port " + std::to_string(gate))
         .State = kLeverUp;
     // A barrier object and the lever that hides it.
     const int32_t wall = Tile(72, 64);
     TTile& block = Cell(z, 72, 64);
     block.Obj = 54;
     block.Barrier = BARRIER_SOLID;
-    Object(z, 70, 64, 60, BARRIER_SOLID, "a rusty lever.", "toggle_switch ; toggle_obj " + std::to_string(wall))
+    Story_Object(z, 70, 64, 60, BARRIER_SOLID, "a rusty lever.", "toggle_switch ; toggle_obj " + std::to_string(wall))
         .State = kLeverUp;
     // A zapper and its switch.
     const int32_t zap = Tile(72, 66);
     Cell(z, 72, 66).Tile_Code = TC_ZAPPER_ON;
-    Object(z, 74, 66, 60, BARRIER_SOLID, "a humming switch.", "toggle_switch ; toggle_zapper " + std::to_string(zap))
+    Story_Object(z, 74, 66, 60, BARRIER_SOLID, "a humming switch.",
+                 "toggle_switch ; toggle_zapper " + std::to_string(zap))
         .State = kLeverUp;
     // The portal stone sends the player to the ruin's gate side.
-    Object(z, 67, 58, 65, BARRIER_SOLID, "a portal stone.", "port_to " + std::to_string(Tile(73, 57)));
+    Story_Object(z, 67, 58, 65, BARRIER_SOLID, "a portal stone.", "port_to " + std::to_string(Tile(73, 57)));
     return z;
 }
 

@@ -14,7 +14,7 @@ namespace sample {
 
 namespace {
 
-constexpr int kStoneObj = 56;           // a standing boulder
+constexpr int kWaystoneObj = 56;  // a standing boulder
 
 struct TWaystone {
     const char* zone;
@@ -29,21 +29,17 @@ const TWaystone kWaystones[] = {
     {"4949", 43, 46, 92, 95, "activate_qt 3 quest 8 9"},
 };
 
-int32_t Tile(int32_t x, int32_t y) {
-    return y * MAP_COLUMNS + x;
-}
-
-bool Free(const SampleZone& z, int32_t tile) {
+bool Free_For_Stone(const SampleZone& z, int32_t tile) {
     return Cell_Free(z, tile) && tile != z.Map.Header.Start_Tile;
 }
 
-void Place(SampleZone& z, const TWaystone& w) {
+void Place_Stone(SampleZone& z, const TWaystone& w) {
     for (int32_t y = w.y0; y <= w.y1; ++y) {
         for (int32_t x = w.x0; x <= w.x1; ++x) {
             const int32_t tile = Tile(x, y);
-            if (!Free(z, tile)) continue;
+            if (!Free_For_Stone(z, tile)) continue;
             TTile& c = z.Map.Tiles[size_t(tile)];
-            c.Obj = kStoneObj;
+            c.Obj = kWaystoneObj;
             c.Tile_Code = TC_SCRIPTED_OBSTACLE;
             c.Barrier = BARRIER_SOLID;
             Add_Record(z, tile, "a waystone carved with a traveller's mark.", w.script);
@@ -58,7 +54,7 @@ void Place(SampleZone& z, const TWaystone& w) {
 std::vector<SampleZone> With_Waystones(std::vector<SampleZone> zones) {
     for (const TWaystone& w : kWaystones)
         for (SampleZone& z : zones)
-            if (z.Name == w.zone) Place(z, w);
+            if (z.Name == w.zone) Place_Stone(z, w);
     return zones;
 }
 

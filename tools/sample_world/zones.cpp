@@ -46,7 +46,7 @@ constexpr int kMeadow[] = {5, 6, 7, 8};
 constexpr int kForest[] = {9, 10, 11, 12};
 constexpr int kDirtPath[] = {25, 26, 27};
 constexpr int kCobble[] = {29, 30, 31, 32};
-constexpr int kWood[] = {33, 34, 35, 36};
+constexpr int kWoodFloors[] = {33, 34, 35, 36};
 constexpr int kSnow[] = {81, 82, 83, 84};
 constexpr int kRock[] = {85, 86, 87, 88};
 constexpr int kBeach[] = {98, 99, 100, 101};
@@ -170,7 +170,7 @@ public:
                 // just outside (each wall is drawn on its cell's upper edge), so the front cells
                 // keep the ground outside.
                 const bool nw = a == 0, ne = b == 0, se = a == na - 1, sw = b == nb - 1;
-                if (!se && !sw) c.Base = OneOf(kWood, x, y);
+                if (!se && !sw) c.Base = OneOf(kWoodFloors, x, y);
                 // The front corner's cell lies outside both front walls; it carries no picture
                 // but stays closed, so nobody slips between their ends.
                 int k = -1;
