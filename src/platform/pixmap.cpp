@@ -363,11 +363,8 @@ std::shared_ptr<Pixmap> DecodeBytes(const std::string& bytes) {
     }
 }
 
-}  // namespace
-
 // The cores this process may run on: a process held to one core (taskset, a container's CPU
 // set) gains nothing from threads that only take turns with the caller.
-namespace {
 size_t UsableCores() {
 #if defined(__linux__)
     cpu_set_t set;
@@ -376,6 +373,7 @@ size_t UsableCores() {
 #endif
     return std::max<size_t>(1, std::thread::hardware_concurrency());
 }
+
 }  // namespace
 
 void RunOnWorkers(size_t count, const std::function<void(size_t)>& task) {
