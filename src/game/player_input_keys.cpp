@@ -325,9 +325,9 @@ void Function_Keys() {
     if (Sys.CntlKey == plat::KEY_F1) Keyboard_Shortcut_List();
     if (Sys.CntlKey == plat::KEY_F2) Save_Game(1);
     if (Sys.CntlKey == plat::KEY_F3) Load_Game();
-    // In developer mode F4 is the developer's key that hurts the player while held; a tip's box
-    // opening on the same press would hold the game still and swallow it.
-    if (Sys.CntlKey == plat::KEY_F4 && Sys.DevMode != 1) Display_Tip();
+    // In developer mode too: the developer's F4, tested later in the frame, finds the key up after
+    // the tip's flush unless it was pressed again while the box was open.
+    if (Sys.CntlKey == plat::KEY_F4) Display_Tip();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/pixmap.h"
+#include "support/developer_hurt.h"
 #include "support/new_game_route.h"
 #include "support/program_run.h"
 
@@ -47,24 +48,19 @@ int Brightest(const plat::Pixmap& shot, int x0, int y0, int x1, int y1) {
     return best;
 }
 
-// Developer mode, then F4 held hurts the hero a point a pass until he falls (about frame 56).
-// Some 640 ticks later the veil hides the game view under the starfield, the Virtuous hero's
-// death text stands opaque in the middle and the prompt has begun to fade in.
+// Developer mode, then F4 hurts the hero a point a playing tip until his 30 points are gone
+// (about frame 205). Some 640 ticks later the veil hides the game view under the starfield, the
+// Virtuous hero's death text stands opaque in the middle and the prompt has begun to fade in.
 TEST(AnimRun, HeroFallsIntoTheDeathScreen) {
     DeathRun run;
     ASSERT_EQ(run.Run(Via_New_Game("10 move 600 40\n"
-                                   "18 shot alive.png\n"
-                                   "20 keydown 8\n"
-                                   "20 keydown 34\n"
-                                   "22 keyup 34\n"
-                                   "22 keyup 8\n"
-                                   "25 keydown 115\n"
-                                   "75 keyup 115\n"
-                                   "700 shot death.png\n"
-                                   "700 dump death.txt\n"
-                                   "710 type x\n"
-                                   "730 dump title.txt\n"
-                                   "740 quit\n")),
+                                   "18 shot alive.png\n" +
+                                   Developer_Mode_Keys(20) + Developer_Hurt(25, 30) +
+                                   "850 shot death.png\n"
+                                   "850 dump death.txt\n"
+                                   "860 type x\n"
+                                   "880 dump title.txt\n"
+                                   "890 quit\n")),
               0)
         << run.Err();
     EXPECT_EQ(run.Dump("death.txt")["screen"], "game");

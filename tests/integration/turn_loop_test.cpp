@@ -12,6 +12,7 @@
 
 #include "core/system.h"
 #include "platform/pixmap.h"
+#include "support/developer_hurt.h"
 #include "support/new_game_route.h"
 #include "support/program_run.h"
 
@@ -214,32 +215,26 @@ TEST_F(TurnLoopRun, ClickOnTheHostileCreature) {
     ASSERT_TRUE(Shot("hostile.png"));
 }
 
-// Death and the next game: developer mode (Backspace with Page Down), then F4 held hurts the hero
-// by a point a pass until he dies. The death screen takes no input for its first 120 ticks (F4
-// let go meanwhile); a key typed after them clears the game and goes back to the title, where
-// New Game starts the next game with the sample hero whole again.
+// Death and the next game: developer mode (Backspace with Page Down), then F4 hurts the hero by
+// a point a playing tip until he dies (about frame 205). The death screen takes no input for its
+// first 120 ticks; a key typed after them clears the game and goes back to the title, where New
+// Game starts the next game with the sample hero whole again.
 TEST_F(TurnLoopRun, DeathStartsTheNextGameFromTheTitle) {
-    Run_Clean(std::string(kStart) +
-                  "20 keydown 8\n"
-                  "20 keydown 34\n"
-                  "22 keyup 34\n"
-                  "22 keyup 8\n"
-                  "24 dump before.txt\n"
-                  "25 keydown 115\n"
-                  "40 dump hurt.txt\n"
-                  "75 keyup 115\n"
-                  "100 type x\n"
-                  "150 dump dying.txt\n"
-                  "200 type x\n"
-                  "210 shot title.png\n"
-                  "210 dump title.txt\n" +
-                  New_Game_Click(220) +
-                  Shift_Frames("260 dump next.txt\n300 quit\n310 type e\n", 221, NEW_GAME_SHIFT),
+    Run_Clean(Sorted_Script(std::string(kStart) + Developer_Mode_Keys(20) +
+                            "24 dump before.txt\n"
+                            "40 dump hurt.txt\n" +
+                            Developer_Hurt(25, 30)) +
+                  "250 type x\n"
+                  "300 dump dying.txt\n"
+                  "350 type x\n"
+                  "360 shot title.png\n"
+                  "360 dump title.txt\n" +
+                  New_Game_Click(370) + Shift_Frames("410 dump next.txt\n450 quit\n460 type e\n", 371, NEW_GAME_SHIFT),
               {"before.txt", "hurt.txt", "next.txt"});
 
     EXPECT_EQ(Dump("before.txt")["hp"], "30 30");
     EXPECT_EQ(Dump("hurt.txt")["hp"].rfind("30 ", 0), std::string::npos) << Dump("hurt.txt")["hp"];
-    // The key typed at frame 100 fell in the screen's first ticks: the fallen hero is still shown.
+    // The key typed at frame 250 fell in the screen's first ticks: the fallen hero is still shown.
     auto dying = Dump("dying.txt");
     EXPECT_EQ(dying["screen"], "game");
     EXPECT_LE(std::stoi(dying["hp"]), 0) << dying["hp"];

@@ -23,6 +23,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "ui/range_selector.h"
 #include "ui/stats_window.h"
@@ -332,6 +333,47 @@ TEST_F(PlayerKeysTest, BackspaceWithPageDownSwitchesDeveloperModeOncePerPress) {
     EXPECT_EQ(Sys.CntlKey, 0);
     Pass();  // still held, but flushed
     EXPECT_EQ(Sys.DevMode, 1);
+}
+
+// F4 shows the next playing tip in developer mode too. The tip's flush lets F4 up, so the
+// developer's F4 after it hurts the hero only when F4 was pressed again while the box was open
+// and is held as the box closes other than with Escape.
+TEST_F(PlayerKeysTest, FourShowsATipInDeveloperModeAndHurtsOnlyWhenPressedAgainInItsBox) {
+    struct Case {
+        const char* what;
+        bool pressed_in_box;
+        int32_t answer;  // 2 Exit, 0 Escape
+        int32_t hp_lost;
+    };
+    const Case cases[] = {
+        {"held from before the box", false, 2, 0},
+        {"pressed again, box left by Exit", true, 2, 1},
+        {"pressed again, box left by Escape", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::ResetInput();
+        Sys.DevMode = 1;
+        Sys.TipCount = 0;
+        Player->Current_HP = 30;
+        int32_t boxes = 0;
+        Set_MSGBox_Answer([&](const std::string&, const std::string&, const std::string&) {
+            ++boxes;
+            if (c.pressed_in_box) {
+                plat::FeedKey(plat::KEY_F4, false);
+                plat::FeedKey(plat::KEY_F4, true);
+            }
+            if (c.answer == 0) FlushAll();
+            return c.answer;
+        });
+        plat::FeedKey(plat::KEY_F4, true);
+        Sys.CntlKey = plat::KEY_F4;
+        Pass();
+        Set_MSGBox_Answer(nullptr);
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(Sys.TipCount, 1);
+        EXPECT_EQ(Player->Current_HP, 30 - c.hp_lost);
+    }
 }
 
 }  // namespace
