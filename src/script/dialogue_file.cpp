@@ -39,9 +39,11 @@ TBranch Branch_At(const std::vector<std::string>& lines, size_t first) {
     return b;
 }
 
-// Reads the file when its name is plain; false (missing) otherwise.
-bool Try_File(const std::string& folder, const std::string& file, std::string& text) {
+// Reads the file when its name is plain; false (missing) otherwise. `present` is set when
+// something stands under the name, read or not.
+bool Try_File(const std::string& folder, const std::string& file, std::string& text, bool* present) {
     if (!Safe_File_Name(file, "dialogue look-up")) return false;
+    if (present && plat::FileType(plat::ResolvePath(folder + file)) != plat::FILETYPE_NONE) *present = true;
     return Read_Dialogue_File(folder + file, text);
 }
 
@@ -92,12 +94,13 @@ std::string Dialogue_File_Name(const std::string& name) {
     return base + ".txt";
 }
 
-bool Find_Dialogue_File(const TEntity& npc, std::string& text) {
+bool Find_Dialogue_File(const TEntity& npc, std::string& text, bool* present) {
+    if (present) *present = false;
     const std::string file = Dialogue_File_Name(npc.Name);
     if (Language != "english" && Plain_File_Name(Language) &&
-        Try_File(plat::AppDir() + Language + "/", file, text)) {
+        Try_File(plat::AppDir() + Language + "/", file, text, present)) {
         return true;
     }
-    if (Try_File(DATpath, file, text)) return true;
-    return Try_File(DATpath, std::to_string(npc.ID) + ".txt", text);
+    if (Try_File(DATpath, file, text, present)) return true;
+    return Try_File(DATpath, std::to_string(npc.ID) + ".txt", text, present);
 }

@@ -52,4 +52,6 @@ std::string Dialogue_File_Name(const std::string& name);
 // name-based file; with any other language first that file in the language folder, then in
 // DATpath; failing those DATpath + ID + ".txt". A name that is no plain file name is refused (and
 // reported) and counts as missing. True, with the file's text, for the first file that reads.
-bool Find_Dialogue_File(const TEntity& npc, std::string& text);
+// When `present` is given it tells whether anything stood under one of the names looked up, so
+// that a file that is there but could not be read can be told from no file at all.
+bool Find_Dialogue_File(const TEntity& npc, std::string& text, bool* present = nullptr);

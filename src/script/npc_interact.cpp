@@ -150,9 +150,11 @@ int32_t NPC_INTERACT(const std::shared_ptr<TEntity>& creature) {
     if (!creature || Refused(*creature)) return 0;
     if (Script_Hooks().close_spell_book) Script_Hooks().close_spell_book();
     std::string text;
-    if (!Find_Dialogue_File(*creature, text)) {
-        // The canned reply stands in as ever; a talker's missing file is a data fault to mend.
-        if (Talks_From_A_File(*creature))
+    bool present = false;
+    if (!Find_Dialogue_File(*creature, text, &present)) {
+        // No file at all is no fault: the canned reply stands in. A talker's file that is there
+        // but cannot be read is a data fault to mend, reported before the canned reply.
+        if (present && Talks_From_A_File(*creature))
             Report_Data_Fault("No dialogue file for " + creature->Name + " (character " + std::to_string(creature->ID) +
                               "): " + DATpath + Dialogue_File_Name(creature->Name) + " cannot be read");
         Canned_Reply(*creature);

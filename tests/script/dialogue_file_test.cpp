@@ -261,14 +261,20 @@ TEST_F(TalkOpening, CannedRepliesById) {
     }
 }
 
-// A talker (ids 100 to 199) without a canned line of its own is meant to have a dialogue file:
-// its absence is reported, naming the file, before the canned reply that stands in.
-TEST_F(TalkOpening, ATalkersMissingFileIsReported) {
+// A talker (ids 100 to 199) without a file of its own gets the canned reply alone: a missing
+// file is no fault. A file that stands there but cannot be read (here a folder under its name) is
+// a data fault, reported, naming the file, before the canned reply that stands in.
+TEST_F(TalkOpening, OnlyATalkersUnreadableFileIsReported) {
+    const std::string canned = "This person just ignores you. Perhaps they are too busy to chat.";
     npc_->ID = 101;
     NPC_INTERACT(npc_);
+    EXPECT_EQ(Log_Text(), canned) << "no file at all";
+
+    Message_List.Clear();
+    fs::create_directory(dir_ / "nobody_here.txt");
+    NPC_INTERACT(npc_);
     EXPECT_EQ(Log_Text(), "No dialogue file for Nobody Here (character 101): " + DATpath +
-                              "nobody_here.txt cannot be readThis person just ignores you. Perhaps they are too "
-                              "busy to chat.");
+                              "nobody_here.txt cannot be read" + canned);
 }
 
 }  // namespace
