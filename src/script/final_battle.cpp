@@ -35,7 +35,7 @@ using TLine = std::array<int32_t, LINE_SIZE>;
 
 // Formation A: the two armies facing each other across the field, Erubor's to the north.
 constexpr TLine FORMATION_A = {9550,  9351,  9751,  9552,  9753,  9253,  9554,  9154,  9355,  9656,  9156,  9457,
-                               16154, 16355, 16056, 16257, 16158, 15957, 15758, 15959, 15559, 15760, 15561, 15261};
+                               16154, 16355, 16056, 16257, 15957, 16158, 15758, 15959, 15559, 15760, 15561, 15261};
 // Formation B: the two armies abreast, Erubor's to the west.
 constexpr TLine FORMATION_B = {11844, 12043, 12245, 12343, 12242, 12643, 12842, 12641, 13041, 13142, 13540, 13741,
                                11964, 12463, 12465, 12467, 12964, 12966, 13266, 13665, 13468, 14164, 14363, 14367};

@@ -203,6 +203,21 @@ TEST_F(FinalBattle, AWaveBeforeAnyChoiceTakesMalkursSide) {
     EXPECT_EQ(Troops(39)[0]->Species, 50);
 }
 
+// The skeletal wave alternates its two kinds along Malkur's line, so each place of formation A
+// shows which kind stands where: places 17 and 18 are (57, 159) and (58, 161).
+TEST_F(FinalBattle, TheSkeletalWaveAlternatesItsKindsAlongFormationA) {
+    Sys.Quest[QUEST_FINAL_SIDE] = 1;
+    Sys.Quest[281] = 1;
+    Run_Scene_Timers();
+    const std::pair<int32_t, int32_t> places[] = {{16154, 18}, {16355, 19}, {16056, 18}, {16257, 19},
+                                                  {15957, 18}, {16158, 19}, {15758, 18}, {15959, 19}};
+    for (const auto& [tile, row] : places) {
+        const auto troop = On(tile);
+        ASSERT_TRUE(troop) << tile;
+        EXPECT_EQ(troop->ID, row) << tile;
+    }
+}
+
 TEST_F(FinalBattle, OnlyTheEnemysEyeEndsTheGameWithTheEpilogueTheScoreAndTheTitle) {
     struct Case {
         int32_t side, event;
