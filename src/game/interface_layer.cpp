@@ -22,6 +22,7 @@
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
 #include "ui/window_drawing.h"
+#include "world/effect_recipes.h"
 #include "world/zone_files.h"
 
 float MenuRot1 = 0;
@@ -52,9 +53,9 @@ constexpr float MENU_FLARE_Y = 582;
 // A flare's strength lost at each frame it is drawn.
 constexpr float MENU_FLARE_FADE = 0.004f;
 // The two flare stars and the god-mode star among the effect pictures.
-constexpr int32_t FX_RED_STAR = 6;
-constexpr int32_t FX_BLUE_STAR = 8;
-constexpr int32_t FX_WHITE_STAR = 9;
+using effect_recipe::FX_BLUE_STAR;
+using effect_recipe::FX_RED_STAR;
+using effect_recipe::FX_WHITE_STAR;
 // Buttons with something of their own on the bar.
 constexpr int32_t BUTTON_INVENTORY = 1;
 constexpr int32_t BUTTON_EQUIPMENT = 2;

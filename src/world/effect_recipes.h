@@ -19,6 +19,7 @@ inline constexpr int32_t FX_BLAST = 4;
 inline constexpr int32_t FX_DIVINE = 5;
 inline constexpr int32_t FX_RED_STAR = 6;
 inline constexpr int32_t FX_BLUE_STAR = 8;
+inline constexpr int32_t FX_WHITE_STAR = 9;
 inline constexpr int32_t FX_NIMBUS = 10;
 inline constexpr int32_t FX_WOODGIB = 12;
 inline constexpr int32_t FX_SNOWFLAKE = 13;
