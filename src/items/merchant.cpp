@@ -185,6 +185,11 @@ bool Read_Merchant_Stock(const std::string& bytes, TMerchantStock& out, bool hea
         why = "the file is cut short";
         return false;
     }
+    // Nothing follows the last record: more bytes mean a count or a record that was damaged.
+    if (!s->Eof()) {
+        why = "bytes follow its last item record";
+        return false;
+    }
     return true;
 }
 

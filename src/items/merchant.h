@@ -65,7 +65,8 @@ struct TMerchantStock {
     std::vector<std::shared_ptr<TItem>> items;
 };
 // Reads the stock day and, unless `header_only`, the gold and the item records. False, with the
-// reason in `why`, for a file cut short, a count outside 0 to 79 or a record that fails.
+// reason in `why`, for a file cut short, a count outside 0 to 79, a record that fails or bytes
+// after the last record.
 bool Read_Merchant_Stock(const std::string& bytes, TMerchantStock& out, bool header_only, std::string& why);
 // Writes the stock file: the day, the count of occupied slots 1 to 79, the gold, then each
 // occupied slot's item record in slot order. It is never found half written: the bytes go to

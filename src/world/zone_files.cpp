@@ -313,8 +313,9 @@ bool Read_Ext_Tiles(plat::Stream& s, int32_t layout, std::vector<std::shared_ptr
     return Read_Ext_Records(s, lines, layout, out, error);
 }
 
-bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Creature>& out,
-                         std::string& error) {
+bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Creature>& out, std::string& error,
+                         TZone_Read read) {
+    const bool strict = read == TZone_Read::Strict && layout == ZONE_VISITED;
     Line_Reader lines(s);
     out.clear();
     while (!s.Eof()) {
@@ -326,6 +327,10 @@ bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Crea
         const std::string what = "creature record " + std::to_string(out.size() + 1);
         TZone_Creature c;
         c.ID = s.ReadByte();
+        if (c.ID == 0 && strict) {
+            error = what + " has the id 0 of an end record, which the game never writes here";
+            return false;
+        }
         if (c.ID == 0) {
             // The end record. Its other two bytes do not matter and may be missing: a file cut
             // after the id still ends here, and nothing is read past its end.
@@ -337,6 +342,11 @@ bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Crea
         c.Facing = s.ReadByte();
         if (s.Failed()) {
             error = "the file ends inside " + what;
+            return false;
+        }
+        if (strict && (c.X >= MAP_COLUMNS || c.Y >= MAP_ROWS || c.Facing < FACING_N || c.Facing > FACING_NW)) {
+            error = what + " stands at column " + std::to_string(c.X) + ", row " + std::to_string(c.Y) + " facing " +
+                    std::to_string(c.Facing) + ": not a place on the map and a direction 1 to 8";
             return false;
         }
         if (!lines.Line(c.Script, "the script of " + what, error)) return false;
@@ -732,12 +742,11 @@ bool Read_Zone_Map_File(const std::string& path, int32_t layout, TZone_Map& out,
         error);
 }
 
-bool Read_Zone_Creature_File(const std::string& path, int32_t layout,
-                             std::vector<TZone_Creature>& out, std::string& error) {
+bool Read_Zone_Creature_File(const std::string& path, int32_t layout, std::vector<TZone_Creature>& out,
+                             std::string& error, TZone_Read read) {
     out.clear();
     return Read_File(
-        path, true,
-        [&](plat::Stream& s, std::string& why) { return Read_Zone_Creatures(s, layout, out, why); },
+        path, true, [&](plat::Stream& s, std::string& why) { return Read_Zone_Creatures(s, layout, out, why, read); },
         error);
 }
 

@@ -153,10 +153,15 @@ bool Read_Zone_Map(plat::Stream& s, int32_t layout, TZone_Map& out, std::string&
 bool Read_Zone_Header(plat::Stream& s, TZone_Header& out, std::string& error);
 bool Read_Ext_Tiles(plat::Stream& s, int32_t layout, std::vector<std::shared_ptr<TTInfo>>& out,
                     std::string& error);
+// How closely a zone file is read. A saved game without its list of files is read strictly,
+// as nothing else tells a damaged file from a whole one there.
+enum class TZone_Read : int32_t { Lenient, Strict };
 // Stops at the end of the stream or at an end record (id 0; the two bytes after it may be
-// missing); what follows an end record is ignored.
-bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Creature>& out,
-                         std::string& error);
+// missing); what follows an end record is ignored. A strict read of a visited zone's file, which
+// the game writes without an end record, refuses an id of 0 and a record whose X, Y or facing is
+// off the map or not a direction 1 to 8 (a file that is not a creature file, or a flipped byte).
+bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Creature>& out, std::string& error,
+                         TZone_Read read = TZone_Read::Lenient);
 // Fire records (Duration, Tile) up to the end. Fire and extended tile records that name a tile off
 // the map are dropped (one line on standard error) rather than refusing the zone: the game itself
 // may have written them.
@@ -211,8 +216,8 @@ TZone_Location Find_Zone(const std::string& name);
 // File readers. A missing creature or fire file is no error: true with nothing read.
 bool Read_Zone_Map_File(const std::string& path, int32_t layout, TZone_Map& out,
                         std::string& error);
-bool Read_Zone_Creature_File(const std::string& path, int32_t layout,
-                             std::vector<TZone_Creature>& out, std::string& error);
+bool Read_Zone_Creature_File(const std::string& path, int32_t layout, std::vector<TZone_Creature>& out,
+                             std::string& error, TZone_Read read = TZone_Read::Lenient);
 bool Read_Zone_Fire_File(const std::string& path, std::vector<TFire_Tile>& out,
                          std::string& error);
 // The automap picture: nullptr with a message when missing, unreadable or not 200 x 200.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "core/checks.h"
@@ -11,6 +13,8 @@
 #include "frontend/title.h"
 #include "game/clear_game.h"
 #include "game/load_game.h"
+#include "game/zone_loading.h"
+#include "items/merchant.h"
 #include "magic/mixer.h"
 #include "model/item.h"
 #include "platform/draw.h"
@@ -25,6 +29,7 @@
 #include "save/save_io.h"
 #include "save/slot_dialogs.h"
 #include "save_fixture.h"
+#include "world/map_cells.h"
 
 namespace fs = std::filesystem;
 
@@ -296,6 +301,106 @@ TEST_F(SaveGame, ASaveWithoutItsListIsReadStrictly) {
     WriteFileBytes(file, whole);
     EXPECT_EQ(Load_Slot(6), 1);
     EXPECT_EQ(Player->Name, "Tester");
+}
+
+// A real save without its list, made from the sample world with a second visited zone, a fire
+// and a merchant's stock: every one of its files with one byte flipped where it matters, cut by
+// a byte or with a byte after its end refuses the load, naming the file and the reason, and
+// leaves the running game and the saved files as they were; the whole save loads.
+TEST_F(SaveGame, AListlessSaveWithAnyFileDamagedIsRefusedAndLoadsWhole) {
+    ASSERT_EQ(Load_Zone("5050", 0, ZONE_TRAVEL), 0);
+    ASSERT_EQ(Map_Filename, "5050");
+    auto fire = std::make_shared<TFire_Tile>();
+    fire->Tile = Player->Tile + 2;
+    fire->Duration = 19;
+    Fire_List.AddLast(fire);
+    {
+        TMerchant stock;
+        stock.item[1] = TItem::Forge_Specific("Healing Elixir I", 0, 1);
+        stock.Gold = 300;
+        std::string why;
+        ASSERT_TRUE(Write_Merchant_Stock(Merchant_Stock_Path("Hilde"), stock, Sys.TGDays, why)) << why;
+    }
+    ASSERT_TRUE(Save_Into_Slot(6, "Six"));
+    fs::remove(Slot(6) / SAVE_MANIFEST_FILE);
+    const std::map<std::string, std::string> whole = Snapshot(Slot(6));
+    for (const char* file : {"savename", "char", "5050.map", "5050.ent", "5050.fir", "5050.opq", "weeping_mountain.map",
+                             "weeping_mountain.ent", "weeping_mountain.opq", "Hilde.mer"})
+        ASSERT_EQ(whole.count(file), 1u) << file;
+
+    // The start of the values after the header's lines, and of a zone map's tile records.
+    auto after_lines = [](const std::string& bytes, int32_t lines) {
+        size_t at = 0;
+        for (int32_t n = 0; n < lines; ++n) at = bytes.find("\r\n", at) + 2;
+        return at;
+    };
+    constexpr size_t kQuest5 = 16 + SYS_NUMBER_OF_OPTIONS + SYS_NARRATIVE_SIZE + 4 * 4;
+    constexpr size_t kHunger = 74, kTileFlagTop = 7 + 3, kMerchantCount = 4;
+    // Per kind of file: the byte flipped (from the file's bytes), its new value, the reason.
+    struct Flip {
+        std::function<size_t(const std::string&)> at;
+        char to;
+        const char* reason;
+    };
+    const std::map<std::string, Flip> flips = {
+        {"savename",
+         {[&](const std::string& b) { return after_lines(b, SAVE_HEADER_LINES) + kQuest5 + 3; }, char(0xFF),
+          "the state of quest 5 is -16777216, not -3 to 10"}},
+        {"char", {[](const std::string&) { return kHunger + 2; }, 1, "the hero's food is "}},
+        {".map",
+         {[&](const std::string& b) { return after_lines(b, 12) + 40 + 6 + kTileFlagTop; }, 0x40,
+          "the flags of tile 0 are "}},
+        {".ent", {[](const std::string&) { return size_t(3); }, 'G', "creature record 1 stands at column "}},
+        {".fir", {[](const std::string&) { return size_t(3); }, char(0x80), "the turns of fire record 1 is "}},
+        {".opq", {[](const std::string& b) { return b.size() / 2; }, 0x5A, "automap picture"}},
+        {".mer", {[](const std::string&) { return kMerchantCount; }, 0x50, "its count of items 81 is outside 0 to 79"}},
+    };
+    auto kind_of = [](const std::string& name) {
+        const size_t dot = name.rfind('.');
+        return dot == std::string::npos ? name : name.substr(dot);
+    };
+
+    const std::map<std::string, std::string> work = Snapshot(Saves() / "tmp");
+    const auto* hero = Player.get();
+    Player->Name = "Running";
+    for (const auto& [name, bytes] : whole) {
+        const Flip& flip = flips.at(kind_of(name));
+        std::string flipped = bytes;
+        flipped[flip.at(bytes)] ^= flip.to;
+        const struct {
+            const char* how;
+            std::string bytes;
+            const char* reason;
+        } damages[] = {
+            {"one byte flipped", flipped, flip.reason},
+            {"cut by a byte", bytes.substr(0, bytes.size() - 1), ""},
+            {"a byte after its end", bytes + "x", ""},
+        };
+        for (const auto& d : damages) {
+            SCOPED_TRACE(name + ": " + d.how);
+            const fs::path path = Slot(6) / name;
+            WriteFileBytes(path, d.bytes);
+            notices_.clear();
+            EXPECT_EQ(Load_Slot(6), 0);
+            ASSERT_EQ(notices_.size(), 1u);
+            EXPECT_NE(notices_[0].find(path.string()), std::string::npos) << notices_[0];
+            EXPECT_NE(notices_[0].find(d.reason), std::string::npos) << notices_[0];
+            EXPECT_EQ(Player.get(), hero);
+            EXPECT_EQ(Player->Name, "Running");
+            EXPECT_EQ(Map_Filename, "5050");
+            EXPECT_EQ(Snapshot(Saves() / "tmp"), work);
+            EXPECT_EQ(ReadFileBytes(path), d.bytes);
+            EXPECT_TRUE(Leftovers().empty());
+            EXPECT_FALSE(fs::exists(Saves() / LOAD_FRESH_FOLDER));
+        }
+        WriteFileBytes(Slot(6) / name, bytes);
+    }
+
+    ASSERT_EQ(Load_Slot(6), 1);
+    EXPECT_EQ(Player->Name, "Tester");
+    EXPECT_EQ(Map_Filename, "5050");
+    EXPECT_GE(Fire_List.Count(), 1);
+    EXPECT_EQ(Snapshot(Slot(6)), whole);
 }
 
 // Values of any save, hand-edited past what the game writes and listed again, are held to their

@@ -639,6 +639,60 @@ TEST_F(ZoneFilesTest, FreshCreatureFileStopsAtItsEndRecord) {
     }
 }
 
+// A visited zone's creature file has no end record: read strictly (a saved game without its list
+// of files), an id of 0 or a record off the map or facing no direction is damage, not the end, so
+// a picture put in its place or a flipped byte never reads as fewer creatures. A lenient read
+// keeps stopping at an id of 0.
+TEST_F(ZoneFilesTest, AStrictReadOfAVisitedCreatureFileRefusesWhatTheGameNeverWrites) {
+    TempFolder dir("zone_strict_ent");
+    std::vector<TZone_Creature> kept(3);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        kept[i].ID = int32_t(6 + i);
+        kept[i].X = 10 + int32_t(i);
+        kept[i].Y = 20;
+        kept[i].Facing = FACING_S;
+        kept[i].HomeTile = 2010;
+    }
+    const std::string whole =
+        Written(dir, [&](plat::Stream& s) { return Write_Zone_Creatures(s, kept, ZONE_VISITED); });
+    const size_t record = whole.size() / kept.size();
+    auto with = [&](size_t at, char byte) { return std::string(whole).replace(at, 1, 1, byte); };
+    std::string png;
+    {
+        plat::Pixmap picture(4, 4);
+        std::string why;
+        ASSERT_TRUE(plat::EncodePixmapPNG(picture, 5, png, &why)) << why;
+    }
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"the second id flipped to 0", with(record, 0), "creature record 2 has the id 0 of an end record"},
+        {"a column off the map", with(record + 1, char(100)),
+         "creature record 2 stands at column 100, row 20 facing 5"},
+        {"a row off the map", with(2 * record + 2, char(200)), "creature record 3 stands at column 12, row 200"},
+        {"no direction", with(3, 0), "creature record 1 stands at column 10, row 20 facing 0"},
+        {"a picture in its place", png, "creature record 1 stands at column 80, row 78 facing 71"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<TZone_Creature> back;
+        std::string error;
+        auto strict = View(c.bytes, c.bytes.size());
+        EXPECT_FALSE(Read_Zone_Creatures(*strict, ZONE_VISITED, back, error, TZone_Read::Strict));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    std::vector<TZone_Creature> back;
+    std::string error;
+    auto lenient = View(cases[0].bytes, cases[0].bytes.size());
+    EXPECT_TRUE(Read_Zone_Creatures(*lenient, ZONE_VISITED, back, error)) << error;
+    EXPECT_EQ(back.size(), 1u);
+    auto s = View(whole, whole.size());
+    ASSERT_TRUE(Read_Zone_Creatures(*s, ZONE_VISITED, back, error, TZone_Read::Strict)) << error;
+    EXPECT_EQ(back.size(), kept.size());
+}
+
 // ---- Damaged files -------------------------------------------------------------------------
 
 // A reader of a zone file over the first bytes of a file; the number of records read in `n`.
