@@ -21,6 +21,10 @@ struct TScriptRun {
     const std::string& Next();
     // The next argument read as a number (TextToInt: no digits give 0).
     int32_t Next_Int();
+    // A text read as a number, as Next_Int reads its token. A number that does not fit in 32 bits
+    // (TextToInt_Fits) is never taken wrapped: the command stops at once, before it acts, and the
+    // run ends with a script error naming the keyword, the number and the script.
+    int32_t Int_Of(const std::string& text) const;
 };
 
 // How a command ends: the run goes on with the next token, or the whole run ends at once.

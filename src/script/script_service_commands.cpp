@@ -86,7 +86,7 @@ TScriptEnd Cmd_Rent_Room(TScriptRun& run) {
 
 TScriptEnd Cmd_Teach_Skill(TScriptRun& run) {
     const std::string teacher = run.Next();
-    const int32_t skill = TextToInt(ConvertLine(run.Next()));
+    const int32_t skill = run.Int_Of(ConvertLine(run.Next()));
     if (skill < 1 || skill > SKILL_COUNT) return Script_Error("teach_skill: no skill " + std::to_string(skill));
     if (!Player || !PInv) return Script_Error("teach_skill: no player");
     const int32_t level = Player->SKILL[size_t(skill)];
