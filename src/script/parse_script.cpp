@@ -113,6 +113,12 @@ bool Script_Tile_Argument(const char* word, int32_t t) {
     return false;
 }
 
+bool Script_Amount_Argument(const char* word, const char* what, int32_t n) {
+    if (n >= 0) return true;
+    Script_Error(std::string(word) + ": a negative " + what + " " + std::to_string(n));
+    return false;
+}
+
 int32_t Parse_Script(const std::string& script, int32_t tile, int32_t slot, int32_t narratives) {
     const std::string text = Chosen_Script(script, tile, slot);
     if (text.empty()) {

@@ -54,3 +54,6 @@ bool Script_Tile(int32_t t);
 // A tile the command `word` read: true on the zone, else refused as a script error naming the
 // command and the number.
 bool Script_Tile_Argument(const char* word, int32_t t);
+// An amount the command `word` read that only counts upwards (hit points to add, a price): true
+// when it is 0 or more, else refused as a script error naming the command, `what` and the number.
+bool Script_Amount_Argument(const char* word, const char* what, int32_t n);

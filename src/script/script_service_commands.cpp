@@ -58,6 +58,8 @@ std::string Quoted(const std::string& teacher, const std::string& sentence) {
 TScriptEnd Cmd_Rent_Room(TScriptRun& run) {
     const int32_t price = run.Next_Int();
     const int32_t room = run.Next_Int();
+    // A negative price would pay the player for the night.
+    if (!Script_Amount_Argument("rent_room", "price", price)) return TScriptEnd::End_Run;
     if (!Script_Tile(room)) return Script_Error("rent_room: no tile " + std::to_string(room));
     if (!Player || !PInv) return Script_Error("rent_room: no player");
     if (MSGBox("I can rent you a room for " + std::to_string(price) + " per night. Are you interested?", "I'll take it",

@@ -26,6 +26,8 @@ TScriptEnd Cmd_Blast(TScriptRun& run) {
     const int32_t power = run.Next_Int();
     if (centre == 0) centre = run.Loc;
     if (!Script_Tile_Argument("blast", centre)) return TScriptEnd::End_Run;
+    // The power is the damage at the centre: below 0 it would heal what the blast strikes.
+    if (!Script_Amount_Argument("blast", "power", power)) return TScriptEnd::End_Run;
     Blast(centre, power);
     return TScriptEnd::Go_On;
 }

@@ -529,6 +529,45 @@ TEST_F(ScriptKeywords3, DelayPassesTurnsOneAtATime) {
     }
 }
 
+TEST_F(ScriptKeywords3, ArgumentsWithNoMeaningAreRefusedBeforeTheyAct) {
+    // Values the keyword gives no meaning to, each refused as every bad argument is: "Script
+    // Error!" in the log, one line on standard error naming the keyword, the run ended, nothing
+    // done.
+    struct Case {
+        const char* script;
+        int32_t loc;
+        const char* reason;
+    } cases[] = {
+        {"heal -50 5", kPlayerCell, "healing adds hit points: -50 would hurt, past god mode's floor"},
+        {"restore -5", kPlayerCell, "restoring adds mana points"},
+        {"blast 5050 -1", kPlayerCell, "the power is the damage at the centre"},
+        {"rent_room -50 5060", kPlayerCell, "a negative price would pay the player for the night"},
+        {"drop_ent 99999 0", 0, "no creature table holds the kind (and the search from no tile finds no place)"},
+        {"drop_ent -1 5060", kPlayerCell, "no creature table holds the kind"},
+    };
+    Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 2; });
+    Sys.GodMode = 1;
+    Player->MAX_HP = 40;
+    Player->MAX_MP = 20;
+    for (const Case& c : cases) {
+        Player->Current_HP = 10;
+        Player->Current_MP = 10;
+        PInv->Gold = 100;
+        const int32_t creatures = Entity_List.Count();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Ran_Through(c.script, c.loc)) << c.reason;
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string word = std::string(c.script).substr(0, std::string(c.script).find(' '));
+        EXPECT_EQ(said.rfind("Script Error! " + word + ": ", 0), 0u) << c.script << ": " << said;
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Script Error!"}) << c.reason;
+        EXPECT_EQ(Player->Current_HP, 10) << c.reason;
+        EXPECT_EQ(Player->Current_MP, 10) << c.reason;
+        EXPECT_EQ(PInv->Gold, 100) << c.reason;
+        EXPECT_EQ(Entity_List.Count(), creatures) << c.reason;
+    }
+    Sys.GodMode = 0;
+}
+
 TEST_F(ScriptKeywords3, DiseaseIsASaveAgainstTheResistance) {
     Init_Skill_Names();  // the disease names
     struct Case {
