@@ -62,7 +62,8 @@ TScriptEnd Cmd_Drop_Ent(TScriptRun& run);
 TScriptEnd Cmd_Dev_Map(TScriptRun& run);
 // "areacheck": the player's area check where the player stands; "blast" tile power: an explosion
 // at the tile (0: the script's place; a negative power is refused); "delay" n: n turns pass, each
-// with the whole upkeep and no creature acting (at most ten days).
+// with the whole upkeep and no creature acting (at most ten days: a longer delay passes ten days,
+// says so on standard error and goes on).
 TScriptEnd Cmd_Areacheck(TScriptRun& run);
 TScriptEnd Cmd_Blast(TScriptRun& run);
 TScriptEnd Cmd_Delay(TScriptRun& run);

@@ -514,9 +514,17 @@ TEST_F(ScriptKeywords3, DelayPassesTurnsOneAtATime) {
         int32_t turns_before, turns_after, days_after;
         bool through;
     } cases[] = {
-        {"delay 3", 100, 103, 0, true}, {"delay 20", 1430, 1450, 1, true}, {"delay 1440", 5, 1445, 1, true},
-        {"delay (2)", 7, 9, 0, true},   {"delay 0", 7, 7, 0, true},        {"delay -5", 7, 7, 0, true},
-        {"delay soon", 7, 7, 0, true},  {"delay 14401", 7, 7, 0, false},
+        {"delay 3", 100, 103, 0, true},
+        {"delay 20", 1430, 1450, 1, true},
+        {"delay 1440", 5, 1445, 1, true},
+        {"delay (2)", 7, 9, 0, true},
+        {"delay 0", 7, 7, 0, true},
+        {"delay -5", 7, 7, 0, true},
+        {"delay soon", 7, 7, 0, true},
+        // Past ten days a delay passes ten days and the script goes on.
+        {"delay 14400", 7, 14407, 10, true},
+        {"delay 14401", 7, 14407, 10, true},
+        {"delay 2147483647", 7, 14407, 10, true},
     };
     for (const Case& c : cases) {
         Sys.TGTurns = c.turns_before;
@@ -526,6 +534,15 @@ TEST_F(ScriptKeywords3, DelayPassesTurnsOneAtATime) {
         EXPECT_EQ(Sys.TGTurns, c.turns_after) << c.script;
         EXPECT_EQ(Sys.Cycle, c.turns_after % 1440) << c.script;
         EXPECT_EQ(Sys.TGDays, c.days_after) << c.script;
+    }
+    // Only the shortened delay says so, once, and as no script error.
+    for (const char* script : {"delay 14400", "delay 99999"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Ran_Through(script));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, std::string(script) == "delay 99999"
+                            ? "delay: 99999 turns asked, 14400 passed (ten days, the most one delay passes)\n"
+                            : "");
     }
 }
 
