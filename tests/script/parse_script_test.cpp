@@ -194,6 +194,18 @@ TEST_F(ParseScriptTest, ExperienceStopsAtItsCapAndItsFloorWithoutWrapping) {
     EXPECT_EQ(Player->Current_XP, INT32_MIN);
 }
 
+TEST_F(ParseScriptTest, SumsAScriptAsksForStopAtTheEndsOfTheRange) {
+    Test_Player("Hero", 5050, 30);
+    Parse_Script("quest 5 2147483647 quest_step 5", 0, 0, 1);
+    EXPECT_EQ(Sys.Quest[5], INT32_MAX);
+    Parse_Script(
+        "player_bonus 1 2147483647 player_bonus 1 2147483647 player_bonus 2 -2147483648 "
+        "player_bonus 2 -1",
+        0, 0, 1);
+    EXPECT_EQ(Player->Available_Attribute_Points, INT32_MAX);
+    EXPECT_EQ(Player->Available_Skill_Points, INT32_MIN);
+}
+
 TEST_F(ParseScriptTest, NestingDeeperThanTheLimitIsRefusedAndEachRunEndsOnlyItself) {
     // Every box runs the same script again from inside the one that opened it.
     int32_t boxes = 0;

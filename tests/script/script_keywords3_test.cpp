@@ -561,6 +561,7 @@ TEST_F(ScriptKeywords3, ArgumentsWithNoMeaningAreRefusedBeforeTheyAct) {
         {"rent_room -50 5060", kPlayerCell, "a negative price would pay the player for the night"},
         {"drop_ent 99999 0", 0, "no creature table holds the kind (and the search from no tile finds no place)"},
         {"drop_ent -1 5060", kPlayerCell, "no creature table holds the kind"},
+        {"remove_gold -2147483648", kPlayerCell, "the lowest amount has no opposite to take"},
     };
     Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 2; });
     Sys.GodMode = 1;
