@@ -1,5 +1,8 @@
 #include "model/inventory.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -98,14 +101,22 @@ int32_t TInventory::Slot_Holding(const std::string& name) const {
 
 int32_t TInventory::GoldTransaction(int32_t amount) {
     MenuFlare[FLARE_INVENTORY] = 1.0f;
-    if (amount == 0) return 0;
+    // The purse is a 32-bit count: a sum beyond either end stops there rather than wrap, and the
+    // sound and the line speak of the gold that really moved.
+    const int64_t wanted = int64_t(Gold) + amount;
+    const int64_t held = std::clamp<int64_t>(wanted, INT32_MIN, INT32_MAX);
+    if (held != wanted)
+        std::fprintf(stderr, "Gold held at %lld: %lld gold pieces could not be %s\n", static_cast<long long>(held),
+                     static_cast<long long>(std::llabs(wanted - held)), amount < 0 ? "taken" : "added");
     // Taken as a 64-bit magnitude: -2^31 has no 32-bit absolute value.
-    const int64_t a = std::llabs(int64_t(amount));
-    Gold = static_cast<int32_t>(int64_t(Gold) + amount);
+    const int64_t moved = held - Gold;
+    if (moved == 0) return 0;
+    const int64_t a = std::llabs(moved);
+    Gold = static_cast<int32_t>(held);
     SFX(a == 1 ? "coins_justone" : a < 100 ? "coins_mediumloot" : "coins_bigloot");
     const std::string name = Player ? Player->Name : std::string();
     Add_Message(std::to_string(a) + (a == 1 ? " gold piece has been" : " gold pieces have been") +
-                    (amount < 0 ? " removed from " : " added to ") + name + "'s inventory.",
+                    (moved < 0 ? " removed from " : " added to ") + name + "'s inventory.",
                 COLOUR_GOLD);
     return 0;
 }

@@ -101,7 +101,9 @@ public:
     // slot (Locate_Item answers slot 1 for it, which holds some other item).
     int32_t Slot_Holding(const std::string& name) const;
     // Adds (positive) or takes (negative) gold, with the coin sound and a log line naming the
-    // player; 0 changes nothing but the inventory button's flare. Returns 0.
+    // player; 0 changes nothing but the inventory button's flare. The gold stops at the ends of
+    // the 32-bit range, never wrapping: the sound and the line give what really moved (nothing
+    // when nothing did), and standard error says what could not. Returns 0.
     int32_t GoldTransaction(int32_t amount);
     // Takes an item into the inventory: a key goes on the key ring; otherwise the item joins the
     // first stack it combines with (pack 1 to 79, then the quiver, then the belt) as long as the

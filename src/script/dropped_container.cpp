@@ -133,6 +133,8 @@ TScriptEnd Cmd_Gain_Xp(TScriptRun& run) {
 TScriptEnd Cmd_Heal(TScriptRun& run) {
     const int32_t amount = run.Next_Int();
     const int32_t quiet = run.Next_Int();
+    // Healing only adds: a negative amount would hurt, past god mode's floor.
+    if (!Script_Amount_Argument("heal", "amount", amount)) return TScriptEnd::End_Run;
     if (Player) Heal(*Player, amount, quiet);
     return TScriptEnd::Go_On;
 }

@@ -1,6 +1,8 @@
 #include "script/parse_script.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "core/message_log.h"
 #include "core/system.h"
@@ -46,9 +48,15 @@ const TScriptKeyword* Find_Keyword(const std::string& word) {
     return nullptr;
 }
 
+// A number argument out of the 32-bit range, thrown by Int_Of out of the command that read it
+// and caught by the command loop, so that no command ever acts on a wrapped value.
+struct TNumber_Out_Of_Range {
+    std::string text;
+};
+
 // The command loop: every token not taken as an argument is read as a keyword; the first pass
-// runs even when there is no token.
-void Run_Commands(TScriptRun& run) {
+// runs even when there is no token. `script` is the text run, for the errors.
+void Run_Commands(TScriptRun& run, const std::string& script) {
     do {
         const std::string word = run.Next();
         const TScriptKeyword* k = Find_Keyword(word);
@@ -56,7 +64,13 @@ void Run_Commands(TScriptRun& run) {
             Add_Message("Did Not Find Script Keyword: " + word, 2);
             continue;
         }
-        const TScriptEnd end = k->Command(run);
+        TScriptEnd end = TScriptEnd::Go_On;
+        try {
+            end = k->Command(run);
+        } catch (const TNumber_Out_Of_Range& bad) {
+            end = Script_Error(word + ": the number " + bad.text + " is out of range (" + std::to_string(INT32_MIN) +
+                               " to " + std::to_string(INT32_MAX) + ") in the script: " + script);
+        }
         if (end == TScriptEnd::End_Run) return;
     } while (run.Cursor < run.Count);
 }
@@ -71,7 +85,12 @@ const std::string& TScriptRun::Next() {
 }
 
 int32_t TScriptRun::Next_Int() {
-    return TextToInt(Next());
+    return Int_Of(Next());
+}
+
+int32_t TScriptRun::Int_Of(const std::string& text) const {
+    if (!TextToInt_Fits(text)) throw TNumber_Out_Of_Range{text};
+    return TextToInt(text);
 }
 
 TScriptEnd Script_Error(const std::string& detail) {
@@ -94,6 +113,12 @@ bool Script_Tile_Argument(const char* word, int32_t t) {
     return false;
 }
 
+bool Script_Amount_Argument(const char* word, const char* what, int32_t n) {
+    if (n >= 0) return true;
+    Script_Error(std::string(word) + ": a negative " + what + " " + std::to_string(n));
+    return false;
+}
+
 int32_t Parse_Script(const std::string& script, int32_t tile, int32_t slot, int32_t narratives) {
     const std::string text = Chosen_Script(script, tile, slot);
     if (text.empty()) {
@@ -112,6 +137,6 @@ int32_t Parse_Script(const std::string& script, int32_t tile, int32_t slot, int3
     run.Loc = tile;
     run.InvSlot = slot;
     run.AllowNarrative = narratives;
-    Run_Commands(run);
+    Run_Commands(run, text);
     return 0;
 }

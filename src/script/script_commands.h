@@ -54,14 +54,16 @@ TScriptEnd Cmd_Drop_Loot(TScriptRun& run);
 TScriptEnd Cmd_Drop_Keg(TScriptRun& run);
 TScriptEnd Cmd_Drop_Fusedkeg(TScriptRun& run);
 TScriptEnd Cmd_Det_Keg(TScriptRun& run);
-// "destroy_obj" tile, "destroy_script", "drop_ent" kind tile, "dev_map" zone.
+// "destroy_obj" tile, "destroy_script", "drop_ent" kind tile (a kind outside 0 to 199 refused
+// before the drop tile is sought), "dev_map" zone.
 TScriptEnd Cmd_Destroy_Obj(TScriptRun& run);
 TScriptEnd Cmd_Destroy_Script(TScriptRun& run);
 TScriptEnd Cmd_Drop_Ent(TScriptRun& run);
 TScriptEnd Cmd_Dev_Map(TScriptRun& run);
 // "areacheck": the player's area check where the player stands; "blast" tile power: an explosion
-// at the tile (0: the script's place); "delay" n: n turns pass, each with the whole upkeep and no
-// creature acting (at most ten days).
+// at the tile (0: the script's place; a negative power is refused); "delay" n: n turns pass, each
+// with the whole upkeep and no creature acting (at most ten days: a longer delay passes ten days,
+// says so on standard error and goes on).
 TScriptEnd Cmd_Areacheck(TScriptRun& run);
 TScriptEnd Cmd_Blast(TScriptRun& run);
 TScriptEnd Cmd_Delay(TScriptRun& run);
@@ -83,8 +85,9 @@ TScriptEnd Cmd_Kill_Narrative(TScriptRun& run);
 TScriptEnd Cmd_Note(TScriptRun& run);
 TScriptEnd Cmd_Book(TScriptRun& run);
 // "add_gold" amount (negative takes gold away, below 0 if need be); "alter_light" tile code: the
-// cell's tile code, and its light the one that code gives (none but for 25 to 29); "asfx" name
-// tile: the sound as heard from the tile; "alert_npcs": the player heard from 1000 away.
+// cell's tile code, and its light the one that code gives (none but for 25 to 29; a tile off the
+// zone is a script error, and the run goes on); "asfx" name tile: the sound as heard from the
+// tile; "alert_npcs": the player heard from 1000 away.
 TScriptEnd Cmd_Add_Gold(TScriptRun& run);
 TScriptEnd Cmd_Alter_Light(TScriptRun& run);
 TScriptEnd Cmd_Asfx(TScriptRun& run);
@@ -94,8 +97,8 @@ TScriptEnd Cmd_Alert_Npcs(TScriptRun& run);
 // emptied, the torch out and none carried.
 TScriptEnd Cmd_To_Flask(TScriptRun& run);
 TScriptEnd Cmd_Strip_Items(TScriptRun& run);
-// "restore" amount: the player's mana, up to its maximum; "player_effect" id level duration: a
-// timed effect on the player.
+// "restore" amount: the player's mana, up to its maximum (a negative amount refused);
+// "player_effect" id level duration: a timed effect on the player.
 TScriptEnd Cmd_Restore(TScriptRun& run);
 TScriptEnd Cmd_Player_Effect(TScriptRun& run);
 // "cure_poison" level, "cure_disease" level: the player's cures at that level (1 to 6).
@@ -147,8 +150,8 @@ TScriptEnd Cmd_Weather_Report(TScriptRun& run);
 TScriptEnd Cmd_Spell(TScriptRun& run);
 TScriptEnd Cmd_Roll(TScriptRun& run);
 TScriptEnd Cmd_User_Input(TScriptRun& run);
-// "gain_xp" amount, "heal" amount quiet, "give_item" name level (a full pack: a pile beside the
-// player holding the name).
+// "gain_xp" amount, "heal" amount quiet (a negative amount refused), "give_item" name level (a
+// full pack: a pile beside the player holding the name).
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run);
 // "eat" food water: each amount above 0 lifts its store (Hunger, Thirst) to at least 0, adds to
 // it and holds it at full (1000); nothing is said.
@@ -198,7 +201,8 @@ TScriptEnd Cmd_Rank(TScriptRun& run);
 TScriptEnd Cmd_Remove_Gold(TScriptRun& run);
 TScriptEnd Cmd_Remove_Item(TScriptRun& run);
 TScriptEnd Cmd_Rename_Item(TScriptRun& run);
-// "rent_room" price tile: the innkeeper's offer, the night and the morning in the room.
+// "rent_room" price tile: the innkeeper's offer, the night and the morning in the room (a
+// negative price refused).
 // "teach_skill" teacher skill: the next level of the skill for (level + 1) x 100 gold, up to 8.
 TScriptEnd Cmd_Rent_Room(TScriptRun& run);
 TScriptEnd Cmd_Teach_Skill(TScriptRun& run);

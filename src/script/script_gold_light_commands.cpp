@@ -25,8 +25,9 @@ TScriptEnd Cmd_Add_Gold(TScriptRun& run) {
 TScriptEnd Cmd_Alter_Light(TScriptRun& run) {
     const int32_t tile = run.Next_Int();
     const int32_t code = run.Next_Int();
-    // A number outside the zone names no cell: nothing changes.
-    if (!Script_Tile(tile)) return TScriptEnd::Go_On;
+    // A number outside the zone names no cell: nothing changes, and it is reported as a script
+    // error; like the other light and sound commands this one never ends the run.
+    if (!Script_Tile_Argument("alter_light", tile)) return TScriptEnd::Go_On;
     TTile& cell = Map_Tile[size_t(tile)];
     cell.Tile_Code = code;
     cell.Light = 0;

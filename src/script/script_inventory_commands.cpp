@@ -1,5 +1,6 @@
 // The keywords on the player's inventory: using up the running item, taking gold, taking and
 // renaming a named item.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ TScriptEnd Cmd_Remove(TScriptRun& run) {
 TScriptEnd Cmd_Remove_Gold(TScriptRun& run) {
     const int32_t amount = run.Next_Int();
     if (!PInv) return Script_Error("remove_gold: no inventory");
+    // A negative amount gives gold; the lowest has no opposite in 32 bits.
+    if (amount == INT32_MIN) return Script_Error("remove_gold: no amount to take in " + std::to_string(amount));
     PInv->GoldTransaction(-amount);
     return TScriptEnd::Go_On;
 }

@@ -49,7 +49,7 @@ TScriptEnd Cmd_Learn_Recipe(TScriptRun& run) {
 TScriptEnd Cmd_Learn_Skill(TScriptRun& run) {
     // The script was converted before it was cut; this second pass finds a constant only in a
     // token that still spells one.
-    const int32_t s = TextToInt(ConvertLine(run.Next()));
+    const int32_t s = run.Int_Of(ConvertLine(run.Next()));
     // Skill 0 names no skill, yet a constant written in small letters reads as 0 and teaches it.
     if (s < 0 || s > SKILL_COUNT) return Script_Error("learn_skill: no skill " + std::to_string(s));
     if (!Player) return Script_Error("learn_skill: no player");

@@ -1,5 +1,7 @@
 // The keywords on the player character: points waiting for the next level-up, poison, the facing,
 // plain injury and the neighbourhood brought up to date with the player's place.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/message_log.h"
@@ -20,6 +22,11 @@ constexpr int32_t SCRIPT_POISON_LEVEL = 1;
 // Plain physical injury: no save, immunity or resistance.
 constexpr int32_t PLAIN_INJURY = 0;
 
+// Points waiting plus the amount granted, held at the ends of the 32-bit range rather than wrap.
+int32_t Held_Sum(int32_t points, int32_t amount) {
+    return int32_t(std::clamp<int64_t>(int64_t(points) + amount, INT32_MIN, INT32_MAX));
+}
+
 }  // namespace
 
 TScriptEnd Cmd_Player_Bonus(TScriptRun& run) {
@@ -28,10 +35,10 @@ TScriptEnd Cmd_Player_Bonus(TScriptRun& run) {
     if (!Player) return Script_Error("player_bonus: no player");
     // The line speaks of one point whatever the amount, a negative one included.
     if (kind == BONUS_ATTRIBUTE) {
-        Player->Available_Attribute_Points += amount;
+        Player->Available_Attribute_Points = Held_Sum(Player->Available_Attribute_Points, amount);
         Add_Message("You have been granted one extra Attribute point at your next level-up.", 4);
     } else {
-        Player->Available_Skill_Points += amount;
+        Player->Available_Skill_Points = Held_Sum(Player->Available_Skill_Points, amount);
         Add_Message("You have been granted one extra Skill point at your next level-up.", 4);
     }
     Add_Effect("Flare", Player->Tile, 2);

@@ -80,6 +80,7 @@ TScriptEnd Cmd_Disease(TScriptRun& run) {
 
 TScriptEnd Cmd_Restore(TScriptRun& run) {
     const int32_t amount = run.Next_Int();
+    if (!Script_Amount_Argument("restore", "amount", amount)) return TScriptEnd::End_Run;
     if (Player) Restore(*Player, amount);
     return TScriptEnd::Go_On;
 }

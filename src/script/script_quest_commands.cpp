@@ -1,5 +1,6 @@
 // The quest commands ("quest", "all_quests", "quest_step", "quest_info", "rank"), the secret areas
 // ("find_secret") and "cond_detected", the keyword that tests nothing.
+#include <cstdint>
 #include <string>
 
 #include "core/message_log.h"
@@ -64,7 +65,8 @@ TScriptEnd Cmd_Find_Secret(TScriptRun& run) {
 TScriptEnd Cmd_Quest_Step(TScriptRun& run) {
     const int32_t n = run.Next_Int();
     if (!Script_Quest_Number(n)) return Script_Error("quest_step: no quest " + std::to_string(n));
-    Sys.Quest[size_t(n)] += 1;
+    // A state at the top of the range has no higher one: it stays there rather than wrap.
+    if (Sys.Quest[size_t(n)] < INT32_MAX) Sys.Quest[size_t(n)] += 1;
     return TScriptEnd::Go_On;
 }
 

@@ -21,6 +21,10 @@ struct TScriptRun {
     const std::string& Next();
     // The next argument read as a number (TextToInt: no digits give 0).
     int32_t Next_Int();
+    // A text read as a number, as Next_Int reads its token. A number that does not fit in 32 bits
+    // (TextToInt_Fits) is never taken wrapped: the command stops at once, before it acts, and the
+    // run ends with a script error naming the keyword, the number and the script.
+    int32_t Int_Of(const std::string& text) const;
 };
 
 // How a command ends: the run goes on with the next token, or the whole run ends at once.
@@ -50,3 +54,6 @@ bool Script_Tile(int32_t t);
 // A tile the command `word` read: true on the zone, else refused as a script error naming the
 // command and the number.
 bool Script_Tile_Argument(const char* word, int32_t t);
+// An amount the command `word` read that only counts upwards (hit points to add, a price): true
+// when it is 0 or more, else refused as a script error naming the command, `what` and the number.
+bool Script_Amount_Argument(const char* word, const char* what, int32_t n);

@@ -58,6 +58,8 @@ std::string Quoted(const std::string& teacher, const std::string& sentence) {
 TScriptEnd Cmd_Rent_Room(TScriptRun& run) {
     const int32_t price = run.Next_Int();
     const int32_t room = run.Next_Int();
+    // A negative price would pay the player for the night.
+    if (!Script_Amount_Argument("rent_room", "price", price)) return TScriptEnd::End_Run;
     if (!Script_Tile(room)) return Script_Error("rent_room: no tile " + std::to_string(room));
     if (!Player || !PInv) return Script_Error("rent_room: no player");
     if (MSGBox("I can rent you a room for " + std::to_string(price) + " per night. Are you interested?", "I'll take it",
@@ -86,7 +88,7 @@ TScriptEnd Cmd_Rent_Room(TScriptRun& run) {
 
 TScriptEnd Cmd_Teach_Skill(TScriptRun& run) {
     const std::string teacher = run.Next();
-    const int32_t skill = TextToInt(ConvertLine(run.Next()));
+    const int32_t skill = run.Int_Of(ConvertLine(run.Next()));
     if (skill < 1 || skill > SKILL_COUNT) return Script_Error("teach_skill: no skill " + std::to_string(skill));
     if (!Player || !PInv) return Script_Error("teach_skill: no player");
     const int32_t level = Player->SKILL[size_t(skill)];

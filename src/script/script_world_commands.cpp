@@ -48,6 +48,9 @@ TScriptEnd Cmd_Destroy_Script(TScriptRun& run) {
 TScriptEnd Cmd_Drop_Ent(TScriptRun& run) {
     const int32_t id = run.Next_Int();
     const int32_t t = run.Next_Int();
+    // A number no creature table can hold is refused before the search, whose failure would end
+    // the run without a word.
+    if (id < 0 || id >= ENTITY_ID_LIMIT) return Script_Error("drop_ent: no creature kind " + std::to_string(id));
     const int32_t start = t == 0 ? run.Loc : t;
     if (!Valid_Tile(start)) return Script_Error("drop_ent: no tile " + std::to_string(start));
     const int32_t spot = Get_Drop_Space(start);

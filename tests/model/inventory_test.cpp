@@ -195,6 +195,36 @@ TEST_F(InventoryTest, GoldTransactions) {
     EXPECT_EQ(MenuFlare[FLARE_INVENTORY], 1.0f);
 }
 
+TEST_F(InventoryTest, GoldStopsAtTheEndsOfItsRangeAndTellsWhatMoved) {
+    // Below 0 if need be, as always.
+    inv->Gold = 120;
+    inv->GoldTransaction(-500);
+    EXPECT_EQ(inv->Gold, -380);
+    EXPECT_EQ(Last_Line(), "500 gold pieces have been removed from Aldis's inventory.");
+    // Past the top the purse stops there: the line gives what came in, standard error the rest.
+    inv->Gold = 25;
+    testing::internal::CaptureStderr();
+    inv->GoldTransaction(INT32_MAX);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Gold held at 2147483647: 25 gold pieces could not be added\n");
+    EXPECT_EQ(inv->Gold, INT32_MAX);
+    EXPECT_EQ(Last_Line(), "2147483622 gold pieces have been added to Aldis's inventory.");
+    // A full purse takes nothing and says nothing in the log.
+    Message_List.Clear();
+    testing::internal::CaptureStderr();
+    inv->GoldTransaction(1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(inv->Gold, INT32_MAX);
+    EXPECT_TRUE(Message_List.IsEmpty());
+    // The same at the bottom, the largest amount taken included.
+    inv->Gold = INT32_MIN + 10;
+    testing::internal::CaptureStderr();
+    inv->GoldTransaction(INT32_MIN);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Gold held at -2147483648: 2147483638 gold pieces could not be taken\n");
+    EXPECT_EQ(inv->Gold, INT32_MIN);
+    EXPECT_EQ(Last_Line(), "10 gold pieces have been removed from Aldis's inventory.");
+}
+
 TEST_F(InventoryTest, InitEmptiesTheSlotsOnly) {
     inv->Item[5] = Thing("Rope");
     inv->Gold = 3;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/system.h"
+#include "model/entity.h"
+#include "model/inventory.h"
 #include "model/item.h"
 #include "script/parse_script.h"
 #include "script/script_run.h"
@@ -143,6 +145,65 @@ TEST_F(ParseScriptTest, AQuestNumberOutOfRangeIsAScriptErrorThatEndsTheRun) {
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Script Error!"}) << n;
         EXPECT_EQ(Sys.Quest[150], 0);
     }
+}
+
+TEST_F(ParseScriptTest, ANumberBeyondThirtyTwoBitsIsAScriptErrorAndNeverTakenWrapped) {
+    Test_Player("Hero", 5050, 30);
+    Test_Inventory();
+    // Each, read wrapped, would act: +1215752192 experience, quest state 1215752191, gold
+    // 25 - 2^31 wrapping, skill 1 learnt.
+    const std::string bits33 = "%1" + std::string(32, '0');
+    const std::vector<std::string> scripts = {"gain_xp 99999999999",   "quest 5 99999999999", "add_gold 2147483648",
+                                              "add_gold -2147483649",  "quest 5 $100000000",  "quest 5 " + bits33,
+                                              "learn_skill 4294967297"};
+    for (const std::string& script : scripts) {
+        Player->Current_XP = 0;
+        Sys.Quest[5] = 0;
+        PInv->Gold = 25;
+        Message_List.Clear();
+        testing::internal::CaptureStderr();
+        Parse_Script(script + " quest 150 5", 5050, 0, 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string word = script.substr(0, script.find(' '));
+        const std::string number = script.substr(script.rfind(' ') + 1);
+        EXPECT_EQ(said, "Script Error! " + word + ": the number " + number +
+                            " is out of range (-2147483648 to 2147483647) in the script: " + script + " quest 150 5\n");
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Script Error!"}) << script;
+        EXPECT_EQ(Sys.Quest[150], 0) << script;  // the run ended there
+        EXPECT_EQ(Player->Current_XP, 0) << script;
+        EXPECT_EQ(Sys.Quest[5], 0) << script;
+        EXPECT_EQ(PInv->Gold, 25) << script;
+        EXPECT_EQ(Sys.Quest[QUEST_SKILL_BOOK_MARKS + 1], 0) << script;
+    }
+    // The ends of the range are numbers like any other.
+    Message_List.Clear();
+    Parse_Script("quest 5 2147483647 quest 6 -2147483648 quest 7 $ffffffff quest 8 -$80000000", 0, 0, 1);
+    EXPECT_TRUE(Log_Lines().empty());
+    EXPECT_EQ(Sys.Quest[5], INT32_MAX);
+    EXPECT_EQ(Sys.Quest[6], INT32_MIN);
+    EXPECT_EQ(Sys.Quest[7], -1);
+    EXPECT_EQ(Sys.Quest[8], INT32_MIN);
+}
+
+TEST_F(ParseScriptTest, ExperienceStopsAtItsCapAndItsFloorWithoutWrapping) {
+    Test_Player("Hero", 5050, 30);
+    Parse_Script("gain_xp 2147483647 gain_xp 2147483647", 0, 0, 1);
+    EXPECT_EQ(Player->Current_XP, 699999);
+    Player->Current_XP = -2147483000;
+    Parse_Script("gain_xp -2147483648", 0, 0, 1);
+    EXPECT_EQ(Player->Current_XP, INT32_MIN);
+}
+
+TEST_F(ParseScriptTest, SumsAScriptAsksForStopAtTheEndsOfTheRange) {
+    Test_Player("Hero", 5050, 30);
+    Parse_Script("quest 5 2147483647 quest_step 5", 0, 0, 1);
+    EXPECT_EQ(Sys.Quest[5], INT32_MAX);
+    Parse_Script(
+        "player_bonus 1 2147483647 player_bonus 1 2147483647 player_bonus 2 -2147483648 "
+        "player_bonus 2 -1",
+        0, 0, 1);
+    EXPECT_EQ(Player->Available_Attribute_Points, INT32_MAX);
+    EXPECT_EQ(Player->Available_Skill_Points, INT32_MIN);
 }
 
 TEST_F(ParseScriptTest, NestingDeeperThanTheLimitIsRefusedAndEachRunEndsOnlyItself) {

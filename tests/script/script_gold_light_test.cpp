@@ -108,8 +108,9 @@ TEST_F(ScriptGoldLightTest, AlterLightSetsTheCodeAndOnlyItsOwnLight) {
     Run("alter_light 0 26 alter_light 0 28");
     EXPECT_EQ(Map_Tile[0].Light, 4);
     EXPECT_EQ(Map_Tile[0].Tile_Code, 28);
-    // A number outside the zone names no cell; the run goes on.
-    EXPECT_EQ(Run("alter_light 20000 25 alter_light -1 25"), std::vector<std::string>{"after"});
+    // A number outside the zone names no cell: a script error, and the run goes on.
+    EXPECT_EQ(Run("alter_light 20000 25 alter_light -1 25"),
+              (std::vector<std::string>{"Script Error!", "Script Error!", "after"}));
 }
 
 TEST_F(ScriptGoldLightTest, AsfxPlaysFromTheTileAndAlertNpcsRaisesTheNoise) {

@@ -514,9 +514,17 @@ TEST_F(ScriptKeywords3, DelayPassesTurnsOneAtATime) {
         int32_t turns_before, turns_after, days_after;
         bool through;
     } cases[] = {
-        {"delay 3", 100, 103, 0, true}, {"delay 20", 1430, 1450, 1, true}, {"delay 1440", 5, 1445, 1, true},
-        {"delay (2)", 7, 9, 0, true},   {"delay 0", 7, 7, 0, true},        {"delay -5", 7, 7, 0, true},
-        {"delay soon", 7, 7, 0, true},  {"delay 14401", 7, 7, 0, false},
+        {"delay 3", 100, 103, 0, true},
+        {"delay 20", 1430, 1450, 1, true},
+        {"delay 1440", 5, 1445, 1, true},
+        {"delay (2)", 7, 9, 0, true},
+        {"delay 0", 7, 7, 0, true},
+        {"delay -5", 7, 7, 0, true},
+        {"delay soon", 7, 7, 0, true},
+        // Past ten days a delay passes ten days and the script goes on.
+        {"delay 14400", 7, 14407, 10, true},
+        {"delay 14401", 7, 14407, 10, true},
+        {"delay 2147483647", 7, 14407, 10, true},
     };
     for (const Case& c : cases) {
         Sys.TGTurns = c.turns_before;
@@ -527,6 +535,55 @@ TEST_F(ScriptKeywords3, DelayPassesTurnsOneAtATime) {
         EXPECT_EQ(Sys.Cycle, c.turns_after % 1440) << c.script;
         EXPECT_EQ(Sys.TGDays, c.days_after) << c.script;
     }
+    // Only the shortened delay says so, once, and as no script error.
+    for (const char* script : {"delay 14400", "delay 99999"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Ran_Through(script));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, std::string(script) == "delay 99999"
+                            ? "delay: 99999 turns asked, 14400 passed (ten days, the most one delay passes)\n"
+                            : "");
+    }
+}
+
+TEST_F(ScriptKeywords3, ArgumentsWithNoMeaningAreRefusedBeforeTheyAct) {
+    // Values the keyword gives no meaning to, each refused as every bad argument is: "Script
+    // Error!" in the log, one line on standard error naming the keyword, the run ended, nothing
+    // done.
+    struct Case {
+        const char* script;
+        int32_t loc;
+        const char* reason;
+    } cases[] = {
+        {"heal -50 5", kPlayerCell, "healing adds hit points: -50 would hurt, past god mode's floor"},
+        {"restore -5", kPlayerCell, "restoring adds mana points"},
+        {"blast 5050 -1", kPlayerCell, "the power is the damage at the centre"},
+        {"rent_room -50 5060", kPlayerCell, "a negative price would pay the player for the night"},
+        {"drop_ent 99999 0", 0, "no creature table holds the kind (and the search from no tile finds no place)"},
+        {"drop_ent -1 5060", kPlayerCell, "no creature table holds the kind"},
+        {"remove_gold -2147483648", kPlayerCell, "the lowest amount has no opposite to take"},
+    };
+    Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 2; });
+    Sys.GodMode = 1;
+    Player->MAX_HP = 40;
+    Player->MAX_MP = 20;
+    for (const Case& c : cases) {
+        Player->Current_HP = 10;
+        Player->Current_MP = 10;
+        PInv->Gold = 100;
+        const int32_t creatures = Entity_List.Count();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Ran_Through(c.script, c.loc)) << c.reason;
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string word = std::string(c.script).substr(0, std::string(c.script).find(' '));
+        EXPECT_EQ(said.rfind("Script Error! " + word + ": ", 0), 0u) << c.script << ": " << said;
+        EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Script Error!"}) << c.reason;
+        EXPECT_EQ(Player->Current_HP, 10) << c.reason;
+        EXPECT_EQ(Player->Current_MP, 10) << c.reason;
+        EXPECT_EQ(PInv->Gold, 100) << c.reason;
+        EXPECT_EQ(Entity_List.Count(), creatures) << c.reason;
+    }
+    Sys.GodMode = 0;
 }
 
 TEST_F(ScriptKeywords3, DiseaseIsASaveAgainstTheResistance) {
