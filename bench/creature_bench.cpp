@@ -265,11 +265,12 @@ void BM_TurnClose(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnClose)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// On open floor, for comparison: every line of sight runs its full length.
+// On open floor, for comparison: every line of sight runs its full length. From 10 creatures to
+// 1,000 (budget: 0.5 ms for 100, 5 ms for 1,000), the cost of a creature should stay flat.
 void BM_CreatureStageOpen(benchmark::State& state) {
     if (Open_Zone(state)) Run_Stages(state);
 }
-BENCHMARK(BM_CreatureStageOpen)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreatureStageOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Ten Hedge Witches around the player on the sample village, casting "Fleshboil" at him.
 constexpr int32_t kHedgeWitch = 55;
