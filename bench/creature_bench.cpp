@@ -1,8 +1,8 @@
 // The creatures' rules at the sizes of play: the creatures' stage of a zone with many creatures
 // (budget: 0.5 ms for 100, 5 ms for 1,000), on the sample village and on open floor, the stage
-// of ten spell casters with their spells chosen and resolved (budget: 2 ms), the close of a turn (the stage with the
-// end-of-turn upkeep of a zone on fire), a blast among the creatures and the fire pass of a zone
-// on fire (budget: 2 ms each), one attack, and the making of a creature
+// of ten spell casters with their spells chosen and resolved (budget: 2 ms), the close of a turn
+// (the stage with the end-of-turn upkeep of a zone on fire), a blast among the creatures and the
+// fire pass of a zone on fire (budget: 2 ms each), one attack, and the making of a creature
 // from the table (a zone load makes every creature of the zone this way).
 //
 // Run from the release build, after the sample world is built (the benchmarks read its creature

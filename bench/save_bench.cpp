@@ -2,9 +2,8 @@
 // header, the player file and the zone in memory written into the working folder, the working
 // folder copied into a fresh folder, its list of files written, synced, checked, read back and
 // swapped into the slot; budget: its CPU at most 15 ms, the whole save at most 30 ms on a quiet
-// disk and 100 ms on a busy one), the load's zone entering from the working folder
-// (at most 30 ms), and the whole load (the slot's copy read whole, the game cleared, the zone
-// entered, the turn of upkeep).
+// disk), the load's zone entering from the working folder (at most 30 ms), and the whole load
+// (the slot's copy read whole, the game cleared, the zone entered, the turn of upkeep).
 //
 // Run from the release build, after the sample world is built:
 //     cmake --build build --target save_bench sample_world && build/bench/save_bench
