@@ -1,8 +1,8 @@
 // The creatures' rules at the sizes of play: the creatures' stage of a zone with many creatures
-// (budget: 2 ms for 100), on the sample village and on open floor, the stage of ten spell casters
-// with their spells chosen and resolved (budget: 2 ms), the close of a turn (the stage with the
-// end-of-turn upkeep of a zone on fire), a blast among the creatures and the fire pass of a zone
-// on fire (budget: 2 ms each), one attack, and the making of a creature
+// (budget: 0.5 ms for 100, 5 ms for 1,000), on the sample village and on open floor, the stage
+// of ten spell casters with their spells chosen and resolved (budget: 2 ms), the close of a turn
+// (the stage with the end-of-turn upkeep of a zone on fire), a blast among the creatures and the
+// fire pass of a zone on fire (budget: 2 ms each), one attack, and the making of a creature
 // from the table (a zone load makes every creature of the zone this way).
 //
 // Run from the release build, after the sample world is built (the benchmarks read its creature
@@ -265,11 +265,12 @@ void BM_TurnClose(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnClose)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// On open floor, for comparison: every line of sight runs its full length.
+// On open floor, for comparison: every line of sight runs its full length. From 10 creatures to
+// 1,000 (budget: 0.5 ms for 100, 5 ms for 1,000), the cost of a creature should stay flat.
 void BM_CreatureStageOpen(benchmark::State& state) {
     if (Open_Zone(state)) Run_Stages(state);
 }
-BENCHMARK(BM_CreatureStageOpen)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreatureStageOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Ten Hedge Witches around the player on the sample village, casting "Fleshboil" at him.
 constexpr int32_t kHedgeWitch = 55;

@@ -1,9 +1,9 @@
 // Saving and loading a game on the sample world: a save with every sample zone visited (the
 // header, the player file and the zone in memory written into the working folder, the working
-// folder copied into a fresh folder, synced, its list of files written and checked, read back and
-// swapped into the slot; budget at most 100 ms), the load's zone entering from the working folder
-// (at most 30 ms), and the whole load (the slot's copy read whole, the game cleared, the zone
-// entered, the turn of upkeep).
+// folder copied into a fresh folder, its list of files written, synced, checked, read back and
+// swapped into the slot; budget: its CPU at most 15 ms, the whole save at most 30 ms on a quiet
+// disk), the load's zone entering from the working folder (at most 30 ms), and the whole load
+// (the slot's copy read whole, the game cleared, the zone entered, the turn of upkeep).
 //
 // Run from the release build, after the sample world is built:
 //     cmake --build build --target save_bench sample_world && build/bench/save_bench

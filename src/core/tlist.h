@@ -159,6 +159,7 @@ public:
         else head_ = n;
         tail_ = n;
         ++count_;
+        ++changes_;
     }
 
     void AddFirst(std::shared_ptr<T> value) {
@@ -168,6 +169,7 @@ public:
         else tail_ = n;
         head_ = n;
         ++count_;
+        ++changes_;
     }
 
     // Removes the first element that is this very object; false when the list does not hold it.
@@ -192,9 +194,13 @@ public:
 
     int32_t Count() const { return count_; }
     bool IsEmpty() const { return count_ == 0; }
+    // Counts every addition, removal and clearing: a reader that kept something made from the
+    // list (an index of its elements) knows it still holds while this has not moved.
+    uint64_t Changes() const { return changes_; }
 
     // Removes every element. During an iteration the elements are released when it ends.
     void Clear() {
+        ++changes_;
         if (iterators_ > 0) {
             for (Node* n = head_; n; n = n->next) {
                 if (!n->removed) {
@@ -233,6 +239,7 @@ private:
         if (n->removed) return;
         n->removed = true;
         --count_;
+        ++changes_;
         if (iterators_ > 0) {
             pending_.push_back(n);  // an iterator may stand on it or step over it: keep it linked
             return;
@@ -247,6 +254,7 @@ private:
         if (n->removed) return;
         n->removed = true;
         --count_;
+        ++changes_;
         pending_.push_back(n);
     }
 
@@ -279,6 +287,7 @@ private:
     Node* head_ = nullptr;
     Node* tail_ = nullptr;
     int32_t count_ = 0;
+    uint64_t changes_ = 0;
     mutable int32_t iterators_ = 0;
     mutable std::vector<Node*> pending_;
 };

@@ -1,5 +1,6 @@
 #include "creatures/creature_turn.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/challenges.h"
@@ -27,11 +28,15 @@ bool Lava_Dweller(const TEntity& c) { return c.Name == "Brimstone Spider" || c.N
 
 int32_t Creature_Hearing(const std::shared_ptr<TEntity>& c) {
     ClearBit(c->FLAG, EFLAG_HEARD);
-    const int32_t player_tile = Player ? Player->Tile : 0;
     const int32_t noise = Player ? Player->NoiseRange : 0;
-    const int32_t line_blocked = LineOfSight(c->Tile, player_tile, LOS_SIGHT);
-    // Sound carries less far round a barrier.
-    const int32_t range = line_blocked == 1 ? int32_t(double(noise) * 0.75) : noise;
+    // Sound carries less far round a barrier; the line is walked only when the answer hangs on it.
+    const int32_t round_barrier = int32_t(double(noise) * 0.75);
+    int32_t line_blocked = LINE_NOT_WALKED;
+    int32_t range = noise;
+    if (c->Dist_To_Player < std::max(noise, round_barrier) && c->Dist_To_Player >= std::min(noise, round_barrier)) {
+        line_blocked = LineOfSight(c->Tile, Player ? Player->Tile : 0, LOS_SIGHT);
+        if (line_blocked == 1) range = round_barrier;
+    }
     if (c->Dist_To_Player < range) SetBit(c->FLAG, EFLAG_HEARD);
     return line_blocked;
 }
@@ -74,8 +79,9 @@ bool Creature_Hazards(const std::shared_ptr<TEntity>& c) {
 void Creature_Crime_Witness(const std::shared_ptr<TEntity>& c, int32_t line_blocked) {
     if (c->Alignment != ALIGNMENT_NEUTRAL || !Player || CheckBit(Player->FLAG, EFLAG_CRIME) == 0) return;
 
-    const bool seen = Player->Effect[EFFECT_INVISIBLE] == 0 &&
-                      CheckBit(Player->FLAG, EFLAG_HIDDEN) == 0 && line_blocked == 0;
+    bool seen = Player->Effect[EFFECT_INVISIBLE] == 0 && CheckBit(Player->FLAG, EFLAG_HIDDEN) == 0;
+    if (seen && line_blocked == LINE_NOT_WALKED) line_blocked = LineOfSight(c->Tile, Player->Tile, LOS_SIGHT);
+    seen = seen && line_blocked == 0;
     if (seen) {
         Add_Message(c->Name + " has witnessed you commit a crime!", 2);
         FailChallenge(CHALLENGE_TRUE_THIEF);

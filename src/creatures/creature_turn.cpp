@@ -6,6 +6,7 @@
 #include "core/message_log.h"
 #include "core/system.h"
 #include "creatures/damage.h"
+#include "creatures/target_choice.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -124,6 +125,8 @@ int32_t Entity_Turn() {
     const std::shared_ptr<TEntity> player = Player;
 
     if (player) {
+        // The creatures' tiles hold still for the pass: their steps settle on frames.
+        const TTargetSearch search;
         // TList reads the following creature before handing out the current one, so a creature
         // summoned during the last creature's turn acts only in the next stage.
         for (const auto& e : Entity_List) {

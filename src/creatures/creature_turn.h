@@ -16,12 +16,14 @@ int32_t Entity_Turn();
 
 // The reactions of an idle creature, in the order the pass calls them.
 // Hearing: clears and sets again FLAG bit 21; returns the line of sight from the creature to the
-// player that it computed (LineOfSight's result: 1 blocked, 0 clear), used again by the crime
-// test.
+// player (LineOfSight's result: 1 blocked, 0 clear) when the answer hung on it, else
+// LINE_NOT_WALKED; the crime test uses it again, or walks it itself when it needs it.
+inline constexpr int32_t LINE_NOT_WALKED = -1;
 int32_t Creature_Hearing(const std::shared_ptr<TEntity>& c);
 // Burning tile, lava, active zapper, fear, in that order. Returns true when the turn ends.
 bool Creature_Hazards(const std::shared_ptr<TEntity>& c);
-// A neutral creature that sees or hears a crime of the player turns angry.
+// A neutral creature that sees or hears a crime of the player turns angry. `line_blocked` is
+// Creature_Hearing's answer.
 void Creature_Crime_Witness(const std::shared_ptr<TEntity>& c, int32_t line_blocked);
 // The decision of an idle creature: target, attack, special ability, chase, flight, home, wander.
 void Creature_Decide(const std::shared_ptr<TEntity>& c);

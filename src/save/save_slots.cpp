@@ -16,6 +16,7 @@
 #include "items/merchant.h"
 #include "model/entity.h"
 #include "model/item.h"
+#include "platform/checksum.h"
 #include "platform/files.h"
 #include "resources/qx_consts.h"
 #include "script/quests.h"
@@ -27,16 +28,19 @@ std::string With_Slash(const std::string& folder) {
     return !folder.empty() && folder.back() == '/' ? folder : folder + "/";
 }
 
-// Every file under `folder` put on the disk, then every folder's entries. False at the first
+// Every file under `folder` put on the disk, then every folder's entries, all before the caller
+// renames anything: the files were all written first, so the syncs follow one another. The
+// manifest, which its own write put on the disk already, is not synced again. False at the first
 // that cannot be.
-bool Sync_Tree(const std::string& folder) {
+bool Sync_Tree(const std::string& folder, bool top = true) {
     bool ok = false;
     const std::vector<std::string> names = plat::ReadDir(folder, &ok);
     if (!ok) return false;
     for (const std::string& name : names) {
+        if (top && name == SAVE_MANIFEST_FILE) continue;
         const std::string path = With_Slash(folder) + name;
         const int32_t kind = plat::FileType(path);
-        if (kind == plat::FILETYPE_DIR ? !Sync_Tree(path) : !plat::SyncFile(path)) return false;
+        if (kind == plat::FILETYPE_DIR ? !Sync_Tree(path, false) : !plat::SyncFile(path)) return false;
     }
     return plat::SyncDir(folder);
 }
@@ -88,7 +92,7 @@ bool Manifest_Line(const std::string& folder, const std::string& name, std::stri
         return false;
     }
     char crc[9];
-    std::snprintf(crc, sizeof crc, "%08x", Save_Crc32(bytes));
+    std::snprintf(crc, sizeof crc, "%08x", plat::Crc32(bytes));
     line = std::to_string(bytes.size()) + " " + crc + " " + name;
     return true;
 }
@@ -328,15 +332,6 @@ bool Empty_Folder(const std::string& folder) {
     return ok && empty;
 }
 
-uint32_t Save_Crc32(const std::string& bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) {
-        crc ^= b;
-        for (int32_t i = 0; i < 8; ++i) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 bool Write_Save_Manifest(const std::string& folder, std::string& error) {
     std::vector<std::string> names;
     if (!List_Files(folder, "", names)) {
@@ -420,7 +415,7 @@ bool Check_Save_Manifest(const std::string& folder, std::string& error) {
             error = "Cannot read " + With_Slash(folder) + e.Path + ": " + why;
             return false;
         }
-        if (bytes.size() != e.Size || Save_Crc32(bytes) != e.Crc) {
+        if (bytes.size() != e.Size || plat::Crc32(bytes) != e.Crc) {
             error = With_Slash(folder) + e.Path + " differs from the save's list of its files";
             return false;
         }

@@ -58,8 +58,6 @@ bool Write_Save_Manifest(const std::string& folder, std::string& error);
 // True when `folder` holds no manifest, or every file it lists is there with its size and CRC-32
 // and the manifest is whole.
 bool Check_Save_Manifest(const std::string& folder, std::string& error);
-// The CRC-32 (the zlib and PNG one) of the bytes.
-uint32_t Save_Crc32(const std::string& bytes);
 // One file of a manifest.
 struct TSave_Manifest_Entry {
     uint64_t Size = 0;

@@ -70,13 +70,14 @@ TEST_F(CreatureSensesTest, HearingAtTheNoiseRange) {
         bool blocked;
         int32_t distance;
         bool heard;
+        bool walked;  // the answer hangs on the line, which is walked only then
     };
     const Case cases[] = {
-        {300, false, 224, true},  {300, false, 225, true},  {300, false, 299, true},
-        {300, false, 300, false},  // strictly below the range
-        {300, true, 224, true},   {300, true, 225, false},  // 300 x 0.75 = 225
-        {1, true, 0, false},                              // a range of 0 is never reached
-        {0, false, 0, false},     {-50, false, 0, false},
+        {300, false, 224, true, false}, {300, false, 225, true, true},
+        {300, false, 299, true, true},  {300, false, 300, false, false},  // strictly below the range
+        {300, true, 224, true, false},  {300, true, 225, false, true},    // 300 x 0.75 = 225
+        {1, true, 0, false, true},                                        // a range of 0 is never reached
+        {0, false, 0, false, false},    {-50, false, 0, false, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.noise << (k.blocked ? " blocked " : " clear ")
@@ -85,7 +86,7 @@ TEST_F(CreatureSensesTest, HearingAtTheNoiseRange) {
         Player->NoiseRange = k.noise;
         c->Dist_To_Player = k.distance;
         SetBit(c->FLAG, EFLAG_HEARD);  // last stage's result does not carry over
-        EXPECT_EQ(Creature_Hearing(c), k.blocked ? 1 : 0);
+        EXPECT_EQ(Creature_Hearing(c), k.walked ? (k.blocked ? 1 : 0) : LINE_NOT_WALKED);
         EXPECT_EQ(CheckBit(c->FLAG, EFLAG_HEARD), k.heard ? 1 : 0);
     }
 }
@@ -190,7 +191,8 @@ protected:
 
 TEST_F(CrimeWitnessTest, ASeenCrimeAngersAtAnyDistance) {
     c->Dist_To_Player = 5000;
-    Creature_Crime_Witness(c, 0);
+    // Too far to be heard, so the hearing left the line to the crime test, which finds it open.
+    Creature_Crime_Witness(c, LINE_NOT_WALKED);
     EXPECT_TRUE(Log_Has_Line("Guard has witnessed you commit a crime!"));
     EXPECT_EQ(c->Alignment, 2);
     EXPECT_EQ(c->Mobility, 1);
@@ -208,7 +210,9 @@ TEST_F(CrimeWitnessTest, AnUnseenCrimeIsOnlyHeard) {
         {"invisible", 5, false, 0},
         {"hidden", 0, true, 0},
         {"behind a wall", 0, false, 1},
+        {"behind a wall the hearing did not look past", 0, false, LINE_NOT_WALKED},
     };
+    Block();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Reset_Message_Log_Globals();

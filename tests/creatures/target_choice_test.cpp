@@ -6,10 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "creatures/target_choice.h"
 #include "model/entity.h"
+#include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "support/map_cell.h"
@@ -39,7 +42,8 @@ protected:
     }
     void TearDown() override {
         // Creatures that target each other form a cycle; break it as a zone change would.
-        for (const auto& e : Entity_List) e->Target_Entity.reset();
+        for (const auto& e : Entity_List)
+            if (e) e->Target_Entity.reset();
         if (searcher) searcher->Target_Entity.reset();
         Reset_Game_State();
     }
@@ -359,6 +363,127 @@ TEST_F(TargetChoiceTest, RivalSpeciesTakeEachOther) {
     EXPECT_EQ(searcher->Target_Entity, rival);
     EXPECT_EQ(rival->Target_Entity, searcher);
     EXPECT_EQ(searcher->Target_Range, rival->Target_Range);
+}
+
+// ---- The search by grid against the plain scan ---------------------------------------------
+
+// The choice as first written: every creature of the list measured, a line walked to each one in
+// reach, then the distance weighed against the best so far. The grid must choose the same.
+struct TChoice {
+    std::shared_ptr<TEntity> target;
+    int32_t range, tile;
+    bool operator==(const TChoice&) const = default;
+};
+TChoice Scan_Choice(const TEntity& self) {
+    TChoice out{self.Target_Entity, self.Target_Range, self.Target_Tile};
+    if (self.Action == ACTION_HELD || self.FrameCount < ENTITY_FULL_ANIMATION_FRAMES) return out;
+    int32_t bound = PREY_FIRST_BOUND;
+    if ((self.Alignment == ALIGNMENT_HOSTILE || self.Alignment == ALIGNMENT_ANGERED) && Player) {
+        const TEntity& p = *Player;
+        bool unseen = false;
+        if (CheckBit(p.FLAG, EFLAG_HIDDEN)) unseen = true;
+        if (CheckBit(self.FLAG, EFLAG_HEARD)) unseen = false;
+        if (self.SightAbility == 1) unseen = false;
+        if (p.Effect[EFFECT_INVISIBLE] != 0) unseen = true;
+        if (self.SightAbility == 2) unseen = false;
+        for (int32_t bit : {LIGHT_TORCH, LIGHT_GUIDING_LIGHT, LIGHT_GRAVEFLAME, LIGHT_LANTERN, LIGHT_RADIANT})
+            if (CheckBit(p.Light, bit)) unseen = false;
+        if (LineOfSight(self.Tile, p.Tile, LOS_SIGHT) == 1) unseen = true;
+        if (self.Dist_To_Player > 700) unseen = true;
+        const bool north = p.Y <= self.Y, south = p.Y >= self.Y, east = p.X >= self.X, west = p.X <= self.X;
+        const bool view[] = {false, north,         north || east, east,         south || east,
+                             south, south || west, west,          north || west};
+        const bool in_view = self.Facing >= 1 && self.Facing <= 8 && view[self.Facing];
+        if (!unseen && (CheckBit(self.FLAG, EFLAG_HEARD) || in_view)) {
+            out = {Player, self.Dist_To_Player, p.Tile};
+            bound = self.Dist_To_Player;
+        }
+    }
+    const bool charmed = self.Effect[EFFECT_CHARMED] != 0;
+    for (const std::shared_ptr<TEntity>& c : Entity_List) {
+        if (!c || c.get() == &self || c->Action == ACTION_DYING || c->Mobility == 0) continue;
+        if (self.Alignment == ALIGNMENT_ANGERED && c->Alignment == ALIGNMENT_NEUTRAL) continue;
+        if (self.Alignment == ALIGNMENT_NEUTRAL && c->Alignment == ALIGNMENT_NEUTRAL) continue;
+        if (c->Species == self.Species && !charmed) continue;
+        const double real = Distance(self.Tile, c->Tile);
+        if (real >= 600.0) continue;
+        if (LineOfSight(self.Tile, c->Tile, LOS_SIGHT) == 1) continue;
+        const int32_t d = int32_t(real);
+        if (d < bound) {
+            out = {c, d, c->Tile};
+            bound = d;
+        }
+    }
+    return out;
+}
+
+// Random zones: walls and solid cells, creatures crowded into a corner of the zone (many at equal
+// distances) and scattered over all of it, the zone's edges and a few cells off the zone, every
+// alignment, species, charm and sight of the player, and the view handle anywhere. Every
+// creature chooses as the scan would, with and without the grid, and so do creatures added and
+// removed while a search scope is open.
+TEST_F(TargetChoiceTest, GridChoosesAsTheScanOverRandomZones) {
+    std::mt19937 rng(20261217);
+    auto pick = [&](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng); };
+    int32_t compared = 0, creatures_taken = 0;
+    for (int32_t layout = 0; layout < 60; ++layout) {
+        for (const auto& e : Entity_List)
+            if (e) e->Target_Entity.reset();
+        Entity_List.Clear();
+        for (auto& cell : Map_Tile) cell.Barrier = BARRIER_OPEN;
+        for (int32_t n = pick(0, 3000); n > 0; --n)
+            Map_Tile[size_t(pick(0, MAP_TILES - 1))].Barrier = pick(0, 3) == 0 ? BARRIER_SOLID : BARRIER_WALL;
+        Global_Map_HandleX = pick(-20, 100);
+        Global_Map_HandleY = pick(-20, 200);
+        const bool crowded = layout % 2 == 0;
+        const int32_t x0 = pick(0, 80), y0 = pick(0, 160);
+        PlacePlayer(pick(0, MAP_COLUMNS - 1), pick(0, MAP_ROWS - 1));
+        Player->FLAG = pick(0, 2) == 0 ? 1 << EFLAG_HIDDEN : 0;
+        Player->Light = pick(0, 3) == 0 ? 1 << LIGHT_TORCH : 0;
+        Player->Effect[EFFECT_INVISIBLE] = pick(0, 4) == 0 ? 1 : 0;
+        for (int32_t n = pick(2, 150); n > 0; --n) {
+            const int32_t x = crowded ? x0 + pick(0, 19) : pick(0, MAP_COLUMNS - 1);
+            const int32_t y = crowded ? y0 + pick(0, 39) : pick(0, MAP_ROWS - 1);
+            auto c = Creature(x, y, pick(1, 4), pick(0, 3));
+            if (pick(0, 40) == 0) c->Tile = pick(0, 1) ? -pick(1, 300) : MAP_TILES + pick(0, 300);
+            c->Dist_To_Player = int32_t(Distance(c->Tile, Player->Tile));
+            c->Facing = pick(0, 8);
+            c->Mobility = pick(0, 5) == 0 ? 0 : 1;
+            c->Action = pick(0, 10) == 0 ? ACTION_DYING : pick(0, 20) == 0 ? ACTION_HELD : ACTION_IDLE;
+            c->FrameCount = pick(0, 20) == 0 ? 8 : 15;
+            c->SightAbility = pick(0, 6) == 0 ? pick(1, 2) : 0;
+            c->Effect[EFFECT_CHARMED] = pick(0, 8) == 0 ? 3 : 0;
+            if (pick(0, 3) == 0) SetBit(c->FLAG, EFLAG_HEARD);
+        }
+        std::vector<std::shared_ptr<TEntity>> all;
+        for (const auto& e : Entity_List)
+            if (e) all.push_back(e);
+        auto check = [&](bool grid) {
+            for (const auto& e : all) {
+                e->Target_Entity.reset();
+                e->Target_Range = 77;
+                e->Target_Tile = 4321;
+                const TChoice expected = Scan_Choice(*e);
+                Find_Target(*e);
+                ASSERT_EQ((TChoice{e->Target_Entity, e->Target_Range, e->Target_Tile}), expected)
+                    << "layout " << layout << (grid ? " grid" : " scan") << " creature at " << e->Tile;
+                ++compared;
+                if (e->Target_Entity && e->Target_Entity != Player) ++creatures_taken;
+            }
+        };
+        check(false);
+        const TTargetSearch search;
+        check(true);
+        // The list changes while the scope is open: the grid follows it.
+        Entity_List.Remove(all[size_t(pick(0, int32_t(all.size()) - 1))]);
+        all.push_back(Creature(pick(0, MAP_COLUMNS - 1), pick(0, MAP_ROWS - 1), pick(1, 4), ALIGNMENT_HOSTILE));
+        const auto first = Creature(all[0]->X, all[0]->Y, pick(1, 4), ALIGNMENT_HOSTILE);
+        Entity_List.Remove(first);
+        Entity_List.AddFirst(first);
+        check(true);
+    }
+    EXPECT_GT(compared, 5000);
+    EXPECT_GT(creatures_taken, 1000);
 }
 
 }  // namespace

@@ -96,7 +96,6 @@ TEST(SaveManifest, OnlyPlainFilesOfTheSaveEachOnceAndWhole) {
                             "1 0000abcd char\r\n1 0000abcd char\r\nend 2\r\n", "1 0000ABCD char\r\nend 1\r\n",
                             "x 0000abcd char\r\nend 1\r\n", "1 0000abcd char\r\n"})
         EXPECT_FALSE(Parse_Save_Manifest(bad, entries, error)) << bad;
-    EXPECT_EQ(Save_Crc32("123456789"), 0xCBF43926u);
 }
 
 // ---- Saving ---------------------------------------------------------------------------------
