@@ -1,6 +1,12 @@
 #include "core/checks.h"
 
 #include <cstdio>
+#include <vector>
+
+#include "core/message_log.h"
+#include "core/program_state.h"
+#include "platform/files.h"
+#include "resources/tw_framework.h"
 
 namespace {
 
@@ -42,6 +48,40 @@ int32_t Damaged_Text_At(const std::string& line, std::string* why) {
         }
     }
     return -1;
+}
+
+std::string Text_File_Fault(const std::string& text) {
+    if (text.empty()) return "it is empty";
+    const std::vector<std::string> lines = TextBlockToLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string why;
+        if (Damaged_Text_At(lines[i], &why) >= 0) return "line " + std::to_string(i + 1) + ": " + why;
+    }
+    return "";
+}
+
+bool Read_Data_Text(const std::string& path, plat::DataKind kind, const char* what, bool decode, std::string& text) {
+    std::string why;
+    const bool read = decode ? plat::LoadText(path, text, kind, &why) : plat::LoadBytes(path, text, kind, &why);
+    if (!read) {
+        Report_Data_Fault(File_Fault(std::string("Cannot read the ") + what, path, why));
+        return false;
+    }
+    why = Text_File_Fault(text);
+    if (why.empty()) return true;
+    text.clear();
+    Report_Data_Fault(File_Fault(std::string("Damaged ") + what, path, why));
+    return false;
+}
+
+bool Read_Language_Text(const std::string& file, const std::string& language, const std::string& app_folder,
+                        const char* what, std::string& text) {
+    if (language != "english" && (language.empty() || Plain_File_Name(language))) {
+        const std::string own = app_folder + "/" + language + "/" + file;
+        if (plat::FileType(own) != plat::FILETYPE_NONE && Read_Data_Text(own, plat::DataKind::Text, what, true, text))
+            return true;
+    }
+    return Read_Data_Text(DATpath + file, plat::DataKind::Text, what, true, text);
 }
 
 bool Safe_File_Name(const std::string& name, const char* where) {

@@ -1,10 +1,14 @@
 // The checks applied to anything that comes from data, a script or arithmetic before it is used:
 // a tile index must lie on the zone map, a file name must stay inside its folder, and a line of a
-// text table must be text.
+// text table must be text (a text file of data is read and refused, with its reason, here).
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+namespace plat {
+enum class DataKind : int32_t;
+}
 
 // The zone map: 100 columns by 200 rows, tile index t = Y * 100 + X.
 inline constexpr int32_t MAP_COLUMNS = 100;
@@ -56,3 +60,20 @@ bool Plain_File_Name(const std::string& name);
 // other than tab and carriage return (which text files carry), or DEL. A table with one is
 // damaged (a binary file, random bytes), not written by hand. `why` then names the byte.
 int32_t Damaged_Text_At(const std::string& line, std::string* why = nullptr);
+// Why the whole of a text file is no text the game can use, or "" when it is: the file is empty,
+// or a line of it holds a byte that no text holds ("line 3: it holds the byte \x01, which is not
+// text"). The readers of the text tables and texts refuse such a file with this reason.
+std::string Text_File_Fault(const std::string& text);
+// Reads a whole text file of data into `text`: as bytes, or with `decode` as plat::LoadText reads
+// it (byte-order marks). A file that cannot be read (missing, a folder, too large) or holds no
+// text (Text_File_Fault) gives false, told with the file and the reason on standard error and in
+// the message log (Report_Data_Fault): "Cannot read the <what> <path>: <reason>" or
+// "Damaged <what> <path>: <reason>".
+bool Read_Data_Text(const std::string& path, plat::DataKind kind, const char* what, bool decode, std::string& text);
+// A text file of the game's language, read by Read_Data_Text (decoded): for a language other than
+// "english" the file of the language folder (`app_folder` + "/" + language + "/") when it is
+// there, else, and for "english", the data folder's (`DATpath`). A language folder's file that
+// cannot be used is told and the data folder's is read instead. A language that is not a plain
+// name (it comes from the settings) never names a folder.
+bool Read_Language_Text(const std::string& file, const std::string& language, const std::string& app_folder,
+                        const char* what, std::string& text);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/fatal.h"
+#include "core/message_log.h"
 #include "core/program_state.h"
 #include "platform/draw.h"
 
@@ -96,15 +97,30 @@ TCore_Image_Prefetch::TCore_Image_Prefetch(const std::vector<plat::ImageRequest>
 
 TCore_Image_Prefetch::~TCore_Image_Prefetch() { plat::ForgetPrefetchedImages(); }
 
-std::shared_ptr<plat::Image> Load_Core_Image(const std::string& file, int32_t w, int32_t h, int32_t count) {
+namespace {
+
+std::shared_ptr<plat::Image> Load_Graphics_Image(const std::string& file, int32_t w, int32_t h, int32_t count,
+                                                 std::string& error) {
     const std::string path = GFXpath + file;
+    return count == 0 ? plat::LoadImage(path, plat::DEFAULT_IMAGE_FLAGS, &error)
+                      : plat::LoadAnimImage(path, w, h, 0, count, plat::DEFAULT_IMAGE_FLAGS, &error);
+}
+
+}  // namespace
+
+std::shared_ptr<plat::Image> Load_Core_Image(const std::string& file, int32_t w, int32_t h, int32_t count) {
     std::string error;
-    std::shared_ptr<plat::Image> image =
-        count == 0 ? plat::LoadImage(path, plat::DEFAULT_IMAGE_FLAGS, &error)
-                   : plat::LoadAnimImage(path, w, h, 0, count, plat::DEFAULT_IMAGE_FLAGS, &error);
+    std::shared_ptr<plat::Image> image = Load_Graphics_Image(file, w, h, count, error);
     // The game's readers draw from these without looking, so a start without one of them would
     // fail later and far from the cause.
     if (!image) Fatal("Missing core picture \"" + file + "\": " + error);
+    return image;
+}
+
+std::shared_ptr<plat::Image> Load_Window_Image(const std::string& file, int32_t w, int32_t h, int32_t count) {
+    std::string error;
+    std::shared_ptr<plat::Image> image = Load_Graphics_Image(file, w, h, count, error);
+    if (!image) Report_Data_Fault_Once(GFXpath + file, "A picture is missing or damaged, drawn without it: " + error);
     return image;
 }
 

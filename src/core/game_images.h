@@ -68,6 +68,11 @@ void Load_First_Image_Set();
 // Every start-up image set loads through it.
 std::shared_ptr<plat::Image> Load_Core_Image(const std::string& file, int32_t w, int32_t h, int32_t count);
 
+// The same for a picture a window or a scene can be drawn without: a picture that is missing,
+// unreadable or too small gives null, told once per file in the running game with the file and
+// the reason (Report_Data_Fault_Once), however often the window opens.
+std::shared_ptr<plat::Image> Load_Window_Image(const std::string& file, int32_t w, int32_t h, int32_t count);
+
 // What Load_Core_Image(file, w, h, count) loads, as a request to make it ahead.
 plat::ImageRequest Core_Image_Request(const std::string& file, int32_t w, int32_t h, int32_t count);
 

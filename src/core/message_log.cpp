@@ -1,8 +1,11 @@
 #include "core/message_log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,9 @@ TList<TTextLine> Message_List;
 namespace {
 
 TMessageLinesAdded g_lines_added = nullptr;
+
+// The files Report_Data_Fault_Once has told of since the last reset.
+std::set<std::string> g_told_files;
 
 // Builds the lines of one message in the colour of its code and counts them.
 class TMessageLines {
@@ -103,6 +109,18 @@ void Report_Data_Fault(const std::string& text) {
     Add_Message(text, DATA_FAULT_COLOUR);
 }
 
+std::string File_Fault(const std::string& what, const std::string& path, const std::string& why) {
+    return what + " " + path + ": " + why;
+}
+
+void Report_Data_Fault_Once(const std::string& file, const std::string& text) {
+    if (g_told_files.insert(file).second) Report_Data_Fault(text);
+}
+
+std::string System_Reason() {
+    return errno != 0 ? std::strerror(errno) : "no reason given";
+}
+
 int32_t Add_Message(const std::string& text, int32_t colour) {
     plat::SetImageFont(GameFont);
     TMessageLines lines(colour);
@@ -118,4 +136,5 @@ void Set_Message_Lines_Added(TMessageLinesAdded hook) {
 
 void Reset_Message_Log_Globals() {
     Message_List.Clear();
+    g_told_files.clear();
 }

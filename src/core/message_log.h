@@ -37,6 +37,15 @@ inline constexpr int32_t DATA_FAULT_COLOUR = 2;
 // standard error and in the message log in DATA_FAULT_COLOUR. Data the game cannot go on without
 // is a fatal error instead.
 void Report_Data_Fault(const std::string& text);
+// The one form of a file the game cannot use: `what`, the file's path and the reason, as in
+// "Cannot read the merchant table /.../merchants.csv: a folder, not a file".
+std::string File_Fault(const std::string& what, const std::string& path, const std::string& why);
+// Report_Data_Fault(text), but only the first time for `file` in the running game: for a picture
+// or a sound that a window or a player loads again each time it opens or plays.
+void Report_Data_Fault_Once(const std::string& file, const std::string& text);
+// The system's reason for the call that failed last (errno), in words; "no reason given" when the
+// system gave none.
+std::string System_Reason();
 
 // Called by Add_Message after each message with the number of lines it added, so that the log's
 // panel (ui/message_log.h) can slide them in; the game's wiring sets it. Null, the log is kept
@@ -44,5 +53,5 @@ void Report_Data_Fault(const std::string& text);
 using TMessageLinesAdded = void (*)(int32_t lines);
 void Set_Message_Lines_Added(TMessageLinesAdded hook);
 
-// Empties the message log.
+// Empties the message log and forgets which files Report_Data_Fault_Once has told of.
 void Reset_Message_Log_Globals();

@@ -2,6 +2,7 @@
 
 #include "core/fatal.h"
 #include "core/game_images.h"
+#include "core/message_log.h"
 #include "core/program_state.h"
 #include "platform/draw.h"
 #include "platform/files.h"
@@ -206,6 +207,13 @@ std::shared_ptr<plat::Sound> Load_Core_Sound(const std::string& folder, const st
     std::string error;
     std::shared_ptr<plat::Sound> sound = plat::LoadSound(folder + file, loop, &error);
     if (!sound) Fatal("Missing core sound \"" + file + "\": " + error);
+    return sound;
+}
+
+std::shared_ptr<plat::Sound> Load_Window_Sound(const std::string& folder, const std::string& file, bool loop) {
+    std::string error;
+    std::shared_ptr<plat::Sound> sound = plat::LoadSound(folder + file, loop, &error);
+    if (!sound) Report_Data_Fault_Once(folder + file, "A sound is missing or damaged, played without it: " + error);
     return sound;
 }
 

@@ -122,6 +122,9 @@ void Prepare_Game_Screen_Drawing();
 // One sound file from a folder (`SNDpath` or `MUSpath`); missing or unreadable is fatal, naming
 // the file.
 std::shared_ptr<plat::Sound> Load_Core_Sound(const std::string& folder, const std::string& file, bool loop);
+// The same for a sound a window or a scene can go on without: missing or unreadable gives null,
+// told once per file in the running game with the file and the reason (Report_Data_Fault_Once).
+std::shared_ptr<plat::Sound> Load_Window_Sound(const std::string& folder, const std::string& file, bool loop);
 // The footsteps into `SFX_Step` 0 to 5, 7 and 8, then `MouseClick`, `SFX_Notice` and
 // `SFX_Mouse_Hover`, none looping, from the sound folder.
 void Load_Startup_Sounds();

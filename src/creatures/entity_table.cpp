@@ -7,17 +7,18 @@
 
 namespace {
 
-// Splits at every comma.
-void Split_Entity_Line(const std::string& line, TEntity_Row& f) {
+// Splits at every comma; returns the number of fields the line holds, those past the row's
+// columns included.
+size_t Split_Entity_Line(const std::string& line, TEntity_Row& f) {
     for (std::string& s : f) s.clear();
     size_t n = 1;
     for (char c : line) {
-        if (c == ',') {
-            if (++n > ENTITY_TABLE_COLUMNS) return;
-        } else {
+        if (c == ',')
+            ++n;
+        else if (n <= ENTITY_TABLE_COLUMNS)
             f[n] += c;
-        }
     }
+    return n;
 }
 
 // Columns 34 to 39: "*" means none; any other text, the empty one included, is kept as it stands.
@@ -31,12 +32,20 @@ void Read_Entity_Row(plat::Stream& s, TEntity_Row& row) {
     Split_Entity_Line(ConvertLine(s.ReadLine()), row);
 }
 
-bool Find_Entity_Row(plat::Stream& s, int32_t id, TEntity_Row& row) {
+bool Find_Entity_Row(plat::Stream& s, int32_t id, TEntity_Row& row, std::string* why) {
     const std::string key = std::to_string(id);
-    while (!s.Eof()) {
-        Read_Entity_Row(s, row);
-        if (row[ENTITY_COLUMN_ID] == key) return true;
+    for (int32_t line = 1; !s.Eof(); ++line) {
+        const size_t fields = Split_Entity_Line(ConvertLine(s.ReadLine()), row);
+        if (row[ENTITY_COLUMN_ID] != key) continue;
+        // A row cut short or with a comma too many has its columns shifted: every value after the
+        // fault would land in the wrong field.
+        if (fields == ENTITY_TABLE_COLUMNS) return true;
+        if (why)
+            *why = "line " + std::to_string(line) + ": the row of creature id " + key + " has " +
+                   std::to_string(fields) + " fields, not " + std::to_string(ENTITY_TABLE_COLUMNS);
+        return false;
     }
+    if (why) why->clear();
     return false;
 }
 

@@ -1,7 +1,8 @@
 // The creature table "entities.csv" of the data folder: one row per creature kind, 39 columns
 // split at every comma (name, id, species, sheet layout, portrait, sheet, stats, sounds, script),
 // symbolic constants written by name. Reading it reports and never throws: a row of an id is
-// found or not, and every field converts to a value (a bad number to 0).
+// found, refused (a wrong number of fields) or not found, and every field converts to a value (a
+// bad number to 0).
 #pragma once
 
 #include <array>
@@ -14,7 +15,7 @@
 class TEntity;
 
 inline constexpr const char* ENTITY_TABLE_FILE = "entities.csv";
-// A row holds 39 columns; further fields of a longer line are ignored.
+// A row holds 39 columns; the row of a creature with more or fewer fields is refused.
 inline constexpr size_t ENTITY_TABLE_COLUMNS = 39;
 // The columns a row is found by and names its sheet by.
 inline constexpr size_t ENTITY_COLUMN_ID = 2;
@@ -27,8 +28,9 @@ using TEntity_Row = std::array<std::string, ENTITY_TABLE_COLUMNS + 1>;
 // starts empty, so a short row never shows the texts of a row read before it.
 void Read_Entity_Row(plat::Stream& s, TEntity_Row& row);
 // Reads on to the first row whose id column is exactly the decimal text of `id`. False at the
-// end of the table.
-bool Find_Entity_Row(plat::Stream& s, int32_t id, TEntity_Row& row);
+// end of the table (`why` empty), or when that row does not hold exactly 39 fields (cut short, or
+// its columns shifted by a comma too many or too few): then `why` tells the line and the count.
+bool Find_Entity_Row(plat::Stream& s, int32_t id, TEntity_Row& row, std::string* why = nullptr);
 // How a kind's sheet is cut, as its row gives it (the columns of the same names).
 struct TEntity_Sheet_Layout {
     int32_t Directions = 0;

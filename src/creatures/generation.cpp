@@ -10,6 +10,7 @@
 
 #include "core/checks.h"
 #include "core/fatal.h"
+#include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/startup_assets.h"
@@ -28,12 +29,17 @@
 namespace {
 
 // The row of creature id `id`: the first line whose second field is exactly its decimal text.
-// False at the end of the table. A table that cannot be opened ends the program.
+// False, told with the table and the reason, at the end of the table or for a damaged row. A
+// table that cannot be opened ends the program.
 bool Find_Table_Row(int32_t id, TEntity_Row& f) {
+    const std::string path = DATpath + ENTITY_TABLE_FILE;
     std::string why;
-    auto s = plat::ReadFile(DATpath + ENTITY_TABLE_FILE, plat::DataKind::Table, &why);
-    if (!s) Fatal("Error: No entity file found!", "Cannot read " + DATpath + ENTITY_TABLE_FILE + ": " + why);
-    return Find_Entity_Row(*s, id, f);
+    auto s = plat::ReadFile(path, plat::DataKind::Table, &why);
+    if (!s) Fatal("Error: No entity file found!", "Cannot read " + path + ": " + why);
+    if (Find_Entity_Row(*s, id, f, &why)) return true;
+    if (why.empty()) why = "no row holds the creature id " + std::to_string(id);
+    Report_Data_Fault(File_Fault("No creature made from the creature table", path, why));
+    return false;
 }
 
 // Where a sheet was cut from: its file, and the file's stamp when it was read.
@@ -310,11 +316,7 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
         return nullptr;
     }
     TEntity_Row f;
-    if (!Find_Table_Row(id, f)) {
-        std::fprintf(stderr, "No creature made: id %d has no row in %s\n", int(id),
-                     ENTITY_TABLE_FILE);
-        return nullptr;
-    }
+    if (!Find_Table_Row(id, f)) return nullptr;
     auto e = std::make_shared<TEntity>();
     Fill_Entity_From_Row(*e, f);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/checks.h"
 #include "core/config_file.h"
 #include "core/game_images.h"
 #include "core/program_state.h"
@@ -306,17 +307,7 @@ void TCharEd::Attribute_Rows_Test(int32_t x, int32_t y) {
 
 std::vector<std::string> Read_Help_Texts(const std::string& language, const std::string& app_folder) {
     std::string text;
-    bool found = false;
-    if (language != "english")
-        found = plat::LoadText(app_folder + "/" + language + "/" + CHARED_HELP_FILE, text, plat::DataKind::Text);
-    if (!found) found = plat::LoadText(DATpath + CHARED_HELP_FILE, text, plat::DataKind::Text);
-    if (!found) {
-        std::fprintf(stderr,
-                     "The character editor's help texts \"%s\" could not be read; "
-                     "the editor shows no help.\n",
-                     CHARED_HELP_FILE);
-        return {};
-    }
+    if (!Read_Language_Text(CHARED_HELP_FILE, language, app_folder, "character editor's help texts", text)) return {};
     return TextBlockToLines(text);
 }
 

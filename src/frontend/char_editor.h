@@ -285,7 +285,8 @@ extern std::shared_ptr<TCharEd> CharEd;
 // The help-text file's lines for `language`: for "english" only the data
 // folder's file, else the language folder's (`app_folder` + "/" + language +
 // "/") and, when that cannot be read, the data folder's. A file found in
-// neither place gives no lines and a line on standard error.
+// neither place, or one that holds no text (empty, binary), gives no lines and
+// is told with its reason on standard error and in the message log.
 std::vector<std::string> Read_Help_Texts(const std::string& language, const std::string& app_folder);
 
 // Closes the editor (CharEd null, Sys.CharEdOpen 0).

@@ -7,6 +7,7 @@
 #include "core/fatal.h"
 #include "core/game_images.h"
 #include "core/program_state.h"
+#include "core/startup_assets.h"
 #include "core/system.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
@@ -368,7 +369,7 @@ int32_t Launcher(const std::string& folder) {
     l.config = Launcher_Start_Config(config_path);
     l.picture = Load_Core_Image("launchscreen.png", 0, 0, 0);
     l.glow = Load_Core_Image("launchgame_glow.png", 0, 0, 0);
-    l.stone = plat::LoadSound(SNDpath + "stone_button.wav", false);
+    l.stone = Load_Window_Sound(SNDpath, "stone_button.wav", false);
     Open_Launcher_Window(l);
     plat::FlushMouse();
     auto font = plat::LoadFont("incbin::resources/tw.ttf", LAUNCHER_FONT_SIZE, true);
@@ -376,8 +377,8 @@ int32_t Launcher(const std::string& folder) {
     l.drivers = plat::AudioDrivers();
     Start_Configured_Driver(l.config);
     Choose_Driver_In_Force(l);
-    l.click = plat::LoadSound(SNDpath + "mouseclick.wav", false);
-    l.launch_sound = plat::LoadSound(SNDpath + "launch.wav", false);
+    l.click = Load_Window_Sound(SNDpath, "mouseclick.wav", false);
+    l.launch_sound = Load_Window_Sound(SNDpath, "launch.wav", false);
     l.launch_channel = plat::AllocChannel();
     plat::CueSound(l.launch_sound, l.launch_channel);
     l.launch_channel->Resume();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/checks.h"
 #include "core/config_file.h"
 #include "core/game_stats.h"
 #include "core/message_log.h"
@@ -47,16 +48,6 @@ std::shared_ptr<plat::Image> Load_Stats_Picture(const std::string& file) {
     std::shared_ptr<plat::Image> image = plat::FileType(path) == plat::FILETYPE_FILE ? plat::LoadImage(path) : nullptr;
     if (!image) std::fprintf(stderr, "The statistics screen's picture %s is missing; it is not drawn.\n", path.c_str());
     return image;
-}
-
-// The text of "challenges.txt": the language folder first unless the language is English.
-bool Read_Challenges(std::string& text) {
-    if (Language != "english" && plat::LoadText(plat::AppDir() + "/" + Language + "/challenges.txt", text,
-                                                plat::DataKind::Text))
-        return true;
-    if (plat::LoadText(DATpath + "challenges.txt", text, plat::DataKind::Text)) return true;
-    std::fprintf(stderr, "The challenges' descriptions (challenges.txt) cannot be read.\n");
-    return false;
 }
 
 void Log_Challenge(int32_t row) {
@@ -209,4 +200,8 @@ int32_t Game_Stats_Screen() {
     Pointer->ClearMouse();
     ClearBit(Sys.GUI_Mode, GUI_MODE_GAME_STATS);
     return 0;
+}
+
+bool Read_Challenges(std::string& text) {
+    return Read_Language_Text("challenges.txt", Language, plat::AppDir(), "challenges' descriptions", text);
 }

@@ -27,6 +27,10 @@ int32_t Challenge_Row(int32_t x, int32_t y);
 // The log lines of section `row` of the text of "challenges.txt", with their colours: "T" lines
 // as written in 5, others after "- " in 3, empty lines empty in 3. None for a missing section.
 std::vector<std::pair<std::string, int32_t>> Challenge_Lines(const std::string& text, int32_t row);
+// The text of "challenges.txt": the language folder's first unless the language is "english",
+// else the data folder's. False when neither can be used: a file that cannot be read or holds no
+// text (empty, binary) is told with its path and the reason, on standard error and in the log.
+bool Read_Challenges(std::string& text);
 // The developer list of quick-travel records from the player's DNA: each row's point name and
 // "Lev: ..., Time: ..." text; a record naming no quick-travel point gives no row.
 std::vector<std::pair<std::string, std::string>> Travel_Record_Rows(const std::string& dna);

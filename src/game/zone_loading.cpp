@@ -449,8 +449,11 @@ int32_t Returning_HP(int32_t current, int32_t max) {
 
 int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode, std::string* failure) {
     const TWorkSpanScope span(TWorkSpan::ZoneLoad, name);
-    // Without a zone map file nothing changes.
-    if (!Find_Zone(name).Found) {
+    // Without a zone map file nothing changes. A zone map name taken by a folder is told with
+    // its reason first.
+    const TZone_Location where = Find_Zone(name);
+    if (!where.Refused.empty()) Report_Data_Fault(where.Refused);
+    if (!where.Found) {
         Add_Message(NO_ZONE_MESSAGE, 2);
         FlushAll();
         if (failure) *failure = "The zone \"" + name + "\" has no map file " + MAPpath + name + ".map";

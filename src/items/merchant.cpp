@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/checks.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
@@ -199,7 +200,7 @@ bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, in
     {
         auto s = plat::WriteFile(part);
         if (!s) {
-            why = "cannot create " + part;
+            why = "cannot create " + part + ": " + System_Reason();
             return false;
         }
         s->WriteInt(day);
@@ -210,8 +211,8 @@ bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, in
             if (item) item->Save_Item(*s);
         }
         if (s->Failed() || !s->Close()) {
+            why = "cannot write " + part + ": " + System_Reason();
             plat::DeleteFile(part);
-            why = "cannot write " + part;
             return false;
         }
     }
@@ -330,7 +331,10 @@ bool Open_Merchant(const std::string& id, TTradeVisit& visit) {
     std::string table;
     std::string line;
     const std::string path = DATpath + MERCHANT_TABLE;
-    if (!plat::LoadBytes(path, table, plat::DataKind::Table) || !Find_Merchant_Line(table, id, line)) {
+    // A table that cannot be read, or holds no text, is told with its reason before the merchant
+    // is not found in it.
+    if (!Read_Data_Text(path, plat::DataKind::Table, "merchant table", false, table) ||
+        !Find_Merchant_Line(table, id, line)) {
         Add_Message("OH NO...BAD ERROR! > Looking for " + id + "... ID not found; EOF reached.", MERCHANT_ERROR_COLOUR);
         return false;
     }

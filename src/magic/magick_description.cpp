@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/checks.h"
 #include "core/program_state.h"
 #include "core/system.h"
 #include "model/spell.h"
@@ -21,10 +22,13 @@ void Replace_All(std::string& text, const std::string& tag, int32_t value) {
 
 std::string Magick_Description(const std::string& name) {
     const std::string path = DATpath + MAGICK_DESCRIPTIONS_FILE;
-    auto in = plat::ReadFile(path, plat::DataKind::Text);
+    std::string bytes;
     std::string text;
     bool found = false;
-    if (in) {
+    // A file that cannot be read, or holds no text, is told with its reason; the description is
+    // then not found in it.
+    if (Read_Data_Text(path, plat::DataKind::Text, "spell descriptions", false, bytes)) {
+        auto in = plat::MemoryView(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         const std::string tag = "<" + name + ">";
         while (!in->Eof()) {
             const std::string tag_line = in->ReadLine();
@@ -34,7 +38,6 @@ std::string Magick_Description(const std::string& name) {
             found = true;
             break;
         }
-        in->Close();
     }
     if (!found) {
         std::fprintf(stderr, "%s: %s description not found.\n", path.c_str(), name.c_str());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/sound_requests.h"
@@ -115,10 +116,10 @@ int32_t TSpell_Selector::Create() {
     book->Selected_Realm = SpellSelectorRealm;
     GUI_Spell = book;
     TSpell_Selector& w = *book;
-    w.Spell_Tablet = plat::LoadImage(GFXpath + SPELL_BOOK_TABLET_FILE);
-    w.Spell_Realm_But = plat::LoadAnimImage(GFXpath + SPELL_BOOK_TABS_FILE, SPELL_BOOK_TAB_W, SPELL_BOOK_TAB_H, 0, 2);
-    w.Spell_Levels = plat::LoadAnimImage(GFXpath + SPELL_BOOK_LEVELS_FILE, SPELL_BOOK_LEVEL_BOX, SPELL_BOOK_LEVEL_BOX,
-                                         0, SPELL_BOOK_LEVELS);
+    w.Spell_Tablet = Load_Window_Image(SPELL_BOOK_TABLET_FILE, 0, 0, 0);
+    w.Spell_Realm_But = Load_Window_Image(SPELL_BOOK_TABS_FILE, SPELL_BOOK_TAB_W, SPELL_BOOK_TAB_H, 2);
+    w.Spell_Levels =
+        Load_Window_Image(SPELL_BOOK_LEVELS_FILE, SPELL_BOOK_LEVEL_BOX, SPELL_BOOK_LEVEL_BOX, SPELL_BOOK_LEVELS);
     w.WIDE = plat::ImageWidth(w.Spell_Tablet) - 1;
     w.HIGH = plat::ImageHeight(w.Spell_Tablet) - 1;
     w.x = SPELL_BOOK_CENTRE_X - w.WIDE / 2;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_images.h"
 #include "core/program_state.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
@@ -35,7 +36,7 @@ struct TLoad_Dialog {
     TSlot_List Rows;
 
     TLoad_Dialog() {
-        Picture = plat::LoadImage(GFXpath + LOAD_DIALOG_PICTURE);
+        Picture = Load_Window_Image(LOAD_DIALOG_PICTURE, 0, 0, 0);
         W = Picture ? plat::ImageWidth(Picture) : 512;
         H = Picture ? plat::ImageHeight(Picture) : 512;
         X0 = Slot_Dialog_X0(W);

@@ -243,7 +243,7 @@ bool Save_Into_Slot(int32_t slot, const std::string& name) {
     }
     std::string why;
     if (!Write_Working_Folder(name, why)) {
-        std::fprintf(stderr, "The game could not be saved: %s\n", why.c_str());
+        Report_Data_Fault("The game could not be saved: " + why);
         Error_Box("^ERROR! |The system encountered an error: [No output stream]  Try to save your game again.");
         return false;
     }
@@ -253,7 +253,7 @@ bool Save_Into_Slot(int32_t slot, const std::string& name) {
                         Played_Hours(Sys.TotalSecs) + " hours.",
                     4);
     } else {
-        std::fprintf(stderr, "The game could not be saved into slot %d: %s\n", slot, why.c_str());
+        Report_Data_Fault("The game could not be saved into slot " + std::to_string(slot) + ": " + why);
         Play_Notice();
         MSGBox("We're sorry. It appears an ERROR has occured when attemptng to save your game. Try saving it to a "
                "different slot.",

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/game_images.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -191,14 +192,14 @@ bool End_Button_Hit(int32_t width, int32_t height, int32_t x, int32_t y) {
 
 TConversationImages Load_Conversation_Images() {
     TConversationImages im;
-    im.back = plat::LoadImage(GFXpath + "text_window_back.png");
-    im.frame = plat::LoadImage(GFXpath + "text_window_frame.png");
-    im.marker = plat::LoadAnimImage(GFXpath + "response_marker.png", RESPONSE_MARKER_W, RESPONSE_MARKER_H, 0, 2);
-    im.nameplate = plat::LoadImage(GFXpath + "text_nameplate.png");
-    im.port_frame = plat::LoadImage(GFXpath + "port_frame.png");
-    im.npc_portraits = plat::LoadAnimImage(GFXpath + "npc_portraits.png", PORTRAIT_CELL, PORTRAIT_CELL, 0,
-                                           CONVERSATION_PORTRAIT_FRAMES);
-    im.buttons = plat::LoadAnimImage(GFXpath + "buttons.png", END_BUTTON_W, END_BUTTON_H, 0, 2);
+    im.back = Load_Window_Image("text_window_back.png", 0, 0, 0);
+    im.frame = Load_Window_Image("text_window_frame.png", 0, 0, 0);
+    im.marker = Load_Window_Image("response_marker.png", RESPONSE_MARKER_W, RESPONSE_MARKER_H, 2);
+    im.nameplate = Load_Window_Image("text_nameplate.png", 0, 0, 0);
+    im.port_frame = Load_Window_Image("port_frame.png", 0, 0, 0);
+    im.npc_portraits =
+        Load_Window_Image("npc_portraits.png", PORTRAIT_CELL, PORTRAIT_CELL, CONVERSATION_PORTRAIT_FRAMES);
+    im.buttons = Load_Window_Image("buttons.png", END_BUTTON_W, END_BUTTON_H, 2);
     im.player_portrait = Player_Portrait_Image();
     return im;
 }

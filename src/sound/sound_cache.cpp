@@ -9,6 +9,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
+#include "platform/files.h"
 #include "world/geometry.h"
 
 std::map<std::string, std::shared_ptr<TSoundElement>> SoundCacheMap;
@@ -49,18 +50,22 @@ std::string Printable_Name(const std::string& text) {
 }
 
 // Loads the sound of a key from the sound folder, without the loop flag; none when the file is
-// missing, unreadable or its name is refused. `report` tells a refused name on standard error.
-std::shared_ptr<plat::Sound> Load_Effect(const std::string& key, bool report) {
+// missing, unreadable or its name is refused. `report` tells a refused name on standard error;
+// `error`, when given, receives the loader's reason (naming the file).
+std::shared_ptr<plat::Sound> Load_Effect(const std::string& key, bool report, std::string* error = nullptr) {
     const std::string file = key + SOUND_EXTENSION;
     const bool plain = report ? Safe_File_Name(file, "a sound effect") : Plain_File_Name(file);
     if (!plain) return nullptr;
-    return plat::LoadSound(SNDpath + file, false);
+    return plat::LoadSound(SNDpath + file, false, error);
 }
 
-// Tells that a sound could not be loaded: in the message log and in one line on standard error.
-void Report_Missing(const std::string& key) {
+// Tells that a sound could not be loaded: in the message log and in one line on standard error,
+// the path looked for, followed by the reason when a file is there but cannot be played (damaged).
+void Report_Missing(const std::string& key, const std::string& error) {
     Add_Message(MISSING_SOUND_MESSAGE + key, MISSING_SOUND_COLOUR);
-    std::fprintf(stderr, "%s%s\n", MISSING_SOUND_LINE, Printable_Name(SNDpath + key + SOUND_EXTENSION).c_str());
+    const std::string path = SNDpath + key + SOUND_EXTENSION;
+    const bool damaged = !error.empty() && plat::FileType(path) != plat::FILETYPE_NONE;
+    std::fprintf(stderr, "%s%s\n", MISSING_SOUND_LINE, Printable_Name(damaged ? error : path).c_str());
 }
 
 // The cached entry of a key, loading it into the cache on first use; null (reported) when the
@@ -70,9 +75,10 @@ std::shared_ptr<TSoundElement> Cached_Or_Loaded(const std::string& key) {
     if (found != SoundCacheMap.end()) return found->second;
     auto entry = std::make_shared<TSoundElement>();
     entry->File = key;
-    entry->Wav = Load_Effect(key, true);
+    std::string error;
+    entry->Wav = Load_Effect(key, true, &error);
     if (!entry->Wav) {
-        Report_Missing(key);
+        Report_Missing(key, error);
         return nullptr;
     }
     SoundCacheMap[key] = entry;

@@ -41,7 +41,8 @@ inline constexpr float SFX_RATE_LOW = 0.85f;
 inline constexpr float SFX_RATE_SPREAD = 0.3f;
 // The message log's words for a sound that could not be loaded, followed by its key.
 inline constexpr const char* MISSING_SOUND_MESSAGE = "*** Missing Sound! Please report this to Tarnwick Games: ";
-// The start of the line on standard error for a sound that could not be loaded.
+// The start of the line on standard error for a sound that could not be loaded: the path looked
+// for follows; for a file that is there but cannot be played, the path and the reason.
 inline constexpr const char* MISSING_SOUND_LINE = "missing sound: ";
 
 // The key `SFX` caches a name under: lower case, without a trailing ".wav" in any case.

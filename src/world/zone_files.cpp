@@ -1,5 +1,6 @@
 #include "world/zone_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -7,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/checks.h"
+#include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -572,12 +575,27 @@ int32_t Apply_Zone_Header(const TZone_Header& h) {
 
 std::string Zone_Work_Folder() { return Sys.SavePath + "tmp/"; }
 
+namespace {
+
+// True when the zone map file is there; a name taken by a folder is told in `loc.Refused`
+// (the first one only) with the reason the system's reader gives.
+bool Zone_Map_At(const std::string& path, TZone_Location& loc) {
+    const int32_t type = plat::FileType(path);
+    if (type == plat::FILETYPE_FILE) return true;
+    std::string why;
+    if (type != plat::FILETYPE_NONE && loc.Refused.empty() && !plat::ReadFile(path, plat::DataKind::Zone, &why))
+        loc.Refused = File_Fault("Cannot read the zone map", path, why);
+    return false;
+}
+
+}  // namespace
+
 TZone_Location Find_Zone(const std::string& name) {
     TZone_Location loc;
     if (!Safe_File_Name(name, "zone name")) return loc;
     const std::string work = Zone_Work_Folder();
     loc.Fire_File = work + name + ".fir";
-    if (plat::FileType(work + name + ".map") == plat::FILETYPE_FILE) {
+    if (Zone_Map_At(work + name + ".map", loc)) {
         loc.Found = true;
         loc.Layout = ZONE_VISITED;
         loc.Map_File = work + name + ".map";
@@ -586,7 +604,7 @@ TZone_Location Find_Zone(const std::string& name) {
         return loc;
     }
     for (const std::string* folder : {&MAPpath, &MODpath}) {
-        if (plat::FileType(*folder + name + ".map") == plat::FILETYPE_FILE) {
+        if (Zone_Map_At(*folder + name + ".map", loc)) {
             loc.Found = true;
             loc.Layout = ZONE_FRESH;
             loc.Map_File = *folder + name + ".map";
@@ -658,8 +676,8 @@ bool Write_Part(const TPart_File& p, const std::function<bool(const std::string&
         return false;
     }
     if (!plat::SyncFile(p.Part)) {
+        error = File_Fault("Cannot write the zone file", p.Path + " to the disk", System_Reason());
         plat::DeleteFile(p.Part);
-        error = "Cannot write the zone file " + p.Path + " to the disk";
         return false;
     }
     return true;
@@ -696,13 +714,15 @@ std::function<bool(const std::string&)> Stream_Body(const std::string& path,
     return [path, body = std::move(body), &error](const std::string& part) {
         auto s = plat::WriteFile(part);
         if (!s) {
-            error = "Cannot create the zone file " + path;
+            error = File_Fault("Cannot create the zone file", path, System_Reason());
             return false;
         }
+        // The system's reason for a failed write (a full disk) is the one the failing call left.
+        errno = 0;
         const bool written = body(*s);
         const bool closed = s->Close();
         if (!written || !closed) {
-            error = "Cannot write the zone file " + path;
+            error = File_Fault("Cannot write the zone file", path, System_Reason());
             return false;
         }
         return true;
@@ -719,10 +739,11 @@ std::function<bool(const std::string&)> Automap_Body(const plat::Pixmap& pixmap,
         std::string bytes, why;
         bool ok = plat::EncodePixmapPNG(pixmap, 5, bytes, &why);
         if (ok) {
+            errno = 0;
             auto out = plat::WriteFile(part);
             if (out) out->WriteBytes(bytes.data(), bytes.size());
             ok = out && out->Close();
-            if (!ok) why = "the file cannot be written";
+            if (!ok) why = System_Reason();
         }
         if (!ok) error = "Cannot write the automap picture " + path + ": " + why;
         return ok;

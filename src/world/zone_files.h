@@ -202,9 +202,12 @@ int32_t Apply_Zone_Header(const TZone_Header& header);
 std::string Zone_Work_Folder();
 
 // Where a zone's files are. Found is false when no zone map file exists in the working, maps or
-// mods folder (in that order), or when the name is not a plain file name.
+// mods folder (in that order), or when the name is not a plain file name. A zone map name taken
+// by something that is no file (a folder) is passed over; Refused then tells the first of them,
+// with its path and the reason, for the loader to report.
 struct TZone_Location {
     bool Found = false;
+    std::string Refused;
     int32_t Layout = ZONE_FRESH;
     std::string Map_File;
     std::string Creature_File;  // working folder (visited), else the folder of the map file

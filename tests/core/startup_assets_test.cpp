@@ -6,15 +6,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "core/fatal.h"
+#include "core/game_images.h"
+#include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/quest_texts.h"
 #include "core/system.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
+#include "support/damaged_files.h"
 #include "support/fatal_of.h"
 #include "support/temp_folder.h"
 
@@ -191,6 +195,47 @@ TEST_F(StartupAssets, AMissingSoundIsFatalNamingIt) {
     SNDpath = LinkedFolder("sound", "step_wood2.wav");
     const std::string message = FatalOf([] { Load_Startup_Sounds(); });
     EXPECT_NE(message.find("step_wood2.wav"), std::string::npos) << message;
+}
+
+// A picture or sound that a window or a scene goes on without is told with its file and the
+// reason, once per file however often it is loaded.
+TEST_F(StartupAssets, AWindowsMissingOrDamagedPictureOrSoundIsToldOncePerFile) {
+    const std::string here = folder_.string() + "/";
+    GFXpath = SNDpath = here;
+    fs::create_directories(folder_.path() / "folder.png");
+    WriteFileBytes(folder_.path() / "binary.wav", std::string("\0\1\2\3binary", 10));
+    plat::Pixmap small(10, 10);
+    small.Fill(0xFF804020);
+    ASSERT_TRUE(plat::SavePixmapPNG(small, here + "small.png"));
+    struct Case {
+        const char* what;
+        std::function<bool()> loaded;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a missing picture", [] { return bool(Load_Window_Image("missing.png", 0, 0, 0)); },
+         here + "missing.png: cannot read the file: No such file or directory"},
+        {"a folder", [] { return bool(Load_Window_Image("folder.png", 0, 0, 0)); },
+         here + "folder.png: cannot read the file: a folder, not a file"},
+        {"a strip too small", [] { return bool(Load_Window_Image("small.png", 64, 64, 2)); },
+         "cannot cut animation strip \"" + here + "small.png\""},
+        {"a missing sound", [] { return bool(Load_Window_Sound(SNDpath, "missing.wav", false)); },
+         here + "missing.wav: cannot be read: No such file or directory"},
+        {"a damaged sound", [] { return bool(Load_Window_Sound(SNDpath, "binary.wav", false)); },
+         here + "binary.wav: not a WAV or Ogg Vorbis file"},
+    };
+    for (const Case& c : cases) {
+        Expect_Told(c.told, c.what, [&] { EXPECT_FALSE(c.loaded()); });
+        Message_List.Clear();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(c.loaded());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what << " told twice";
+        EXPECT_TRUE(Message_List.IsEmpty()) << c.what << " told twice";
+    }
+    // A new game tells them again.
+    Reset_Message_Log_Globals();
+    Expect_Told(cases[0].told, "after the reset", [&] { EXPECT_FALSE(cases[0].loaded()); });
+    Reset_Message_Log_Globals();
 }
 
 // ---- Quest texts ------------------------------------------------------------------------------

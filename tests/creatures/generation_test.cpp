@@ -24,6 +24,7 @@
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/damaged_files.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "world/geometry.h"
@@ -238,37 +239,33 @@ TEST_F(GenerationTest, IdsOutsideTheSheetSlotsAreRefused) {
     EXPECT_EQ(FatalOf(200), "");
 }
 
-TEST_F(GenerationTest, ShortAndDamagedRows) {
+// The row of a creature cut short, or with its columns shifted by a comma too many, is refused
+// and told with the table, the line and its count of fields; no creature is made from it.
+TEST_F(GenerationTest, RowsCutShortOrShiftedAreRefusedWithTheirReason) {
     Table({Row("5", {{1, "Long"}, {12, "30"}, {34, "long_idle"}, {38, "long_die"}, {39, "msg (long)"}}),
            "Short,6,1,8,17,0,0,0,,0,1,12", std::string("Nul,8\0,junk", 11), "Cut,9",
            Row("10", {{1, "Wide"}}) + ",extra,fields,beyond,39",
            "\xff\xfe,11,\x01\x02,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,"});
-    // A short row reads its missing columns as empty, not as those of the row before it.
-    const auto s = Generate_Entity(6, 5050);
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->Name, "Short");
-    EXPECT_EQ(s->MAX_HP, 12);
-    EXPECT_EQ(s->SND_IDLE, "");
-    EXPECT_EQ(s->SND_DIE, "");
-    EXPECT_EQ(s->Script, "");
-    EXPECT_EQ(s->Range, 0);
-    // A zero byte ends the line there.
-    const auto n = Generate_Entity(8, 5052);
-    ASSERT_TRUE(n);
-    EXPECT_EQ(n->Name, "Nul");
-    EXPECT_EQ(n->Species, 0);
-    const auto c = Generate_Entity(9, 5054);
-    ASSERT_TRUE(c);
-    EXPECT_EQ(c->MAX_HP, 0);
-    EXPECT_EQ(c->Script, "");
-    // Fields after the 39th are ignored.
-    const auto w = Generate_Entity(10, 5056);
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->Script, "");
-    const auto g = Generate_Entity(11, 5058);
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->Name, "\xff\xfe");
-    EXPECT_EQ(g->Species, 0);
+    const auto whole = Generate_Entity(5, 5050);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Script, "msg (long)");
+    struct Case {
+        int32_t id;
+        const char* reason;
+    };
+    // A zero byte ends a line, so the row of id 8 is "Nul,8" and ",junk" is a line of its own.
+    for (const Case c : {Case{6, "line 2: the row of creature id 6 has 12 fields, not 39"},
+                         Case{8, "line 3: the row of creature id 8 has 2 fields, not 39"},
+                         Case{9, "line 5: the row of creature id 9 has 2 fields, not 39"},
+                         Case{10, "line 6: the row of creature id 10 has 43 fields, not 39"},
+                         Case{11, "line 7: the row of creature id 11 has 59 fields, not 39"}}) {
+        Expect_Told(DATpath + "entities.csv: " + c.reason, c.reason,
+                    [&] { EXPECT_EQ(Generate_Entity(c.id, 5052), nullptr); });
+        EXPECT_FALSE(CheckBit(Map_Tile[5052].Flag, TFLAG_OCCUPIED)) << c.id;
+    }
+    // An id no row holds is told too.
+    Expect_Told(DATpath + "entities.csv: no row holds the creature id 12", "no row",
+                [] { EXPECT_EQ(Generate_Entity(12, 5052), nullptr); });
 }
 
 TEST_F(GenerationTest, NoTableIsFatal) {

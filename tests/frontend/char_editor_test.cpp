@@ -16,6 +16,7 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "platform/input.h"
+#include "support/damaged_files.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -168,6 +169,23 @@ TEST_F(CharEditor, HelpTextsComeFromTheRightFolderWithTheirLineEnds) {
     TCharEd::NewCharEd(1);
     ASSERT_TRUE(CharEd);
     EXPECT_TRUE(CharEd->TextBlock.empty());
+}
+
+TEST_F(CharEditor, AnUnusableHelpFileIsToldWithItsReason) {
+    const auto app = work_.path() / "app";
+    const auto data = work_.path() / "data";
+    DATpath = data.string() + "/";
+    for (const DamagedFile& d : Damaged_Files(plat::DataKind::Text)) {
+        Make_Damaged(data / "char_ed_text.txt", d.kind, plat::DataKind::Text);
+        Expect_Told(DATpath + "char_ed_text.txt: " + d.reason, d.name,
+                    [&] { EXPECT_TRUE(Read_Help_Texts("english", app.string()).empty()); });
+        // A language folder's file that holds no text is told, and the data folder's read instead.
+        Make_Damaged(app / "deutsch" / "char_ed_text.txt", d.kind, plat::DataKind::Text);
+        std::filesystem::remove(data / "char_ed_text.txt");
+        Write(data / "char_ed_text.txt", "help\n");
+        Expect_Told((app / "deutsch" / "char_ed_text.txt").string() + ": " + d.reason, d.name,
+                    [&] { EXPECT_EQ(Read_Help_Texts("deutsch", app.string()), std::vector<std::string>{"help"}); });
+    }
 }
 
 TEST_F(CharEditor, TheOpeningRollTakesTwentyFramesAndARerollNineteen) {

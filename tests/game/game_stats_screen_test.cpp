@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/config_file.h"
+#include "core/program_state.h"
 #include "core/system.h"
 #include "core/travel_points.h"
+#include "support/damaged_files.h"
 #include "support/game_state.h"
 
 namespace {
@@ -66,6 +69,19 @@ TEST_F(GameStats, ChallengeSectionsGoToTheLog) {
     EXPECT_EQ(Challenge_Lines(text, 1), (Lines{{"The Second", 5}, {"", 3}, {"- second line", 3}}));
     EXPECT_EQ(Challenge_Lines(text, 2), (Lines{{"Third", 5}}));  // any line beginning with "T"
     EXPECT_TRUE(Challenge_Lines(text, 5).empty());
+}
+
+TEST_F(GameStats, AnUnusableChallengesFileIsToldWithItsReason) {
+    const TempFolder data("challenges");
+    DATpath = data.string() + "/";
+    Language = "english";
+    for (const DamagedFile& d : Damaged_Files(plat::DataKind::Text)) {
+        Make_Damaged(data / "challenges.txt", d.kind, plat::DataKind::Text);
+        Expect_Told(DATpath + "challenges.txt: " + d.reason, d.name, [] {
+            std::string text;
+            EXPECT_FALSE(Read_Challenges(text));
+        });
+    }
 }
 
 TEST_F(GameStats, TravelRecordsNamingNoPointDrawNoRow) {

@@ -22,6 +22,7 @@
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
+#include "support/damaged_files.h"
 #include "support/game_state.h"
 #include "ui/wait_bar.h"
 #include "world/automap.h"
@@ -429,6 +430,19 @@ TEST_F(ZoneLoadingTest, MissingOrRefusedZoneChangesNothing) {
     AutoLoad_Map(1);
     EXPECT_EQ(Map_Filename, "home");
     EXPECT_EQ(Last_Message().rfind("There is nothing more", 0), 0u);
+}
+
+// A zone map name taken by a folder is told with its path and the reason before the zone is not
+// found; the folder in the working folder is passed over for the zone of the maps folder.
+TEST_F(ZoneLoadingTest, AZoneMapThatIsAFolderIsToldWithItsReason) {
+    Fixture_Zone("Home").Write(Maps(), "home");
+    Load_Zone("home", 0, ZONE_IN_PLACE);
+    fs::create_directories(dir_ / "maps" / "hollow.map");
+    plat::ForgetPathIndex();
+    Expect_Told(Maps() + "hollow.map: a folder, not a file", "a folder in the maps folder",
+                [] { EXPECT_EQ(Load_Zone("hollow", 0, ZONE_TRAVEL), 0); });
+    EXPECT_EQ(Last_Message(), "There is nothing more in this direction. Turn back- your fate awaits elsewhere.");
+    EXPECT_EQ(Map_Filename, "home");
 }
 
 // A load presents the loading bar's eight frames and leaves its step at 0; a load given up after

@@ -19,6 +19,8 @@
 #include "model/master_items.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "support/damaged_files.h"
+#include "support/full_disk.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 
@@ -224,6 +226,30 @@ TEST_F(MerchantFiles, AnUnknownIdOrNoTableOpensNothing) {
     std::filesystem::remove(*folder_ / "data" / "merchants.csv");
     EXPECT_FALSE(Open_Merchant("Hilde", visit));
     EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE), 0);
+}
+
+TEST_F(MerchantFiles, AnUnusableTableIsToldWithItsReasonBeforeTheIdIsNotFound) {
+    const auto table = *folder_ / "data" / "merchants.csv";
+    for (const DamagedFile& d : Damaged_Files(plat::DataKind::Table)) {
+        Make_Damaged(table, d.kind, plat::DataKind::Table);
+        Expect_Told(DATpath + "merchants.csv: " + d.reason, d.name, [] {
+            TTradeVisit visit;
+            EXPECT_FALSE(Open_Merchant("Hilde", visit));
+        });
+        EXPECT_EQ(Last_Line(), "OH NO...BAD ERROR! > Looking for Hilde... ID not found; EOF reached.") << d.name;
+        EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE), 0) << d.name;
+    }
+}
+
+TEST_F(MerchantFiles, AStockThatCannotBeWrittenSaysWhy) {
+    TMerchant m;
+    m.Gold = 5;
+    std::string why;
+    {
+        const FullDisk full(0);
+        EXPECT_FALSE(Write_Merchant_Stock(Stock_File("Hilde"), m, 3, why));
+    }
+    EXPECT_NE(why.find(": File too large"), std::string::npos) << why;
 }
 
 TEST_F(MerchantFiles, TheRestockFillsFixedThenRandomStock) {

@@ -8,6 +8,7 @@
 
 #include "core/program_state.h"
 #include "model/spell.h"
+#include "support/damaged_files.h"
 #include "support/game_state.h"
 
 namespace {
@@ -41,6 +42,16 @@ TEST_F(MagickDescription, ASpellWithoutOneOrNoFileGivesNoText) {
     EXPECT_EQ(Magick_Description("Unheard Of"), "");
     DATpath = "/nonexistent/";
     EXPECT_EQ(Magick_Description("Spark"), "");
+}
+
+TEST_F(MagickDescription, AnUnusableFileIsToldWithItsReason) {
+    const TempFolder data("magick");
+    DATpath = data.string() + "/";
+    for (const DamagedFile& d : Damaged_Files(plat::DataKind::Text)) {
+        Make_Damaged(data / MAGICK_DESCRIPTIONS_FILE, d.kind, plat::DataKind::Text);
+        Expect_Told(DATpath + MAGICK_DESCRIPTIONS_FILE + ": " + d.reason, d.name,
+                    [] { EXPECT_EQ(Magick_Description("Spark"), ""); });
+    }
 }
 
 }  // namespace

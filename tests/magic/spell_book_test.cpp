@@ -21,6 +21,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/temp_folder.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
 #include "world/zone_files.h"
@@ -120,6 +121,26 @@ TEST_F(SpellBook, OpensCentredWithItsOutlineHintsAndRemembersItsPage) {
     EXPECT_EQ(GUI_Spell->Selected_Realm, REALM_DIVINATION);
     EXPECT_EQ(GUI_Spell->Spell_List_Handle, 3);
     EXPECT_EQ(GUI_Spell->Selected_Spell, 0);
+}
+
+// A damaged tablet picture is told once, with its file and reason, however often the book opens;
+// the book opens without it.
+TEST_F(SpellBook, ADamagedTabletIsToldOnceAndTheBookOpensWithoutIt) {
+    const TempFolder gfx("spell_book_gfx");
+    GFXpath = gfx.string() + "/";
+    WriteFileBytes(gfx / "spell_tablet.png", std::string("\0\1\2\3 not a picture", 18));
+    Message_List.Clear();
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        GUI_Spell = nullptr;
+        TSpell_Selector::Create();
+        ASSERT_TRUE(GUI_Spell);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string told = "\"" + GFXpath + "spell_tablet.png\": ";
+    ASSERT_NE(err.find(told), std::string::npos) << err;
+    EXPECT_EQ(err.find(told, err.find(told) + 1), std::string::npos) << err;
+    EXPECT_NE(Log_Text().find(told), std::string::npos) << Log_Text();
 }
 
 TEST_F(SpellBook, ScrollsTwelveElementalAndElevenDivinationSpells) {

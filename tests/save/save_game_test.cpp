@@ -29,6 +29,7 @@
 #include "save/save_io.h"
 #include "save/slot_dialogs.h"
 #include "save_fixture.h"
+#include "support/full_disk.h"
 #include "world/map_cells.h"
 
 namespace fs = std::filesystem;
@@ -163,6 +164,18 @@ TEST_F(SaveGame, QuickSaveGoesIntoSlot1AsQuickSaveAndClearsTheOptionsRequest) {
     EXPECT_TRUE(fs::exists(Slot(1) / "char"));
     EXPECT_TRUE(fs::exists(Slot(1) / "weeping_mountain.map"));
     EXPECT_TRUE(fs::exists(Slot(1) / SAVE_MANIFEST_FILE));
+}
+
+// The boxes of a failed save are the game's own words; the log tells the reason (a full disk).
+TEST_F(SaveGame, AFailedSaveTellsTheSystemsReasonInTheLog) {
+    Message_List.Clear();
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Save_Into_Slot(3, "Full"));
+    }
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_NE(Log_Text().find("The game could not be saved"), std::string::npos) << Log_Text();
+    EXPECT_NE(Log_Text().find("File too large"), std::string::npos) << Log_Text();
 }
 
 TEST_F(SaveGame, GuardsRefuseAHeldItemAndTheLimitedSavesRule) {

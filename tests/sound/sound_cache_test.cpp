@@ -111,6 +111,18 @@ TEST_F(SoundCacheTest, MissingSoundIsToldOnEveryPlayAndNeverCached) {
     EXPECT_EQ(Last_Line(), kMissing);
 }
 
+// A file that is there but cannot be played is told with its reason on the same line; the log
+// keeps the game's own words.
+TEST_F(SoundCacheTest, ADamagedSoundIsToldWithItsReason) {
+    WriteFileBytes(SNDpath + "broken.wav", std::string("\0\1\2\3 no sound", 13));
+    testing::internal::CaptureStderr();
+    SFX("broken");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "missing sound: " + SNDpath + "broken.wav: not a WAV or Ogg Vorbis file\n");
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{kMissing + "broken"});
+    EXPECT_TRUE(SoundCacheMap.empty());
+}
+
 TEST_F(SoundCacheTest, NamesLeavingTheSoundFolderAreRefusedAsMissing) {
     for (const char* name : {"../secret", "sub/wolf_idle", "..\\secret"}) {
         Message_List.Clear();

@@ -21,6 +21,7 @@
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "sound/sound_engine.h"
+#include "support/full_disk.h"
 #include "support/game_state.h"
 
 namespace fs = std::filesystem;
@@ -421,6 +422,18 @@ TEST_F(ZoneFilesTest, AFailedWriteIsReportedAndKeepsTheFilesBefore) {
         EXPECT_FALSE(Write_Tile_Records(*s, Map_Tile.data(), ZONE_VISITED));
         EXPECT_FALSE(s->Close());
     }
+}
+
+TEST_F(ZoneFilesTest, AZoneFileThatCannotBeWrittenSaysTheSystemsReason) {
+    TempFolder dir("zone_full");
+    Make_Zone(dir);
+    std::string error;
+    {
+        const FullDisk full;
+        EXPECT_EQ(Save_World(&error), 1);
+    }
+    EXPECT_EQ(error.rfind("Cannot write the zone file " + Sys.SavePath + "tmp/5051.", 0), 0u) << error;
+    EXPECT_NE(error.find(": File too large"), std::string::npos) << error;
 }
 
 // Every file is written before any old one is replaced: a writing that fails half-way leaves the
