@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/pixmap.h"
 #include "support/fatal_of.h"
+#include "support/sample_world.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -45,6 +46,7 @@ protected:
     }
 
     TempFolder folder_{"startup_assets"};
+    SavedFolders folders_;
 };
 
 TEST_F(StartupAssets, EveryImageLoadsWithItsCellsAndHandle) {
@@ -199,6 +201,7 @@ class QuestTexts : public testing::Test {
 protected:
     void TearDown() override { Reset_Quest_Texts(); }
     TempFolder folder_{"quest_texts"};
+    SavedFolders folders_;
 };
 
 TEST_F(QuestTexts, KeysSetTheFieldsOfTheCurrentQuest) {
