@@ -222,6 +222,7 @@ protected:
     void TearDown() override {
         Connect_Interface();
         plat::EndScriptedRun();
+        plat::ResetInput();
         Reset_Game_State();
         Reset_Game_Images();
         Reset_Startup_Assets();
