@@ -551,13 +551,29 @@ std::string AudioDriver() {
     return g->driver;
 }
 
+std::string AudioDriverInForce() {
+    return g ? g->driver : std::string();
+}
+
+bool AudioOnLoopback() {
+    return g && g->render;
+}
+
 void SetAudioDevice(const std::string& device) {
     Config().device = device;
     Config().told_silent = false;
 }
 
+const std::string& AudioDevice() {
+    return Config().device;
+}
+
 void SetAudioClock(std::function<int64_t()> milliseconds) {
     ClockSource() = std::move(milliseconds);
+}
+
+bool AudioClockSet() {
+    return static_cast<bool>(ClockSource());
 }
 
 void ShutdownAudio() { EndDriver(); }
@@ -638,6 +654,10 @@ Sound::~Sound() {
 }
 
 void SetStreamingThreshold(double seconds) { Config().stream_seconds = std::max(0.0, seconds); }
+
+double StreamingThreshold() {
+    return Config().stream_seconds;
+}
 
 std::shared_ptr<Sound> LoadSound(const std::string& path, bool loop, std::string* error) {
     std::string why;

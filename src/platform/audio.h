@@ -67,16 +67,23 @@ std::string RunAudioDriver(bool scripted);
 // force and one line on standard error says that the game plays silently; later failures on the
 // same device (SetAudioDevice) say nothing more, so a run says it once.
 std::string StartAudioDriver(const std::string& name);
+// The driver in force as AudioDriver() names it, without starting one: empty before the first
+// use and after ShutdownAudio.
+std::string AudioDriverInForce();
+// Whether the driver in force mixes on the audio clock (OpenAL's loopback device).
+bool AudioOnLoopback();
 // StartAudioDriver(RunAudioDriver(scripted)).
 std::string StartRunAudio(bool scripted);
 // The OpenAL device that "FreeAudio", "OpenAL" and "OpenAL Default" open from their next start
 // on; empty (the default) is the system's default device. For diagnostics and tests (a device
 // name that does not exist makes those drivers fail).
 void SetAudioDevice(const std::string& device);
+const std::string& AudioDevice();
 // The millisecond clock that channel timing without OpenAL runs on, and that OpenAL drivers
 // started from now on mix on (see above); an empty function (the default) is real time. Set it
 // before starting a driver and playing: channels that run at the change jump in time.
 void SetAudioClock(std::function<int64_t()> milliseconds);
+bool AudioClockSet();
 // Stops every channel, releases the device and everything OpenAL holds. Sounds and channels that
 // the game still holds stay valid (channels report not playing). Audio may be used again later:
 // the next use starts the default driver as at first.
@@ -109,6 +116,7 @@ std::shared_ptr<Sound> LoadSound(const std::string& path, bool loop, std::string
 // Ogg Vorbis files longer than this many seconds stream (default 10); shorter ones and all WAV
 // files are decoded whole at loading. Applies to sounds loaded afterwards.
 void SetStreamingThreshold(double seconds);
+double StreamingThreshold();
 
 class Sound {
 public:

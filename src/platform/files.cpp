@@ -646,6 +646,10 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 void SetFileFaultHook(FileFaultHook hook) { Fault_Hook() = std::move(hook); }
 
+bool FileFaultHookSet() {
+    return static_cast<bool>(Fault_Hook());
+}
+
 bool FaultInjected(FileOp op, const std::string& path) { return Faulted(op, path); }
 
 bool SwapDir(const std::string& fresh, const std::string& target, std::string* error) {

@@ -99,6 +99,7 @@ enum class FileOp : int32_t { Write, Sync, Rename };
 // start) asks nothing.
 using FileFaultHook = std::function<bool(FileOp op, const std::string& path)>;
 void SetFileFaultHook(FileFaultHook hook);
+bool FileFaultHookSet();
 // Asks the hook about a change made elsewhere in this layer (the write streams); true when it
 // fails (errno is then EIO).
 bool FaultInjected(FileOp op, const std::string& path);

@@ -170,6 +170,11 @@ bool KeyDown(int code) {
     return g_input.keys[static_cast<size_t>(code)].down;
 }
 
+bool KeyHeld(int code) {
+    if (code < 1 || code >= kKeyCount) return false;
+    return g_input.keys[static_cast<size_t>(code)].held;
+}
+
 int KeyHit(int code) {
     if (code < 1 || code >= kKeyCount) return 0;
     return std::exchange(g_input.keys[static_cast<size_t>(code)].hits, 0);
@@ -208,6 +213,11 @@ void FlushChars() {
 bool MouseDown(int button) {
     if (button < 1 || button >= kButtonCount) return false;
     return g_input.buttons[static_cast<size_t>(button)].down;
+}
+
+bool MouseHeld(int button) {
+    if (button < 1 || button >= kButtonCount) return false;
+    return g_input.buttons[static_cast<size_t>(button)].held;
 }
 
 int MouseHit(int button) {
@@ -379,6 +389,10 @@ void FeedSuspended(bool suspended) {
 
 void SetInputObserver(std::function<void(const InputEvent&)> observer) {
     g_observer = std::move(observer);
+}
+
+bool InputObserverSet() {
+    return static_cast<bool>(g_observer);
 }
 
 // ---- Key table ------------------------------------------------------------------------------

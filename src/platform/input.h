@@ -60,6 +60,8 @@ inline constexpr int KEY_LEFT_CONTROL = 162;
 // Whether the key is held and was freshly pressed since the last flush. False for codes outside
 // 1 to 255.
 bool KeyDown(int code);
+// Whether the key went down and has not been released since, flushed or not.
+bool KeyHeld(int code);
 // Fresh presses of the key since the last KeyHit of that key or the last flush; reading clears.
 int KeyHit(int code);
 // Keys and typed characters: every held key reads up until pressed again, all hit counts become
@@ -96,6 +98,8 @@ inline constexpr int MOUSE_RIGHT = 2;
 inline constexpr int MOUSE_MIDDLE = 3;
 
 bool MouseDown(int button);
+// Whether the button went down and has not been released since, flushed or not.
+bool MouseHeld(int button);
 // Fresh presses since the last MouseHit of that button or the last flush; reading clears.
 int MouseHit(int button);
 // The pointer position in game pixels, kept inside the pointer bounds (0 to width - 1, 0 to
@@ -172,6 +176,7 @@ void FeedSuspended(bool suspended);
 // are not reported apart: feeding the reported events again reproduces them. An empty function
 // removes the observer.
 void SetInputObserver(std::function<void(const InputEvent&)> observer);
+bool InputObserverSet();
 
 // ---- The system -----------------------------------------------------------------------------
 

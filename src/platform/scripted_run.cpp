@@ -328,6 +328,16 @@ void SetSeedSetter(std::function<void(int32_t)> setter) {
     State().seed_setter = std::move(setter);
 }
 
+bool DumpWriterSet() {
+    return static_cast<bool>(State().dump_writer);
+}
+bool MessageWriterSet() {
+    return static_cast<bool>(State().message_writer);
+}
+bool SeedSetterSet() {
+    return static_cast<bool>(State().seed_setter);
+}
+
 void ScriptBeforePresent() {
     ScriptState& s = State();
     if (!s.active) return;

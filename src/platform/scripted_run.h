@@ -64,6 +64,12 @@ void SetMessageWriter(std::function<void(const std::string&)> writer);
 // line is presented (after that frame's dumps).
 void SetSeedSetter(std::function<void(int32_t)> setter);
 
+// Whether the dump writer, the message writer and the seed setter are set (tests check that they
+// leave none behind).
+bool DumpWriterSet();
+bool MessageWriterSet();
+bool SeedSetterSet();
+
 // Runs a script given as text (tests). `base_dir` resolves relative file names.
 bool StartScriptText(const std::string& text, const std::string& base_dir, std::string& error);
 

@@ -239,7 +239,15 @@ void SetPresentWatch(std::function<void()> before, std::function<void()> after) 
     g_present_after = std::move(after);
 }
 
+bool PresentWatchSet() {
+    return g_present_before || g_present_after;
+}
+
 void SetScriptedRenderer(const std::string& renderer) { g_scripted_renderer = renderer; }
+
+const std::string& ScriptedRenderer() {
+    return g_scripted_renderer;
+}
 
 void Flip(bool sync) {
     GraphicsContext& g = g_context;

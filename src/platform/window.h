@@ -73,10 +73,13 @@ void Flip(bool sync = true);
 // `after` as it ends (the next frame's work begins). Empty functions watch nothing. Nothing is
 // watched unless set.
 void SetPresentWatch(std::function<void()> before, std::function<void()> after);
+// Whether either watcher is set.
+bool PresentWatchSet();
 
 // The renderer of a scripted run's headless frame: "software" (the default; tests read its
 // pixels) or "opengl" (benchmarks). A name OpenHeadless does not know makes the opening fail.
 void SetScriptedRenderer(const std::string& renderer);
+const std::string& ScriptedRenderer();
 
 // The pixels of a rectangle of the frame being drawn (before it is presented), in game pixels,
 // with alpha 255. Parts of the rectangle outside the frame read 0 (transparent black). nullptr

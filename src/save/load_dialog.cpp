@@ -87,6 +87,10 @@ void Set_Invalid_Game_Notice_Answer(std::function<void(const std::string& reason
     Notice_Answer() = std::move(answer);
 }
 
+bool Invalid_Game_Notice_Answer_Set() {
+    return static_cast<bool>(Notice_Answer());
+}
+
 void Reset_Load_Dialog_Hooks() { Notice_Answer() = nullptr; }
 
 int32_t Invalid_Game_Notice(const std::string& reason) {

@@ -20,5 +20,6 @@ int32_t Invalid_Game_Notice(const std::string& reason);
 // Replaces the notice's frames by a call with the reason: for tests. An empty function brings
 // the notice back.
 void Set_Invalid_Game_Notice_Answer(std::function<void(const std::string& reason)> answer);
+bool Invalid_Game_Notice_Answer_Set();
 // No answer set.
 void Reset_Load_Dialog_Hooks();

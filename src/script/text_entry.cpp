@@ -140,6 +140,10 @@ void Set_Text_Entry_Answer(TTextEntryAnswer answer) {
     g_entry_answer = std::move(answer);
 }
 
+bool Text_Entry_Answer_Set() {
+    return static_cast<bool>(g_entry_answer);
+}
+
 void Reset_Text_Entry_Globals() {
     g_entry_answer = nullptr;
 }

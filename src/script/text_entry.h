@@ -25,5 +25,6 @@ void Run_Text_Entry(const std::string& prompt);
 // have no one to type. An empty function brings the window back.
 using TTextEntryAnswer = std::function<std::string(const std::string& prompt)>;
 void Set_Text_Entry_Answer(TTextEntryAnswer answer);
+bool Text_Entry_Answer_Set();
 // Drops the immediate answer.
 void Reset_Text_Entry_Globals();

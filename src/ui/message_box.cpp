@@ -240,6 +240,10 @@ void Set_MSGBox_Answer(MSGBoxAnswer answer) {
     g_box_answer = std::move(answer);
 }
 
+bool MSGBox_Answer_Set() {
+    return static_cast<bool>(g_box_answer);
+}
+
 void Set_MSGBox_Hooks(const TMSGBoxHooks& hooks) {
     g_box_hooks = hooks;
 }

@@ -36,6 +36,7 @@ int32_t MSGBox(const std::string& text, const std::string& button1, const std::s
 using MSGBoxAnswer =
     std::function<int32_t(const std::string& text, const std::string& button1, const std::string& button2)>;
 void Set_MSGBox_Answer(MSGBoxAnswer answer);
+bool MSGBox_Answer_Set();
 
 // What the box needs of the layers above the interface; the game's wiring sets them
 // (game/interface_wiring.h). Unset, none applies. It is wiring: no reset drops it.

@@ -253,6 +253,10 @@ void Set_Range_Selector_Answer(RangeSelectorAnswer answer) {
     g_range_answer = std::move(answer);
 }
 
+bool Range_Selector_Answer_Set() {
+    return static_cast<bool>(g_range_answer);
+}
+
 void Reset_Range_Selector_Globals() {
     g_range_answer = nullptr;
 }

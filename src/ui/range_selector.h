@@ -27,6 +27,7 @@ std::string Pick_Up_Question(const std::string& name);
 using RangeSelectorAnswer =
     std::function<int32_t(const std::string& name, int32_t max, int32_t price, int32_t mode)>;
 void Set_Range_Selector_Answer(RangeSelectorAnswer answer);
+bool Range_Selector_Answer_Set();
 
 // Drops the immediate answer.
 void Reset_Range_Selector_Globals();

@@ -20,6 +20,7 @@
 #include "platform/pixmap.h"
 #include "support/damaged_files.h"
 #include "support/fatal_of.h"
+#include "support/sample_world.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +50,7 @@ protected:
     }
 
     TempFolder folder_{"startup_assets"};
+    SavedFolders folders_;
 };
 
 TEST_F(StartupAssets, EveryImageLoadsWithItsCellsAndHandle) {
@@ -244,6 +246,7 @@ class QuestTexts : public testing::Test {
 protected:
     void TearDown() override { Reset_Quest_Texts(); }
     TempFolder folder_{"quest_texts"};
+    SavedFolders folders_;
 };
 
 TEST_F(QuestTexts, KeysSetTheFieldsOfTheCurrentQuest) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "support/game_state.h"
 #include "support/new_game_route.h"
 #include "support/sample_world.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 
@@ -197,7 +199,7 @@ protected:
         plat::ResetInput();
         ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
         Reset_Game_State();
-        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
+        user_data_.emplace("XDG_DATA_HOME", work_.string());
         Sys.Init_System();
         folders_.Use(work_.path());
         Load_First_Image_Set();
@@ -220,6 +222,7 @@ protected:
     void TearDown() override {
         Connect_Interface();
         plat::EndScriptedRun();
+        plat::ResetInput();
         Reset_Game_State();
         Reset_Game_Images();
         Reset_Startup_Assets();
@@ -236,6 +239,7 @@ protected:
     static inline int32_t new_games_ = 0;
     TempFolder work_;
     SampleWorldFolders folders_;
+    std::optional<ScopedEnv> user_data_;
 };
 
 TEST_F(TitleScreen, CreditsCloseOnAnyClickOrKeyAndHideTheQuitEntry) {

@@ -20,6 +20,7 @@
 #include "model/item.h"
 #include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
+#include "support/game_state.h"
 #include "ui/pointer.h"
 #include "world/effects.h"
 
@@ -81,7 +82,7 @@ int32_t Seen_Xflip() { See("Xflip"); return 0; }
 class MainLoopPass : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset_Game(TResetScope::Program);
+        Reset_Game_State();
         g_seen.clear();
         g_stage_after_animation = 0;
         g_held_branch.clear();
@@ -97,7 +98,7 @@ protected:
         Pointer = std::make_shared<TPointer>();
         Sys.STAGE = 1;
     }
-    void TearDown() override { Reset_Game(TResetScope::Program); }
+    void TearDown() override { Reset_Game_State(); }
 };
 
 const std::vector<std::string> kIdlePass = {

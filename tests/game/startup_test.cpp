@@ -17,6 +17,7 @@
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
 #include "model/master_items.h"
+#include "support/sample_world.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +49,7 @@ protected:
         return app.string();
     }
     TempFolder folder_{"startup"};
+    SavedFolders folders_;
 };
 
 TEST_F(FirstStage, SetsTheDataFoldersAndTheVersion) {

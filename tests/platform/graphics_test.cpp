@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 #include <cmath>
@@ -883,7 +884,7 @@ TEST_P(GraphicsTest, GrabReadsTheFrameOpaqueAndZeroOutsideIt) {
 TEST(GraphicsWindowTest, FullScreenScalesTheFrameAndGrabsGamePixels) {
     // SDL's offscreen video driver (a display of its own, no screen needed) unless the video
     // system already runs.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     if (!plat::OpenGraphics(300, 200, true, 16, 75, "graphics test"))
         GTEST_SKIP() << "no window here: " << plat::GraphicsError();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/config_file.h"
@@ -23,6 +24,7 @@
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 
@@ -35,7 +37,7 @@ protected:
         ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
         Reset_Game_State();
         plat::ResetInput();
-        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
+        user_data_.emplace("XDG_DATA_HOME", work_.string());
         Sys.Init_System();
         folders_.Use(work_.path());
         saved_music_ = MUSpath;
@@ -65,5 +67,7 @@ protected:
 
     TempFolder work_;
     SampleWorldFolders folders_;
+    // The per-user data folder is the screen's own folder while the test runs.
+    std::optional<ScopedEnv> user_data_;
     std::string saved_music_;
 };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -37,6 +38,7 @@
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
@@ -52,7 +54,7 @@ protected:
         plat::UseVirtualClock(0);
         ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
         Reset_Game_State();
-        ::setenv("XDG_DATA_HOME", work_.path().c_str(), 1);
+        user_data_.emplace("XDG_DATA_HOME", work_.string());
         Sys.Init_System();
         folders_.Use(work_.path());
         Map_Filename.clear();
@@ -70,6 +72,8 @@ protected:
     }
     void TearDown() override {
         plat::EndScriptedRun();
+        // A key a script left held would make the next test's press of it no fresh press.
+        plat::ResetInput();
         Reset_Game_State();
         Reset_Game_Images();
         Reset_Startup_Assets();
@@ -135,4 +139,6 @@ protected:
 
     TempFolder work_;
     SampleWorldFolders folders_;
+    // The per-user data folder is the run's own folder while the test runs.
+    std::optional<ScopedEnv> user_data_;
 };

@@ -8,7 +8,30 @@
 #include "core/program_state.h"
 #include "core/system.h"
 
-class SampleWorldFolders {
+// The data folders and the saved-games folder as they were when this was made, put back when it
+// goes (or at Restore): a test that points them elsewhere leaves them as it found them.
+class SavedFolders {
+public:
+    SavedFolders() = default;
+    SavedFolders(const SavedFolders&) = delete;
+    SavedFolders& operator=(const SavedFolders&) = delete;
+    ~SavedFolders() { Restore(); }
+
+    void Restore() const {
+        MAPpath = saved_[0];
+        GFXpath = saved_[1];
+        SNDpath = saved_[2];
+        MODpath = saved_[3];
+        DATpath = saved_[4];
+        MUSpath = saved_[5];
+        Sys.SavePath = saved_[6];
+    }
+
+private:
+    std::string saved_[7] = {MAPpath, GFXpath, SNDpath, MODpath, DATpath, MUSpath, Sys.SavePath};
+};
+
+class SampleWorldFolders : public SavedFolders {
 public:
     // Points the folders at the sample world and the working folder at `work` (made with its
     // "tmp" folder).
@@ -22,15 +45,4 @@ public:
         DATpath = files + "data/";
         MODpath = work.string() + "/mods/";
     }
-    // The folders as they were when this was made.
-    void Restore() const {
-        MAPpath = saved_[0];
-        GFXpath = saved_[1];
-        SNDpath = saved_[2];
-        MODpath = saved_[3];
-        DATpath = saved_[4];
-    }
-
-private:
-    std::string saved_[5] = {MAPpath, GFXpath, SNDpath, MODpath, DATpath};
 };

@@ -1,5 +1,7 @@
 // A fresh folder for the files one test writes: unique to the process (so concurrent runs and
-// other users never collide) and removed with everything in it when the test is done.
+// other users never collide) and removed with everything in it when the test is done. The files
+// layer's case-insensitive look-up forgets what it knew of the folder both times, so that a look-up
+// a test made before (of the temporary folder that holds it) never hides it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "platform/files.h"
 
 class TempFolder {
 public:
@@ -22,10 +26,12 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
         std::filesystem::create_directories(path_, ec);
+        plat::ForgetPathIndex(path_.string());
     }
     ~TempFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
+        plat::ForgetPathIndex(path_.string());
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

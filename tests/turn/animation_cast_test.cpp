@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/null_audio.h"
 #include "turn/animation.h"
 #include "turn/animation_steps.h"
 #include "world/effects.h"
@@ -58,7 +60,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
         plat::UseVirtualClock(5000);
-        plat::SetAudioDriver("Null");
+        audio_.emplace();
         Reset_Game_State();
         paths_ = std::make_unique<TSampleWorldPaths>();
         TSpell::Initialize();
@@ -85,7 +87,7 @@ protected:
     }
     void TearDown() override {
         wolf.reset();
-        plat::SetAudioClock(nullptr);
+        audio_.reset();
         Set_Sound_Request_Players(TSoundRequestPlayers());
         Set_Cast_Spell_Reader(nullptr);
         Set_Spell_Resolver(nullptr);
@@ -123,6 +125,7 @@ protected:
     }
 
     std::shared_ptr<TEntity> wolf;
+    std::optional<NullAudio> audio_;
     std::unique_ptr<TSampleWorldPaths> paths_;
 };
 

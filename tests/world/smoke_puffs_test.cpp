@@ -8,6 +8,7 @@
 #include "core/system.h"
 #include "platform/timers.h"
 #include "support/game_state.h"
+#include "support/virtual_clock.h"
 #include "world/effects.h"
 #include "world/smoke_puffs.h"
 
@@ -40,7 +41,7 @@ TEST_F(SmokePuffs, APuffIsSteppedInTheCallThatSpawnsItAndLeavesPast1200) {
 }
 
 TEST_F(SmokePuffs, TheClockSpawnsOnlyOnTick1Of80) {
-    plat::UseVirtualClock(0);
+    const VirtualClock clock;
     Sys._60hz = std::make_shared<plat::Timer>(60.0);
     int spawned = 0;
     for (int t = 0; t < 240; ++t) {
