@@ -684,7 +684,7 @@ std::function<bool(const std::string&)> Stream_Body(const std::string& path,
                                                     std::function<bool(plat::Stream&)> body,
                                                     std::string& error) {
     return [path, body = std::move(body), &error](const std::string& part) {
-        auto s = plat::WriteFile(part);
+        auto s = plat::WriteNewFile(part);
         if (!s) {
             error = "Cannot create the zone file " + path;
             return false;
@@ -709,7 +709,7 @@ std::function<bool(const std::string&)> Automap_Body(const plat::Pixmap& pixmap,
         std::string bytes, why;
         bool ok = plat::EncodePixmapPNG(pixmap, 5, bytes, &why);
         if (ok) {
-            auto out = plat::WriteFile(part);
+            auto out = plat::WriteNewFile(part);
             if (out) out->WriteBytes(bytes.data(), bytes.size());
             ok = out && out->Close();
             if (!ok) why = "the file cannot be written";
