@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_fonts::Load_Once();
     fuzz_files::Write("narrative.txt", data, size);
     std::string text;
-    if (!Read_Dialogue_File(fuzz_files::Folder() + "narrative.txt", text)) {
+    if (!Read_Dialogue_File(fuzz_files::Folder() + "narrative.txt", text, "narrative")) {
         // A damaged file (bytes that are not text) is refused whole and reported in the log.
         Reset_Message_Log_Globals();
         return 0;

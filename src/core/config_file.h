@@ -67,6 +67,8 @@ std::string Save_Folder_Refusal(const plat::FolderAccess& access);
 std::string Config_Save_Folder(const std::string& value, std::string* note = nullptr);
 
 // Makes sure the saved-games folder, its slot folders "slot1" to "slot20" and its working folder
-// "tmp" exist; existing folders are left as they are. A folder that cannot be made is a fatal
-// error ("Error 003", "Error 002" and "Error 001"; "tmp" is tried twice, 300 ms apart).
+// "tmp" exist; existing folders are left as they are, new ones are the player's alone. A folder
+// that cannot be made is a fatal error ("Error 003", "Error 002" and "Error 001"; "tmp" is tried
+// twice, 300 ms apart); so is a saved-games folder, the default one too, that fails
+// Save_Folder_Refusal ("Error 003", the reason in the detail), before anything is made in it.
 void Make_Save_Folders(const std::string& save_path);

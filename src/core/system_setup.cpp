@@ -249,8 +249,17 @@ void Read_General_Config(TSystem& sys, plat::Stream& in) {
 void Make_Save_Folders(const std::string& save_path) {
     std::string why;
     auto detail = [&](const std::string& folder) { return "Cannot make the folder " + folder + ": " + why; };
-    if (!Folder_Opens(save_path) && !plat::CreateDir(save_path, true, &why))
-        Fatal("Error 003: Unable to create Saved Games directory in " + save_path, detail(save_path));
+    const std::string error_003 = "Error 003: Unable to create Saved Games directory in " + save_path;
+    if (!Folder_Opens(save_path) && !plat::CreateDir(save_path, true, &why)) Fatal(error_003, detail(save_path));
+    // The default folder, too, must be the player's alone, as a configured one is: the game
+    // deletes and replaces folders in it that others could otherwise redirect or read.
+    plat::FolderAccess access;
+    if (!plat::GetFolderAccess(save_path, access, &why))
+        Fatal(error_003, "Cannot examine the folder " + save_path + ": " + why);
+    if (const std::string refusal = Save_Folder_Refusal(access); !refusal.empty())
+        Fatal(error_003, "The folder " + save_path + " " + refusal +
+                             ": the game does not use it (make it yours alone, for example chmod 700, "
+                             "or choose another with \"savedgamepath=\" in general.cfg)");
 
     for (int32_t n = 1; n <= 20; ++n) {
         const std::string slot = save_path + "slot" + std::to_string(n);

@@ -198,9 +198,10 @@ bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, in
     const std::string target = plat::ResolvePath(path);
     const std::string part = target + ".part";
     {
-        auto s = plat::WriteFile(part);
+        std::string refused;
+        auto s = plat::WriteNewFile(part, &refused);
         if (!s) {
-            why = "cannot create " + part + ": " + System_Reason();
+            why = "cannot create " + part + ": " + refused;
             return false;
         }
         s->WriteInt(day);

@@ -217,11 +217,12 @@ bool CopyOneFile(const std::string& from, const std::string& to, std::string* er
     if (Faulted(FileOp::Write, to)) return fail("cannot write '" + to + "'");
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return fail("cannot read '" + from + "'");
-    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::string refused;
+    int out = CreateNewFile(to, LeftoverPart::Replace, &refused);
     if (out < 0) {
-        bool result = fail("cannot write '" + to + "'");
+        if (error) *error = "cannot write '" + to + "': " + refused;
         ::close(in);
-        return result;
+        return false;
     }
     std::vector<char> buffer(64 * 1024);
     bool ok = true;
@@ -266,7 +267,7 @@ bool CopyTree(const std::string& from, const std::string& to, std::string* error
             return false;
         }
         if (S_ISDIR(st.st_mode)) {
-            if (!IsFolder(target) && ::mkdir(target.c_str(), 0777) != 0) {
+            if (!IsFolder(target) && ::mkdir(target.c_str(), NEW_FOLDER_MODE) != 0) {
                 if (error) *error = "cannot create folder '" + target + "': " + Reason();
                 return false;
             }
@@ -409,7 +410,7 @@ bool CreateDir(const std::string& path, bool recurse, std::string* why) {
     std::string real = StripTrailingSlashes(ResolvePath(path));
     if (IsFolder(real)) return true;
     if (!recurse) {
-        if (::mkdir(real.c_str(), 0777) == 0) {
+        if (::mkdir(real.c_str(), NEW_FOLDER_MODE) == 0) {
             ForgetPathIndex(real);
             return true;
         }
@@ -422,7 +423,7 @@ bool CreateDir(const std::string& path, bool recurse, std::string* why) {
         size_t slash = real.find('/', pos);
         std::string prefix = slash == std::string::npos ? real : real.substr(0, slash);
         if (!prefix.empty() && prefix.back() != '/' && !IsFolder(prefix)) {
-            if (::mkdir(prefix.c_str(), 0777) == 0) {
+            if (::mkdir(prefix.c_str(), NEW_FOLDER_MODE) == 0) {
                 ForgetPathIndex(prefix);
             } else {
                 int reason = errno;
@@ -553,18 +554,24 @@ bool RenameFile(const std::string& from, const std::string& to, std::string* err
     return moved;
 }
 
-namespace {
-
-// Opens a new file that must not exist yet: O_EXCL refuses any name already taken, a link
-// included, so the bytes can only land in a file made here. -1 with the reason in `why`.
-int CreateExclusive(const std::string& path, std::string& why) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
-    why = errno == EEXIST ? path + " is already there and is never overwritten (move or delete it)" : Reason();
-    return -1;
+int CreateNewFile(const std::string& path, LeftoverPart leftover, std::string* why) {
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason;
+        return -1;
+    };
+    if (path.empty() || IsResourcePath(path)) return fail("not a file on disk");
+    struct stat st;
+    if (leftover == LeftoverPart::Replace && ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+        ::unlink(path.c_str());
+    // O_EXCL refuses any name already taken, a link included (O_NOFOLLOW says so twice), so the
+    // bytes can only land in a file made here.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE);
+    std::string reason;
+    if (fd < 0)
+        reason = errno == EEXIST ? path + " is already there and is never overwritten (move or delete it)" : Reason();
+    ForgetPathIndex(path);
+    return fd >= 0 ? fd : fail(reason);
 }
-
-}  // namespace
 
 std::FILE* CreateFileExclusive(const std::string& path, std::string* error) {
     std::string why;
@@ -572,7 +579,7 @@ std::FILE* CreateFileExclusive(const std::string& path, std::string* error) {
         why = "not a file on disk";
     else if (Faulted(FileOp::Write, path))
         why = Reason();
-    const int fd = why.empty() ? CreateExclusive(path, why) : -1;
+    const int fd = why.empty() ? CreateNewFile(path, LeftoverPart::Refuse, &why) : -1;
     std::FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (fd >= 0 && !file) {
         why = Reason();
@@ -595,11 +602,8 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail("not a plain file");
     const std::string part = path + ".part";
     if (Faulted(FileOp::Write, path)) return fail("cannot create the file (" + Reason() + ")");
-    // unlink removes a link itself, never what it points at.
-    if (leftover == LeftoverPart::Replace && ::lstat(part.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-        ::unlink(part.c_str());
     std::string refused;
-    const int fd = CreateExclusive(part, refused);
+    const int fd = CreateNewFile(part, leftover, &refused);
     if (fd < 0) return fail("cannot create the file (" + refused + ")");
     size_t done = 0;
     while (done < bytes.size()) {

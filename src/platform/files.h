@@ -33,15 +33,21 @@ void ForgetPathIndex(const std::string& changed);
 // `ok`, when given, tells whether the folder could be read.
 std::vector<std::string> ReadDir(const std::string& path, bool* ok = nullptr);
 
-// Creates a folder; with `recurse` also its missing parents. True when it exists afterwards;
-// otherwise the system's reason is in `why` (and errno).
+// Folders and files the game makes are the user's alone, whatever the umask: saves, settings
+// and captures are nobody else's to read or change.
+inline constexpr unsigned NEW_FOLDER_MODE = 0700;
+inline constexpr unsigned NEW_FILE_MODE = 0600;
+
+// Creates a folder (NEW_FOLDER_MODE); with `recurse` also its missing parents. True when it
+// exists afterwards; otherwise the system's reason is in `why` (and errno).
 bool CreateDir(const std::string& path, bool recurse = false, std::string* why = nullptr);
 // Deletes a folder; with `recurse` its contents too. A missing folder counts as deleted (true);
 // a file at the path is not deleted (false). On false the reason is in `why`.
 bool DeleteDir(const std::string& path, bool recurse = false, std::string* why = nullptr);
 // Copies a folder with everything in it into `to` (created when missing; files there are
-// overwritten). Stops at the first failure and returns false with its reason in `error`.
-// Copying a folder into itself is refused.
+// replaced, made new as CreateNewFile makes them, never written through a link). Stops at the
+// first failure and returns false with its reason in `error`. Copying a folder into itself is
+// refused.
 bool CopyDir(const std::string& from, const std::string& to, std::string* error = nullptr);
 // Deletes one file. True when it is gone afterwards (a missing file counts as deleted; a folder
 // is not deleted: false).
@@ -57,8 +63,9 @@ bool SyncDir(const std::string& path);
 // Renames a file to `to`, replacing a file there (both on one file system). The path index learns
 // of both. False, with the system's reason in `error`, when the system refuses.
 bool RenameFile(const std::string& from, const std::string& to, std::string* error = nullptr);
-// What WriteFileWhole does with a "<path>.part" that is already there. The part is always made
-// afresh, so nothing is ever written through a link or into a file that was there before.
+// What a file made new (CreateNewFile, WriteFileWhole's "<path>.part") does with a file or link
+// already under its name. It is always made afresh, so nothing is ever written through a link or
+// into a file that was there before.
 enum class LeftoverPart {
     Replace,  // the name is removed first (the game's own files: a part a stopped write left)
     Refuse,   // the write fails and the part stays (names that outside input chose)
@@ -70,8 +77,15 @@ enum class LeftoverPart {
 // path is used as written (no case-insensitive look-up).
 bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error = nullptr,
                     LeftoverPart leftover = LeftoverPart::Replace);
-// Makes a new file for writing that must not exist yet (not even as a link): nothing is written
-// through a name that was already taken. Null, with the reason in `error`, when it cannot.
+// Makes the file `path` new for writing (NEW_FILE_MODE), created exclusively: the bytes can only
+// land in a file made here, never through a symbolic link nor into a file that was already there.
+// What is already under the name is dealt with as `leftover` says (a folder is never removed;
+// unlink removes a link itself, never what it points at); a name taken again between the removal
+// and the creation makes it fail. The descriptor, or -1 with the reason in `why`. The path is used
+// as written (no case-insensitive look-up).
+int CreateNewFile(const std::string& path, LeftoverPart leftover, std::string* why = nullptr);
+// CreateNewFile with LeftoverPart::Refuse, as a stdio file: the name must be free (not even a
+// link). Null, with the reason in `error`, when it cannot.
 std::FILE* CreateFileExclusive(const std::string& path, std::string* error = nullptr);
 // The path made absolute from the working folder, links and ".." kept as written; empty when the
 // working folder is unknown.

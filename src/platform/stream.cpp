@@ -1,5 +1,6 @@
 #include "platform/stream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -254,16 +255,46 @@ std::unique_ptr<Stream> ReadFile(const std::string& path, DataKind kind, std::st
     return std::make_unique<FileStream>(file, false, ReadLimitOf(kind).max_bytes);
 }
 
+namespace {
+
+// A writing stream over the descriptor (closed when it cannot be one); nullptr, with the reason
+// in `why`, on failure.
+std::unique_ptr<Stream> WritingStream(int fd, std::string* why) {
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        if (why) *why = std::strerror(errno);
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<FileStream>(file, true);
+}
+
+}  // namespace
+
 std::unique_ptr<Stream> WriteFile(const std::string& path) {
     if (IsResourcePath(path) || path.empty()) return nullptr;
     std::string real = ResolvePath(path);
     if (FaultInjected(FileOp::Write, real)) return nullptr;
     struct stat st;
     bool existed = ::stat(real.c_str(), &st) == 0;
-    std::FILE* file = std::fopen(real.c_str(), "wb");
-    if (!file) return nullptr;
+    const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, NEW_FILE_MODE);
+    if (fd < 0) return nullptr;
     if (!existed) ForgetPathIndex(real);
-    return std::make_unique<FileStream>(file, true);
+    return WritingStream(fd, nullptr);
+}
+
+std::unique_ptr<Stream> WriteNewFile(const std::string& path, std::string* why) {
+    if (IsResourcePath(path) || path.empty()) {
+        if (why) *why = "not a file on disk";
+        return nullptr;
+    }
+    const std::string real = ResolvePath(path);
+    if (FaultInjected(FileOp::Write, real)) {
+        if (why) *why = std::strerror(errno);
+        return nullptr;
+    }
+    const int fd = CreateNewFile(real, LeftoverPart::Replace, why);
+    return fd < 0 ? nullptr : WritingStream(fd, why);
 }
 
 std::unique_ptr<Stream> MemoryStream(const std::string& bytes) {

@@ -68,10 +68,16 @@ private:
 // `why`, when it cannot be. Reading past the limit (a file that grows meanwhile) fails.
 // "incbin::<name>" opens a resource registered in resources.h, read-only, without copying it.
 std::unique_ptr<Stream> ReadFile(const std::string& path, DataKind kind, std::string* why = nullptr);
-// Creates or truncates a file for writing; nullptr when it cannot be (incbin paths included).
-// The folders of the path are looked up case-insensitively; a missing file gets the name as
-// written.
+// Creates or truncates a file for writing, never through a symbolic link; nullptr when it cannot
+// be (incbin paths included). The folders of the path are looked up case-insensitively; a missing
+// file gets the name as written (NEW_FILE_MODE).
 std::unique_ptr<Stream> WriteFile(const std::string& path);
+// Makes a file new for writing, as CreateNewFile (files.h) with LeftoverPart::Replace does: what a
+// stopped write left under the name (a file or a link) is removed and the file created
+// exclusively, so the bytes never go through a link or into a file that was there. For the part
+// files the game writes before renaming them into place. Looked up as WriteFile does; nullptr,
+// with the reason in `why`, when it cannot be.
+std::unique_ptr<Stream> WriteNewFile(const std::string& path, std::string* why = nullptr);
 // A read-only stream over bytes in memory (embedded resources, fuzzers, tests). The bytes are
 // copied.
 std::unique_ptr<Stream> MemoryStream(const std::string& bytes);

@@ -44,7 +44,7 @@ TBranch Branch_At(const std::vector<std::string>& lines, size_t first) {
 bool Try_File(const std::string& folder, const std::string& file, std::string& text, bool* present) {
     if (!Safe_File_Name(file, "dialogue look-up")) return false;
     if (present && plat::FileType(plat::ResolvePath(folder + file)) != plat::FILETYPE_NONE) *present = true;
-    return Read_Dialogue_File(folder + file, text);
+    return Read_Dialogue_File(folder + file, text, "dialogue");
 }
 
 }  // namespace
@@ -59,15 +59,13 @@ std::vector<TBranch> Dialogue_Branches(const std::vector<std::string>& lines) {
     return list;
 }
 
-bool Read_Dialogue_File(const std::string& path, std::string& text) {
+bool Read_Dialogue_File(const std::string& path, std::string& text, const std::string& kind) {
     const std::string real = plat::ResolvePath(path);
     if (plat::FileType(real) != plat::FILETYPE_FILE) return false;
-    std::string bytes;
-    const bool too_large = plat::StampOf(real).size > int64_t(DIALOGUE_FILE_MAX_BYTES);
-    if (!too_large && !plat::LoadBytes(real, bytes, plat::DataKind::Text)) return false;
-    if (too_large || bytes.size() > DIALOGUE_FILE_MAX_BYTES) {
-        std::fprintf(stderr, "Refused dialogue file %s: larger than %llu bytes\n", path.c_str(),
-                     static_cast<unsigned long long>(DIALOGUE_FILE_MAX_BYTES));
+    std::string bytes, why;
+    // The one limit of text files: what the README promises for every text file.
+    if (!plat::LoadBytes(real, bytes, plat::DataKind::Text, &why)) {
+        std::fprintf(stderr, "Refused %s file %s: %s\n", kind.c_str(), path.c_str(), why.c_str());
         return false;
     }
     std::string decoded = plat::DecodeText(bytes);
@@ -76,7 +74,7 @@ bool Read_Dialogue_File(const std::string& path, std::string& text) {
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string why;
         if (Damaged_Text_At(lines[i], &why) >= 0) {
-            Report_Data_Fault("Damaged text file " + real + " (line " + std::to_string(i + 1) + ": " + why +
+            Report_Data_Fault("Damaged " + kind + " file " + real + " (line " + std::to_string(i + 1) + ": " + why +
                               "): it is not read");
             return false;
         }

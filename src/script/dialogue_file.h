@@ -29,20 +29,19 @@ struct TBranch {
 // Lines per record; the last record may stop after its eleventh (the last three are ignored).
 inline constexpr size_t DIALOGUE_RECORD_LINES = 14;
 inline constexpr size_t DIALOGUE_FIELD_LINES = 11;
-// The largest dialogue file that is read: far above any conversation (a few kilobytes), and
-// small enough that a damaged or wrong file is refused before it fills the memory.
-inline constexpr uint64_t DIALOGUE_FILE_MAX_BYTES = 1ull << 20;
 
 // The branches of a dialogue file's lines, one per record of 14 lines in file order. The first
 // record is always made, so even no lines give one branch. A line past the last reads as empty:
 // empty text, the number 0.
 std::vector<TBranch> Dialogue_Branches(const std::vector<std::string>& lines);
 
-// The whole text of a dialogue file (byte-order mark chosen encoding, as UTF-8), or false when it
-// cannot be read, is larger than DIALOGUE_FILE_MAX_BYTES (reported on standard error in one line)
-// or holds bytes that no text holds (a damaged file: reported on standard error and in the log,
-// naming the file and the line). A refused file counts as missing.
-bool Read_Dialogue_File(const std::string& path, std::string& text);
+// The whole text of a dialogue, narrative or book file (byte-order mark chosen encoding, as
+// UTF-8); `kind` names the file in messages as the caller knows it ("dialogue", "narrative",
+// "book"). Missing (or a folder): false, silently. False too when it cannot be read or is larger
+// than a text file may be (DataKind::Text's limit, files.h: reported on standard error in one line
+// with the reason) or holds bytes that no text holds (a damaged file: reported on standard error
+// and in the log, naming the file and the line). A refused file counts as missing.
+bool Read_Dialogue_File(const std::string& path, std::string& text, const std::string& kind);
 
 // The file name of a character's dialogue: its name with every blank made "_" and every ASCII
 // letter lower case, then ".txt" ("Old Miner" gives "old_miner.txt").

@@ -51,12 +51,14 @@ const char* File_Of(int32_t source) {
 }
 
 // The story file's text from the language folder, else the data folder; false when neither reads.
-bool Read_Story_File(const std::string& file, std::string& text) {
+bool Read_Story_File(int32_t source, std::string& text) {
+    const std::string file = File_Of(source);
+    const char* kind = source == NARRATIVE_SOURCE_STORY ? "narrative" : "book";
     if (Language != "english" && Plain_File_Name(Language) &&
-        Read_Dialogue_File(plat::AppDir() + Language + "/" + file, text)) {
+        Read_Dialogue_File(plat::AppDir() + Language + "/" + file, text, kind)) {
         return true;
     }
-    return Read_Dialogue_File(DATpath + file, text);
+    return Read_Dialogue_File(DATpath + file, text, kind);
 }
 
 // The window's pictures, loaded at every opening; a missing one is not drawn.
@@ -285,7 +287,7 @@ bool Show_Narrative(int32_t number, int32_t source, int32_t form) {
         Sys.Narrative_Exp[size_t(number)] = 1;
     }
     std::string whole;
-    if (!Read_Story_File(File_Of(source), whole)) {
+    if (!Read_Story_File(source, whole)) {
         Script_Error("cannot read " + DATpath + File_Of(source));
         return false;
     }

@@ -712,7 +712,7 @@ std::function<bool(const std::string&)> Stream_Body(const std::string& path,
                                                     std::function<bool(plat::Stream&)> body,
                                                     std::string& error) {
     return [path, body = std::move(body), &error](const std::string& part) {
-        auto s = plat::WriteFile(part);
+        auto s = plat::WriteNewFile(part);
         if (!s) {
             error = File_Fault("Cannot create the zone file", path, System_Reason());
             return false;
@@ -740,7 +740,7 @@ std::function<bool(const std::string&)> Automap_Body(const plat::Pixmap& pixmap,
         bool ok = plat::EncodePixmapPNG(pixmap, 5, bytes, &why);
         if (ok) {
             errno = 0;
-            auto out = plat::WriteFile(part);
+            auto out = plat::WriteNewFile(part);
             if (out) out->WriteBytes(bytes.data(), bytes.size());
             ok = out && out->Close();
             if (!ok) why = System_Reason();

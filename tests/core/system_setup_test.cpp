@@ -544,6 +544,43 @@ TEST_F(SystemSetupTest, RefusedFoldersFallBackToTheDefault) {
     EXPECT_TRUE(fs::is_empty(open));
 }
 
+// The saved-games folders are the player's alone, whatever the umask; and the default folder is
+// held to the same rule as a configured one: one that others may write to is refused before
+// anything is made in it.
+TEST_F(SystemSetupTest, SaveFoldersAreThePlayersAloneTheDefaultOneChecked) {
+    const mode_t umask_before = ::umask(0);
+    Sys.Init_System();
+    ::umask(umask_before);
+    const std::string save = DefaultSavePath();
+    auto mode = [](const std::string& path) { return fs::status(path).permissions() & fs::perms::all; };
+    for (const std::string& folder :
+         {save, save + "slot1", save + "slot20", save + "tmp", (folder_ / "data" / "Tarnwick Games").string()})
+        EXPECT_EQ(mode(folder), fs::perms::owner_all) << folder;
+
+    struct Case {
+        fs::perms perms;
+        const char* refusal;
+    } cases[] = {
+        {fs::perms::all, "can be written by every user"},
+        {fs::perms::all | fs::perms::sticky_bit, "can be written by every user"},  // as /tmp
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(save);
+        fs::create_directories(save);
+        fs::permissions(save, c.perms);
+        Reset_System_Globals();
+        try {
+            Sys.Init_System();
+            ADD_FAILURE() << "no error for a folder others may write to";
+        } catch (const TFatalError& e) {
+            EXPECT_EQ(std::string(e.what()), "Error 003: Unable to create Saved Games directory in " + save);
+            EXPECT_EQ(e.Detail().rfind("The folder " + save + " " + c.refusal + ": the game does not use it", 0), 0u)
+                << e.Detail();
+        }
+        EXPECT_TRUE(fs::is_empty(save));
+    }
+}
+
 TEST_F(SystemSetupTest, ExistingFoldersAreLeftAsTheyAre) {
     const std::string save = (folder_ / "saves").string() + "/";
     for (int n = 1; n <= 20; ++n)

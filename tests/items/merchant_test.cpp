@@ -163,6 +163,25 @@ TEST_F(MerchantFiles, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(Bytes_Of(Stock_File("Hilde")), before);
 }
 
+// A link or a file left under the part's name is removed, never written through: the file
+// outside keeps its bytes and the stock file is a plain file of its own.
+TEST_F(MerchantFiles, TheStockIsNeverWrittenThroughALeftoverPart) {
+    TempFolder outside("merchant_outside");
+    const std::string precious = (outside / "precious").string();
+    for (const bool link : {true, false}) {
+        Put_Bytes(precious, "precious");
+        std::filesystem::remove(Stock_File("Hilde") + ".part");
+        if (link)
+            std::filesystem::create_symlink(precious, Stock_File("Hilde") + ".part");
+        else
+            std::filesystem::create_hard_link(precious, Stock_File("Hilde") + ".part");
+        Write_Stock("Hilde", 12);
+        EXPECT_EQ(Bytes_Of(precious), "precious") << link;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Stock_File("Hilde")))) << link;
+        EXPECT_EQ(std::filesystem::hard_link_count(Stock_File("Hilde")), 1u) << link;
+    }
+}
+
 TEST_F(MerchantFiles, AVisitLoadsWithinSixDaysAndRestocksAfter) {
     struct Case {
         int32_t today;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -442,6 +443,88 @@ TEST_F(FilesTest, WriteFileWholeNeverWritesThroughALeftoverPart) {
     ASSERT_NE(fresh, nullptr) << error;
     std::fclose(fresh);
     EXPECT_EQ(plat::CreateFileExclusive(root_ + "fresh.txt", &error), nullptr);
+}
+
+// The part streams the game writes before renaming them into place, and copied files, are made
+// new: a link (or a second name of another file) already under the name is removed, never written
+// through, and a stale part a stopped write left is replaced. A folder under the name stays and
+// the write fails, naming it. The truncating WriteFile refuses to follow a link.
+TEST_F(FilesTest, PartStreamsAndCopiesNeverWriteThroughALink) {
+    Put("src/out.txt", "fresh");
+    struct Writer {
+        const char* name;
+        std::string target;
+        std::function<bool(std::string&)> write;
+    };
+    const std::vector<Writer> writers = {
+        {"WriteNewFile", "out.txt.part",
+         [&](std::string& why) {
+             auto s = plat::WriteNewFile(root_ + "out.txt.part", &why);
+             if (s) s->WriteBytes("fresh", 5);
+             return s && s->Close();
+         }},
+        {"CopyDir", "dst/out.txt", [&](std::string& why) { return plat::CopyDir(root_ + "src", root_ + "dst", &why); }},
+    };
+    enum class Before { Link, HardLink, StalePart, Folder };
+    for (const Writer& w : writers) {
+        for (const Before before : {Before::Link, Before::HardLink, Before::StalePart, Before::Folder}) {
+            SCOPED_TRACE(std::string(w.name) + " " + std::to_string(int(before)));
+            const fs::path target = dir_ / w.target;
+            fs::remove_all(target);
+            fs::create_directories(target.parent_path());
+            Put("precious.txt", "precious");
+            if (before == Before::Link) fs::create_symlink(dir_ / "precious.txt", target);
+            if (before == Before::HardLink) fs::create_hard_link(dir_ / "precious.txt", target);
+            if (before == Before::StalePart) Put(w.target, "a longer part a stopped write left");
+            if (before == Before::Folder) fs::create_directories(target / "inside");
+            std::string why;
+            const bool written = w.write(why);
+            EXPECT_EQ(Get("precious.txt"), "precious");
+            if (before == Before::Folder) {
+                EXPECT_FALSE(written);
+                EXPECT_NE(why.find(target.string() + " is already there"), std::string::npos) << why;
+                EXPECT_TRUE(fs::is_directory(target / "inside"));
+                continue;
+            }
+            ASSERT_TRUE(written) << why;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+            EXPECT_EQ(fs::hard_link_count(target), 1u);
+            EXPECT_EQ(Get(w.target), "fresh");
+        }
+    }
+    fs::remove(dir_ / "out.bin");
+    fs::create_symlink(dir_ / "precious.txt", dir_ / "out.bin");
+    EXPECT_EQ(plat::WriteFile(root_ + "out.bin"), nullptr);
+    EXPECT_EQ(Get("precious.txt"), "precious");
+}
+
+// What this layer makes is the user's alone (folders 0700, files 0600), even where the umask
+// would let everyone in.
+TEST_F(FilesTest, FoldersAndFilesMadeAreTheUsersAloneWhateverTheUmask) {
+    Put("src/sub/a.txt", "a");
+    const mode_t umask_before = ::umask(0);
+    std::string why;
+    EXPECT_TRUE(plat::CreateDir(root_ + "one", false, &why)) << why;
+    EXPECT_TRUE(plat::CreateDir(root_ + "x/y", true, &why)) << why;
+    EXPECT_TRUE(plat::WriteFileWhole(root_ + "whole.txt", "w", &why)) << why;
+    auto part = plat::WriteNewFile(root_ + "new.part", &why);
+    EXPECT_TRUE(part && part->Close()) << why;
+    auto truncated = plat::WriteFile(root_ + "truncated.bin");
+    EXPECT_TRUE(truncated && truncated->Close());
+    std::FILE* exclusive = plat::CreateFileExclusive(root_ + "exclusive.txt", &why);
+    EXPECT_NE(exclusive, nullptr) << why;
+    if (exclusive) std::fclose(exclusive);
+    EXPECT_TRUE(plat::CopyDir(root_ + "src", root_ + "copy", &why)) << why;
+    ::umask(umask_before);
+
+    auto mode = [&](const std::string& name) {
+        struct stat st {};
+        ::lstat((dir_ / name).c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    for (const char* folder : {"one", "x", "x/y", "copy", "copy/sub"}) EXPECT_EQ(mode(folder), 0700u) << folder;
+    for (const char* file : {"whole.txt", "new.part", "truncated.bin", "exclusive.txt", "copy/sub/a.txt"})
+        EXPECT_EQ(mode(file), 0600u) << file;
 }
 
 TEST_F(FilesTest, RenameFileSameFileAndCanonicalPath) {

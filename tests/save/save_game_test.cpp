@@ -178,6 +178,41 @@ TEST_F(SaveGame, AFailedSaveTellsTheSystemsReasonInTheLog) {
     EXPECT_NE(Log_Text().find("File too large"), std::string::npos) << Log_Text();
 }
 
+// A save first writes each file to "<name>.part" in the working folder. A link planted there is
+// never written through: the quick save removes it and succeeds, the file outside keeps its bytes,
+// and every file of the zone is a plain file, in the working folder and in the slot. A part name
+// that cannot be made free (a folder) fails the save cleanly, the previous save kept whole.
+TEST_F(SaveGame, AQuickSaveNeverWritesThroughALinkAtAPartFile) {
+    TempFolder outside("save_outside");
+    const std::string tmp = Sys.SavePath + "tmp/";
+    const std::string forty = "an outside file a save must never touch.";
+    ASSERT_EQ(forty.size(), 40u);
+    const std::vector<std::string> names = {Map_Filename + ".map", Map_Filename + ".ent", Map_Filename + ".opq",
+                                            SAVE_HEADER_FILE, SAVE_PLAYER_FILE};
+    for (const std::string& name : names) {
+        WriteFileBytes(outside / name, forty);
+        fs::create_symlink(outside / name, tmp + name + ".part");
+    }
+    SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
+    EXPECT_EQ(Save_Game(1), 0);
+    EXPECT_TRUE(boxes_.empty());
+    for (const std::string& name : names) {
+        EXPECT_EQ(ReadFileBytes(outside / name), forty) << name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(tmp + name))) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(tmp + name + ".part"))) << name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Slot(1) / name))) << name;
+    }
+    const auto saved = Snapshot(Slot(1));
+    ASSERT_EQ(Load_Slot(1), 1);
+    EXPECT_TRUE(notices_.empty());
+
+    fs::create_directories(tmp + Map_Filename + ".map.part");
+    Save_Game(1);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(Snapshot(Slot(1)), saved);
+    EXPECT_TRUE(Leftovers().empty());
+}
+
 TEST_F(SaveGame, GuardsRefuseAHeldItemAndTheLimitedSavesRule) {
     Held_Item = std::make_shared<TItem>();
     SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);

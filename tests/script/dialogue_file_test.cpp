@@ -99,7 +99,7 @@ TEST(DialogueReader, EncodingsAndLineEnds) {
     for (const Case& c : cases) {
         Write(dir / c.name, c.bytes);
         std::string text;
-        ASSERT_TRUE(Read_Dialogue_File((dir / c.name).string(), text)) << c.name;
+        ASSERT_TRUE(Read_Dialogue_File((dir / c.name).string(), text, "dialogue")) << c.name;
         const auto list = Branches_Of(text);
         ASSERT_EQ(list.size(), 1u) << c.name;
         EXPECT_EQ(list[0].Statement, c.statement) << c.name;
@@ -107,16 +107,28 @@ TEST(DialogueReader, EncodingsAndLineEnds) {
     }
 }
 
-TEST(DialogueReader, LargeFilesAreRefused) {
+// A dialogue file has the one limit of every text file; past it the file is refused on standard
+// error, named as the kind its reader knows it as. A missing name or a folder is silently missing.
+TEST(DialogueReader, FilesUpToTheTextLimitAreReadLargerOnesRefused) {
     TempFolder dir("dialogue_big");
+    const uint64_t limit = plat::ReadLimitOf(plat::DataKind::Text).max_bytes;
     std::string text;
-    Write(dir / "edge.txt", std::string(DIALOGUE_FILE_MAX_BYTES, 'a'));
-    EXPECT_TRUE(Read_Dialogue_File((dir / "edge.txt").string(), text));
-    Write(dir / "big.txt", std::string(DIALOGUE_FILE_MAX_BYTES + 1, 'a'));
-    EXPECT_FALSE(Read_Dialogue_File((dir / "big.txt").string(), text));
-    EXPECT_FALSE(Read_Dialogue_File((dir / "none.txt").string(), text));
+    Write(dir / "edge.txt", std::string(limit, 'a'));
+    EXPECT_TRUE(Read_Dialogue_File((dir / "edge.txt").string(), text, "dialogue"));
+    EXPECT_EQ(text.size(), limit);
+    fs::resize_file(dir / "edge.txt", limit + 1);
+    for (const char* kind : {"dialogue", "narrative", "book"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Read_Dialogue_File((dir / "edge.txt").string(), text, kind));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Refused " + std::string(kind) + " file " + (dir / "edge.txt").string() + ": larger than " +
+                      std::to_string(limit) + " bytes, the limit for a text file\n");
+    }
     fs::create_directories(dir / "folder.txt");
-    EXPECT_FALSE(Read_Dialogue_File((dir / "folder.txt").string(), text));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Read_Dialogue_File((dir / "none.txt").string(), text, "dialogue"));
+    EXPECT_FALSE(Read_Dialogue_File((dir / "folder.txt").string(), text, "dialogue"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // Bytes that no text holds make the file damaged: refused whole and reported with its name and
@@ -126,9 +138,9 @@ TEST(DialogueReader, DamagedFilesAreRefusedAndReported) {
     TempFolder dir("dialogue_damaged");
     std::string text = "untouched";
     Write(dir / "garbage.txt", Record({"0", "0", "", "Hello", "1"}) + std::string("\x7f\x03\xfe\x10", 4));
-    EXPECT_FALSE(Read_Dialogue_File((dir / "garbage.txt").string(), text));
+    EXPECT_FALSE(Read_Dialogue_File((dir / "garbage.txt").string(), text, "dialogue"));
     EXPECT_EQ(text, "untouched");
-    EXPECT_EQ(Log_Text(), "Damaged text file " + (dir / "garbage.txt").string() +
+    EXPECT_EQ(Log_Text(), "Damaged dialogue file " + (dir / "garbage.txt").string() +
                               " (line 15: it holds the byte \\x7F, which is not text): it is not read");
     Reset_Game_State();
 }

@@ -9,6 +9,7 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
+#include "platform/files.h"
 #include "script/narrative.h"
 #include "script/parse_script.h"
 #include "support/fixed_width.h"
@@ -160,11 +161,39 @@ TEST_F(NarrativeTest, ADamagedStoryFileIsReportedNotShown) {
     Parse_Script("narrative 1", 0, 0, 1);
     EXPECT_FALSE(Log_Has_Line("ok line"));
     EXPECT_FALSE(Log_Has_Line("ran"));
-    EXPECT_NE(Log_Text().find("Damaged text file " + DATpath +
+    EXPECT_NE(Log_Text().find("Damaged narrative file " + DATpath +
                               "narrative.txt (line 2: it holds the byte \\x01, "
                               "which is not text): it is not read"),
               std::string::npos)
         << Log_Text();
+}
+
+// Story files may be as large as any text file (the README's 16 MB); one larger is refused on
+// standard error, named as what it is.
+TEST_F(NarrativeTest, StoryFilesReadUpToTheTextLimitAndARefusalNamesTheKind) {
+    const uint64_t limit = plat::ReadLimitOf(plat::DataKind::Text).max_bytes;
+    // Two megabytes of books after the first line.
+    Write("books.txt", "A large book.\n" + std::string(2u << 20, 'b') + "\n");
+    Narrative(1, NARRATIVE_SOURCE_BOOK, NARRATIVE_FORM_LOG);
+    EXPECT_TRUE(Log_Has_Line("A large book.")) << Log_Text();
+
+    struct Case {
+        const char* file;
+        const char* script;
+        const char* kind;
+    } cases[] = {{"narrative.txt", "narrative 1", "narrative"}, {"books.txt", "note 1", "book"}};
+    for (const Case& c : cases) {
+        fs::resize_file(dir_.path() / c.file, limit + 1);
+        Message_List.Clear();
+        testing::internal::CaptureStderr();
+        Parse_Script(c.script, 0, 0, 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Refused " + std::string(c.kind) + " file " + DATpath + c.file + ": larger than " +
+                           std::to_string(limit) + " bytes, the limit for a text file\n"),
+                  std::string::npos)
+            << err;
+        EXPECT_TRUE(Log_Has_Line("Script Error!")) << c.file;
+    }
 }
 
 }  // namespace

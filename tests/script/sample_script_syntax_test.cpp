@@ -106,7 +106,7 @@ TEST(SampleScriptSyntax, EveryItemAndZoneScriptReadsAsItsKeywords) {
     for (const char* file : {"innkeeper.txt", "old_tobin.txt", "village_elder.txt", "village_healer.txt",
                              "village_merchant.txt", "village_teacher.txt"}) {
         std::string text;
-        ASSERT_TRUE(Read_Dialogue_File(DATpath + file, text)) << file;
+        ASSERT_TRUE(Read_Dialogue_File(DATpath + file, text, "dialogue")) << file;
         std::vector<std::string> lines;
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);) {
