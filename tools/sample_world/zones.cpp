@@ -528,6 +528,12 @@ SampleZone Rockhammer() {
     // through, their owner in their names and a sign at the door. Taking from them is theft; a
     // villager who sees it turns on the thief, so they do not stand in the open square.
     constexpr int32_t kStoreX = 66, kStoreY = 116;
+    // No tree on the house or the two rows before its front walls, where it would hide the door.
+    for (int a = -1; a <= 7; ++a)
+        for (int b = -1; b <= 7; ++b) {
+            Builder::Iso(kStoreX, kStoreY, a, b, x, y);
+            if (Builder::On(x, y) && z.At(x, y).Obj >= 251 && z.At(x, y).Obj <= 255) z.Clear(x, y);
+        }
     z.House(kStoreX, kStoreY, 6, 6, kPlankWalls, 2, dx, dy);
     struct Owned {
         int a, b, obj, level;
