@@ -161,7 +161,7 @@ TEST_F(TradeRun, RandomChestKeyRingCombatModeAndStatistics) {
     ASSERT_EQ(Map_Filename, "5050");
     std::shared_ptr<TTInfo> chest;
     for (const auto& rec : Ext_Tile_List)
-        if (rec->Description == "an old chest.") chest = rec;
+        if (rec->Description == "Brann's old chest.") chest = rec;
     ASSERT_TRUE(chest);
     Selected_Ext_Tile = chest;
     Generate_Contents();

@@ -22,11 +22,12 @@ struct Sheet {
 };
 
 const Sheet kSheets[] = {
-    {"ent_wolf.png", 17, 64, 64},     {"ent_skeleton.png", 17, 64, 64}, {"ent_deer.png", 17, 64, 64},
-    {"ent_spider.png", 17, 64, 64},   {"ent_bear.png", 17, 96, 80},     {"ent_wisp.png", 15, 64, 64},
-    {"ent_villager.png", 17, 64, 64}, {"ent_merchant.png", 17, 64, 64}, {"ent_bandit.png", 17, 64, 64},
-    {"ent_archer.png", 17, 64, 64},   {"ent_healer.png", 17, 64, 64},   {"ent_witch.png", 17, 64, 64},
-    {"ent_adept.png", 17, 64, 64},
+    {"ent_wolf.png", 17, 64, 64},       {"ent_skeleton.png", 17, 64, 64}, {"ent_deer.png", 17, 64, 64},
+    {"ent_spider.png", 17, 64, 64},     {"ent_bear.png", 17, 96, 80},     {"ent_wisp.png", 15, 64, 64},
+    {"ent_villager.png", 17, 64, 64},   {"ent_merchant.png", 17, 64, 64}, {"ent_bandit.png", 17, 64, 64},
+    {"ent_archer.png", 17, 64, 64},     {"ent_healer.png", 17, 64, 64},   {"ent_witch.png", 17, 64, 64},
+    {"ent_adept.png", 17, 64, 64},      {"ent_pedlar.png", 17, 64, 64},   {"ent_herbalist.png", 17, 64, 64},
+    {"ent_woodcutter.png", 17, 64, 64}, {"ent_goatherd.png", 17, 64, 64}, {"ent_traveller.png", 17, 64, 64},
 };
 
 // The opaque pixels of one cell, as a string to compare cells by.

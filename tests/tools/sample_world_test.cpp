@@ -215,7 +215,7 @@ TEST(SampleWorld, EveryZoneReadsBackWithTheGamesReaders) {
         for (const TZone_Creature& c : z.creatures) {
             EXPECT_TRUE((c.ID >= 3 && c.ID <= 13 && c.ID != 4 && c.ID != 5 && c.ID != 8) ||
                         (c.ID >= 19 && c.ID <= 26) || c.ID == 29 || c.ID == 30 || c.ID == 136 || c.ID == 138 ||
-                        (c.ID >= 50 && c.ID <= 55) || (c.ID >= 100 && c.ID <= 106))
+                        (c.ID >= 50 && c.ID <= 55) || (c.ID >= 100 && c.ID <= 109))
                 << c.ID;
             EXPECT_TRUE(c.X >= 1 && c.X <= 98 && c.Y >= 1 && c.Y <= 198) << c.X << "," << c.Y;
             EXPECT_TRUE(c.Facing >= 1 && c.Facing <= 8);
@@ -607,20 +607,25 @@ TEST(SampleWorld, StartZoneHoldsTheHazards) {
 }
 
 // Everyone standing in Rockhammer answers a click with a conversation, never "This person just
-// ignores you", and Hilde stands behind the counter that opens her shop.
+// ignores you": each person (creature table id 50 and up) has a dialogue file under the name the
+// conversation looks it up by, its table name in small letters with blanks as "_". And Hilde
+// stands behind the counter that opens her shop.
 TEST(SampleWorld, RockhammersPeopleSpeakAndHildeKeepsHerCounter) {
     const ReadZone z = Load_Sample_Zone("5050");
-    const std::map<int32_t, const char*> talk = {{51, "merchant.txt"},          {54, "healer.txt"},
-                                                 {100, "village_elder.txt"},    {101, "village_healer.txt"},
-                                                 {102, "village_merchant.txt"}, {103, "village_teacher.txt"},
-                                                 {104, "innkeeper.txt"},        {105, "old_tobin.txt"}};
+    std::map<int32_t, std::string> names;
+    std::ifstream table(kFiles / "data" / "entities.csv");
+    for (std::string line; std::getline(table, line);) {
+        const auto cells = Table_Cells(line);
+        if (cells.size() > 2) names[std::atoi(cells[1].c_str())] = cells[0];
+    }
     int32_t hilde = -1;
     for (const auto& c : z.creatures) {
         if (c.ID == 102) hilde = c.Y * MAP_COLUMNS + c.X;
-        const auto file = talk.find(c.ID);
-        if (file != talk.end()) {
-            EXPECT_TRUE(fs::exists(kFiles / "data" / file->second)) << file->second;
-        }
+        if (c.ID < 50) continue;
+        ASSERT_TRUE(names.count(c.ID)) << c.ID;
+        std::string file = names[c.ID];
+        for (char& ch : file) ch = ch == ' ' ? '_' : char(std::tolower(uint8_t(ch)));
+        EXPECT_TRUE(fs::exists(kFiles / "data" / (file + ".txt"))) << c.ID << " " << file << ".txt";
     }
     int32_t counter = -1;
     for (const auto& r : z.map.Ext_Tiles)

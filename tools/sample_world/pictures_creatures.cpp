@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw.h"
@@ -600,6 +601,26 @@ void PersonSheet(const std::string& path, const Person& who) {
                       [&](plat::Pixmap& pm, const Box& b, int facing, int f) { DrawPerson(pm, b, facing, f, who); });
 }
 
+std::vector<std::pair<std::string, Person>> Rockhammer_Folk() {
+    Person pedlar{{206, 160, 126}, {90, 70, 50},  {150, 110, 60}, {90, 70, 50},
+                  {60, 44, 30},    {200, 60, 40}, Person::kCap};
+    pedlar.held = Person::kStaff;
+    Person herbalist{{226, 186, 150}, {140, 60, 30}, {200, 184, 140},  {100, 120, 60},
+                     {80, 60, 40},    {90, 150, 60}, Person::kLongHair};
+    herbalist.robe = true;
+    Person woodcutter{{210, 160, 120}, {70, 50, 30},  {140, 90, 50}, {80, 70, 60},
+                      {50, 36, 26},    {170, 50, 40}, Person::kCap};
+    woodcutter.held = Person::kClub;
+    const Person goatherd{{200, 150, 110}, {50, 40, 30},   {150, 150, 140}, {100, 90, 70},
+                          {60, 44, 30},    {120, 110, 90}, Person::kHood};
+    const Person traveller{{230, 190, 156}, {180, 150, 90}, {60, 80, 150}, {70, 60, 50}, {40, 30, 24}, {200, 170, 60}};
+    return {{"ent_pedlar.png", pedlar},
+            {"ent_herbalist.png", herbalist},
+            {"ent_woodcutter.png", woodcutter},
+            {"ent_goatherd.png", goatherd},
+            {"ent_traveller.png", traveller}};
+}
+
 void BeastSheet(const std::string& path, const Beast& who, int w, int h) {
     MakeCreatureSheet(path, 17, w, h,
                       [&](plat::Pixmap& pm, const Box& b, int facing, int f) { DrawBeast(pm, b, facing, f, who); });
@@ -681,6 +702,12 @@ void MakeCreaturePictures(const std::string& gfx_dir) {
     Person merchant{{214, 168, 130}, {60, 40, 90}, {110, 40, 110}, {70, 50, 60}, {50, 36, 30}, {220, 180, 60}, Person::kCap};
     merchant.robe = true;
     PersonSheet(gfx_dir + "ent_merchant.png", merchant);
+
+    // The folk of Rockhammer who are neither traders nor the village's healer, each in a figure of
+    // their own: a pedlar in a travelling coat with his stick, a herb gatherer in undyed linen with
+    // a green skirt and auburn hair, a woodcutter in a brown cap with his club of a branch, a
+    // goatherd under a grey hood, a guest of the inn in a blue coat.
+    for (const auto& [file, who] : Rockhammer_Folk()) PersonSheet(gfx_dir + file, who);
 
     Person bandit{{200, 150, 112}, {70, 58, 50}, {96, 70, 48}, {60, 54, 50}, {40, 30, 24}, {40, 30, 24}, Person::kHood};
     bandit.held = Person::kSword;

@@ -232,6 +232,17 @@ void Signpost(plat::Pixmap& pm, const Iso& iso) {
                  {60, 40, 24}, iso.clip);
 }
 
+// Stone steps climbing towards the back of the cell: five slabs, each higher and shallower than the
+// one before, so that a way up reads at a glance (the cellars' steps up to the mountain).
+void Steps(plat::Pixmap& pm, const Iso& iso) {
+    IsoShadow(pm, iso, 18, 18, 24, 12, 70);
+    constexpr int kSlabs = 5;
+    for (int k = 0; k < kSlabs; ++k) {
+        const double front = 30 - 5.0 * k, back = 2;
+        IsoBox(pm, iso, {4, back, 28, front, 0, 6.0 * (k + 1)}, Scale(kStone, 0.8 + 0.06 * k));
+    }
+}
+
 void Campfire(plat::Pixmap& pm, const Iso& iso, bool big) {
     for (int k = 0; k < 9; ++k) {
         const double a = 2 * kPi * k / 9;
@@ -429,6 +440,7 @@ void DrawObject(plat::Pixmap& pm, const Iso& iso, int n) {
         case 123: return Lumps(pm, iso, 6, 4, {130, 90, 55}, seed, 0.5);
         case 124: case 125: case 126: case 127: return Crate(pm, iso, {6, 10, 26, 22, 0, n % 2 ? 10.0 : 7.0}, kDarkWood);
         case 140: case 139: return Lumps(pm, iso, 2, 9, {200, 190, 210}, seed, 0.5);
+        case 174: return Steps(pm, iso);
         case 175: return Crate(pm, iso, {6, 6, 26, 26, 0, 1}, kDarkWood);
         case 176: case 177:
             IsoBox(pm, iso, {12, 12, 20, 20, 0, 4}, kIron);

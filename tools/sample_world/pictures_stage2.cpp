@@ -100,11 +100,12 @@ void MakeInterface(const std::string& gfx_dir) {
         Bevel(pm, {714, 324, 300, 436}, 2, kFrameStone);
         Save(pm, gfx_dir, "gui.png");
     }
-    {   // "automap_window.png": the panel's parchment.
+    {  // "automap_window.png": the panel's parchment, dark enough that the lightest and the first
+        // colour the map paints (walls and obstacles at Cartography 1, 145 127 102) stand out on it.
         plat::Pixmap pm(300, 300);
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 300; ++x)
-                pm.WritePixel(x, y, Argb(Mix({96, 82, 60}, {126, 110, 80}, Noise(x / 2, y / 2, 3))));
+                pm.WritePixel(x, y, Argb(Mix({52, 44, 34}, {70, 60, 46}, Noise(x / 2, y / 2, 3))));
         Bevel(pm, Whole(pm), 3, {90, 70, 44});
         Save(pm, gfx_dir, "automap_window.png");
     }

@@ -124,6 +124,18 @@ FaceLook Look_Of(int n) {
     // white robe.
     constexpr int kVillageHealer = 16;
     if (n == kVillageHealer) return {grounds[n % 5], {236, 196, 164}, {220, 190, 110}, {236, 234, 226}, false, true};
+    // The faces of the folk whose figures pictures_creatures.cpp draws after them: the pedlar (20),
+    // the herb gatherer (21), the villager (22), the woodcutter (23), the goatherd (24) and the inn's
+    // guest (25), in their figures' skin, hair and clothes (the goatherd's hood as his hair).
+    switch (n) {
+    case 20: return {grounds[n % 5], {206, 160, 126}, {90, 70, 50}, {150, 110, 60}, true, false};
+    case 21: return {grounds[n % 5], {226, 186, 150}, {140, 60, 30}, {200, 184, 140}, false, true};
+    case 22: return {grounds[n % 5], {222, 176, 140}, {110, 76, 40}, {120, 130, 70}, false, false};
+    case 23: return {grounds[n % 5], {210, 160, 120}, {70, 50, 30}, {140, 90, 50}, true, false};
+    case 24: return {grounds[n % 5], {200, 150, 110}, {150, 150, 140}, {150, 150, 140}, false, false};
+    case 25: return {grounds[n % 5], {230, 190, 156}, {180, 150, 90}, {60, 80, 150}, false, false};
+    default: break;
+    }
     return {grounds[n % 5], skins[(n / 5) % 4], hairs[(n / 2) % 5], clothes[n % 6], n % 4 == 3, false};
 }
 

@@ -1,10 +1,10 @@
 // Rockhammer's ("5050") traders and its loot: the shop counter where Hilde, the village merchant,
 // trades ("init_trade (Hilde)"), an anvil by the shop where Brann the smith trades
-// ("init_trade (Brann)"), and a row of "RANDOM" containers south of the square, one of each kind
-// the loot tables know, at loot levels 0, -1 and 7 in turn (the pile of dropped loot also at 11,
-// the rich table). The ids are the first column of "merchants.csv". Also the coast's ("4950")
-// quartermaster: Corwen's counter in the Seawardens' hall, where thrown weapons and flasks of
-// incinerator fuel are sold ("init_trade (Corwen)").
+// ("init_trade (Brann)"), and a row of "RANDOM" containers free to take south of the square, one
+// of each such kind the loot tables know, at loot levels 7, 0 and -1 in turn (the pile of dropped
+// loot also at 11, the rich table); the owned kinds stand in Brann's storehouse. The ids are the first column of
+// "merchants.csv". Also the coast's ("4950") quartermaster: Corwen's counter in the Seawardens' hall, where thrown
+// weapons and flasks of incinerator fuel are sold ("init_trade (Corwen)").
 #include <iostream>
 #include <memory>
 #include <string>
@@ -73,13 +73,16 @@ SampleZone With_Merchants(SampleZone z) {
         c.Barrier = BARRIER_SOLID;
         Add_Record(z, anvil, "Brann's anvil.").Script = "init_trade (Brann)";
     }
+    // The owned kinds (chests, drawers, a cabinet, a vase, a coffin) stand in Brann's storehouse
+    // (zones.cpp), out of the villagers' sight; here only what is free to take.
     const std::vector<TLootPlan> loot = {
-        {17, TC_CONTAINER, 0, "an old chest."},     {9, TC_CONTAINER, -1, "a chest of drawers."},
-        {5, TC_CONTAINER, 7, "a cabinet."},         {75, TC_CONTAINER, 0, "a vase."},
-        {124, TC_CONTAINER, -1, "a coffin."},       {13, TC_REMAINS, 7, "a barrel."},
-        {53, TC_REMAINS, 0, "a broken barrel."},    {167, TC_REMAINS, -1, "a heap of junk."},
-        {87, TC_REMAINS, 7, "a fallen adventurer."}, {25, 4, 0, "a pile of loot."},
-        {25, 4, 11, "a rich pile of loot."},        {116, TC_PILE, -1, "some bones."},
+        {13, TC_REMAINS, 7, "a barrel."},
+        {53, TC_REMAINS, 0, "a broken barrel."},
+        {167, TC_REMAINS, -1, "a heap of junk."},
+        {87, TC_REMAINS, 7, "a fallen adventurer."},
+        {25, 4, 0, "a pile of loot."},
+        {25, 4, 11, "a rich pile of loot."},
+        {116, TC_PILE, -1, "some bones."},
     };
     int32_t x = 46;
     for (const TLootPlan& p : loot) {
@@ -89,7 +92,6 @@ SampleZone With_Merchants(SampleZone z) {
         TTile& c = z.Map.Tiles[size_t(tile)];
         c.Obj = p.obj;
         c.Tile_Code = p.code;
-        if (p.code == TC_CONTAINER) c.Barrier = BARRIER_SOLID;
         TTInfo& rec = Add_Record(z, tile, p.description);
         rec.State = 1;
         rec.HP = rec.MAX_HP = 20;

@@ -242,12 +242,28 @@ public:
             }
         });
     }
-    // Scatters trees, bushes and rocks over open floor cells where `where` holds.
-    void Scatter(const std::function<bool(int32_t, int32_t)>& where, int tree_in, int bush_in) {
+    static bool Path_Floor(const TTile& c) { return c.Base >= kDirtPath[0] && c.Base <= kDirtPath[2]; }
+    // Whether a tree on (x, y) would stand in front of someone on a path: the hero is not drawn
+    // through what is drawn after him (the rows below his, and in his own row the cells to his
+    // right), and a tree's crown rises kCrownRows rows above its cell and reaches kCrownReach pixels
+    // to either side of a figure's middle.
+    bool Before_Path(int32_t x, int32_t y) {
+        for (int32_t dy = 0; dy <= kCrownRows; ++dy)
+            for (int32_t dx = -2; dx <= (dy == 0 ? -1 : 2); ++dx) {
+                const int32_t hx = x + dx, hy = y - dy;
+                if (!On(hx, hy) || !Path_Floor(At(hx, hy))) continue;
+                if (std::fabs(PX(x, y) - PX(hx, hy)) < kCrownReach) return true;
+            }
+        return false;
+    }
+    // Scatters trees, bushes and rocks over open floor cells where `where` holds. With
+    // `paths_in_sight` no tree stands in front of a path cell (bushes and rocks, low, still may).
+    void Scatter(const std::function<bool(int32_t, int32_t)>& where, int tree_in, int bush_in,
+                 bool paths_in_sight = false) {
         ForEach([&](int32_t x, int32_t y, TTile& c) {
             if (c.Obj != 0 || c.Tile_Code != 0 || c.Base == 0 || c.Base >= 110 || !where(x, y)) return;
             if (c.Base >= 25 && c.Base <= 41) return;  // no trees on paths and floors
-            if (Pick(x, y, 12, tree_in) == 0) {
+            if (Pick(x, y, 12, tree_in) == 0 && !(paths_in_sight && Before_Path(x, y))) {
                 Tree(x, y);
             } else if (bush_in > 0 && Pick(x, y, 13, bush_in) == 0) {
                 static constexpr int kSmall[] = {98, 129, 130, 131, 82, 97, 107, 114, 54, 55};
@@ -267,6 +283,10 @@ public:
     SampleZone Done() { return std::move(zone_); }
 
 private:
+    // A tree picture is 96 x 160, standing on its cell: its crown covers the nine rows above the
+    // cell, and a figure 64 wide beside it within 80 pixels of its middle.
+    static constexpr int32_t kCrownRows = 9;
+    static constexpr double kCrownReach = 80;
     SampleZone zone_;
 };
 
@@ -302,8 +322,9 @@ constexpr int32_t kCellarRiftBack = 7452;
 SampleZone WeepingMountain() {
     Builder z("weeping_mountain");
     Outdoors(z, "Weeping Mountain", 11960, 3, 7);
-    z.Script("msg (Cold wind sighs down the slopes of the Weeping Mountain.)",
-             "msg (You follow the path down from the mountain.)");
+    // Leaving by the path says so on the path's own triggers: the trapdoor leaves the zone too, down
+    // into the cellars, so the zone has no leaving line of its own.
+    z.Script("msg (Cold wind sighs down the slopes of the Weeping Mountain.)", "");
 
     const double cx = 3840, cy = 1840;  // the home
     z.ForEach([&](int32_t x, int32_t y, TTile& c) {
@@ -336,7 +357,9 @@ SampleZone WeepingMountain() {
     for (int32_t y = kPassRow - 3; y <= kPassRow + 3; ++y) {
         z.At(0, y).Barrier = BARRIER_SOLID;
         if (z.At(1, y).Base >= 25 && z.At(1, y).Base <= 27)
-            z.Trigger(1, y, "map_port 5050 " + std::to_string(Builder::T(96, y)));
+            z.Trigger(
+                1, y,
+                "msg (You follow the path down from the mountain.) map_port 5050 " + std::to_string(Builder::T(96, y)));
     }
     z.Sign(8, kPassRow - 4, "West: the road down to Rockhammer.");
 
@@ -361,7 +384,8 @@ SampleZone WeepingMountain() {
     locked.Description2 = "Chest Key";
     Builder::Fill(locked, {"Medium Gold (9-29)", "Potion of Haste I", "Ring of Warding"});
     z.In(hx, hy, 1, 3, x, y);
-    z.Obj(x, y, 35);  // bookshelf
+    z.Obj(x, y, 35);  // bookshelf, with the first lesson of map-making on it
+    Builder::Fill(z.Ext(x, y, TC_REMAINS, "your bookshelf."), {"Mapmaker's Primer"});
     z.In(hx, hy, 3, 4, x, y);
     z.Obj(x, y, 28);  // table and chair
     z.In(hx, hy, 3, 5, x, y);
@@ -384,7 +408,8 @@ SampleZone WeepingMountain() {
     z.Clear(kTrapdoorX, kTrapdoorY);
     z.Obj(kTrapdoorX, kTrapdoorY, 175);
     z.Ext(kTrapdoorX, kTrapdoorY, 6, "a trapdoor in the ground.").Script =
-        "map_port smugglers_cellars " + std::to_string(kCellarArrival);
+        "msg (You climb down through the trapdoor into the cellars.) map_port smugglers_cellars " +
+        std::to_string(kCellarArrival);
 
     // The shed to the north with the powder keg and the trapped chest behind it.
     const int32_t sx = 54, sy = 84;
@@ -410,6 +435,10 @@ SampleZone WeepingMountain() {
 // A village on a crossroads: an inn, a shop and a healer's house round a square with a well; the
 // road north leads to the woods ("5049"), the road west to the coast ("4950"), the road east back
 // up to the Weeping Mountain; a river closes the south.
+// Rockhammer's own folk beside those of talk_assets.cpp, each with a word of their own (the
+// creature table's ids; the dialogue file is the name's).
+constexpr int kWoodcutter = 107, kGoatherd = 108, kInnGuest = 109;
+
 SampleZone Rockhammer() {
     Builder z("5050");
     Outdoors(z, "Rockhammer", 10745, 3, 52);
@@ -423,19 +452,25 @@ SampleZone Rockhammer() {
     z.ForEach([&](int32_t x, int32_t y, TTile& c) {
         const double river = 2900 + 60 * std::sin(Builder::PX(x, y) / 300.0);
         const double d = std::fabs(Builder::PY(y) - river);
-        if (d < 50) c.Base = kDeepWater;
-        else if (d < 110) c.Base = kWater + Pick(x, y, 30, 3);
-        else if (d < 140) c.Base = OneOf(kBeach, x, y);
+        if (d < 50)
+            c.Base = kDeepWater;
+        else if (d < 110)
+            c.Base = kWater + Pick(x, y, 30, 3);
+        else if (d < 140)
+            c.Base = OneOf(kBeach, x, y);
     });
-    z.Scatter([&](int32_t x, int32_t y) {
-        const double d = Builder::Dist(x, y, 3000, 1700);
-        return d > 900;
-    }, 7, 12);
 
     const double sqx = 3232, sqy = 1720;  // the square
     z.Road(sqx, 0, sqx, sqy, 48, kDirtPath, 3);                                        // north
     z.Road(0, 1600, sqx, sqy, 40, kDirtPath, 3);                                       // west
     z.Road(sqx, sqy, 6400, Builder::PY(kPassRow), 40, kDirtPath, 3);                   // east
+    // Trees after the roads, so that none stands in front of them.
+    z.Scatter(
+        [&](int32_t x, int32_t y) {
+            const double d = Builder::Dist(x, y, 3000, 1700);
+            return d > 900;
+        },
+        7, 12, true);
     z.ForEach([&](int32_t x, int32_t y, TTile& c) {
         if (Builder::Dist(x, y, sqx, sqy) < 300) {
             z.Clear(x, y);
@@ -464,16 +499,18 @@ SampleZone Rockhammer() {
     z.In(36, 80, 2, 5, x, y);
     z.Obj(x, y, 178);
     z.In(36, 80, 5, 4, x, y);
-    z.Creature(50, x, y, 4, "");
+    z.Creature(kInnGuest, x, y, 4, "");
     // The shop, north-east of the square.
     z.House(58, 82, 7, 7, kStoneWalls, 3, dx, dy);
     z.Sconce(58, 82, 2);
     z.In(58, 82, 2, 2, x, y);
     z.Obj(x, y, 150);
     z.In(58, 82, 4, 1, x, y);
-    // The lantern comes with what refills it in the alchemy mixer, and the recipe.
-    Builder::Fill(z.Container(x, y, 5, "a cupboard."),
-                  {"Bread", "Hard Cheese", "Lantern", "Recipe: Refill Lantern", "Cotton Wick", "Lamp Oil"});
+    // The lantern comes with what refills it in the alchemy mixer, and the recipe. Hilde keeps them
+    // for travellers: her cupboard gives them freely ("no_crime" before every take), in front of her.
+    TTInfo& cupboard = z.Container(x, y, 5, "Hilde's cupboard, kept for travellers: take what you need.");
+    cupboard.Script = "no_crime";
+    Builder::Fill(cupboard, {"Bread", "Hard Cheese", "Lantern", "Recipe: Refill Lantern", "Cotton Wick", "Lamp Oil"});
     // Hilde, the village merchant, behind her counter: a word with her opens her shop.
     z.In(58, 82, 3, 3, x, y);
     z.Creature(102, x, y, 4);
@@ -486,22 +523,59 @@ SampleZone Rockhammer() {
     z.Keg(58, 118);  // outside the shop's store
     z.Obj(59, 119, 178);
 
-    z.Creature(50, 44, 110, 3);
-    z.Creature(50, 52, 112, 7);
+    // Brann's storehouse, south-east of the square: the village's owned goods, "RANDOM" containers
+    // of the kinds the loot tables know at loot levels 0, -1 and 7, behind walls no villager sees
+    // through, their owner in their names and a sign at the door. Taking from them is theft; a
+    // villager who sees it turns on the thief, so they do not stand in the open square.
+    constexpr int32_t kStoreX = 66, kStoreY = 116;
+    // No tree on the house or the two rows before its front walls, where it would hide the door.
+    for (int a = -1; a <= 7; ++a)
+        for (int b = -1; b <= 7; ++b) {
+            Builder::Iso(kStoreX, kStoreY, a, b, x, y);
+            if (Builder::On(x, y) && z.At(x, y).Obj >= 251 && z.At(x, y).Obj <= 255) z.Clear(x, y);
+        }
+    z.House(kStoreX, kStoreY, 6, 6, kPlankWalls, 2, dx, dy);
+    struct Owned {
+        int a, b, obj, level;
+        const char* description;
+    };
+    for (const Owned& o : {Owned{1, 1, 17, 0, "Brann's old chest."}, Owned{1, 2, 9, -1, "Brann's chest of drawers."},
+                           Owned{1, 3, 5, 7, "Brann's cabinet."}, Owned{1, 4, 75, 0, "Brann's vase."},
+                           Owned{3, 1, 124, -1, "Brann's coffin, made to order."}}) {
+        z.In(kStoreX, kStoreY, o.a, o.b, x, y);
+        TTInfo& rec = z.Container(x, y, o.obj, o.description);
+        rec.Value = o.level;
+        Builder::Fill(rec, {"RANDOM"});
+    }
+    z.In(kStoreX, kStoreY, 1, 6, x, y);
+    z.Sign(x, y,
+           "Brann's storehouse. What lies inside is Brann's: taking it is theft, and a villager who sees a thief "
+           "turns on him.");
+
+    z.Creature(kWoodcutter, 44, 110, 3);
+    z.Creature(kGoatherd, 52, 112, 7);
     z.Creature(3, 20, 40, 5);  // a wolf in the northern trees
     return With_Old_Tobin(With_Inn_And_Teacher(With_Merchants(WithTownsfolk(z.Done()))));
 }
 
 // ---- 5049: the woods north of Rockhammer ------------------------------------------------------
+// Dense woods with paths a traveller can keep to, clear of the trees' crowns: the road up from
+// Rockhammer to the bandits' camp, on to the ruin, a spur to the standing stone over the old mine,
+// and a road west past the pond to the edge Elderoak Forest joins (its road comes in on row 80).
 SampleZone Woods() {
     Builder z("5049");
     Outdoors(z, "Rockhammer Woods", 19750, 3, 52);
-    z.Script("msg (The trees close in overhead.)", "");
+    z.Script("msg (The trees close in overhead. Keep to the paths: among the trees you lose sight of yourself.)", "");
 
     z.ForEach([&](int32_t x, int32_t y, TTile& c) { c.Base = OneOf(kForest, x, y); });
     const double camp_x = 3800, camp_y = 1300;
-    z.Road(3232, 3200, 3232, 1800, 48, kDirtPath, 3);
-    z.Road(3232, 1800, camp_x, camp_y, 36, kDirtPath, 3);
+    const double fork_x = 3232, fork_y = 1800;
+    z.Road(3232, 3200, fork_x, fork_y, 60, kDirtPath, 3);
+    z.Road(fork_x, fork_y, camp_x, camp_y, 48, kDirtPath, 3);
+    z.Road(camp_x, camp_y, Builder::PX(70, 70), Builder::PY(70), 40, kDirtPath, 3);            // to the ruin
+    z.Road(3232, Builder::PY(186), Builder::PX(47, 186), Builder::PY(186), 30, kDirtPath, 3);  // the stone
+    z.Road(fork_x, fork_y, 2300, 1560, 48, kDirtPath, 3);                                      // west
+    z.Road(2300, 1560, 0, Builder::PY(80), 48, kDirtPath, 3);
     z.Pond(1800, 1200, 360);
     z.ForEach([&](int32_t x, int32_t y, TTile& c) {
         if (Builder::Dist(x, y, camp_x, camp_y) < 320 && c.Base < 110) {
@@ -509,7 +583,7 @@ SampleZone Woods() {
             c.Base = OneOf(kDirtPath, x, y);
         }
     });
-    z.Scatter([&](int32_t x, int32_t y) { return Builder::Dist(x, y, camp_x, camp_y) > 400; }, 3, 8);
+    z.Scatter([&](int32_t x, int32_t y) { return Builder::Dist(x, y, camp_x, camp_y) > 400; }, 3, 8, true);
     // The bandits' camp.
     z.Obj(59, 81, 83, BARRIER_SOLID);
     z.At(59, 81).Base_Decal = 101;  // fire pit
@@ -609,12 +683,16 @@ SampleZone Coast() {
     z.In(40, 46, 6, 2, x, y);
     // The guild's alchemy: a primer that teaches a weapon's imbuing, a recipe for another, and
     // the reagents of both; a crate with what a fused powder keg is made of.
-    Builder::Fill(z.Container(x, y, 9, "a chest of drawers."),
-                  {"Mapmaker's Primer", "Tattered Note", "The Alchemist's Primer", "Recipe: Imbue ToHit", "Auricflax",
-                   "Mercury", "Auricflax", "Ambergris"});
+    // Both are the guild's, open to its guests ("no_crime" before every take), in sight of its
+    // doorkeeper.
+    TTInfo& drawers = z.Container(x, y, 9, "the guild's chest of drawers, open to its guests.");
+    drawers.Script = "no_crime";
+    Builder::Fill(drawers, {"Tattered Note", "The Alchemist's Primer", "Recipe: Imbue ToHit", "Auricflax", "Mercury",
+                            "Auricflax", "Ambergris"});
     z.In(40, 46, 5, 2, x, y);
-    Builder::Fill(z.Container(x, y, 17, "a powder crate."),
-                  {"Recipe: Create Fused Keg", "Powder Keg", "Cotton Wick", "Sulfur"});
+    TTInfo& crate = z.Container(x, y, 17, "the guild's powder crate, open to its guests.");
+    crate.Script = "no_crime";
+    Builder::Fill(crate, {"Recipe: Create Fused Keg", "Powder Keg", "Cotton Wick", "Sulfur"});
     z.In(40, 46, 4, 4, x, y);
     z.Creature(50, x, y, 4);
     z.Road(2600, 1040, 2600 + 200, 1040, 30, kDirtPath, 3);
@@ -652,7 +730,7 @@ SampleZone Elderoak() {
     // Oaks everywhere but in the glade, along the roads and by the edges the neighbours join.
     z.Scatter(
         [&](int32_t x, int32_t y) { return Builder::Dist(x, y, gx, gy) > 520 && x > 4 && x < 90 && y > 8 && y < 180; },
-        4, 9);
+        4, 9, true);
     z.Pond(gx - 900, gy - 500, 260);
     // Deer among the oaks, well away from the glade: a hostile creature near the stone would stop
     // a quick journey from it.
