@@ -606,11 +606,11 @@ TEST_F(GenerationTest, EverySampleKindGenerates) {
         EXPECT_TRUE(Entity_Sprite[size_t(id)]);
         EXPECT_TRUE(e->SND_IDLE.empty() || e->SND_IDLE.find('.') == std::string::npos);
     }
-    // The thirteen kinds, the summoned Risen Skeleton, seven townsfolk who talk, the cellars' three
-    // (Lucky, Karamiklan and the bloated spider), the graves' three (wight, shade and idol), the
-    // final battle's ten (five troops and an eye on each side, skeletons shared) and the
-    // Frostmoor's eight.
-    EXPECT_EQ(kinds, 45);
+    // The thirteen kinds, the summoned Risen Skeleton, ten townsfolk who talk (the Woodcutter,
+    // the Goatherd and the Inn Guest among them), the cellars' three (Lucky, Karamiklan and the
+    // bloated spider), the graves' three (wight, shade and idol), the final battle's ten (five
+    // troops and an eye on each side, skeletons shared) and the Frostmoor's eight.
+    EXPECT_EQ(kinds, 48);
 }
 
 }  // namespace
