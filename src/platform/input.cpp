@@ -203,6 +203,27 @@ void FlushChars() {
     g_input.char_count = 0;
 }
 
+namespace {
+// Whether a character typed now comes from a fresh press: some key reads down, or none is held.
+bool TypedByPress() {
+    bool held = false;
+    for (const Latch& key : g_input.keys) {
+        if (key.down) return true;
+        held = held || key.held;
+    }
+    return !held;
+}
+}  // namespace
+
+int32_t GetPressedChar() {
+    const int32_t c = GetChar();
+    return TypedByPress() ? c : 0;
+}
+
+int32_t PeekPressedChar() {
+    return TypedByPress() ? PeekChar() : 0;
+}
+
 // ---- Mouse ----------------------------------------------------------------------------------
 
 bool MouseDown(int button) {

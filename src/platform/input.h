@@ -88,6 +88,14 @@ int32_t GetChar();
 int32_t PeekChar();
 void FlushChars();
 
+// The same two reads for a screen that waits for a fresh press. A key held through a flush reads
+// up, but the system's auto-repeat goes on typing its character; while every key held is such a
+// key, the queued character counts as that repeat, and these read 0 (GetPressedChar still takes
+// the character, PeekPressedChar leaves it). A character typed while some key reads down, or while
+// no key is held at all (typed text that came without keys), counts.
+int32_t GetPressedChar();
+int32_t PeekPressedChar();
+
 // ---- Mouse ----------------------------------------------------------------------------------
 //
 // Buttons: 1 left, 2 right, 3 middle, 4 and 5 the side buttons.
