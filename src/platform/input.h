@@ -89,10 +89,10 @@ int32_t PeekChar();
 void FlushChars();
 
 // The same two reads for a screen that waits for a fresh press. A key held through a flush reads
-// up, but the system's auto-repeat goes on typing its character; while every key held is such a
-// key, the queued character counts as that repeat, and these read 0 (GetPressedChar still takes
-// the character, PeekPressedChar leaves it). A character typed while some key reads down, or while
-// no key is held at all (typed text that came without keys), counts.
+// up, but the system's auto-repeat goes on typing its character; a character that a key so held
+// types (a letter, a digit, blank, Backspace, Tab, Enter, Escape) counts as that repeat, and
+// these read 0 for it (GetPressedChar still takes the character, PeekPressedChar leaves it).
+// Every other character counts, typed text that came without keys included.
 int32_t GetPressedChar();
 int32_t PeekPressedChar();
 

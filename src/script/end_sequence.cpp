@@ -69,10 +69,9 @@ int32_t Scene_End_Sequence(int32_t) {
     std::array<std::shared_ptr<plat::Image>, END_SLIDES + 1> slides;
     for (int32_t i = 1; i <= END_SLIDES; ++i)
         slides[size_t(i)] = Slide_Picture("end_sequence" + std::to_string(i) + ".png", "end sequence");
-    // The click that started the scene is no step: only a press from here on counts, and a key
-    // held from before steps nothing, its auto-repeat included.
+    // The click that started the scene is no step: only a press from here on counts. A key held
+    // through the last flush steps nothing by its auto-repeat.
     plat::MouseHit(1);
-    plat::FlushKeys();
 
     for (int32_t i = 1; i <= END_SLIDES; ++i) {
         bool advanced = false;

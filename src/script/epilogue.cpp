@@ -201,9 +201,8 @@ int32_t Scene_Epilogue(int32_t) {
     for (int32_t k = 0; k < CLOUD_PREROLL; ++k) TSmoke::Update(SMOKE_BY_CHANCE);
     TEpilogue e;
     plat::SetBlend(plat::ALPHABLEND);
-    // Each stage waits for a fresh press: a key held from the battle or the victory box steps
-    // nothing, its auto-repeat included.
-    plat::FlushKeys();
+    // Each stage waits for a fresh press: a key held through the victory box, which flushed the
+    // keys as it opened, steps nothing by its auto-repeat.
     do {
         Draw_Frame(a, e);
         Sys.Xflip();

@@ -98,6 +98,13 @@ TEST_F(InputTest, PressedCharsLeaveOutTheRepeatOfAKeyHeldThroughAFlush) {
 
     plat::FeedKey(13, true);  // a fresh Enter while Space is still held
     EXPECT_EQ(plat::GetPressedChar(), 13);
+    plat::FeedChar('y');  // another key's character: Space's holding says nothing of it
+    EXPECT_EQ(plat::GetPressedChar(), 'y');
+    plat::FeedKey(104, true);  // keypad 8, held through a flush, types 8 by its repeat
+    plat::FlushKeys();
+    plat::FeedChar('8');
+    EXPECT_EQ(plat::GetPressedChar(), 0);
+    plat::FeedKey(104, false);
     plat::FeedKey(13, false);
     plat::FeedKey(32, false);
     plat::FeedChar('q');  // text that came without keys (a script's typing, an input method)
