@@ -219,7 +219,8 @@ void Scene_Pass(TPrologue& p, int32_t scene_start) {
         plat::SetColor(255, 255, 255);
         Centred_Text(PROMPT_LINE, 90.0f);
     }
-    if (plat::GetChar() != 0 || plat::MouseDown(1) || plat::MouseDown(2)) p.end = true;
+    // A fresh press: a key held from the character editor ends nothing by its auto-repeat.
+    if (plat::GetPressedChar() != 0 || plat::MouseDown(1) || plat::MouseDown(2)) p.end = true;
     plat::SetScale(1.0f, 1.0f);
     plat::SetColor(255, 255, 255);
     int32_t y = 0;

@@ -133,11 +133,13 @@ void Draw_Text_And_Prompt(const TDeathScreen& s) {
 }
 
 // A typed character waiting, or either mouse button pressed or held, ends the screen; only after
-// the first ticks, so that a click or key meant for the game does not skip it.
+// the first ticks, so that a click or key meant for the game does not skip it. The character
+// must come from a fresh press: Space held to pass turns when the hero died goes on typing by
+// auto-repeat, and would skip the screen unseen.
 void Read_Input(TDeathScreen& s) {
     if (s.Elapsed <= DEATH_INPUT_AFTER || !Pointer) return;
     Pointer->UpdatePointer();
-    if (plat::PeekChar() != 0 || Pointer->M1 != 0 || Pointer->M2 != 0) s.Done = 1;
+    if (plat::PeekPressedChar() != 0 || Pointer->M1 != 0 || Pointer->M2 != 0) s.Done = 1;
 }
 
 }  // namespace

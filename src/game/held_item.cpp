@@ -78,9 +78,17 @@ int32_t Set_Down_Powder_Keg() {
     return 0;
 }
 
+namespace {
+// The pour question. Pouring empties everything held, so a stack is asked about as a stack.
+std::string Pour_Question(int32_t quantity) {
+    if (quantity <= 1) return "Are you sure you want to pour this potion onto the ground?";
+    return "Are you sure you want to pour these " + std::to_string(quantity) + " potions onto the ground?";
+}
+}  // namespace
+
 int32_t Pour_Out_Potion() {
     if (!Held_Item) return 0;
-    if (MSGBox("Are you sure you want to pour this potion onto the ground?", "Yes", "No") != 1) return 0;
+    if (MSGBox(Pour_Question(Held_Item->Quantity), "Yes", "No") != 1) return 0;
     // The box ran frames of its own: the item is read again.
     const std::shared_ptr<TItem> flask = Held_Item;
     if (!flask) return 0;

@@ -90,9 +90,10 @@ void Draw_Panel() {
     }
 }
 
-// A character still waiting after the present, F1 down, or either mouse button down.
+// A character still waiting after the present, F1 down, or either mouse button down. The
+// character must come from a fresh press, not from the auto-repeat of a key held since before.
 bool Closing() {
-    if (plat::GetChar() != 0) return true;
+    if (plat::GetPressedChar() != 0) return true;
     if (plat::KeyDown(plat::KEY_F1)) return true;
     return Pointer->M1 != BUTTON_UP || Pointer->M2 != BUTTON_UP;
 }

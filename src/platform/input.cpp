@@ -208,6 +208,37 @@ void FlushChars() {
     g_input.char_count = 0;
 }
 
+namespace {
+// Whether the key is held but reads up: held through a flush, not pressed since.
+bool HeldThroughFlush(int code) {
+    const Latch& key = g_input.keys[static_cast<size_t>(code)];
+    return key.held && !key.down;
+}
+
+// Whether character c can only be the auto-repeat of a key held through a flush: a key that
+// types it is such a key. The keys are known for the characters the game's keys type alike on
+// every layout: letters, digits (the keypad's too), blank, Backspace, Tab, Enter and Escape.
+// Any other character counts as typed by a press.
+bool RepeatOfFlushedKey(int32_t c) {
+    if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    if ((c >= 'A' && c <= 'Z') || c == ' ' || c == KEY_BACKSPACE || c == KEY_TAB || c == KEY_ENTER || c == KEY_ESCAPE)
+        return HeldThroughFlush(c);
+    constexpr int kKeypadZero = 96;
+    if (c >= '0' && c <= '9') return HeldThroughFlush(c) || HeldThroughFlush(kKeypadZero + (c - '0'));
+    return false;
+}
+}  // namespace
+
+int32_t GetPressedChar() {
+    const int32_t c = GetChar();
+    return RepeatOfFlushedKey(c) ? 0 : c;
+}
+
+int32_t PeekPressedChar() {
+    const int32_t c = PeekChar();
+    return RepeatOfFlushedKey(c) ? 0 : c;
+}
+
 // ---- Mouse ----------------------------------------------------------------------------------
 
 bool MouseDown(int button) {

@@ -90,6 +90,14 @@ int32_t GetChar();
 int32_t PeekChar();
 void FlushChars();
 
+// The same two reads for a screen that waits for a fresh press. A key held through a flush reads
+// up, but the system's auto-repeat goes on typing its character; a character that a key so held
+// types (a letter, a digit, blank, Backspace, Tab, Enter, Escape) counts as that repeat, and
+// these read 0 for it (GetPressedChar still takes the character, PeekPressedChar leaves it).
+// Every other character counts, typed text that came without keys included.
+int32_t GetPressedChar();
+int32_t PeekPressedChar();
+
 // ---- Mouse ----------------------------------------------------------------------------------
 //
 // Buttons: 1 left, 2 right, 3 middle, 4 and 5 the side buttons.

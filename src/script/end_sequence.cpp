@@ -69,7 +69,8 @@ int32_t Scene_End_Sequence(int32_t) {
     std::array<std::shared_ptr<plat::Image>, END_SLIDES + 1> slides;
     for (int32_t i = 1; i <= END_SLIDES; ++i)
         slides[size_t(i)] = Slide_Picture("end_sequence" + std::to_string(i) + ".png", "end sequence");
-    // The click that started the scene is no step: only a press from here on counts.
+    // The click that started the scene is no step: only a press from here on counts. A key held
+    // through the last flush steps nothing by its auto-repeat.
     plat::MouseHit(1);
 
     for (int32_t i = 1; i <= END_SLIDES; ++i) {
@@ -78,7 +79,7 @@ int32_t Scene_End_Sequence(int32_t) {
             Draw_Slide(slides[size_t(i)], portrait, i);
             plat::Flip(true);
             // Read both, so that a click does not wait over into the next slide.
-            const bool typed = plat::GetChar() != 0;
+            const bool typed = plat::GetPressedChar() != 0;
             advanced = plat::MouseHit(1) > 0 || typed;
         }
         if (i == SWIRL_AFTER_SLIDE) {

@@ -157,9 +157,10 @@ private:
         return nullptr;
     }
 
-    // Returns false on Escape, after dropping all pending input.
+    // Returns false on Escape, after dropping all pending input. Only a fresh press answers: a key
+    // held when the box opened (Enter, a hot key, Escape) answers nothing by its auto-repeat.
     bool Keyboard() {
-        int32_t c = plat::GetChar();
+        int32_t c = plat::GetPressedChar();
         if (c == plat::KEY_ESCAPE) {
             FlushAll();
             return false;

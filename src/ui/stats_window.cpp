@@ -39,6 +39,9 @@ constexpr int32_t TRACK_TOP = 359;
 constexpr float LIST_BOX_ALPHA = 0.75f;
 // The level line falls back to the tooltip font when wider than this in the game font.
 constexpr int32_t LEVEL_LINE_ROOM = 198;
+// A skill's name, from x + 32 to its box's end at x + 173, does the same, so that a long name
+// ("Bludgeoning Weapons") does not run into the number beside it.
+constexpr int32_t SKILL_NAME_ROOM = 141;
 
 // Colours of a number against its base value, by the equipment's condition, and of a resisted
 // element carrying a bonus.
@@ -151,6 +154,8 @@ void Draw_Skill_List(TStats& w, const TEntity& hero) {
         Centred_Number(hero.NET_SKILL[s], Against_Base(hero.NET_SKILL[s], hero.SKILL[s], SKILL_ABOVE_BASE), w.x + 185,
                        top - 1);
         Set_Stat_Colour(WHITE);
+        plat::SetImageFont(GameFont);
+        if (plat::TextWidth(Skill_Name[s]) > SKILL_NAME_ROOM) plat::SetImageFont(TooltipFont);
         plat::DrawText(Skill_Name[s], float(w.x + 32), float(top - 2));
     }
 }

@@ -77,6 +77,8 @@ int32_t GetTileFromPixel(int32_t x, int32_t y);
 // diagonal one sqrt(2048), about 45.25. Symmetric; independent of the view. Callers keeping it as
 // an integer truncate toward zero.
 double Distance(int32_t a, int32_t b);
+// The distance of a straight step, the farthest of the eight neighbours.
+inline constexpr int32_t STRAIGHT_STEP = 64;
 
 // A coarser distance in whole cells: sqrt(dX'^2 + 4 dY^2) truncated, where X' = X + 1 on an odd
 // row. Kept for completeness; the game measures with Distance.

@@ -15,11 +15,21 @@ bool Blocks(int32_t barrier, int32_t mode) {
     return barrier != BARRIER_OPEN;
 }
 
+// One of the eight cells around `from`: a straight step (64) or a diagonal one away.
+bool Neighbours(int32_t from, int32_t to) {
+    return from != to && Distance(from, to) <= double(STRAIGHT_STEP);
+}
+
 }  // namespace
 
 int32_t LineOfSight(int32_t from, int32_t to, int32_t mode) {
     // An index from far outside the zone would also make the walk absurdly long.
     if (!Valid_Tile(from) || !Valid_Tile(to)) return 1;
+    // The line between two neighbours leaves the start cell straight into the target; between
+    // straight neighbours it runs exactly through the corner they share with the two cells beside
+    // them, and the sample there, which the mouse map must give to one of the four, would let a
+    // wall beside the pair hide one from the other. Only the start cell can stand in the way.
+    if (Neighbours(from, to)) return Blocks(Map_Tile[size_t(from)].Barrier, mode) ? 1 : 0;
 
     const int32_t x0 = GetXPixelFromTile(from) + 32, y0 = GetYPixelFromTile(from) + 16;
     const int32_t x1 = GetXPixelFromTile(to) + 32, y1 = GetYPixelFromTile(to) + 16;

@@ -71,6 +71,14 @@ TEST_F(PrologueRun, AHeldButtonEndsTheSceneAndDoesNotReachPlay) {
     EXPECT_EQ(plat::GetChar(), 0);
 }
 
+TEST_F(PrologueRun, AKeyHeldFromBeforeDoesNotEndTheScene) {
+    // Enter held from the character editor: its auto-repeat in the scene is no press; a fresh
+    // key is.
+    plat::FeedKey(13, true);
+    const int64_t frames = Run({{395, "type \\n"}, {398, "keyup 13"}, {410, "type x"}});
+    EXPECT_EQ(frames, 410 + 1 + 2);
+}
+
 TEST_F(PrologueRun, WithoutInputTheSceneEndsAfter105Seconds) {
     // Each "message" line moves the virtual clock on by a second, so that the timeline's 105
     // seconds pass in a few hundred frames.

@@ -185,6 +185,16 @@ TEST_F(EndSequenceRun, EachKeyOrFreshClickStepsOneSlideAndTheEndClearsTheSwirl) 
     EXPECT_NE(last->ReadPixel(512, 300) & 0xffffffu, 0u);
 }
 
+// A key held through the last flush before the scene (Space held through the conversation that
+// started it) steps no slide by its auto-repeat; a fresh press does.
+TEST_F(EndSequenceRun, AKeyHeldFromBeforeStepsNothing) {
+    plat::FeedKey(32, true);
+    plat::FlushKeys();
+    const int64_t frames =
+        Run({{1, "type \\s\\s\\s"}, {5, "type \\s\\s"}, {8, "keyup 32"}, {9, "type abcdefghijklmn"}});
+    EXPECT_EQ(frames, 22) << "the fourteen slides stepped by the letters only";
+}
+
 TEST(Slideshows, TheEpilogueFadesStagesByKeyAndPansTheSkyFromTheFifth) {
     TEpilogue e;
     int32_t frames = 0;
@@ -232,6 +242,17 @@ class EpilogueRun : public FrontScreen {
 protected:
     EpilogueRun() : FrontScreen("epilogue") {}
 };
+
+// Escape held through the victory box (which flushed the keys as it opened) does not end the
+// scene by its auto-repeat; a fresh press does.
+TEST_F(EpilogueRun, AKeyHeldFromBeforeWaitsForAFreshPress) {
+    plat::FeedKey(plat::KEY_ESCAPE, true);
+    plat::FlushKeys();
+    Run_Frame_Script({{2, "type \\e"}, {6, "type \\e"}, {10, "keyup 27"}, {12, "keydown 27"}}, work_.path().string());
+    const int64_t start = plat::FramesPresented();
+    EXPECT_EQ(Special_Event(21, 0), 0);
+    EXPECT_EQ(plat::FramesPresented() - start, 12) << "ended by the fresh press only";
+}
 
 TEST_F(EpilogueRun, EscapeEndsTheSceneAndGivesTheSoundBack) {
     Sys.Quest[QUEST_FINAL_SIDE] = 2;

@@ -12,6 +12,7 @@
 #include "core/program_state.h"
 #include "core/sound_requests.h"
 #include "game/death_sequence.h"
+#include "game/player_input.h"
 #include "game/stats_window_open.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -45,9 +46,11 @@ protected:
         plat::Delay(kOneTickMs);
     }
 
-    // Runs the death screen with the input; returns the screen's state at its end.
-    TDeathScreen Screen_With(const TFrameScript& input) {
+    // Runs the death screen with the input, the key `held` (0 none) held since before the death;
+    // returns the screen's state at its end.
+    TDeathScreen Screen_With(const TFrameScript& input, int32_t held = 0) {
         Input(input);
+        if (held != 0) plat::FeedKey(held, true);
         TDeathScreen screen = Begin_Death_Screen();
         Run_Death_Screen(screen);
         End_Death_Screen(screen);
@@ -58,23 +61,31 @@ protected:
 
 // Input counts only from tick 121: a click released before it, or characters typed before it
 // (each taken by a frame's present), are gone by then; a button held when it comes, or a
-// character typed after it, ends the screen on the next frame. The game view under the veil is
-// left out (no player): the input is the point.
+// character typed after it, ends the screen on the next frame. A key held when the hero dies
+// (Space held to pass turns) is flushed as the screen opens, and what its auto-repeat goes on
+// typing is no press: the screen waits until that key is pressed again, or another is. The game
+// view under the veil is left out (no player): the input is the point.
 TEST_F(DeathSequenceTest, InputEndsTheScreenOnlyFromTick121) {
     Player.reset();
     struct Case {
         const char* what;
         TFrameScript input;
         int32_t ends_at;
+        int32_t held = 0;
     };
     const std::vector<Case> cases = {
         {"left button held", {{100, "buttondown 1"}}, 121},
         {"right button held", {{60, "buttondown 2"}}, 121},
         {"click before, key after", {{30, "buttondown 1"}, {32, "buttonup 1"}, {199, "type x"}}, 200},
         {"keys before, click after", {{10, "type abc"}, {118, "type d"}, {149, "buttondown 1"}}, 150},
+        {"Space held, pressed again",
+         {{130, "type \\s"}, {160, "type \\s"}, {250, "keyup 32"}, {280, "keydown 32"}, {280, "type \\s"}},
+         281,
+         KEY_SPACE},
+        {"Space held, another key", {{130, "type \\s"}, {200, "keydown 13"}}, 201, KEY_SPACE},
     };
     for (const Case& c : cases) {
-        const TDeathScreen screen = Screen_With(c.input);
+        const TDeathScreen screen = Screen_With(c.input, c.held);
         EXPECT_EQ(screen.Done, 1) << c.what;
         EXPECT_EQ(screen.Elapsed, c.ends_at) << c.what;
     }

@@ -134,7 +134,8 @@ TEST_F(HeldItems, PouringMakesTheSameStackEmptyFlasks) {
     potion->BonusVal = {1, 2, 3};
     Pour_Out_Potion();
     ASSERT_EQ(asked_.size(), 1u);
-    EXPECT_EQ(asked_[0], "Are you sure you want to pour this potion onto the ground?");
+    EXPECT_EQ(asked_[0], "Are you sure you want to pour these 5 potions onto the ground?")
+        << "the question names the stack that the pour empties";
     ASSERT_EQ(Held_Item, potion) << "the same item stays on the pointer";
     EXPECT_EQ(potion->Description, "Empty Flask");
     EXPECT_EQ(potion->Weight, 0.1f);
@@ -152,6 +153,7 @@ TEST_F(HeldItems, PouringMakesTheSameStackEmptyFlasks) {
         Answer(answer);
         auto kept = Hold(IC_POTION, "Mana Potion I", 1, 0.5f);
         Pour_Out_Potion();
+        EXPECT_EQ(asked_.back(), "Are you sure you want to pour this potion onto the ground?");
         EXPECT_EQ(kept->Description, "Mana Potion I") << answer;
         EXPECT_EQ(kept->Weight, 0.5f) << answer;
     }

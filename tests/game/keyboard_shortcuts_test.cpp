@@ -70,6 +70,9 @@ TEST_F(ShortcutList, ClosesOnAWaitingCharacterF1OrAButton) {
     // A character typed before F1 is flushed at the opening.
     plat::FeedText("zz");
     EXPECT_EQ(Frames_Shown({{2, "buttondown 1"}}), 3);
+    // Space held since before the list: the spaces of its auto-repeat are no press.
+    plat::FeedKey(32, true);
+    EXPECT_EQ(Frames_Shown({{2, "type \\s"}, {3, "keyup 32"}, {5, "type a"}}), 5);
 }
 
 }  // namespace

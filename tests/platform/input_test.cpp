@@ -82,6 +82,37 @@ TEST_F(InputTest, FlushWhileHeldReadsUpUntilReleasedAndPressedAgain) {
     EXPECT_EQ(plat::KeyHit(104), 1);
 }
 
+// A screen waiting for a fresh press: the characters a key held through the flush goes on typing
+// by auto-repeat do not count; a fresh press of any key, or text typed with no key held, does.
+TEST_F(InputTest, PressedCharsLeaveOutTheRepeatOfAKeyHeldThroughAFlush) {
+    plat::FeedKey(32, true);
+    plat::FeedChar(' ');
+    EXPECT_EQ(plat::PeekPressedChar(), ' ') << "typed by a fresh press";
+    plat::FlushKeys();
+    plat::FeedKey(32, true, true);
+    plat::FeedChar(' ');
+    EXPECT_EQ(plat::PeekPressedChar(), 0);
+    EXPECT_EQ(plat::PeekChar(), ' ') << "left queued for whoever reads every character";
+    EXPECT_EQ(plat::GetPressedChar(), 0);
+    EXPECT_EQ(plat::GetChar(), 0) << "GetPressedChar took it";
+
+    plat::FeedKey(13, true);  // a fresh Enter while Space is still held
+    EXPECT_EQ(plat::GetPressedChar(), 13);
+    plat::FeedChar('y');  // another key's character: Space's holding says nothing of it
+    EXPECT_EQ(plat::GetPressedChar(), 'y');
+    plat::FeedKey(104, true);  // keypad 8, held through a flush, types 8 by its repeat
+    plat::FlushKeys();
+    plat::FeedChar('8');
+    EXPECT_EQ(plat::GetPressedChar(), 0);
+    plat::FeedKey(104, false);
+    plat::FeedKey(13, false);
+    plat::FeedKey(32, false);
+    plat::FeedChar('q');  // text that came without keys (a script's typing, an input method)
+    EXPECT_EQ(plat::PeekPressedChar(), 'q');
+    EXPECT_EQ(plat::GetPressedChar(), 'q');
+    EXPECT_EQ(plat::GetPressedChar(), 0) << "nothing queued";
+}
+
 TEST_F(InputTest, MouseButtonsLatchLikeKeys) {
     plat::FeedButton(1, true);
     plat::FeedButton(1, true);

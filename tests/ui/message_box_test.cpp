@@ -101,6 +101,14 @@ TEST_F(MessageBox, InputPendingAtTheCallIsDropped) {
     plat::FeedButton(1, true);
     Script({{3, "type \\e"}});
     EXPECT_EQ(MSGBox("Question", "Yes", "No"), 0);
+
+    // A key held when the box opens answers nothing by its auto-repeat; pressed again, it does.
+    plat::FeedKey(plat::KEY_ENTER, true);
+    Script({{2, "type \\n"}, {4, "keyup 13"}, {6, "type \\e"}});
+    EXPECT_EQ(MSGBox("Noted.", "OK", "XXX"), 0);
+    plat::FeedKey(78, true);  // N
+    Script({{2, "type n"}, {4, "keyup 78"}, {6, "keydown 89"}, {6, "type y"}});
+    EXPECT_EQ(MSGBox("Question", "Yes", "No"), 1);
 }
 
 TEST_F(MessageBox, MarkupColoursWholeWordsAndBarsBreakLines) {

@@ -3,6 +3,7 @@
 // the recorded drawing calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -170,6 +171,28 @@ TEST_F(StatsWindow, KnownSkillsScrollAndThumb) {
     ASSERT_TRUE(Text(calls, "Lore"));
     EXPECT_FALSE(Text(calls, "Alchemy"));
     EXPECT_EQ(Text(calls, "1")->state.red, 140);
+}
+
+// Every skill name ends inside its box, before the number's box at x + 175: a name too wide in
+// the game font ("Bludgeoning Weapons") is drawn in the smaller tooltip font.
+TEST_F(StatsWindow, SkillNamesEndBeforeTheirNumbers) {
+    for (int32_t first = 0; first < SKILL_COUNT; first += STATS_SKILL_ROWS) {
+        Know(SKILL_COUNT);
+        w.Skills_Scroll = std::min(first, SKILL_COUNT - STATS_SKILL_ROWS);
+        const auto calls = Frame();
+        for (int32_t s = 1; s <= SKILL_COUNT; ++s) {
+            const auto name = Text(calls, Skill_Name[size_t(s)]);
+            if (!name) continue;
+            plat::SetImageFont(name->state.font);
+            EXPECT_LE(name->x + float(plat::TextWidth(name->text)), float(w.x + 173)) << name->text;
+        }
+    }
+    Know(SKILL_WEAPON_BLUDGEONING);
+    w.Skills_Scroll = SKILL_WEAPON_BLUDGEONING - STATS_SKILL_ROWS;
+    const auto calls = Frame();
+    EXPECT_EQ(Text(calls, "Bludgeoning Weapons")->state.font, TooltipFont);
+    EXPECT_EQ(Text(calls, "Alchemy"), std::nullopt);
+    EXPECT_EQ(Text(calls, "Unarmed Combat")->state.font, GameFont);
 }
 
 TEST_F(StatsWindow, NumbersColouredByBaseBonusAndWear) {

@@ -85,6 +85,34 @@ TEST_F(LineOfSightTest, StartCellCountsTargetCellDoesNot) {
     EXPECT_EQ(LineOfSight(t, t, LOS_WALK), 0);
 }
 
+// A neighbour is never hidden: whatever stands in the other cells around, on odd and even rows
+// and with the view on either row parity. The lines between straight neighbours run exactly
+// through the corner the two share with the two cells beside them; the sample there belongs to
+// one of the four, whatever the mouse map.
+TEST_F(LineOfSightTest, NeighboursAreSeenPastWallsAround) {
+    struct Case {
+        int32_t x, y, hy;
+    };
+    const Case cases[] = {{30, 70, 40}, {30, 71, 40}, {30, 70, 41}, {30, 71, 41}};
+    for (const Case& c : cases) {
+        SetHandle(12, c.hy);
+        const int32_t t = Cell(c.x, c.y);
+        const bool odd = (c.y & 1) != 0;
+        for (int32_t dir = 1; dir <= 8; ++dir) {
+            const int32_t n = t + Direction_Offset(dir, odd);
+            for (int32_t barrier : {BARRIER_SOLID, BARRIER_WALL}) {
+                Reset_Map_Cells();
+                for (int32_t other = 1; other <= 8; ++other)
+                    if (other != dir) Map_Tile[size_t(t + Direction_Offset(other, odd))].Barrier = barrier;
+                const std::string where = "row " + std::to_string(c.y) + " handle y " + std::to_string(c.hy) + " dir " +
+                                          std::to_string(dir) + " barrier " + std::to_string(barrier);
+                EXPECT_EQ(LineOfSight(t, n, LOS_SIGHT), 0) << where;
+                EXPECT_EQ(LineOfSight(t, n, LOS_WALK), 0) << where;
+            }
+        }
+    }
+}
+
 TEST_F(LineOfSightTest, CellZeroAndAboveTheZoneCountAsClear) {
     // Cell 0 is always solid, but a sample that finds it ends the walk as clear.
     EXPECT_EQ(LineOfSight(0, Cell(5, 0), LOS_WALK), 0);
