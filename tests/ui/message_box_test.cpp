@@ -283,6 +283,35 @@ TEST_F(MessageBox, WordsThatPassTheTextWidthStartTheNextLine) {
         }
 }
 
+// The sample world's box holds the longest texts the game shows above its buttons: the casting
+// limit's explanation (two line breaks and all), the restored tree's scene, the portal anchor's
+// question.
+TEST_F(MessageBox, TheLongestTextsEndAboveTheButtons) {
+    const std::string texts[] = {
+        "*Upon *emerging, *you *see *that *the *Grandfather *Tree *has *been *restored. *Leaves *now *fill *its "
+        "*branches.|||&Ulgolek: Thank you for restoring me, human. I give to you a branch; may you find a special "
+        "use for the magick it contains.",
+        "Due to the somatic requirements of casting a spell and your current ^Strength, you are able to only "
+        "hold ^4 ^pounds while casting. Remove items from your &Weapon, &Shield, or &Gauntlets slots before "
+        "casting again. ||Note: this limitation is imposed only when hostile creatures are near.",
+        "You are casting ^Portal. The slot you have selected has already been anchored in 'Weeping Mountain'. "
+        "Do you wish to overwrite the previous anchor with this location? ||Overwriting an anchor cannot be "
+        "undone.",
+    };
+    for (const std::string& text : texts) {
+        Script({{1, "type \\e"}});
+        plat::StartDrawRecording();
+        MSGBox(text, "Ok", "XXX");
+        float lowest = 0;
+        for (const auto& call : plat::StopDrawRecording())
+            if (call.kind == plat::DrawCall::Kind::Text && !call.text.empty() && call.text != "Ok") {
+                plat::SetImageFont(call.state.font);
+                lowest = std::max(lowest, call.y + float(plat::TextHeight(call.text)));
+            }
+        EXPECT_LE(lowest, float(bottom_ - 49)) << text.substr(0, 40);
+    }
+}
+
 TEST_F(MessageBox, AHeldItemShowsThePlainCursorAndAContainerNoTooltip) {
     Held_Item = std::make_shared<TItem>();
     GUI_Container = std::make_shared<TContainer>();

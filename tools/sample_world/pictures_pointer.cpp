@@ -5,7 +5,7 @@
 // cursor "arr10.png" (tip at (0, 19)), "arr11.png" (tip at (6, 5)), the melee and ranged cursors
 // "arr12.png" and "arr13.png" (tip at the top-left corner), the repair cursor "arr14.png" (tip at
 // (9, 8)) and the feat-ready cursors "sf_arrow12.png" and "sf_arrow13.png" (tip at (3, 3)); each
-// points from its hot spot down and to the right. The message box: "msg_window.png" (440 x 200)
+// points from its hot spot down and to the right. The message box: "msg_window.png" (440 x 226)
 // and "buttons.png" (two 128 x 30 frames, at rest and pressed).
 #include <cmath>
 #include <numbers>
@@ -86,11 +86,15 @@ void MakeCursors(const std::string& gfx_dir) {
 
 void MakeMessageBox(const std::string& gfx_dir) {
     {
-        plat::Pixmap pm(440, 200);
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 440; ++x)
+        // Tall enough for the game's longest box texts, eight lines, above the buttons. Any taller
+        // and the centred box's buttons would leave the rows where the shorter box had them, where
+        // recorded runs click them (the slider's knob row likewise).
+        constexpr int kWidth = 440, kHeight = 226;
+        plat::Pixmap pm(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
                 pm.WritePixel(x, y, Argb(Mix({38, 34, 30}, {54, 48, 42}, Noise(x / 2, y / 2, 11))));
-        Frame(pm, 0, 0, 440, 200, 5, {120, 104, 80}, true);
+        Frame(pm, 0, 0, kWidth, kHeight, 5, {120, 104, 80}, true);
         Save(pm, gfx_dir, "msg_window.png");
     }
     {
