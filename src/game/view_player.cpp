@@ -14,10 +14,11 @@ struct TViewRow {
     TViewPlay play;
 };
 
-// One row per moment, in the order of TViewMoment.
+// One row per moment, in the order of TViewMoment. The world view is drawn around the player:
+// the moments that may come while none stands in the zone (a script's trap or blast, an effect
+// on a creature) then show no frame, while "Supernova" and a repair come only from the player.
 constexpr std::array<TViewRow, 8> kViewRows = {{
-    // The light is seen before anything else happens. The moments that need the player draw the
-    // world view around him, and without him there is none.
+    // The light is seen before anything else happens.
     {TViewMoment::NEW_LIGHT, {1, 0, true}},
     // The blow lands on the picture of the swing: one frame before the damage.
     {TViewMoment::SWING_BLOW, {1, 0, true}},
