@@ -2,17 +2,17 @@
 
 namespace {
 
-TFramePresenter g_presenter = nullptr;
+TViewPlayer g_view_player = nullptr;
 TOverlayChooser g_overlay_chooser = nullptr;
 
 }  // namespace
 
-void Set_Frame_Presenter(TFramePresenter presenter) {
-    g_presenter = presenter;
+void Request_View(TViewMoment moment) {
+    if (g_view_player) g_view_player(moment);
 }
 
-void Show_Frame_At_Once() {
-    if (g_presenter) g_presenter();
+void Set_View_Player(TViewPlayer player) {
+    g_view_player = player;
 }
 
 int32_t Overlay_Update() {

@@ -1,18 +1,33 @@
-// The view requests every rule may make: one whole game frame drawn and presented at once (a
-// blast reaching a map object, a trap's chain of bomblets, the blow of an ordinary melee swing, a
-// new light that shows before anything else happens), and the hero's equipment overlay chosen
-// anew. Drawing lives above the rules, so the game gives the presenter and the chooser at start-up
-// (`Connect_Interface`); without one (tests, tools) no frame is shown and the rule simply runs on.
+// The view requests every rule may make. A rule never draws, presents a frame or waits: where
+// something must be seen before the rule goes on (a new light, the blow of a swing, a blast, a
+// repaired item's pop), it names the moment, and the view player that the game connects at
+// start-up (`Connect_Interface`) plays it at once with its frames and pauses. Without a player
+// (tests, tools) a request does nothing and the rule simply runs on. The hero's equipment
+// overlays are asked for the same way, through the chooser the game sets.
 #pragma once
 
 #include <cstdint>
 
-using TFramePresenter = void (*)();
-// Sets the presenter; calling it again replaces it, nullptr removes it.
-void Set_Frame_Presenter(TFramePresenter presenter);
+// What a rule asks to be seen before it goes on.
+enum class TViewMoment : int32_t {
+    NEW_LIGHT,          // the player's new light, before anything else happens
+    SWING_BLOW,         // the blow of an ordinary swing, landing on the image of the swing
+    OBJECT_BLASTED,     // a map object that a blast has just changed
+    BOMBLET_BURST,      // one bomblet of a trap's chain, with a pause before the next
+    INCINERATOR_BURST,  // one fire burst or blast of a flask of incinerator fuel
+    SUPERNOVA_FLARE,    // the flare of "Supernova" at its caster, before the first hit
+    SUPERNOVA_HIT,      // one hit of "Supernova", with a pause before the next
+    REPAIR_POP,         // a repaired item popping on the trade screen
+};
 
-// Draws and presents one frame through the presenter, if there is one.
-void Show_Frame_At_Once();
+// Asks the view player to show the moment; it returns once the moment has been shown (at once,
+// in the middle of the rule), or at once when no player is connected.
+void Request_View(TViewMoment moment);
+
+using TViewPlayer = void (*)(TViewMoment moment);
+// Sets the player (the game's, game/view_player.h); calling it again replaces it, nullptr
+// removes it.
+void Set_View_Player(TViewPlayer player);
 
 // Chooses the player's equipment overlay pictures (helm, torso, legs, boots, weapon, shield,
 // torch or lantern) from the worn items and the player's light, through the chooser the game

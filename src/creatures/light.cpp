@@ -45,8 +45,8 @@ void Show_And_Test_Hiding() {
 }  // namespace
 
 void Show_New_Light() {
-    Show_Frame_At_Once();
-    // Reads the player anew: the frame may have asked to quit or otherwise replaced the game.
+    Request_View(TViewMoment::NEW_LIGHT);
+    // Lit here as well: hiding and to-hit read the light whether or not a frame was shown.
     Light_Player_View();
 }
 

@@ -22,8 +22,8 @@ TRenderWindow Working_Render_Window(const TRenderWindow& window, int32_t travel_
 // window, as the next frame will light it. Nothing without a player.
 void Light_Player_View();
 
-// A new light shows at once: one frame drawn and presented (core/view_requests.h), then the view
-// lit for the player's light, so that hiding and to-hit read it whether or not a frame was drawn.
+// A new light shows at once (a view request, core/view_requests.h), then the view is lit for the
+// player's light, so that hiding and to-hit read it whether or not a frame was shown.
 void Show_New_Light();
 
 // Puts out the player's torch (whichever creature is passed). Returns 0.

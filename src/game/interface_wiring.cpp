@@ -21,6 +21,7 @@
 #include "game/player_camp.h"
 #include "game/player_hand.h"
 #include "game/stop_sound.h"
+#include "game/view_player.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
@@ -34,6 +35,7 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "model/spell.h"
+#include "platform/input.h"
 #include "platform/window.h"
 #include "render/equipment_overlays.h"
 #include "render/game_screen.h"
@@ -163,14 +165,13 @@ bool Draw_Editor_Background() {
     return true;
 }
 
-// The player's place and bow for the effect spawner; false while there is no player.
-// One whole frame shown from inside a hazard (a blast reaching an object, a trap's bomblets).
-void Show_Game_Frame() {
-    if (!Player) return;
-    Draw_Game_Screen();
-    Sys.Xflip();
+// The mouse for the screen effects that show at it: the input layer's position now.
+void Screen_FX_Mouse(int32_t& x, int32_t& y) {
+    x = plat::MouseX();
+    y = plat::MouseY();
 }
 
+// The player's place and bow for the effect spawner; false while there is no player.
 bool Effect_Viewer(TEffectViewer& viewer) {
     if (!Player) return false;
     viewer.X = Player->X;
@@ -307,9 +308,10 @@ void Connect_Interface() {
     hooks.editor_background = &Draw_Editor_Background;
     Set_MSGBox_Hooks(hooks);
     Set_Effect_Viewer_Source(&Effect_Viewer);
-    Set_Frame_Presenter(&Show_Game_Frame);
+    Set_View_Player(&Play_View);
     Set_Overlay_Chooser(&Update_Equipment_Overlays);
     Set_Screen_FX_Drawer(&Draw_Screen_Particle);
+    Set_Screen_FX_Mouse(&Screen_FX_Mouse);
     TSystemHooks system_hooks;
     system_hooks.Xflip = &Xflip;
     system_hooks.Update_Map_Color = &Update_Map_Color;

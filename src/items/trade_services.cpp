@@ -7,13 +7,12 @@
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
-#include "core/system.h"
+#include "core/view_requests.h"
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/message_box.h"
@@ -32,8 +31,6 @@ constexpr double IDENTIFY_DISCOUNT_PER_POINT = 0.03;
 constexpr int32_t UNKNOWN_REPAIR_FACTOR = 5;
 // A scroll's name is "Scroll of " and its spell's name.
 constexpr size_t SCROLL_PREFIX_LENGTH = 10;
-// The frames shown after a repair of one item, so that its icon's pop is seen.
-constexpr int32_t REPAIR_POP_FRAMES = 30;
 constexpr int32_t ANSWER_FIRST = 1;
 constexpr int32_t ANSWER_SECOND = 2;
 constexpr const char* REPAIR_SOUND = "2_repair";
@@ -225,9 +222,6 @@ void Trade_Repair_Item(const TTradeVisit& visit, int32_t slot) {
     Trade_Say(visit, ": There you go, good as new!");
     SFX(REPAIR_SOUND);
     item.GFXEffect = 1;
-    for (int32_t f = 0; f < REPAIR_POP_FRAMES; ++f) {
-        Draw_Game_Screen();
-        Sys.Xflip();
-    }
+    Request_View(TViewMoment::REPAIR_POP);
     if (price != 0) Take_Payment(price);
 }

@@ -6,14 +6,12 @@
 
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "core/system.h"
+#include "core/view_requests.h"
 #include "creatures/damage.h"
 #include "creatures/timed_effects.h"
 #include "magic/spell_effect.h"
 #include "model/entity.h"
 #include "model/spell.h"
-#include "platform/timers.h"
-#include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
@@ -32,8 +30,6 @@ constexpr int32_t kBurstReach = 600;
 // The weather's factors: rain weakens fire and strengthens lightning.
 constexpr float kWeatherFire = 0.5f;
 constexpr float kWeatherElectric = 1.5f;
-// The pause between the hits of "Supernova", in milliseconds.
-constexpr int32_t kSupernovaPause = 20;
 // "Sunder Flesh" rolls its own dice whatever the table says.
 constexpr int32_t kSunderLow = 5;
 constexpr int32_t kSunderHigh = 7;
@@ -176,13 +172,6 @@ void Mass_Boil(TSpellCast& cast) {
     }
 }
 
-// One hit of "Supernova" shown before the next.
-void Present_Hit() {
-    Draw_Game_Screen();
-    Sys.Xflip();
-    plat::Delay(kSupernovaPause);
-}
-
 // A hit of "Supernova" on `tile`: its damage, halved by the weather there.
 int32_t Supernova_Damage(const TSpellCast& cast, int32_t tile, bool& weather) {
     int32_t damage = RollDice(cast.spell.Level, cast.spell.MinVal, cast.spell.MaxVal);
@@ -204,15 +193,14 @@ bool Supernova_Object(const TTInfo& record) {
 void Supernova(TSpellCast& cast) {
     SFX("SFX_Compress");
     Add_Effect("Flare Burst", cast.caster.Tile, 1);
-    Draw_Game_Screen();
-    Sys.Xflip();
+    Request_View(TViewMoment::SUPERNOVA_FLARE);
     bool weather = false;
     for (const auto& e : Spell_Creatures_Now()) {
         if (e->Dist_To_Player >= kBurstReach) continue;
         const int32_t damage = Supernova_Damage(cast, e->Tile, weather);
         Hurt(*e, damage, DAMAGE_FIRE);
         ADVANCED_SFX("SFX_Fire_Rush", e->Tile);
-        Present_Hit();
+        Request_View(TViewMoment::SUPERNOVA_HIT);
     }
     std::vector<std::shared_ptr<TTInfo>> objects;
     for (const auto& record : Ext_Tile_List) objects.push_back(record);
@@ -221,7 +209,7 @@ void Supernova(TSpellCast& cast) {
         const int32_t damage = Supernova_Damage(cast, record->Tile, weather);
         TileTrauma(record, float(damage), DAMAGE_FIRE);
         ADVANCED_SFX("SFX_Fire_Rush", record->Tile);
-        Present_Hit();
+        Request_View(TViewMoment::SUPERNOVA_HIT);
     }
     if (weather) Add_Message("The weather conditions has reduced the amount of damage!", 1);
 }

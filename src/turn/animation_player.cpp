@@ -137,7 +137,7 @@ void Ordinary_Strike(const std::shared_ptr<TEntity>& player) {
         Great_Cleave(player, damage_type);
         return;
     }
-    Show_Frame_At_Once();
+    Request_View(TViewMoment::SWING_BLOW);
     AI_Attack(player, p.Target_Entity, damage_type);
     // A Fury Strike is spent even when the blow could not be made.
     if (p.SkillFeat == FEAT_FURY_STRIKE) ClearBit(p.FLAG, EFLAG_FURY_READY);

@@ -188,13 +188,13 @@ int32_t Incinerator_Blast(int32_t tile) {
     ADVANCED_SFX(GLASS_SOUND, tile);
     for (const int32_t c : centres) {
         if (c >= 0) ScatterEffect(c, SCATTER_FIRE, INCINERATOR_BURST_RADIUS);
-        Show_Frame_At_Once();
+        Request_View(TViewMoment::INCINERATOR_BURST);
     }
     for (int32_t i = 0; i < INCINERATOR_CENTRES; ++i) {
         const int32_t c = centres[size_t(i)];
         if (c >= 0) Blast(c, i == 0 ? INCINERATOR_CENTRE_POWER : INCINERATOR_OUTER_POWER);
         // The last blast shows in the next frame the game draws.
-        if (i + 1 < INCINERATOR_CENTRES) Show_Frame_At_Once();
+        if (i + 1 < INCINERATOR_CENTRES) Request_View(TViewMoment::INCINERATOR_BURST);
     }
     return 0;
 }

@@ -162,7 +162,7 @@ int32_t Blast_At(int32_t tile, int32_t power) {
         if (damage == 0) continue;
         Blast_Bodies(t, damage, power);
         if (Map_Tile[size_t(t)].Tile_Code != TC_NONE) {
-            if (Blast_Coded_Object(t, damage)) Show_Frame_At_Once();
+            if (Blast_Coded_Object(t, damage)) Request_View(TViewMoment::OBJECT_BLASTED);
             continue;
         }
         Blast_Plain_Object(Map_Tile[size_t(t)], t, damage);

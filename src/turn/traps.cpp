@@ -16,7 +16,6 @@
 #include "creatures/damage.h"
 #include "creatures/timed_effects.h"
 #include "model/entity.h"
-#include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/scatter.h"
@@ -36,11 +35,9 @@ constexpr int32_t kEvadeEasy = 25;
 constexpr int32_t kEvadeSomewhat = 50;
 // The disease of the festering stew: Brain Mold.
 constexpr int32_t kStewDisease = 10;
-// The bomblets of the last kind: how many, their power, the pause after each frame (ms), and
-// where each lands by a draw of 1 to 8.
+// The bomblets of the last kind: how many, their power, and where each lands by a draw of 1 to 8.
 constexpr int32_t kBomblets = 8;
 constexpr int32_t kBombletPower = 20;
-constexpr int32_t kBombletPauseMs = 50;
 constexpr int32_t kBombletOffsets[kBomblets + 1] = {0, 100, -100, 101, -101, 1, -1, 99, -99};
 
 // Blast powers of the powder traps.
@@ -90,8 +87,7 @@ void Spring_Stew(int32_t tile, TEntity* victim, bool is_player) {
 void Spring_Bomblets(int32_t tile) {
     for (int32_t i = 0; i < kBomblets; ++i) {
         Blast(tile + kBombletOffsets[Rand(1, kBomblets)], kBombletPower);
-        Show_Frame_At_Once();
-        plat::Delay(kBombletPauseMs);
+        Request_View(TViewMoment::BOMBLET_BURST);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "core/random.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/input.h"
 #include "world/map_cells.h"
 
 TList<TScreenFX> TScreenFX::List;
@@ -16,6 +15,7 @@ TList<TScreenFX> TScreenFX::List;
 namespace {
 
 TScreenFXDrawer Drawer = nullptr;
+TScreenFXMouse Mouse = nullptr;
 TScreenFXRecorder Recorder;
 
 // Effect pictures by their index in FX_Bitmap.
@@ -278,7 +278,9 @@ void Single_Kind(int32_t kind, int32_t x, int32_t y) {
     const float fx = float(x), fy = float(y);
     switch (kind) {
     case SCREEN_FX_MOUSE_GLOW: {
-        auto p = New_Particle(IMG_ELEMENT, float(plat::MouseX()), float(plat::MouseY()));
+        int32_t mx = x, my = y;
+        if (Mouse) Mouse(mx, my);
+        auto p = New_Particle(IMG_ELEMENT, float(mx), float(my));
         p->Alpha_Tick = -0.025f;
         p->Death = 120;
         Emit(p);
@@ -398,6 +400,10 @@ int32_t TScreenFX::Draw() {
 
 void Set_Screen_FX_Drawer(TScreenFXDrawer drawer) {
     Drawer = drawer;
+}
+
+void Set_Screen_FX_Mouse(TScreenFXMouse mouse) {
+    Mouse = mouse;
 }
 
 void Set_Screen_FX_Recorder(TScreenFXRecorder recorder) {

@@ -22,8 +22,11 @@
 
 namespace {
 
+// The changed objects shown at once.
 int32_t frames = 0;
-void Count_Frame() { ++frames; }
+void Count_Frame(TViewMoment moment) {
+    if (moment == TViewMoment::OBJECT_BLASTED) ++frames;
+}
 
 class BlastTest : public ::testing::Test {
 protected:
@@ -31,11 +34,11 @@ protected:
         Reset_Game_State();
         Blast_Probe = nullptr;
         frames = 0;
-        Set_Frame_Presenter(&Count_Frame);
+        Set_View_Player(&Count_Frame);
         for (auto& c : Map_Tile) c.Base = 1;
     }
     void TearDown() override {
-        Set_Frame_Presenter(nullptr);
+        Set_View_Player(nullptr);
         Reset_Game_State();
     }
 

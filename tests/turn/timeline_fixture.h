@@ -62,7 +62,7 @@ protected:
             ClearBit(Player->FLAG, EFLAG_BASH);
             return 0;
         });
-        Set_Frame_Presenter([] { Note("frame " + std::to_string(Player->Frame)); });
+        Set_View_Player([](TViewMoment) { Note("frame " + std::to_string(Player->Frame)); });
         Set_Effect_Viewer_Source([](TEffectViewer& v) {
             if (!Player) return false;
             v.X = Player->X;
@@ -85,7 +85,7 @@ protected:
         if (Player) Player->Target_Entity.reset();
         Set_Sound_Request_Players(TSoundRequestPlayers());
         Set_Bash_Strike(nullptr);
-        Set_Frame_Presenter(nullptr);
+        Set_View_Player(nullptr);
         Set_Effect_Viewer_Source(nullptr);
         Set_Player_Hand_Hooks(TPlayerHandHooks());
         TurnTest::TearDown();

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/random.h"
 #include "model/inventory.h"
 #include "model/item.h"
+#include "platform/input.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "world/map_cells.h"
@@ -101,6 +103,28 @@ TEST_F(ScreenEffects, EachKindMakesItsParticlesFromItsImagesAndDraws) {
         TScreenFX::Create(k.kind, 300, 200, 0);
         EXPECT_EQ(RndSeed(), State_After(77, k.reals)) << k.kind;
     }
+}
+
+// The mouse glow shows at the mouse whatever point is asked. The world reads no input: the game
+// passes the mouse in (connected by the one reset), and without it the glow shows at the point.
+TEST_F(ScreenEffects, MouseGlowShowsWhereTheGameSaysTheMouseIs) {
+    const auto glow_at = [] {
+        TScreenFX::List.Clear();
+        TScreenFX::Create(SCREEN_FX_MOUSE_GLOW, 300, 200, 0);
+        const auto p = TScreenFX::List.First();
+        return p ? std::pair{p->X, p->Y} : std::pair{-1.0f, -1.0f};
+    };
+    const int mx = plat::MouseX(), my = plat::MouseY();
+    plat::MoveMouse(123, 45);
+    EXPECT_EQ(glow_at(), (std::pair{123.0f, 45.0f}));
+    plat::MoveMouse(mx, my);
+    Set_Screen_FX_Mouse([](int32_t& x, int32_t& y) {
+        x = 7;
+        y = 9;
+    });
+    EXPECT_EQ(glow_at(), (std::pair{7.0f, 9.0f}));
+    Set_Screen_FX_Mouse(nullptr);
+    EXPECT_EQ(glow_at(), (std::pair{300.0f, 200.0f}));
 }
 
 TEST_F(ScreenEffects, ButtonSparklesStaggerAndShrinkToNothing) {
