@@ -86,8 +86,8 @@ TEST(TestPlacement, EveryTestFileStandsInTheFolderOfWhatItTests) {
             if (reached.count(folder)) continue;
             std::string names;
             for (const std::string& f : reached) names += " " + f;
-            ADD_FAILURE() << "tests/" << folder << "/" << name << " tests no code of src/" << folder
-                          << "/ (it reaches" << names << "): it belongs in the tests folder of what it tests";
+            ADD_FAILURE() << "tests/" << folder << "/" << name << " tests no code of src/" << folder << "/ (it reaches"
+                          << names << "): it belongs in the tests folder of what it tests";
         }
     }
     EXPECT_GT(checked, 200);
