@@ -21,7 +21,7 @@
 //
 // The program runs beside the game, in the build's top folder, as it plays from there:
 //     cmake --preset release && cmake --build build --target playthrough_bench quendrith sample_world
-//     (cd build && taskset -c 5 ./playthrough_bench ../tests/playthrough2)
+//     (cd build && taskset -c 5 ./playthrough_bench ../tests/playthrough_premade)
 //     (cd build && taskset -c 5 ./playthrough_bench --renderer=opengl)    # one renderer only
 //     (cd build && taskset -c 5 ./playthrough_bench --replay-every=10)    # every tenth frame's calls replayed
 // It replays a play-through's folder as the play-through test does (support/playthrough_folder.h):

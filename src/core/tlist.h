@@ -18,11 +18,10 @@
 // - iteration runs in insertion order (AddFirst puts an element before all others);
 // - removing any element during an iteration is safe, the current one included: the iteration
 //   goes on with the next element still in the list;
-// - an iteration reads the element after the current one when it hands the current one out, as
-//   the game's original list walk did: an element appended (AddLast) during an iteration is
-//   visited by it, except one appended while the iteration stands on the last element, which
-//   that iteration never reaches (a creature summoned by the last creature of the pass acts in
-//   the next pass);
+// - an iteration reads the element after the current one when it hands the current one out: an
+//   element appended (AddLast) during an iteration is visited by it, except one appended while
+//   the iteration stands on the last element, which that iteration never reaches (a creature
+//   summoned by the last creature of the pass acts in the next pass);
 // - iterations may nest, over the same list too; a removal in an inner loop does not disturb the
 //   outer one;
 // - Clear during an iteration ends it (unless elements are appended afterwards).

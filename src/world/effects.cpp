@@ -39,7 +39,8 @@ void Reset_Effect_Lists() {
 
 namespace {
 
-// Where the player stands and what it wields, as the game's source gave them for this effect.
+// The source the game connects at start-up, and where the player stood and what it wielded when
+// the effect being made asked it.
 TEffectViewerSource Viewer_Source = nullptr;
 TEffectViewer Viewer;
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "game/load_game.h"
 #include "model/entity.h"
 #include "platform/audio.h"
-#include "platform/embedded_fonts.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
@@ -29,9 +27,7 @@
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/new_game_route.h"
-#include "support/sample_world.h"
-#include "support/scoped_env.h"
-#include "support/temp_folder.h"
+#include "support/sample_world_screen.h"
 #include "ui/pointer.h"
 
 namespace {
@@ -191,23 +187,11 @@ TEST_F(TitleMusic, TheLoadExitFadesTheMusicIn81StepsOfTwentyMilliseconds) {
 }
 
 // The main menu run on the sample world, headless, on the virtual clock, its input scripted.
-class TitleScreen : public testing::Test {
+class TitleScreen : public SampleWorldScreen {
 protected:
-    TitleScreen() : work_("quendrith_title") {}
+    TitleScreen() : SampleWorldScreen("quendrith_title") {}
     void SetUp() override {
-        plat::UseVirtualClock(0);
-        plat::ResetInput();
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        user_data_.emplace("XDG_DATA_HOME", work_.string());
-        Sys.Init_System();
-        folders_.Use(work_.path());
-        Load_First_Image_Set();
-        Load_Startup_Images();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        TPointer::Create();
-        Sys.GameOption[1] = 0;  // silent
+        ASSERT_NO_FATAL_FAILURE(SampleWorldScreen::SetUp());
         Connect_Interface();
         new_games_ = 0;
         TFrontEndHooks hooks;
@@ -221,14 +205,7 @@ protected:
     }
     void TearDown() override {
         Connect_Interface();
-        plat::EndScriptedRun();
-        plat::ResetInput();
-        Reset_Game_State();
-        Reset_Game_Images();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        folders_.Restore();
+        SampleWorldScreen::TearDown();
     }
     static void Click(TFrameScript& s, int frame, int x, int y, int button = 1) {
         s.push_back({frame, "move " + std::to_string(x) + " " + std::to_string(y)});
@@ -237,9 +214,6 @@ protected:
     }
 
     static inline int32_t new_games_ = 0;
-    TempFolder work_;
-    SampleWorldFolders folders_;
-    std::optional<ScopedEnv> user_data_;
 };
 
 TEST_F(TitleScreen, CreditsCloseOnAnyClickOrKeyAndHideTheQuitEntry) {

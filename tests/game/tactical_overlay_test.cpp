@@ -14,12 +14,11 @@
 #include "game/tactical_overlay.h"
 #include "model/entity.h"
 #include "platform/draw.h"
-#include "platform/embedded_fonts.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
-#include "platform/window.h"
 #include "render/game_screen.h"
+#include "support/font_screen.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
@@ -32,13 +31,10 @@ std::shared_ptr<plat::Image> Solid_Strip(int w, int h, int count) {
     return plat::LoadAnimImage(pixmap, w, h, 0, count);
 }
 
-class TacticalOverlay : public ::testing::Test {
+class TacticalOverlay : public FontScreen {
 protected:
     void SetUp() override {
-        Reset_Game_State();
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
+        ASSERT_NO_FATAL_FAILURE(FontScreen::SetUp());
         Load_Mouse_Map();
         TactReticle = Solid_Strip(64, 32, 1);
         Test_Player("Aldis", 5050, 20);
@@ -48,11 +44,6 @@ protected:
         Pointer->Tile = 5150;
         Pointer->Style = 3;
         Sys.CntlKey = plat::KEY_TAB;
-    }
-    void TearDown() override {
-        Reset_Game_State();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
     }
     static std::vector<plat::DrawCall> Drawn() {
         plat::StartDrawRecording();

@@ -4,7 +4,7 @@
 // checkpoint's dump must hold the lines of its expected dump (its expected/): where the hero is,
 // how he fares, what he carries, the quests and the clocks. Nothing may be written on standard
 // error and no log line may name a file that could not be found. The first play-through
-// (tests/playthrough) walks the road of the first quests; the second (tests/playthrough2) starts
+// (tests/playthrough) walks the road of the first quests; the second (tests/playthrough_premade) starts
 // with the intro and goes where the first does not. A play-through's "env" file holds NAME=value
 // settings its program runs with, one a line (the second's plays the intro).
 //
@@ -122,12 +122,12 @@ TEST_F(PlayThrough, TheRecordedAdventureReplaysToEveryCheckpoint) {
     Replay();
 }
 
-class PlayThroughTwo : public PlayThrough {
+class PlayThroughPremade : public PlayThrough {
 protected:
-    PlayThroughTwo() : PlayThrough("playthrough2") {}
+    PlayThroughPremade() : PlayThrough("playthrough_premade") {}
 };
 
-TEST_F(PlayThroughTwo, TheSecondAdventureReplaysToEveryCheckpoint) {
+TEST_F(PlayThroughPremade, TheSecondAdventureReplaysToEveryCheckpoint) {
     Replay();
 }
 

@@ -15,11 +15,10 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
-#include "platform/embedded_fonts.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
-#include "platform/window.h"
 #include "resources/qx_consts.h"
+#include "support/font_screen.h"
 #include "support/game_state.h"
 
 namespace {
@@ -34,13 +33,10 @@ std::shared_ptr<plat::Image> Strip(int w, int h, int count) {
 
 using Calls = std::vector<plat::DrawCall>;
 
-class ItemIcons : public ::testing::Test {
+class ItemIcons : public FontScreen {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
+        ASSERT_NO_FATAL_FAILURE(FontScreen::SetUp());
         weapons_sheet = Strip(50, 50, 100);
         armor_sheet = Strip(50, 50, 100);
         magic_sheet = Strip(50, 50, 100);
@@ -55,12 +51,6 @@ protected:
         MagFrame3 = Strip(50, 50, 4);
         Test_Player("Aldis", 5050, 20);
         Test_Inventory();
-    }
-    void TearDown() override {
-        Reset_Game_State();
-        Reset_Game_Images();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
     }
 
     static Calls Icon(const std::shared_ptr<TItem>& item, int32_t x = 100, int32_t y = 200) {

@@ -17,21 +17,18 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
-#include "platform/embedded_fonts.h"
 #include "platform/graphics.h"
 #include "resources/qx_consts.h"
+#include "support/font_screen.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 
 namespace {
 
-class Tooltip : public ::testing::Test {
+class Tooltip : public FontScreen {
 protected:
     void SetUp() override {
-        Reset_Game_State();
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
+        ASSERT_NO_FATAL_FAILURE(FontScreen::SetUp());
         Init_Skill_Names();
         TPointer::Create();
         Test_Player("Aldis", 5050, 20);
@@ -41,10 +38,6 @@ protected:
         Player->NET_SKILL[SKILL_WEAPON_SWORD] = 6;
         Pointer->X = 100;
         Pointer->Y = 100;
-    }
-    void TearDown() override {
-        plat::CloseGraphics();
-        Reset_Game_State();
     }
     static std::vector<plat::DrawCall> Drawn(const std::shared_ptr<TItem>& item, int32_t mode) {
         plat::StartDrawRecording();

@@ -13,6 +13,7 @@
 
 #include "platform/sound_decode.h"
 #include "support/temp_folder.h"
+#include "support/wav_bytes.h"
 
 namespace {
 
@@ -27,26 +28,11 @@ const bool kSilentBackend = [] {
 
 // ---- WAV building ------------------------------------------------------------------------------
 
-std::string Le16(uint32_t v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
-}
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
-
-std::string Chunk(const std::string& id, const std::string& body) {
-    std::string c = id + Le32(static_cast<uint32_t>(body.size())) + body;
-    if (body.size() & 1) c += '\0';
-    return c;
-}
-
-std::string Fmt(uint16_t channels, uint32_t rate, uint16_t bits, uint16_t tag = 1) {
-    const uint16_t align = static_cast<uint16_t>(channels * bits / 8);
-    return Chunk("fmt ", Le16(tag) + Le16(channels) + Le32(rate) + Le32(rate * align) +
-                             Le16(align) + Le16(bits));
-}
-
-std::string Riff(const std::string& chunks) {
-    return "RIFF" + Le32(static_cast<uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
-}
+using wav::Chunk;
+using wav::Fmt;
+using wav::Le16;
+using wav::Le32;
+using wav::Riff;
 
 // 16-bit samples of a sine tone, `frames` frames of `channels` samples.
 std::string Tone16(size_t frames, int channels) {

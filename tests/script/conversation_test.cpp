@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -274,8 +275,7 @@ protected:
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
         Test_Inventory();
-        saved_dat_ = DATpath;
-        DATpath = dir_.string() + "/";
+        data_.emplace(dir_.string());
         npc_ = Test_Creature("Village Elder", 5052, 10);
         npc_->ID = 100;
         TScriptHooks hooks = Script_Hooks();
@@ -285,7 +285,7 @@ protected:
         pauses = resumes = 0;
     }
     void TearDown() override {
-        DATpath = saved_dat_;
+        data_.reset();
         Set_Script_Hooks(TScriptHooks{});
         Reset_Game_State();
     }
@@ -311,7 +311,7 @@ protected:
     inline static int32_t pauses = 0, resumes = 0;
     std::vector<bool> cues;
     TempFolder dir_{"conversation_run"};
-    std::string saved_dat_;
+    std::optional<TDataFolder> data_;  // the data folder, the test's own while it runs
     std::shared_ptr<TEntity> npc_;
 };
 

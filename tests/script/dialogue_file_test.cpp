@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,13 +150,12 @@ class DialogueLookUp : public testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
-        saved_dat_ = DATpath;
-        DATpath = dir_.string() + "/";
+        data_.emplace(dir_.string());
         npc_.ID = 124;
         npc_.Name = "Old Miner";
     }
     void TearDown() override {
-        DATpath = saved_dat_;
+        data_.reset();
         std::error_code ec;
         fs::remove_all(lang_dir_, ec);
         Reset_Game_State();
@@ -165,7 +165,7 @@ protected:
         return Find_Dialogue_File(npc_, text) ? text : "(none)";
     }
     TempFolder dir_{"dialogue_lookup"};
-    std::string saved_dat_;
+    std::optional<TDataFolder> data_;  // the data folder, the test's own while it runs
     TEntity npc_;
     fs::path lang_dir_ = fs::path(plat::AppDir()) / ("testlang" + std::to_string(::getpid()));
 };
@@ -207,16 +207,15 @@ protected:
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
         Test_Inventory();
-        saved_dat_ = DATpath;
-        DATpath = dir_.string() + "/";
+        data_.emplace(dir_.string());
         npc_ = Test_Creature("Nobody Here", 5052, 10);
     }
     void TearDown() override {
-        DATpath = saved_dat_;
+        data_.reset();
         Reset_Game_State();
     }
     TempFolder dir_{"talk_opening"};
-    std::string saved_dat_;
+    std::optional<TDataFolder> data_;  // the data folder, the test's own while it runs
     std::shared_ptr<TEntity> npc_;
 };
 

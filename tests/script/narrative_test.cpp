@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Test_Player("Ada", 5250, 40);
-        saved_dat_ = DATpath;
-        DATpath = dir_.path().string() + "/";
+        data_.emplace(dir_.string());
         Write("narrative.txt",
               "one\n"
               "Welcome, <pn>.[msg (after two)]\n"
@@ -83,14 +83,14 @@ protected:
         Set_Narrative_Reader([this](const TNarrativeView& v) { windows_.push_back(v.Form); });
     }
     void TearDown() override {
-        DATpath = saved_dat_;
+        data_.reset();
         Reset_Game_State();
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_.path() / name, std::ios::binary) << text;
     }
     TempFolder dir_{"narrative"};
-    std::string saved_dat_;
+    std::optional<TDataFolder> data_;  // the data folder, the test's own while it runs
     std::vector<int32_t> windows_;
 };
 

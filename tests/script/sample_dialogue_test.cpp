@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,13 @@ protected:
         Reset_Game_State();
         Test_Player("Hero", 5050, 40);
         Test_Inventory();
-        saved_dat_ = DATpath;
-        DATpath = QUENDRITH_FILES_DIR "/data/";
+        data_.emplace(QUENDRITH_FILES_DIR "/data");
     }
     void TearDown() override {
-        DATpath = saved_dat_;
+        data_.reset();
         Reset_Game_State();
     }
-    std::string saved_dat_;
+    std::optional<TDataFolder> data_;  // the sample world's data folder while the test runs
 };
 
 TEST_F(SampleDialogues, EveryTownsfolkSpeaksFirstAndLater) {

@@ -18,8 +18,8 @@
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
-#include "support/silent_wav.h"
 #include "support/temp_folder.h"
+#include "support/wav_bytes.h"
 #include "world/weather.h"
 #include "world/zone_files.h"
 

@@ -13,8 +13,8 @@
 #include "core/sound_requests.h"
 #include "sound/sound_cache.h"
 #include "support/game_state.h"
-#include "support/silent_wav.h"
 #include "support/temp_folder.h"
+#include "support/wav_bytes.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/audio.h"
 #include "sound/sound_engine.h"
 #include "support/game_state.h"
-#include "support/silent_wav.h"
 #include "support/temp_folder.h"
+#include "support/wav_bytes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// What the front-end screens' tests share: a headless 1024 x 768 screen on the virtual clock, the
-// sample world's folders (music included), the start-up pictures, fonts and sounds, the pointer,
-// the item table, silence, and the scripted input of support/frame_script.h.
+// What the front-end screens' tests share: the sample world's screen
+// (support/sample_world_screen.h) with the sample world's music folder as well, the start-up
+// sounds, the item table, and the scripted input of support/frame_script.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/master_items.h"
-#include "platform/embedded_fonts.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
@@ -24,50 +23,20 @@
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
-#include "support/scoped_env.h"
+#include "support/sample_world_screen.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 
-class FrontScreen : public testing::Test {
+class FrontScreen : public SampleWorldScreen {
 protected:
-    explicit FrontScreen(const char* folder) : work_(folder) {}
+    explicit FrontScreen(const char* folder) : SampleWorldScreen(folder) {}
 
     void SetUp() override {
-        plat::UseVirtualClock(0);
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        plat::ResetInput();
-        user_data_.emplace("XDG_DATA_HOME", work_.string());
-        Sys.Init_System();
-        folders_.Use(work_.path());
-        saved_music_ = MUSpath;
-        MUSpath = std::string(QUENDRITH_FILES_DIR) + "/music/";
-        Load_First_Image_Set();
-        Load_Startup_Images();
-        plat::RegisterEmbeddedFonts();
+        ASSERT_NO_FATAL_FAILURE(SampleWorldScreen::SetUp());
+        MUSpath = std::string(QUENDRITH_FILES_DIR) + "/music/";  // put back with the other folders
         Language = "english";
-        Load_Startup_Fonts(Language);
         Load_Startup_Sounds();
-        TPointer::Create();
-        Sys.GameOption[1] = 0;
         Load_Master_Items();
         Init_Skill_Names();
     }
-    void TearDown() override {
-        plat::EndScriptedRun();
-        plat::ResetInput();
-        Reset_Game_State();
-        Reset_Game_Images();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        MUSpath = saved_music_;
-        folders_.Restore();
-    }
-
-    TempFolder work_;
-    SampleWorldFolders folders_;
-    // The per-user data folder is the screen's own folder while the test runs.
-    std::optional<ScopedEnv> user_data_;
-    std::string saved_music_;
 };

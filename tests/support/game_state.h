@@ -162,6 +162,19 @@ inline void Load_Mouse_Map() {
     ASSERT_NE(MouseMap, nullptr) << error;
 }
 
+// Points DATpath at `folder` (named without its last "/") for its lifetime, then puts it back.
+// Make it after Reset_Game_State, which puts the data folders back to their start values.
+class TDataFolder {
+public:
+    explicit TDataFolder(const std::string& folder) { DATpath = folder + "/"; }
+    ~TDataFolder() { DATpath = saved_; }
+    TDataFolder(const TDataFolder&) = delete;
+    TDataFolder& operator=(const TDataFolder&) = delete;
+
+private:
+    std::string saved_ = DATpath;
+};
+
 // Points DATpath and GFXpath at the built sample world for its lifetime, then puts them back.
 // Make it after Reset_Game_State, which puts the data folders back to their start values.
 class TSampleWorldPaths {

@@ -1,7 +1,7 @@
-// What the tests of modal windows share: a headless 1024 x 768 frame over a reset game with the
-// sample world's data folders, the embedded fonts, the pointer, and scripted input
-// (support/frame_script.h) whose frame numbers count from the window's first frame. The
-// message box's picture gives the box's place on screen for the windows drawn in it.
+// What the tests of modal windows share: the headless frame with the fonts (support/font_screen.h),
+// the sample world's data folders, the pointer, and scripted input (support/frame_script.h) whose
+// frame numbers count from the window's first frame. The message box's picture gives the box's
+// place on screen for the windows drawn in it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,36 +10,30 @@
 #include <optional>
 
 #include "core/program_state.h"
-#include "core/startup_assets.h"
-#include "platform/embedded_fonts.h"
-#include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
+#include "support/font_screen.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 
-class ModalScreen : public ::testing::Test {
+class ModalScreen : public FontScreen {
 protected:
     void SetUp() override {
-        Reset_Game_State();
+        ASSERT_NO_FATAL_FAILURE(FontScreen::SetUp());
         paths_.emplace();
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
         plat::ResetInput();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
         TPointer::Create();
     }
     void TearDown() override {
         plat::EndScriptedRun();
-        plat::CloseGraphics();
         plat::UseRealClock();
         plat::ResetInput();
         paths_.reset();
-        Reset_Game_State();
+        FontScreen::TearDown();
     }
     // Runs the script, its frame numbers counted from the window's first frame.
     static void Script(const TFrameScript& lines) { Run_Frame_Script(lines); }

@@ -1,4 +1,4 @@
-// A recorded play-through's folder (tests/playthrough, tests/playthrough2) and how it is replayed:
+// A recorded play-through's folder (tests/playthrough, tests/playthrough_premade) and how it is replayed:
 // route.txt, the scripted run made from route.src, with its checkpoints; recording.txt, the input
 // recorded while route.txt played; expected/, the compared lines of each checkpoint's dump; and,
 // when there is one, env, the NAME=value settings its program runs with, one a line ("#" starts a

@@ -1,7 +1,6 @@
-// What the in-process runs of the sample game share: a headless 1024 x 768 screen on the virtual
-// clock, the sample world's folders, the start-up pictures and fonts, the pointer, and a new sample
-// game in the start zone, silent; scripted input and shots of the frame, kept for a reviewer when
-// QUENDRITH_KEEP_SHOTS names a folder.
+// What the in-process runs of the sample game share: the sample world's screen
+// (support/sample_world_screen.h) and a new sample game in the start zone; scripted input and
+// shots of the frame, kept for a reviewer when QUENDRITH_KEEP_SHOTS names a folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,7 +26,6 @@
 #include "game/sample_hero.h"
 #include "items/container.h"
 #include "model/master_items.h"
-#include "platform/embedded_fonts.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/scripted_run.h"
@@ -38,7 +36,7 @@
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
-#include "support/scoped_env.h"
+#include "support/sample_world_screen.h"
 #include "support/temp_folder.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
@@ -46,42 +44,19 @@
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 
-class SampleGame : public testing::Test {
+class SampleGame : public SampleWorldScreen {
 protected:
-    explicit SampleGame(const char* folder) : work_(folder) {}
+    explicit SampleGame(const char* folder) : SampleWorldScreen(folder) {}
 
     void SetUp() override {
-        plat::UseVirtualClock(0);
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        Reset_Game_State();
-        user_data_.emplace("XDG_DATA_HOME", work_.string());
-        Sys.Init_System();
-        folders_.Use(work_.path());
+        ASSERT_NO_FATAL_FAILURE(SampleWorldScreen::SetUp());
         Map_Filename.clear();
-        Load_First_Image_Set();
-        Load_Startup_Images();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        TPointer::Create();
-        Sys.GameOption[1] = 0;  // silent
         Load_Master_Items();
         Init_Skill_Names();
         Init_Trap_Lock_Texts();
         Load_Quest_Texts("english", "");
         Start_Sample_Game();
     }
-    void TearDown() override {
-        plat::EndScriptedRun();
-        // A key a script left held would make the next test's press of it no fresh press.
-        plat::ResetInput();
-        Reset_Game_State();
-        Reset_Game_Images();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
-        plat::UseRealClock();
-        folders_.Restore();
-    }
-
     // Runs the script, its frame numbers counted from the next frame presented; its shots and
     // dumps go to `dir`.
     static void Script(const TFrameScript& lines, const std::filesystem::path& dir) {
@@ -136,9 +111,4 @@ protected:
         ASSERT_TRUE(plat::SavePixmapPNG(*pixmap, (work_.path() / name).string()));
         Keep(name);
     }
-
-    TempFolder work_;
-    SampleWorldFolders folders_;
-    // The per-user data folder is the run's own folder while the test runs.
-    std::optional<ScopedEnv> user_data_;
 };

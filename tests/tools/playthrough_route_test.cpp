@@ -74,7 +74,7 @@ TEST(PlayThroughRoute, TheCheckedInRoutesAreMadeFromTheirSources) {
         s << in.rdbuf();
         return s.str();
     };
-    for (const char* name : {"playthrough", "playthrough2"}) {
+    for (const char* name : {"playthrough", "playthrough_premade"}) {
         SCOPED_TRACE(name);
         const std::filesystem::path folder = std::filesystem::path(QUENDRITH_SOURCE_DIR) / "tests" / name;
         std::string script, error;

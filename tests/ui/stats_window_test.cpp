@@ -14,22 +14,18 @@
 #include "core/startup_assets.h"
 #include "model/entity.h"
 #include "platform/draw.h"
-#include "platform/embedded_fonts.h"
-#include "platform/window.h"
 #include "resources/qx_consts.h"
+#include "support/font_screen.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"
 
 namespace {
 
-class StatsWindow : public ::testing::Test {
+class StatsWindow : public FontScreen {
 protected:
     void SetUp() override {
-        Reset_Game_State();
-        ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
+        ASSERT_NO_FATAL_FAILURE(FontScreen::SetUp());
         Init_Skill_Names();
         TEntity& hero = Test_Player("Aldis", 5050, 20);
         hero.Sex = 1;
@@ -41,11 +37,6 @@ protected:
         w.PopUpLoop = STATS_POP_UP_FRAMES;
         w.x = 15;
         w.y = 20;
-    }
-    void TearDown() override {
-        Reset_Game_State();
-        Reset_Startup_Assets();
-        plat::CloseGraphics();
     }
     std::vector<plat::DrawCall> Frame(TStatsPlace target = {15, 20}) {
         plat::StartDrawRecording();

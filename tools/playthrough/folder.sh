@@ -10,12 +10,12 @@ if [ $# -ge 1 ] && [ -f "$1/route.src" ]; then
     shift
 fi
 case "$folder" in
-/*) echo "name the play-through's folder from the source root, as tests/playthrough2" >&2; exit 2 ;;
+/*) echo "name the play-through's folder from the source root, as tests/playthrough_premade" >&2; exit 2 ;;
 esac
 env=""
 if [ -f "$folder/env" ]; then env=$(grep -v '^#' "$folder/env" | tr '\n' ' '); fi
 case "$(basename "$folder")" in
 playthrough) test='PlayThrough.*' ;;
-playthrough2) test='PlayThroughTwo.*' ;;
+playthrough_premade) test='PlayThroughPremade.*' ;;
 *) echo "no replay test for the play-through $folder" >&2; exit 2 ;;
 esac

@@ -8,7 +8,7 @@
 # reaching the stretches after its next checkpoint. Run it after adding checkpoints, then
 # remake.sh.
 #
-#   tools/playthrough/pin.sh [tests/playthrough2]
+#   tools/playthrough/pin.sh [tests/playthrough_premade]
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"

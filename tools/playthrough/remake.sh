@@ -5,7 +5,7 @@
 # from that run. Review the shots it leaves in the folder it names, then commit the remade files
 # with the change. The folder is the play-through's (folder.sh), tests/playthrough if none is named.
 #
-#   tools/playthrough/remake.sh [tests/playthrough2]
+#   tools/playthrough/remake.sh [tests/playthrough_premade]
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"

@@ -7,7 +7,7 @@
 # your steps ask for, in a folder to look at. Once a step does what it should, copy it into
 # route.src and remake with remake.sh.
 #
-#   tools/playthrough/scout.sh [tests/playthrough2] <checkpoint> [steps]
+#   tools/playthrough/scout.sh [tests/playthrough_premade] <checkpoint> [steps]
 #
 # In the steps, "+30 shot here.png" and "+0 dump here.txt" look at the game without moving the
 # input after them, as long as the wait they add is taken off the next line ("+N" counts from the

@@ -43,11 +43,11 @@ int main(int argc, char** argv) {
         }
         sample::MakePictures(files + "gfx/");
         sample::MakeCorePictures(files + "gfx/");
-        sample::MakeStage2Pictures(files + "gfx/");
+        sample::MakeInterfacePictures(files + "gfx/");
         sample::MakePointerPictures(files + "gfx/");
         sample::MakeItemWindowPictures(files + "gfx/");
         sample::MakeSounds(files + "sound/");
-        sample::MakeStage2Sounds(files + "sound/", files + "music/");
+        sample::MakeStartupSounds(files + "sound/", files + "music/");
         sample::MakeHazardPictures(files + "gfx/");
         sample::MakeHazardSounds(files + "sound/");
         sample::MakeCampLockPictures(files + "gfx/");

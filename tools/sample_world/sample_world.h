@@ -25,10 +25,11 @@ void MakePictures(const std::string& gfx_dir);
 void MakePointerPictures(const std::string& gfx_dir);
 // sound/: the synthesised sound effects (WAV).
 void MakeSounds(const std::string& sound_dir);
-// gfx/: the second set of start-up pictures (interface, marks, effects, cloak).
-void MakeStage2Pictures(const std::string& gfx_dir);
+// gfx/: the interface's start-up pictures (frame, marks, icon parts), the effect pictures and the
+// cloak overlay.
+void MakeInterfacePictures(const std::string& gfx_dir);
 // sound/ and music/: the footsteps, interface, heartbeat sounds and the combat music loop (WAV).
-void MakeStage2Sounds(const std::string& sound_dir, const std::string& music_dir);
+void MakeStartupSounds(const std::string& sound_dir, const std::string& music_dir);
 // music/: the music loops (OGG Vorbis).
 void MakeMusic(const std::string& music_dir);
 // gfx/ and sound/: what a zone load opens beside the zone files (fog and cloud layers, the

@@ -37,9 +37,9 @@ int Brightness(uint32_t c) {
     return int((c >> 16) & 255) + int((c >> 8) & 255) + int(c & 255);
 }
 
-class EffectsFrame2 : public SampleScene {
+class EffectsScene : public SampleScene {
 protected:
-    EffectsFrame2() : SampleScene("effects_frame2", "weeping_mountain") {}
+    EffectsScene() : SampleScene("effects_scene", "weeping_mountain") {}
     void SetUp() override {
         SampleScene::SetUp();
         Set_Effect_Viewer_Source(&Viewer);
@@ -68,7 +68,7 @@ protected:
     static int Near_Y() { return PLAYER_FIGURE_Y + 32; }
 };
 
-TEST_F(EffectsFrame2, ABlastSwellsAndFadesOverItsTile) {
+TEST_F(EffectsScene, ABlastSwellsAndFadesOverItsTile) {
     const auto before = Shot("blast_before.png");
     Add_Effect("Blast", Near_Tile(), 0);
     Add_Effect("Firering", Near_Tile(), 0);
@@ -83,7 +83,7 @@ TEST_F(EffectsFrame2, ABlastSwellsAndFadesOverItsTile) {
     EXPECT_EQ(CheckBit(Map_Tile[size_t(Near_Tile())].Flag, TFLAG_PARTICLES), 0);
 }
 
-TEST_F(EffectsFrame2, ASparkShowerRisesAndFallsBack) {
+TEST_F(EffectsScene, ASparkShowerRisesAndFallsBack) {
     const auto before = Shot("shower_before.png");
     Add_Effect("Secret Shower", Near_Tile(), 1);
     Add_Effect("Shower", Near_Tile(), 7);
@@ -96,7 +96,7 @@ TEST_F(EffectsFrame2, ASparkShowerRisesAndFallsBack) {
     EXPECT_EQ(FX_List.Count(), 0);
 }
 
-TEST_F(EffectsFrame2, SmokeAndSteamDriftAndTheSwirlStreamsInward) {
+TEST_F(EffectsScene, SmokeAndSteamDriftAndTheSwirlStreamsInward) {
     Add_Effect("Vaporize", Near_Tile(), 0);
     Add_Effect("Floor Steam", Near_Tile() + 2, 0);
     Add_Effect("Blast Sparks", Near_Tile() - 2, 0);
@@ -123,7 +123,7 @@ TEST_F(EffectsFrame2, SmokeAndSteamDriftAndTheSwirlStreamsInward) {
     EXPECT_TRUE(TSparkElement::SparkList.IsEmpty());
 }
 
-TEST_F(EffectsFrame2, TheHeroInFullArmour) {
+TEST_F(EffectsScene, TheHeroInFullArmour) {
     Player->Sex = 1;
     Player->Facing = 4;
     Player->Frame = 10;
@@ -162,7 +162,7 @@ int Changed(const plat::Pixmap& a, const plat::Pixmap& b, int x, int y, int w, i
     return n;
 }
 
-TEST_F(EffectsFrame2, AScreenFlashOverTheWholeFrame) {
+TEST_F(EffectsScene, AScreenFlashOverTheWholeFrame) {
     const auto before = Shot("screen_fx_none.png");
     // A spell learned at the middle of the view, a quest started, a choice made in the lower
     // right: the stars fall, the journal sparkles, the burst spreads.
@@ -181,7 +181,7 @@ TEST_F(EffectsFrame2, AScreenFlashOverTheWholeFrame) {
     EXPECT_GT(Changed(*before, *flash, 790, 570, 120, 60), 50);    // beyond the world view
 }
 
-TEST_F(EffectsFrame2, TheWeaponsReachGlowsRedWhileShiftIsHeld) {
+TEST_F(EffectsScene, TheWeaponsReachGlowsRedWhileShiftIsHeld) {
     auto flask = std::make_shared<TItem>();
     flask->Description = "Flask of Toxic Aura";
     flask->Bonus[0] = BONUS_REACH_3;
@@ -203,7 +203,7 @@ TEST_F(EffectsFrame2, TheWeaponsReachGlowsRedWhileShiftIsHeld) {
     EXPECT_GT(red, 1000);
 }
 
-TEST_F(EffectsFrame2, TheGravediggersFlameAndTheGuidingLight) {
+TEST_F(EffectsScene, TheGravediggersFlameAndTheGuidingLight) {
     // The hero standing, and the flame's handle as start-up gives it.
     Player->Sex = 1;
     Player->Facing = 5;

@@ -39,7 +39,7 @@ namespace {
 constexpr int32_t kPlayerCell = 5050;  // the player's cell
 constexpr int32_t kAwayCell = 5060;    // a cell away from the player
 
-class ScriptKeywords3 : public ModalScreen {
+class ScriptScenePlayerMap : public ModalScreen {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ModalScreen::SetUp());
@@ -86,7 +86,7 @@ protected:
     std::unique_ptr<TempFolder> gfx_;
 };
 
-TEST_F(ScriptKeywords3, DisplayPlacesThePicture) {
+TEST_F(ScriptScenePlayerMap, DisplayPlacesThePicture) {
     struct Case {
         int32_t w, h, x, y;
     } cases[] = {
@@ -103,7 +103,7 @@ TEST_F(ScriptKeywords3, DisplayPlacesThePicture) {
 // The picture fades in by tenths over its first ten frames and holds the run until a typed
 // character or a fresh press of the first or second button; then the run goes on with the input
 // flushed.
-TEST_F(ScriptKeywords3, DisplayHoldsTheRunUntilDismissed) {
+TEST_F(ScriptScenePlayerMap, DisplayHoldsTheRunUntilDismissed) {
     ASSERT_NO_FATAL_FAILURE(Picture("sign.png", 101, 51));
     Script({{12, "buttondown 1"}, {14, "buttonup 1"}});
     plat::StartDrawRecording();
@@ -138,7 +138,7 @@ TEST_F(ScriptKeywords3, DisplayHoldsTheRunUntilDismissed) {
     }
 }
 
-TEST_F(ScriptKeywords3, DisplayCoversTheWorldViewWithAPictureOfItsSize) {
+TEST_F(ScriptScenePlayerMap, DisplayCoversTheWorldViewWithAPictureOfItsSize) {
     ASSERT_NO_FATAL_FAILURE(Picture("view.png", 704, 560));
     Script({{2, "type a"}});
     plat::StartDrawRecording();
@@ -146,7 +146,7 @@ TEST_F(ScriptKeywords3, DisplayCoversTheWorldViewWithAPictureOfItsSize) {
     EXPECT_EQ(Shown(plat::StopDrawRecording(), 704, 560, 0, 0).size(), 2u);
 }
 
-TEST_F(ScriptKeywords3, DisplayWithoutAPictureEndsTheRun) {
+TEST_F(ScriptScenePlayerMap, DisplayWithoutAPictureEndsTheRun) {
     ASSERT_NO_FATAL_FAILURE(Picture("sign.png", 10, 10));
     struct Case {
         const char* script;
@@ -166,7 +166,7 @@ TEST_F(ScriptKeywords3, DisplayWithoutAPictureEndsTheRun) {
     }
 }
 
-TEST_F(ScriptKeywords3, AllQuestsStartsEveryUnknownQuestOfTheFirstThirty) {
+TEST_F(ScriptScenePlayerMap, AllQuestsStartsEveryUnknownQuestOfTheFirstThirty) {
     Sys.Quest[3] = 9;
     Sys.Quest[5] = -2;
     Parse_Script("all_quests", 0, 0, 0);
@@ -189,7 +189,7 @@ TEST_F(ScriptKeywords3, AllQuestsStartsEveryUnknownQuestOfTheFirstThirty) {
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Did Not Find Script Keyword: 5"});
 }
 
-TEST_F(ScriptKeywords3, AreacheckRunsTheTriggersAroundThePlayer) {
+TEST_F(ScriptScenePlayerMap, AreacheckRunsTheTriggersAroundThePlayer) {
     auto under = std::make_shared<TTInfo>();
     under->Tile = kPlayerCell;
     under->Script = "msg (under)";
@@ -204,7 +204,7 @@ TEST_F(ScriptKeywords3, AreacheckRunsTheTriggersAroundThePlayer) {
     EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"under", "beside", "end"}));
 }
 
-TEST_F(ScriptKeywords3, BlastCentresOnTheTileOrTheScriptsPlace) {
+TEST_F(ScriptScenePlayerMap, BlastCentresOnTheTileOrTheScriptsPlace) {
     Blast_Probe = Record_Blast;
     struct Case {
         const char* script;
@@ -229,7 +229,7 @@ TEST_F(ScriptKeywords3, BlastCentresOnTheTileOrTheScriptsPlace) {
     }
 }
 
-TEST_F(ScriptKeywords3, BonusAttRaisesABaseAttributeByItsExactName) {
+TEST_F(ScriptScenePlayerMap, BonusAttRaisesABaseAttributeByItsExactName) {
     struct Case {
         const char* script;
         int32_t id, change;
@@ -261,7 +261,7 @@ TEST_F(ScriptKeywords3, BonusAttRaisesABaseAttributeByItsExactName) {
     EXPECT_EQ(Last_Line_Green(), 100);
 }
 
-TEST_F(ScriptKeywords3, ClericDehexLiftsACurseForTheDonation) {
+TEST_F(ScriptScenePlayerMap, ClericDehexLiftsACurseForTheDonation) {
     std::vector<std::string> boxes;
     int32_t answer = 1;
     Set_MSGBox_Answer([&](const std::string& text, const std::string&, const std::string&) {
@@ -299,7 +299,7 @@ TEST_F(ScriptKeywords3, ClericDehexLiftsACurseForTheDonation) {
     }
 }
 
-TEST_F(ScriptKeywords3, CloseDoorShutsAnOpenDoorOnly) {
+TEST_F(ScriptScenePlayerMap, CloseDoorShutsAnOpenDoorOnly) {
     auto door = std::make_shared<TTInfo>();
     door->Tile = kAwayCell;
     door->State = 2;
@@ -315,7 +315,7 @@ TEST_F(ScriptKeywords3, CloseDoorShutsAnOpenDoorOnly) {
     }
 }
 
-TEST_F(ScriptKeywords3, ClosePortDropsARaisedGateOnWhatStandsBeneath) {
+TEST_F(ScriptScenePlayerMap, ClosePortDropsARaisedGateOnWhatStandsBeneath) {
     Map_Tile[kAwayCell].Obj_Decal = PORTCULLIS_B_UP;
     auto wolf = Test_Creature("Wolf", kAwayCell, 10);
     auto passing = Test_Creature("Fox", kAwayCell, 10);
@@ -344,7 +344,7 @@ TEST_F(ScriptKeywords3, ClosePortDropsARaisedGateOnWhatStandsBeneath) {
     EXPECT_EQ(Last_Line(), "Script Error!");
 }
 
-TEST_F(ScriptKeywords3, CondInputComparesTheTypedAnswer) {
+TEST_F(ScriptScenePlayerMap, CondInputComparesTheTypedAnswer) {
     Player->NET_ELM_RESIST = 0;  // no save against the penalty
     struct Case {
         const char* typed;
@@ -388,7 +388,7 @@ TEST_F(ScriptKeywords3, CondInputComparesTheTypedAnswer) {
     EXPECT_EQ(Player->Current_HP, 40);
 }
 
-TEST_F(ScriptKeywords3, CondManaGoesOnUnlessManaIsFull) {
+TEST_F(ScriptScenePlayerMap, CondManaGoesOnUnlessManaIsFull) {
     struct Case {
         int32_t mp;
         bool through;
@@ -403,7 +403,7 @@ TEST_F(ScriptKeywords3, CondManaGoesOnUnlessManaIsFull) {
     }
 }
 
-TEST_F(ScriptKeywords3, CondSpotRollsAgainstTheSpottingScore) {
+TEST_F(ScriptScenePlayerMap, CondSpotRollsAgainstTheSpottingScore) {
     constexpr int32_t NEAR = kPlayerCell + 4;  // within the effects' reach
     Player->NET_ATT[ATT_PERCEPTION] = 0;
     Player->NET_SKILL[SKILL_SPOT_HIDDEN] = 50;  // every roll of 1 to 50 spots
@@ -415,7 +415,7 @@ TEST_F(ScriptKeywords3, CondSpotRollsAgainstTheSpottingScore) {
     EXPECT_TRUE(Log_Lines().empty());
 }
 
-TEST_F(ScriptKeywords3, CondTouchGoesOnBesideTheScriptsTile) {
+TEST_F(ScriptScenePlayerMap, CondTouchGoesOnBesideTheScriptsTile) {
     struct Case {
         int32_t player, loc;
         bool through;
@@ -431,7 +431,7 @@ TEST_F(ScriptKeywords3, CondTouchGoesOnBesideTheScriptsTile) {
     }
 }
 
-TEST_F(ScriptKeywords3, ConvertItemReplacesTheRunningItem) {
+TEST_F(ScriptScenePlayerMap, ConvertItemReplacesTheRunningItem) {
     struct Case {
         const char* script;
         int32_t slot;
@@ -455,7 +455,7 @@ TEST_F(ScriptKeywords3, ConvertItemReplacesTheRunningItem) {
     EXPECT_EQ(PInv->Item[95]->Description, "Widget ()");
 }
 
-TEST_F(ScriptKeywords3, ConvertObjAndTileSetOneFieldOfACell) {
+TEST_F(ScriptScenePlayerMap, ConvertObjAndTileSetOneFieldOfACell) {
     struct Case {
         const char* script;
         int32_t loc, cell, obj, code;
@@ -485,7 +485,7 @@ TEST_F(ScriptKeywords3, ConvertObjAndTileSetOneFieldOfACell) {
     Draw_Game_Screen();
 }
 
-TEST_F(ScriptKeywords3, CurseIsAWisdomCheck) {
+TEST_F(ScriptScenePlayerMap, CurseIsAWisdomCheck) {
     struct Case {
         int32_t axiom, protection, wisdom;
         std::string line;
@@ -508,7 +508,7 @@ TEST_F(ScriptKeywords3, CurseIsAWisdomCheck) {
     }
 }
 
-TEST_F(ScriptKeywords3, DelayPassesTurnsOneAtATime) {
+TEST_F(ScriptScenePlayerMap, DelayPassesTurnsOneAtATime) {
     struct Case {
         const char* script;
         int32_t turns_before, turns_after, days_after;
@@ -546,7 +546,7 @@ TEST_F(ScriptKeywords3, DelayPassesTurnsOneAtATime) {
     }
 }
 
-TEST_F(ScriptKeywords3, ArgumentsWithNoMeaningAreRefusedBeforeTheyAct) {
+TEST_F(ScriptScenePlayerMap, ArgumentsWithNoMeaningAreRefusedBeforeTheyAct) {
     // Values the keyword gives no meaning to, each refused as every bad argument is: "Script
     // Error!" in the log, one line on standard error naming the keyword, the run ended, nothing
     // done.
@@ -586,7 +586,7 @@ TEST_F(ScriptKeywords3, ArgumentsWithNoMeaningAreRefusedBeforeTheyAct) {
     Sys.GodMode = 0;
 }
 
-TEST_F(ScriptKeywords3, DiseaseIsASaveAgainstTheResistance) {
+TEST_F(ScriptScenePlayerMap, DiseaseIsASaveAgainstTheResistance) {
     Init_Skill_Names();  // the disease names
     struct Case {
         int32_t flag, resist;
@@ -609,7 +609,7 @@ TEST_F(ScriptKeywords3, DiseaseIsASaveAgainstTheResistance) {
     }
 }
 
-TEST_F(ScriptKeywords3, FadesStepTheVeilWithoutSettingItsEnd) {
+TEST_F(ScriptScenePlayerMap, FadesStepTheVeilWithoutSettingItsEnd) {
     std::vector<float> shown;
     Set_Fade_Frame([&] { shown.push_back(Sys.ScreenFade); });
     struct Case {
@@ -635,7 +635,7 @@ TEST_F(ScriptKeywords3, FadesStepTheVeilWithoutSettingItsEnd) {
     }
 }
 
-TEST_F(ScriptKeywords3, FindSecretRewardsEachFirstFind) {
+TEST_F(ScriptScenePlayerMap, FindSecretRewardsEachFirstFind) {
     struct Case {
         const char* script;
         int32_t experience;  // gained

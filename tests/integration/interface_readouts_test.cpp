@@ -32,12 +32,12 @@
 
 namespace {
 
-class InterfaceFrame2 : public YardScene {
+class InterfaceReadouts : public YardScene {
 protected:
-    InterfaceFrame2() : YardScene("interface_frame2") {}
+    InterfaceReadouts() : YardScene("interface_readouts") {}
 };
 
-TEST_F(InterfaceFrame2, TabOverlayOverAFight) {
+TEST_F(InterfaceReadouts, TabOverlayOverAFight) {
     auto archer = Generate_Entity(kArcher, kArcherTile);
     ASSERT_TRUE(archer);
     archer->Alignment = ALIGNMENT_HOSTILE;
@@ -78,7 +78,7 @@ TEST_F(InterfaceFrame2, TabOverlayOverAFight) {
     EXPECT_GT(with_tab, r + g + b);
 }
 
-TEST_F(InterfaceFrame2, StatisticsWindow) {
+TEST_F(InterfaceReadouts, StatisticsWindow) {
     Create_Stats_Window();
     ASSERT_TRUE(GUI_Stats);
     for (int i = 0; i < STATS_POP_UP_FRAMES; ++i) Shot("stats_opening.png");
@@ -97,7 +97,7 @@ TEST_F(InterfaceFrame2, StatisticsWindow) {
     EXPECT_EQ(GUI_Stats->Player_Port->Width(), 64);
 }
 
-TEST_F(InterfaceFrame2, TooltipsOfFourItems) {
+TEST_F(InterfaceReadouts, TooltipsOfFourItems) {
     SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
     const int32_t rules = Sys.Rules;
     // Magic: the dragon-scale shield, known to all, its bonuses in green and gold.
@@ -143,7 +143,7 @@ TEST_F(InterfaceFrame2, TooltipsOfFourItems) {
     EXPECT_GT(b, r);
 }
 
-TEST_F(InterfaceFrame2, LoadingBarDuringAZoneLoad) {
+TEST_F(InterfaceReadouts, LoadingBarDuringAZoneLoad) {
     // The yard as the player last saw it, then the village loaded over it: each frame the load
     // presents is kept as it was built.
     Close_Frame(0);

@@ -83,7 +83,7 @@ Samples BattleLoop() {
 
 }  // namespace
 
-void MakeStage2Sounds(const std::string& sound_dir, const std::string& music_dir) {
+void MakeStartupSounds(const std::string& sound_dir, const std::string& music_dir) {
     const struct {
         const char* name;
         Samples samples;

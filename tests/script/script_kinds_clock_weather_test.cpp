@@ -38,7 +38,7 @@ constexpr int32_t kObject = 5252;  // the map object whose script runs
 constexpr const char* kAfter = "after";
 const std::string kScriptError = "Script Error!";
 
-class ScriptKeywords4 : public ::testing::Test {
+class ScriptKindsClockWeather : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
@@ -82,7 +82,7 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-TEST_F(ScriptKeywords4, LearnRecipeWritesTheBookOnceAndNinetyNineFillsItAndEnds) {
+TEST_F(ScriptKindsClockWeather, LearnRecipeWritesTheBookOnceAndNinetyNineFillsItAndEnds) {
     EXPECT_EQ(Run("learn_recipe 5"), (Lines{"A new recipe has been added to your Alchemy Recipes book!", kAfter}));
     EXPECT_EQ(Sys.Recipe[5], 1);
     EXPECT_EQ(MenuFlare[7], 1.0f);
@@ -101,7 +101,7 @@ TEST_F(ScriptKeywords4, LearnRecipeWritesTheBookOnceAndNinetyNineFillsItAndEnds)
     for (const char* bad : {"learn_recipe 40", "learn_recipe -1"}) EXPECT_EQ(Run(bad), Lines{kScriptError}) << bad;
 }
 
-TEST_F(ScriptKeywords4, LearnSkillTeachesOncePerSkill) {
+TEST_F(ScriptKindsClockWeather, LearnSkillTeachesOncePerSkill) {
     struct Case {
         const char* script;
         int32_t skill, before, after;
@@ -131,7 +131,7 @@ TEST_F(ScriptKeywords4, LearnSkillTeachesOncePerSkill) {
     for (const char* bad : {"learn_skill 27", "learn_skill -2"}) EXPECT_EQ(Run(bad), Lines{kScriptError}) << bad;
 }
 
-TEST_F(ScriptKeywords4, NpcDieKillsEveryCreatureOfTheKindOnce) {
+TEST_F(ScriptKindsClockWeather, NpcDieKillsEveryCreatureOfTheKindOnce) {
     Sys.Challenges = 1 << CHALLENGE_TRUE_HEALER;
     Add("Goat", 60, 5060)->Alignment = ALIGNMENT_NEUTRAL;
     Add("Rat", 8, 5070);
@@ -147,7 +147,7 @@ TEST_F(ScriptKeywords4, NpcDieKillsEveryCreatureOfTheKindOnce) {
     EXPECT_EQ(Run("npc_die abc"), (Lines{kAfter}));
 }
 
-TEST_F(ScriptKeywords4, NpcAlignmentComparesTheKindAsWritten) {
+TEST_F(ScriptKindsClockWeather, NpcAlignmentComparesTheKindAsWritten) {
     struct Case {
         const char* args;
         int32_t alignment, mobility;
@@ -181,7 +181,7 @@ TEST_F(ScriptKeywords4, NpcAlignmentComparesTheKindAsWritten) {
     EXPECT_EQ(a->Mobility, 3);
 }
 
-TEST_F(ScriptKeywords4, RemoveNpcTakesTheKindOutAndFreesItsCells) {
+TEST_F(ScriptKindsClockWeather, RemoveNpcTakesTheKindOutAndFreesItsCells) {
     const std::shared_ptr<TEntity> a = Add("Lucky", 136, 5060);
     const std::shared_ptr<TEntity> rat = Add("Rat", 8, 5070);
     const std::shared_ptr<TEntity> b = Add("Lucky", 136, 5080);
@@ -202,7 +202,7 @@ TEST_F(ScriptKeywords4, RemoveNpcTakesTheKindOutAndFreesItsCells) {
     EXPECT_FALSE(Player->Target_Entity);
 }
 
-TEST_F(ScriptKeywords4, PlayerBonusGrantsPointsWithTheOnePointLine) {
+TEST_F(ScriptKindsClockWeather, PlayerBonusGrantsPointsWithTheOnePointLine) {
     const std::string attribute = "You have been granted one extra Attribute point at your next level-up.";
     const std::string skill = "You have been granted one extra Skill point at your next level-up.";
     struct Case {
@@ -229,7 +229,7 @@ TEST_F(ScriptKeywords4, PlayerBonusGrantsPointsWithTheOnePointLine) {
     EXPECT_EQ(Player->Available_Attribute_Points, 0);
 }
 
-TEST_F(ScriptKeywords4, PoisonFaceTraumaAndNeighbourhood) {
+TEST_F(ScriptKindsClockWeather, PoisonFaceTraumaAndNeighbourhood) {
     // Poison: resisted at a toxin resistance of 100, else one level more per failed save.
     Player->NET_TOX_RESIST = 100;
     EXPECT_EQ(Run("poison 4"),
@@ -284,7 +284,7 @@ TEST_F(ScriptKeywords4, PoisonFaceTraumaAndNeighbourhood) {
     }
 }
 
-TEST_F(ScriptKeywords4, MapKeywordsOnPortcullisBarrierAndFloorDecal) {
+TEST_F(ScriptKindsClockWeather, MapKeywordsOnPortcullisBarrierAndFloorDecal) {
     struct Port {
         int32_t decal_before, barrier_before, decal_after, barrier_after;
         bool sound;
@@ -323,7 +323,7 @@ TEST_F(ScriptKeywords4, MapKeywordsOnPortcullisBarrierAndFloorDecal) {
     EXPECT_EQ(Map_Tile[6000].Base_Decal, -1);
 }
 
-TEST_F(ScriptKeywords4, TrapSpringsTheRunningObjectsTrapAndSwallowsOneToken) {
+TEST_F(ScriptKindsClockWeather, TrapSpringsTheRunningObjectsTrapAndSwallowsOneToken) {
     const std::shared_ptr<TTInfo> chest = Object(0);
     chest->Trap = 1;  // steam: shows and sounds only
     SetBit(Map_Tile[kObject].Flag, TFLAG_TRAP_KNOWN);
@@ -342,7 +342,7 @@ TEST_F(ScriptKeywords4, TrapSpringsTheRunningObjectsTrapAndSwallowsOneToken) {
     EXPECT_EQ(Run("trap 0", 0), Lines{kScriptError});
 }
 
-TEST_F(ScriptKeywords4, TimeTellsTheClockFromTheTurnCounter) {
+TEST_F(ScriptKindsClockWeather, TimeTellsTheClockFromTheTurnCounter) {
     const std::pair<int32_t, const char*> cases[] = {
         {0, "8:00am"},    {9, "8:09am"},   {239, "11:59am"}, {240, "12:00pm"}, {300, "1:00pm"},
         {959, "11:59pm"}, {960, "0:00am"}, {1020, "1:00am"}, {1445, "8:05am"}, {1440, "8:00am"},
@@ -353,7 +353,7 @@ TEST_F(ScriptKeywords4, TimeTellsTheClockFromTheTurnCounter) {
     }
 }
 
-TEST_F(ScriptKeywords4, ResetClearsEveryQuestAndConversationFlag) {
+TEST_F(ScriptKindsClockWeather, ResetClearsEveryQuestAndConversationFlag) {
     Sys.Quest[0] = 4;
     Sys.Quest[19] = 9;
     Sys.Quest[300] = 2;
@@ -367,7 +367,7 @@ TEST_F(ScriptKeywords4, ResetClearsEveryQuestAndConversationFlag) {
     EXPECT_EQ(Run("reset"), (Lines{"Resetting all game quests...", "Resetting all NPC dialog flags...", kAfter}));
 }
 
-TEST_F(ScriptKeywords4, WeatherReportByTheHoursLeftAndTheHalfOfTheDay) {
+TEST_F(ScriptKindsClockWeather, WeatherReportByTheHoursLeftAndTheHalfOfTheDay) {
     std::vector<std::string> shown;
     Set_MSGBox_Answer([&](const std::string& text, const std::string& b1, const std::string& b2) {
         EXPECT_EQ(b1, "Ok");
@@ -410,7 +410,7 @@ TEST_F(ScriptKeywords4, WeatherReportByTheHoursLeftAndTheHalfOfTheDay) {
     EXPECT_EQ(shown.size(), 2u);
 }
 
-TEST_F(ScriptKeywords4, RollThrowsTheDieForShowAndTheRunGoesOn) {
+TEST_F(ScriptKindsClockWeather, RollThrowsTheDieForShowAndTheRunGoesOn) {
     const std::vector<std::string> log = Run("roll");
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[0], "Rolling....");
@@ -421,7 +421,7 @@ TEST_F(ScriptKeywords4, RollThrowsTheDieForShowAndTheRunGoesOn) {
 
 // "reload" reads the zone in memory again by its name, then one turn passes; a reload asked for
 // by the reloaded zone's own script is refused rather than started again.
-TEST_F(ScriptKeywords4, ReloadLoadsTheZoneInPlaceOnceAndPassesATurn) {
+TEST_F(ScriptKindsClockWeather, ReloadLoadsTheZoneInPlaceOnceAndPassesATurn) {
     static std::vector<std::string> loads;
     loads.clear();
     const TScriptHooks saved = Script_Hooks();
@@ -442,23 +442,23 @@ TEST_F(ScriptKeywords4, ReloadLoadsTheZoneInPlaceOnceAndPassesATurn) {
     Set_Script_Hooks(saved);
 }
 
-class ScriptKeywords4Spell : public ScriptKeywords4 {
+class ScriptKindsClockWeatherSpell : public ScriptKindsClockWeather {
 protected:
     void SetUp() override {
         ASSERT_TRUE(plat::OpenHeadless(1024, 768)) << plat::GraphicsError();
-        ScriptKeywords4::SetUp();
+        ScriptKindsClockWeather::SetUp();
         paths_ = std::make_unique<TSampleWorldPaths>();
         TSpell::Initialize();
     }
     void TearDown() override {
         paths_.reset();
-        ScriptKeywords4::TearDown();
+        ScriptKindsClockWeather::TearDown();
         plat::CloseGraphics();
     }
     std::unique_ptr<TSampleWorldPaths> paths_;
 };
 
-TEST_F(ScriptKeywords4Spell, SpellCastsAtOnceAndRefusesNamesAndLevelsOutsideTheTable) {
+TEST_F(ScriptKindsClockWeatherSpell, SpellCastsAtOnceAndRefusesNamesAndLevelsOutsideTheTable) {
     ASSERT_TRUE(Master_Spell[1]);
     const std::string name = Master_Spell[1]->Name;
     Player->Current_MP = 0;  // no test of the mana: it goes below 0

@@ -1,13 +1,15 @@
-// The second set of start-up pictures: the interface frame and its marks, the bars, tiny digits
-// and status icons, the reticles, the weather and day dial, the icon backdrops and magic glows,
-// the effect pictures by index, the blast ring, the panel backdrop and the cloak overlay.
+// The interface's start-up pictures: the interface frame and its marks, the bars, tiny digits and
+// status icons, the reticles, the weather and day dial, the icon backdrops and magic glows; and
+// beside them the effect pictures by index, the blast ring, the panel backdrop and the cloak
+// overlay.
 //
 // Sizes of single pictures (the game fixes only the strips):
-//   warning_paralyzed.png and warning_stunned.png 200 x 40, gui.png 1024 x 768 (the world view 704 x 560 and the right panel's square 300 x 300 at
-//   (714, 12) left open), automap_window.png 300 x 300, menu_active.png 45 x 45, levelup.png and
-//   pointer_reticle 32 x 32 / 64 x 32, target.png 280 x 280 (centred on the panel), sunmoon2.png
-//   and cloud.png 128 x 128, sunmoon_dial.png 128 x 72 (its centre under the disc's), icon
-//   backdrops 50 x 50, pixelpoint.png 1 x 1, player_marker.png 3 x 3, effect pictures 8 to 64.
+//   warning_paralyzed.png and warning_stunned.png 200 x 40, gui.png 1024 x 768 (the world view
+//   704 x 560 and the right panel's square 300 x 300 at (714, 12) left open),
+//   automap_window.png 300 x 300, menu_active.png 45 x 45, levelup.png and pointer_reticle
+//   32 x 32 / 64 x 32, target.png 280 x 280 (centred on the panel), sunmoon2.png and cloud.png
+//   128 x 128, sunmoon_dial.png 128 x 72 (its centre under the disc's), icon backdrops
+//   50 x 50, pixelpoint.png 1 x 1, player_marker.png 3 x 3, effect pictures 8 to 64.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -80,7 +82,7 @@ void RingBand(plat::Pixmap& pm, double cx, double cy, double r0, double r1, doub
 
 // ---- The interface ---------------------------------------------------------------------------
 
-void MakeInterface(const std::string& gfx_dir) {
+void MakeInterfaceFrame(const std::string& gfx_dir) {
     {   // "gui.png": stone frame around the world view, the panel square and the lower bar area.
         plat::Pixmap pm(1024, 768);
         for (int y = 0; y < 768; ++y)
@@ -550,8 +552,8 @@ void MakeCloak(const std::string& gfx_dir) {
 
 }  // namespace
 
-void MakeStage2Pictures(const std::string& gfx_dir) {
-    MakeInterface(gfx_dir);
+void MakeInterfacePictures(const std::string& gfx_dir) {
+    MakeInterfaceFrame(gfx_dir);
     MakeMarks(gfx_dir);
     MakeIconParts(gfx_dir);
     MakeEffects(gfx_dir);
