@@ -135,6 +135,23 @@ TEST(IncludeOrder, SourceTreeIncludesOnlyDownward) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
+// The build makes one library per layer, each linking only the one below it (cmake/Quendrith.cmake,
+// QUENDRITH_LAYERS, bottom first): its order is the order above, so that the linker keeps it too.
+TEST(IncludeOrder, BuildLayersFollowTheFolderOrder) {
+    std::ifstream in(fs::path(QUENDRITH_SOURCE_DIR) / "cmake" / "Quendrith.cmake");
+    ASSERT_TRUE(in) << "cmake/Quendrith.cmake";
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string opening = "set(QUENDRITH_LAYERS";
+    const size_t from = text.find(opening);
+    ASSERT_NE(from, std::string::npos);
+    const size_t to = text.find(')', from);
+    ASSERT_NE(to, std::string::npos);
+    std::istringstream words(text.substr(from + opening.size(), to - from - opening.size()));
+    std::vector<std::string> layers{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    std::reverse(layers.begin(), layers.end());
+    EXPECT_EQ(layers, kFolderOrder);
+}
+
 // src/core/ holds the system record, the tables, random numbers, checks, the list template, the
 // fatal error and the services every rule uses (the sound and script requests among them), and
 // src/model/ the records every rule reads; they and the platform layer include nothing above them.
