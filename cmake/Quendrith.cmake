@@ -66,20 +66,109 @@ function(quendrith_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# quendrith_tests(<folder> DEPS ... [LABELS ...] [SHARDS <n>]): one GoogleTest program from every
-# .cpp of tests/<folder>/, linked with the one test main (target quendrith_test_main, which also
-# holds the precompiled headers). CTest runs the program as a whole, in <n> shards (default 1)
-# that split its tests between processes, so the start-up of a sanitized program is paid once per
-# shard, not once per test. GTEST_BRIEF keeps CTest's output to the failing tests.
+# The folders of src/, bottom first: each includes only itself and the ones below it
+# (tests/core/include_order_test.cpp holds the same order). Each builds into a library of its own,
+# q<folder>, that links only the one just below it (and through it all the rest); core/ and
+# resources/ build as one, qcore.
+set(QUENDRITH_LAYERS
+  platform resources core model world creatures turn render ui items script magic sound save frontend game)
+
+# quendrith_layer_library(<out> <folder>): the library that holds a folder of src/.
+function(quendrith_layer_library out folder)
+  if(folder STREQUAL "resources")
+    set(folder core)
+  endif()
+  set(${out} q${folder} PARENT_SCOPE)
+endfunction()
+
+# quendrith_layers(): the libraries of the layers above the core, bottom first. Beside each,
+# outside the fuzz build, an empty program links the whole of that library and only the ones below
+# it (layer_check_q<folder>, never run): a call from a layer into one above it finds no definition
+# there, and the build fails at that link, whatever the tests happen to link.
+function(quendrith_layers)
+  set(below qcore)
+  foreach(folder ${QUENDRITH_LAYERS})
+    if(folder MATCHES "^(platform|resources|core)$")
+      continue()
+    endif()
+    quendrith_library(q${folder} FOLDERS ${folder} DEPS ${below})
+    quendrith_use_std_headers(q${folder})
+    quendrith_layer_check(q${folder})
+    set(below q${folder})
+  endforeach()
+endfunction()
+
+# quendrith_layer_check(<library>): the link check of one layer's library (layer_check_<library>).
+function(quendrith_layer_check library)
+  if(QUENDRITH_FUZZ)
+    return()
+  endif()
+  add_executable(layer_check_${library} "${PROJECT_SOURCE_DIR}/cmake/layer_check.cpp")
+  target_link_libraries(layer_check_${library} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+endfunction()
+
+# quendrith_link_layers(<target> <file>... [ROOTS <folder>...]): links <target> with the library
+# of the highest layer that its files include, and so with that layer and those below it only.
+# The includes of the program's own headers (found beside the including file or under a ROOTS
+# folder, such as tests/ for tests/support/) count too. Sets QUENDRITH_LINKED_LAYER in the
+# caller to the library linked ("" when the files include no folder of src/). The includes are
+# read when the build is configured: a program that comes to include a higher folder links it
+# from the next `cmake --preset` on (scripts/test.sh configures each time).
+function(quendrith_link_layers target)
+  cmake_parse_arguments(ARG "" "" "ROOTS" ${ARGN})
+  set(pending ${ARG_UNPARSED_ARGUMENTS})
+  set(seen)
+  set(top -1)
+  while(pending)
+    list(POP_FRONT pending file)
+    if(file IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen "${file}")
+    get_filename_component(here "${file}" DIRECTORY)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
+      if(EXISTS "${PROJECT_SOURCE_DIR}/src/${header}" AND header MATCHES "^([a-z_]+)/")
+        list(FIND QUENDRITH_LAYERS "${CMAKE_MATCH_1}" rank)
+        if(rank GREATER top)
+          set(top ${rank})
+        endif()
+      endif()
+      foreach(root "${here}" ${ARG_ROOTS})
+        if(EXISTS "${root}/${header}" AND NOT IS_DIRECTORY "${root}/${header}")
+          list(APPEND pending "${root}/${header}")
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(library "")
+  if(top GREATER -1)
+    list(GET QUENDRITH_LAYERS ${top} folder)
+    quendrith_layer_library(library ${folder})
+    target_link_libraries(${target} PRIVATE ${library})
+  endif()
+  set(QUENDRITH_LINKED_LAYER "${library}" PARENT_SCOPE)
+endfunction()
+
+# quendrith_tests(<folder> [LABELS ...] [SHARDS <n>]): one GoogleTest program from every .cpp of
+# tests/<folder>/, linked with the one test main (target quendrith_test_main, which also holds the
+# precompiled headers) and with the highest layer its tests and their fixtures include
+# (quendrith_link_layers), which it records in its property QUENDRITH_LAYER. CTest runs the
+# program as a whole, in <n> shards (default 1) that split its tests between processes, so the
+# start-up of a sanitized program is paid once per shard, not once per test. GTEST_BRIEF keeps
+# CTest's output to the failing tests.
 function(quendrith_tests folder)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
   set(target test_${folder})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} quendrith_test_main)
+  quendrith_link_layers(${target} ${sources} ROOTS "${CMAKE_CURRENT_SOURCE_DIR}")
+  set_target_properties(${target} PROPERTIES QUENDRITH_LAYER "${QUENDRITH_LINKED_LAYER}")
+  target_link_libraries(${target} PRIVATE quendrith_test_main)
   target_precompile_headers(${target} REUSE_FROM quendrith_test_main)
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)

@@ -9,10 +9,10 @@
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/checks_search.h"
-#include "creatures/creature_scripts.h"
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "resources/qx_consts.h"
@@ -90,10 +90,10 @@ int32_t AreaCheck(TEntity& self) {
             }
             if (Player.get() != &self) break;
             if (Map_Tile[size_t(t)].Tile_Code == TC_FLOOR_TRIGGER && !x->Script.empty())
-                Run_Creature_Script_Of(x->Script, x->Tile);
+                Script_Request(x->Script, x->Tile, 0, 1);
         } else {
             if (code == TC_PROXIMITY_TRIGGER && !x->Script.empty()) {
-                Run_Creature_Script_Of(x->Script, x->Tile);
+                Script_Request(x->Script, x->Tile, 0, 1);
                 if (Player.get() != &self) break;
             }
             TTile& cell = Map_Tile[size_t(t)];

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "core/message_log.h"
+#include "core/script_requests.h"
 #include "core/system.h"
 #include "creatures/damage.h"
 #include "creatures/target_choice.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "turn/stage.h"
 #include "world/effects.h"
 #include "world/geometry.h"
 
@@ -136,6 +136,6 @@ int32_t Entity_Turn() {
         Close_Stage(*player, marks);
     }
 
-    Advance_Stage();
+    Stage_Close_Request();
     return 0;
 }

@@ -10,8 +10,9 @@ class TEntity;
 // A creature farther than this from its home tile, with nothing to chase, walks back.
 constexpr double HOME_LEASH = 320.0;
 
-// The creatures' stage: called by the main loop on a frame on which Sys.STAGE is 2. Ends with
-// Advance_Stage, which closes the turn. Returns 0.
+// The creatures' stage: called by the main loop on a frame on which Sys.STAGE is 2. Ends by
+// asking for the stage's close (Stage_Close_Request, core/script_requests.h), which the turn's
+// Advance_Stage carries out: the turn goes back to the player. Returns 0.
 int32_t Entity_Turn();
 
 // The reactions of an idle creature, in the order the pass calls them.

@@ -7,9 +7,9 @@
 #include "core/game_stats.h"
 #include "core/message_log.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "creatures/creature_scripts.h"
 #include "creatures/damage.h"
 #include "creatures/healing.h"
 #include "model/entity.h"
@@ -349,7 +349,7 @@ int32_t Death(TEntity& self) {
         if (to != 0 && Valid_Tile(to)) ClearBit(Map_Tile[to].Flag, TFLAG_RESERVED);
     }
     self.Target_Entity = nullptr;
-    if (!self.Script.empty()) Run_Creature_Script_Of(self.Script, tile);
+    if (!self.Script.empty()) Script_Request(self.Script, tile, 0, 1);
     if (keep) Entity_List.Remove(keep);
     return 0;
 }
@@ -368,7 +368,7 @@ int32_t Crushed(TEntity& self) {
     Add_Effect("Floatie", tile, 600 + Rand(1, 100));
     Add_Effect("Gibs", tile, 0);
     if (Valid_Tile(tile)) ClearBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);
-    if (!self.Script.empty()) Run_Creature_Script_Of(self.Script, tile);
+    if (!self.Script.empty()) Script_Request(self.Script, tile, 0, 1);
     self.Target_Entity = nullptr;
     if (keep) Entity_List.Remove(keep);
     Sys.GameStats[GAMESTAT_KILLS] += 1;

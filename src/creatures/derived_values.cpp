@@ -8,6 +8,7 @@
 
 #include "core/challenges.h"
 #include "core/message_log.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/view_requests.h"
@@ -21,8 +22,6 @@
 #include "model/item.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/parse_script.h"
-#include "script/story_events.h"
 
 namespace {
 
@@ -455,8 +454,8 @@ void UpdateAmuletFlameAndLantern(TEntity& p) {
 // The story items carried: the first sight of each starts its quest step.
 void NoticeStoryItem(const TItem& item) {
     if (item.Description == "Crux of Terra" && Sys.Quest[QUEST_FLAG_CRUX_LIFTED] == 0) {
-        Special_Event(5, 0);
-        Parse_Script("quest 19 9", 0, 0, 1);
+        Story_Event_Request(5, 0);
+        Script_Request("quest 19 9", 0, 0, 1);
     }
     if (item.Description == "Akadai Withered Head" &&
         Sys.Quest[QUEST_FLAG_AKADAI_HEAD_HINT] == 0 &&
@@ -464,7 +463,7 @@ void NoticeStoryItem(const TItem& item) {
         Add_Message("Perhaps this Withered Akadai Head would be a suitable gift for Alundar? "
                     "How would he know what the current Kingspawn looks like?",
                     5);
-        Parse_Script("quest 21 9", 0, 0, 1);
+        Script_Request("quest 21 9", 0, 0, 1);
         Sys.Quest[QUEST_FLAG_AKADAI_HEAD_HINT] = 1;
     }
 }

@@ -10,9 +10,9 @@
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "creatures/attack.h"
-#include "creatures/creature_scripts.h"
 #include "creatures/creature_turn.h"
 #include "creatures/damage.h"
 #include "creatures/generation.h"
@@ -148,8 +148,8 @@ void Summon_Skeleton(TEntity& c) {
     Add_Effect("MagSparks", spot, 5);
     // The skeleton comes as the script command places creatures; without the interpreter wired
     // (the rules on their own) the same placing is done here.
-    if (const TCreatureScriptRunner run = Creature_Script_Runner())
-        run("drop_ent " + std::to_string(SKELETON_ID) + " " + std::to_string(spot), spot);
+    if (Script_Request_Players().script)
+        Script_Request("drop_ent " + std::to_string(SKELETON_ID) + " " + std::to_string(spot), spot, 0, 1);
     else Drop_Creature(SKELETON_ID, spot);
 }
 

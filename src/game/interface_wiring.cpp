@@ -1,8 +1,8 @@
 #include "game/interface_wiring.h"
 
+#include "core/script_requests.h"
 #include "core/system.h"
 #include "core/view_requests.h"
-#include "creatures/creature_scripts.h"
 #include "creatures/derived_values.h"
 #include "creatures/generation.h"
 #include "creatures/spell_resolver.h"
@@ -187,11 +187,6 @@ int32_t Atmosphere_Sound() {
     return Sound.Update_Atmosphere_Sound();
 }
 
-// The fixed scripts of the creature rules.
-void Run_Creature_Script(const std::string& script, int32_t loc) {
-    Parse_Script(script, loc, 0, 1);
-}
-
 // "dev_map": a zone load without travel.
 void Load_Zone_In_Place(const std::string& name) {
     Load_Zone(name, 0, ZONE_IN_PLACE);
@@ -254,16 +249,6 @@ bool Pack_Pointer(TPackPointer& p) {
     return true;
 }
 
-// An opened object's script, run by the container window: no slot, narratives allowed.
-void Container_Script(const std::string& script, int32_t tile) {
-    Parse_Script(script, tile, 0, 1);
-}
-
-// A floor trigger's script, run when a creature steps onto it: no slot, no narratives.
-void Trigger_Script(const std::string& script, int32_t tile) {
-    Parse_Script(script, tile, 0, 0);
-}
-
 // ---- The player's step ----------------------------------------------------------------------
 
 int32_t Walk_Pointer_Angle() {
@@ -292,7 +277,6 @@ TWalkHooks Walk_Wiring() {
     walk.end_viewing_glass = &Walk_Ends_Viewing_Glass;
     walk.close_container = &Walk_Closes_Container;
     walk.autoload_map = &AutoLoad_Map;
-    walk.parse_script = &Parse_Script;
     walk.clear_mouse = &Walk_Clears_Mouse;
     return walk;
 }
@@ -326,6 +310,11 @@ void Connect_Interface() {
     Set_Bash_Strike(&Player_Bash);
     Set_Player_Hand_Hooks(Player_Hand_Hooks());
     Connect_Sound_Cache();
+    TScriptRequestPlayers script_players;
+    script_players.script = &Parse_Script;
+    script_players.story_event = &Special_Event;
+    script_players.stage_close = &Advance_Stage;
+    Set_Script_Request_Players(script_players);
     Connect_Sound_Engine();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;
@@ -345,11 +334,8 @@ void Connect_Interface() {
     front_end.init_new_game = &INIT_NEW_GAME;
     front_end.load_game = &Load_Game;
     Set_Front_End_Hooks(front_end);
-    Set_Creature_Script_Runner(&Run_Creature_Script);
     Set_Creature_Maker(&Generate_Entity);
     Set_Pack_Pointer_Source(&Pack_Pointer);
-    Set_Container_Script_Runner(&Container_Script);
-    Set_Trigger_Script_Runner(&Trigger_Script);
     Set_Spell_Resolver(&Spell_Effect);
     Set_Stats_Updater(&Update_Stats);
     Set_Cast_Spell_Reader(&Cast_Spell_Facts);

@@ -6,6 +6,7 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
@@ -38,8 +39,6 @@ const char* const Container_Picture_File[CONTAINER_KINDS + 1] = {
     "", "container_chest.png", "container_rock.png", "container_remains.png", "container_clam.png"};
 
 namespace {
-
-TContainerScriptRunner Script_Runner = nullptr;
 
 // The flying icon of a taken item.
 // Entries of MenuFlare the window starts (the inventory's own are FLARE_INVENTORY and
@@ -84,7 +83,7 @@ bool Ring_Takes(const std::string& name) {
 
 void Run_Script() {
     const auto rec = Selected_Ext_Tile;
-    if (rec && !rec->Script.empty() && Script_Runner) Script_Runner(rec->Script, rec->Tile);
+    if (rec && !rec->Script.empty()) Script_Request(rec->Script, rec->Tile, 0, 1);
 }
 
 // A pile of dropped items emptied to the last slot leaves the map: every record of its cell and
@@ -106,10 +105,6 @@ void Remove_Empty_Pile() {
 }
 
 }  // namespace
-
-void Set_Container_Script_Runner(TContainerScriptRunner runner) {
-    Script_Runner = runner;
-}
 
 int32_t TContainer::Create(int32_t kind) {
     GUI_Container = std::make_shared<TContainer>();

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 
 namespace plat {
 class Image;
@@ -97,12 +96,6 @@ private:
 
 // The open container window; null while none is open.
 extern std::shared_ptr<TContainer> GUI_Container;
-
-// Runs an object's script for the container window (the script interpreter lives above the
-// items): the script, the object's tile. The game sets it (game/interface_wiring.cpp); unset, no
-// script runs. It is wiring: no reset drops it.
-using TContainerScriptRunner = void (*)(const std::string& script, int32_t tile);
-void Set_Container_Script_Runner(TContainerScriptRunner runner);
 
 // No open container window.
 void Reset_Container_Globals();

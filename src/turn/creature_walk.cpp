@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "model/entity.h"
 #include "resources/tw_framework.h"
@@ -52,8 +53,6 @@ constexpr TSlideRow CW_SLIDE[9] = {
     {0, -2, TSlideEnd::X_AT_OR_LEFT, -64},       // 7 west
     {-1, -2, TSlideEnd::Y_PAST_ABOVE, -16},      // 8 north-west
 };
-
-TTriggerScriptRunner Trigger_Runner = nullptr;
 
 float Usable_Speed(const TEntity& c) {
     return c.MoveSpeed > 0 ? c.MoveSpeed : CW_SPEED_FALLBACK;
@@ -121,8 +120,7 @@ void Floor_Trigger(const std::shared_ptr<TEntity>& self, bool flies) {
     const std::shared_ptr<TTInfo> record = TTInfo::Get(self->Tile);
     if (!record) return;
     if (record->Trap != 0 && !flies) Deploy_Trap(record, self);
-    if (!record->Script.empty() && record->XT_FLAG != 0 && Trigger_Runner)
-        Trigger_Runner(record->Script, record->Tile);
+    if (!record->Script.empty() && record->XT_FLAG != 0) Script_Request(record->Script, record->Tile, 0, 0);
 }
 
 void Arrive(const std::shared_ptr<TEntity>& self) {
@@ -136,10 +134,6 @@ void Arrive(const std::shared_ptr<TEntity>& self) {
 }
 
 }  // namespace
-
-void Set_Trigger_Script_Runner(TTriggerScriptRunner runner) {
-    Trigger_Runner = runner;
-}
 
 void Creature_Walk_Timeline(const std::shared_ptr<TEntity>& self, int32_t now) {
     TEntity& c = *self;

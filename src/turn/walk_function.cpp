@@ -6,6 +6,7 @@
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
@@ -113,7 +114,7 @@ bool Pass_Known_Trap(int32_t t) {
 // A scripted obstacle ahead: its script runs and one turn passes, the creatures taking no stage.
 bool Scripted_Obstacle(int32_t t) {
     if (!Valid_Tile(t) || Map_Cell(t).Tile_Code != TC_SCRIPTED_OBSTACLE) return false;
-    if (g_walk_hooks.parse_script) g_walk_hooks.parse_script(TTInfo::Get_Script(t), t, 0, 0);
+    Script_Request(TTInfo::Get_Script(t), t, 0, 0);
     if (g_walk_hooks.clear_mouse) g_walk_hooks.clear_mouse();
     EndOfTurn(1);
     if (Player) AreaCheck(*Player);

@@ -60,8 +60,6 @@ struct TWalkHooks {
     void (*close_container)() = nullptr;
     // Walks into the neighbouring zone: 1 north, 2 east, 3 south, 4 west.
     int32_t (*autoload_map)(int32_t direction) = nullptr;
-    // Runs a script as Parse_Script(script, tile, slot, narratives).
-    int32_t (*parse_script)(const std::string& script, int32_t tile, int32_t slot, int32_t narratives) = nullptr;
     // Discards pending mouse presses.
     void (*clear_mouse)() = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/checks_search.h"
@@ -91,8 +92,7 @@ constexpr int32_t kForageFirstReagent = 6;
 constexpr const char* kForageWaterScript = "eat 0 160";
 
 int32_t Run_Walk_Script(const std::string& script) {
-    const TWalkHooks& hooks = Walk_Hooks();
-    return hooks.parse_script ? hooks.parse_script(script, 0, 0, 0) : 0;
+    return Script_Request(script, 0, 0, 0);
 }
 
 // The find of a first roll r (the common finds draw a second roll).

@@ -4,11 +4,11 @@
 
 #include "core/checks.h"
 #include "core/message_log.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "model/entity.h"
 #include "model/item.h"
 #include "resources/tw_framework.h"
-#include "script/parse_script.h"
 #include "world/blast.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
@@ -192,7 +192,7 @@ void Smash_Barrel(TTInfo& r, TTile& c, int32_t tile) {
 // to this cell, finds no keg here to set off again.
 void Blow_Keg(const std::shared_ptr<TTInfo>& record, TTile& c, int32_t tile, int32_t power) {
     const bool holds = record && Keg_Holds_Something(*record);
-    if (record && !record->Script.empty()) Parse_Script(record->Script, record->Tile, 0, 0);
+    if (record && !record->Script.empty()) Script_Request(record->Script, record->Tile, 0, 0);
     if (!holds) {
         c.Tile_Code = TC_NONE;
         c.Obj = 0;

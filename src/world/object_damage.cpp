@@ -7,12 +7,12 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/parse_script.h"
 #include "world/cell_queries.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
@@ -77,7 +77,7 @@ int32_t TileTrauma(const std::shared_ptr<TTInfo>& record, float damage, int32_t 
     if (type != DAMAGE_FIRE && cell.Tile_Code == TC_HIT_TRIGGER && cell.Obj >= 65 && cell.Obj <= 68) {
         if (rec->Lock == 0) {
             Add_Effect("Trap Blast", t, 0);
-            if (!rec->Script.empty()) Parse_Script(rec->Script, t, 0, 1);
+            if (!rec->Script.empty()) Script_Request(rec->Script, t, 0, 1);
         } else {
             ADVANCED_SFX("sfx_container_latch", t);
         }
@@ -96,8 +96,7 @@ int32_t TileTrauma(const std::shared_ptr<TTInfo>& record, float damage, int32_t 
     Add_Effect("Floatie", t, Whole(damage));
     Add_Effect("Wood Chips", t, 0);
 
-    if (cell.Tile_Code == TC_CONTAINER || cell.Tile_Code == TC_DOOR)
-        Parse_Script("commit_crime", 0, 0, 1);
+    if (cell.Tile_Code == TC_CONTAINER || cell.Tile_Code == TC_DOOR) Script_Request("commit_crime", 0, 0, 1);
 
     if (rec->HP <= 0) {
         switch (cell.Tile_Code) {
@@ -120,7 +119,7 @@ int32_t TileTrauma(const std::shared_ptr<TTInfo>& record, float damage, int32_t 
             break;
         case TC_SPECIAL:
             Alter_Map(MAP_DESTROY_SPECIAL, t, rec);
-            if (!rec->Script.empty()) Parse_Script(rec->Script, t, 0, 1);
+            if (!rec->Script.empty()) Script_Request(rec->Script, t, 0, 1);
             break;
         default:
             break;

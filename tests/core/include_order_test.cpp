@@ -1,6 +1,6 @@
 // The layers of src/: each folder includes only itself and the folders below it, so a rule never
-// reaches up into what calls it. Where a rule must reach up it goes through src/game/ or a hook
-// that the upper layer sets. The few upward includes that stand today are listed; the list may
+// reaches up into what calls it. Where a rule must reach up it goes through a request in core/ or
+// a hook that the upper layer sets. The one upward include that stands is listed; the list may
 // only shrink: an unlisted upward include fails, and so does a listed one that no longer exists.
 #include <gtest/gtest.h>
 
@@ -34,16 +34,10 @@ struct TUpward {
 };
 
 // Today's upward includes. Remove an entry when its include goes; never add one: a rule that
-// must reach up does so through src/game/ or a hook the upper layer sets.
+// must reach up does so through a request in core/ or a hook the upper layer sets.
 const std::vector<TUpward> kAllowedUpward = {
-    // creatures -> script: a story item first carried starts its quest step (the story events)
-    {"creatures/derived_values.cpp", "script"},
-    // creatures -> turn: the creatures' stage ends by advancing the turn's stage
-    {"creatures/creature_turn.cpp", "turn"},
-    // world -> script: a broken object's or a changed cell's script runs in the interpreter
-    {"world/map_changes.cpp", "script"},
-    {"world/object_damage.cpp", "script"},
-    // resources -> core: the framework's random helpers draw from the one generator
+    // resources -> core: the framework's random helpers draw from the one generator. The two
+    // folders build as one library, so the linker sees no loop between layers.
     {"resources/tw_framework.cpp", "core"},
 };
 
@@ -141,16 +135,33 @@ TEST(IncludeOrder, SourceTreeIncludesOnlyDownward) {
     EXPECT_TRUE(report.empty()) << report;
 }
 
+// The build makes one library per layer, each linking only the one below it (cmake/Quendrith.cmake,
+// QUENDRITH_LAYERS, bottom first): its order is the order above, so that the linker keeps it too.
+TEST(IncludeOrder, BuildLayersFollowTheFolderOrder) {
+    std::ifstream in(fs::path(QUENDRITH_SOURCE_DIR) / "cmake" / "Quendrith.cmake");
+    ASSERT_TRUE(in) << "cmake/Quendrith.cmake";
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string opening = "set(QUENDRITH_LAYERS";
+    const size_t from = text.find(opening);
+    ASSERT_NE(from, std::string::npos);
+    const size_t to = text.find(')', from);
+    ASSERT_NE(to, std::string::npos);
+    std::istringstream words(text.substr(from + opening.size(), to - from - opening.size()));
+    std::vector<std::string> layers{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    std::reverse(layers.begin(), layers.end());
+    EXPECT_EQ(layers, kFolderOrder);
+}
+
 // src/core/ holds the system record, the tables, random numbers, checks, the list template, the
-// fatal error and the services every rule uses, and src/model/ the records every rule reads; they
-// and the platform layer include nothing above them, so the allow-list may hold none of their
-// files.
-TEST(IncludeOrder, CoreAndPlatformAreNeverAllowedUpward) {
+// fatal error and the services every rule uses (the sound and script requests among them), and
+// src/model/ the records every rule reads; they and the platform layer include nothing above them.
+// The one entry the allow-list may keep ties resources/ to core/, which link as one library;
+// every other layer is a library of its own, which an upward include would tie into a loop.
+TEST(IncludeOrder, OnlyResourcesMayReachUpIntoCore) {
+    EXPECT_LE(kAllowedUpward.size(), 1u);
     for (const TUpward& a : kAllowedUpward) {
-        const std::string folder = Folder_Of(a.file);
-        EXPECT_NE(folder, "model") << a.file;
-        EXPECT_NE(folder, "core") << a.file;
-        EXPECT_NE(folder, "platform") << a.file;
+        EXPECT_EQ(Folder_Of(a.file), "resources") << a.file;
+        EXPECT_EQ(a.folder, "core") << a.file;
     }
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/system.h"
-#include "creatures/creature_scripts.h"
 #include "game/interface_wiring.h"
 #include "model/item.h"
 #include "resources/qx_consts.h"
@@ -297,12 +297,11 @@ TEST(ScriptWiringTest, TheGameWiresTheCreatureRulesAndZoneLoadsToTheInterpreter)
     Reset_Game_State();
     const TScriptHooks before = Script_Hooks();
     Connect_Interface();
-    ASSERT_NE(Creature_Script_Runner(), nullptr);
-    Creature_Script_Runner()("quest 150 5", 0);
+    Script_Request("quest 150 5", 0, 0, 1);
     EXPECT_EQ(Sys.Quest[150], 5);
     EXPECT_NE(Script_Hooks().load_zone_in_place, nullptr);
     Set_Script_Hooks(before);
-    Set_Creature_Script_Runner(nullptr);
+    Set_Script_Request_Players({});
     Reset_Game_State();
 }
 

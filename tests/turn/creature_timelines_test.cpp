@@ -10,6 +10,7 @@
 
 #include "core/program_state.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/system.h"
 #include "creatures/projectiles.h"
 #include "creatures/spell_resolver.h"
@@ -218,9 +219,14 @@ TEST_F(CreatureTimelineTest, UnusableSpeedAndRateAreTakenAsOne) {
 // The floor on arrival: a walker splashes, clicks on a known trap, springs a plate's trap and runs
 // its trigger script; a flier does only the script; a trigger cell without a record does nothing.
 TEST_F(CreatureTimelineTest, ArrivalOnTheFloor) {
-    Set_Trigger_Script_Runner([](const std::string& script, int32_t tile) {
+    TScriptRequestPlayers players = Script_Request_Players();
+    players.script = [](const std::string& script, int32_t tile, int32_t slot, int32_t narratives) {
+        EXPECT_EQ(slot, 0);
+        EXPECT_EQ(narratives, 0);  // a trigger's narratives stay silent
         Trigger_Runs.push_back(script + "@" + std::to_string(tile));
-    });
+        return 0;
+    };
+    Set_Script_Request_Players(players);
     struct Case {
         bool flies;
         bool record;
@@ -473,12 +479,15 @@ TEST_F(CreatureTimelineTest, SpecialShotWithoutTargetResolvesNothing) {
 // A creature added while the walk stands on the last creature acts in the next pass; one added
 // while a creature still follows is reached in the same pass.
 TEST_F(CreatureTimelineTest, CreatureAddedDuringThePass) {
-    Set_Trigger_Script_Runner([](const std::string&, int32_t) {
+    TScriptRequestPlayers players = Script_Request_Players();
+    players.script = [](const std::string&, int32_t, int32_t, int32_t) {
         auto late = Test_Creature("Late", 9050, 5);
         late->Directions = 1;
         late->Action = ACTION_HIT;  // a creature of one direction recovers in its first frame
         Entity_List.AddLast(late);
-    });
+        return 0;
+    };
+    Set_Script_Request_Players(players);
     for (const bool walker_last : {true, false}) {
         SCOPED_TRACE(walker_last);
         Entity_List.Clear();

@@ -11,6 +11,7 @@
 
 #include "core/checks.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -65,13 +66,13 @@ protected:
     // Scripts go to g_scripts instead of the interpreter.
     static void Record_Scripts() {
         g_scripts.clear();
-        TWalkHooks hooks = Walk_Hooks();
-        hooks.parse_script = [](const std::string& s, int32_t tile, int32_t slot, int32_t narratives) {
+        TScriptRequestPlayers players = Script_Request_Players();
+        players.script = [](const std::string& s, int32_t tile, int32_t slot, int32_t narratives) {
             g_scripts.push_back(s + "|" + std::to_string(tile) + "|" + std::to_string(slot) + "|" +
                                 std::to_string(narratives));
             return 0;
         };
-        Set_Walk_Hooks(hooks);
+        Set_Script_Request_Players(players);
     }
     // A step in `dir` slid to its end and ended, with nothing else of the pass (no draws).
     static void Finish_Step(int32_t dir) {
