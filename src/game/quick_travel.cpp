@@ -94,10 +94,7 @@ void Place_Player(TEntity& player, int32_t arrival) {
     ClearBit(Map_Tile[size_t(player.Tile)].Flag, TFLAG_OCCUPIED);
     Global_Map_HandleX = t % MAP_COLUMNS - VIEW_COLUMN_OFFSET;
     Global_Map_HandleY = t / MAP_COLUMNS - VIEW_ROW_OFFSET;
-    player.X = t % MAP_COLUMNS;
-    player.Y = t / MAP_COLUMNS;
-    player.Tile = t;
-    player.IsYOdd = player.Y % 2;
+    player.Set_Tile(t);
     player.UpdateZones();
     SetBit(Map_Tile[size_t(t)].Flag, TFLAG_OCCUPIED);
 }

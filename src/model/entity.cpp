@@ -55,6 +55,18 @@ int32_t TEntity::Face(int32_t t) {
     return 0;
 }
 
+int32_t TEntity::Set_Tile(int32_t t) {
+    return Set_Position(t % MAP_COLUMNS, t / MAP_COLUMNS);
+}
+
+int32_t TEntity::Set_Position(int32_t x, int32_t y) {
+    X = x;
+    Y = y;
+    Tile = y * MAP_COLUMNS + x;
+    IsYOdd = y & 1;
+    return 0;
+}
+
 int32_t TEntity::UpdateZones() {
     const bool odd = IsYOdd != 0;
     AreaTile[0] = Tile;

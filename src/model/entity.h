@@ -336,6 +336,11 @@ public:
     // Turns the creature toward tile t by the screen angle between the two tile centres; its own
     // tile gives west. Returns 0.
     int32_t Face(int32_t t);
+    // Puts the creature on tile t: X and Y from it, IsYOdd from Y, so the four stay in step
+    // (AreaTile is left to UpdateZones). Returns 0.
+    int32_t Set_Tile(int32_t t);
+    // Puts the creature at column x of row y: Tile is y * 100 + x, IsYOdd from y. Returns 0.
+    int32_t Set_Position(int32_t x, int32_t y);
     // Fills AreaTile from Tile, X, Y and IsYOdd. Returns 0.
     int32_t UpdateZones();
 

@@ -55,9 +55,7 @@ protected:
         Test_Inventory();
 
         Player = std::make_shared<TEntity>();
-        Player->X = 10;
-        Player->Y = 50;
-        Player->Tile = kPlayerTile;
+        Player->Set_Tile(kPlayerTile);
         Player->Action = ACTION_IDLE;
         Player->Facing = FACING_W;
         Player->Range = 128;

@@ -473,10 +473,7 @@ TEST_F(DamageTest, DeathDuringAWalkLeavesTheWalkAndTheRecordIntact) {
     auto a = Creature("A", 10);
     auto b = Creature("B", 10);
     auto c = Creature("C", 10);
-    b->Tile = kMidTile + 1;
-    b->X = (kMidTile + 1) % 100;
-    b->Y = (kMidTile + 1) / 100;
-    b->IsYOdd = b->Y & 1;
+    b->Set_Tile(kMidTile + 1);
     b->UpdateZones();
     SetBit(Map_Tile[kMidTile + 1].Flag, TFLAG_OCCUPIED);
     b->Travel_Dir = FACING_E;  // a step under way reserves the tile ahead

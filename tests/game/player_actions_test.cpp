@@ -54,9 +54,7 @@ protected:
         Master_Spell[1] = bless;
 
         Player = std::make_shared<TEntity>();
-        Player->X = 10;
-        Player->Y = 50;
-        Player->Tile = kActorTile;
+        Player->Set_Tile(kActorTile);
         Player->Action = ACTION_IDLE;
         Player->Facing = FACING_W;
         Player->Range = 128;
@@ -162,9 +160,7 @@ TEST_F(PlayerActionsTest, RefusedCastClearsTheButtonsAndExplainsTheWeightInABox)
 
 TEST_F(PlayerActionsTest, AttackClearsTheButtonsOnceTheBlowStarts) {
     auto rat = std::make_shared<TEntity>();
-    rat->Tile = kTargetTile;
-    rat->X = 12;
-    rat->Y = 50;
+    rat->Set_Tile(kTargetTile);
     rat->Name = "Giant Rat";
     rat->Action = ACTION_IDLE;
     Press();

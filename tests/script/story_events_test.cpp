@@ -75,11 +75,7 @@ protected:
         Reset_Game_State();
     }
     // The player standing on `tile`, so that effects there are made.
-    void Stand_On(int32_t tile) {
-        Player->Tile = tile;
-        Player->X = tile % 100;
-        Player->Y = tile / 100;
-    }
+    void Stand_On(int32_t tile) { Player->Set_Tile(tile); }
     void Clear_Record() {
         Heard.clear();
         Blasts.clear();

@@ -47,10 +47,7 @@ protected:
     static TEntity& Place(int32_t x, int32_t y) {
         TEntity& p = *Player;
         ClearBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
-        p.X = x;
-        p.Y = y;
-        p.Tile = Cell(x, y);
-        p.IsYOdd = y & 1;
+        p.Set_Position(x, y);
         p.Facing = FACING_S;
         p.Frame = 3;
         p.UpdateZones();
@@ -189,9 +186,7 @@ TEST_F(WalkTest, SomeoneInTheWay) {
         SetUp();
         const int32_t t = Player->AreaTile[FACING_E];
         auto c = Test_Creature("Goat", t, 10);
-        c->X = t % 100;
-        c->Y = t / 100;
-        c->IsYOdd = c->Y & 1;
+        c->Set_Tile(t);
         c->Alignment = k.alignment;
         c->Mobility = k.mobility;
         c->FrameCount = ENTITY_FULL_ANIMATION_FRAMES;
