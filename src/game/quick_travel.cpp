@@ -150,7 +150,7 @@ int32_t QuickTravel(int32_t code) {
         return 0;
     }
     if (GUI_Container) TContainer::Close();
-    if (PInv->gui != 0) Close(*PInv);
+    if (GUI_Inventory.gui != 0) Close(GUI_Inventory);
 
     const std::string& name = QT_Location[size_t(point - 1)];
     const std::string& zone = QT_Map[size_t(point - 1)];

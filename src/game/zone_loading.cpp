@@ -15,6 +15,7 @@
 #include "core/system.h"
 #include "core/work_probe.h"
 #include "creatures/checks_search.h"
+#include "creatures/experience.h"
 #include "creatures/generation.h"
 #include "creatures/light.h"
 #include "model/entity.h"
@@ -162,8 +163,8 @@ void Place_Player(int32_t entry, int32_t mode, int32_t start_tile) {
     TEntity& p = *Player;
     start_tile = Onto_Map(start_tile);
     if (mode == ZONE_TRAVEL) {
-        if (entry > 0) {
         int32_t tile = p.Tile;
+        if (entry > 0) {
             // An arrival tile off the map (a damaged portal or script) falls back to the start.
             tile = Valid_Tile(entry) ? entry : start_tile;
         } else if (entry == 0) {
@@ -403,7 +404,7 @@ void Settle_Arrival(int32_t mode) {
     MapSlideX = 0;
     MapSlideY = 0;
 
-    if (Player->Current_Level < Player->Virtual_Level()) Sys.Level_Notify = 1;
+    if (Player->Current_Level < Virtual_Level(*Player)) Sys.Level_Notify = 1;
 }
 
 // The zone's name in the log, the player's cell occupied, the first picture drawn; then the

@@ -114,16 +114,3 @@ int32_t TEntity::Ability_ID(int32_t rarity) {
 int32_t TEntity::Ability_Spot() {
     return NET_SKILL[SKILL_SPOT_HIDDEN] + NET_ATT[ATT_PERCEPTION] / 5;
 }
-
-namespace {
-TStatsUpdater stats_updater = nullptr;
-}  // namespace
-
-void Set_Stats_Updater(TStatsUpdater updater) {
-    stats_updater = updater;
-}
-
-int32_t Recompute_Stats(TEntity& self) {
-    if (stats_updater) stats_updater(self);
-    return 0;
-}

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/damage.h"
+#include "creatures/experience.h"
 #include "model/entity.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
@@ -374,7 +375,7 @@ TEST_F(DamageTest, PlayerHurtingANeutralAngersItAndIsACrime) {
 
 TEST_F(DamageTest, KillingBlowStartsDyingAndCreditsThePlayer) {
     TEntity control;
-    control.Gain_Experience(40.0f);
+    Gain_Experience(control, 40.0f);
     Reset_Message_Log_Globals();
 
     auto g = Creature("Goblin", 10);
@@ -549,8 +550,8 @@ TEST_F(DamageTest, CrushedCreatureIsRemovedCountedAndMarkedDead) {
                         "You've crushed Sir Hollis under a portcullis!"),
               lines.end());
     TEntity twice;
-    twice.Gain_Experience(25.0f);
-    twice.Gain_Experience(25.0f);
+    Gain_Experience(twice, 25.0f);
+    Gain_Experience(twice, 25.0f);
     EXPECT_EQ(Player->Current_XP, twice.Current_XP);
     EXPECT_EQ(Sys.GameStats[2], 2);
     EXPECT_EQ(Sys.GameStats[5], 2);

@@ -13,6 +13,7 @@
 #include "core/sound_requests.h"
 #include "game/death_sequence.h"
 #include "game/stats_window_open.h"
+#include "items/inventory_window.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "platform/input.h"
@@ -149,7 +150,7 @@ TTitleVisit g_title;
 int32_t Test_Title() {
     ++g_title.calls;
     g_title.player = Player != nullptr;
-    g_title.windows = GUI_Stats != nullptr || (PInv && PInv->gui != 0);
+    g_title.windows = GUI_Stats != nullptr || (PInv && GUI_Inventory.gui != 0);
     g_title.rand_sound = Map_RandSound1 + Map_RandSound2;
     return 0;
 }
@@ -166,7 +167,7 @@ TEST_F(DeathSequenceTest, TheSequenceCriesClearsTheGameAndOpensTheTitle) {
         Player->Sex = c.sex;
         Player->Current_HP = 0;
         Create_Stats_Window();
-        PInv->gui = 1;
+        GUI_Inventory.gui = 1;
         Map_RandSound1 = "rand_owl";
         g_sounds.clear();
         g_title = {};

@@ -10,6 +10,7 @@
 #include "core/message_log.h"
 #include "core/system.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -79,8 +80,8 @@ protected:
 };
 
 TEST_F(PlayerActionsTest, LoreItemCentreUnderThePointer) {
-    PInv->x = 100;
-    PInv->y = 200;
+    GUI_Inventory.x = 100;
+    GUI_Inventory.y = 200;
     struct Row {
         int32_t focus, x, y;
         int32_t centre_x, centre_y;

@@ -20,6 +20,7 @@
 #include "game/player_actions.h"
 #include "game/player_bash.h"
 #include "game/player_hand.h"
+#include "items/forging.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -93,7 +94,7 @@ public:
         return c;
     }
     static void Hold(const std::string& name) {
-        PInv->Item[SLOT_WEAPON] = TItem::Forge_Specific(name, Sys.Rules, 0);
+        PInv->Item[SLOT_WEAPON] = Forge_Specific(name, Sys.Rules, 0);
         Overlay_Update();
         Update_Stats(*Player);
     }
@@ -171,7 +172,7 @@ TEST(AnimRun, HeroShootsTheWolf) {
     auto wolf = MeleeRun::Wolf(kFarWolfTile);
     ASSERT_TRUE(wolf);
     MeleeRun::Hold("Short Bow");
-    PInv->Item[SLOT_QUIVER] = TItem::Forge_Specific("Arrow", Sys.Rules, 0);
+    PInv->Item[SLOT_QUIVER] = Forge_Specific("Arrow", Sys.Rules, 0);
     PInv->Item[SLOT_QUIVER]->Quantity = 10;
     Player->Face(kFarWolfTile);
     Sys.STAGE = 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/sound_requests.h"
+#include "items/inventory_window.h"
 #include "model/item.h"
 #include "model/master_items.h"
 #include "platform/input.h"
@@ -379,17 +380,17 @@ TEST_F(StoryEvents, WoodPathAdvancesItsQuestOnlyWhileActive) {
 TEST_F(StoryEvents, ViewingGlassBringsKorrenOnceThenShowsTheSwirl) {
     for (TTile& c : Map_Tile) c.Base = 1;
     Sys.Quest[27] = 9;
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     Special_Event(3, 0);
     ASSERT_EQ(Entity_List.Count(), 1);
     EXPECT_EQ(Entity_List.First()->ID, 101);
     EXPECT_EQ(Sys.Quest[QUEST_FLAG_KORREN_BROUGHT], 1);
-    EXPECT_EQ(PInv->gui, 0);
+    EXPECT_EQ(GUI_Inventory.gui, 0);
     EXPECT_EQ(Heard.back(), "2_vglass");
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     Special_Event(3, 0);
     EXPECT_EQ(ViewingGlassFX, 1);
-    EXPECT_EQ(PInv->gui, 0);
+    EXPECT_EQ(GUI_Inventory.gui, 0);
     EXPECT_EQ(Entity_List.Count(), 1);
     Clear_Record();
     Special_Event(3, 0);  // during the swirl: nothing

@@ -1,6 +1,7 @@
 // The player's step: where it goes (open cells, hazards, side steps along walls, wall corners, the
 // last cell), the map's edges, someone in the way, the refusals, overload, scripted obstacles,
 // spotted traps and the swamp's leeches.
+#include "items/inventory_window.h"
 #include "turn/walk_function.h"
 
 #include <gtest/gtest.h>
@@ -214,7 +215,7 @@ TEST_F(WalkTest, RefusedSilently) {
         {"forced attack", [] { Sys.ForceAttack = 1; }, FACING_E},
         {"pointer never over the view", [] {}, 0},
         {"no such direction", [] {}, 9},
-        {"inventory open", [] { PInv->gui = 1; }, FACING_E},
+        {"inventory open", [] { GUI_Inventory.gui = 1; }, FACING_E},
         {"creature under the pointer", [] { HL_Entity = Test_Creature("Rat", 1234, 3); }, FACING_E},
     };
     for (const Case& k : cases) {
