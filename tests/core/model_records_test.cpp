@@ -20,7 +20,7 @@ bool In_Model(const std::string& path) {
     return path.rfind("model/", 0) == 0;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
+std::string Report(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += l + "\n";
     return out;
@@ -31,17 +31,17 @@ TEST(ModelRecords, AskForNoSoundAndLightNoButton) {
     const std::regex pattern(R"(#\s*include\s*"core/(sound_requests|startup_assets)\.h"|\bMenuFlare\b|\bSFX\s*\()");
     const auto found = Scan_Sources(kSource, In_Model, pattern, files, {"include", "MenuFlare", "SFX"});
     EXPECT_GT(files, 5);
-    EXPECT_TRUE(found.empty()) << Joined(found);
+    EXPECT_TRUE(found.empty()) << Report(found);
 }
 
 TEST(ModelRecords, PositionIsSetOnlyThroughTheSetters) {
-    // The row's parity is derived from the row, and only the setters derive it.
+    // The row's parity is derived from the row, and only the record's setters derive it.
     int files = 0;
     const std::regex pattern(R"(\bIsYOdd\s*=[^=])");
-    const auto found = Scan_Sources(kSource, [](const std::string& path) { return path != "model/entity.cpp"; },
-                                    pattern, files, {"IsYOdd"});
+    const auto outside_record = [](const std::string& path) { return path.rfind("model/entity.", 0) != 0; };
+    const auto found = Scan_Sources(kSource, outside_record, pattern, files, {"IsYOdd"});
     EXPECT_GT(files, 100);
-    EXPECT_TRUE(found.empty()) << Joined(found);
+    EXPECT_TRUE(found.empty()) << Report(found);
 }
 
 }  // namespace
