@@ -42,10 +42,7 @@ std::shared_ptr<TEntity> Creature(int32_t tile, bool walker) {
     auto c = std::make_shared<TEntity>();
     c->ID = 3;
     c->Name = "Wolf";
-    c->Tile = tile;
-    c->X = tile % MAP_COLUMNS;
-    c->Y = tile / MAP_COLUMNS;
-    c->IsYOdd = c->Y & 1;
+    c->Set_Tile(tile);
     c->HomeTile = tile;
     c->Directions = 8;
     c->FrameCount = 17;
@@ -92,10 +89,7 @@ bool Busy_Zone(benchmark::State& state) {
     Player = std::make_shared<TEntity>();
     TEntity& p = *Player;
     p.Name = "Hero";
-    p.Tile = kPlayerTile;
-    p.X = kPlayerTile % MAP_COLUMNS;
-    p.Y = kPlayerTile / MAP_COLUMNS;
-    p.IsYOdd = p.Y & 1;
+    p.Set_Tile(kPlayerTile);
     p.Action = ACTION_IDLE;
     p.RoundsPerTurn = 1;
     p.MAX_HP = p.Current_HP = 100000;

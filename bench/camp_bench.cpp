@@ -49,9 +49,7 @@ void Set_Up_Zone() {
     Player = std::make_shared<TEntity>();
     TEntity& p = *Player;
     p.Name = "Hero";
-    p.X = 50;
-    p.Y = 100;
-    p.Tile = 50 + 100 * 100;
+    p.Set_Position(50, 100);
     p.Action = ACTION_IDLE;
     p.RoundsPerTurn = 1;
     p.GROSS_HP = p.MAX_HP = 60;

@@ -78,10 +78,7 @@ bool Open_Zone(benchmark::State& state) {
     p.Name = "Hero";
     for (size_t i = 1; i <= 8; ++i) p.ATTRIBUTE[i] = 10;
     p.GROSS_HP = 400;
-    p.Tile = kPlayerTile;
-    p.X = kPlayerTile % MAP_COLUMNS;
-    p.Y = kPlayerTile / MAP_COLUMNS;
-    p.IsYOdd = p.Y & 1;
+    p.Set_Tile(kPlayerTile);
     p.Action = ACTION_IDLE;
     p.RoundsPerTurn = 1;
     p.UpdateZones();
@@ -115,10 +112,7 @@ bool Village_Zone(benchmark::State& state) {
     for (auto& cell : Map_Tile) cell.LUM = 255;
     TEntity& p = *Player;
     ClearBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
-    p.Tile = kVillageSquareTile;
-    p.X = p.Tile % MAP_COLUMNS;
-    p.Y = p.Tile / MAP_COLUMNS;
-    p.IsYOdd = p.Y & 1;
+    p.Set_Tile(kVillageSquareTile);
     p.UpdateZones();
     SetBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
     Reset_Message_Log_Globals();

@@ -47,6 +47,7 @@
 #include "game/sample_hero.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
+#include "items/forging.h"
 #include "items/inventory_window.h"
 #include "items/merchant.h"
 #include "items/paperdoll.h"
@@ -130,13 +131,13 @@ void Keep_Effects(bool effects) {
 // Opens the three item windows over a full pack, all worn and a full chest (once), or closes them.
 void Keep_Windows(bool windows) {
     if (!windows) {
-        PInv->gui = 0;
+        GUI_Inventory.gui = 0;
         GUI_Paperdoll.reset();
         GUI_Container.reset();
         return;
     }
     // A new game (another renderer's scene) brings a new inventory: the windows are set up again.
-    if (PInv->gui != 0 && GUI_Paperdoll && GUI_Container) return;
+    if (GUI_Inventory.gui != 0 && GUI_Paperdoll && GUI_Container) return;
     if (TOTAL_ITEMS == 0) Load_Master_Items();
     const int32_t kinds = TOTAL_ITEMS;
     for (int32_t s = 1; s <= 79; ++s) PInv->Item[size_t(s)] = TItem::Copy_Master(1 + s * 7 % kinds);
@@ -153,11 +154,11 @@ void Keep_Windows(bool windows) {
     chest->Tile = Player->Tile + 1;
     for (int32_t k = 0; k < 8; ++k) chest->Item[size_t(k)] = TItem::Copy_Master(1 + k * 13 % kinds);
     Selected_Ext_Tile = chest;
-    Open(*PInv);
+    Open(GUI_Inventory);
     TPaperdoll::Create();
     TContainer::Create(CONTAINER_CHEST);
     for (int32_t k = 0; k < 12; ++k) {
-        Draw_Window(*PInv);
+        Draw_Window(GUI_Inventory, *PInv);
         GUI_Paperdoll->Draw_Window();
     }
 }
@@ -184,9 +185,9 @@ void Keep_Magic(bool magic) {
     GUI_Spell->Do_Functions();
     for (int32_t k = 0; k < 10; ++k) GUI_Spell->Draw_Window();
     TMixer::Create();
-    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific("Empty Flask", 0, 0);
-    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = TItem::Forge_Specific("Willow Bark", 0, 0);
-    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = TItem::Forge_Specific("Sulfur", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = Forge_Specific("Empty Flask", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = Forge_Specific("Willow Bark", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = Forge_Specific("Sulfur", 0, 0);
     GUI_Mixer->recipe_open = 1;
 }
 

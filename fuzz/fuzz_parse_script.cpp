@@ -41,9 +41,7 @@ void Fixture_Zone() {
     Map_Tile[0].Barrier = 1;
     Player = std::make_shared<TEntity>();
     Player->Name = "Fuzz";
-    Player->Tile = 5050;
-    Player->X = 50;
-    Player->Y = 50;
+    Player->Set_Tile(5050);
     Player->Facing = 3;
     Player->MAX_HP = 40;
     Player->Current_HP = 30;

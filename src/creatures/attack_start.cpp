@@ -92,7 +92,7 @@ void Arm_Feat(TEntity& player, const TItem& weapon) {
 
 }  // namespace
 
-int32_t Attack_INIT(TEntity& self, const std::shared_ptr<TEntity>& target) {
+int32_t Attack_INIT(TEntity& self, const std::shared_ptr<TEntity>& target, bool inventory_open) {
     if (!target) return 0;
     const TItem& weapon = Equipped(SLOT_WEAPON);
     if (Sys.CombatMode == COMBAT_PARRY) {
@@ -103,7 +103,7 @@ int32_t Attack_INIT(TEntity& self, const std::shared_ptr<TEntity>& target) {
         Refuse("The " + weapon.Description + " you are holding is out of charges!", 1);
         return 0;
     }
-    if (PInv && PInv->gui != 0) {
+    if (inventory_open) {
         Refuse("You must close your inventory before you can perform an attack or interact with "
                "someone.",
                4);

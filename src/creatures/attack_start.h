@@ -12,12 +12,13 @@ class TEntity;
 int32_t ResetSkillFeat(TEntity& self);
 
 // The player's blow at creature `target` (null: nothing happens): refused with a log line and
-// the notice sound in parry mode, with an empty wand, with the inventory open, with the line
-// blocked, with a bow and no arrows or beyond Range; silently while the player or the target is
-// not ready (the player still turns). Otherwise sets Target_Entity, Target_Tile, Target_Range,
-// the melee, bow, ranged or wand action, and with Shift held arms the ready combat feat of the
-// weapon in SkillFeat. Called on the player only. Returns 1 when the blow starts, else 0.
-int32_t Attack_INIT(TEntity& self, const std::shared_ptr<TEntity>& target);
+// the notice sound in parry mode, with an empty wand, with the inventory window open (the caller
+// says whether it is), with the line blocked, with a bow and no arrows or beyond Range; silently
+// while the player or the target is not ready (the player still turns). Otherwise sets
+// Target_Entity, Target_Tile, Target_Range, the melee, bow, ranged or wand action, and with Shift
+// held arms the ready combat feat of the weapon in SkillFeat. Called on the player only. Returns 1
+// when the blow starts, else 0.
+int32_t Attack_INIT(TEntity& self, const std::shared_ptr<TEntity>& target, bool inventory_open);
 
 // The player's blow at the map object on `highlighted_tile` (0: none highlighted); with nothing
 // highlighted an area-effect throwing weapon aims at `pointer_tile`, the tile under the pointer,

@@ -11,6 +11,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/damage.h"
+#include "creatures/experience.h"
 #include "creatures/healing.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
@@ -254,7 +255,7 @@ void Creature_Survives_Hit(TEntity& self, int32_t tile, int32_t type, int32_t cr
 // The player's kills count towards experience, the game's statistics and the challenges.
 void Credit_Kill(const TEntity& victim, int32_t type, int32_t magick) {
     if (Player) {
-        Player->Gain_Experience(float(victim.Award_XP));
+        Gain_Experience(*Player, float(victim.Award_XP));
         Player->Target_Entity = nullptr;
     }
     auto& stats = Sys.GameStats;
@@ -364,7 +365,7 @@ int32_t Crushed(TEntity& self) {
     Add_Message(std::string(self.ID < ENTITY_FIRST_PERSON_ID ? "You've crushed a " : "You've crushed ") + self.Name +
                     " under a portcullis!",
                 4);
-    if (Player) Player->Gain_Experience(25.0f);
+    if (Player) Gain_Experience(*Player, 25.0f);
     Add_Effect("Floatie", tile, 600 + Rand(1, 100));
     Add_Effect("Gibs", tile, 0);
     if (Valid_Tile(tile)) ClearBit(Map_Tile[tile].Flag, TFLAG_OCCUPIED);

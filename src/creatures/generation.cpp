@@ -322,10 +322,7 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
 
     const bool on_map = Valid_Tile(tile);
     if (!on_map) tile = 0;
-    e->X = tile % MAP_COLUMNS;
-    e->Y = tile / MAP_COLUMNS;
-    e->IsYOdd = e->Y % 2;
-    e->Tile = tile;
+    e->Set_Tile(tile);
     e->Dist_To_Player = Player ? int32_t(Distance(e->Tile, Player->Tile)) : 0;
     e->HomeTile = tile;
 

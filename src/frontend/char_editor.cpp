@@ -1,5 +1,6 @@
 #include "frontend/char_editor.h"
 
+#include "creatures/experience.h"
 #include "frontend/char_editor_internal.h"
 
 #include <cstdio>
@@ -72,7 +73,7 @@ void Open_New_Character(TCharEd& ed) {
 
 void Open_Level_Up(TCharEd& ed) {
     TEntity& hero = *Player;
-    ed.LevelsGained = hero.Virtual_Level() - hero.Current_Level;
+    ed.LevelsGained = Virtual_Level(hero) - hero.Current_Level;
     hero.Available_Attribute_Points += LEVEL_UP_POINTS * ed.LevelsGained;
     hero.Available_Skill_Points += LEVEL_UP_POINTS * ed.LevelsGained;
     for (int32_t id = 1; id <= SKILL_COUNT; ++id) ed.Known_Skill[size_t(id)] = hero.SKILL[size_t(id)];
@@ -81,8 +82,8 @@ void Open_Level_Up(TCharEd& ed) {
     ed.PreviousOrigin = hero.Origin;
     ed.PreviousClass = hero.Class;
     ed.portrait = Portrait_Of(hero.Portrait);
-    hero.Current_Level = hero.Virtual_Level();
-    ed.PreviousTitle = hero.Class_Title();
+    hero.Current_Level = Virtual_Level(hero);
+    ed.PreviousTitle = Class_Title(hero);
     ed.TITLE_SKILL = Level_Up_Title_Skill(hero);
 }
 
@@ -91,7 +92,7 @@ void Open_Level_Up(TCharEd& ed) {
 namespace chared {
 
 int32_t Level_Up_Title_Skill(const TEntity& hero) {
-    const std::string title = hero.Class_Title();
+    const std::string title = Class_Title(hero);
     for (const TTitleSkill& row : LEVEL_UP_TITLE_SKILL)
         if (title == row.Title) return row.Skill;
     const int32_t number = (hero.Axiom - 1) * 5 + hero.Class;

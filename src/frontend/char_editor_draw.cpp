@@ -1,3 +1,4 @@
+#include "creatures/experience.h"
 #include "frontend/char_editor.h"
 
 #include "frontend/char_editor_internal.h"
@@ -73,7 +74,7 @@ void TCharEd::Draw_Top() {
         return;
     }
     const std::string text =
-        "Level " + std::to_string(Player ? Player->Current_Level : 0) + " - " + (Player ? Player->Level_Title() : "");
+        "Level " + std::to_string(Player ? Player->Current_Level : 0) + " - " + (Player ? Level_Title(*Player) : "");
     plat::SetImageFont(Title_Font);
     plat::DrawText(text, float(512 - plat::TextWidth(text) / 2), LEVEL_HEADING_Y - TitleDrop);
     if (TitleDrop > 0.0f) TitleDrop *= TITLE_DROP_FACTOR;
@@ -179,9 +180,9 @@ void TCharEd::Draw_Name_Titles() {
     plat::DrawText(hero.Name, float(ceX + NAME_X), float(ceY + NAME_Y));
     plat::SetImageFont(Window_Font);
     plat::SetColor(SHADOW_GREY, SHADOW_GREY, SHADOW_GREY);
-    plat::DrawText(hero.Class_Title(), float(ceX + CLASS_TITLE_X + 1), float(ceY + TITLE_LINE_Y + 1));
+    plat::DrawText(Class_Title(hero), float(ceX + CLASS_TITLE_X + 1), float(ceY + TITLE_LINE_Y + 1));
     Set_Title_Line_Color();
-    plat::DrawText(hero.Class_Title(), float(ceX + CLASS_TITLE_X), float(ceY + TITLE_LINE_Y));
+    plat::DrawText(Class_Title(hero), float(ceX + CLASS_TITLE_X), float(ceY + TITLE_LINE_Y));
     plat::SetColor(SHADOW_GREY, SHADOW_GREY, SHADOW_GREY);
     plat::DrawText(Skill_Name_Of(TITLE_SKILL), float(ceX + TITLE_SKILL_X + 1), float(ceY + TITLE_LINE_Y + 1));
 }

@@ -1,3 +1,4 @@
+#include "creatures/experience.h"
 #include "frontend/char_editor.h"
 
 #include <iterator>
@@ -137,7 +138,7 @@ void Confirm(TCharEd& ed) {
         Add_Message(hero.Name + "'s maximum Hit Points have increased by " + std::to_string(hp) +
                         ". Maximum Mana Points have increased by " + std::to_string(mp),
                     LEVEL_UP_LOG_COLOUR);
-        hero.Current_Level = hero.Virtual_Level();
+        hero.Current_Level = Virtual_Level(hero);
     }
     for (int32_t s = 1; s <= SKILL_COUNT; ++s) hero.SKILL[size_t(s)] = ed.Known_Skill[size_t(s)];
     Update_Stats(hero);

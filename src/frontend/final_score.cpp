@@ -5,6 +5,7 @@
 
 #include "core/game_stats.h"
 #include "core/system.h"
+#include "creatures/experience.h"
 #include "frontend/rank.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -77,8 +78,8 @@ int32_t Count_Equal(const auto& table, size_t first, size_t last, int32_t value)
 
 void Hero_Components(const TEntity& hero, TFinalScore& s) {
     s.Component[SCORE_EXPERIENCE] = hero.Current_XP / XP_PER_POINT;
-    s.Hero_Line = hero.Name + " the " + hero.Class_Title();
-    s.Level_Line = "Level " + std::to_string(hero.Current_Level) + " " + hero.Level_Title();
+    s.Hero_Line = hero.Name + " the " + Class_Title(hero);
+    s.Level_Line = "Level " + std::to_string(hero.Current_Level) + " " + Level_Title(hero);
     int32_t skills = 0, attributes = 0;
     for (int32_t k = 1; k < ENTITY_NET_SKILL_SLOTS; ++k) skills += hero.SKILL[size_t(k)] > SUPERIOR_SKILL_ABOVE ? 1 : 0;
     for (int32_t k = 1; k < ENTITY_ATTRIBUTE_SLOTS; ++k)

@@ -9,6 +9,7 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/derived_values.h"
+#include "creatures/experience.h"
 #include "creatures/light.h"
 #include "game/game_stats_screen.h"
 #include "game/interface_bar_services.h"
@@ -207,7 +208,7 @@ bool Combat_Mode() {
 }
 
 void Level_Up() {
-    if (Player->Current_Level < Player->Virtual_Level()) {
+    if (Player->Current_Level < Virtual_Level(*Player)) {
         Level_Up_Editor();
         return;
     }
@@ -224,10 +225,10 @@ void Inventory_Button() {
         return;
     }
     if (Options_Requested()) return;
-    if (PInv->gui != 0)
-        Close(*PInv);
+    if (GUI_Inventory.gui != 0)
+        Close(GUI_Inventory);
     else
-        Open(*PInv);
+        Open(GUI_Inventory);
 }
 
 // Acts on a left press; false for the four outcomes that end the call at once.

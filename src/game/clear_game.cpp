@@ -67,7 +67,7 @@ int32_t Clear_Game() {
     Close_Windows();
     Sys.GUI_Mode = 0;
     // The inventory's closing sound plays whether or not its window was open.
-    if (PInv) Close(*PInv);
+    if (PInv) Close(GUI_Inventory);
     // The running game through the one reset; what it would also clear but a clearing keeps (no
     // game started yet, the open editor) is put back.
     const int32_t in_game = InGame;
@@ -91,7 +91,7 @@ int32_t Clear_Game() {
 
 int32_t EndToMenu() {
     Close_Windows();
-    if (PInv && PInv->gui != 0) Close(*PInv);
+    if (PInv && GUI_Inventory.gui != 0) Close(GUI_Inventory);
     if (Sound.Heartbeat_Channel) Sound.Heartbeat_Channel->Pause();
     Map_RandSound1.clear();
     Map_RandSound2.clear();

@@ -80,7 +80,7 @@ void Close_Open_Windows() {
     if (GUI_Spell) TSpell_Selector::Close();
     if (GUI_Mixer) TMixer::Close();
     if (GUI_Stats) Close_Stats_Window();
-    if (PInv && PInv->gui != 0) Close(*PInv);
+    if (PInv && GUI_Inventory.gui != 0) Close(GUI_Inventory);
     if (GUI_Paperdoll) TPaperdoll::Close();
 }
 

@@ -9,6 +9,7 @@
 #include "core/system.h"
 #include "creatures/damage.h"
 #include "creatures/derived_values.h"
+#include "creatures/experience.h"
 #include "creatures/healing.h"
 #include "game/player_input.h"
 #include "game/zone_loading.h"
@@ -60,7 +61,7 @@ void Player_Keys() {
     }
     if (plat::KeyDown(plat::KEY_F4)) Trauma(*Player, 1, 0, 0, 0, "");
     if (Player && plat::KeyDown(plat::KEY_F5)) {
-        Player->Gain_Experience(float(Player->Next_XP_Tier - Player->Current_XP));
+        Gain_Experience(*Player, float(Player->Next_XP_Tier - Player->Current_XP));
         FlushAll();
     }
 }

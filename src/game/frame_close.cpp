@@ -10,6 +10,7 @@
 #include "game/developer_panel.h"
 #include "game/fight_estimate.h"
 #include "game/tactical_overlay.h"
+#include "items/inventory_window.h"
 #include "items/item_tooltip.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -267,7 +268,7 @@ namespace {
 
 // The cursor and the glow of what lies under the pointer.
 void Hover_Steps() {
-    Pointer->Style = Frame_Cursor_Style(Pointer->Focus, Pointer->Angle, PInv ? PInv->gui : 0);
+    Pointer->Style = Frame_Cursor_Style(Pointer->Focus, Pointer->Angle, PInv ? GUI_Inventory.gui : 0);
     Draw_Object_Highlight();
     if (HL_Tile != 0) {
         Set_Alpha_Blending();

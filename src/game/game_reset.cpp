@@ -28,6 +28,7 @@
 #include "game/startup.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "items/merchant.h"
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
@@ -86,6 +87,7 @@ void Reset_Running_Game() {
     Release_Entity_Sheets(0, ENTITY_SPRITE_COUNT);
     // The player's things.
     Reset_Inventory_Globals();
+    Reset_Inventory_Window();
     Reset_Container_Globals();
     Reset_Merchant_Globals();
     Reset_Trade_Globals();

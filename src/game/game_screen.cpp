@@ -35,7 +35,7 @@ TFrameInputs Gather_Frame_Inputs() {
     in.pointer_y = Pointer->Y;
     in.pointer_tile = Pointer->Tile;
     in.pointer_focus = Pointer->Focus;
-    in.inventory_open = PInv->gui;
+    in.inventory_open = GUI_Inventory.gui;
     in.side_window_open = GUI_Stats != nullptr || GUI_Paperdoll != nullptr;
     in.grid_key_held = Sys.CntlKey == plat::KEY_TAB;
     const auto& cloak = PInv->Item[CLOAK_SLOT];
@@ -67,7 +67,7 @@ void Clear_Hover() {
 // inventory, the equipment, the statistics, the container, the spell book and the mixer.
 void Draw_Item_Windows() {
     if (CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE) != 0) Draw_Trade_Screen();
-    if (PInv->gui != 0) Draw_Window(*PInv);
+    if (GUI_Inventory.gui != 0) Draw_Window(GUI_Inventory, *PInv);
     if (GUI_Paperdoll) GUI_Paperdoll->Draw_Window();
     Draw_Stats_Window();
     if (GUI_Container) {

@@ -219,7 +219,7 @@ void Draw_Open_Window_Marks() {
     const auto mark = [](bool open, int32_t k) {
         if (open) Draw_Strip_Cell(menu_active, 0, float(Menu_Bar_Button_X(k)), float(MENU_BAR_Y));
     };
-    mark(PInv->gui != 0, BUTTON_INVENTORY);
+    mark(GUI_Inventory.gui != 0, BUTTON_INVENTORY);
     mark(GUI_Stats != nullptr, BUTTON_STATS);
     mark(GUI_Paperdoll != nullptr, BUTTON_EQUIPMENT);
     mark(CheckBit(Sys.GUI_Mode, GUI_MODE_JOURNAL) != 0, MENU_BAR_JOURNAL);

@@ -4,6 +4,7 @@
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"
+#include "creatures/experience.h"
 #include "creatures/generation.h"
 #include "creatures/spell_resolver.h"
 #include "frontend/char_editor.h"
@@ -25,6 +26,7 @@
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/held_item_placing.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
 #include "magic/magick_description.h"
@@ -62,6 +64,7 @@
 #include "ui/stats_window.h"
 #include "world/blast.h"
 #include "world/effects.h"
+#include "world/map_changes.h"
 #include "world/object_damage.h"
 #include "world/screen_effects.h"
 #include "world/traps.h"
@@ -86,8 +89,8 @@ constexpr int32_t INVENTORY_INSET_RIGHT = 14;
 
 // The inventory grid, inside an inset of its window.
 void Inventory_Focus(TPointer& p) {
-    if (!PInv || PInv->gui == 0) return;
-    const TInventory& w = *PInv;
+    if (!PInv || GUI_Inventory.gui == 0) return;
+    const TInventoryWindow& w = GUI_Inventory;
     if (w.x + INVENTORY_INSET < p.X && p.X < w.x + w.WIDE - INVENTORY_INSET_RIGHT && w.y + INVENTORY_INSET < p.Y &&
         p.Y < w.y + w.HIGH - INVENTORY_INSET)
         p.Focus = FOCUS_INVENTORY;
@@ -243,8 +246,8 @@ bool Pack_Pointer(TPackPointer& p) {
     p.X = Pointer->X;
     p.Y = Pointer->Y;
     if (PInv) {
-        p.Grid_X = PInv->x;
-        p.Grid_Y = PInv->y;
+        p.Grid_X = GUI_Inventory.x;
+        p.Grid_Y = GUI_Inventory.y;
     }
     return true;
 }
@@ -256,7 +259,7 @@ int32_t Walk_Pointer_Angle() {
 }
 // The inventory window or the mixer open, the spell book dragged, a creature under the pointer.
 bool Walk_Held_Back() {
-    return (PInv && PInv->gui != 0) || GUI_Mixer || (GUI_Spell && GUI_Spell->Bite != 0) || HL_Entity;
+    return (PInv && GUI_Inventory.gui != 0) || GUI_Mixer || (GUI_Spell && GUI_Spell->Bite != 0) || HL_Entity;
 }
 void Walk_Ends_Viewing_Glass() {
     if (ViewingGlassFX != 1) return;
@@ -335,6 +338,7 @@ void Connect_Interface() {
     front_end.load_game = &Load_Game;
     Set_Front_End_Hooks(front_end);
     Set_Creature_Maker(&Generate_Entity);
+    Set_Experience_Rule(&Gain_Experience);
     Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Spell_Resolver(&Spell_Effect);
     Set_Stats_Updater(&Update_Stats);

@@ -1,6 +1,7 @@
 // The level-up: the character editor over the game frame, which a black veil darkens while the
 // editor fades in and lightens again once it has closed.
 #include "core/system.h"
+#include "creatures/experience.h"
 #include "creatures/healing.h"
 #include "frontend/char_editor.h"
 #include "game/interface_bar_services.h"
@@ -25,7 +26,7 @@ void Veil(float alpha) {
 }  // namespace
 
 int32_t Level_Up_Editor() {
-    if (!Player || Player->Current_Level >= Player->Virtual_Level()) return 0;
+    if (!Player || Player->Current_Level >= Virtual_Level(*Player)) return 0;
     Sound.Pause_Sound();
     TCharEd::NewCharEd(0);
     float veil = 0.0f;

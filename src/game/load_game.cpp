@@ -7,6 +7,7 @@
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "core/work_probe.h"
+#include "creatures/experience.h"
 #include "creatures/healing.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
@@ -81,13 +82,13 @@ void Check_Custom_Portrait() {
 void Settle_Loaded_Game() {
     Load_Zone(Map_Filename, 0, ZONE_IN_PLACE);
     AdjHeartBeat(*Player);
-    Player->Gain_Experience(0);
+    Gain_Experience(*Player, 0);
     Message_List.Clear();
     Player->Action = ACTION_IDLE;
     Sys.STAGE = 1;
     Sys.ClickStart = Sys._60hz ? Sys._60hz->Ticks() : 0;
     EndOfTurn(1);
-    if (Player->Current_Level != Player->Virtual_Level()) Sys.Level_Notify = 1;
+    if (Player->Current_Level != Virtual_Level(*Player)) Sys.Level_Notify = 1;
 }
 
 }  // namespace

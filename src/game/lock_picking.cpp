@@ -12,6 +12,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
+#include "creatures/experience.h"
 #include "game/obj_action.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -131,7 +132,7 @@ bool Turn_Tumblers(const std::shared_ptr<TTInfo>& rec, const TAttempt& a) {
 
 int32_t Picked(const std::shared_ptr<TTInfo>& rec, int32_t level) {
     Add_Message("You have successfully picked the lock!", 4);
-    Player->Gain_Experience(float(kPickExperiencePerLevel * level));
+    Gain_Experience(*Player, float(kPickExperiencePerLevel * level));
     Sys.GameStats[GAMESTAT_BEST_LOCK] = std::max(Sys.GameStats[GAMESTAT_BEST_LOCK], level);
     Alter_Map(MAP_UNLOCK, rec->Tile, rec);
     Add_Effect("Chest Open", rec->Tile, 6);

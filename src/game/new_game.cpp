@@ -12,8 +12,10 @@
 #include "core/view_requests.h"
 #include "creatures/checks_search.h"
 #include "creatures/derived_values.h"
+#include "creatures/experience.h"
 #include "frontend/title.h"
 #include "game/zone_loading.h"
+#include "items/forging.h"
 #include "magic/spell_book.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -119,16 +121,16 @@ void Fill_Starting_Chest() {
     const int32_t title = ::Title_Number(Player->Axiom, Player->Class);
     if (title < 1 || title > TITLE_COUNT) return;
     const TStartingKit& kit = STARTING_KIT[title];
-    chest->Item[STARTING_CHEST_SLOT_1] = TItem::Forge_Specific(kit.Item, Sys.Rules, 0);
+    chest->Item[STARTING_CHEST_SLOT_1] = Forge_Specific(kit.Item, Sys.Rules, 0);
     if (!kit.Arrows) return;
-    chest->Item[STARTING_CHEST_SLOT_2] = TItem::Forge_Specific(STARTING_ARROWS, Sys.Rules, 0);
+    chest->Item[STARTING_CHEST_SLOT_2] = Forge_Specific(STARTING_ARROWS, Sys.Rules, 0);
     chest->Item[STARTING_CHEST_SLOT_2]->Quantity = STARTING_ARROW_COUNT;
 }
 
 // First weather event, artifact, welcome lines, spell-book page, kit, Virtuous spell.
 void Give_Starting_Things() {
     Weather.NextEvent = WEATHER_FIRST_EVENT + WEATHER_EVENT_SPACING_STEP * Rand(1, WEATHER_EVENT_SPACING_STEPS);
-    PInv->Item[SLOT_FIRST_PACK] = TItem::Forge_Specific(STARTING_ARTIFACT, 0, 0);
+    PInv->Item[SLOT_FIRST_PACK] = Forge_Specific(STARTING_ARTIFACT, 0, 0);
     Write_Welcome_Lines();
     Choose_Spell_Book_Page();
     Fill_Starting_Chest();
@@ -136,7 +138,7 @@ void Give_Starting_Things() {
 }
 
 void Closing_Upkeep() {
-    Player->Gain_Experience(0.0f);
+    Gain_Experience(*Player, 0.0f);
     FlushAutomap();
     Update_Stats(*Player);
     Sys.Update_Map_Color();

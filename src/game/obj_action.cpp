@@ -6,6 +6,8 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "items/forging.h"
+#include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -58,8 +60,8 @@ bool Look_At(const std::shared_ptr<TTInfo>& record, const TTile& cell, int32_t t
 // A powder keg goes into the pack, or stays when there is no room.
 void Take_Keg(const std::shared_ptr<TTInfo>& record) {
     if (!PInv) return;
-    const std::shared_ptr<TItem> keg = TItem::Forge_Specific(NAME_POWDER_KEG, Sys.Rules, 0);
-    if (keg && PInv->AddToInventory(keg) == 1) Alter_Map(MAP_KEG_TAKE, record->Tile, record);
+    const std::shared_ptr<TItem> keg = Forge_Specific(NAME_POWDER_KEG, Sys.Rules, 0);
+    if (keg && AddToInventory(*PInv, keg) == 1) Alter_Map(MAP_KEG_TAKE, record->Tile, record);
 }
 
 }  // namespace

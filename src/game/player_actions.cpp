@@ -8,6 +8,7 @@
 #include "creatures/attack_start.h"
 #include "creatures/spell_casting.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "render/game_screen.h"
@@ -51,8 +52,8 @@ void Explain_Hold_Limit(int32_t limit) {
 TScreenPoint Lore_Item_Centre(int32_t focus, int32_t pointer_x, int32_t pointer_y) {
     TScreenPoint centre;
     if (focus == FOCUS_INVENTORY && PInv) {
-        centre.x = PInv->x + ITEM_CELL * ((pointer_x - PInv->x) / ITEM_CELL) + ITEM_CELL / 2;
-        centre.y = PInv->y + ITEM_CELL * ((pointer_y - PInv->y) / ITEM_CELL) + ITEM_CELL / 2;
+        centre.x = GUI_Inventory.x + ITEM_CELL * ((pointer_x - GUI_Inventory.x) / ITEM_CELL) + ITEM_CELL / 2;
+        centre.y = GUI_Inventory.y + ITEM_CELL * ((pointer_y - GUI_Inventory.y) / ITEM_CELL) + ITEM_CELL / 2;
     } else if (focus >= SLOT_FIRST_BELT && focus <= SLOT_LAST_BELT) {
         const int32_t i = focus - SLOT_FIRST_BELT;
         centre.x = BELT_CENTRE_X + BELT_CENTRE_STEP * (i % BELT_PER_ROW);
@@ -62,7 +63,7 @@ TScreenPoint Lore_Item_Centre(int32_t focus, int32_t pointer_x, int32_t pointer_
 }
 
 void Player_Attack(const std::shared_ptr<TEntity>& target) {
-    if (Attack_INIT(*Player, target) == 1) Pointer->ClearMouse();
+    if (Attack_INIT(*Player, target, PInv && GUI_Inventory.gui != 0) == 1) Pointer->ClearMouse();
 }
 
 void Player_Bash_Highlighted() {

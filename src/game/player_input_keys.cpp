@@ -109,13 +109,13 @@ void Keyboard_Walking(int32_t incapacitated) {
 // before.
 void Open_All_Key() {
     if (!Typed(Sys.Key_OpenAll) || !PInv) return;
-    if (PInv->gui != 0 || GUI_Stats || GUI_Paperdoll) {
-        if (PInv->gui != 0) Close(*PInv);
+    if (GUI_Inventory.gui != 0 || GUI_Stats || GUI_Paperdoll) {
+        if (GUI_Inventory.gui != 0) Close(GUI_Inventory);
         if (GUI_Stats) Close_Stats_Window();
         if (GUI_Paperdoll) TPaperdoll::Close();
         return;
     }
-    if (PInv->gui == 0) Open(*PInv);
+    if (GUI_Inventory.gui == 0) Open(GUI_Inventory);
     Draw_And_Present_Frame();
     if (!GUI_Paperdoll) TPaperdoll::Create();
     Draw_And_Present_Frame();
@@ -178,10 +178,10 @@ void Window_Keys() {
     }
     Bar_Keys();
     if (Typed(Sys.Key_Inventory) && PInv) {
-        if (PInv->gui != 0)
-            Close(*PInv);
+        if (GUI_Inventory.gui != 0)
+            Close(GUI_Inventory);
         else
-            Open(*PInv);
+            Open(GUI_Inventory);
     }
     if (Typed(Sys.Key_Stats)) {
         if (GUI_Stats)
@@ -251,8 +251,8 @@ void Escape_Key() {
         Sys.ConstWalk = 0;
         closed = true;
     }
-    if (PInv && PInv->gui != 0) {
-        Close(*PInv);
+    if (PInv && GUI_Inventory.gui != 0) {
+        Close(GUI_Inventory);
         closed = true;
     }
     if (GUI_Paperdoll) {

@@ -94,10 +94,7 @@ void Place_Player(TEntity& player, int32_t arrival) {
     ClearBit(Map_Tile[size_t(player.Tile)].Flag, TFLAG_OCCUPIED);
     Global_Map_HandleX = t % MAP_COLUMNS - VIEW_COLUMN_OFFSET;
     Global_Map_HandleY = t / MAP_COLUMNS - VIEW_ROW_OFFSET;
-    player.X = t % MAP_COLUMNS;
-    player.Y = t / MAP_COLUMNS;
-    player.Tile = t;
-    player.IsYOdd = player.Y % 2;
+    player.Set_Tile(t);
     player.UpdateZones();
     SetBit(Map_Tile[size_t(t)].Flag, TFLAG_OCCUPIED);
 }
@@ -153,7 +150,7 @@ int32_t QuickTravel(int32_t code) {
         return 0;
     }
     if (GUI_Container) TContainer::Close();
-    if (PInv->gui != 0) Close(*PInv);
+    if (GUI_Inventory.gui != 0) Close(GUI_Inventory);
 
     const std::string& name = QT_Location[size_t(point - 1)];
     const std::string& zone = QT_Map[size_t(point - 1)];

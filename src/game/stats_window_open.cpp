@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "core/sound_requests.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "model/inventory.h"
 #include "ui/stats_window.h"
 
 TStatsPlace Stats_Window_Target() {
-    return Stats_Window_Place(PInv && PInv->gui != 0, GUI_Paperdoll != nullptr);
+    return Stats_Window_Place(PInv && GUI_Inventory.gui != 0, GUI_Paperdoll != nullptr);
 }
 
 int32_t Create_Stats_Window() {

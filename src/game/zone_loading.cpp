@@ -15,6 +15,7 @@
 #include "core/system.h"
 #include "core/work_probe.h"
 #include "creatures/checks_search.h"
+#include "creatures/experience.h"
 #include "creatures/generation.h"
 #include "creatures/light.h"
 #include "model/entity.h"
@@ -162,11 +163,12 @@ void Place_Player(int32_t entry, int32_t mode, int32_t start_tile) {
     TEntity& p = *Player;
     start_tile = Onto_Map(start_tile);
     if (mode == ZONE_TRAVEL) {
+        int32_t tile = p.Tile;
         if (entry > 0) {
             // An arrival tile off the map (a damaged portal or script) falls back to the start.
-            p.Tile = Valid_Tile(entry) ? entry : start_tile;
+            tile = Valid_Tile(entry) ? entry : start_tile;
         } else if (entry == 0) {
-            p.Tile = start_tile;
+            tile = start_tile;
         } else if (entry >= ENTRY_FROM_EAST_EDGE) {
             // Across the edge by column and row, so a step can never wrap into another row.
             int32_t x = p.X;
@@ -177,21 +179,12 @@ void Place_Player(int32_t entry, int32_t mode, int32_t start_tile) {
                 case ENTRY_FROM_NORTH_EDGE: y -= 196; break;
                 default: x += 98; break;
             }
-            p.Tile = Onto_Map(x, y);
+            tile = Onto_Map(x, y);
         }
-        p.Tile = Onto_Map(p.Tile);
-        p.X = p.Tile % MAP_COLUMNS;
-        p.Y = p.Tile / MAP_COLUMNS;
+        p.Set_Tile(Onto_Map(tile));
     } else if (mode == ZONE_IN_PLACE) {
-        if (Sys.TGTurns == 0) {
-            p.Tile = start_tile;
-        } else {
-            p.Tile = Onto_Map(p.X, p.Y);
-        }
-        p.X = p.Tile % MAP_COLUMNS;
-        p.Y = p.Tile / MAP_COLUMNS;
+        p.Set_Tile(Sys.TGTurns == 0 ? start_tile : Onto_Map(p.X, p.Y));
     }
-    p.IsYOdd = p.Y & 1;
     Global_Map_HandleX = p.X - 8;
     Global_Map_HandleY = p.Y - 18;
     PALX_X = float(PALX_OFFX - 32 * Global_Map_HandleX - ((Global_Map_HandleY & 1) ? 16 : 0));
@@ -282,10 +275,7 @@ void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layou
                 e->Current_HP = Returning_HP(e->Current_HP, e->MAX_HP);
                 if (gone_home && Valid_Tile(e->HomeTile)) {
                     ClearBit(Map_Tile[size_t(e->Tile)].Flag, TFLAG_OCCUPIED);
-                    e->Tile = e->HomeTile;
-                    e->X = e->Tile % MAP_COLUMNS;
-                    e->Y = e->Tile / MAP_COLUMNS;
-                    e->IsYOdd = e->Y & 1;
+                    e->Set_Tile(e->HomeTile);
                     e->Dist_To_Player = int32_t(Distance(e->Tile, Player->Tile));
                     e->UpdateZones();
                     SetBit(Map_Tile[size_t(e->Tile)].Flag, TFLAG_OCCUPIED);
@@ -414,7 +404,7 @@ void Settle_Arrival(int32_t mode) {
     MapSlideX = 0;
     MapSlideY = 0;
 
-    if (Player->Current_Level < Player->Virtual_Level()) Sys.Level_Notify = 1;
+    if (Player->Current_Level < Virtual_Level(*Player)) Sys.Level_Notify = 1;
 }
 
 // The zone's name in the log, the player's cell occupied, the first picture drawn; then the

@@ -15,6 +15,7 @@
 #include "creatures/derived_values.h"
 #include "items/container_contents.h"
 #include "items/eqp_sfx.h"
+#include "items/inventory_transactions.h"
 #include "items/inventory_window.h"
 #include "items/item_tooltip.h"
 #include "model/entity.h"
@@ -171,11 +172,11 @@ int32_t TContainer::Xfer_Item(int32_t mode, int32_t slot) {
         case IC_KEY:
             // The ring's own refusal leaves the key in its slot.
             if (Ring_Takes(item->Description)) fly();
-            if (PInv->AddToInventory(item) == 1) Slot(slot) = std::make_shared<TItem>();
+            if (AddToInventory(*PInv, item) == 1) Slot(slot) = std::make_shared<TItem>();
             break;
         case IC_GOLD:
             fly();
-            PInv->GoldTransaction(item->Value);
+            GoldTransaction(*PInv, item->Value);
             Slot(slot) = std::make_shared<TItem>();
             MenuFlare[FLARE_INVENTORY] = 1.0f;
             break;
@@ -188,7 +189,7 @@ int32_t TContainer::Xfer_Item(int32_t mode, int32_t slot) {
             SFX("equip_small");
             break;
         default:
-            if (PInv->AddToInventory(item) == 1) {
+            if (AddToInventory(*PInv, item) == 1) {
                 EQP_SFX(*item);
                 fly();
                 Slot(slot) = std::make_shared<TItem>();
@@ -330,7 +331,7 @@ void TContainer::Take_With_Empty_Hand(int32_t s) {
         return;
     }
     if (!PInv) return;
-    Xfer_Item(PInv->gui != 0 ? XFER_TO_POINTER : XFER_TO_INVENTORY, s);
+    Xfer_Item(GUI_Inventory.gui != 0 ? XFER_TO_POINTER : XFER_TO_INVENTORY, s);
     Advance_Stage();
     Finish();
 }

@@ -6,6 +6,7 @@
 
 #include "core/random.h"
 #include "core/system.h"
+#include "items/forging.h"
 #include "model/entity.h"
 #include "model/item.h"
 #include "resources/qx_consts.h"
@@ -90,7 +91,7 @@ bool Bare_Name(const std::shared_ptr<TItem>& item) {
 // Every slot holding a bare name becomes the named item; the others stay as they are.
 void Make_Named_Items(TTInfo& rec, int32_t level) {
     for (auto& slot : rec.Item)
-        if (Bare_Name(slot)) slot = TItem::Forge_Specific(slot->Description, Sys.Rules, level);
+        if (Bare_Name(slot)) slot = Forge_Specific(slot->Description, Sys.Rules, level);
 }
 
 bool Row_Matches(const TLootRow& row, const TTile& cell, int32_t level) {
@@ -119,13 +120,13 @@ int32_t Choose_Table(TTInfo& rec, TLootTable& table) {
 // The item of one band (1 to 7) at the loot level, as container contents.
 std::shared_ptr<TItem> Make_Band_Item(int32_t band, int32_t level) {
     switch (band) {
-        case 1: return TItem::Forge_Weapon(level, 0, Sys.Rules);
-        case 2: return TItem::Forge_Armor(level, Sys.Rules);
-        case 3: return TItem::Forge_Magick(level, Sys.Rules);
-        case 4: return TItem::Forge_Misc(level, 0, Sys.Rules);
-        case 5: return TItem::Forge_Book(level, 0, Sys.Rules);
-        case 6: return TItem::Forge_Alchemy(level, 0);
-        default: return TItem::Forge_Food(level, 0, Sys.Rules);
+    case 1: return Forge_Weapon(level, 0, Sys.Rules);
+    case 2: return Forge_Armor(level, Sys.Rules);
+    case 3: return Forge_Magick(level, Sys.Rules);
+    case 4: return Forge_Misc(level, 0, Sys.Rules);
+    case 5: return Forge_Book(level, 0, Sys.Rules);
+    case 6: return Forge_Alchemy(level, 0);
+    default: return Forge_Food(level, 0, Sys.Rules);
     }
 }
 
@@ -167,7 +168,7 @@ void Name_Gold_Pile(TItem& pile) {
 std::shared_ptr<TItem> Make_Gold_Pile(int32_t level) {
     // A level outside the tables is held to them, so the pile is never worth nothing.
     const int32_t held = std::clamp(level, LOOT_LEVEL_LOWEST, LOOT_LEVEL_HIGHEST);
-    std::shared_ptr<TItem> pile = TItem::Forge_Specific(Gold_Pile_Name(held), Sys.Rules, 0);
+    std::shared_ptr<TItem> pile = Forge_Specific(Gold_Pile_Name(held), Sys.Rules, 0);
     Name_Gold_Pile(*pile);
     return pile;
 }

@@ -13,6 +13,7 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
+#include "platform/image.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -111,27 +112,46 @@ void Draw_Magic_Glow(int32_t tier, float x, float y) {
 
 }  // namespace
 
-int32_t Open(TInventory& inv) {
-    inv.gui = 1;
-    inv.X1 = inv.X2 = float(inv.x + inv.WIDE / 2);
-    inv.Y1 = inv.Y2 = float(inv.y + inv.HIGH / 2);
+TInventoryWindow GUI_Inventory;
+
+void Reset_Inventory_Window() {
+    GUI_Inventory = TInventoryWindow();
+}
+
+int32_t TInventoryWindow::Load() {
+    GFX = plat::LoadImage(GFXpath + INVENTORY_WINDOW_FILE);
+    Loaded = true;
+    WIDE = plat::ImageWidth(GFX) - 1;
+    HIGH = plat::ImageHeight(GFX) - 1;
+    X1 = X2 = float(x + WIDE / 2);
+    Y1 = Y2 = float(y + HIGH / 2);
+    XStep = float(WIDE / 2 / 10);
+    YStep = float(HIGH / 2 / 10);
+    return 0;
+}
+
+int32_t Open(TInventoryWindow& w) {
+    if (!w.Loaded) w.Load();
+    w.gui = 1;
+    w.X1 = w.X2 = float(w.x + w.WIDE / 2);
+    w.Y1 = w.Y2 = float(w.y + w.HIGH / 2);
     SFX("SFX_Openwin");
     return 0;
 }
 
-int32_t Close(TInventory& inv) {
-    inv.gui = 0;
-    inv.PopUpLoop = 0;
+int32_t Close(TInventoryWindow& w) {
+    w.gui = 0;
+    w.PopUpLoop = 0;
     SFX("SFX_Closewin");
     return 0;
 }
 
-int32_t Draw_Window(TInventory& inv) {
-    const int32_t x = inv.x, y = inv.y;
+int32_t Draw_Window(TInventoryWindow& w, const TInventory& inv) {
+    const int32_t x = w.x, y = w.y;
     plat::SetColor(255, 255, 255);
-    if (Draw_Pop_Up_Outline(inv, WINDOW_OUTLINE_FRAMES)) return 0;
-    plat::DrawImage(inv.GFX, float(x - INVENTORY_FRAME), float(y - INVENTORY_FRAME));
-    GUI_SHADE(x - INVENTORY_FRAME, y - INVENTORY_FRAME, inv.WIDE, inv.HIGH);
+    if (Draw_Pop_Up_Outline(w, WINDOW_OUTLINE_FRAMES)) return 0;
+    plat::DrawImage(w.GFX, float(x - INVENTORY_FRAME), float(y - INVENTORY_FRAME));
+    GUI_SHADE(x - INVENTORY_FRAME, y - INVENTORY_FRAME, w.WIDE, w.HIGH);
 
     plat::SetImageFont(SmallFont);
     const std::string gold = std::to_string(inv.Gold);

@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "items/forging.h"
 #include "items/trade_mode.h"
 #include "model/item.h"
 #include "platform/files.h"
@@ -63,13 +64,13 @@ int32_t Group_Count(int32_t group) {
 
 std::shared_ptr<TItem> Make_Group_Item(int32_t group, int32_t level, int32_t rules) {
     switch (group) {
-        case 1: return TItem::Forge_Weapon(level, 1, rules);
-        case 2: return TItem::Forge_Armor(level, rules);
-        case 3: return TItem::Forge_Magick(level, rules);
-        case 4: return TItem::Forge_Misc(level, 1, rules);
-        case 6: return TItem::Forge_Book(level, 1, rules);
-        case 7: return TItem::Forge_Alchemy(level, 1);
-        default: return TItem::Forge_Food(level, 1, rules);
+    case 1: return Forge_Weapon(level, 1, rules);
+    case 2: return Forge_Armor(level, rules);
+    case 3: return Forge_Magick(level, rules);
+    case 4: return Forge_Misc(level, 1, rules);
+    case 6: return Forge_Book(level, 1, rules);
+    case 7: return Forge_Alchemy(level, 1);
+    default: return Forge_Food(level, 1, rules);
     }
 }
 
@@ -238,7 +239,7 @@ int32_t Restock_Merchant(TMerchant& merchant, const TMerchantLine& line, int32_t
     size_t n = 1;
     for (size_t c = COL_FIRST_STOCK; c < line.column.size(); ++c) {
         if (line.column[c].size() < STOCK_NAME_MIN) continue;
-        auto item = TItem::Forge_Specific(line.column[c], rules, 0);
+        auto item = Forge_Specific(line.column[c], rules, 0);
         item->Rarity = 1;
         for (const TFixedStack& stack : FIXED_STACKS)
             if (item->Description.find(stack.text) != std::string::npos) item->Quantity = Rand(stack.low, stack.high);

@@ -123,7 +123,7 @@ int32_t TPaperdoll::Create() {
     w.WIDE = float(plat::ImageWidth(w.GFX) - 1);
     w.HIGH = float(plat::ImageHeight(w.GFX) - 1);
     w.x = PAPERDOLL_X, w.y = PAPERDOLL_Y;
-    if (PInv && PInv->gui != 0) w.x = PAPERDOLL_BESIDE_X, w.y = PAPERDOLL_BESIDE_Y;
+    if (PInv && GUI_Inventory.gui != 0) w.x = PAPERDOLL_BESIDE_X, w.y = PAPERDOLL_BESIDE_Y;
     if (Trading()) w.x = PAPERDOLL_TRADE_X, w.y = PAPERDOLL_TRADE_Y;
     w.X1 = w.X2 = w.x + w.WIDE / 2;
     w.Y1 = w.Y2 = w.y + w.HIGH / 2;
@@ -141,7 +141,7 @@ int32_t TPaperdoll::Close() {
 
 void TPaperdoll::Glide() {
     float tx = PAPERDOLL_X, ty = PAPERDOLL_Y;
-    if (PInv && PInv->gui != 0) tx = PAPERDOLL_BESIDE_X, ty = PAPERDOLL_BESIDE_Y;
+    if (PInv && GUI_Inventory.gui != 0) tx = PAPERDOLL_BESIDE_X, ty = PAPERDOLL_BESIDE_Y;
     if (Trading()) x = PAPERDOLL_TRADE_X, y = PAPERDOLL_TRADE_Y;
     if (x != tx) x = x + (tx - x) * DOLL_GLIDE;
     if (y != ty) y = y + (ty - y) * DOLL_GLIDE;

@@ -13,6 +13,7 @@
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"
 #include "items/eqp_sfx.h"
+#include "items/inventory_transactions.h"
 #include "items/inventory_window.h"
 #include "items/item_tooltip.h"
 #include "items/paperdoll.h"
@@ -332,7 +333,7 @@ void Trade_Sell(const TTradeVisit& visit, int32_t slot, int32_t identified) {
     if (item->Quantity <= 0) PInv->Item[size_t(slot)] = std::make_shared<TItem>();
     EQP_SFX(*sold);
     Merchant->Gold -= total;
-    PInv->GoldTransaction(total);
+    GoldTransaction(*PInv, total);
     Trade_Say(visit, ": Thank you for your business.");
 }
 
@@ -414,7 +415,7 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
         return;
     }
     EQP_SFX(*stock);
-    PInv->GoldTransaction(-price);
+    GoldTransaction(*PInv, -price);
     Merchant->Gold += price;
     Trade_Say(visit, ": Thank you!");
     if (stock->Item_Category == IC_FOOD) FailChallenge(CHALLENGE_NO_BOUGHT_FOOD);

@@ -8,6 +8,7 @@
 #include "core/sound_requests.h"
 #include "core/startup_assets.h"
 #include "core/view_requests.h"
+#include "items/inventory_transactions.h"
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
 #include "model/entity.h"
@@ -67,7 +68,7 @@ bool Shown_Without_Equipment(int32_t slot) {
 }
 
 void Take_Payment(int32_t price) {
-    PInv->GoldTransaction(-price);
+    GoldTransaction(*PInv, -price);
     Merchant->Gold += price;
 }
 

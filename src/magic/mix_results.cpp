@@ -11,6 +11,7 @@
 #include "core/view_requests.h"
 #include "creatures/damage.h"
 #include "creatures/derived_values.h"
+#include "items/forging.h"
 #include "magic/mixer.h"
 #include "magic/potion_recipes.h"
 #include "model/entity.h"
@@ -190,7 +191,7 @@ void Potion_Made(TMixer& mixer) {
 void Lantern_Refilled(TMixer& mixer) {
     TItem& lantern = *Slot(mixer, MIXER_VESSEL);
     lantern.CondCurrent = lantern.CondMax;
-    if (lantern.CondMax == 0) lantern.CondCurrent = TItem::Forge_Specific(NAME_LANTERN, Sys.Rules, 0)->CondCurrent;
+    if (lantern.CondMax == 0) lantern.CondCurrent = Forge_Specific(NAME_LANTERN, Sys.Rules, 0)->CondCurrent;
     SFX("SFX_Potion");
     Add_Message("You have successfully refilled your lantern.", 5);
     Empty_Reagent_Slots(mixer);
@@ -199,7 +200,7 @@ void Lantern_Refilled(TMixer& mixer) {
 void Fused_Keg(TMixer& mixer) {
     auto& vessel = Slot(mixer, MIXER_VESSEL);
     vessel.reset();
-    vessel = TItem::Forge_Specific(NAME_FUSED_POWDER_KEG, Sys.Rules, 0);
+    vessel = Forge_Specific(NAME_FUSED_POWDER_KEG, Sys.Rules, 0);
     Add_Message("You have successfully created a fused keg.", 5);
     Empty_Reagent_Slots(mixer);
     SFX("sfx_positive");

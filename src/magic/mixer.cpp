@@ -9,6 +9,8 @@
 #include "core/startup_assets.h"
 #include "core/system.h"
 #include "items/eqp_sfx.h"
+#include "items/forging.h"
+#include "items/inventory_transactions.h"
 #include "items/inventory_window.h"
 #include "items/item_tooltip.h"
 #include "magic/mix_results.h"
@@ -83,7 +85,7 @@ int32_t TMixer::Close() {
     for (int32_t s = MIXER_VESSEL; s <= MIXER_REAGENT_2; ++s) {
         auto& slot = m.Mixer_Slot[size_t(s)];
         if (!slot) continue;
-        if (PInv && PInv->AddToInventory(slot) == 1) slot.reset();
+        if (PInv && AddToInventory(*PInv, slot) == 1) slot.reset();
         if (slot) left = true;
     }
     if (left) {
@@ -207,7 +209,7 @@ void TMixer::Mix() {
         const TPotionMatch match = Match_Potion_Recipe(work.code_sum, work.skill);
         work.min_skill = match.min_skill;
         work.result = match.result;
-        if (match.result == MIX_PRODUCT) Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific(match.product, Sys.Rules, 0);
+        if (match.result == MIX_PRODUCT) Mixer_Slot[MIXER_VESSEL] = Forge_Specific(match.product, Sys.Rules, 0);
     } else {
         Imbuing_Recipes(*this, work);
     }

@@ -5,6 +5,7 @@
 #include "core/message_log.h"
 #include "core/recipes.h"
 #include "core/system.h"
+#include "items/forging.h"
 #include "magic/mixer.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -39,7 +40,7 @@ namespace {
 // unit (the name read first).
 void Move_One_Unit(int32_t slot, std::shared_ptr<TItem>& into) {
     const std::string name = PInv->Item[size_t(slot)]->Description;
-    into = TItem::Forge_Specific(name, Sys.Rules, 0);
+    into = Forge_Specific(name, Sys.Rules, 0);
     PInv->Remove(slot);
 }
 
@@ -87,7 +88,7 @@ int32_t Recipe_Fill(TMixer& mixer, int32_t recipe) {
     // A potion's flask comes with its reagents; the other recipes treat an item the player places.
     if (flask != 0 && needs_flask) {
         PInv->Remove(flask);
-        mixer.Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific(NAME_EMPTY_FLASK, Sys.Rules, 0);
+        mixer.Mixer_Slot[MIXER_VESSEL] = Forge_Specific(NAME_EMPTY_FLASK, Sys.Rules, 0);
     }
     if (!mixer.Mixer_Slot[MIXER_VESSEL])
         Add_Message(

@@ -17,6 +17,8 @@
 #include "creatures/derived_values.h"
 #include "creatures/generation.h"
 #include "items/container.h"
+#include "items/forging.h"
+#include "items/inventory_transactions.h"
 #include "magic/spell_book.h"
 #include "magic/spell_effect.h"
 #include "model/entity.h"
@@ -196,8 +198,8 @@ void Malachis_Gruel(TSpellCast& cast) {
     const std::string name = premium ? "Premium Gruel" : "Gruel";
     const int32_t count = premium ? level - kPlainGruelLevels : level;
     for (int32_t n = 0; n < count; ++n) {
-        const std::shared_ptr<TItem> item = TItem::Forge_Specific(name, Sys.Rules, 0);
-        if (item) PInv->AddToInventory(item);
+        const std::shared_ptr<TItem> item = Forge_Specific(name, Sys.Rules, 0);
+        if (item) AddToInventory(*PInv, item);
     }
 }
 

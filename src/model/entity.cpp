@@ -55,6 +55,18 @@ int32_t TEntity::Face(int32_t t) {
     return 0;
 }
 
+int32_t TEntity::Set_Tile(int32_t t) {
+    return Set_Position(t % MAP_COLUMNS, t / MAP_COLUMNS);
+}
+
+int32_t TEntity::Set_Position(int32_t x, int32_t y) {
+    X = x;
+    Y = y;
+    Tile = y * MAP_COLUMNS + x;
+    IsYOdd = y & 1;
+    return 0;
+}
+
 int32_t TEntity::UpdateZones() {
     const bool odd = IsYOdd != 0;
     AreaTile[0] = Tile;
@@ -101,17 +113,4 @@ int32_t TEntity::Ability_ID(int32_t rarity) {
 
 int32_t TEntity::Ability_Spot() {
     return NET_SKILL[SKILL_SPOT_HIDDEN] + NET_ATT[ATT_PERCEPTION] / 5;
-}
-
-namespace {
-TStatsUpdater stats_updater = nullptr;
-}  // namespace
-
-void Set_Stats_Updater(TStatsUpdater updater) {
-    stats_updater = updater;
-}
-
-int32_t Recompute_Stats(TEntity& self) {
-    if (stats_updater) stats_updater(self);
-    return 0;
 }

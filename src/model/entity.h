@@ -336,15 +336,14 @@ public:
     // Turns the creature toward tile t by the screen angle between the two tile centres; its own
     // tile gives west. Returns 0.
     int32_t Face(int32_t t);
+    // Puts the creature on tile t: X and Y from it, IsYOdd from Y, so the four stay in step
+    // (AreaTile is left to UpdateZones). Returns 0.
+    int32_t Set_Tile(int32_t t);
+    // Puts the creature at column x of row y: Tile is y * 100 + x, IsYOdd from y. Returns 0.
+    int32_t Set_Position(int32_t x, int32_t y);
     // Fills AreaTile from Tile, X, Y and IsYOdd. Returns 0.
     int32_t UpdateZones();
 
-    // The player gains experience: 5 % more with all four game rules on, capped at 699999; an
-    // amount above 0 is logged ("+", its integer part, " experience points.", colour 3), the
-    // experience tiers are set, and the first level reached beyond the level taken is announced
-    // (Sys.Level_Notify 1); the level itself is taken in the character editor. Amount 0 only
-    // rebuilds the tiers. Returns 0.
-    int32_t Gain_Experience(float amount);
     // Trap difficulty (40 + 10 x trap, traps 1 to 10) minus the disarming score; 0 for any other
     // trap number.
     int32_t Ability_Disarm(int32_t trap);
@@ -356,12 +355,6 @@ public:
     int32_t Ability_ID(int32_t rarity);
     // The spotting score: net SPOT_HIDDEN + net PERCEPTION / 5.
     int32_t Ability_Spot();
-    // The level (1 to 30) the creature's experience reaches; 0 from 999999 experience on.
-    int32_t Virtual_Level() const;
-    // The title of the level taken (Current_Level 1 to 30), else "".
-    std::string Level_Title() const;
-    // The title of axiom, class and sex ("Mercenary", "Valkyrie", ...), "" when one is unknown.
-    std::string Class_Title() const;
 };
 
 // The player: never in Entity_List; present from the start of a game until it is cleared.
@@ -376,12 +369,3 @@ extern TList<TEntity> Entity_List;
 
 // No player, no creatures.
 void Reset_Entity_Globals();
-
-// The rule that recomputes a creature's derived values (Update_Stats, creatures/derived_values.h),
-// as the records below the rules reach it: the inventory when an item comes in, the map changes
-// that take the player's gear. The game sets it (game/interface_wiring.cpp); it is wiring, no
-// reset drops it. Unset, nothing is recomputed.
-using TStatsUpdater = int32_t (*)(TEntity& self);
-void Set_Stats_Updater(TStatsUpdater updater);
-// Recomputes the creature's derived values through the rule set above. Returns 0.
-int32_t Recompute_Stats(TEntity& self);

@@ -131,36 +131,6 @@ public:
     // master item is not changed. An index outside the table or an empty slot gives a blank item.
     static std::shared_ptr<TItem> Copy_Master(int32_t index);
 
-    // Gives an item of a material a random grade near `level`: the grade's word goes in front
-    // of the name, and the grade scales Weight and Value, sets CondMax and adds a quality bonus
-    // to Base_Damage (weapons) or Base_AR. Under the rule Equipment degrades (bit 2 of `rules`)
-    // the item may start worn; without it, and always for thrown weapons, it never wears. An
-    // item without material is left alone, drawing nothing. Returns 0.
-    int32_t Apply_Material(int32_t level, int32_t rules);
-    // Makes a freshly forged item of a material magic by its level and a random variant: a word
-    // in its name, bonus entries, and for some outcomes a factor on CondMax or Value; then a
-    // level above 1 multiplies Value by level / 2. "Flimsy " lowers CondCurrent with CondMax.
-    // An item without material is left alone, drawing nothing. Returns 0.
-    int32_t ApplyBonus(int32_t level);
-
-    // The random item makers: each draws master entries until it finds one of its group at a
-    // rarity drawn near `level` (lowered when the table has none there), copies it and finishes
-    // it for its kind. `stock` is 1 for a merchant's stock, 0 for a container's contents;
-    // `rules` is the rules word (Sys.Rules). A group whose entries all lie above the rarity the
-    // search would reach gives a blank item and a line on standard error.
-    static std::shared_ptr<TItem> Forge_Weapon(int32_t level, int32_t stock, int32_t rules);
-    static std::shared_ptr<TItem> Forge_Armor(int32_t level, int32_t rules);
-    static std::shared_ptr<TItem> Forge_Alchemy(int32_t level, int32_t stock);
-    static std::shared_ptr<TItem> Forge_Book(int32_t level, int32_t stock, int32_t rules);
-    static std::shared_ptr<TItem> Forge_Food(int32_t level, int32_t stock, int32_t rules);
-    static std::shared_ptr<TItem> Forge_Misc(int32_t level, int32_t stock, int32_t rules);
-    static std::shared_ptr<TItem> Forge_Magick(int32_t level, int32_t rules);
-    // The item of the given name, graded at `level` when it has a material and always at full
-    // condition: a blank item for "RANDOM" and "EMPTY" (any letter case), a gold pile of a random
-    // amount for the four gold names, and the placeholder "Widget (name)" for a name the table
-    // does not hold.
-    static std::shared_ptr<TItem> Forge_Specific(const std::string& name, int32_t rules, int32_t level);
-
     // The item record: the stored fields in a fixed order on a little-endian stream. Bytes and
     // shorts keep the low 8 or 16 bits and come back unsigned, except the amounts BonusVal[0]
     // and BonusVal[1], which come back as signed bytes (-128 to 127); BonusVal[2] is a full int;

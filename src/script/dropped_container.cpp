@@ -7,7 +7,10 @@
 #include "core/random.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/experience.h"
 #include "creatures/healing.h"
+#include "items/forging.h"
+#include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -114,7 +117,7 @@ TScriptEnd Cmd_Give_Item(TScriptRun& run) {
     const std::string name = run.Next();
     const int32_t level = run.Next_Int();
     if (!Player || !PInv) return Script_Error("give_item: no player");
-    if (PInv->AddToInventory(TItem::Forge_Specific(name, Sys.Rules, level)) != 0) return TScriptEnd::Go_On;
+    if (AddToInventory(*PInv, Forge_Specific(name, Sys.Rules, level)) != 0) return TScriptEnd::Go_On;
     // No room: the pile beside the player holds the name; opening it makes the item anew.
     Add_Message("Your inventory is full- an item has been dropped on the ground!", 2);
     bool nowhere = false;
@@ -126,7 +129,7 @@ TScriptEnd Cmd_Give_Item(TScriptRun& run) {
 
 TScriptEnd Cmd_Gain_Xp(TScriptRun& run) {
     const int32_t amount = run.Next_Int();
-    if (Player) Player->Gain_Experience(float(amount));
+    if (Player) Gain_Experience(*Player, float(amount));
     return TScriptEnd::Go_On;
 }
 

@@ -10,6 +10,7 @@
 #include "creatures/afflictions.h"
 #include "creatures/derived_values.h"
 #include "creatures/healing.h"
+#include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "resources/qx_consts.h"
@@ -106,7 +107,7 @@ TScriptEnd Treat(const std::string& healer, int32_t fee) {
         SFX("sfx_negative");
         return TScriptEnd::End_Run;
     }
-    PInv->GoldTransaction(-fee);
+    GoldTransaction(*PInv, -fee);
     Cure_Everything(*Player);
     SFX("sfx_bless");
     Update_Stats(*Player);
@@ -157,6 +158,6 @@ TScriptEnd Cmd_Cleric_Dehex(TScriptRun& run) {
         return TScriptEnd::Go_On;
     }
     Remove_Curse(*Player);
-    PInv->GoldTransaction(-DEHEX_FEE);
+    GoldTransaction(*PInv, -DEHEX_FEE);
     return TScriptEnd::Go_On;
 }

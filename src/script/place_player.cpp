@@ -18,10 +18,7 @@ void Place_Player(int32_t t) {
     if (Valid_Tile(Player->Tile)) ClearBit(Map_Tile[size_t(Player->Tile)].Flag, TFLAG_OCCUPIED);
     Global_Map_HandleX = t % MAP_COLUMNS - VIEW_LEFT;
     Global_Map_HandleY = t / MAP_COLUMNS - VIEW_UP;
-    Player->X = t % MAP_COLUMNS;
-    Player->Y = t / MAP_COLUMNS;
-    Player->Tile = t;
-    Player->IsYOdd = Player->Y & 1;
+    Player->Set_Tile(t);
     Player->UpdateZones();
     SetBit(Map_Tile[size_t(t)].Flag, TFLAG_OCCUPIED);
 }

@@ -8,6 +8,7 @@
 #include "core/quest_texts.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/experience.h"
 #include "model/entity.h"
 #include "world/screen_effects.h"
 
@@ -18,7 +19,7 @@ bool Quest_Number(int32_t n) {
 }
 
 void Gain(int32_t amount) {
-    if (Player) Player->Gain_Experience(float(amount));
+    if (Player) Gain_Experience(*Player, float(amount));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/system.h"
+#include "items/forging.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "script/script_commands.h"
@@ -14,7 +15,7 @@ TScriptEnd Cmd_Convert_Item(TScriptRun& run) {
     if (!PInv || run.InvSlot < 0 || run.InvSlot >= INVENTORY_SLOTS)
         return Script_Error("convert_item: no inventory slot " + std::to_string(run.InvSlot));
     // Outside an item's script the slot is 0, which no window shows: the item waits there unseen.
-    PInv->Item[size_t(run.InvSlot)] = TItem::Forge_Specific(name, Sys.Rules, 0);
+    PInv->Item[size_t(run.InvSlot)] = Forge_Specific(name, Sys.Rules, 0);
     return TScriptEnd::Go_On;
 }
 

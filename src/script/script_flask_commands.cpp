@@ -5,6 +5,8 @@
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"
 #include "creatures/light.h"
+#include "items/forging.h"
+#include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -25,10 +27,10 @@ TScriptEnd Cmd_To_Flask(TScriptRun& run) {
     if (!PInv || slot < 0 || slot >= INVENTORY_SLOTS) return TScriptEnd::Go_On;
     PInv->Remove(slot);
     const std::shared_ptr<TItem>& left = PInv->Item[size_t(slot)];
-    auto flask = TItem::Forge_Specific(EMPTY_FLASK, Sys.Rules, 0);
+    auto flask = Forge_Specific(EMPTY_FLASK, Sys.Rules, 0);
     if (left && left->Quantity >= 1) {
         // The rest of the stack stays; the flask goes where the inventory finds room, or is lost.
-        PInv->AddToInventory(flask);
+        AddToInventory(*PInv, flask);
     } else {
         PInv->Item[size_t(slot)] = flask;
     }

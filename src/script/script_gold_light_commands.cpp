@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sound_requests.h"
+#include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "resources/tw_framework.h"
@@ -18,7 +19,7 @@ constexpr int32_t ALERT_NOISE_RANGE = 1000;
 
 TScriptEnd Cmd_Add_Gold(TScriptRun& run) {
     const int32_t amount = run.Next_Int();
-    if (PInv) PInv->GoldTransaction(amount);
+    if (PInv) GoldTransaction(*PInv, amount);
     return TScriptEnd::Go_On;
 }
 

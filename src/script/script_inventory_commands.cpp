@@ -6,6 +6,7 @@
 
 #include "core/message_log.h"
 #include "creatures/derived_values.h"
+#include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -26,7 +27,7 @@ TScriptEnd Cmd_Remove_Gold(TScriptRun& run) {
     if (!PInv) return Script_Error("remove_gold: no inventory");
     // A negative amount gives gold; the lowest has no opposite in 32 bits.
     if (amount == INT32_MIN) return Script_Error("remove_gold: no amount to take in " + std::to_string(amount));
-    PInv->GoldTransaction(-amount);
+    GoldTransaction(*PInv, -amount);
     return TScriptEnd::Go_On;
 }
 

@@ -6,6 +6,7 @@
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/experience.h"
 #include "model/entity.h"
 #include "script/parse_script.h"
 #include "script/quests.h"
@@ -58,7 +59,7 @@ TScriptEnd Cmd_Find_Secret(TScriptRun& run) {
     int32_t found = 0;
     for (int32_t k = 1; k <= SECRET_AREAS; ++k)
         if (Sys.Quest[size_t(QUEST_SECRET_BASE + k)] == 1) ++found;
-    if (Player) Player->Gain_Experience(SECRET_EXPERIENCE_STEP * float(found));
+    if (Player) Gain_Experience(*Player, SECRET_EXPERIENCE_STEP * float(found));
     return TScriptEnd::Go_On;
 }
 

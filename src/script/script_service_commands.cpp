@@ -11,6 +11,7 @@
 #include "creatures/derived_values.h"
 #include "creatures/healing.h"
 #include "creatures/light.h"
+#include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "platform/audio.h"
@@ -67,7 +68,7 @@ TScriptEnd Cmd_Rent_Room(TScriptRun& run) {
         return TScriptEnd::Go_On;
     }
     if (!Inn_Allows(price)) return TScriptEnd::End_Run;
-    PInv->GoldTransaction(-price);
+    GoldTransaction(*PInv, -price);
     Add_Message("Innkeeper: Thank you!", 5);
     Add_Message("You are given a complimentary meal and then shown to your room.", 4);
     Player->Hunger = FULLY_FED;
@@ -107,7 +108,7 @@ TScriptEnd Cmd_Teach_Skill(TScriptRun& run) {
         Add_Message(Quoted(teacher, "You don't have enough gold to pay for this training."), 1);
         return TScriptEnd::End_Run;
     }
-    PInv->GoldTransaction(-price);
+    GoldTransaction(*PInv, -price);
     Player->SKILL[size_t(skill)] += 1;
     SFX("2_pos1");
     Update_Stats(*Player);

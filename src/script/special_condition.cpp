@@ -7,6 +7,7 @@
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "creatures/experience.h"
 #include "items/container.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -82,7 +83,7 @@ int32_t Pressure_Plate() {
     Map_Tile[SECRET_DOOR].Barrier = 0;
     Add_Effect("Flare", SECRET_DOOR, 1);
     ADVANCED_SFX("2_gate", SECRET_DOOR);
-    if (Player) Player->Gain_Experience(300.0f);
+    if (Player) Gain_Experience(*Player, 300.0f);
     chest->Script.clear();
     return 0;
 }
@@ -130,7 +131,7 @@ int32_t Gem_Clams() {
     Add_Effect("Sparkles", CLAMS[1].tile, 2);
     Add_Effect("Sparkles", CLAMS[2].tile, 4);
     Add_Effect("Flare", CLAM_GATE[0], 3);
-    if (Player) Player->Gain_Experience(500.0f);
+    if (Player) Gain_Experience(*Player, 500.0f);
     Add_Message("After the last gemstone was placed in the clam, the nearby metal gate slides open!", 5);
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "core/message_log.h"
 #include "core/random.h"
+#include "items/inventory_transactions.h"
 #include "model/inventory.h"
 #include "script/goblin_dice.h"
 #include "script/parse_script.h"
@@ -103,7 +104,7 @@ int32_t Scene_Dice_Game(int32_t) {
             5);
         return 0;
     }
-    PInv->GoldTransaction(-stake);
+    GoldTransaction(*PInv, -stake);
     const int32_t pot = 2 * stake;
     Say("Lucky: \"Okay, I'll match that. So that puts a total of &" + std::to_string(pot) +
             " &gold in the pot. Go ahead and roll for your 'point'. If you get a &7 or &11, you win. But if you get "
@@ -114,7 +115,7 @@ int32_t Scene_Dice_Game(int32_t) {
     const int32_t point = Come_Out(outcome);
     if (point != 0) outcome = Roll_For_Point(point);
     if (outcome == TDiceOutcome::Won) {
-        PInv->GoldTransaction(pot);
+        GoldTransaction(*PInv, pot);
         Parse_Script(std::string("npc_alignment ") + LUCKY_ID + " 2", 0, 0, 0);
         Say("Lucky appears very upset. \"Yeah, you won fair-and-square, but I can't let you leave here with all my "
             "gold.\" Lucky pulls out a dagger from his belt and advances on you...",

@@ -98,7 +98,7 @@ constexpr std::array<int32_t, 12> FIRE_CHAIN_TILES = {8741, 8842, 8942, 9043, 91
 
 // The inventory window and the container window closed, in that order.
 void Close_Item_Windows() {
-    if (PInv && PInv->gui == 1) Close(*PInv);
+    if (PInv && GUI_Inventory.gui == 1) Close(GUI_Inventory);
     if (GUI_Container) TContainer::Close();
 }
 

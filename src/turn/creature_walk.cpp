@@ -94,11 +94,8 @@ void Slide(TEntity& c, float speed) {
 // The creature stands on the tile it stepped to: the marks of the two cells follow it.
 void Settle(TEntity& c) {
     if (Valid_Tile(c.Tile)) ClearBit(Map_Tile[size_t(c.Tile)].Flag, TFLAG_OCCUPIED);
-    c.X = c.ToX;
-    c.Y = c.ToY;
+    c.Set_Position(c.ToX, c.ToY);
     c.ToX = c.ToY = 0;
-    c.Tile = c.Y * MAP_COLUMNS + c.X;
-    c.IsYOdd = c.Y & 1;
     if (Valid_Tile(c.Tile)) SetBit(Map_Tile[size_t(c.Tile)].Flag, TFLAG_OCCUPIED);
     c.Action = ACTION_IDLE;
     if (Valid_Tile(c.Tile)) ClearBit(Map_Tile[size_t(c.Tile)].Flag, TFLAG_RESERVED);

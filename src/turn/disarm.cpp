@@ -8,6 +8,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
+#include "creatures/experience.h"
 #include "model/entity.h"
 #include "turn/stage.h"
 #include "world/map_cells.h"
@@ -40,7 +41,7 @@ void Tumble() {
 int32_t Disarmed(const std::shared_ptr<TTInfo>& trap, int32_t level) {
     SFX("sfx_disarm_success");
     Add_Message("You have successfully disarmed the trap!", 4);
-    Player->Gain_Experience(float(kExperiencePerLevel * level));
+    Gain_Experience(*Player, float(kExperiencePerLevel * level));
     SFX("2_pos1");
     if (g_view.disarmed) g_view.disarmed(trap->Tile);
     int32_t& best = Sys.GameStats[GAMESTAT_BEST_TRAP];

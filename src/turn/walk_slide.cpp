@@ -128,10 +128,7 @@ void Forage(const TEntity& p) {
 // The player leaves the old cell for the cell under the moved view handles.
 void Player_Arrives(TEntity& p) {
     if (Valid_Tile(p.X + MAP_COLUMNS * p.Y)) ClearBit(Map_Tile[size_t(p.X + MAP_COLUMNS * p.Y)].Flag, TFLAG_OCCUPIED);
-    p.X = Global_Map_HandleX + kPlayerViewColumn;
-    p.Y = Global_Map_HandleY + kPlayerViewRow;
-    p.Tile = p.X + MAP_COLUMNS * p.Y;
-    p.IsYOdd = p.Y & 1;
+    p.Set_Position(Global_Map_HandleX + kPlayerViewColumn, Global_Map_HandleY + kPlayerViewRow);
     p.UpdateZones();
     MapSlideX = 0;
     MapSlideY = 0;

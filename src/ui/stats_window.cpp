@@ -8,6 +8,7 @@
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/experience.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/files.h"
@@ -120,12 +121,12 @@ int32_t Known_Skills(const TEntity& hero, std::array<int32_t, SKILL_COUNT>& know
 void Draw_Header(const TStats& w, const TEntity& hero) {
     plat::SetImageFont(GameFont);
     plat::SetColor(SHADOW_GREY, SHADOW_GREY, SHADOW_GREY);
-    plat::DrawTextCentred(hero.Name + " the " + hero.Class_Title(), w.x + 137, w.y + 7);
+    plat::DrawTextCentred(hero.Name + " the " + Class_Title(hero), w.x + 137, w.y + 7);
     plat::SetColor(32, 26, 10);
     plat::DrawTextCentred(
         Word(SEX_WORDS, hero.Sex) + " " + Word(AXIOM_WORDS, hero.Axiom) + " " + Word(CLASS_WORDS, hero.Class),
         w.x + 171, w.y + 29);
-    const std::string level = "Level " + std::to_string(hero.Current_Level) + " (" + hero.Level_Title() + ")";
+    const std::string level = "Level " + std::to_string(hero.Current_Level) + " (" + Level_Title(hero) + ")";
     if (plat::TextWidth(level) > LEVEL_LINE_ROOM) plat::SetImageFont(TooltipFont);
     plat::DrawTextCentred(level, w.x + 171, w.y + 45);
 }

@@ -25,8 +25,11 @@ void Remove_Record(const std::shared_ptr<TTInfo>& record) {
     Ext_Tile_List.Remove(record);
 }
 
+TStatsUpdater stats_updater = nullptr;
+TExperienceRule experience_rule = nullptr;
+
 void Update_Player_Stats() {
-    if (Player) Recompute_Stats(*Player);
+    if (Player && stats_updater) stats_updater(*Player);
 }
 
 // A keg holds something when its first slot names an item; "RANDOM" marks a slot still waiting
@@ -267,7 +270,7 @@ void Destroy_Special(const std::shared_ptr<TTInfo>& record, TTile& c, int32_t ti
         Add_Effect("Colored Smoke", tile, 2);
         Add_Effect("Gibs", tile, 2);
         Add_Effect("Flare Burst", tile, 1);
-        if (Player) Player->Gain_Experience(double(record->Value));
+        if (Player && experience_rule) experience_rule(*Player, float(record->Value));
         ADVANCED_SFX("egg_sack_slosh", tile);
         Add_Effect("Flare Burst", tile, 2);
     } else if (d == "a large distilling vessel. A condensed, blue liquid boils inside.") {
@@ -438,4 +441,12 @@ int32_t Alter_Map(int32_t code, int32_t tile, const std::shared_ptr<TTInfo>& rec
         break;
     }
     return 0;
+}
+
+void Set_Stats_Updater(TStatsUpdater updater) {
+    stats_updater = updater;
+}
+
+void Set_Experience_Rule(TExperienceRule rule) {
+    experience_rule = rule;
 }

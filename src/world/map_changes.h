@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class TEntity;
 class TTInfo;
 
 // Map change codes.
@@ -53,3 +54,14 @@ inline constexpr int32_t MAP_FUSED_KEG_DROP = 32;
 // for other kegs in reach before the call returns. The exploding keg's cell and record are changed
 // before the explosion, so a keg never goes off twice.
 int32_t Alter_Map(int32_t code, int32_t tile, const std::shared_ptr<TTInfo>& record);
+
+// The creature rules the map changes reach, which sit above the world; the game's wiring sets
+// them (game/interface_wiring.cpp). They are wiring, not game state, so no reset drops them.
+// The rule that recomputes a creature's derived values (Update_Stats, creatures/derived_values.h),
+// after a change takes the player's gear; unset, nothing is recomputed.
+using TStatsUpdater = int32_t (*)(TEntity& self);
+void Set_Stats_Updater(TStatsUpdater updater);
+// The rule that gives the player experience (Gain_Experience, creatures/experience.h): a broken
+// special object may be worth some; unset, no experience is given.
+using TExperienceRule = int32_t (*)(TEntity& self, float amount);
+void Set_Experience_Rule(TExperienceRule rule);

@@ -26,9 +26,7 @@ protected:
         Init_Skill_Names();
         Player = std::make_shared<TEntity>();
         p = Player.get();
-        p->Tile = 2050;
-        p->X = 50;
-        p->Y = 20;
+        p->Set_Tile(2050);
         p->Current_Level = 1;
         Sys.Challenges = 0x3fe;  // challenges 1 to 9 standing
         // The signs of a disease are smoke, which the low detail level leaves out: the draws

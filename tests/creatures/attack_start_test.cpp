@@ -55,9 +55,7 @@ protected:
         Test_Inventory();
 
         Player = std::make_shared<TEntity>();
-        Player->X = 10;
-        Player->Y = 50;
-        Player->Tile = kPlayerTile;
+        Player->Set_Tile(kPlayerTile);
         Player->Action = ACTION_IDLE;
         Player->Facing = FACING_W;
         Player->Range = 128;
@@ -117,11 +115,12 @@ TEST_F(AttackStartTest, AttackRefusalsInOrderAndWhatTheyLeave) {
     };
     for (const Row& row : rows) {
         SetUp();
+        bool inventory_open = false;
         for (Cond c : row.conds) {
             switch (c) {
             case PARRY: Sys.CombatMode = 3; break;
             case WAND_EMPTY: Wield(0, "Wand of Sparks", IC_WAND, 0); break;
-            case INVENTORY: PInv->gui = 1; break;
+            case INVENTORY: inventory_open = true; break;
             case BLOCKED: Map_Tile[kBetween].Barrier = BARRIER_SOLID; break;
             case BOW_NO_ARROWS: Wield(SKILL_WEAPON_BOW, "Short Bow"); break;
             case FAR: Player->Range = 127; break;  // one pixel short of the target
@@ -129,7 +128,7 @@ TEST_F(AttackStartTest, AttackRefusalsInOrderAndWhatTheyLeave) {
         }
         Player->SkillFeat = -3;
         Sys.ForceAttack = 1;
-        Attack_INIT(*Player, target);
+        Attack_INIT(*Player, target, inventory_open);
         SCOPED_TRACE(row.message);
         EXPECT_EQ(Log_Lines(), std::vector<std::string>{row.message});
         EXPECT_EQ(Last_Line_Green(), Green(row.colour));
@@ -148,7 +147,7 @@ TEST_F(AttackStartTest, AttackRefusalsInOrderAndWhatTheyLeave) {
 
 TEST_F(AttackStartTest, NullTargetDoesNothing) {
     Sys.CombatMode = 3;
-    Attack_INIT(*Player, nullptr);
+    Attack_INIT(*Player, nullptr, false);
     EXPECT_EQ(Message_List.Count(), 0);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
 }
@@ -182,7 +181,7 @@ TEST_F(AttackStartTest, OutOfRangeLines) {
         target->Target_Entity = row.spotted ? Player : nullptr;
         Wield(row.skill, "Dagger");
         Player->Range = 100;
-        Attack_INIT(*Player, target);
+        Attack_INIT(*Player, target, false);
         EXPECT_EQ(Last_Line(), row.message);
         EXPECT_EQ(Last_Line_Green(), Green(row.colour));
         EXPECT_EQ(Player->Action, ACTION_IDLE);
@@ -207,7 +206,7 @@ TEST_F(AttackStartTest, ReadinessOfPlayerAndTarget) {
         SetUp();
         Player->Action = row.player_action;
         target->Action = row.target_action;
-        Attack_INIT(*Player, target);
+        Attack_INIT(*Player, target, false);
         SCOPED_TRACE(std::to_string(row.player_action) + " at " + std::to_string(row.target_action));
         EXPECT_EQ(Message_List.Count(), 0);
         EXPECT_EQ(Player->Facing, FACING_E);  // turned in every case
@@ -233,7 +232,7 @@ TEST_F(AttackStartTest, WeaponChoosesTheActionAndTheTargetIsRecorded) {
         SetUp();
         Arrows(3);
         Wield(row.skill, "Weapon", row.category, row.charges);
-        Attack_INIT(*Player, target);
+        Attack_INIT(*Player, target, false);
         EXPECT_EQ(Player->Action, row.action);
         EXPECT_EQ(Player->ActionStage, 1);
         EXPECT_EQ(Player->Target_Entity, target);
@@ -249,7 +248,7 @@ TEST_F(AttackStartTest, BowPutsOutALitTorchAndAttacks) {
     Wield(SKILL_WEAPON_BOW, "Long Bow");
     Arrows(1);
     SetBit(Player->Light, 1);
-    Attack_INIT(*Player, target);
+    Attack_INIT(*Player, target, false);
     EXPECT_EQ(CheckBit(Player->Light, 1), 0);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Cannot hold a torch while using a bow!"});
     EXPECT_EQ(Player->Action, ACTION_BOW);
@@ -285,7 +284,7 @@ TEST_F(AttackStartTest, FeatsArmedOnlyWithShiftAndAReadyBit) {
                 Player->FLAG = int32_t(0x7F00000) & ~(1 << row.ready_bit);
                 if (ready) SetBit(Player->FLAG, row.ready_bit);
                 Player->SkillFeat = 0;
-                Attack_INIT(*Player, target);
+                Attack_INIT(*Player, target, false);
                 EXPECT_EQ(Player->SkillFeat, shift && ready ? row.code : 0);
                 EXPECT_EQ(CheckBit(Player->FLAG, row.ready_bit), ready);  // the blow spends it, not the start
                 EXPECT_NE(Player->Action, ACTION_IDLE);
@@ -317,7 +316,7 @@ TEST_F(AttackStartTest, ArmedRiposteLapsesWhenAnAttackStarts) {
         SetBit(Player->FLAG, EFLAG_CLEAVE_READY);
         Sys.ForceAttack = row.shift;
         Player->SkillFeat = row.before;
-        Attack_INIT(*Player, target);
+        Attack_INIT(*Player, target, false);
         EXPECT_EQ(Player->SkillFeat, row.after) << row.skill << " shift " << row.shift;
         TearDown();
     }
@@ -330,7 +329,7 @@ TEST_F(AttackStartTest, RiposteWithShiftEndsHaste) {
         SetBit(Player->FLAG, EFLAG_RIPOSTE_READY);
         Player->Effect[14] = 6;
         Sys.ForceAttack = shift;
-        Attack_INIT(*Player, target);
+        Attack_INIT(*Player, target, false);
         EXPECT_EQ(Player->Action, ACTION_MELEE);
         if (shift) {
             EXPECT_EQ(Log_Lines(), std::vector<std::string>{"The Haste effect was negated by using the feat."});

@@ -21,10 +21,7 @@ protected:
     void SetUp() override {
         Reset_Game_State();
         Player = std::make_shared<TEntity>();
-        Player->Tile = kMidTile;
-        Player->X = kMidTile % 100;
-        Player->Y = kMidTile / 100;
-        Player->IsYOdd = Player->Y & 1;
+        Player->Set_Tile(kMidTile);
         Player->UpdateZones();
         for (int32_t n = 1; n <= 13; ++n) SetBit(Sys.Challenges, n);
     }
@@ -260,8 +257,7 @@ TEST_F(ChecksSearchTest, SearchOfAnotherRecordOrPastTheMapEdgeIsHarmless) {
     EXPECT_TRUE(Message_List.IsEmpty());
     // The top-left corner: neighbours beyond the edge are 0 and never searched.
     Object(0, 1, 2);
-    Player->Tile = 0;
-    Player->X = Player->Y = Player->IsYOdd = 0;
+    Player->Set_Tile(0);
     Player->UpdateZones();
     AreaCheck(*Player);
     EXPECT_FALSE(CheckBit(Map_Tile[0].Flag, TFLAG_TRAP_KNOWN));
@@ -312,8 +308,7 @@ TEST_F(ChecksSearchTest, NeighboursBeyondTheMapEdgeGiveNoCover) {
     // In the top-left corner five neighbours lie beyond the edge (entries 0); the big object on
     // the player's own cell must not count as cover five times over.
     Map_Tile[0].Obj = 300;
-    Player->Tile = 0;
-    Player->X = Player->Y = Player->IsYOdd = 0;
+    Player->Set_Tile(0);
     Player->UpdateZones();
     Player->NET_SKILL[10] = 1;  // score 5
     Map_Tile[0].LUM = 5;

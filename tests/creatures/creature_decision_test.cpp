@@ -75,10 +75,7 @@ protected:
     }
 
     static void Place(TEntity& e, int32_t t) {
-        e.Tile = t;
-        e.X = t % MAP_COLUMNS;
-        e.Y = t / MAP_COLUMNS;
-        e.IsYOdd = e.Y & 1;
+        e.Set_Tile(t);
         e.UpdateZones();
     }
 

@@ -35,17 +35,13 @@ protected:
         Load_Mouse_Map();
         SeedRnd(99);
         Player = std::make_shared<TEntity>();
-        Player->Tile = kWatchedTile;
-        Player->X = 50;
-        Player->Y = 100;
+        Player->Set_Tile(kWatchedTile);
         Player->NoiseRange = 300;
 
         c = std::make_shared<TEntity>();
         c->ID = 60;
         c->Name = "Guard";
-        c->Tile = kWatcherTile;
-        c->X = 50;
-        c->Y = 96;
+        c->Set_Tile(kWatcherTile);
         c->HomeTile = kWatcherTile;
         c->Action = ACTION_IDLE;
         c->Mobility = 2;
@@ -264,9 +260,7 @@ TEST_F(CrimeWitnessTest, FireChargedToThePlayerIsSeenLaterInThePass) {
     auto witness = std::make_shared<TEntity>();
     witness->ID = 61;
     witness->Name = "Farmer";
-    witness->Tile = Cell(52, 100);
-    witness->X = 52;
-    witness->Y = 100;
+    witness->Set_Position(52, 100);
     witness->Action = ACTION_IDLE;
     witness->Alignment = 1;
     witness->Mobility = 2;

@@ -33,9 +33,7 @@ protected:
         Load_Mouse_Map();
         SeedRnd(1234);
         Player = std::make_shared<TEntity>();
-        Player->Tile = Cell(50, 100);
-        Player->X = 50;
-        Player->Y = 100;
+        Player->Set_Position(50, 100);
         Player->Action = ACTION_IDLE;
         Player->Mobility = 1;
         Player->NoiseRange = 0;
@@ -51,9 +49,7 @@ protected:
         auto e = std::make_shared<TEntity>();
         e->ID = 5;
         e->Name = name;
-        e->X = 50;
-        e->Y = 40;
-        e->Tile = Cell(50, 40);
+        e->Set_Position(50, 40);
         e->HomeTile = e->Tile;
         e->Action = action;
         e->Mobility = 2;

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "creatures/damage.h"
+#include "creatures/experience.h"
 #include "model/entity.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
@@ -374,7 +375,7 @@ TEST_F(DamageTest, PlayerHurtingANeutralAngersItAndIsACrime) {
 
 TEST_F(DamageTest, KillingBlowStartsDyingAndCreditsThePlayer) {
     TEntity control;
-    control.Gain_Experience(40.0f);
+    Gain_Experience(control, 40.0f);
     Reset_Message_Log_Globals();
 
     auto g = Creature("Goblin", 10);
@@ -473,10 +474,7 @@ TEST_F(DamageTest, DeathDuringAWalkLeavesTheWalkAndTheRecordIntact) {
     auto a = Creature("A", 10);
     auto b = Creature("B", 10);
     auto c = Creature("C", 10);
-    b->Tile = kMidTile + 1;
-    b->X = (kMidTile + 1) % 100;
-    b->Y = (kMidTile + 1) / 100;
-    b->IsYOdd = b->Y & 1;
+    b->Set_Tile(kMidTile + 1);
     b->UpdateZones();
     SetBit(Map_Tile[kMidTile + 1].Flag, TFLAG_OCCUPIED);
     b->Travel_Dir = FACING_E;  // a step under way reserves the tile ahead
@@ -552,8 +550,8 @@ TEST_F(DamageTest, CrushedCreatureIsRemovedCountedAndMarkedDead) {
                         "You've crushed Sir Hollis under a portcullis!"),
               lines.end());
     TEntity twice;
-    twice.Gain_Experience(25.0f);
-    twice.Gain_Experience(25.0f);
+    Gain_Experience(twice, 25.0f);
+    Gain_Experience(twice, 25.0f);
     EXPECT_EQ(Player->Current_XP, twice.Current_XP);
     EXPECT_EQ(Sys.GameStats[2], 2);
     EXPECT_EQ(Sys.GameStats[5], 2);

@@ -23,9 +23,7 @@ protected:
         plat::ResetInput();
         Reset_Game_State();
         Player = std::make_shared<TEntity>();
-        Player->Tile = kMidTile;
-        Player->X = kMidTile % 100;
-        Player->Y = kMidTile / 100;
+        Player->Set_Tile(kMidTile);
         Player->UpdateZones();
     }
     void TearDown() override {

@@ -108,10 +108,7 @@ protected:
         for (size_t i = 1; i <= 8; ++i) p.ATTRIBUTE[i] = 10;
         p.SKILL[SKILL_WEAPON_SWORD] = 4;
         p.GROSS_HP = 40;
-        p.Tile = kFightStartTile;
-        p.X = kFightStartTile % MAP_COLUMNS;
-        p.Y = kFightStartTile / MAP_COLUMNS;
-        p.IsYOdd = p.Y & 1;
+        p.Set_Tile(kFightStartTile);
         p.Action = ACTION_IDLE;
         p.ActionLastTurn = ACTION_IDLE;
         p.Mobility = 1;

@@ -62,10 +62,7 @@ protected:
         auto e = std::make_shared<TEntity>();
         e->ID = id;
         e->Name = name;
-        e->Tile = tile;
-        e->X = tile % 100;
-        e->Y = tile / 100;
-        e->IsYOdd = e->Y & 1;
+        e->Set_Tile(tile);
         e->Action = ACTION_IDLE;
         e->Mobility = 1;
         e->MAX_HP = 1000;

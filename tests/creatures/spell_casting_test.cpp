@@ -74,9 +74,7 @@ protected:
         Add_Spell(8, "Spark", 2, 5, 0);  // a later namesake is never taken
 
         Player = std::make_shared<TEntity>();
-        Player->X = 10;
-        Player->Y = 50;
-        Player->Tile = kCasterTile;
+        Player->Set_Tile(kCasterTile);
         Player->Action = ACTION_IDLE;
         Player->Current_MP = 100;
         Player->NET_SKILL[SKILL_ARCANE_DIVINATION] = 40;
@@ -92,9 +90,7 @@ protected:
 
     static std::shared_ptr<TEntity> Creature(int32_t tile, int32_t alignment = 0) {
         auto e = std::make_shared<TEntity>();
-        e->Tile = tile;
-        e->X = tile % 100;
-        e->Y = tile / 100;
+        e->Set_Tile(tile);
         SetBit(Map_Tile[tile].Flag, 7);  // the cell is occupied
         e->Name = "Giant Rat";
         e->Alignment = alignment;

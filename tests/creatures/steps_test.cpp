@@ -40,10 +40,7 @@ protected:
     static std::shared_ptr<TEntity> Walker(int32_t t) {
         auto e = std::make_shared<TEntity>();
         e->ID = 1;
-        e->Tile = t;
-        e->X = t % MAP_COLUMNS;
-        e->Y = t / MAP_COLUMNS;
-        e->IsYOdd = e->Y & 1;
+        e->Set_Tile(t);
         e->Action = ACTION_IDLE;
         e->UpdateZones();
         SetBit(Map_Cell(t).Flag, TFLAG_OCCUPIED);

@@ -48,12 +48,7 @@ protected:
         Reset_Game_State();
     }
 
-    static void Place(TEntity& e, int32_t x, int32_t y) {
-        e.X = x;
-        e.Y = y;
-        e.IsYOdd = y & 1;
-        e.Tile = Cell(x, y);
-    }
+    static void Place(TEntity& e, int32_t x, int32_t y) { e.Set_Position(x, y); }
     static void PlacePlayer(int32_t x, int32_t y) { Place(*Player, x, y); }
 
     // An idle, living creature with a full set of frames, added to Entity_List.

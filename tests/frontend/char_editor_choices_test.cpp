@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "char_editor_fixture.h"
+#include "creatures/experience.h"
 #include "frontend/char_editor.h"
 #include "model/entity.h"
 #include "platform/audio.h"
@@ -156,7 +157,7 @@ TEST_F(CharEditorChoices, AxiomAndClassMakeTheTitleNumberAndGrantTheTitleSkill) 
     EXPECT_EQ(CharEd->TITLE_SKILL, BOW);
     EXPECT_EQ(Level(BOW), 1);
     EXPECT_EQ(Points(), 15);
-    EXPECT_EQ(Player->Class_Title(), "Rebel");
+    EXPECT_EQ(Class_Title(*Player), "Rebel");
     // A new axiom moves the granted level at once: "Artisan", Skullduggery.
     Click(AXIOM, 5);
     EXPECT_EQ(CharEd->CTN, 22);
@@ -172,7 +173,7 @@ TEST_F(CharEditorChoices, AxiomAndClassMakeTheTitleNumberAndGrantTheTitleSkill) 
     EXPECT_TRUE(bursts_.empty());
     // The sex changes the title's form only.
     Click(SEX, 2);
-    EXPECT_EQ(Player->Class_Title(), "Bard");
+    EXPECT_EQ(Class_Title(*Player), "Bard");
     EXPECT_EQ(CharEd->CTN, 22);
     EXPECT_EQ(Level(SKULLDUGGERY), 1);
     // The corners of the table.

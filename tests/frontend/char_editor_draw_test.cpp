@@ -2,6 +2,7 @@
 // (background, header, highlight, choice marks), the points, thumbs, portrait, attributes, name
 // and titles, both skill lists with their hover bar and new-skill effect, the help text and the
 // focus outlines; and the help line's layout at its edges.
+#include "creatures/experience.h"
 #include "frontend/char_editor.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST_F(CharEditorDraw, TheFirstStageMarksChoicesHighlightsAndSlides) {
 TEST_F(CharEditorDraw, ALevelUpHeaderDropsInAndMarksUseTheHighlightFrame) {
     Open_Level_Up();
     TCharEd& ed = *CharEd;
-    const std::string header = "Level 2 - " + Player->Level_Title();
+    const std::string header = "Level 2 - " + Level_Title(*Player);
     const float x = float(512 - Width(ed.Title_Font, header) / 2);
     float expected = 60.0f;
     for (int frame = 0; frame < 3; ++frame) {
@@ -215,7 +216,7 @@ TEST_F(CharEditorDraw, NameQuillAndTitlesOfANewCharacterAndOfALevelUp) {
     Player->Axiom = 1;
     Player->Class = 1;
     CharEd->TITLE_SKILL = 25;
-    const std::string title = Player->Class_Title();
+    const std::string title = Class_Title(*Player);
     ASSERT_FALSE(title.empty());
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
@@ -225,7 +226,7 @@ TEST_F(CharEditorDraw, NameQuillAndTitlesOfANewCharacterAndOfALevelUp) {
         }
         TCharEd& ed = *CharEd;
         const std::string& name = Player->Name;
-        const std::string& klass = Player->Class_Title();
+        const std::string& klass = Class_Title(*Player);
         // The quill shows for 4 ticks of the 10 Hz timer out of 8, after the name.
         for (int step = 0; step < 2; ++step) {
             const bool shown = mode == 1 && Sys._10hz->Ticks() % 8 < 4;

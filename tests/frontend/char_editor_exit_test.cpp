@@ -1,5 +1,6 @@
 // Leaving the character editor: the exit checks and what a confirmed hero gets, the level-up
 // gains, selling points back, the slide-off, the premade keys, the typed name and the help key.
+#include "creatures/experience.h"
 #include "frontend/char_editor.h"
 
 #include <gtest/gtest.h>
@@ -482,8 +483,8 @@ TEST_F(CharEditorExit, EachPremadeIsACompleteFirstLevelHero) {
                     hero.Axiom >= 1 && hero.Axiom <= 5);
         EXPECT_GT(hero.Portrait, 0);
         EXPECT_EQ(hero.Current_Level, 1);
-        EXPECT_EQ(hero.Virtual_Level(), 1);
-        EXPECT_FALSE(hero.Class_Title().empty());
+        EXPECT_EQ(Virtual_Level(hero), 1);
+        EXPECT_FALSE(Class_Title(hero).empty());
         for (int a = 1; a <= 8; ++a) EXPECT_GE(hero.ATTRIBUTE[size_t(a)], 7);
         EXPECT_GT(hero.MAX_HP, 0);
         EXPECT_EQ(hero.Current_HP, hero.MAX_HP);

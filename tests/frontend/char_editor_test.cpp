@@ -1,6 +1,7 @@
 // The character editor's record, its opening in both modes, its help texts, the attribute roll,
 // the pointer focus, premade heroes, the slide-off and the abort.
 #include "frontend/char_editor.h"
+#include "creatures/experience.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST_F(CharEditor, ALevelUpGrantsPointsAndTakesTheTitleSkillByText) {
         EXPECT_EQ(Player->Available_Skill_Points, 3 * c.gained);
         EXPECT_EQ(Player->Current_Level, 1 + c.gained);
         EXPECT_EQ(ed.TITLE_SKILL, c.skill);
-        EXPECT_EQ(ed.PreviousTitle, Player->Class_Title());
+        EXPECT_EQ(ed.PreviousTitle, Class_Title(*Player));
         EXPECT_EQ(ed.Known_Skill[5], 4);
         EXPECT_EQ(ed.TMP_END, 13);
         EXPECT_EQ(ed.PreviousAxiom, c.axiom);

@@ -1,6 +1,7 @@
 // The final score: its rules as a table (components, challenges, difficulty), the play record's
 // texts and shares, the challenge lines as the screen's font wraps them, and the screen itself:
 // its picture and its way out.
+#include "creatures/experience.h"
 #include "frontend/rank.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST_F(FinalScore, ChallengesAndDifficultyMakeTheFinalScore) {
 
 TEST_F(FinalScore, HeroAndLevelLinesKeepTheirBlanksWhenATitleIsMissing) {
     EXPECT_EQ(Final_Score().Hero_Line, "Ada the Lioness");
-    EXPECT_EQ(Final_Score().Level_Line, "Level 4 " + Player->Level_Title());
+    EXPECT_EQ(Final_Score().Level_Line, "Level 4 " + Level_Title(*Player));
     Player->Axiom = 0;
     Player->Current_Level = 31;
     EXPECT_EQ(Final_Score().Hero_Line, "Ada the ");

@@ -14,6 +14,7 @@
 #include "game/death_sequence.h"
 #include "game/player_input.h"
 #include "game/stats_window_open.h"
+#include "items/inventory_window.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "platform/input.h"
@@ -160,7 +161,7 @@ TTitleVisit g_title;
 int32_t Test_Title() {
     ++g_title.calls;
     g_title.player = Player != nullptr;
-    g_title.windows = GUI_Stats != nullptr || (PInv && PInv->gui != 0);
+    g_title.windows = GUI_Stats != nullptr || (PInv && GUI_Inventory.gui != 0);
     g_title.rand_sound = Map_RandSound1 + Map_RandSound2;
     return 0;
 }
@@ -177,7 +178,7 @@ TEST_F(DeathSequenceTest, TheSequenceCriesClearsTheGameAndOpensTheTitle) {
         Player->Sex = c.sex;
         Player->Current_HP = 0;
         Create_Stats_Window();
-        PInv->gui = 1;
+        GUI_Inventory.gui = 1;
         Map_RandSound1 = "rand_owl";
         g_sounds.clear();
         g_title = {};

@@ -86,7 +86,7 @@ TEST_F(EscapeWindows, AWindowBesideTheMapClosedByEscapeOpensNoOptionsMenu) {
         std::function<void()> open;
         std::function<bool()> open_now;
     } windows[] = {
-        {"inventory", [] { Open(*PInv); }, [] { return PInv->gui != 0; }},
+        {"inventory", [] { Open(GUI_Inventory); }, [] { return GUI_Inventory.gui != 0; }},
         {"statistics", [] { Create_Stats_Window(); }, [] { return GUI_Stats != nullptr; }},
         {"equipment", [] { TPaperdoll::Create(); }, [] { return GUI_Paperdoll != nullptr; }},
         {"spell book", [] { TSpell_Selector::Create(); }, [] { return GUI_Spell != nullptr; }},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/frame_close.h"
+#include "items/inventory_window.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "resources/qx_consts.h"
@@ -65,10 +66,10 @@ TEST_F(FrameClose, CloseSetsTheStyleEveryFrame) {
     Close_Frame(0);
     EXPECT_EQ(HL_Tile, 0);
     EXPECT_EQ(Pointer->Style, 3);
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     Close_Frame(0);
     EXPECT_EQ(Pointer->Style, 9);
-    PInv->gui = 0;
+    GUI_Inventory.gui = 0;
     Pointer->Focus = 12;
     Close_Frame(0);
     EXPECT_EQ(Pointer->Style, 9);
@@ -235,12 +236,12 @@ TEST_F(FrameClose, NothingHighlightedChangesNothing) {
 // The inventory window open over the world view: a door still gives the normal cursor, a code
 // without a row gives the walking direction back.
 TEST_F(FrameClose, InventoryOpenHighlightDecidesTheCursor) {
-    PInv->gui = 1;
-    Pointer->Style = Frame_Cursor_Style(1, 3, PInv->gui);
+    GUI_Inventory.gui = 1;
+    Pointer->Style = Frame_Cursor_Style(1, 3, GUI_Inventory.gui);
     Highlight(4321, 5, 260);
     Glow();
     EXPECT_EQ(Pointer->Style, 9);
-    Pointer->Style = Frame_Cursor_Style(1, 3, PInv->gui);
+    Pointer->Style = Frame_Cursor_Style(1, 3, GUI_Inventory.gui);
     Highlight(4321, 20, 12);
     Glow();
     EXPECT_EQ(Pointer->Style, 3);

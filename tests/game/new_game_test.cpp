@@ -19,6 +19,7 @@
 #include "game/clear_game.h"
 #include "game/interface_wiring.h"
 #include "game/sample_hero.h"
+#include "items/forging.h"
 #include "magic/mixer.h"
 #include "magic/potion_recipes.h"
 #include "magic/spell_book.h"
@@ -93,12 +94,12 @@ TEST(NewGameTitles, TheNumberAndEveryKitRow) {
     Load_Master_Items();
     for (int32_t title = 1; title <= TITLE_COUNT; ++title) {
         SCOPED_TRACE(title);
-        const auto item = TItem::Forge_Specific(STARTING_KIT[title].Item, 0, 0);
+        const auto item = Forge_Specific(STARTING_KIT[title].Item, 0, 0);
         EXPECT_NE(item->Description.find(STARTING_KIT[title].Item), std::string::npos);
         EXPECT_EQ(item->Description.find("Widget"), std::string::npos);
         EXPECT_EQ(STARTING_KIT[title].Arrows, title == 5 || title == 10 || title == 12 || title == 25);
     }
-    EXPECT_EQ(TItem::Forge_Specific(STARTING_ARTIFACT, 0, 0)->Description, "Crux of Fire");
+    EXPECT_EQ(Forge_Specific(STARTING_ARTIFACT, 0, 0)->Description, "Crux of Fire");
     Reset_Game_State();
     folders.Restore();
 }
@@ -156,7 +157,7 @@ TEST_F(NewGame, FoodRuleSeedChallengesProgressPoseAndWelcome) {
     Sys.Quest[40] = 9;
     Sys.NPCHistory[0] = 1;
     Sys.Spell[25] = 1;
-    PInv->Item[SLOT_FIRST_PACK] = TItem::Forge_Specific("Dagger", 0, 0);
+    PInv->Item[SLOT_FIRST_PACK] = Forge_Specific("Dagger", 0, 0);
 
     INIT_NEW_GAME();
 
@@ -302,12 +303,12 @@ TEST_F(NewGame, PremadeHeroesCanCastAndMixOnTheMainRoad) {
         if (item && !item->Description.empty()) names.push_back(item->Description);
     for (const char* needed : {"Empty Flask", "Willow Bark", "Sulfur"})
         EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
-    const auto bark = TItem::Forge_Specific("Willow Bark", 0, 0);
-    const auto sulfur = TItem::Forge_Specific("Sulfur", 0, 0);
+    const auto bark = Forge_Specific("Willow Bark", 0, 0);
+    const auto sulfur = Forge_Specific("Sulfur", 0, 0);
     const TPotionMatch mix = Match_Potion_Recipe(
         bark->BonusVal[REAGENT_CODE_ENTRY] + sulfur->BonusVal[REAGENT_CODE_ENTRY], Player->NET_SKILL[SKILL_ALCHEMY]);
     EXPECT_EQ(mix.product, "Healing Elixir I");
-    EXPECT_EQ(Mixer_Vessel_Kind(*TItem::Forge_Specific("Empty Flask", 0, 0)), VESSEL_FLASK);
+    EXPECT_EQ(Mixer_Vessel_Kind(*Forge_Specific("Empty Flask", 0, 0)), VESSEL_FLASK);
 
     Clear_Game();
     start("magickuser");

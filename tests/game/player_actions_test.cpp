@@ -10,6 +10,7 @@
 #include "core/message_log.h"
 #include "core/system.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -54,9 +55,7 @@ protected:
         Master_Spell[1] = bless;
 
         Player = std::make_shared<TEntity>();
-        Player->X = 10;
-        Player->Y = 50;
-        Player->Tile = kActorTile;
+        Player->Set_Tile(kActorTile);
         Player->Action = ACTION_IDLE;
         Player->Facing = FACING_W;
         Player->Range = 128;
@@ -81,8 +80,8 @@ protected:
 };
 
 TEST_F(PlayerActionsTest, LoreItemCentreUnderThePointer) {
-    PInv->x = 100;
-    PInv->y = 200;
+    GUI_Inventory.x = 100;
+    GUI_Inventory.y = 200;
     struct Row {
         int32_t focus, x, y;
         int32_t centre_x, centre_y;
@@ -162,9 +161,7 @@ TEST_F(PlayerActionsTest, RefusedCastClearsTheButtonsAndExplainsTheWeightInABox)
 
 TEST_F(PlayerActionsTest, AttackClearsTheButtonsOnceTheBlowStarts) {
     auto rat = std::make_shared<TEntity>();
-    rat->Tile = kTargetTile;
-    rat->X = 12;
-    rat->Y = 50;
+    rat->Set_Tile(kTargetTile);
     rat->Name = "Giant Rat";
     rat->Action = ACTION_IDLE;
     Press();

@@ -12,6 +12,7 @@
 #include "game/game_stats_screen.h"
 #include "game/player_input.h"
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
@@ -118,11 +119,11 @@ TEST_F(PlayerKeysTest, WindowKeysToggleAndAreShutWhileIncapacitated) {
 
     Sys.KeyPress = 'i';
     Pass();
-    EXPECT_EQ(PInv->gui, 1);
+    EXPECT_EQ(GUI_Inventory.gui, 1);
     Pass();
-    EXPECT_EQ(PInv->gui, 0);
+    EXPECT_EQ(GUI_Inventory.gui, 0);
     Pass(1);
-    EXPECT_EQ(PInv->gui, 0);
+    EXPECT_EQ(GUI_Inventory.gui, 0);
 
     // Nothing typed is no command, even for a binding never set.
     Sys.Key_Stats = 0;
@@ -278,7 +279,7 @@ TEST_F(PlayerKeysTest, EscapeClosesWhatIsOpenElseRequestsTheOptionsMenu) {
         for (Open o : row.open) {
             switch (o) {
             case LOCK: Sys.ConstWalk = 1; break;
-            case INVENTORY: PInv->gui = 1; break;
+            case INVENTORY: GUI_Inventory.gui = 1; break;
             case EQUIPMENT: GUI_Paperdoll = std::make_shared<TPaperdoll>(); break;
             case STATS: GUI_Stats = std::make_shared<TStats>(); break;
             case SPELLS: GUI_Spell = std::make_shared<TSpell_Selector>(); break;
@@ -294,7 +295,7 @@ TEST_F(PlayerKeysTest, EscapeClosesWhatIsOpenElseRequestsTheOptionsMenu) {
         SCOPED_TRACE(row.open.size());
         EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), row.requested ? 1 : 0);
         EXPECT_EQ(Sys.ConstWalk, 0);
-        EXPECT_EQ(PInv->gui, 0);
+        EXPECT_EQ(GUI_Inventory.gui, 0);
         EXPECT_EQ(GUI_Paperdoll, nullptr);
         EXPECT_EQ(GUI_Stats, nullptr);
         EXPECT_EQ(GUI_Spell, nullptr);

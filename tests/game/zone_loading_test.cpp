@@ -124,9 +124,7 @@ protected:
     // Puts the player on tile t of the zone in memory, as walking would.
     static void Stand_On(int32_t t) {
         ClearBit(Map_Tile[size_t(Player->Tile)].Flag, TFLAG_OCCUPIED);
-        Player->Tile = t;
-        Player->X = t % 100;
-        Player->Y = t / 100;
+        Player->Set_Tile(t);
         SetBit(Map_Tile[size_t(t)].Flag, TFLAG_OCCUPIED);
     }
 
@@ -268,9 +266,7 @@ TEST_F(ZoneLoadingTest, VisitedZoneComesBackAsItWasLeft) {
         auto guard = Entity_List.First();
         ASSERT_TRUE(guard);
         ClearBit(Map_Tile[2010].Flag, TFLAG_OCCUPIED);
-        guard->Tile = 3033;
-        guard->X = 33;
-        guard->Y = 30;
+        guard->Set_Tile(3033);
         SetBit(Map_Tile[3033].Flag, TFLAG_OCCUPIED);
         guard->Current_HP = 7;
         guard->Alignment = 2;

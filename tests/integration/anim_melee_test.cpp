@@ -20,6 +20,7 @@
 #include "game/player_actions.h"
 #include "game/player_bash.h"
 #include "game/player_hand.h"
+#include "items/forging.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -78,10 +79,7 @@ public:
 
     static void Move_Hero(int32_t t) {
         ClearBit(Map_Tile[size_t(Player->Tile)].Flag, TFLAG_OCCUPIED);
-        Player->X = t % 100;
-        Player->Y = t / 100;
-        Player->Tile = t;
-        Player->IsYOdd = Player->Y & 1;
+        Player->Set_Tile(t);
         Player->UpdateZones();
         Global_Map_HandleX = Player->X - 8;
         Global_Map_HandleY = Player->Y - 18;
@@ -96,7 +94,7 @@ public:
         return c;
     }
     static void Hold(const std::string& name) {
-        PInv->Item[SLOT_WEAPON] = TItem::Forge_Specific(name, Sys.Rules, 0);
+        PInv->Item[SLOT_WEAPON] = Forge_Specific(name, Sys.Rules, 0);
         Overlay_Update();
         Update_Stats(*Player);
     }
@@ -174,7 +172,7 @@ TEST(AnimRun, HeroShootsTheWolf) {
     auto wolf = MeleeRun::Wolf(kFarWolfTile);
     ASSERT_TRUE(wolf);
     MeleeRun::Hold("Short Bow");
-    PInv->Item[SLOT_QUIVER] = TItem::Forge_Specific("Arrow", Sys.Rules, 0);
+    PInv->Item[SLOT_QUIVER] = Forge_Specific("Arrow", Sys.Rules, 0);
     PInv->Item[SLOT_QUIVER]->Quantity = 10;
     Player->Face(kFarWolfTile);
     Sys.STAGE = 1;

@@ -22,6 +22,7 @@
 #include "game/obj_action.h"
 #include "game/player_camp.h"
 #include "items/container.h"
+#include "items/forging.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -244,7 +245,7 @@ TEST(ThrowRun, HeroThrowsAKnifeAndAFlaskOfFuelAtAWolf) {
     ASSERT_TRUE(wolf);
     wolf->Current_HP = wolf->MAX_HP = 200;  // it lives through both throws
     Entity_List.AddLast(wolf);
-    auto knives = TItem::Forge_Specific("Throwing Knife", 0, 0);
+    auto knives = Forge_Specific("Throwing Knife", 0, 0);
     ASSERT_TRUE(knives);
     knives->Quantity = 5;
     PInv->Item[SLOT_WEAPON] = knives;
@@ -253,7 +254,7 @@ TEST(ThrowRun, HeroThrowsAKnifeAndAFlaskOfFuelAtAWolf) {
     game.Shot("throw_knife_aim.png");
 
     Message_List.Clear();
-    Attack_INIT(*Player, wolf);
+    Attack_INIT(*Player, wolf, false);
     ASSERT_EQ(Player->Action, ACTION_RANGED);
     Throw_Plays_Out([&] { game.Shot("throw_knife_flight.png"); }, [&] { game.Shot("throw_knife_struck.png"); });
     EXPECT_EQ(Player->Action, ACTION_IDLE);
@@ -266,7 +267,7 @@ TEST(ThrowRun, HeroThrowsAKnifeAndAFlaskOfFuelAtAWolf) {
     bool placed = false;
     for (int32_t columns = 4; columns <= 7 && !placed; ++columns) placed = Stand_West_Of(wolf->Tile, columns);
     ASSERT_TRUE(placed) << "wolf on " << wolf->Tile << ", hero on " << Player->Tile;
-    auto fuel = TItem::Forge_Specific("Flask of Incinerator Fuel", 0, 0);
+    auto fuel = Forge_Specific("Flask of Incinerator Fuel", 0, 0);
     ASSERT_TRUE(fuel);
     ASSERT_EQ(fuel->Description, "Flask of Incinerator Fuel");
     fuel->Quantity = 2;
@@ -276,7 +277,7 @@ TEST(ThrowRun, HeroThrowsAKnifeAndAFlaskOfFuelAtAWolf) {
     const int32_t wolf_hp = wolf->Current_HP;
     const int32_t aimed = wolf->Tile;
     Message_List.Clear();
-    Attack_INIT(*Player, wolf);
+    Attack_INIT(*Player, wolf, false);
     ASSERT_EQ(Player->Action, ACTION_RANGED);
     Throw_Plays_Out([&] { game.Shot("throw_fuel_flight.png"); },
                     [&] {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/experience.h"
 #include "frontend/char_editor.h"
 #include "game/check_menu_controls.h"
 #include "model/entity.h"
@@ -227,7 +228,7 @@ TEST_F(CharEditorLevelUpRun, TheEditorFadesInOverTheDarkenedGame) {
     End_Script();
     EXPECT_FALSE(CharEd);
     EXPECT_EQ(Player->Current_Level, 2);
-    EXPECT_EQ(Player->Level_Title(), "Greenhorn");
+    EXPECT_EQ(Level_Title(*Player), "Greenhorn");
 
     auto fading = Load("levelup_fading.png");
     auto faded = Load("levelup_faded.png");

@@ -90,10 +90,7 @@ protected:
 
     static void Move_Hero(int32_t t) {
         ClearBit(Map_Tile[size_t(Player->Tile)].Flag, TFLAG_OCCUPIED);
-        Player->X = t % 100;
-        Player->Y = t / 100;
-        Player->Tile = t;
-        Player->IsYOdd = Player->Y & 1;
+        Player->Set_Tile(t);
         Global_Map_HandleX = Player->X - 8;
         Global_Map_HandleY = Player->Y - 18;
         SetBit(Map_Tile[size_t(t)].Flag, TFLAG_OCCUPIED);

@@ -18,6 +18,7 @@
 #include "core/trap_lock_texts.h"
 #include "creatures/derived_values.h"
 #include "game/obj_action.h"
+#include "items/forging.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -95,7 +96,7 @@ TEST_F(HazardRun, DisarmTheSpottedTrapAndPickTheStrongbox) {
     // tumbler frame.
     const auto box = Described_Object("a battered strongbox.");
     ASSERT_TRUE(box);
-    PInv->Item[SLOT_FIRST_PACK + 5] = TItem::Forge_Specific("Lockpicks", 0, 0);
+    PInv->Item[SLOT_FIRST_PACK + 5] = Forge_Specific("Lockpicks", 0, 0);
     ASSERT_TRUE(PInv->Item[SLOT_FIRST_PACK + 5]);
     ASSERT_EQ(PInv->Item[SLOT_FIRST_PACK + 5]->Description, "Lockpicks");
     Player->SKILL[SKILL_PICK_LOCKS] = 3;

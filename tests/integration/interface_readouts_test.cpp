@@ -16,6 +16,7 @@
 #include "game/frame_close.h"
 #include "game/stats_window_open.h"
 #include "game/zone_loading.h"
+#include "items/forging.h"
 #include "items/item_tooltip.h"
 #include "model/entity.h"
 #include "model/item.h"
@@ -101,15 +102,15 @@ TEST_F(InterfaceReadouts, TooltipsOfFourItems) {
     SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
     const int32_t rules = Sys.Rules;
     // Magic: the dragon-scale shield, known to all, its bonuses in green and gold.
-    auto magic = TItem::Forge_Specific("Dragon Scale Shield", rules, 0);
+    auto magic = Forge_Specific("Dragon Scale Shield", rules, 0);
     // Broken: a short sword worn to nothing.
-    auto broken = TItem::Forge_Specific("Short Sword", rules, 0);
+    auto broken = Forge_Specific("Short Sword", rules, 0);
     broken->CondCurrent = 0;
     // Too skilled: the mistral longbow, once known, asks for more Bow skill than the fighter has.
-    auto skilled = TItem::Forge_Specific("Mistral Longbow", rules, 0);
+    auto skilled = Forge_Specific("Mistral Longbow", rules, 0);
     skilled->Rarity = 1;
     // Unidentified: Emberfang as found.
-    auto unknown = TItem::Forge_Specific("Emberfang", rules, 0);
+    auto unknown = Forge_Specific("Emberfang", rules, 0);
     struct Case {
         const char* shot;
         std::shared_ptr<TItem> item;

@@ -15,6 +15,7 @@
 #include "game/frame_close.h"
 #include "game/state_dump.h"
 #include "items/container.h"
+#include "items/forging.h"
 #include "items/inventory_window.h"
 #include "items/item_tooltip.h"
 #include "items/paperdoll.h"
@@ -82,13 +83,13 @@ TEST_F(ItemsRun, ChestTakenIntoThePackThenWornAndLooked) {
     ASSERT_GE(knife, SLOT_FIRST_PACK);
     EXPECT_TRUE(Dump_Has("PInv " + std::to_string(knife) + " 1 Gravewarden's Knife"));
     EXPECT_TRUE(Dump_Has("Gold " + std::to_string(PInv->Gold)));
-    ::Open(*PInv);  // the inventory window, not the fixture's container
+    ::Open(GUI_Inventory);  // the inventory window, not the fixture's container
     Frames(WINDOW_OUTLINE_FRAMES + 1);
     Shot("items_taken_inventory.png");
 
     // The equipment window glides in beside the pack; a ring on the pointer frames the ring slots.
     // The frame shows for a ring the hero can identify: this hero is made learned enough.
-    Held_Item = TItem::Forge_Specific("Plain Band", 0, 0);
+    Held_Item = Forge_Specific("Plain Band", 0, 0);
     ASSERT_FALSE(Held_Item->Description.empty());
     TPaperdoll::Create();
     Pointer->X = 560;

@@ -19,6 +19,7 @@
 #include "creatures/generation.h"
 #include "game/main_loop.h"
 #include "game/player_actions.h"
+#include "items/forging.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
 #include "model/entity.h"
@@ -194,9 +195,9 @@ TEST_F(MagicRun, FireballIntoAPackOfWolves) {
 TEST_F(MagicRun, MixerBrewsAHealingElixir) {
     TMixer::Create();
     ASSERT_TRUE(GUI_Mixer);
-    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific("Empty Flask", 0, 0);
-    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = TItem::Forge_Specific("Willow Bark", 0, 0);
-    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = TItem::Forge_Specific("Sulfur", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = Forge_Specific("Empty Flask", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = Forge_Specific("Willow Bark", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = Forge_Specific("Sulfur", 0, 0);
     for (int32_t s = MIXER_VESSEL; s <= MIXER_REAGENT_2; ++s)
         ASSERT_FALSE(GUI_Mixer->Mixer_Slot[size_t(s)]->Description.empty()) << s;
     Pointer->X = 900;

@@ -14,6 +14,8 @@
 #include "core/system.h"
 #include "creatures/derived_values.h"
 #include "game/main_loop.h"
+#include "items/forging.h"
+#include "items/inventory_transactions.h"
 #include "magic/mixer.h"
 #include "magic/potion_recipes.h"
 #include "model/entity.h"
@@ -38,7 +40,7 @@ protected:
         Player->SKILL[SKILL_ALCHEMY] = 14;
         Update_Stats(*Player);
         for (const char* name : {"Willow Bark", "Sulfur", "Empty Flask", "Ambergris", "Auricflax"})
-            ASSERT_EQ(PInv->AddToInventory(TItem::Forge_Specific(name, Sys.Rules, 0)), 1) << name;
+            ASSERT_EQ(AddToInventory(*PInv, Forge_Specific(name, Sys.Rules, 0)), 1) << name;
         Message_List.Clear();
     }
 
@@ -100,7 +102,7 @@ TEST_F(MixerRun, ARecipeFillsTheMixerAWeaponIsImbuedAndABadMixBlowsUp) {
     // dropped by hand into the vessel slot, MIX.
     ASSERT_GE(Player->NET_SKILL[SKILL_ALCHEMY], 7);
     TMixer::Create();
-    auto sword = TItem::Forge_Specific("Short Sword", Sys.Rules, 0);
+    auto sword = Forge_Specific("Short Sword", Sys.Rules, 0);
     const std::string sword_name = sword->Description;
     Script({{2, Move(200, 100)},
             {4, "buttondown 1"},
@@ -138,9 +140,9 @@ TEST_F(MixerRun, ARecipeFillsTheMixerAWeaponIsImbuedAndABadMixBlowsUp) {
 
     // A flask with the imbuing's reagents makes nothing: smoke, a blast and a hurt hero.
     TMixer::Create();
-    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific("Empty Flask", Sys.Rules, 0);
-    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = TItem::Forge_Specific("Auricflax", Sys.Rules, 0);
-    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = TItem::Forge_Specific("Mercury", Sys.Rules, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = Forge_Specific("Empty Flask", Sys.Rules, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = Forge_Specific("Auricflax", Sys.Rules, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = Forge_Specific("Mercury", Sys.Rules, 0);
     const int32_t hp = Player->Current_HP;
     Script({{2, Move(80, 185)}, {4, "buttondown 1"}, {5, "buttonup 1"}}, work_.path());
     Passes(25);

@@ -16,6 +16,7 @@
 #include "creatures/derived_values.h"
 #include "game/obj_action.h"
 #include "items/container.h"
+#include "items/forging.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -99,7 +100,7 @@ TEST_F(RoadFinds, TheRingAndThePicksOpenTheMinersChest) {
     ASSERT_GE(chest->Lock, 1);
     ASSERT_TRUE(Stand_In_Reach(chest->Tile, OBJECT_USE_DISTANCE));
     Player->SKILL[SKILL_PICK_LOCKS] = 0;
-    PInv->Item[1] = TItem::Forge_Specific("Lock Pick", Sys.Rules, 0);
+    PInv->Item[1] = Forge_Specific("Lock Pick", Sys.Rules, 0);
     PInv->Item[1]->Quantity = 5;
     Update_Stats(*Player);
 
@@ -111,7 +112,7 @@ TEST_F(RoadFinds, TheRingAndThePicksOpenTheMinersChest) {
     EXPECT_NE(chest->Lock, 0);
 
     // The ring worn, the lock gives way.
-    PInv->Item[SLOT_RING_1] = TItem::Forge_Specific("Ring of Nimble Fingers", Sys.Rules, 0);
+    PInv->Item[SLOT_RING_1] = Forge_Specific("Ring of Nimble Fingers", Sys.Rules, 0);
     Update_Stats(*Player);
     EXPECT_GT(Player->NET_SKILL[SKILL_PICK_LOCKS], 0);
     EXPECT_GE(Pick_Chance(chest->Lock), 50);

@@ -16,6 +16,8 @@
 #include "core/quest_texts.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "items/forging.h"
+#include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -99,9 +101,9 @@ TEST_F(ScriptsRun, QuestBoardGraveChestAndKegs) {
     Log_Shot("grave_drop.png", 12);
 
     // The chest takes the shard: the quest is complete, experience given, the gold dropped.
-    const auto shard = TItem::Forge_Specific("Shard of the Bell", Sys.Rules, 0);
+    const auto shard = Forge_Specific("Shard of the Bell", Sys.Rules, 0);
     ASSERT_TRUE(shard);
-    ASSERT_EQ(PInv->AddToInventory(shard), 1);
+    ASSERT_EQ(AddToInventory(*PInv, shard), 1);
     const int32_t xp = Player->Current_XP;
     Message_List.Clear();
     Parse_Script("", chest->Tile, 0, 1);

@@ -26,6 +26,7 @@
 #include "game/sample_hero.h"
 #include "game/zone_loading.h"
 #include "items/container_contents.h"
+#include "items/forging.h"
 #include "items/merchant.h"
 #include "items/paperdoll.h"
 #include "items/trade_mode.h"
@@ -103,7 +104,7 @@ TEST_F(TradeRun, VisitsSellBuyAndComeBack) {
     const std::string first_file = Stock_File();
 
     // Second visit: a sale offered and declined in its box (the box is shot), then Escape.
-    auto apple = TItem::Forge_Specific("Apple", 0, 0);
+    auto apple = Forge_Specific("Apple", 0, 0);
     PInv->Item[1] = apple;
     Message_List.Clear();
     Script({{2, Cell(24, 1)}, {3, "buttondown 1"}, {4, "buttonup 1"}, {7, "shot trade_offer.png"},

@@ -18,6 +18,7 @@
 #include "game/load_game.h"
 #include "game/quick_travel.h"
 #include "game/zone_loading.h"
+#include "items/forging.h"
 #include "items/trade_mode.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -74,11 +75,11 @@ protected:
 
 TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
     // A worn sword of Brann's trade, and a blade the hero cannot name.
-    auto sword = TItem::Forge_Specific("Long Sword", Sys.Rules, 0);
+    auto sword = Forge_Specific("Long Sword", Sys.Rules, 0);
     if (sword->CondMax <= 0) sword->CondMax = 40;
     sword->CondCurrent = sword->CondMax / 2;
     sword->Rarity = 1;
-    auto blade = TItem::Forge_Specific("Emberfang", Sys.Rules, 0);
+    auto blade = Forge_Specific("Emberfang", Sys.Rules, 0);
     blade->Rarity = 9;
     PInv->Item[1] = sword;
     PInv->Item[2] = blade;
@@ -168,7 +169,7 @@ TEST_F(TravelRun, ServicesJournalsTravelAndTips) {
                      "quests."));
 
     // Back to Rockhammer by quick travel: two steps, boots worn on the way.
-    auto boots = TItem::Forge_Specific("Riding Boots", Sys.Rules, 0);
+    auto boots = Forge_Specific("Riding Boots", Sys.Rules, 0);
     boots->CondMax = boots->CondCurrent = 200;
     PInv->Item[size_t(SLOT_BOOTS)] = boots;
     Player->Hunger = Player->Thirst = 900;

@@ -10,6 +10,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "items/inventory_window.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -18,18 +19,11 @@
 #include "resources/qx_consts.h"
 #include "support/container_cell.h"
 #include "support/game_state.h"
+#include "support/test_items.h"
 #include "ui/pointer.h"
 #include "world/map_cells.h"
 
 namespace {
-
-std::shared_ptr<TItem> Thing(const std::string& name, int32_t category = IC_MISC) {
-    auto item = std::make_shared<TItem>();
-    item->Description = name;
-    item->Item_Category = category;
-    item->Quantity = 1;
-    return item;
-}
 
 class Container : public ContainerCell {
 protected:
@@ -92,12 +86,12 @@ TEST_F(Container, SlotUnderThePointerAndItsEdges) {
 }
 
 TEST_F(Container, TakeAllPresentsEightFramesAndEndsOneRound) {
-    record->Item[0] = Thing("Long Sword", IC_WEAPON);
-    auto gold = Thing("Gold Coins", IC_GOLD);
+    record->Item[0] = Test_Item("Long Sword", IC_WEAPON);
+    auto gold = Test_Item("Gold Coins", IC_GOLD);
     gold->Value = 25;
     gold->Quantity = 7;
     record->Item[3] = gold;
-    auto torch = Thing("Torch", IC_TORCH);
+    auto torch = Test_Item("Torch", IC_TORCH);
     torch->Quantity = 4;
     record->Item[6] = torch;
     Open();
@@ -117,10 +111,10 @@ TEST_F(Container, TakeAllPresentsEightFramesAndEndsOneRound) {
 }
 
 TEST_F(Container, TakeAllWithAFullPackLeavesWhatDoesNotFit) {
-    for (int32_t s = 1; s <= 79; ++s) PInv->Item[size_t(s)] = Thing("Rock " + std::to_string(s));
-    for (int32_t s = 94; s <= 103; ++s) PInv->Item[size_t(s)] = Thing("Rock " + std::to_string(s));
-    record->Item[1] = Thing("Long Sword", IC_WEAPON);
-    auto gold = Thing("Gold Coins", IC_GOLD);
+    for (int32_t s = 1; s <= 79; ++s) PInv->Item[size_t(s)] = Test_Item("Rock " + std::to_string(s));
+    for (int32_t s = 94; s <= 103; ++s) PInv->Item[size_t(s)] = Test_Item("Rock " + std::to_string(s));
+    record->Item[1] = Test_Item("Long Sword", IC_WEAPON);
+    auto gold = Test_Item("Gold Coins", IC_GOLD);
     gold->Value = 3;
     record->Item[2] = gold;
     Open();
@@ -135,8 +129,8 @@ TEST_F(Container, TakeAllWithAFullPackLeavesWhatDoesNotFit) {
 
 TEST_F(Container, TakingFromAnOwnedContainerIsACrimeUnlessPermitted) {
     Map_Tile[kTile].Tile_Code = TC_CONTAINER;
-    record->Item[0] = Thing("Candle");
-    record->Item[1] = Thing("Spoon");
+    record->Item[0] = Test_Item("Candle");
+    record->Item[1] = Test_Item("Spoon");
     Open();
     Press_Slot(0);
     EXPECT_EQ(PInv->Item[1]->Description, "Candle");
@@ -152,8 +146,8 @@ TEST_F(Container, TakingFromAnOwnedContainerIsACrimeUnlessPermitted) {
     EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_NO_CRIME), 0);
 
     // Swapping a held item with a slot's item takes nothing: no crime.
-    record->Item[2] = Thing("Fork");
-    Held_Item = Thing("Knife");
+    record->Item[2] = Test_Item("Fork");
+    Held_Item = Test_Item("Knife");
     Press_Slot(2);
     EXPECT_EQ(record->Item[2]->Description, "Knife");
     EXPECT_EQ(Held_Item->Description, "Fork");
@@ -161,7 +155,7 @@ TEST_F(Container, TakingFromAnOwnedContainerIsACrimeUnlessPermitted) {
 }
 
 TEST_F(Container, ATakeEndsOneRoundAndPuttingCostsNone) {
-    record->Item[0] = Thing("Candle");
+    record->Item[0] = Test_Item("Candle");
     Open();
     Press_Slot(0);
     EXPECT_EQ(Sys.RoundCount, 1);
@@ -180,8 +174,8 @@ TEST_F(Container, ATakeEndsOneRoundAndPuttingCostsNone) {
 }
 
 TEST_F(Container, WithTheInventoryWindowOpenATakeGoesOnThePointer) {
-    PInv->gui = 1;
-    record->Item[0] = Thing("Candle");
+    GUI_Inventory.gui = 1;
+    record->Item[0] = Test_Item("Candle");
     Open();
     Press_Slot(0);
     ASSERT_TRUE(Held_Item);
@@ -192,7 +186,7 @@ TEST_F(Container, WithTheInventoryWindowOpenATakeGoesOnThePointer) {
 
 TEST_F(Container, CruxStaysWithThePlayer) {
     Open();
-    Held_Item = Thing("Crux of Fire");
+    Held_Item = Test_Item("Crux of Fire");
     Press_Slot(0);
     EXPECT_EQ(Held_Item->Description, "Crux of Fire");
     EXPECT_TRUE(record->Item[0]->Description.empty());
@@ -200,15 +194,15 @@ TEST_F(Container, CruxStaysWithThePlayer) {
 }
 
 TEST_F(Container, StacksJoinAndGoldUnderAHeldItemIsTakenFirst) {
-    auto arrows = Thing("Arrows", IC_QUIVER);
+    auto arrows = Test_Item("Arrows", IC_QUIVER);
     arrows->Combinable = 1;
     arrows->Quantity = 10;
     record->Item[0] = arrows;
-    auto gold = Thing("Gold Coins", IC_GOLD);
+    auto gold = Test_Item("Gold Coins", IC_GOLD);
     gold->Value = 9;
     record->Item[1] = gold;
     Open();
-    auto more = Thing("Arrows", IC_QUIVER);
+    auto more = Test_Item("Arrows", IC_QUIVER);
     more->Combinable = 1;
     more->Quantity = 5;
     Held_Item = more;
@@ -217,7 +211,7 @@ TEST_F(Container, StacksJoinAndGoldUnderAHeldItemIsTakenFirst) {
     EXPECT_EQ(Held_Item, nullptr);
 
     // A stack never grows past what the item record holds: the two swap instead.
-    auto many = Thing("Arrows", IC_QUIVER);
+    auto many = Test_Item("Arrows", IC_QUIVER);
     many->Combinable = 1;
     many->Quantity = 65525;
     Held_Item = many;
@@ -227,7 +221,7 @@ TEST_F(Container, StacksJoinAndGoldUnderAHeldItemIsTakenFirst) {
     EXPECT_EQ(Held_Item->Quantity, 15);
     Held_Item.reset();
 
-    Held_Item = Thing("Spoon");
+    Held_Item = Test_Item("Spoon");
     Press_Slot(1);
     EXPECT_EQ(PInv->Gold, 9);
     EXPECT_EQ(record->Item[1]->Description, "Spoon");
@@ -236,9 +230,9 @@ TEST_F(Container, StacksJoinAndGoldUnderAHeldItemIsTakenFirst) {
 
 TEST_F(Container, AKeyTheFullRingRefusesSwapsWithTheHeldItem) {
     for (int32_t k = 0; k < KEY_RING_PLACES; ++k) PInv->Keys[size_t(k)] = "Key " + std::to_string(k);
-    record->Item[4] = Thing("Iron Key", IC_KEY);
+    record->Item[4] = Test_Item("Iron Key", IC_KEY);
     Open();
-    Held_Item = Thing("Spoon");
+    Held_Item = Test_Item("Spoon");
     Press_Slot(4);
     EXPECT_EQ(record->Item[4]->Description, "Spoon");
     ASSERT_TRUE(Held_Item);
@@ -247,7 +241,7 @@ TEST_F(Container, AKeyTheFullRingRefusesSwapsWithTheHeldItem) {
 
     // With an empty hand the refused key stays in its slot and the take still ends a round.
     Held_Item.reset();
-    record->Item[5] = Thing("Brass Key", IC_KEY);
+    record->Item[5] = Test_Item("Brass Key", IC_KEY);
     Press_Slot(5);
     EXPECT_EQ(record->Item[5]->Description, "Brass Key");
     EXPECT_EQ(Sys.RoundCount, 1);
@@ -255,7 +249,7 @@ TEST_F(Container, AKeyTheFullRingRefusesSwapsWithTheHeldItem) {
 
 TEST_F(Container, AKeyAlreadyOnTheRingIsTakenWithoutASecondEntry) {
     PInv->Keys[0] = "Iron Key";
-    record->Item[0] = Thing("Iron Key", IC_KEY);
+    record->Item[0] = Test_Item("Iron Key", IC_KEY);
     Open();
     Press_Slot(0);
     EXPECT_TRUE(record->Item[0]->Description.empty());
@@ -265,7 +259,7 @@ TEST_F(Container, AKeyAlreadyOnTheRingIsTakenWithoutASecondEntry) {
 
 TEST_F(Container, TheClamSnapsAtATakeAndTheItemIsStillTaken) {
     record->XT_FLAG = XT_CLAM;
-    record->Item[2] = Thing("Pearl");
+    record->Item[2] = Test_Item("Pearl");
     Open(CONTAINER_CLAM);
     Press_Slot(2);  // the window closes inside its own step, and the step goes on
     EXPECT_EQ(GUI_Container, nullptr);
@@ -276,7 +270,7 @@ TEST_F(Container, TheClamSnapsAtATakeAndTheItemIsStillTaken) {
 
 TEST_F(Container, TheClamsCloseBoxNeitherSnapsNorEndsARound) {
     record->XT_FLAG = XT_CLAM;
-    record->Item[2] = Thing("Pearl");
+    record->Item[2] = Test_Item("Pearl");
     Open(CONTAINER_CLAM);
     Press_Close_Box();
     EXPECT_EQ(GUI_Container, nullptr);
@@ -287,7 +281,7 @@ TEST_F(Container, TheClamsCloseBoxNeitherSnapsNorEndsARound) {
 
 TEST_F(Container, AnEmptiedPileLeavesTheMapAndAnEmptiedChestStays) {
     record->XT_FLAG = XT_PILE;
-    record->Item[7] = Thing("Spoon");
+    record->Item[7] = Test_Item("Spoon");
     Map_Tile[kTile].Obj = 25;
     Map_Tile[kTile].Base_Decal = 89;
     Map_Tile[kTile].Barrier = 1;

@@ -259,30 +259,40 @@ protected:
     }
     static Calls Window() {
         plat::StartDrawRecording();
-        Draw_Window(*PInv);
+        Draw_Window(GUI_Inventory, *PInv);
         return plat::StopDrawRecording();
     }
     std::unique_ptr<TSampleWorldPaths> paths_;
 };
 
-TEST_F(InventoryWindow, TakesItsSizeFromThePicture) {
-    ASSERT_TRUE(PInv->GFX);
-    EXPECT_EQ(PInv->WIDE, plat::ImageWidth(PInv->GFX) - 1);
-    EXPECT_EQ(PInv->HIGH, plat::ImageHeight(PInv->GFX) - 1);
+TEST_F(InventoryWindow, LoadsItsPictureWhenFirstOpenedAndTakesItsSize) {
+    EXPECT_FALSE(GUI_Inventory.GFX);
+    Open(GUI_Inventory);
+    ASSERT_TRUE(GUI_Inventory.GFX);
+    EXPECT_EQ(GUI_Inventory.WIDE, plat::ImageWidth(GUI_Inventory.GFX) - 1);
+    EXPECT_EQ(GUI_Inventory.HIGH, plat::ImageHeight(GUI_Inventory.GFX) - 1);
     // The pack area must end inside the eighth column (the pointer's inset is 14 on the right).
-    EXPECT_LE(PInv->WIDE - 14, 400);
-    EXPECT_GE(PInv->HIGH - 5, 500);
+    EXPECT_LE(GUI_Inventory.WIDE - 14, 400);
+    EXPECT_GE(GUI_Inventory.HIGH - 5, 500);
+    // Opened again it keeps its picture; a reset closes it and lets the next opening load anew.
+    const auto picture = GUI_Inventory.GFX;
+    Close(GUI_Inventory);
+    Open(GUI_Inventory);
+    EXPECT_EQ(GUI_Inventory.GFX, picture);
+    Reset_Inventory_Window();
+    EXPECT_EQ(GUI_Inventory.gui, 0);
+    EXPECT_FALSE(GUI_Inventory.GFX);
 }
 
 TEST_F(InventoryWindow, TenOutlineFramesThenThePicture) {
-    Open(*PInv);
-    EXPECT_EQ(PInv->gui, 1);
-    const float cx = float(20 + PInv->WIDE / 2), cy = float(30 + PInv->HIGH / 2);
+    Open(GUI_Inventory);
+    EXPECT_EQ(GUI_Inventory.gui, 1);
+    const float cx = float(20 + GUI_Inventory.WIDE / 2), cy = float(30 + GUI_Inventory.HIGH / 2);
     for (int frame = 0; frame < 10; ++frame) {
         const auto calls = Window();
         ASSERT_EQ(calls.size(), 4u) << frame;
         for (const auto& c : calls) EXPECT_EQ(c.kind, plat::DrawCall::Kind::Line);
-        const float grow_x = float(frame) * PInv->XStep, grow_y = float(frame) * PInv->YStep;
+        const float grow_x = float(frame) * GUI_Inventory.XStep, grow_y = float(frame) * GUI_Inventory.YStep;
         EXPECT_FLOAT_EQ(calls[0].x, cx - grow_x);
         EXPECT_FLOAT_EQ(calls[0].y, cy - grow_y);
         EXPECT_FLOAT_EQ(calls[0].w, cx + grow_x);
@@ -292,7 +302,7 @@ TEST_F(InventoryWindow, TenOutlineFramesThenThePicture) {
     PInv->Gold = -25;
     const auto calls = Window();
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls[0].image, PInv->GFX);
+    EXPECT_EQ(calls[0].image, GUI_Inventory.GFX);
     EXPECT_EQ(calls[0].x, 14);
     EXPECT_EQ(calls[0].y, 24);
     const auto texts = Texts(calls);
@@ -315,11 +325,11 @@ TEST_F(InventoryWindow, TenOutlineFramesThenThePicture) {
     EXPECT_EQ(potion[0].y, 30 + 450 + 25);
 
     // Closing counts the outline again from the start; opening an open window draws none.
-    Open(*PInv);
-    EXPECT_EQ(Window()[0].image, PInv->GFX);
-    Close(*PInv);
-    EXPECT_EQ(PInv->gui, 0);
-    EXPECT_EQ(PInv->PopUpLoop, 0);
+    Open(GUI_Inventory);
+    EXPECT_EQ(Window()[0].image, GUI_Inventory.GFX);
+    Close(GUI_Inventory);
+    EXPECT_EQ(GUI_Inventory.gui, 0);
+    EXPECT_EQ(GUI_Inventory.PopUpLoop, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // inventory window, the frames of the slots that take the held item, warning frames, condition
 // bars, the shield slot's veil and the layout buttons.
 #include "items/paperdoll.h"
+#include "items/inventory_window.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST_F(Paperdoll, PictureAndOutline) {
 TEST_F(Paperdoll, GlidesBesideTheInventoryWindowAndBack) {
     Open();
     EXPECT_EQ(Picture(Frame()), std::make_pair(15.0f, 20.0f));
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     std::pair<float, float> at;
     for (int k = 1; k <= 17; ++k) {
         at = Picture(Frame());
@@ -109,12 +110,12 @@ TEST_F(Paperdoll, GlidesBesideTheInventoryWindowAndBack) {
     for (int k = 0; k < 200; ++k) at = Picture(Frame());
     EXPECT_EQ(at, std::make_pair(439.0f, 34.0f));  // at rest a fraction short of (440, 35)
     EXPECT_LT(GUI_Paperdoll->x, 440.0f);
-    PInv->gui = 0;
+    GUI_Inventory.gui = 0;
     for (int k = 0; k < 200; ++k) at = Picture(Frame());
     EXPECT_EQ(at, std::make_pair(15.0f, 20.0f));
 
     // Opened beside the open inventory window, it stands there at once.
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     Open();
     EXPECT_EQ(GUI_Paperdoll->x, 440.0f);
     EXPECT_EQ(Picture(Frame()), std::make_pair(440.0f, 35.0f));
@@ -132,7 +133,7 @@ TEST_F(Paperdoll, DuringATradeItIsHeldOneStepFromItsOpeningPlace) {
     }
     EXPECT_EQ(GUI_Paperdoll->x, 74.5f);
     EXPECT_EQ(GUI_Paperdoll->y, 65.5f);
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     EXPECT_EQ(Picture(Frame()), std::make_pair(202.0f, 70.0f));
 }
 

@@ -17,6 +17,8 @@
 #include "core/recipes.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "items/forging.h"
+#include "items/inventory_transactions.h"
 #include "magic/mix_results.h"
 #include "magic/mixer.h"
 #include "magic/potion_recipes.h"
@@ -70,14 +72,14 @@ protected:
 
     // A new item of the master table's entry `name`, under that very name (no material word).
     static std::shared_ptr<TItem> Made(const std::string& name) {
-        auto item = TItem::Forge_Specific(name, 0, 0);
+        auto item = Forge_Specific(name, 0, 0);
         EXPECT_EQ(item->Description.find("Widget"), std::string::npos) << name;
         item->Description = name;
         return item;
     }
     // Each name one unit into the pack, stacking where it combines.
     static void Pack(const std::vector<std::string>& names) {
-        for (const std::string& name : names) ASSERT_EQ(PInv->AddToInventory(Made(name)), 1) << name;
+        for (const std::string& name : names) ASSERT_EQ(AddToInventory(*PInv, Made(name)), 1) << name;
     }
     // The units of `name` in the inventory.
     static int32_t Units(const std::string& name) {

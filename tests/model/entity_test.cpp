@@ -30,13 +30,32 @@ protected:
     // A creature standing on tile t, its position fields in step.
     static TEntity At(int32_t t) {
         TEntity e;
-        e.Tile = t;
-        e.X = t % 100;
-        e.Y = t / 100;
-        e.IsYOdd = e.Y & 1;
+        e.Set_Tile(t);
         return e;
     }
 };
+
+// Both setters keep the four position fields in step, on even and odd rows and at the map's
+// corners; a record moved again loses nothing of its last place.
+TEST_F(EntityTest, PositionSettersKeepTileColumnRowAndParityTogether) {
+    struct Case {
+        int32_t tile, x, y, odd;
+    };
+    for (const Case& c : {Case{0, 0, 0, 0}, Case{1334, 34, 13, 1}, Case{1234, 34, 12, 0}, Case{19999, 99, 199, 1},
+                          Case{199, 99, 1, 1}}) {
+        TEntity by_tile;
+        by_tile.Set_Position(7, 3);  // an odd row first, so nothing is left from it
+        by_tile.Set_Tile(c.tile);
+        TEntity by_place;
+        by_place.Set_Position(c.x, c.y);
+        for (const TEntity* e : {&by_tile, &by_place}) {
+            EXPECT_EQ(e->Tile, c.tile);
+            EXPECT_EQ(e->X, c.x) << c.tile;
+            EXPECT_EQ(e->Y, c.y) << c.tile;
+            EXPECT_EQ(e->IsYOdd, c.odd) << c.tile;
+        }
+    }
+}
 
 TEST_F(EntityTest, NewRecordStartsEmptyButForOneRoundPerTurn) {
     const TEntity e;

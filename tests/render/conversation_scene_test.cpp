@@ -12,6 +12,7 @@
 #include "core/quest_texts.h"
 #include "core/startup_assets.h"
 #include "game/zone_loading.h"
+#include "items/forging.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -137,7 +138,7 @@ TEST_F(ConversationScene, TheLogAfterTheQuestIsHandedIn) {
     Load_Quest_Texts("english", "");
     Sys.NPCHistory[0] = 1;
     Sys.Quest[2] = 1;
-    PInv->Item[5] = TItem::Forge_Specific("Wolf Pelt", 0, 0);
+    PInv->Item[5] = Forge_Specific("Wolf Pelt", 0, 0);
     const auto frames = Talk(100, {1}, "talk_elder_pelt");
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(Sys.Quest[2], 9);

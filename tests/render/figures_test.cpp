@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/container.h"
+#include "items/inventory_window.h"
 #include "model/item.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
@@ -97,11 +98,11 @@ TEST_F(Figures, PickTieBreaksAndTheInventoryWindow) {
     Draw_Game_Screen();
     EXPECT_EQ(HL_Entity, neutral);
     // With the inventory open nothing is marked or taken.
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     EXPECT_TRUE(Draws_Of(Frame(), Reticle).empty());
     EXPECT_EQ(HL_Entity, nullptr);
     // Only neutral creatures in view: no hostile flag.
-    PInv->gui = 0;
+    GUI_Inventory.gui = 0;
     Entity_List.Remove(hostile);
     ClearBit(Map_Tile[size_t(hostile->Tile)].Flag, 7);
     Draw_Game_Screen();

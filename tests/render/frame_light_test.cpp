@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include "creatures/light.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
@@ -46,13 +47,13 @@ TEST(RenderWindow, BoostAddsTwiceAndCaps) {
 TEST_F(WorldView, OpeningAndClosingSlidesRunTheirRows) {
     const int32_t opening[] = {0, 39, 70, 95, 115, 131, 144, 154, 162, 169, 174, 178, 181, 184, 186, 188, 189, 190, 191, 192, 192};
     Draw_Game_Screen();  // closed, at rest: the tick is set to 192
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     for (int32_t want : opening) {
         Draw_Game_Screen();
         EXPECT_EQ(Sys.RendXOffset, want);
     }
     const int32_t closing[] = {153, 122, 97, 77, 61, 48, 38, 30, 23, 18, 14, 11, 8, 6, 4, 3, 2, 1, 0, 0};
-    PInv->gui = 0;
+    GUI_Inventory.gui = 0;
     for (int32_t want : closing) {
         Draw_Game_Screen();
         EXPECT_EQ(Sys.RendXOffset, want);
@@ -92,7 +93,7 @@ TEST_F(WorldView, TheScreenFadeIsDrawnInTheWorldViewBeforeTheInterfaceFrame) {
 
 TEST_F(WorldView, StatisticsOrEquipmentWindowHoldsTheSlide) {
     Draw_Game_Screen();  // closed, at rest
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     const auto run = [](std::initializer_list<int32_t> wants) {
         for (int32_t want : wants) {
             Draw_Game_Screen();
@@ -111,16 +112,16 @@ TEST_F(WorldView, StatisticsOrEquipmentWindowHoldsTheSlide) {
     GUI_Paperdoll.reset();
     run({95, 115});
     // Reopening during the closing slide jumps to 0 and slides out again.
-    PInv->gui = 0;
+    GUI_Inventory.gui = 0;
     run({91, 72, 57});  // 115 is a multiple of 5: it loses 24
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     run({0, 39, 70});
 }
 
 TEST_F(WorldView, InventoryWindowAddsFourColumnsShadedFromThisFramesBase) {
     for (auto& cell : Map_Tile) cell.Base = 1;
     Sys.Map_Coloration = Packed(60, 70, 80);
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     Map_Tile[Tile_At(-5, 10)].BaseShader = Packed(200, 200, 200);  // stale, from an earlier frame
     const auto calls = Frame();
     int32_t min_x = 1 << 30;

@@ -10,6 +10,7 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "game/interface_layer.h"
+#include "items/inventory_window.h"
 #include "platform/embedded_fonts.h"
 #include "resources/qx_consts.h"
 #include "support/temp_folder.h"
@@ -365,7 +366,7 @@ TEST_F(InterfaceLayer, WindowMarksJournalPulseCombatModeTorchAndGodStar) {
     Torch_Flame = Opaque_Strip(18, 32, 10);
     LevelUp = Opaque_Strip(32, 32, 1);
     FX_Bitmap[6] = Opaque_Strip(16, 16, 1);
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     GUI_Stats = std::make_shared<TStats>();
     Sys.GUI_Mode = 1 << GUI_MODE_JOURNAL | 1 << GUI_MODE_GAME_MENU;
     Sys.Quest[QUEST_JOURNAL_NEWS] = 1;

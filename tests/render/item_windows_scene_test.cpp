@@ -10,6 +10,7 @@
 #include "core/startup_assets.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
+#include "items/forging.h"
 #include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "model/inventory.h"
@@ -38,22 +39,22 @@ TEST_F(ItemWindowsScene, InventoryAndEquipmentWindowsWithIcons) {
                           "Bread", "Recipe: Healing Elixir", "Ruby", "Lantern", "Wand of Sparks"};
     int32_t slot = 1;
     for (const char* name : pack) {
-        auto item = TItem::Forge_Specific(name, 0, 1);
+        auto item = Forge_Specific(name, 0, 1);
         ASSERT_FALSE(item->Description.empty()) << name;
         PInv->Item[size_t(slot)] = item;
         slot += 3;
     }
     PInv->Item[10]->Quantity = 24;
     PInv->Gold = 1234;
-    PInv->Item[86] = TItem::Forge_Specific("Broadsword", 0, 1);
-    PInv->Item[85] = TItem::Forge_Specific("Chain Shirt", 0, 1);
+    PInv->Item[86] = Forge_Specific("Broadsword", 0, 1);
+    PInv->Item[85] = Forge_Specific("Chain Shirt", 0, 1);
     PInv->Item[86]->Bonus[0] = 3;
     TPaperdoll::Create();
     for (int k = 0; k < 12; ++k) Draw_Game_Screen();
-    Open(*PInv);  // the equipment window glides aside
+    Open(GUI_Inventory);  // the equipment window glides aside
     for (int k = 0; k < 30; ++k) Draw_Game_Screen();
     ASSERT_EQ(int32_t(GUI_Paperdoll->x), 439);
-    Held_Item = TItem::Forge_Specific("Plain Band", 0, 1);
+    Held_Item = Forge_Specific("Plain Band", 0, 1);
     Player->NET_SKILL[size_t(SKILL_LORE)] = 30;  // the player knows the ring: its slots are framed
     Pointer->X = 600;
     Pointer->Y = 600;
@@ -75,9 +76,9 @@ TEST_F(ItemWindowsScene, InventoryAndEquipmentWindowsWithIcons) {
 TEST_F(ItemWindowsScene, ContainerWindowWithIcons) {
     auto chest = std::make_shared<TTInfo>();
     chest->Tile = Player->Tile + 1;
-    chest->Item[0] = TItem::Forge_Specific("Torch", 0, 1);
-    chest->Item[1] = TItem::Forge_Specific("Apple", 0, 1);
-    chest->Item[5] = TItem::Forge_Specific("Short Bow", 0, 1);
+    chest->Item[0] = Forge_Specific("Torch", 0, 1);
+    chest->Item[1] = Forge_Specific("Apple", 0, 1);
+    chest->Item[5] = Forge_Specific("Short Bow", 0, 1);
     Selected_Ext_Tile = chest;
     TContainer::Create(CONTAINER_CHEST);
     const auto frame = Shot("container.png");
@@ -116,7 +117,7 @@ TEST_F(ItemWindowsScene, StartChestGivesUpItsContentsToTakeAll) {
     EXPECT_EQ(stored, 3);  // the arrows, the knife and the cloak
     for (const auto& item : chest->Item) EXPECT_TRUE(item->Description.empty());
 
-    Open(*PInv);
+    Open(GUI_Inventory);
     for (int k = 0; k < 10; ++k) Draw_Game_Screen();
     const auto frame = Shot("after_take_all.png");
     ASSERT_TRUE(frame);

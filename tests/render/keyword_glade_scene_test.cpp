@@ -57,9 +57,7 @@ TEST_F(KeywordGlade, TheGladesStonesActOnTheZone) {
     Parse_Script("", bar->Tile, 0, 1);
     EXPECT_EQ(Map_Tile[size_t(boulder)].Barrier, 0);
 
-    Player->X = kGladeX;
-    Player->Y = kGladeY;
-    Player->Tile = kGladeY * MAP_COLUMNS + kGladeX;
+    Player->Set_Position(kGladeX, kGladeY);
     Global_Map_HandleX = kGladeX - 8;
     Global_Map_HandleY = kGladeY - 18;
     EXPECT_TRUE(Shot("keyword_glade.png"));

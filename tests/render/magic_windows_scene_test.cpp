@@ -15,6 +15,7 @@
 #include "creatures/spell_resolver.h"
 #include "game/player_actions.h"
 #include "game/zone_loading.h"
+#include "items/forging.h"
 #include "magic/mixer.h"
 #include "magic/spell_book.h"
 #include "model/entity.h"
@@ -67,9 +68,9 @@ TEST_F(MagicWindowsScene, SpellBookGrowsThenShowsItsPage) {
 
 TEST_F(MagicWindowsScene, MixerWithItsSlotsAndRecipePage) {
     TMixer::Create();
-    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific("Empty Flask", 0, 0);
-    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = TItem::Forge_Specific("Willow Bark", 0, 0);
-    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = TItem::Forge_Specific("Sulfur", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = Forge_Specific("Empty Flask", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = Forge_Specific("Willow Bark", 0, 0);
+    GUI_Mixer->Mixer_Slot[MIXER_REAGENT_2] = Forge_Specific("Sulfur", 0, 0);
     Pointer->X = GUI_Mixer->x + 200;
     Pointer->Y = GUI_Mixer->y + 100;
     Pointer->Focus = FOCUS_MIXER;

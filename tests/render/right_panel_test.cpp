@@ -37,11 +37,7 @@ protected:
         return plat::StopDrawRecording();
     }
     static int32_t Colour(const plat::DrawCall& d) { return Packed(d.state.red, d.state.green, d.state.blue); }
-    static void Place(TEntity& e, int32_t x, int32_t y) {
-        e.X = x;
-        e.Y = y;
-        e.IsYOdd = y & 1;
-    }
+    static void Place(TEntity& e, int32_t x, int32_t y) { e.Set_Position(x, y); }
 };
 
 // Eleven rows, four layers each: a found destination by name, the others "-- ? --"; the hovered

@@ -10,10 +10,12 @@
 #include "core/game_stats.h"
 #include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/experience.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
 #include "game/load_game.h"
 #include "game/zone_loading.h"
+#include "items/forging.h"
 #include "items/merchant.h"
 #include "magic/mixer.h"
 #include "model/item.h"
@@ -232,7 +234,7 @@ TEST_F(SaveGame, GuardsRefuseAHeldItemAndTheLimitedSavesRule) {
 }
 
 TEST_F(SaveGame, ItemsInTheMixerGoBackBeforeASaveOrTheSaveIsGivenUp) {
-    auto potion = TItem::Forge_Specific("Healing Elixir I", 0, 1);
+    auto potion = Forge_Specific("Healing Elixir I", 0, 1);
     ASSERT_FALSE(potion->Description.empty());
     GUI_Mixer = std::make_shared<TMixer>();
     GUI_Mixer->Mixer_Slot[MIXER_REAGENT_1] = potion;
@@ -363,7 +365,7 @@ TEST_F(SaveGame, AListlessSaveWithAnyFileDamagedIsRefusedAndLoadsWhole) {
     Fire_List.AddLast(fire);
     {
         TMerchant stock;
-        stock.item[1] = TItem::Forge_Specific("Healing Elixir I", 0, 1);
+        stock.item[1] = Forge_Specific("Healing Elixir I", 0, 1);
         stock.Gold = 300;
         std::string why;
         ASSERT_TRUE(Write_Merchant_Stock(Merchant_Stock_Path("Hilde"), stock, Sys.TGDays, why)) << why;
@@ -476,7 +478,7 @@ TEST_F(SaveGame, HandEditedValuesAreHeldToTheirRanges) {
 TEST_F(SaveGame, AHeroWithALevelNotTakenComesBackWithTheNotice) {
     Player->Current_Level = 1;
     Player->Current_XP = 0;
-    while (Player->Virtual_Level() < 2) Player->Current_XP += 50;
+    while (Virtual_Level(*Player) < 2) Player->Current_XP += 50;
     Sys.Level_Notify = 0;
     ASSERT_TRUE(Save_Into_Slot(6, "Pending"));
     ASSERT_EQ(Load_Slot(6), 1);
@@ -531,9 +533,9 @@ TEST_F(SaveGame, ClearGameResetsEveryPieceOfPerGameStateAndKeepsTheOptions) {
     Held_Item = std::make_shared<TItem>();
     // A mixer whose items cannot go back: the pack and the belt are full.
     for (size_t i = 1; i < PInv->Item.size(); ++i)
-        if (i < 80 || i >= 94) PInv->Item[i] = TItem::Forge_Specific("Long Sword", 0, 1);
+        if (i < 80 || i >= 94) PInv->Item[i] = Forge_Specific("Long Sword", 0, 1);
     GUI_Mixer = std::make_shared<TMixer>();
-    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = TItem::Forge_Specific("Long Sword", 0, 1);
+    GUI_Mixer->Mixer_Slot[MIXER_VESSEL] = Forge_Specific("Long Sword", 0, 1);
     TMixer::Close();
     ASSERT_NE(GUI_Mixer, nullptr);  // it stays open with the sword
     Turned_to_Stone = 1;

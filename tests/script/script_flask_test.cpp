@@ -6,6 +6,7 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "items/forging.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -33,7 +34,7 @@ protected:
         folders_.Restore();
     }
     static std::shared_ptr<TItem> Put(int32_t slot, const std::string& name, int32_t quantity) {
-        auto item = TItem::Forge_Specific(name, 0, 0);
+        auto item = Forge_Specific(name, 0, 0);
         item->Quantity = quantity;
         PInv->Item[size_t(slot)] = item;
         return item;

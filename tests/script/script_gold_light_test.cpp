@@ -8,6 +8,7 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/sound_requests.h"
+#include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "script/parse_script.h"

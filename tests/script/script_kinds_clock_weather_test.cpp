@@ -275,10 +275,9 @@ TEST_F(ScriptKindsClockWeather, PoisonFaceTraumaAndNeighbourhood) {
         {19999, 99, 199, 1, {19999, 19799, 0, 0, 0, 0, 0, 19998, 19899}},
     };
     for (const Place& p : places) {
-        Player->Tile = p.tile;
-        Player->X = p.x;
-        Player->Y = p.y;
-        Player->IsYOdd = p.odd;
+        Player->Set_Position(p.x, p.y);
+        ASSERT_EQ(Player->Tile, p.tile);
+        ASSERT_EQ(Player->IsYOdd, p.odd);
         EXPECT_EQ(Run("updatezones"), (Lines{kAfter}));
         EXPECT_EQ(Player->AreaTile, p.area) << p.tile;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/sound_requests.h"
+#include "items/inventory_window.h"
 #include "model/item.h"
 #include "model/master_items.h"
 #include "platform/input.h"
@@ -75,11 +76,7 @@ protected:
         Reset_Game_State();
     }
     // The player standing on `tile`, so that effects there are made.
-    void Stand_On(int32_t tile) {
-        Player->Tile = tile;
-        Player->X = tile % 100;
-        Player->Y = tile / 100;
-    }
+    void Stand_On(int32_t tile) { Player->Set_Tile(tile); }
     void Clear_Record() {
         Heard.clear();
         Blasts.clear();
@@ -383,17 +380,17 @@ TEST_F(StoryEvents, WoodPathAdvancesItsQuestOnlyWhileActive) {
 TEST_F(StoryEvents, ViewingGlassBringsKorrenOnceThenShowsTheSwirl) {
     for (TTile& c : Map_Tile) c.Base = 1;
     Sys.Quest[27] = 9;
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     Special_Event(3, 0);
     ASSERT_EQ(Entity_List.Count(), 1);
     EXPECT_EQ(Entity_List.First()->ID, 101);
     EXPECT_EQ(Sys.Quest[QUEST_FLAG_KORREN_BROUGHT], 1);
-    EXPECT_EQ(PInv->gui, 0);
+    EXPECT_EQ(GUI_Inventory.gui, 0);
     EXPECT_EQ(Heard.back(), "2_vglass");
-    PInv->gui = 1;
+    GUI_Inventory.gui = 1;
     Special_Event(3, 0);
     EXPECT_EQ(ViewingGlassFX, 1);
-    EXPECT_EQ(PInv->gui, 0);
+    EXPECT_EQ(GUI_Inventory.gui, 0);
     EXPECT_EQ(Entity_List.Count(), 1);
     Clear_Record();
     Special_Event(3, 0);  // during the swirl: nothing

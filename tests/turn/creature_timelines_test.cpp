@@ -77,9 +77,7 @@ protected:
     // A fighting creature of 8 directions and 17 frames on `tile`, in the zone, aimed at the player.
     static std::shared_ptr<TEntity> Fighter(int32_t tile) {
         auto c = Test_Creature("Wolf", tile, 30);
-        c->X = tile % MAP_COLUMNS;
-        c->Y = tile / MAP_COLUMNS;
-        c->IsYOdd = c->Y & 1;
+        c->Set_Tile(tile);
         c->Directions = 8;
         c->FrameCount = 17;
         c->MoveSpeed = 2;

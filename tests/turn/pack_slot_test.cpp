@@ -1,5 +1,6 @@
 // The inventory slot under the pointer, read through the pointer and inventory the game wires in.
 #include "turn/pack_slot.h"
+#include "items/inventory_window.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ protected:
     // The slot with the pointer at (dx, dy) from the grid's corner under focus code `focus`.
     static int32_t At(int32_t focus, int32_t dx, int32_t dy) {
         Pointer->Focus = focus;
-        Pointer->X = PInv->x + dx;
-        Pointer->Y = PInv->y + dy;
+        Pointer->X = GUI_Inventory.x + dx;
+        Pointer->Y = GUI_Inventory.y + dy;
         return Pack_Slot_Under_Pointer();
     }
 };
@@ -49,8 +50,8 @@ TEST_F(PackSlot, FocusCodesOfSlotsAreTheSlots) {
 }
 
 TEST_F(PackSlot, FollowsTheGridsCorner) {
-    PInv->x = 100;
-    PInv->y = 200;
+    GUI_Inventory.x = 100;
+    GUI_Inventory.y = 200;
     EXPECT_EQ(At(7, 60, 60), 10);
     TPackPointer p;
     p.Focus = 7, p.X = 160, p.Y = 260, p.Grid_X = 100, p.Grid_Y = 200;

@@ -268,10 +268,7 @@ TEST_F(PlayerTimelineTest, GreatCleaveSweepsTheRingBesideTheTarget) {
 // struck through it.
 TEST_F(PlayerTimelineTest, GreatCleaveAtTheMapEdgeStrikesNothingBeyondIt) {
     TEntity& p = *Player;
-    p.Tile = 51;  // row 0, column 51
-    p.X = 51;
-    p.Y = 0;
-    p.IsYOdd = 0;
+    p.Set_Tile(51);
     p.UpdateZones();
     ASSERT_EQ(p.AreaTile[2], 0);
     auto stray = Foe("Stray", 0);

@@ -48,10 +48,7 @@ protected:
         Player = std::make_shared<TEntity>();
         TEntity& p = *Player;
         p.Name = "Hero";
-        p.Tile = kTile;
-        p.X = kTile % 100;
-        p.Y = kTile / 100;
-        p.IsYOdd = p.Y & 1;
+        p.Set_Tile(kTile);
         p.Action = ACTION_IDLE;
         p.RoundsPerTurn = 1;
         p.MAX_HP = p.Current_HP = 100;

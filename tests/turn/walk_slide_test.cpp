@@ -47,10 +47,7 @@ protected:
     static void Place(int32_t x, int32_t y) {
         TEntity& p = *Player;
         ClearBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
-        p.X = x;
-        p.Y = y;
-        p.Tile = Cell(x, y);
-        p.IsYOdd = y & 1;
+        p.Set_Position(x, y);
         p.Frame = 3;
         p.UpdateZones();
         SetBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);

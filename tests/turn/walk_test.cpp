@@ -1,6 +1,7 @@
 // The player's step: where it goes (open cells, hazards, side steps along walls, wall corners, the
 // last cell), the map's edges, someone in the way, the refusals, overload, scripted obstacles,
 // spotted traps and the swamp's leeches.
+#include "items/inventory_window.h"
 #include "turn/walk_function.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +48,7 @@ protected:
     static TEntity& Place(int32_t x, int32_t y) {
         TEntity& p = *Player;
         ClearBit(Map_Tile[size_t(p.Tile)].Flag, TFLAG_OCCUPIED);
-        p.X = x;
-        p.Y = y;
-        p.Tile = Cell(x, y);
-        p.IsYOdd = y & 1;
+        p.Set_Position(x, y);
         p.Facing = FACING_S;
         p.Frame = 3;
         p.UpdateZones();
@@ -189,9 +187,7 @@ TEST_F(WalkTest, SomeoneInTheWay) {
         SetUp();
         const int32_t t = Player->AreaTile[FACING_E];
         auto c = Test_Creature("Goat", t, 10);
-        c->X = t % 100;
-        c->Y = t / 100;
-        c->IsYOdd = c->Y & 1;
+        c->Set_Tile(t);
         c->Alignment = k.alignment;
         c->Mobility = k.mobility;
         c->FrameCount = ENTITY_FULL_ANIMATION_FRAMES;
@@ -219,7 +215,7 @@ TEST_F(WalkTest, RefusedSilently) {
         {"forced attack", [] { Sys.ForceAttack = 1; }, FACING_E},
         {"pointer never over the view", [] {}, 0},
         {"no such direction", [] {}, 9},
-        {"inventory open", [] { PInv->gui = 1; }, FACING_E},
+        {"inventory open", [] { GUI_Inventory.gui = 1; }, FACING_E},
         {"creature under the pointer", [] { HL_Entity = Test_Creature("Rat", 1234, 3); }, FACING_E},
     };
     for (const Case& k : cases) {

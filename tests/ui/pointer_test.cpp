@@ -1,6 +1,7 @@
 // The pointer's poll: button states, control keys, the wheel, and the focus code, walking
 // direction and tile of what lies under it.
 #include "ui/pointer.h"
+#include "items/inventory_window.h"
 
 #include <gtest/gtest.h>
 
@@ -222,8 +223,8 @@ TEST_F(PointerPoll, GatesAndWindows) {
 
     // An open inventory is tested inside its inset; a container over it wins.
     Test_Inventory();
-    PInv->gui = 1;
-    PInv->x = 100, PInv->y = 100, PInv->WIDE = 200, PInv->HIGH = 200;
+    GUI_Inventory.gui = 1;
+    GUI_Inventory.x = 100, GUI_Inventory.y = 100, GUI_Inventory.WIDE = 200, GUI_Inventory.HIGH = 200;
     EXPECT_EQ(Focus_At(106, 106), 7);
     EXPECT_EQ(Focus_At(105, 106), 1);
     EXPECT_EQ(Focus_At(285, 294), 7);
@@ -269,7 +270,7 @@ TEST_F(PointerPoll, StatisticsWindowAndItsSkillList) {
 
 TEST_F(PointerPoll, WindowsOverlapInAFixedOrder) {
     Test_Inventory();
-    PInv->gui = 1, PInv->x = 0, PInv->y = 0, PInv->WIDE = 700, PInv->HIGH = 550;
+    GUI_Inventory.gui = 1, GUI_Inventory.x = 0, GUI_Inventory.y = 0, GUI_Inventory.WIDE = 700, GUI_Inventory.HIGH = 550;
     EXPECT_EQ(Focus_At(300, 300), 7);
     GUI_Paperdoll = std::make_shared<TPaperdoll>();
     GUI_Paperdoll->x = 250, GUI_Paperdoll->y = 250, GUI_Paperdoll->WIDE = 100, GUI_Paperdoll->HIGH = 100;
@@ -356,7 +357,7 @@ TEST_F(PointerPoll, TileAndAngleKeptOffTheView) {
 
 TEST_F(PointerPoll, AWindowOverTheViewLetsTileAndAngleFollow) {
     Test_Inventory();
-    PInv->gui = 1, PInv->x = 0, PInv->y = 0, PInv->WIDE = 700, PInv->HIGH = 550;
+    GUI_Inventory.gui = 1, GUI_Inventory.x = 0, GUI_Inventory.y = 0, GUI_Inventory.WIDE = 700, GUI_Inventory.HIGH = 550;
     EXPECT_EQ(Focus_At(600, 500), 7);
     EXPECT_EQ(P().Tile, GetTileFromPixel(600, 500));
     EXPECT_EQ(P().Angle, 4);

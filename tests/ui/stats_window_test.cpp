@@ -12,6 +12,7 @@
 
 #include "core/skill_names.h"
 #include "core/startup_assets.h"
+#include "creatures/experience.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "resources/qx_consts.h"
@@ -213,7 +214,7 @@ TEST_F(StatsWindow, NumbersColouredByBaseBonusAndWear) {
     EXPECT_EQ(Text(calls, "11")->state.font, GameFont);  // the plain face
     EXPECT_EQ(Text(calls, "11")->y, float(20 + 70));
     // The identity and level lines in the game font, centred.
-    const auto level = Text(calls, "Level 1 (" + Player->Level_Title() + ")");
+    const auto level = Text(calls, "Level 1 (" + Level_Title(*Player) + ")");
     ASSERT_TRUE(level);
     EXPECT_EQ(level->state.font, GameFont);
     EXPECT_EQ(level->y, float(20 + 45));

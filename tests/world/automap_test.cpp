@@ -37,9 +37,7 @@ protected:
 
     // Puts the player on (x, y) with the view at rest around them.
     static void PlacePlayer(int32_t x, int32_t y, int32_t cartography) {
-        Player->X = x;
-        Player->Y = y;
-        Player->Tile = x + 100 * y;
+        Player->Set_Position(x, y);
         Player->NET_SKILL[SKILL_CARTOGRAPHY] = cartography;
         Global_Map_HandleX = x - 8;
         Global_Map_HandleY = y - 18;

@@ -176,9 +176,7 @@ protected:
         for (int32_t n = 0; n < 2; ++n) {
             auto e = std::make_shared<TEntity>();
             e->ID = 40 + n;
-            e->X = 10 + n;
-            e->Y = 20 + n;
-            e->Tile = e->Y * 100 + e->X;
+            e->Set_Position(10 + n, 20 + n);
             e->Facing = 3 + n;
             e->Script = n == 0 ? "talk guard" : "";
             e->Alignment = 2;

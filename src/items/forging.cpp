@@ -1,5 +1,7 @@
 // The item makers: seven random makers by item group and the maker of a named item. Every item
 // that enters a running game is made here from the master item table.
+#include "items/forging.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -10,6 +12,8 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "items/magic_bonus.h"
+#include "items/materials.h"
 #include "model/item.h"
 #include "model/master_items.h"
 #include "resources/qx_consts.h"
@@ -100,8 +104,8 @@ bool Has(const TItem& item, const char* word) { return item.Description.find(wor
 
 // A weapon's or armour piece's grade and its chance of a magic bonus, better at higher rarity.
 void Grade_And_Enchant(TItem& item, int32_t rarity, int32_t rules) {
-    item.Apply_Material(rarity, rules);
-    if (Rand(1, 12 - rarity) == 1) item.ApplyBonus(rarity);
+    Apply_Material(item, rarity, rules);
+    if (Rand(1, 12 - rarity) == 1) ApplyBonus(item, rarity);
 }
 
 // The weapon and armour makers' common part: found near the level, graded, perhaps enchanted;
@@ -207,19 +211,19 @@ std::shared_ptr<TItem> Widget(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<TItem> TItem::Forge_Weapon(int32_t level, int32_t stock, int32_t rules) {
+std::shared_ptr<TItem> Forge_Weapon(int32_t level, int32_t stock, int32_t rules) {
     auto item = Forge_Graded({"Forge_Weapon", GROUP_WEAPONS, false}, level, rules);
     if (!item) return Blank();
     Weapon_Stack_Sizes(*item, stock);
     return item;
 }
 
-std::shared_ptr<TItem> TItem::Forge_Armor(int32_t level, int32_t rules) {
+std::shared_ptr<TItem> Forge_Armor(int32_t level, int32_t rules) {
     auto item = Forge_Graded({"Forge_Armor", GROUP_ARMOR, false}, level, rules);
     return item ? item : Blank();
 }
 
-std::shared_ptr<TItem> TItem::Forge_Alchemy(int32_t level, int32_t /*stock*/) {
+std::shared_ptr<TItem> Forge_Alchemy(int32_t level, int32_t /*stock*/) {
     int32_t r = 0;
     auto item = Find_And_Copy({"Forge_Alchemy", GROUP_ALCHEMY, false}, Rand(1, level), r);
     if (!item) return Blank();
@@ -227,7 +231,7 @@ std::shared_ptr<TItem> TItem::Forge_Alchemy(int32_t level, int32_t /*stock*/) {
     return item;
 }
 
-std::shared_ptr<TItem> TItem::Forge_Book(int32_t level, int32_t /*stock*/, int32_t rules) {
+std::shared_ptr<TItem> Forge_Book(int32_t level, int32_t /*stock*/, int32_t rules) {
     level = Rule_Chance(level, rules, 20);
     int32_t r = 0;
     auto item = Find_And_Copy({"Forge_Book", GROUP_BOOK, false}, Rand(level - 2, level), r);
@@ -236,14 +240,14 @@ std::shared_ptr<TItem> TItem::Forge_Book(int32_t level, int32_t /*stock*/, int32
     return item;
 }
 
-std::shared_ptr<TItem> TItem::Forge_Food(int32_t level, int32_t /*stock*/, int32_t rules) {
+std::shared_ptr<TItem> Forge_Food(int32_t level, int32_t /*stock*/, int32_t rules) {
     level = Rule_Chance(level, rules, 20);
     int32_t r = 0;
     auto item = Find_And_Copy({"Forge_Food", GROUP_FOOD, false}, Rand(1, level), r);
     return item ? item : Blank();
 }
 
-std::shared_ptr<TItem> TItem::Forge_Misc(int32_t level, int32_t stock, int32_t rules) {
+std::shared_ptr<TItem> Forge_Misc(int32_t level, int32_t stock, int32_t rules) {
     level = Rule_Chance(level, rules, 15);
     int32_t r = 0;
     auto item = Find_And_Copy({"Forge_Misc", GROUP_MISC, stock != 0}, Rand(level - 2, level), r);
@@ -260,7 +264,7 @@ std::shared_ptr<TItem> TItem::Forge_Misc(int32_t level, int32_t stock, int32_t r
     return item;
 }
 
-std::shared_ptr<TItem> TItem::Forge_Magick(int32_t level, int32_t rules) {
+std::shared_ptr<TItem> Forge_Magick(int32_t level, int32_t rules) {
     level = Rule_Chance(level, rules, 20);
     int32_t r = 0;
     auto item = Find_And_Copy({"Forge_Magick", GROUP_MAGICK, false}, Rand(1, level), r);
@@ -269,7 +273,7 @@ std::shared_ptr<TItem> TItem::Forge_Magick(int32_t level, int32_t rules) {
     return item;
 }
 
-std::shared_ptr<TItem> TItem::Forge_Specific(const std::string& name, int32_t rules, int32_t level) {
+std::shared_ptr<TItem> Forge_Specific(const std::string& name, int32_t rules, int32_t level) {
     const std::string upper = Upper(name);
     if (upper == NAME_RANDOM || upper == NAME_EMPTY) return Blank();
     int32_t index = 0;
@@ -284,12 +288,12 @@ std::shared_ptr<TItem> TItem::Forge_Specific(const std::string& name, int32_t ru
         return Widget(name);
     }
 
-    auto item = Copy_Master(index);
+    auto item = TItem::Copy_Master(index);
     Named_Category(*item);
     if (item->Skill_Req == SKILL_WEAPON_THROWN)
         item->Quantity = Rand((20 - item->Rarity) / 2, 20 - item->Rarity);
     Named_Quantities(*item, name);
-    if (item->MaterialType != 0) item->Apply_Material(level, rules);
+    if (item->MaterialType != 0) Apply_Material(*item, level, rules);
     // A named item starts at full condition, or full charge; a waterskin's water weighs with it.
     item->CondCurrent = item->CondMax;
     if (item->Item_Category == IC_WATERSKIN) Fill_Waterskin(*item, item->CondCurrent);

@@ -7,6 +7,7 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
+#include "creatures/experience.h"
 #include "model/entity.h"
 #include "support/game_state.h"
 
@@ -34,7 +35,7 @@ const std::string LEVEL_UP = "LEVEL UP! Click the flashing Level-Up icon to adva
 
 TEST_F(ExperienceTest, GainAddsLogsAndSetsTheTiers) {
     TEntity e = Hero(900);
-    EXPECT_EQ(e.Gain_Experience(50.0f), 0);
+    EXPECT_EQ(Gain_Experience(e, 50.0f), 0);
     EXPECT_EQ(e.Current_XP, 950);
     EXPECT_EQ(e.Current_XP_Tier, 0);
     EXPECT_EQ(e.Next_XP_Tier, 1000);
@@ -63,7 +64,7 @@ TEST_F(ExperienceTest, AllFourRulesAddFivePercentInSinglePrecision) {
         Reset();
         Sys.Rules = c.rules;
         TEntity e = Hero(c.start);
-        e.Gain_Experience(c.amount);
+        Gain_Experience(e, c.amount);
         EXPECT_EQ(e.Current_XP, c.xp) << c.rules << " " << c.start;
         EXPECT_EQ(Log_Lines().front(), c.line) << c.rules << " " << c.start;
     }
@@ -71,13 +72,13 @@ TEST_F(ExperienceTest, AllFourRulesAddFivePercentInSinglePrecision) {
 
 TEST_F(ExperienceTest, SmallZeroNegativeAndCappedAmounts) {
     TEntity e = Hero(10);
-    e.Gain_Experience(0.5f);  // logged as 0, adds nothing
+    Gain_Experience(e, 0.5f);  // logged as 0, adds nothing
     EXPECT_EQ(e.Current_XP, 10);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"+0 experience points."});
 
     Reset();
-    e.Gain_Experience(0.0f);
-    e.Gain_Experience(-25.0f);  // no floor at 0, no line
+    Gain_Experience(e, 0.0f);
+    Gain_Experience(e, -25.0f);  // no floor at 0, no line
     EXPECT_EQ(e.Current_XP, -15);
     EXPECT_EQ(e.Current_XP_Tier, 0);
     EXPECT_EQ(e.Next_XP_Tier, 1000);
@@ -86,17 +87,17 @@ TEST_F(ExperienceTest, SmallZeroNegativeAndCappedAmounts) {
     // The cap keeps 699999, the line still shows the whole amount.
     TEntity top = Hero(699999);
     top.Current_Level = 30;
-    top.Gain_Experience(100.0f);
+    Gain_Experience(top, 100.0f);
     EXPECT_EQ(top.Current_XP, 699999);
     EXPECT_EQ(Log_Lines().back(), "+100 experience points.");
 
     // Amounts far outside the range of the experience stay defined.
     TEntity wild = Hero(0);
     wild.Current_Level = 30;
-    wild.Gain_Experience(3e10f);
+    Gain_Experience(wild, 3e10f);
     EXPECT_EQ(wild.Current_XP, 699999);
     EXPECT_EQ(Log_Lines().back(), "+2147483647 experience points.");
-    wild.Gain_Experience(-3e10f);
+    Gain_Experience(wild, -3e10f);
     EXPECT_EQ(wild.Current_XP, INT32_MIN);
 }
 
@@ -113,21 +114,21 @@ TEST_F(ExperienceTest, VirtualLevelAndTiersAtTheBounds) {
     for (const Case& c : cases) {
         TEntity e = Hero(c.xp);
         e.Current_Level = 30;  // nothing to announce
-        EXPECT_EQ(e.Virtual_Level(), c.level) << c.xp;
-        e.Gain_Experience(0.0f);
+        EXPECT_EQ(Virtual_Level(e), c.level) << c.xp;
+        Gain_Experience(e, 0.0f);
         EXPECT_EQ(e.Current_XP_Tier, c.tier) << c.xp;
         EXPECT_EQ(e.Next_XP_Tier, c.next) << c.xp;
     }
     TEntity beyond = Hero(999999);
-    EXPECT_EQ(beyond.Virtual_Level(), 0);
+    EXPECT_EQ(Virtual_Level(beyond), 0);
     beyond.Current_XP = 999998;
-    EXPECT_EQ(beyond.Virtual_Level(), 30);
+    EXPECT_EQ(Virtual_Level(beyond), 30);
 }
 
 TEST_F(ExperienceTest, OneAnnouncementForEveryLevelWaiting) {
     TEntity e = Hero(900);
-    e.Gain_Experience(2700.0f);  // 3600: levels 2, 3 and 4 reached at once
-    EXPECT_EQ(e.Virtual_Level(), 4);
+    Gain_Experience(e, 2700.0f);  // 3600: levels 2, 3 and 4 reached at once
+    EXPECT_EQ(Virtual_Level(e), 4);
     EXPECT_EQ(e.Current_Level, 1);  // the level is taken in the editor
     EXPECT_EQ(Sys.Level_Notify, 1);
     EXPECT_EQ(MenuFlare[11], 1.0f);
@@ -137,24 +138,24 @@ TEST_F(ExperienceTest, OneAnnouncementForEveryLevelWaiting) {
     EXPECT_EQ(e.Next_XP_Tier, 5000);
 
     MenuFlare[11] = 0.0f;
-    e.Gain_Experience(2000.0f);  // another level while one waits: no second announcement
+    Gain_Experience(e, 2000.0f);  // another level while one waits: no second announcement
     EXPECT_EQ(Log_Lines().back(), "+2000 experience points.");
     EXPECT_EQ(MenuFlare[11], 0.0f);
 
     // The editor grants them and clears the notice; the next level is announced again.
-    e.Current_Level = e.Virtual_Level();
+    e.Current_Level = Virtual_Level(e);
     Sys.Level_Notify = 0;
-    e.Gain_Experience(1500.0f);
+    Gain_Experience(e, 1500.0f);
     EXPECT_EQ(Log_Lines().back(), LEVEL_UP);
 }
 
 TEST_F(ExperienceTest, ZeroAnnouncesAWaitingLevelOnlyWhenNotYetAnnounced) {
     TEntity e = Hero(1500);
     Sys.Level_Notify = 1;  // set silently by a load
-    e.Gain_Experience(0.0f);
+    Gain_Experience(e, 0.0f);
     EXPECT_TRUE(Log_Lines().empty());
     Sys.Level_Notify = 0;
-    e.Gain_Experience(0.0f);
+    Gain_Experience(e, 0.0f);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{LEVEL_UP});
     EXPECT_EQ(Sys.Level_Notify, 1);
 }
@@ -168,7 +169,7 @@ TEST_F(ExperienceTest, LevelTitles) {
         TEntity e;
         e.Current_Level = level;
         e.Current_XP = 999999;  // the title follows the level taken, not the experience
-        EXPECT_EQ(e.Level_Title(), title) << level;
+        EXPECT_EQ(Level_Title(e), title) << level;
     }
 }
 
@@ -189,17 +190,17 @@ TEST_F(ExperienceTest, ClassTitles) {
         e.Axiom = c.axiom;
         e.Class = c.cls;
         e.Sex = c.sex;
-        EXPECT_EQ(e.Class_Title(), c.title) << c.axiom << " " << c.cls << " " << c.sex;
+        EXPECT_EQ(Class_Title(e), c.title) << c.axiom << " " << c.cls << " " << c.sex;
     }
     // An unknown axiom adds nothing to the title number, an unknown class neither.
     TEntity odd;
     odd.Sex = 1;
     odd.Axiom = 6;  // turned to stone
     odd.Class = 2;
-    EXPECT_EQ(odd.Class_Title(), "Thief");
+    EXPECT_EQ(Class_Title(odd), "Thief");
     odd.Axiom = 2;
     odd.Class = 9;
-    EXPECT_EQ(odd.Class_Title(), "Naturalist");  // number 5 + 0
+    EXPECT_EQ(Class_Title(odd), "Naturalist");  // number 5 + 0
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "items/forging.h"
+#include "items/magic_bonus.h"
+#include "items/materials.h"
 #include "model/item.h"
 #include "model/master_items.h"
 #include "resources/qx_consts.h"
@@ -46,7 +49,7 @@ TItem Metal_Weapon() {
 TEST(Apply_Material, SteelExample) {
     Seed_Where([] { return Rand(3, 4) == 4 && Rand(1, 8) != 1; });
     TItem w = Metal_Weapon();
-    w.Apply_Material(4, DEGRADES);
+    Apply_Material(w, 4, DEGRADES);
     EXPECT_EQ(w.Description, "Steel Long Sword");
     EXPECT_EQ(w.Weight, 3.8999998569488525390625f);
     EXPECT_EQ(w.Value, 120);
@@ -62,7 +65,7 @@ TEST(Apply_Material, NoMaterialNoChangeNoDraw) {
     const int32_t next = Next_Draw();
     TItem plain = Metal_Weapon();
     plain.MaterialType = 0;
-    plain.Apply_Material(5, DEGRADES);
+    Apply_Material(plain, 5, DEGRADES);
     EXPECT_EQ(plain.Description, "Long Sword");
     EXPECT_EQ(plain.Value, 40);
     EXPECT_EQ(Next_Draw(), next);
@@ -73,7 +76,7 @@ TEST(Apply_Material, LevelZeroAndNegativeLevelsGiveGradeOne) {
         for (int32_t seed = 1; seed <= 30; ++seed) {
             SeedRnd(seed);
             TItem w = Metal_Weapon();
-            w.Apply_Material(level, 0);
+            Apply_Material(w, level, 0);
             EXPECT_EQ(w.Description, "Copper Long Sword") << level << " " << seed;
             EXPECT_EQ(w.Value, 40);
             EXPECT_EQ(w.CondMax, 0);  // no wear without the rule
@@ -86,7 +89,7 @@ TEST(Apply_Material, LevelTenGivesSevenToTen) {
     for (int32_t seed = 1; seed <= 60; ++seed) {
         SeedRnd(seed);
         TItem w = Metal_Weapon();
-        w.Apply_Material(10, 0);
+        Apply_Material(w, 10, 0);
         const bool fine = w.Description.rfind("Tungsten ", 0) == 0 || w.Description.rfind("Mithril ", 0) == 0 ||
                           w.Description.rfind("Adamantium ", 0) == 0 || w.Description.rfind("Epic Ore ", 0) == 0;
         EXPECT_TRUE(fine) << w.Description;
@@ -117,7 +120,7 @@ TEST(Apply_Material, HalfFactorsCutAndLeatherLightens) {
         item.Weight = c.weight;
         item.Value = c.value;
         item.Base_Damage = item.Base_AR = 1;
-        item.Apply_Material(c.level, 0);
+        Apply_Material(item, c.level, 0);
         EXPECT_EQ(item.Description, c.graded);
         EXPECT_EQ(item.Weight, c.weight * c.factor) << c.name;
         EXPECT_EQ(item.Value, c.value_after) << c.name;
@@ -132,7 +135,7 @@ TEST(Apply_Material, ThrownWeaponsNeverWearButStillDraw) {
     const int32_t seed = RndSeed();
     TItem axe = Metal_Weapon();
     axe.Skill_Req = SKILL_WEAPON_THROWN;
-    axe.Apply_Material(4, DEGRADES);
+    Apply_Material(axe, 4, DEGRADES);
     EXPECT_EQ(axe.CondMax, 0);
     EXPECT_EQ(axe.CondCurrent, 0);
     const int32_t after = Next_Draw();
@@ -153,7 +156,7 @@ TEST(Apply_Material, WearDrawsUnderTheRule) {
         const int32_t after = RndDraw();
         SeedRnd(seed);
         TItem sword = Metal_Weapon();
-        sword.Apply_Material(4, DEGRADES);
+        Apply_Material(sword, 4, DEGRADES);
         // Iron 425, Steel 500 or Tempered Steel 650, by the grade drawn.
         EXPECT_EQ(sword.CondCurrent, static_cast<int32_t>(sword.CondMax * share))
             << "seed " << seed << ", w " << w;
@@ -168,11 +171,11 @@ TEST(Apply_Material, GradesAtTheEdgesOfTheLadder) {
         const bool upgraded_one = Rand(0, 1) == 1 && Rand(1, 8) == 1;
         SeedRnd(seed);
         TItem one = Metal_Weapon();
-        one.Apply_Material(1, 0);
+        Apply_Material(one, 1, 0);
         EXPECT_EQ(one.Description, upgraded_one ? "Bronze Long Sword" : "Copper Long Sword") << seed;
         for (int32_t level : {13, 14, 40}) {
             TItem high = Metal_Weapon();
-            high.Apply_Material(level, 0);
+            Apply_Material(high, level, 0);
             const bool epic = high.Description == "Epic Ore Long Sword";
             EXPECT_TRUE(epic || (level == 13 && high.Description == "Adamantium Long Sword"))
                 << level << ": " << high.Description;
@@ -188,7 +191,7 @@ TEST(Apply_Material, FineJerkinsShowTheirOwnIcon) {
         jerkin.Description = "Jerkin";
         jerkin.MaterialType = MATERIAL_LEATHER;
         jerkin.Icon = 12;
-        jerkin.Apply_Material(level, 0);
+        Apply_Material(jerkin, level, 0);
         // Level 4 grades 3 to 5 (only a drawn 4 plus the upgrade reaches 5); level 9 grades 6 to 10.
         const bool fine = level == 9 || jerkin.Description.rfind("Studded Leather ", 0) == 0;
         EXPECT_EQ(jerkin.Icon, fine ? 31 : 12) << jerkin.Description;
@@ -222,7 +225,7 @@ void Seed_Weapon_Variant(int32_t variant) {
 TEST(ApplyBonus, FactorsOnConditionAndValue) {
     Seed_Other_Variant(1);
     TItem helm = Enchantable(IC_HELM, "Helm");
-    helm.ApplyBonus(2);
+    ApplyBonus(helm, 2);
     EXPECT_EQ(helm.Description, "Finely made Helm");
     EXPECT_EQ(helm.CondMax, 139);
     EXPECT_EQ(helm.CondCurrent, 100);
@@ -231,27 +234,27 @@ TEST(ApplyBonus, FactorsOnConditionAndValue) {
     Seed_Other_Variant(2);
     TItem shield = Enchantable(IC_SHIELD, "Shield");
     shield.CondMax = 333;
-    shield.ApplyBonus(2);
+    ApplyBonus(shield, 2);
     EXPECT_EQ(shield.Description, "Flimsy Shield");
     EXPECT_EQ(shield.CondMax, 199);
     EXPECT_EQ(shield.CondCurrent, 100);  // was below the new maximum
     Seed_Other_Variant(2);
     TItem whole = Enchantable(IC_SHIELD, "Buckler");
-    whole.ApplyBonus(2);
+    ApplyBonus(whole, 2);
     EXPECT_EQ(whole.CondMax, 60);
     EXPECT_EQ(whole.CondCurrent, 60);  // never above the maximum
     EXPECT_EQ(whole.NET_VALUE(), 100);
 
     Seed_Other_Variant(3);
     TItem boots = Enchantable(IC_BOOTS, "Boots");
-    boots.ApplyBonus(2);
+    ApplyBonus(boots, 2);
     EXPECT_EQ(boots.Description, "Fancy Boots");
     EXPECT_EQ(boots.Value, 129);
 
     Seed_Other_Variant(1);
     TItem torso = Enchantable(IC_TORSO, "Mail");
     torso.CondMax = 333;
-    torso.ApplyBonus(5);
+    ApplyBonus(torso, 5);
     EXPECT_EQ(torso.Description, "Ruby-encrusted Mail");
     EXPECT_EQ(torso.CondMax, 499);
     EXPECT_EQ(torso.Bonus[0], 38);
@@ -277,7 +280,7 @@ TEST(ApplyBonus, WeaponOutcomes) {
     for (const Case& c : cases) {
         Seed_Weapon_Variant(c.variant);
         TItem w = Enchantable(IC_WEAPON, c.name, c.skill);
-        w.ApplyBonus(c.level);
+        ApplyBonus(w, c.level);
         EXPECT_EQ(w.Description, c.result);
         EXPECT_EQ(w.Bonus, c.bonus) << c.result;
         EXPECT_EQ(w.BonusVal, c.amount) << c.result;
@@ -289,20 +292,20 @@ TEST(ApplyBonus, WeaponOutcomes) {
 TEST(ApplyBonus, ByCategoryCells) {
     Seed_Other_Variant(3);
     TItem helm = Enchantable(IC_HELM, "Helm");
-    helm.ApplyBonus(9);
+    ApplyBonus(helm, 9);
     EXPECT_EQ(helm.Description, "Epic Intellectus Helm");
     EXPECT_EQ(helm.Bonus, (std::array<int32_t, 3>{5, 6, 8}));
     EXPECT_EQ(helm.BonusVal, (std::array<int32_t, 3>{4, 4, 4}));
 
     Seed_Other_Variant(3);
     TItem belt = Enchantable(IC_BELT, "Belt");
-    belt.ApplyBonus(5);
+    ApplyBonus(belt, 5);
     EXPECT_EQ(belt.Description, "Belt of the Cat");
 
     // Arrows have no entry in a by-category cell: only the level factor.
     Seed_Other_Variant(3);
     TItem arrows = Enchantable(IC_QUIVER, "Arrows");
-    arrows.ApplyBonus(3);
+    ApplyBonus(arrows, 3);
     EXPECT_EQ(arrows.Description, "Arrows");
     EXPECT_EQ(arrows.Bonus, (std::array<int32_t, 3>{9, 8, 7}));
     EXPECT_EQ(arrows.Value, 150);
@@ -314,7 +317,7 @@ TEST(ApplyBonus, DrawsAndLevelsWithoutRows) {
     int32_t next = Next_Draw();
     TItem plain = Enchantable(IC_HELM, "Helm");
     plain.MaterialType = 0;
-    plain.ApplyBonus(10);
+    ApplyBonus(plain, 10);
     EXPECT_EQ(plain.Value, 100);
     EXPECT_EQ(Next_Draw(), next);
 
@@ -322,7 +325,7 @@ TEST(ApplyBonus, DrawsAndLevelsWithoutRows) {
     for (int32_t category : {IC_WEAPON, IC_HELM}) {
         SeedRnd(9);
         TItem item = Enchantable(category, "Thing");
-        item.ApplyBonus(1);
+        ApplyBonus(item, 1);
         EXPECT_EQ(item.Description, "Thing");
         EXPECT_EQ(item.Value, 100);
         const int32_t after = Next_Draw();
@@ -334,19 +337,19 @@ TEST(ApplyBonus, DrawsAndLevelsWithoutRows) {
 
     // A level without a row still multiplies the value.
     TItem big = Enchantable(IC_WEAPON, "Sword");
-    big.ApplyBonus(11);
+    ApplyBonus(big, 11);
     EXPECT_EQ(big.Description, "Sword");
     EXPECT_EQ(big.Value, 550);
     TItem small = Enchantable(IC_WEAPON, "Knife");
     small.Value = 15;
     Seed_Weapon_Variant(2);
-    small.ApplyBonus(3);
+    ApplyBonus(small, 3);
     EXPECT_EQ(small.Description, "Keen Knife");
     EXPECT_EQ(small.Value, 22);
 
     Seed_Other_Variant(3);
     TItem fire = Enchantable(IC_CLOAK, "Cloak");
-    fire.ApplyBonus(4);
+    ApplyBonus(fire, 4);
     EXPECT_EQ(fire.Description, "Fireproof Cloak");
     EXPECT_EQ(fire.Bonus, (std::array<int32_t, 3>{9, 8, 7}));
     EXPECT_EQ(fire.Value, 200);
@@ -385,7 +388,7 @@ TEST_F(Forging, SeededWeaponReplaysItsDraws) {
     Table({SWORD});  // the only entry, rarity 1
     for (int32_t seed = 1; seed <= 40; ++seed) {
         SeedRnd(seed);
-        auto made = TItem::Forge_Weapon(1, 0, DEGRADES);
+        auto made = Forge_Weapon(1, 0, DEGRADES);
         const int32_t after = RndSeed();
         // The same draws by hand: rule chance (one rule on), starting rarity, one index draw per
         // try (a start of 2 misses once, then lowers to 1), the grade, the bonus chance, a bonus
@@ -395,8 +398,8 @@ TEST_F(Forging, SeededWeaponReplaysItsDraws) {
         const int32_t start = std::clamp(Rand(level - 2, level), 1, 10);
         for (int32_t t = 0; t < start; ++t) Rand(1, TOTAL_ITEMS);
         TItem expected = *TItem::Copy_Master(1);
-        expected.Apply_Material(1, DEGRADES);
-        if (Rand(1, 11) == 1) expected.ApplyBonus(1);
+        Apply_Material(expected, 1, DEGRADES);
+        if (Rand(1, 11) == 1) ApplyBonus(expected, 1);
         EXPECT_EQ(made->Description, expected.Description) << seed;
         EXPECT_EQ(made->CondMax, expected.CondMax) << seed;
         EXPECT_EQ(made->CondCurrent, expected.CondCurrent) << seed;
@@ -423,7 +426,7 @@ TEST_F(Forging, TheRuleChanceRaisesTheLevelByTheRuleCount) {
             const int32_t picks = Rand(1, 3);
             const int32_t after = RndSeed();
             SeedRnd(seed);
-            EXPECT_EQ(TItem::Forge_Misc(3, 0, rules)->Quantity, picks) << seed;
+            EXPECT_EQ(Forge_Misc(3, 0, rules)->Quantity, picks) << seed;
             EXPECT_EQ(RndSeed(), after) << rules << " " << seed;
         }
     }
@@ -440,7 +443,7 @@ TEST_F(Forging, AHitOnTheLastTryHandsOnTheLoweredRarity) {
         const double r = RndReal();  // the grade draw at level 1 (0 or 1) or 2 (1 or 2)
         return r >= 0.5 && Rand(1, 8) != 1;
     });
-    auto made = TItem::Forge_Weapon(2, 0, 0);
+    auto made = Forge_Weapon(2, 0, 0);
     EXPECT_EQ(made->Description.rfind("Copper ", 0), 0u) << made->Description;  // graded at 1
 }
 
@@ -449,10 +452,10 @@ TEST_F(Forging, StackSizesForMerchantsAndContainers) {
     for (int32_t seed = 1; seed <= 30; ++seed) {
         SeedRnd(seed);
         // From level 4 the search starts at rarity 2 or above and finds the arrows at 2.
-        auto stock = TItem::Forge_Weapon(4, 1, 0);
+        auto stock = Forge_Weapon(4, 1, 0);
         EXPECT_EQ(stock->Description, "Arrows");
         EXPECT_TRUE(stock->Quantity == 16 || stock->Quantity == 24 || stock->Quantity == 32) << stock->Quantity;
-        auto loot = TItem::Forge_Weapon(4, 0, 0);
+        auto loot = Forge_Weapon(4, 0, 0);
         EXPECT_GE(loot->Quantity, 8);
         EXPECT_LE(loot->Quantity, 18);
     }
@@ -461,8 +464,8 @@ TEST_F(Forging, StackSizesForMerchantsAndContainers) {
 TEST_F(Forging, RefusedSearchesGiveABlankItem) {
     Table({BREAD, "1,0,Halberd,9.0,23,400,0,5,5,40,0,9,0,0,0,0,0,0,0,"});
     ::testing::internal::CaptureStderr();
-    auto none = TItem::Forge_Magick(3, 0);  // no magick at all
-    auto high = TItem::Forge_Weapon(1, 0, 0);  // only a weapon of rarity 5
+    auto none = Forge_Magick(3, 0);     // no magick at all
+    auto high = Forge_Weapon(1, 0, 0);  // only a weapon of rarity 5
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(none->Description.empty());
     EXPECT_TRUE(high->Description.empty());
@@ -471,24 +474,24 @@ TEST_F(Forging, RefusedSearchesGiveABlankItem) {
     // A merchant's miscellaneous stock takes priced entries only.
     Table({"19,0,Pebble,0.1,0,0,0,1,1,0,1,0,0,0,0,0,0,0,0,"});
     ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(TItem::Forge_Misc(1, 1, 0)->Description.empty());
+    EXPECT_TRUE(Forge_Misc(1, 1, 0)->Description.empty());
     ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(TItem::Forge_Misc(1, 0, 0)->Description, "Pebble");
+    EXPECT_EQ(Forge_Misc(1, 0, 0)->Description, "Pebble");
     // The search never ends on its own for the weapon: it gives up once it passes rarity 5.
     SeedRnd(3);
     ::testing::internal::CaptureStderr();
-    auto from_top = TItem::Forge_Weapon(12, 0, 0);
+    auto from_top = Forge_Weapon(12, 0, 0);
     ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(from_top->Description.empty() || from_top->Description.find("Halberd") != std::string::npos);
 }
 
 TEST_F(Forging, NamedItems) {
     Table({SWORD, PICKS, WAND, GOLD, SKIN});
-    EXPECT_TRUE(TItem::Forge_Specific("rAnDoM", DEGRADES, 3)->Description.empty());
-    EXPECT_EQ(TItem::Forge_Specific("Empty", DEGRADES, 3)->Quantity, 0);
+    EXPECT_TRUE(Forge_Specific("rAnDoM", DEGRADES, 3)->Description.empty());
+    EXPECT_EQ(Forge_Specific("Empty", DEGRADES, 3)->Quantity, 0);
 
     ::testing::internal::CaptureStderr();
-    auto widget = TItem::Forge_Specific("Randomness", DEGRADES, 3);
+    auto widget = Forge_Specific("Randomness", DEGRADES, 3);
     // A name the table lacks (a table cut short, a misspelling) is told, naming the table.
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "No item named \"Randomness\" in the item table " + DATpath +
                                                             "general_items.csv: a placeholder stands in for it\n");
@@ -501,37 +504,37 @@ TEST_F(Forging, NamedItems) {
     EXPECT_EQ(widget->Icon, 99);
     EXPECT_EQ(widget->Value, 1);
     EXPECT_EQ(widget->Quantity, 0);
-    EXPECT_EQ(TItem::Forge_Specific("Steel Sword", DEGRADES, 3)->Description, "Widget (Steel Sword)");
+    EXPECT_EQ(Forge_Specific("Steel Sword", DEGRADES, 3)->Description, "Widget (Steel Sword)");
 
     for (int32_t seed = 1; seed <= 20; ++seed) {
         SeedRnd(seed);
-        auto sword = TItem::Forge_Specific("Sword", DEGRADES, 4);
+        auto sword = Forge_Specific("Sword", DEGRADES, 4);
         EXPECT_GT(sword->CondMax, 0);
         EXPECT_EQ(sword->CondCurrent, sword->CondMax);  // full, whatever wear was drawn
-        auto picks = TItem::Forge_Specific("Lock Pick", DEGRADES, 0);
+        auto picks = Forge_Specific("Lock Pick", DEGRADES, 0);
         EXPECT_GE(picks->Quantity, 2);
         EXPECT_LE(picks->Quantity, 4);
-        auto skin = TItem::Forge_Specific("Waterskin", 0, 0);
+        auto skin = Forge_Specific("Waterskin", 0, 0);
         EXPECT_EQ(skin->CondMax, 9);  // a waterskin keeps its charge rule
         EXPECT_EQ(skin->CondCurrent, 9);
         EXPECT_EQ(skin->Weight, 5.5f);
     }
-    auto wand = TItem::Forge_Specific("Wand of Sparks", 0, 0);
+    auto wand = Forge_Specific("Wand of Sparks", 0, 0);
     EXPECT_EQ(wand->CondMax, 0);
     EXPECT_EQ(wand->CondCurrent, 12);
-    auto sword = TItem::Forge_Specific("Sword", 0, 4);
+    auto sword = Forge_Specific("Sword", 0, 4);
     EXPECT_EQ(sword->CondMax, 0);
 }
 
 TEST_F(Forging, GoldPiles) {
     Table({GOLD});
     Seed_Where([] { return Rand(1, 9) == 1; });
-    auto one = TItem::Forge_Specific("Small Gold (1-9)", DEGRADES, 1);
+    auto one = Forge_Specific("Small Gold (1-9)", DEGRADES, 1);
     EXPECT_EQ(one->Description, "1 Gold Pieces");
     EXPECT_EQ(one->Value, 1);
     EXPECT_EQ(one->Icon, 81);
     Seed_Where([] { return Rand(1, 9) == 7; });
-    auto seven = TItem::Forge_Specific("Small Gold (1-9)", DEGRADES, 1);
+    auto seven = Forge_Specific("Small Gold (1-9)", DEGRADES, 1);
     EXPECT_EQ(seven->Description, "7 Gold Pieces");
     EXPECT_EQ(seven->Icon, 82);
 }
@@ -553,7 +556,7 @@ TEST_F(Forging, NamedItemsDrawInOrder) {
         if (w != 3) Rnd(0.3, 0.99);
         const int32_t after_oil = RndDraw();
         SeedRnd(seed);
-        auto flask = TItem::Forge_Specific("Demon Oil I", DEGRADES, 3);
+        auto flask = Forge_Specific("Demon Oil I", DEGRADES, 3);
         EXPECT_EQ(flask->Quantity, oil) << seed;
         EXPECT_EQ(flask->Description, std::string(grade == 2 ? "Bronze " : grade == 3 ? "Iron " : "Steel ") +
                                           "Demon Oil I") << seed;
@@ -563,7 +566,7 @@ TEST_F(Forging, NamedItemsDrawInOrder) {
         SeedRnd(seed);
         const int32_t bodkins = (Rand(1, 12) + 35) / 4;
         SeedRnd(seed);
-        EXPECT_EQ(TItem::Forge_Specific("Bodkins", 0, 1)->Quantity, bodkins) << seed;
+        EXPECT_EQ(Forge_Specific("Bodkins", 0, 1)->Quantity, bodkins) << seed;
 
         const struct {
             const char* name;
@@ -574,7 +577,7 @@ TEST_F(Forging, NamedItemsDrawInOrder) {
             SeedRnd(seed);
             const int32_t g = Rand(p.low, p.high) + (p.icon == 82 ? 8 : p.icon == 83 ? 29 : 99);
             SeedRnd(seed);
-            auto pile = TItem::Forge_Specific(p.name, DEGRADES, 1);
+            auto pile = Forge_Specific(p.name, DEGRADES, 1);
             EXPECT_EQ(pile->Value, g) << p.name;
             EXPECT_EQ(pile->Description, std::to_string(g) + " Gold Pieces");
             EXPECT_EQ(pile->Icon, p.icon);
@@ -588,7 +591,7 @@ TEST_F(Forging, MiscAndMagickFinishing) {
            "22,0,Torch,1.0,0,0,0,1,2,1,1,0,0,0,0,0,0,0,0,"});
     for (int32_t seed = 1; seed <= 40; ++seed) {
         SeedRnd(seed);
-        auto misc = TItem::Forge_Misc(1, 1, 0);
+        auto misc = Forge_Misc(1, 1, 0);
         if (misc->Item_Category == IC_LOCKPICK) {
             EXPECT_GE(misc->Quantity, 1);
             EXPECT_LE(misc->Quantity, 3);
@@ -600,7 +603,7 @@ TEST_F(Forging, MiscAndMagickFinishing) {
             EXPECT_GE(misc->Quantity, 5);
         }
     }
-    EXPECT_EQ(TItem::Forge_Magick(1, 0)->Description, "Scroll of Light");
+    EXPECT_EQ(Forge_Magick(1, 0)->Description, "Scroll of Light");
 }
 
 }  // namespace
@@ -617,10 +620,9 @@ TEST_F(Forging, SampleTableServesEveryMaker) {
         for (int32_t stock : {0, 1}) {
             const int32_t rules = level % 2 == 0 ? 0x1E : DEGRADES;
             for (const auto& item :
-                 {TItem::Forge_Weapon(level, stock, rules), TItem::Forge_Armor(level, rules),
-                  TItem::Forge_Alchemy(level, stock), TItem::Forge_Book(level, stock, rules),
-                  TItem::Forge_Food(level, stock, rules), TItem::Forge_Misc(level, stock, rules),
-                  TItem::Forge_Magick(level, rules)})
+                 {Forge_Weapon(level, stock, rules), Forge_Armor(level, rules), Forge_Alchemy(level, stock),
+                  Forge_Book(level, stock, rules), Forge_Food(level, stock, rules), Forge_Misc(level, stock, rules),
+                  Forge_Magick(level, rules)})
                 EXPECT_FALSE(item->Description.empty()) << "level " << level;
         }
     }
@@ -628,7 +630,7 @@ TEST_F(Forging, SampleTableServesEveryMaker) {
     for (int32_t i = 1; i <= TOTAL_ITEMS; ++i) {
         const std::string& name = Master_Item[i]->Description;
         if (name.empty()) continue;
-        auto made = TItem::Forge_Specific(name, DEGRADES, 3);
+        auto made = Forge_Specific(name, DEGRADES, 3);
         EXPECT_EQ(made->Description.find("Widget ("), std::string::npos) << name;
     }
 }

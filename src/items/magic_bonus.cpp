@@ -1,5 +1,7 @@
 // Magic bonuses: the outcomes a forged weapon or armour piece may get, by its level and a random
 // variant, from one table for weapons and one for everything else.
+#include "items/magic_bonus.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -168,12 +170,12 @@ const TOutcome* Find_Outcome(const TItem& item, int32_t level, int32_t variant) 
 
 }  // namespace
 
-int32_t TItem::ApplyBonus(int32_t level) {
-    if (MaterialType == 0) return 0;
+int32_t ApplyBonus(TItem& item, int32_t level) {
+    if (item.MaterialType == 0) return 0;
     int32_t variant = Rand(1, 3);
     // Everything but a weapon draws its variant twice; the second draw decides.
-    if (Item_Category != IC_WEAPON) variant = Rand(1, 3);
-    if (const TOutcome* o = Find_Outcome(*this, level, variant)) Apply_Outcome(*this, *o);
-    if (level > 1) Value = static_cast<int32_t>(int64_t(Value) * level / 2);
+    if (item.Item_Category != IC_WEAPON) variant = Rand(1, 3);
+    if (const TOutcome* o = Find_Outcome(item, level, variant)) Apply_Outcome(item, *o);
+    if (level > 1) item.Value = static_cast<int32_t>(int64_t(item.Value) * level / 2);
     return 0;
 }

@@ -1,4 +1,6 @@
 // Experience, the level it reaches, and the level and class titles of the player.
+#include "creatures/experience.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -90,20 +92,20 @@ int32_t Truncate_To_Int(float x) {
 
 }  // namespace
 
-int32_t TEntity::Gain_Experience(float amount) {
+int32_t Gain_Experience(TEntity& self, float amount) {
     if (Sys.Rules == ALL_RULES) amount = amount * ALL_RULES_BONUS;
     // Summed in single precision like every real of the rules: 1000 + 104.999992 gives 1105.
-    Current_XP = Truncate_To_Int(float(Current_XP) + amount);
-    if (Current_XP > MAX_EXPERIENCE) Current_XP = MAX_EXPERIENCE;
+    self.Current_XP = Truncate_To_Int(float(self.Current_XP) + amount);
+    if (self.Current_XP > MAX_EXPERIENCE) self.Current_XP = MAX_EXPERIENCE;
     if (amount > 0)
         Add_Message('+' + std::to_string(Truncate_To_Int(amount)) + " experience points.", 3);
-    if (const int32_t level = Virtual_Level(); level > 0) {
-        Current_XP_Tier = LEVELS[size_t(level)].minimum;
-        Next_XP_Tier = LEVELS[size_t(level)].next;
+    if (const int32_t level = Virtual_Level(self); level > 0) {
+        self.Current_XP_Tier = LEVELS[size_t(level)].minimum;
+        self.Next_XP_Tier = LEVELS[size_t(level)].next;
     }
     // The level is not raised here: the player takes it in the character editor. One
     // announcement covers every level gained until then.
-    if (Current_Level < Virtual_Level() && Sys.Level_Notify == 0) {
+    if (self.Current_Level < Virtual_Level(self) && Sys.Level_Notify == 0) {
         SFX("SFX_Level");
         Add_Message("LEVEL UP! Click the flashing Level-Up icon to advance your level.", 5);
         MenuFlare[LEVEL_UP_FLARE] = 1.0f;
@@ -112,23 +114,23 @@ int32_t TEntity::Gain_Experience(float amount) {
     return 0;
 }
 
-int32_t TEntity::Virtual_Level() const {
-    if (Current_XP >= NO_LEVEL_EXPERIENCE) return 0;
+int32_t Virtual_Level(const TEntity& self) {
+    if (self.Current_XP >= NO_LEVEL_EXPERIENCE) return 0;
     int32_t level = 1;  // also for negative experience
-    while (level < TOP_LEVEL && Current_XP >= LEVELS[size_t(level) + 1].minimum) ++level;
+    while (level < TOP_LEVEL && self.Current_XP >= LEVELS[size_t(level) + 1].minimum) ++level;
     return level;
 }
 
-std::string TEntity::Level_Title() const {
-    if (Current_Level < 1 || Current_Level > TOP_LEVEL) return "";
-    return LEVELS[size_t(Current_Level)].title;
+std::string Level_Title(const TEntity& self) {
+    if (self.Current_Level < 1 || self.Current_Level > TOP_LEVEL) return "";
+    return LEVELS[size_t(self.Current_Level)].title;
 }
 
-std::string TEntity::Class_Title() const {
-    if (Axiom == 0 || Class == 0) return "";
+std::string Class_Title(const TEntity& self) {
+    if (self.Axiom == 0 || self.Class == 0) return "";
     int32_t number = 0;
-    if (Axiom >= 1 && Axiom <= 5) number += (Axiom - 1) * 5;
-    if (Class >= 1 && Class <= 5) number += Class;
-    if (number < 1 || number > 25 || (Sex != 1 && Sex != 2)) return "";
-    return CLASS_TITLES[size_t(number)][size_t(Sex - 1)];
+    if (self.Axiom >= 1 && self.Axiom <= 5) number += (self.Axiom - 1) * 5;
+    if (self.Class >= 1 && self.Class <= 5) number += self.Class;
+    if (number < 1 || number > 25 || (self.Sex != 1 && self.Sex != 2)) return "";
+    return CLASS_TITLES[size_t(number)][size_t(self.Sex - 1)];
 }

@@ -1,4 +1,6 @@
 // Material grades: the ladders of wood, metal and leather that a forged item is graded on.
+#include "items/materials.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -87,30 +89,32 @@ void Draw_Wear(TItem& item, int32_t rules) {
 
 }  // namespace
 
-int32_t TItem::Apply_Material(int32_t level, int32_t rules) {
-    if (MaterialType == 0) return 0;
+int32_t Apply_Material(TItem& item, int32_t level, int32_t rules) {
+    if (item.MaterialType == 0) return 0;
     int32_t grade = Rand(static_cast<int32_t>(double(level) * 0.75), level);
     if (Rand(1, 8) == 1) ++grade;
     grade = std::clamp(grade, 1, MATERIAL_LADDER_GRADES);
 
     int32_t quality = 0;
-    if (MaterialType >= MATERIAL_WOOD && MaterialType <= MATERIAL_LEATHER) {
-        const TGrade& g = kLadders[MaterialType - 1][grade - 1];
-        Description = std::string(Material_Word(MaterialType, grade)) + " " + Description;
-        Weight = Weight * g.weight;
-        Value = static_cast<int32_t>(int64_t(Value) * g.value_halves / 2);
-        CondMax = g.cond_max;
+    if (item.MaterialType >= MATERIAL_WOOD && item.MaterialType <= MATERIAL_LEATHER) {
+        const TGrade& g = kLadders[item.MaterialType - 1][grade - 1];
+        item.Description = std::string(Material_Word(item.MaterialType, grade)) + " " + item.Description;
+        item.Weight = item.Weight * g.weight;
+        item.Value = static_cast<int32_t>(int64_t(item.Value) * g.value_halves / 2);
+        item.CondMax = g.cond_max;
         quality = g.quality;
     }
-    if (Description.find("Jerkin") != std::string::npos && grade >= JERKIN_FINE_GRADE)
-        Icon = JERKIN_FINE_ICON;
-    if (Item_Category == IC_WEAPON) Base_Damage += quality;
-    else Base_AR += quality;
+    if (item.Description.find("Jerkin") != std::string::npos && grade >= JERKIN_FINE_GRADE)
+        item.Icon = JERKIN_FINE_ICON;
+    if (item.Item_Category == IC_WEAPON)
+        item.Base_Damage += quality;
+    else
+        item.Base_AR += quality;
 
-    Draw_Wear(*this, rules);
-    if (Skill_Req == SKILL_WEAPON_THROWN) {
-        CondCurrent = 0;  // thrown weapons are lost or kept whole, never worn
-        CondMax = 0;
+    Draw_Wear(item, rules);
+    if (item.Skill_Req == SKILL_WEAPON_THROWN) {
+        item.CondCurrent = 0;  // thrown weapons are lost or kept whole, never worn
+        item.CondMax = 0;
     }
     return 0;
 }
