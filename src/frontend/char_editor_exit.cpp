@@ -9,7 +9,6 @@
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/derived_values.h"
 #include "frontend/char_editor_internal.h"
@@ -20,6 +19,7 @@
 #include "save/player_file.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/pointer_sounds.h"
 #include "ui/range_selector.h"
 
 using namespace chared;
@@ -230,7 +230,7 @@ void TCharEd::Right_Press() {
         ++Player->Available_Attribute_Points;
         plat::PlayIfLoaded(SFX_Mouse_Hover);
     } else {
-        plat::PlayIfLoaded(SFX_Notice);
+        Play_Notice();
     }
 }
 
@@ -274,7 +274,7 @@ void TCharEd::Name_Entry() {
             name += char(c);
             plat::PlayIfLoaded(Rand(1, 2) == 1 ? SFX_Scribble1 : SFX_Scribble2);
         } else {
-            plat::PlayIfLoaded(SFX_Notice);
+            Play_Notice();
         }
     } else if (c == plat::KEY_BACKSPACE && !name.empty()) {
         name.pop_back();

@@ -6,12 +6,12 @@
 
 #include "core/program_state.h"
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/image.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "ui/pointer.h"
 #include "ui/window_drawing.h"

@@ -9,8 +9,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/checks.h"
+#include "platform/pixmap.h"
+
+// ---- The mouse map -----------------------------------------------------------------------
+
+// "iso_mousemap.png", which the tile conversions read (the start-up's second stage loads it): one
+// 64 x 32 cell rectangle whose red channel tells which part of the rectangle a point lies in: 50
+// the top-left corner triangle, 100 top-right, 150 bottom-right, 200 bottom-left, anything else
+// the inscribed diamond. Read, never drawn. While it is absent (or smaller than 64 x 32) the
+// missing pixels read as inside the diamond. Reset_Geometry empties it.
+extern std::shared_ptr<plat::Pixmap> MouseMap;
 
 // ---- The view handle ----------------------------------------------------------------------
 

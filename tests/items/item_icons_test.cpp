@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "items/inventory_window.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -19,6 +17,8 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 

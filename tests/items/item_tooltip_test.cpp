@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -19,6 +18,7 @@
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/graphics.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"

@@ -8,7 +8,6 @@
 
 #include "core/checks.h"
 #include "core/game_stats.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
@@ -22,6 +21,7 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "save/header_file.h"
 #include "save/player_file.h"

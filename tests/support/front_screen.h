@@ -10,10 +10,8 @@
 #include <string>
 
 #include "core/config_file.h"
-#include "core/game_images.h"
 #include "core/program_state.h"
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/master_items.h"
 #include "platform/embedded_fonts.h"
@@ -21,6 +19,9 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
+#include "sound/startup_sounds.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"

@@ -10,13 +10,13 @@
 #include <optional>
 
 #include "core/program_state.h"
-#include "core/startup_assets.h"
 #include "platform/embedded_fonts.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
+#include "render/startup_assets.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/window.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
