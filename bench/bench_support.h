@@ -21,15 +21,15 @@
 #include <unistd.h>
 
 #include "core/config_file.h"
-#include "core/game_images.h"
 #include "core/program_state.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "game/interface_wiring.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "ui/pointer.h"
 #include "world/zone_files.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/startup_assets.h"
 #include "platform/embedded_fonts.h"
+#include "render/startup_assets.h"
 
 namespace {
 

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game_images.h"
 #include "core/program_state.h"
-#include "core/startup_assets.h"
 #include "platform/embedded_fonts.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
+#include "sound/startup_sounds.h"
+#include "ui/pointer_sounds.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ void BM_StartupAssets(benchmark::State& state) {
         state.PauseTiming();
         Reset_Game_Images();
         Reset_Startup_Assets();
+        Reset_Startup_Sounds();
+        Reset_Pointer_Sounds();
         state.ResumeTiming();
     }
 }

@@ -19,7 +19,6 @@
 
 #include "core/message_log.h"
 #include "core/program_state.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/generation.h"
 #include "game/game_reset.h"

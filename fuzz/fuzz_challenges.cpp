@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/message_log.h"
-#include "core/startup_assets.h"
 #include "fuzz_files.h"
 #include "fuzz_fonts.h"
 #include "game/game_stats_screen.h"

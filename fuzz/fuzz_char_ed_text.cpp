@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/startup_assets.h"
 #include "frontend/char_editor.h"
 #include "fuzz_files.h"
 #include "fuzz_fonts.h"
 #include "platform/draw.h"
+#include "render/startup_assets.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // once, as the start-up does, so widths are the game's own.
 #pragma once
 
-#include "core/startup_assets.h"
 #include "platform/embedded_fonts.h"
+#include "render/startup_assets.h"
 
 namespace fuzz_fonts {
 

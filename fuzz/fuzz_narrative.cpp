@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/message_log.h"
-#include "core/startup_assets.h"
 #include "fuzz_files.h"
 #include "fuzz_fonts.h"
 #include "platform/draw.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "script/dialogue_file.h"
 #include "script/narrative.h"

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "fuzz_files.h"
 #include "fuzz_fonts.h"
 #include "platform/draw.h"
 #include "platform/files.h"
+#include "render/startup_assets.h"
 #include "save/header_file.h"
 #include "save/save_slots.h"
 #include "save/slot_dialogs.h"

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/startup_assets.h"
 #include "platform/draw.h"
 #include "resources/tw_framework.h"
 
@@ -18,6 +17,7 @@ TList<TTextLine> Message_List;
 namespace {
 
 TMessageLinesAdded g_lines_added = nullptr;
+const std::shared_ptr<plat::Font>* g_message_font = nullptr;
 
 // The files Report_Data_Fault_Once has told of since the last reset.
 std::set<std::string> g_told_files;
@@ -122,7 +122,7 @@ std::string System_Reason() {
 }
 
 int32_t Add_Message(const std::string& text, int32_t colour) {
-    plat::SetImageFont(GameFont);
+    plat::SetImageFont(g_message_font ? *g_message_font : nullptr);
     TMessageLines lines(colour);
     Wrap(text, lines);
     while (Message_List.Count() > MESSAGE_LOG_LINES) Message_List.Remove(Message_List.Last());
@@ -132,6 +132,10 @@ int32_t Add_Message(const std::string& text, int32_t colour) {
 
 void Set_Message_Lines_Added(TMessageLinesAdded hook) {
     g_lines_added = hook;
+}
+
+void Set_Message_Font(const std::shared_ptr<plat::Font>* holder) {
+    g_message_font = holder;
 }
 
 void Reset_Message_Log_Globals() {

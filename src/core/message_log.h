@@ -4,10 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/tlist.h"
 #include "resources/tw_framework.h"
+
+namespace plat {
+class Font;
+}
 
 // The log holds this many lines; older ones are dropped.
 inline constexpr int32_t MESSAGE_LOG_LINES = 60;
@@ -21,8 +26,8 @@ extern TList<TTextLine> Message_List;
 // 2 (250, 100, 100), 3 (160, 160, 260: the drawing clamps the blue), 4 (150, 250, 150),
 // 5 (222, 222, 222), 6 (120, 120, 120), 7 (200, 90, 180), any other (0, 0, 0). Returns 0.
 //
-// The text is cut at blanks into lines of at most 680 pixels of the game font (GameFont, which
-// it leaves as the current font), each line but the last keeping the blank it was cut at; the
+// The text is cut at blanks into lines of at most 680 pixels of the game font (the message font
+// below, which it leaves as the current font), each line but the last keeping the blank it was cut at; the
 // first piece goes in first, so it lies deepest. A word that fits on no line of its own is cut
 // after the last character that fits. An empty text gives one empty line. Then the log is
 // trimmed to its 60 newest lines and the panel is told how many lines came (see below).
@@ -52,6 +57,11 @@ std::string System_Reason();
 // without a panel. It is wiring, not game state: no reset drops it.
 using TMessageLinesAdded = void (*)(int32_t lines);
 void Set_Message_Lines_Added(TMessageLinesAdded hook);
+
+// The font Add_Message measures with: the game font, whose holder the start-up's font loading
+// names here (render/startup_assets.h); what the holder holds at each message is used. Unnamed or
+// empty, no font is current and every text measures 0 pixels wide. Wiring, like the hook above.
+void Set_Message_Font(const std::shared_ptr<plat::Font>* holder);
 
 // Empties the message log and forgets which files Report_Data_Fault_Once has told of.
 void Reset_Message_Log_Globals();

@@ -26,6 +26,14 @@ int32_t PREPSFX(const std::string& name) {
     return 0;
 }
 
+void Play_Notice() {
+    if (Players.notice) Players.notice();
+}
+
+void Play_Footstep(int32_t step, float rate, float volume) {
+    if (Players.footstep) Players.footstep(step, rate, volume);
+}
+
 void Set_Sound_Engine_Requests(const TSoundEngineRequests& requests) {
     Engine = requests;
 }

@@ -1,9 +1,9 @@
 // The sound requests every rule may make: a sound effect played once, positioned at a tile, or
-// loaded ahead. They sit below the rules; the sound-effect cache (sound/) plays what is asked,
-// through the players that the game connects at start-up. Until then (and in programs that link
-// only the core) every request is silent. The same holds for the sound engine's loops the rules
-// start and steer (the combat music, the heartbeat) and the one thing they ask of it (the zone
-// music's track names), which the engine (sound/) answers once the game connects it.
+// loaded ahead, the notice and the footsteps. They sit below the rules; sound/ plays what is
+// asked, through the players that the game connects at start-up. Until then (and in programs
+// that link only the core) every request is silent. The same holds for the sound engine's loops
+// the rules start and steer (the combat music, the heartbeat) and the one thing they ask of it
+// (the zone music's track names), which the engine (sound/) answers once the game connects it.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +16,21 @@ int32_t SFX(const std::string& name);
 int32_t ADVANCED_SFX(const std::string& name, int32_t tile);
 // Loads the named sound effect into the sound cache without playing it. Returns 0.
 int32_t PREPSFX(const std::string& name);
+// The notice of refusals and warnings: the notice sound loaded at start-up, once on a new
+// channel at its own volume, with no map position. Unlike `SFX("SFX_Notice")`, which plays the
+// cache's sound of that name at the effects volume, the effects volume does not scale it.
+void Play_Notice();
+// A foot put down: footstep sound `step` (0 to 8, by ground, see the footsteps' table) on a new
+// channel at the given rate and volume, centred; the channel becomes the latest footstep's.
+void Play_Footstep(int32_t step, float rate, float volume);
 
-// The functions that carry out the three requests; a null one leaves its request silent.
+// The functions that carry out the requests; a null one leaves its request silent.
 struct TSoundRequestPlayers {
     int32_t (*sfx)(const std::string& name) = nullptr;
     int32_t (*advanced_sfx)(const std::string& name, int32_t tile) = nullptr;
     int32_t (*prepsfx)(const std::string& name) = nullptr;
+    void (*notice)() = nullptr;
+    void (*footstep)(int32_t step, float rate, float volume) = nullptr;
 };
 // Sets the players (the game connects the sound-effect cache); calling it again replaces them.
 void Set_Sound_Request_Players(const TSoundRequestPlayers& players);

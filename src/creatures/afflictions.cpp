@@ -10,12 +10,10 @@
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/afflictions.h"
 #include "creatures/derived_values.h"
 #include "model/entity.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/effects.h"
@@ -128,7 +126,7 @@ int32_t Cure_Disease(TEntity& self, int32_t level) {
 int32_t Cure_Poison(TEntity& self, int32_t level) {
     if (self.Effect[EFFECT_POISONED] == 0) {
         Add_Message("You are not currently poisoned. This has no effect on you.", 1);
-        if (SFX_Notice) plat::PlaySound(SFX_Notice);
+        Play_Notice();
         return 0;
     }
     // Level 1 to 6: turns double with each level from 10, doses removed are level - 1.

@@ -8,14 +8,12 @@
 
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/light.h"
 #include "creatures/timed_effects.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
@@ -37,7 +35,7 @@ bool Contains(const std::string& text, const char* part) {
 // A refused player action: its log line and the notice sound, played directly.
 void Refuse(const std::string& text, int32_t colour) {
     Add_Message(text, colour);
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+    Play_Notice();
 }
 
 bool Is_Empty_Wand(const TItem& weapon) {

@@ -10,11 +10,10 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/script_requests.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/checks_search.h"
 #include "model/entity.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/map_cells.h"
@@ -101,7 +100,7 @@ int32_t AreaCheck(TEntity& self) {
                 SetBit(cell.Flag, TFLAG_TRAP_KNOWN);
                 if (Valid_Tile(x->Tile) && Map_Tile[size_t(x->Tile)].Obj == 0)
                     Map_Tile[size_t(x->Tile)].Base_Decal = DECAL_TRAP_MARKER;
-                if (SFX_Notice) plat::PlaySound(SFX_Notice);
+                Play_Notice();
                 Add_Message("[Spot Hidden: SUCCESS!] You have discovered a trap nearby!", 1);
                 FlushAll();
                 Sys.ConstWalk = 0;

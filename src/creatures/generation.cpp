@@ -13,7 +13,6 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup_assets.h"
 #include "creatures/entity_table.h"
 #include "creatures/generation.h"
 #include "model/entity.h"
@@ -25,6 +24,8 @@
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
+
+std::array<std::shared_ptr<plat::Image>, ENTITY_SPRITE_COUNT> Entity_Sprite;
 
 namespace {
 
@@ -302,6 +303,10 @@ void Release_Entity_Sheets(int32_t first_id, int32_t end_id) {
         slot.reset();
     }
     Trim_Kept_Sheets();
+}
+
+void Reset_Entity_Sprites() {
+    for (auto& sprite : Entity_Sprite) sprite.reset();
 }
 
 void Forget_Kept_Entity_Sheets() {

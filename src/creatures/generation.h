@@ -1,6 +1,7 @@
 // Making creatures from the creature table, and the animation sheets kept between zones.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,12 @@
 #include "platform/image.h"
 
 class TEntity;
+
+// The creatures' sprite sheets by creature id, empty at start; creature generation fills them.
+inline constexpr int32_t ENTITY_SPRITE_COUNT = 200;
+extern std::array<std::shared_ptr<plat::Image>, ENTITY_SPRITE_COUNT> Entity_Sprite;
+// Empties the Entity_Sprite table: creature generation fills it again as creatures appear.
+void Reset_Entity_Sprites();
 
 // Makes the creature of table id `id` from the first row of
 // DATpath "entities.csv" whose second field is that id, standing on `tile` (column, row, home

@@ -7,12 +7,10 @@
 #include <string>
 
 #include "core/config_file.h"
-#include "core/game_images.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "frontend/front_music.h"
 #include "model/entity.h"
@@ -21,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/timers.h"
+#include "render/game_images.h"
 #include "resources/tw_framework.h"
 #include "save/player_file.h"
 #include "ui/message_box.h"

@@ -10,7 +10,6 @@
 #include "core/random.h"
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/derived_values.h"
 #include "frontend/char_editor_internal.h"
@@ -21,6 +20,7 @@
 #include "save/player_file.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/pointer_sounds.h"
 #include "ui/range_selector.h"
 
 using namespace chared;
@@ -231,7 +231,7 @@ void TCharEd::Right_Press() {
         ++Player->Available_Attribute_Points;
         plat::PlayIfLoaded(SFX_Mouse_Hover);
     } else {
-        plat::PlayIfLoaded(SFX_Notice);
+        Play_Notice();
     }
 }
 
@@ -275,7 +275,7 @@ void TCharEd::Name_Entry() {
             name += char(c);
             plat::PlayIfLoaded(Rand(1, 2) == 1 ? SFX_Scribble1 : SFX_Scribble2);
         } else {
-            plat::PlayIfLoaded(SFX_Notice);
+            Play_Notice();
         }
     } else if (c == plat::KEY_BACKSPACE && !name.empty()) {
         name.pop_back();

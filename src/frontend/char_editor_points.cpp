@@ -7,7 +7,7 @@
 
 #include "core/program_state.h"
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "frontend/char_editor_internal.h"
 #include "model/entity.h"
@@ -15,6 +15,7 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "ui/message_box.h"
+#include "ui/pointer_sounds.h"
 
 using namespace chared;
 
@@ -36,7 +37,7 @@ constexpr const char* MSG_MYPIC_SIZE =
     "size.";
 
 void Refuse(const char* text) {
-    plat::PlayIfLoaded(SFX_Notice);
+    Play_Notice();
     MSGBox(text, "OK", MSGBOX_ONE_BUTTON);
 }
 
@@ -78,7 +79,7 @@ void Spend_On_Known(TCharEd& ed, int32_t skill) {
 // bound.
 void Spend_On_Attribute(TCharEd& ed, int32_t attribute) {
     if (Player->Available_Attribute_Points <= 0) {
-        plat::PlayIfLoaded(SFX_Notice);
+        Play_Notice();
         return;
     }
     ++ed.Working_Attribute(attribute);

@@ -1,7 +1,7 @@
 #include "frontend/char_editor.h"
 
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "frontend/char_editor_internal.h"
 #include "model/entity.h"
 #include "platform/draw.h"
@@ -27,7 +27,7 @@ void Hover_Skill(TCharEd& ed, int32_t skill, int32_t& offset, int32_t last) {
     ed.ceFocus = CEFOCUS_SKILL + skill;
     const bool pressed = Pointer && Pointer->M1 == 1;
     if (pressed && Player && ed.Known_Skill[size_t(skill)] == Player->SKILL[size_t(skill)] + SKILL_RISE_LIMIT) {
-        plat::PlayIfLoaded(SFX_Notice);
+        Play_Notice();
         // The box takes the press: no click step of this frame sees it.
         MSGBox(MSG_RISE_LIMIT, "OK", MSGBOX_ONE_BUTTON);
     }

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/game_images.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "frontend/front_music.h"
 #include "platform/draw.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "resources/tw_framework.h"
 #include "ui/pointer.h"
 

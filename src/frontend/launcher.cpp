@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "core/fatal.h"
-#include "core/game_images.h"
 #include "core/program_state.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
@@ -18,7 +16,9 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "resources/tw_framework.h"
+#include "sound/startup_sounds.h"
 
 namespace {
 

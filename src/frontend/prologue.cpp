@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "core/game_images.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
@@ -14,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
 #include "ui/range_selector.h"

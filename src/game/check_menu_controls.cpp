@@ -6,7 +6,6 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/derived_values.h"
 #include "creatures/experience.h"

@@ -6,7 +6,6 @@
 
 #include "core/program_state.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
@@ -26,6 +25,7 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "sound/sound_engine.h"
 #include "ui/pointer.h"
 #include "ui/stats_window.h"

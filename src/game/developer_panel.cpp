@@ -4,13 +4,13 @@
 #include <iterator>
 #include <string>
 
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/timers.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"

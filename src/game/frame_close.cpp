@@ -3,9 +3,8 @@
 #include <string>
 
 #include "core/checks.h"
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/generation.h"
 #include "game/check_menu_controls.h"
 #include "game/developer_panel.h"
 #include "game/fight_estimate.h"
@@ -16,7 +15,9 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/pointer.h"

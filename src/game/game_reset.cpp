@@ -2,13 +2,11 @@
 
 #include "core/config_file.h"
 #include "core/effect_texts.h"
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/quest_texts.h"
 #include "core/random.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
@@ -40,9 +38,11 @@
 #include "model/spell.h"
 #include "platform/files.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
 #include "render/player_figure.h"
 #include "render/right_panel.h"
+#include "render/startup_assets.h"
 #include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -55,10 +55,12 @@
 #include "script/text_entry.h"
 #include "sound/sound_cache.h"
 #include "sound/sound_engine.h"
+#include "sound/startup_sounds.h"
 #include "turn/disarm.h"
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
+#include "ui/pointer_sounds.h"
 #include "ui/range_selector.h"
 #include "ui/stats_window.h"
 #include "world/automap.h"
@@ -137,6 +139,11 @@ void Reset_Startup_State() {
     Reset_QuickTravel_Points();
     Reset_Game_Images();
     Reset_Startup_Assets();
+    Reset_Effect_Pictures();
+    Reset_Automap_Pixmap();
+    Reset_Entity_Sprites();
+    Reset_Startup_Sounds();
+    Reset_Pointer_Sounds();
     Forget_Kept_Entity_Sheets();
     Reset_Geometry();
     Reset_Screen_Effects();

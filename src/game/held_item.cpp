@@ -7,7 +7,6 @@
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"
 #include "model/entity.h"

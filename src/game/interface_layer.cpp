@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "items/inventory_window.h"
 #include "items/paperdoll.h"
@@ -16,6 +14,8 @@
 #include "model/item.h"
 #include "platform/draw.h"
 #include "platform/timers.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/message_log.h"
@@ -23,6 +23,7 @@
 #include "ui/stats_window.h"
 #include "ui/window_drawing.h"
 #include "world/effect_recipes.h"
+#include "world/effects.h"
 #include "world/zone_files.h"
 
 float MenuRot1 = 0;

@@ -1,11 +1,11 @@
 #include "game/keyboard_shortcuts.h"
 
 #include "core/message_log.h"
-#include "core/startup_assets.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "ui/pointer.h"
 

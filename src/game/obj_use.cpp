@@ -7,7 +7,6 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/afflictions.h"
 #include "creatures/checks_search.h"

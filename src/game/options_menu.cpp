@@ -1,8 +1,7 @@
 #include "game/options_menu.h"
 
-#include "core/game_images.h"
 #include "core/message_log.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "frontend/title.h"
 #include "game/clear_game.h"
@@ -12,13 +11,17 @@
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "save/save_game.h"
 #include "sound/sound_engine.h"
+#include "sound/startup_sounds.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/pointer_sounds.h"
 
 namespace {
 
@@ -137,7 +140,7 @@ int32_t Options_Menu() {
     if (Player_Busy()) return 0;
     if (Held_Item) {
         Add_Message(OPTIONS_HELD_ITEM_REFUSAL, 1);
-        if (SFX_Notice) plat::PlaySound(SFX_Notice);
+        Play_Notice();
         plat::FlushKeys();
         if (Pointer) Pointer->ClearMouse();
         Withdraw_Request();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "creatures/attack_start.h"
 #include "creatures/spell_casting.h"
 #include "items/container.h"

@@ -8,7 +8,6 @@
 
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"
@@ -21,6 +20,7 @@
 #include "model/item.h"
 #include "platform/audio.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/npc_interact.h"

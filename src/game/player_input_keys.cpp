@@ -9,7 +9,6 @@
 
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/checks_search.h"
 #include "creatures/healing.h"
@@ -335,7 +334,7 @@ void Function_Keys() {
 void After_Player_Input(int32_t /*InvSlot*/, int32_t Incapacitated) {
     if (!Player) return;
     if (Sys.ConstWalk != 0) Walk_Function();
-    Pay_Owed_Rounds();
+    if (Pay_Owed_Rounds()) plat::FlushKeys();
     Keyboard_Walking(Incapacitated);
     if (Incapacitated != 1) Window_Keys();
     Clear_Spell_Key();

@@ -10,7 +10,6 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/travel_points.h"
 #include "creatures/checks_search.h"

@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/generation.h"
 #include "game/frame_close.h"
 #include "game/player_input.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "ui/pointer.h"
 #include "ui/window_drawing.h"
 #include "world/geometry.h"

@@ -8,7 +8,6 @@
 #include "core/random.h"
 #include "core/script_requests.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/checks_search.h"
 #include "creatures/damage.h"
@@ -25,6 +24,7 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/stage.h"
@@ -71,7 +71,7 @@ bool Is_Gold_Torch_Or_Key(const TItem& item) {
 }
 
 void Notice(const std::string& text) {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+    Play_Notice();
     Add_Message(text, COLOUR_REFUSAL);
 }
 

@@ -6,7 +6,6 @@
 
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"
@@ -44,7 +43,7 @@ struct TRefusal {
     void Silent() { refused = true; }
     void Report(const std::string& text) {
         Add_Message(text, PLACING_REFUSAL_COLOUR);
-        if (SFX_Notice) plat::PlaySound(SFX_Notice);
+        Play_Notice();
         refused = reported = true;
     }
     // An exemption lifts the silent refusal only.

@@ -11,12 +11,10 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 
 namespace {
@@ -61,7 +59,7 @@ bool Is_Free(const std::shared_ptr<TItem>& item) {
 // The refusal of an item there is no room for.
 int32_t Refuse_Full() {
     Add_Message("There's no more room in your inventory!", COLOUR_FULL);
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+    Play_Notice();
     return 0;
 }
 

@@ -6,15 +6,15 @@
 #include <numbers>
 #include <string>
 
-#include "core/game_images.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/timers.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/window_drawing.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/pointer.h"

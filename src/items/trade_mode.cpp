@@ -4,11 +4,9 @@
 #include <cstdio>
 
 #include "core/challenges.h"
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"
@@ -24,11 +22,14 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/pointer_sounds.h"
 #include "ui/range_selector.h"
 
 int32_t Trade_Highlight = TRADE_NONE;

@@ -6,7 +6,6 @@
 
 #include "core/message_log.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/view_requests.h"
 #include "items/inventory_transactions.h"
 #include "items/paperdoll.h"

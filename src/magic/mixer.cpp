@@ -6,7 +6,6 @@
 #include "core/program_state.h"
 #include "core/recipes.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "items/eqp_sfx.h"
 #include "items/forging.h"
@@ -22,6 +21,7 @@
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/image.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/message_box.h"
@@ -59,7 +59,7 @@ void Refuse_Box(const std::string& text) {
 
 void Mixer_Refusal(const std::string& text) {
     Add_Message(text, 1);
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+    Play_Notice();
 }
 
 int32_t TMixer::Create() {

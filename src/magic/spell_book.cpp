@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "magic/magick_description.h"
 #include "model/entity.h"
@@ -18,6 +16,8 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/timers.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "ui/message_box.h"

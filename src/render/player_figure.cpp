@@ -1,13 +1,14 @@
 #include "render/player_figure.h"
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/timers.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
+#include "world/effects.h"
 #include "world/map_cells.h"
 
 std::shared_ptr<plat::Image> Player_GFX;

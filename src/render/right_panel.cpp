@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/travel_points.h"
 #include "model/entity.h"
 #include "platform/draw.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/automap.h"

@@ -2,11 +2,12 @@
 
 #include <memory>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "platform/draw.h"
 #include "platform/timers.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
+#include "world/effects.h"
 #include "world/screen_effects.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup_assets.h"
 #include "platform/draw.h"
+#include "render/startup_assets.h"
 
 TList<TSparkElement> TSparkElement::SparkList;
 std::shared_ptr<plat::Sound> VGsound;

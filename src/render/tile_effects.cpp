@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "core/random.h"
-#include "core/startup_assets.h"
 #include "creatures/projectiles.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "world/effects.h"
 #include "world/geometry.h"

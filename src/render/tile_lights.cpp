@@ -1,10 +1,10 @@
 #include "render/tile_lights.h"
 
 #include "core/checks.h"
-#include "core/game_images.h"
 #include "core/system.h"
 #include "platform/draw.h"
 #include "platform/timers.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "turn/animation_steps.h"

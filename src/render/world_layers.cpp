@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"

@@ -4,9 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/game_images.h"
 #include "core/program_state.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/audio.h"
@@ -14,7 +13,9 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "save/slot_dialogs.h"
 #include "ui/pointer.h"
@@ -67,8 +68,11 @@ int32_t Load_Dialog() {
         d.Draw_Rows(hovered);
         int32_t chosen = 0;
         if (hovered > 0 && Pointer->M1 == BUTTON_PRESSED) {
-            if (d.Rows[static_cast<size_t>(hovered)].State == TSlot_State::Save) chosen = hovered;
-            else if (SFX_Notice) plat::PlaySound(SFX_Notice);
+            if (d.Rows[static_cast<size_t>(hovered)].State == TSlot_State::Save) {
+                chosen = hovered;
+            } else {
+                Play_Notice();
+            }
         }
         Pointer->Style = POINTER_STYLE_NORMAL;
         Sys.Xflip();

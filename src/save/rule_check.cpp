@@ -2,7 +2,7 @@
 
 #include "core/checks.h"
 #include "core/message_log.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "resources/qx_consts.h"
@@ -46,6 +46,6 @@ int32_t OkToLoadSave(const std::string& action) {
     if (p.Effect[EFFECT_POISONED] > 0) refuse(" because you are poisoned.");
     if (Hostile_In_View()) refuse(" because there are hostile creatures nearby.");
     if (!refused) return 1;
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+    Play_Notice();
     return 0;
 }

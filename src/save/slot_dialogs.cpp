@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/startup_assets.h"
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/stream.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 
 namespace {

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/game_images.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/image.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "script/script_hooks.h"
 #include "ui/pointer.h"

@@ -1,7 +1,7 @@
 #include "script/night_rest.h"
 
 #include "core/message_log.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"

@@ -6,7 +6,7 @@
 
 #include "core/message_log.h"
 #include "core/random.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/damage.h"
 #include "model/entity.h"

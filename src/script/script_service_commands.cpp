@@ -6,7 +6,6 @@
 #include "core/program_state.h"
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/derived_values.h"
 #include "creatures/healing.h"

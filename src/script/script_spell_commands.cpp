@@ -5,7 +5,6 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -115,7 +114,7 @@ TScriptEnd Cmd_Learn_Spell(TScriptRun& run) {
         return TScriptEnd::End_Run;
     }
     if (!Realm_Allows(spell)) {
-        if (SFX_Notice) plat::PlaySound(SFX_Notice);
+        Play_Notice();
         return TScriptEnd::End_Run;
     }
     Sys.Spell[size_t(index)] = 1;

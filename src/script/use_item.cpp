@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/message_log.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "creatures/derived_values.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -19,7 +19,7 @@ int32_t Use_Item(int32_t slot) {
     if (!item) return 0;
     if (Player->Ability_ID(item->Rarity) == 0) {
         Add_Message("This item is strange to you. You must have it identified before you can use it.", 3);
-        if (SFX_Notice) plat::PlaySound(SFX_Notice);
+        Play_Notice();
         return 0;
     }
     if (!item->Script.empty()) Parse_Script(item->Script, Player->Tile, slot, 1);

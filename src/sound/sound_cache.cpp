@@ -10,6 +10,7 @@
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/files.h"
+#include "sound/startup_sounds.h"
 #include "world/geometry.h"
 
 std::map<std::string, std::shared_ptr<TSoundElement>> SoundCacheMap;
@@ -159,5 +160,7 @@ void Connect_Sound_Cache() {
     players.sfx = &Cache_SFX;
     players.advanced_sfx = &Cache_ADVANCED_SFX;
     players.prepsfx = &Cache_PREPSFX;
+    players.notice = &Play_Notice_Sound;
+    players.footstep = &Play_Footstep_Sound;
     Set_Sound_Request_Players(players);
 }

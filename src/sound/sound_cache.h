@@ -71,5 +71,6 @@ bool Place_Sound(int32_t tile, TSoundPlacement& placement);
 int32_t Cache_SFX(const std::string& name);
 int32_t Cache_ADVANCED_SFX(const std::string& name, int32_t tile);
 int32_t Cache_PREPSFX(const std::string& name);
-// Connects the three to the core's sound requests.
+// Connects the three, the notice's and the footsteps' players (sound/startup_sounds.h) to the
+// core's sound requests.
 void Connect_Sound_Cache();

@@ -8,12 +8,10 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/projectiles.h"
 #include "creatures/spell_resolver.h"
 #include "model/entity.h"
-#include "platform/audio.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -97,15 +95,12 @@ void Release_Spell(const std::shared_ptr<TEntity>& player, const TCastSpellFacts
 
 // A foot put down: the other foot, the ground's sound at a drawn rate, at the footstep volume,
 // centred, on a new channel.
-void Play_Footstep(TEntity& p) {
+void Put_Foot_Down(TEntity& p) {
     p.StepSFX = p.StepSFX == 1 ? 0 : 1;
     const bool heading = p.Travel_Dir >= 0 && p.Travel_Dir < int32_t(p.AreaTile.size());
     const int32_t entry = p.StepSFX + Footstep_Surface(p.AreaTile[size_t(heading ? p.Travel_Dir : 0)]);
     const auto rate = float(Rnd(double(STEP_RATE_MIN), double(STEP_RATE_MAX)));
-    Step_Channel = plat::CueSound(SFX_Step[size_t(entry)]);
-    Step_Channel->SetRate(rate);
-    Step_Channel->SetVolume(float(Sys.GameOption[OPTION_FOOTSTEP_VOLUME]) * PERCENT);
-    Step_Channel->Resume();
+    Play_Footstep(entry, rate, float(Sys.GameOption[OPTION_FOOTSTEP_VOLUME]) * PERCENT);
 }
 
 // Whether the clock is more than the pace past the last pace, in the clock's wrapping 32 bits.
@@ -176,5 +171,5 @@ void Anim_Player_Walk_Pace(int32_t /*elapsed*/) {
     Sys.WalkMS = plat::MilliSecs();
     p.Frame = p.Frame < WALK_LAST_FRAME ? p.Frame + 1 : 0;
     p.Facing = p.Travel_Dir;
-    if (p.Frame == WALK_FOOT_FRAMES[0] || p.Frame == WALK_FOOT_FRAMES[1]) Play_Footstep(p);
+    if (p.Frame == WALK_FOOT_FRAMES[0] || p.Frame == WALK_FOOT_FRAMES[1]) Put_Foot_Down(p);
 }

@@ -59,7 +59,7 @@ inline constexpr int32_t WALK_PACE_MS = 60;
 inline constexpr int32_t WALK_LAST_FRAME = 9;
 inline constexpr int32_t WALK_FOOT_FRAMES[2] = {2, 7};
 
-// Footstep surfaces: the first of the two sounds of each in SFX_Step (core/startup_assets.h).
+// Footstep surfaces: the first of the two sounds of each in SFX_Step (sound/startup_sounds.h).
 inline constexpr int32_t STEP_HARD = 0;
 inline constexpr int32_t STEP_SOFT = 2;
 inline constexpr int32_t STEP_INDOOR = 4;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/message_log.h"
-#include "core/startup_assets.h"
+#include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/view_requests.h"
 #include "creatures/derived_values.h"

@@ -6,7 +6,6 @@
 #include "core/system.h"
 #include "creatures/checks_search.h"
 #include "model/entity.h"
-#include "platform/input.h"
 #include "turn/stage.h"
 
 namespace {
@@ -35,17 +34,17 @@ void Place_Held_Item(int32_t slot) {
     if (slot_placer) slot_placer(slot);
 }
 
-void Pay_Owed_Rounds() {
-    if (Sys.Skip_Turns <= 0) return;
+bool Pay_Owed_Rounds() {
+    if (Sys.Skip_Turns <= 0) return false;
     if (Sys.EntityNearPlayer == 0) {
         EndOfTurn(Sys.Skip_Turns);
         Sys.Skip_Turns = 0;
-        return;
+        return false;
     }
     const int32_t now = Sys._60hz ? Sys._60hz->Ticks() : 0;
-    if (now <= Sys.TurnDelay + OWED_ROUND_TICKS) return;
+    if (now <= Sys.TurnDelay + OWED_ROUND_TICKS) return false;
     Sys.TurnDelay = now;
     Sys.ConstWalk = 0;
     if (Sys.STAGE == 1 && Player && Player->Action == ACTION_IDLE) Pay_One_Round();
-    plat::FlushKeys();
+    return true;
 }

@@ -16,7 +16,8 @@ void Set_Slot_Placer(TSlotPlacer placer);
 // Every pass, whatever the stage: pays the rounds still owed for equipment changes
 // (Sys.Skip_Turns). With no hostile creature in the last frame the whole debt becomes game time at
 // once (EndOfTurn). Otherwise one round every more than 30 ticks of the 60 Hz timer: the walk lock
-// goes off and the keyboard is flushed, and while the player stands idle in the player's stage the
-// round is logged ("Round used...[n]"), spent standing still (passive search of the cells around)
-// and counted (Advance_Stage).
-void Pay_Owed_Rounds();
+// goes off, and while the player stands idle in the player's stage the round is logged ("Round
+// used...[n]"), spent standing still (passive search of the cells around) and counted
+// (Advance_Stage). True when such an interval was used up: the caller, which reads the keyboard,
+// then flushes it.
+bool Pay_Owed_Rounds();

@@ -9,7 +9,6 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/armour_wear.h"
 #include "creatures/damage.h"
@@ -20,7 +19,6 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/fire_pass.h"
@@ -410,7 +408,7 @@ int32_t Reduce_Quantity(int32_t slot) {
     // A stack that held no unit is used up as well, never left counting below 0.
     if (item->Quantity > 0) return 0;
     Add_Message("That was your last equipped " + item->Description + "!", 1);
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+    Play_Notice();
     PInv->Item[size_t(slot)] = std::make_shared<TItem>();
     Update_Overlays();
     Update_Stats(p);

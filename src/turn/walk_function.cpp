@@ -8,13 +8,11 @@
 #include "core/random.h"
 #include "core/script_requests.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/afflictions.h"
 #include "creatures/checks_search.h"
 #include "creatures/steps.h"
 #include "model/entity.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "turn/disarm.h"
@@ -66,7 +64,7 @@ bool Someone_In_The_Way(int32_t t) {
 
 void Overloaded() {
     Add_Message("Your inventory is too heavy...you cannot move!", 1);
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
+    Play_Notice();
     FlushAll();
     Sys.ConstWalk = 0;
 }

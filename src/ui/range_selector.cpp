@@ -4,10 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "core/game_images.h"
 #include "core/program_state.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/audio.h"
@@ -15,7 +13,9 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/startup_assets.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "world/geometry.h"
@@ -11,6 +10,7 @@
 #include "world/zone_files.h"
 
 std::shared_ptr<plat::Image> AutoMap_Image;
+std::shared_ptr<plat::Pixmap> AutoMap_Pixmap;
 
 namespace {
 
@@ -142,4 +142,8 @@ int32_t FlushAutomap() {
 
 void Reset_Automap() {
     AutoMap_Image.reset();
+}
+
+void Reset_Automap_Pixmap() {
+    AutoMap_Pixmap.reset();
 }

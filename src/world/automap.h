@@ -1,5 +1,5 @@
 // The automap: the player's growing map of the current zone, a 200 x 200 picture
-// (`AutoMap_Pixmap`, core/startup_assets.h) with two pixels per cell. Cell (X, Y) owns pixels
+// (`AutoMap_Pixmap`) with two pixels per cell. Cell (X, Y) owns pixels
 // (2X + p, Y) and (2X + p + 1, Y), p = 1 on an odd row, so odd rows sit one pixel right as the
 // isometric view shifts them half a cell. Blank pixels are 0; painted ones are opaque.
 //
@@ -13,8 +13,14 @@
 #include <memory>
 
 #include "platform/image.h"
+#include "platform/pixmap.h"
 
 class TTile;
+
+// The automap picture: 200 x 200, made (not loaded, its pixels not cleared) by the start-up's
+// second stage; zone loading prepares it.
+inline constexpr int32_t AUTOMAP_PIXMAP_SIZE = 200;
+extern std::shared_ptr<plat::Pixmap> AutoMap_Pixmap;
 
 // The drawable image of the automap picture (image flags 0), made anew after every update and on
 // entering a zone; the game screen draws this, never the picture itself. nullptr until then.
@@ -41,3 +47,5 @@ uint32_t Automap_Colour(const TTile& cell, int32_t level);
 
 // No drawable image.
 void Reset_Automap();
+// No automap picture: the start-up makes it again.
+void Reset_Automap_Pixmap();

@@ -8,7 +8,6 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "platform/image.h"
 #include "platform/timers.h"
@@ -20,6 +19,7 @@
 TList<Tfx> FX_List;
 TList<TLinePlot> Projectile_List;
 TList<TSmoke> smoke_list;
+std::array<std::shared_ptr<plat::Image>, FX_BITMAP_COUNT> FX_Bitmap;
 
 std::shared_ptr<Tfx> Tfx::NewFX() {
     auto fx = std::make_shared<Tfx>();
@@ -35,6 +35,10 @@ void Reset_Effect_Lists() {
     FX_List.Clear();
     Projectile_List.Clear();
     smoke_list.Clear();
+}
+
+void Reset_Effect_Pictures() {
+    for (auto& image : FX_Bitmap) image.reset();
 }
 
 namespace {

@@ -4,11 +4,13 @@
 // renderer's work (render/).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "core/tlist.h"
+#include "platform/image.h"
 
 class TLinePlot;  // one projectile in flight (creatures/projectiles.h: its shooter is a creature)
 class TSmoke;     // one smoke puff of a scripted scene
@@ -43,6 +45,13 @@ public:
     // and marks no tile: the caller appends it to FX_List and marks its tile.
     static std::shared_ptr<Tfx> NewFX();
 };
+
+// The effect pictures by index (0 to 30), all single pictures, loaded by the start-up's second
+// stage; the particles name them by index, the renderer draws them.
+inline constexpr int32_t FX_BITMAP_COUNT = 31;
+extern std::array<std::shared_ptr<plat::Image>, FX_BITMAP_COUNT> FX_Bitmap;
+// Every effect picture back to absent.
+void Reset_Effect_Pictures();
 
 // The firefly picture of FX_Bitmap fades in and out by its own rule.
 inline constexpr int32_t FX_BITMAP_FIREFLY = 17;

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/startup_assets.h"
-
 int32_t Global_Map_HandleX = 0;
 int32_t Global_Map_HandleY = 0;
 int32_t MapSlideX = 0;
 int32_t MapSlideY = 0;
 float GFX_Offset_X = 0.0f;
 float GFX_Offset_Y = 0.0f;
+std::shared_ptr<plat::Pixmap> MouseMap;
 
 namespace {
 

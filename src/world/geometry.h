@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/checks.h"
+#include "platform/pixmap.h"
 
 // ---- The view handle ----------------------------------------------------------------------
 
@@ -38,7 +40,12 @@ extern float GFX_Offset_Y;
 
 // ---- The mouse map ------------------------------------------------------------------------
 
-// The mouse map picture `MouseMap` is one of the start-up pictures (core/startup_assets.h).
+// "iso_mousemap.png", which the tile conversions read (the start-up's second stage loads it): one
+// 64 x 32 cell rectangle whose red channel tells which part of the rectangle a point lies in: 50
+// the top-left corner triangle, 100 top-right, 150 bottom-right, 200 bottom-left, anything else
+// the inscribed diamond. Read, never drawn. While it is absent (or smaller than 64 x 32) the
+// missing pixels read as inside the diamond. Reset_Geometry empties it.
+extern std::shared_ptr<plat::Pixmap> MouseMap;
 
 // The red values of the mouse map's four corner triangles.
 inline constexpr int32_t MOUSEMAP_TOP_LEFT = 50;

@@ -13,13 +13,13 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/item.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
+#include "world/automap.h"
 
 int32_t Map_Flags = 0;
 int32_t Map_Color = 0;

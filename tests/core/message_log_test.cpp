@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/startup_assets.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
+#include "platform/font.h"
 
 namespace {
 
@@ -17,14 +18,17 @@ protected:
     void SetUp() override {
         Reset_Message_Log_Globals();
         plat::RegisterEmbeddedFonts();
-        Load_Startup_Fonts("english");
-        ASSERT_TRUE(GameFont);
-        plat::SetImageFont(GameFont);
+        // The game's font for "english", named as the start-up names it.
+        font_ = plat::LoadFont("incbin::resources/tw.ttf", 14, true);
+        ASSERT_TRUE(font_);
+        Set_Message_Font(&font_);
+        plat::SetImageFont(font_);
     }
     void TearDown() override {
         Reset_Message_Log_Globals();
         Set_Message_Lines_Added(nullptr);
-        Reset_Startup_Assets();
+        Set_Message_Font(nullptr);
+        font_.reset();
         plat::ResetDrawState();
     }
     // The log's lines, oldest first (the order in which a wrapped text reads).
@@ -34,9 +38,10 @@ protected:
         return out;
     }
     static int Width(const std::string& text) {
-        plat::SetImageFont(GameFont);
+        plat::SetImageFont(font_);
         return plat::TextWidth(text);
     }
+    static inline std::shared_ptr<plat::Font> font_;
 };
 
 TEST_F(MessageLog, NewestFirstInTheColourOfItsCode) {

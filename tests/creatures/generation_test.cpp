@@ -15,7 +15,6 @@
 #include "core/fatal.h"
 #include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/damage.h"
 #include "creatures/generation.h"

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "core/startup_assets.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
+#include "render/startup_assets.h"
 #include "support/front_screen.h"
 
 namespace {

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "core/fatal.h"
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "frontend/title.h"
 #include "frontend/volcano.h"
@@ -22,6 +20,8 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"
 #include "support/frame_script.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/generation.h"
 #include "game/frame_close.h"
 #include "items/inventory_window.h"
 #include "model/inventory.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "core/config_file.h"
-#include "core/startup_assets.h"
+#include "creatures/generation.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "game/game_reset.h"

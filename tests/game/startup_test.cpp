@@ -10,13 +10,13 @@
 
 #include "core/effect_texts.h"
 #include "core/fatal.h"
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
 #include "core/trap_lock_texts.h"
 #include "core/travel_points.h"
 #include "model/master_items.h"
+#include "render/game_images.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 

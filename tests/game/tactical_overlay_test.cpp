@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
+#include "creatures/generation.h"
 #include "game/tactical_overlay.h"
 #include "model/entity.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "support/font_screen.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"

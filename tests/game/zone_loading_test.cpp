@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "../support/temp_folder.h"
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/item.h"
@@ -19,6 +17,7 @@
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "sound/sound_engine.h"

@@ -19,11 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/creature_turn.h"
 #include "creatures/generation.h"
@@ -36,6 +34,7 @@
 #include "platform/pixmap.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

@@ -11,11 +11,9 @@
 #include <string>
 
 #include "core/config_file.h"
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "frontend/char_editor.h"
 #include "frontend/front_music.h"
@@ -37,6 +35,8 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "support/frame_script.h"
 #include "support/front_screen.h"
 #include "support/game_state.h"

@@ -18,12 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/damage.h"
 #include "game/frame_close.h"
@@ -38,6 +36,7 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "script/conversation_window.h"
 #include "script/npc_interact.h"
 #include "script/parse_script.h"

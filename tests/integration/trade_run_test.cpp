@@ -15,11 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "game/check_menu_controls.h"
 #include "game/frame_close.h"
@@ -41,6 +39,7 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "items/inventory_window.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "support/font_screen.h"
 #include "support/game_state.h"

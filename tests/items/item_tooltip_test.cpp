@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/draw.h"
 #include "platform/graphics.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "support/font_screen.h"
 #include "support/game_state.h"

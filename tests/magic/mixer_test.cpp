@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/recipes.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "magic/potion_recipes.h"
 #include "model/entity.h"
@@ -20,6 +19,7 @@
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/window.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "support/mixer_scene.h"

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_images.h"
 #include "core/quest_texts.h"
-#include "core/startup_assets.h"
 #include "game/zone_loading.h"
 #include "items/forging.h"
 #include "model/entity.h"
@@ -22,6 +20,7 @@
 #include "platform/pixmap.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
+#include "render/game_images.h"
 #include "script/conversation_window.h"
 #include "script/npc_interact.h"
 #include "support/frame_script.h"

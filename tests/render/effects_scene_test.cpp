@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/checks.h"
-#include "core/game_images.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "model/entity.h"
@@ -16,6 +15,7 @@
 #include "model/master_items.h"
 #include "platform/pixmap.h"
 #include "render/equipment_overlays.h"
+#include "render/game_images.h"
 #include "render/player_figure.h"
 #include "render/swirl_sparks.h"
 #include "save/player_file.h"

@@ -2,12 +2,14 @@
 // flag) and the player's figure (view cell, shade, see-through effects, layers by facing).
 #include <gtest/gtest.h>
 
+#include "creatures/generation.h"
 #include "items/container.h"
 #include "items/inventory_window.h"
 #include "model/item.h"
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "support/world_view.h"
+#include "world/effects.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "support/world_view.h"
 #include "ui/message_log.h"
 #include "ui/stats_window.h"
+#include "world/effects.h"
 #include "world/zone_files.h"
 
 namespace {

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "game/zone_loading.h"
 #include "items/container.h"
 #include "items/forging.h"
@@ -19,6 +17,7 @@
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/sample_scene.h"

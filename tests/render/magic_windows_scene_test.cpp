@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "core/checks.h"
-#include "core/game_images.h"
 #include "core/random.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/generation.h"
 #include "creatures/spell_resolver.h"
@@ -26,6 +24,7 @@
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "resources/qx_consts.h"
 #include "support/sample_scene.h"
 #include "support/sample_world.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/travel_points.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "render/right_panel.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/world_view.h"

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game_images.h"
 #include "game/zone_loading.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "support/world_view.h"

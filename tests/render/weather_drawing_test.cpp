@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/random.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
+#include "render/startup_assets.h"
 #include "render/world_layers.h"
 #include "resources/tw_framework.h"
 #include "support/world_view.h"

@@ -8,7 +8,6 @@
 
 #include "core/checks.h"
 #include "core/game_stats.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/experience.h"
 #include "frontend/title.h"
@@ -24,6 +23,7 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "save/header_file.h"
 #include "save/player_file.h"

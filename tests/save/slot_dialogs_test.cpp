@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/startup_assets.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/startup_assets.h"
 #include "save/load_dialog.h"
 #include "save/save_game.h"
 #include "save/slot_dialogs.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/startup_assets.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/graphics.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sound/sound_cache.h"
+#include "sound/startup_sounds.h"
 #include "support/source_scan.h"
 #include "support/temp_folder.h"
 #include "world/zone_files.h"

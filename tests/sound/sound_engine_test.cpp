@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "platform/audio.h"
 #include "sound/sound_engine.h"
+#include "sound/startup_sounds.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "support/wav_bytes.h"

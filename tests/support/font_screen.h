@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/startup_assets.h"
+#include "render/startup_assets.h"
 #include "platform/embedded_fonts.h"
 #include "platform/window.h"
 #include "support/game_state.h"

@@ -16,7 +16,6 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "game/game_reset.h"
 #include "game/zone_loading.h"

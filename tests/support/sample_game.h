@@ -15,10 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_images.h"
 #include "core/quest_texts.h"
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "game/frame_close.h"
@@ -31,6 +29,8 @@
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "support/frame_script.h"

@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "game/zone_loading.h"
 #include "model/inventory.h"
 #include "model/master_items.h"
 #include "platform/embedded_fonts.h"
 #include "platform/pixmap.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
+#include "render/startup_assets.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
 #include "support/world_view.h"

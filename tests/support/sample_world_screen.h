@@ -9,8 +9,8 @@
 
 #include <optional>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "core/system.h"
 #include "platform/embedded_fonts.h"
 #include "platform/input.h"

@@ -9,15 +9,15 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_images.h"
-#include "core/startup_assets.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
 #include "render/player_figure.h"
+#include "render/startup_assets.h"
 #include "support/game_state.h"
 
 // An opaque strip of `count` cells of w x h, 16 cells to a row.

@@ -14,7 +14,6 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "creatures/projectiles.h"
 #include "creatures/spell_resolver.h"
@@ -46,6 +45,17 @@ int32_t Record_SFX(const std::string& name) {
     return 0;
 }
 
+// The footsteps asked for, in order.
+struct TFootstep {
+    int32_t step;
+    float rate;
+    float volume;
+};
+std::vector<TFootstep> Steps;
+void Record_Footstep(int32_t step, float rate, float volume) {
+    Steps.push_back({step, rate, volume});
+}
+
 // What the game's reader gives (game/interface_wiring.cpp), read the same way here.
 bool Read_Spell(const TEntity& caster, TCastSpellFacts& out) {
     if (!caster.Casting_Spell) return false;
@@ -67,8 +77,10 @@ protected:
         Set_Spell_Resolver(&Spell_Effect);
         Set_Cast_Spell_Reader(&Read_Spell);
         Played.clear();
+        Steps.clear();
         TSoundRequestPlayers players;
         players.sfx = &Record_SFX;
+        players.footstep = &Record_Footstep;
         Set_Sound_Request_Players(players);
         Sys._60hz = std::make_shared<plat::Timer>(60.0);
         Sys.STAGE = 1;
@@ -328,7 +340,7 @@ TEST_F(PlayerTimelines, RecoilInMidStepWalksOnInThePass) {
     EXPECT_EQ(Player->Facing, 3);
     EXPECT_EQ(Player->ActionLastTurn, ACTION_WALK);
     EXPECT_EQ(Sys.WalkMS, plat::MilliSecs());
-    EXPECT_FALSE(Step_Channel);
+    EXPECT_TRUE(Steps.empty());
     EXPECT_EQ(Sys.RoundCount, 0);
 }
 
@@ -365,30 +377,30 @@ TEST_F(PlayerTimelines, WalkCycleAndFootsteps) {
         Anim_Player_Walk_Pace(0);
         EXPECT_EQ(Player->Frame, to) << from;
     }
-    EXPECT_FALSE(Step_Channel);
+    EXPECT_TRUE(Steps.empty());
 
     std::vector<int32_t> feet;
-    std::shared_ptr<plat::Channel> last;
     for (int32_t pace = 1; pace <= 10; ++pace) {
         const int32_t seed = RndSeed();
+        const size_t asked = Steps.size();
         plat::Delay(61);
         Anim_Player_Walk_Pace(0);
-        if (Step_Channel == last) continue;
+        if (Steps.size() == asked) continue;
+        ASSERT_EQ(Steps.size(), asked + 1);
         feet.push_back(Player->Frame * 10 + Player->StepSFX);
         SeedRnd(seed);
-        EXPECT_EQ(Step_Channel->Rate(), float(Rnd(double(0.8f), double(1.2f))));
-        EXPECT_EQ(Step_Channel->Volume(), 0.29999998f);
-        last = Step_Channel;
+        EXPECT_EQ(Steps.back().rate, float(Rnd(double(0.8f), double(1.2f))));
+        EXPECT_EQ(Steps.back().volume, 0.29999998f);
     }
     EXPECT_EQ(feet, (std::vector<int32_t>{21, 70}));  // the first foot of a new walker is the second sound
 
-    // At volume 0 the footstep still sounds, silently.
+    // At volume 0 the footstep is still asked for, silent.
     Sys.GameOption[OPTION_FOOTSTEP_VOLUME] = 0;
     Player->Frame = 1;
     plat::Delay(61);
     Anim_Player_Walk_Pace(0);
-    ASSERT_NE(Step_Channel, last);
-    EXPECT_EQ(Step_Channel->Volume(), 0.0f);
+    ASSERT_EQ(Steps.size(), 3u);
+    EXPECT_EQ(Steps.back().volume, 0.0f);
 }
 
 // The surfaces by zone and ground: soft and wood wherever they lie, the rest hard out of doors
@@ -415,23 +427,19 @@ TEST_F(PlayerTimelines, FootstepSurfaces) {
 }
 
 // The footstep is the destination's: indoors, stepping east from a hall floor onto planks sounds
-// wood (only the wood sounds are loaded here, so only they can play).
+// wood, onto the hall floor the dungeon's steps.
 TEST_F(PlayerTimelines, FootstepSoundsTheDestination) {
-    plat::SetAudioClock([] { return int64_t(plat::MilliSecs()); });
-    SFX_Step[7] = plat::LoadSound(SNDpath + "step_wood1.wav", false);
-    SFX_Step[8] = plat::LoadSound(SNDpath + "step_wood2.wav", false);
-    ASSERT_TRUE(SFX_Step[7] && SFX_Step[8]);
     Map_Flags = 0;
     Map_Tile[kTile].Base = 50;
     Player->Action = ACTION_WALK;
-    for (const auto& [dest_base, wood] : {std::pair{35, true}, {50, false}}) {
+    for (const auto& [dest_base, surface] : {std::pair{35, STEP_WOOD}, {50, STEP_INDOOR}}) {
         Map_Tile[size_t(Player->AreaTile[3])].Base = dest_base;
         Player->Travel_Dir = 3;
         Player->Frame = 1;
         plat::Delay(61);
         Anim_Player_Walk_Pace(0);
-        ASSERT_TRUE(Step_Channel);
-        EXPECT_EQ(Step_Channel->Playing(), wood) << dest_base;
+        ASSERT_FALSE(Steps.empty());
+        EXPECT_EQ(Steps.back().step, surface + Player->StepSFX) << dest_base;
     }
 }
 

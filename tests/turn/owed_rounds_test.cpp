@@ -39,7 +39,7 @@ protected:
 TEST_F(OwedRounds, NothingOwedNothingDone) {
     Sys.EntityNearPlayer = 1;
     Wait_Ticks(100);
-    Pay_Owed_Rounds();
+    EXPECT_FALSE(Pay_Owed_Rounds());
     EXPECT_EQ(Sys.TurnDelay, 0);
     EXPECT_EQ(Sys.TGTurns, 0);
     EXPECT_TRUE(Message_List.IsEmpty());
@@ -48,7 +48,7 @@ TEST_F(OwedRounds, NothingOwedNothingDone) {
 TEST_F(OwedRounds, NoCreatureNearPaysAllAtOnce) {
     Sys.Skip_Turns = 5;
     Sys.ConstWalk = 1;
-    Pay_Owed_Rounds();
+    EXPECT_FALSE(Pay_Owed_Rounds());  // no round interval used: the keyboard is kept
     EXPECT_EQ(Sys.Skip_Turns, 0);
     EXPECT_EQ(Sys.TGTurns, 5);
     EXPECT_TRUE(Message_List.IsEmpty());
@@ -64,7 +64,7 @@ TEST_F(OwedRounds, CreatureNearPaysOneRoundPer30Ticks) {
     Sys.Skip_Turns = 3;
     Sys.ConstWalk = 1;
     Wait_Ticks(31);
-    Pay_Owed_Rounds();
+    EXPECT_TRUE(Pay_Owed_Rounds());  // the caller flushes the keyboard
     EXPECT_EQ(Sys.Skip_Turns, 2);
     EXPECT_EQ(Last_Line(), "Round used...[3]");
     EXPECT_EQ(Last_Line_Green(), 100);
@@ -75,7 +75,7 @@ TEST_F(OwedRounds, CreatureNearPaysOneRoundPer30Ticks) {
 
     // 30 ticks later is not yet more than 30: nothing.
     Wait_Ticks(30);
-    Pay_Owed_Rounds();
+    EXPECT_FALSE(Pay_Owed_Rounds());
     EXPECT_EQ(Sys.Skip_Turns, 2);
     Wait_Ticks(1);
     Pay_Owed_Rounds();
@@ -86,7 +86,7 @@ TEST_F(OwedRounds, CreatureNearPaysOneRoundPer30Ticks) {
     Player->Action = ACTION_WALK;
     Wait_Ticks(31);
     const int32_t rounds = Sys.RoundCount;
-    Pay_Owed_Rounds();
+    EXPECT_TRUE(Pay_Owed_Rounds());
     EXPECT_EQ(Sys.Skip_Turns, 1);
     EXPECT_EQ(Sys.RoundCount, rounds);
     EXPECT_EQ(Sys.TurnDelay, Sys._60hz->Ticks());

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/fatal.h"
-#include "core/startup_assets.h"
 #include "frontend/title.h"
 #include "game/frame.h"
 #include "items/container.h"
@@ -26,6 +25,7 @@
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
+#include "render/startup_assets.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/modal_screen.h"

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/startup_assets.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/graphics.h"
@@ -18,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
+#include "render/startup_assets.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
 #include "support/modal_screen.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/skill_names.h"
-#include "core/startup_assets.h"
 #include "creatures/experience.h"
 #include "model/entity.h"
 #include "platform/draw.h"
+#include "render/startup_assets.h"
 #include "resources/qx_consts.h"
 #include "support/font_screen.h"
 #include "support/game_state.h"

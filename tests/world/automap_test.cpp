@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "core/startup_assets.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/checks.h"
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
@@ -14,6 +13,7 @@
 #include "creatures/target_choice.h"
 #include "game/zone_loading.h"
 #include "model/entity.h"
+#include "render/game_images.h"
 #include "render/game_screen.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"

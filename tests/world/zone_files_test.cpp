@@ -13,7 +13,6 @@
 #include "../support/temp_folder.h"
 #include "core/program_state.h"
 #include "core/sound_requests.h"
-#include "core/startup_assets.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/item.h"
@@ -23,6 +22,7 @@
 #include "sound/sound_engine.h"
 #include "support/full_disk.h"
 #include "support/game_state.h"
+#include "world/automap.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 // The first image set: loading it from the sample world, the fatal error for a missing picture,
 // the map-field and icon look-ups, and drawing that never reaches outside a strip.
-#include "core/game_images.h"
+#include "render/game_images.h"
 
 #include <gtest/gtest.h>
 

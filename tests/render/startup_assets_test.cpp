@@ -1,6 +1,6 @@
 // The second set of start-up assets on the sample world (sizes, strips, handles, fonts, sounds),
 // a missing or too small file and the quest texts.
-#include "core/startup_assets.h"
+#include "render/startup_assets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,24 @@
 #include <string>
 
 #include "core/fatal.h"
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/quest_texts.h"
 #include "core/system.h"
+#include "creatures/generation.h"
 #include "platform/embedded_fonts.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
+#include "render/game_images.h"
+#include "sound/startup_sounds.h"
 #include "support/damaged_files.h"
 #include "support/fatal_of.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
+#include "ui/pointer_sounds.h"
+#include "world/automap.h"
+#include "world/effects.h"
+#include "world/geometry.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +44,11 @@ protected:
         DATpath = kFiles + "data/";
         plat::RegisterEmbeddedFonts();
     }
-    void TearDown() override { Reset_Startup_Assets(); }
+    void TearDown() override {
+        Reset_Startup_Assets();
+        Reset_Startup_Sounds();
+        Reset_Pointer_Sounds();
+    }
 
     // A copy of a folder of the sample world made of links to its files, without `missing`.
     std::string LinkedFolder(const std::string& from, const std::string& missing) {

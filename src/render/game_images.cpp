@@ -1,4 +1,4 @@
-#include "core/game_images.h"
+#include "render/game_images.h"
 
 #include <cstdlib>
 

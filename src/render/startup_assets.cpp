@@ -1,18 +1,21 @@
-#include "core/startup_assets.h"
+#include "render/startup_assets.h"
 
 #include "core/fatal.h"
-#include "core/game_images.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
+#include "creatures/generation.h"
 #include "platform/draw.h"
 #include "platform/files.h"
+#include "platform/pixmap.h"
+#include "render/game_images.h"
+#include "world/automap.h"
+#include "world/geometry.h"
 
 std::shared_ptr<plat::Image> menu_active;
 std::shared_ptr<plat::Image> menu_combatmode;
 std::shared_ptr<plat::Image> LevelUp;
 std::shared_ptr<plat::Image> gui;
 std::shared_ptr<plat::Image> Compass;
-std::shared_ptr<plat::Pixmap> MouseMap;
 std::shared_ptr<plat::Image> Color_Bar;
 std::shared_ptr<plat::Image> MiniNumbers;
 std::shared_ptr<plat::Image> StatusIcons;
@@ -37,11 +40,8 @@ std::shared_ptr<plat::Image> combcorn;
 std::shared_ptr<plat::Image> MagFrame;
 std::shared_ptr<plat::Image> MagFrame2;
 std::shared_ptr<plat::Image> MagFrame3;
-std::array<std::shared_ptr<plat::Image>, FX_BITMAP_COUNT> FX_Bitmap;
 std::shared_ptr<plat::Image> blast_fx;
-std::shared_ptr<plat::Pixmap> AutoMap_Pixmap;
 std::shared_ptr<plat::Image> AutoMap_Back;
-std::array<std::shared_ptr<plat::Image>, ENTITY_SPRITE_COUNT> Entity_Sprite;
 std::shared_ptr<plat::Image> OL_CLOAK;
 
 std::shared_ptr<plat::Font> GameFont;
@@ -50,12 +50,6 @@ std::shared_ptr<plat::Font> StatFont;
 std::shared_ptr<plat::Font> QTFont;
 std::shared_ptr<plat::Font> LabelFont;
 std::shared_ptr<plat::Font> TooltipFont;
-
-std::array<std::shared_ptr<plat::Sound>, SFX_STEP_COUNT> SFX_Step;
-std::shared_ptr<plat::Channel> Step_Channel;
-std::shared_ptr<plat::Sound> MouseClick;
-std::shared_ptr<plat::Sound> SFX_Notice;
-std::shared_ptr<plat::Sound> SFX_Mouse_Hover;
 
 const char* const kFX_Bitmap_File[FX_BITMAP_COUNT] = {
     "pixelpoint.png",     "fx_element.png",      "fx_element_smoke.png", "fx_gib.png",
@@ -188,6 +182,7 @@ void Load_Startup_Fonts(const std::string& language) {
     QTFont = Embedded_Font("celtic.ttf", 18);
     LabelFont = Embedded_Font("kelt.ttf", 19);
     TooltipFont = Embedded_Font("tw.ttf", 12);
+    Set_Message_Font(&GameFont);
 }
 
 void Prepare_Game_Screen_Drawing() {
@@ -203,45 +198,15 @@ void Prepare_Game_Screen_Drawing() {
         plat::PrepareImageTextures(*image);
 }
 
-std::shared_ptr<plat::Sound> Load_Core_Sound(const std::string& folder, const std::string& file, bool loop) {
-    std::string error;
-    std::shared_ptr<plat::Sound> sound = plat::LoadSound(folder + file, loop, &error);
-    if (!sound) Fatal("Missing core sound \"" + file + "\": " + error);
-    return sound;
-}
-
-std::shared_ptr<plat::Sound> Load_Window_Sound(const std::string& folder, const std::string& file, bool loop) {
-    std::string error;
-    std::shared_ptr<plat::Sound> sound = plat::LoadSound(folder + file, loop, &error);
-    if (!sound) Report_Data_Fault_Once(folder + file, "A sound is missing or damaged, played without it: " + error);
-    return sound;
-}
-
-void Load_Startup_Sounds() {
-    static const char* const kSteps[SFX_STEP_COUNT] = {
-        "step_hard1.wav", "step_hard2.wav", "step_soft1.wav", "step_soft2.wav", "step_dun1.wav",
-        "step_dun2.wav",  nullptr,          "step_wood1.wav", "step_wood2.wav",
-    };
-    for (size_t i = 0; i < SFX_Step.size(); ++i)
-        SFX_Step[i] = kSteps[i] ? Load_Core_Sound(SNDpath, kSteps[i], false) : nullptr;
-    MouseClick = Load_Core_Sound(SNDpath, "mouseclick.wav", false);
-    SFX_Notice = Load_Core_Sound(SNDpath, "sfx_notice.wav", false);
-    SFX_Mouse_Hover = Load_Core_Sound(SNDpath, "sfx_mouse_hover.wav", false);
-}
-
-void Reset_Entity_Sprites() {
-    for (auto& sprite : Entity_Sprite) sprite.reset();
-}
-
 void Reset_Startup_Assets() {
     for (const AssetRow& r : kBeforeMouseMap) r.global->reset();
     for (const AssetRow& r : kAfterMouseMap) r.global->reset();
     MouseMap.reset();
-    for (auto& image : FX_Bitmap) image.reset();
+    Reset_Effect_Pictures();
     blast_fx.reset();
-    AutoMap_Pixmap.reset();
+    Reset_Automap_Pixmap();
     AutoMap_Back.reset();
-    for (auto& sprite : Entity_Sprite) sprite.reset();
+    Reset_Entity_Sprites();
     OL_CLOAK.reset();
     GameFont.reset();
     SmallFont.reset();
@@ -249,13 +214,4 @@ void Reset_Startup_Assets() {
     QTFont.reset();
     LabelFont.reset();
     TooltipFont.reset();
-    for (auto& step : SFX_Step) step.reset();
-    Step_Channel.reset();
-    MouseClick.reset();
-    SFX_Notice.reset();
-    SFX_Mouse_Hover.reset();
-}
-
-void Play_Notice() {
-    if (SFX_Notice) plat::PlaySound(SFX_Notice);
 }

@@ -1,0 +1,142 @@
+// The rules of the records, the zone, the creatures and the turn never draw, present a frame, play
+// a sound or read the keyboard or the pointer: no file of src/model/, src/world/, src/creatures/
+// or src/turn/ reaches a platform header that does, neither by its own #include nor through the
+// headers of src/ it includes. They ask through the requests of core/ (sound requests, view
+// requests) or hooks that the upper layers set. Offenders that other work is removing are listed
+// with the reason; a listed one that has gone fails too, so the list only shrinks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/include_lines.h"
+#include "support/source_scan.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folders of rules that must stay clear of them.
+const std::set<std::string> kRuleFolders = {"model", "world", "creatures", "turn"};
+
+// The platform headers that draw, present, play audio or read input, and what each does.
+const std::map<std::string, std::string> kForbidden = {
+    {"platform/draw.h", "draws"},
+    {"platform/window.h", "opens, clears and presents the frame"},
+    {"platform/graphics.h", "draws and presents (window, images and drawing in one)"},
+    {"platform/graphics_sdl.h", "is the drawing layer's inside"},
+    {"platform/frame_pacing.h", "paces presented frames"},
+    {"platform/font.h", "rasterises text for drawing"},
+    {"platform/audio.h", "plays sounds"},
+    {"platform/sound_decode.h", "decodes sounds for the audio layer"},
+    {"platform/input.h", "reads the keyboard and the pointer"},
+    {"platform/input_sdl.h", "reads the system's events"},
+};
+
+// An offender that stands until other work removes it: the file (relative to src/), the platform
+// header it reaches, and the work that removes it.
+struct TPending {
+    std::string file;
+    std::string header;
+    std::string reason;
+};
+
+// Empty since the last offender (the screen effects' pointer read) went; never add to it.
+const std::vector<TPending> kPending = {};
+
+// Every quoted include of a text, in order.
+std::vector<std::string> Includes(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t quote = line.find('"');
+        const std::string header = Included_Header(line);
+        if (!header.empty() && quote != std::string::npos && line.find('<') > quote) out.push_back(header);
+    }
+    return out;
+}
+
+// The forbidden headers a file reaches, each with the file of src/ that includes it (the file
+// itself or a header on the way); the search stops at the platform layer.
+std::map<std::string, std::string> Reached(const std::map<std::string, std::string>& files, const std::string& start) {
+    std::map<std::string, std::string> found;
+    std::set<std::string> seen = {start};
+    std::vector<std::string> todo = {start};
+    while (!todo.empty()) {
+        const std::string file = todo.back();
+        todo.pop_back();
+        for (const std::string& header : Includes(files.at(file))) {
+            if (kForbidden.count(header)) found.emplace(header, file);
+            if (Folder_Of(header) == "platform" || !files.count(header) || !seen.insert(header).second) continue;
+            todo.push_back(header);
+        }
+    }
+    return found;
+}
+
+// Every breach in `files` (path relative to src/ -> text) as "src/path: ..." lines: a rule file
+// reaching a forbidden header that `pending` does not list, and a pending entry that is gone.
+std::vector<std::string> Breaches(const std::map<std::string, std::string>& files,
+                                  const std::vector<TPending>& pending) {
+    std::set<std::pair<std::string, std::string>> listed, seen;
+    for (const TPending& p : pending) listed.insert({p.file, p.header});
+    std::vector<std::string> out;
+    for (const auto& [path, text] : files) {
+        if (!kRuleFolders.count(Folder_Of(path))) continue;
+        for (const auto& [header, via] : Reached(files, path)) {
+            seen.insert({path, header});
+            if (listed.count({path, header})) continue;
+            out.push_back("src/" + path + ": reaches " + header + ", which " + kForbidden.at(header) +
+                          (via == path ? "" : ", through " + via));
+        }
+    }
+    for (const auto& entry : listed) {
+        if (!seen.count(entry))
+            out.push_back("pending: " + entry.first + " -> " + entry.second + " is gone; remove the entry");
+    }
+    return out;
+}
+
+TEST(RulePlatformHeaders, CheckerFollowsIncludesAndKeepsThePendingListShort) {
+    const std::map<std::string, std::string> files = {
+        // Directly, and through a header of a lower folder.
+        {"turn/a.cpp", "#include \"turn/a.h\"\n#include \"platform/audio.h\"\n#include \"core/c.h\"\n"},
+        {"turn/a.h", "#pragma once\n#include <cstdint>\n"},
+        {"core/c.h", "#include \"core/d.h\"\n"},
+        {"core/d.h", "#include \"platform/window.h\"\n#include \"core/c.h\"\n"},  // a loop ends
+        // Harmless platform headers, angle brackets, comments and upper folders are not breaches.
+        {"world/b.cpp",
+         "#include \"platform/pixmap.h\"\n#include \"platform/timers.h\"\n#include <platform/draw.h>\n"
+         "// #include \"platform/input.h\"\n"},
+        {"render/e.cpp", "#include \"platform/draw.h\"\n"},
+        {"creatures/f.cpp", "#include \"platform/input.h\"\n"},  // listed as pending
+    };
+    const std::vector<TPending> pending = {
+        {"creatures/f.cpp", "platform/input.h", "in use"},
+        {"model/gone.cpp", "platform/audio.h", "removed already"},
+    };
+    const auto v = Breaches(files, pending);
+    ASSERT_EQ(v.size(), 3u) << ::testing::PrintToString(v);
+    EXPECT_EQ(v[0], "src/turn/a.cpp: reaches platform/audio.h, which plays sounds");
+    EXPECT_EQ(v[1],
+              "src/turn/a.cpp: reaches platform/window.h, which opens, clears and presents the frame, through "
+              "core/d.h");
+    EXPECT_EQ(v[2], "pending: model/gone.cpp -> platform/audio.h is gone; remove the entry");
+}
+
+TEST(RulePlatformHeaders, RulesReachNoDrawingAudioOrInputHeader) {
+    const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
+    ASSERT_TRUE(fs::is_directory(src)) << src;
+    for (const auto& [header, what] : kForbidden) EXPECT_TRUE(fs::is_regular_file(src / header)) << header;
+    for (const std::string& folder : kRuleFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
+    std::string report;
+    for (const auto& v : Breaches(Source_Files(src), kPending)) report += v + "\n";
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+}  // namespace
