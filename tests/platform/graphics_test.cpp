@@ -791,7 +791,7 @@ protected:
 
 // A kept line draws DrawText's pixels: sharp and smooth fonts, colours and alphas, every blend
 // mode text is drawn in, whole and fractional places, a line with nothing to draw; and the same
-// again in a later frame from its kept texture.
+// again in a later frame from its kept texture and in a replay of its recorded call.
 TEST_P(TextTest, KeptTextDrawsWhatDrawTextDraws) {
     auto sharp = plat::LoadFont("incbin::resources/tw.ttf", 14, false);
     auto smooth = plat::LoadFont("incbin::resources/celtic.ttf", 15, true);
@@ -824,6 +824,15 @@ TEST_P(TextTest, KeptTextDrawsWhatDrawTextDraws) {
             plat::DrawKeptText(c.text, c.x, c.y);
             EXPECT_TRUE(SamePixels(plat::GrabPixmap(0, 0, kSize, kSize), want)) << c.text << ", frame " << frame;
         }
+        // Recorded, the line replays as a kept line with the same pixels.
+        plat::StartDrawRecording();
+        plat::DrawKeptText(c.text, c.x, c.y);
+        const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_TRUE(calls[0].kept_text);
+        Background(30, 60, 90);
+        plat::ReplayDraws(calls);
+        EXPECT_TRUE(SamePixels(plat::GrabPixmap(0, 0, kSize, kSize), want)) << c.text << ", replayed";
     }
 }
 
