@@ -369,9 +369,10 @@ void Draw_Message_Log() {
     for (const auto& line : Message_List) {
         plat::SetColor(line->mR, line->mG, line->mB);
         if (s < j && j < s + LOG_ROWS) {
-            plat::DrawText(line->TextLine, float(LOG_X), float(LOG_BOTTOM_Y - MESSAGE_ROW_HEIGHT * j + Message_Scroller));
+            plat::DrawKeptText(line->TextLine, float(LOG_X),
+                               float(LOG_BOTTOM_Y - MESSAGE_ROW_HEIGHT * j + Message_Scroller));
         }
-        if (Message_Scroller == 0 && j == 0) plat::DrawText(line->TextLine, float(LOG_X), float(LOG_BOTTOM_Y));
+        if (Message_Scroller == 0 && j == 0) plat::DrawKeptText(line->TextLine, float(LOG_X), float(LOG_BOTTOM_Y));
         ++j;
     }
 }

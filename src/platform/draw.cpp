@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -902,16 +903,14 @@ GlyphAtlas& Atlas(TextureFilter filter) {
     return filter == TextureFilter::Linear ? *linear : *nearest;
 }
 
-void DrawTextNow(const std::string& text, float x, float y) {
-    SDL_Renderer* r = Target();
-    Font* font = g_state.font.get();
-    if (!r || !font) return;
-    const uint8_t a = Alpha8();
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    uint8_t ca = a;
+// How text is blended in the current state: SDL's mode and the alpha its glyphs are copied with;
+// false when it draws nothing.
+bool TextBlend(SDL_BlendMode& mode, uint8_t& ca) {
+    mode = SDL_BLENDMODE_BLEND;
+    ca = Alpha8();
     switch (g_state.blend) {
         case MASKBLEND:
-            if (g_state.alpha < 0.5f) return;
+            if (g_state.alpha < 0.5f) return false;
             ca = 255;
             break;
         case SOLIDBLEND:
@@ -923,7 +922,16 @@ void DrawTextNow(const std::string& text, float x, float y) {
         default:
             break;
     }
-    if (!ca) return;
+    return ca != 0;
+}
+
+void DrawTextNow(const std::string& text, float x, float y) {
+    SDL_Renderer* r = Target();
+    Font* font = g_state.font.get();
+    if (!r || !font) return;
+    SDL_BlendMode mode;
+    uint8_t ca;
+    if (!TextBlend(mode, ca)) return;
     GlyphAtlas& atlas = Atlas(!Plain() && font->Smooth() ? TextureFilter::Linear : TextureFilter::Nearest);
     const double px = g_state.origin_x + double(x), py = g_state.origin_y + double(y);
     const int baseline = font->Ascender();
@@ -947,6 +955,138 @@ void DrawTextNow(const std::string& text, float x, float y) {
         }
         pen += glyph->advance;
     }
+}
+
+// Lines of text drawn alike frame after frame (the message log's), each made once into a texture
+// of its own and then drawn by one copy. A line's texels are its glyphs' as the glyph atlas holds
+// them (white, coverage as alpha, transparent around), each glyph at its place, so that one plain
+// copy blends every pixel exactly as the glyphs' copies one by one do. Where two glyphs both cover
+// a pixel (which copies one by one blend twice) the line is drawn glyph by glyph.
+class KeptLines {
+public:
+    struct Line {
+        SDL_Texture* texture = nullptr;  // none: nothing to draw, or drawn glyph by glyph
+        bool by_glyphs = false;
+        SDL_Rect rect{};  // the texture's place from the text's top-left corner
+        std::weak_ptr<Font> font;
+        uint64_t used = 0;
+    };
+
+    // The line of `text` in `font`, made when new; nullptr without a renderer.
+    const Line* Find(const std::shared_ptr<Font>& font, const std::string& text) {
+        const GraphicsContext& g = Graphics();
+        if (!g.renderer) return nullptr;
+        if (generation_ != g.generation) {
+            // The textures went with the renderer that made them.
+            lines_.clear();
+            generation_ = g.generation;
+        }
+        auto found = lines_.find(text);
+        if (found != lines_.end() && found->second.font.lock() != font) {
+            Forget(found);
+            found = lines_.end();
+        }
+        if (found == lines_.end()) {
+            if (lines_.size() >= kMaxLines)
+                Forget(std::min_element(lines_.begin(), lines_.end(),
+                                        [](const auto& a, const auto& b) { return a.second.used < b.second.used; }));
+            found = lines_.emplace(text, Make(*font, text)).first;
+            found->second.font = font;
+        }
+        found->second.used = ++clock_;
+        return &found->second;
+    }
+
+private:
+    // The log shows nine lines and scrolls back through sixty.
+    static constexpr size_t kMaxLines = 96;
+
+    void Forget(std::unordered_map<std::string, Line>::iterator it) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        lines_.erase(it);
+    }
+
+    static Line Make(Font& font, const std::string& text) {
+        struct Placed {
+            const Glyph* glyph;
+            int x, y;
+        };
+        std::vector<Placed> glyphs;
+        int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+        const int baseline = font.Ascender();
+        int pen = 0;
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const Glyph* glyph = font.GetGlyph(Font::NextCodepoint(text, pos));
+            if (Drawable(*glyph)) {
+                const Placed p{glyph, pen + glyph->left, baseline - glyph->top};
+                glyphs.push_back(p);
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x + glyph->width);
+                y1 = std::max(y1, p.y + glyph->height);
+            }
+            pen += glyph->advance;
+        }
+        Line line;
+        if (glyphs.empty()) return line;
+        line.by_glyphs = true;
+        line.rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        const GraphicsContext& g = Graphics();
+        if ((g.max_texture_w && line.rect.w > g.max_texture_w) || (g.max_texture_h && line.rect.h > g.max_texture_h))
+            return line;
+        std::vector<uint32_t> pixels(size_t(line.rect.w) * size_t(line.rect.h), 0x00FFFFFF);
+        for (const Placed& p : glyphs) {
+            for (int row = 0; row < p.glyph->height; ++row) {
+                uint32_t* out = &pixels[size_t(p.y - y0 + row) * size_t(line.rect.w) + size_t(p.x - x0)];
+                const uint8_t* in = &p.glyph->coverage[size_t(row) * size_t(p.glyph->width)];
+                for (int col = 0; col < p.glyph->width; ++col) {
+                    if (!in[col]) continue;
+                    if (out[col] >> 24) return line;  // covered twice
+                    out[col] = (uint32_t{in[col]} << 24) | 0xFFFFFF;
+                }
+            }
+        }
+        SDL_Texture* t = MakeTexture(line.rect.w, line.rect.h, TextureFilter::Nearest);
+        if (!t) return line;
+        if (SDL_UpdateTexture(t, nullptr, pixels.data(), line.rect.w * 4) != 0) {
+            SDL_DestroyTexture(t);
+            return line;
+        }
+        line.texture = t;
+        line.by_glyphs = false;
+        return line;
+    }
+
+    uint64_t generation_ = 0;
+    uint64_t clock_ = 0;
+    std::unordered_map<std::string, Line> lines_;
+};
+
+KeptLines& TheKeptLines() {
+    // Never destroyed: its textures die with SDL.
+    static KeptLines* lines = new KeptLines;
+    return *lines;
+}
+
+void DrawKeptTextNow(const std::string& text, float x, float y) {
+    SDL_Renderer* r = Target();
+    if (!r || !g_state.font) return;
+    // Scaled or turned text is smoothed or placed glyph by glyph: the line's texture is for plain
+    // copies only.
+    if (!Plain()) return DrawTextNow(text, x, y);
+    SDL_BlendMode mode;
+    uint8_t ca;
+    if (!TextBlend(mode, ca)) return;
+    const KeptLines::Line* line = TheKeptLines().Find(g_state.font, text);
+    if (!line || line->by_glyphs) return DrawTextNow(text, x, y);
+    if (!line->texture) return;
+    SDL_SetTextureBlendMode(line->texture, mode);
+    SDL_SetTextureColorMod(line->texture, uint8_t(g_state.red), uint8_t(g_state.green), uint8_t(g_state.blue));
+    SDL_SetTextureAlphaMod(line->texture, ca);
+    const SDL_Rect src{0, 0, line->rect.w, line->rect.h};
+    CopyPlaced(r, line->texture, src, -double(line->rect.x), -double(line->rect.y), g_state.origin_x + double(x),
+               g_state.origin_y + double(y));
 }
 
 // ---- Clearing --------------------------------------------------------------------------------
@@ -985,7 +1125,9 @@ void Perform(const DrawCall& call) {
         case DrawCall::Kind::Plot: PlotNow(call.x, call.y); break;
         case DrawCall::Kind::Oval: DrawOvalNow(call.x, call.y, call.w, call.h); break;
         case DrawCall::Kind::Poly: DrawPolyNow(call.points); break;
-        case DrawCall::Kind::Text: DrawTextNow(call.text, call.x, call.y); break;
+        case DrawCall::Kind::Text:
+            call.kept_text ? DrawKeptTextNow(call.text, call.x, call.y) : DrawTextNow(call.text, call.x, call.y);
+            break;
         case DrawCall::Kind::Cls: ClsNow(); break;
     }
 }
@@ -1193,14 +1335,27 @@ void DrawPoly(const std::vector<float>& xy) {
     DrawPolyNow(xy);
 }
 
+namespace {
+
+void RecordText(const std::string& utf8, float x, float y, bool kept) {
+    if (!g_recording) return;
+    DrawCall& call = Record(DrawCall::Kind::Text);
+    call.text = utf8;
+    call.x = x;
+    call.y = y;
+    call.kept_text = kept;
+}
+
+}  // namespace
+
 void DrawText(const std::string& utf8, float x, float y) {
-    if (g_recording) {
-        DrawCall& call = Record(DrawCall::Kind::Text);
-        call.text = utf8;
-        call.x = x;
-        call.y = y;
-    }
+    RecordText(utf8, x, y, false);
     DrawTextNow(utf8, x, y);
+}
+
+void DrawKeptText(const std::string& utf8, float x, float y) {
+    RecordText(utf8, x, y, true);
+    DrawKeptTextNow(utf8, x, y);
 }
 
 void PrepareGlyphs(const std::shared_ptr<Font>& font, const std::string& utf8) {

@@ -116,6 +116,10 @@ void DrawOval(float x, float y, float w, float h);
 void DrawPoly(const std::vector<float>& xy);
 // Text in the image font with the top-left corner of its line at (x, y). Nothing without a font.
 void DrawText(const std::string& utf8, float x, float y);
+// The same for a line drawn alike frame after frame (the message log's): made once into a
+// texture of its own and then drawn by one copy, with the same pixels as DrawText draws. Lines
+// not drawn for a while are let go.
+void DrawKeptText(const std::string& utf8, float x, float y);
 // Width and height of a text in the image font in whole pixels (the height is the font's line
 // height); 0 without a font.
 int TextWidth(const std::string& utf8);
@@ -147,6 +151,7 @@ struct DrawCall {
     bool last_pixel = true;
     std::vector<float> points;
     std::string text;
+    bool kept_text = false;  // a DrawKeptText
 };
 
 void StartDrawRecording();

@@ -591,7 +591,8 @@ std::FILE* CreateFileExclusive(const std::string& path, std::string* error) {
     return file;
 }
 
-bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error, LeftoverPart leftover) {
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error, LeftoverPart leftover,
+                    WriteSync sync) {
     auto fail = [&](const std::string& why) {
         if (error) *error = path + ": " + why;
         return false;
@@ -615,7 +616,8 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes, std::stri
     std::string why = done == bytes.size() ? std::string() : "cannot write it (" + Reason() + ")";
     // The bytes are on the disk before the name points at them, so a crash cannot leave the
     // file empty or cut short under its name.
-    if (why.empty() && (Faulted(FileOp::Sync, path) || !SyncDescriptor(::dup(fd), true))) why = "cannot put it on the disk (" + Reason() + ")";
+    if (why.empty() && sync == WriteSync::Synced && (Faulted(FileOp::Sync, path) || !SyncDescriptor(::dup(fd), true)))
+        why = "cannot put it on the disk (" + Reason() + ")";
     if (::close(fd) != 0 && why.empty()) why = "cannot write it (" + Reason() + ")";
     std::string rename_error;
     if (why.empty() && !RenameFile(part, path, &rename_error)) why = rename_error;

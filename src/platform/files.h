@@ -70,13 +70,19 @@ enum class LeftoverPart {
     Replace,  // the name is removed first (the game's own files: a part a stopped write left)
     Refuse,   // the write fails and the part stays (names that outside input chose)
 };
+// Whether a whole-file write puts its bytes on the disk before the rename.
+enum class WriteSync {
+    Synced,   // a crash of the system after the write finds the new bytes whole under the name
+    Scratch,  // a file of a folder the next start empties (the game's working folder): renamed into
+              // place without waiting for the disk, whole for this run of the program only
+};
 // Writes `bytes` as the whole of the file `path` so that no partial file is ever found under that
-// name: the bytes go to "<path>.part", are put on the disk, and only then is the part renamed over
-// `path`. On any failure (missing folder, full disk, `path` a folder or a device) the part it
-// made is deleted, `path` is as it was, and false is returned with the reason in `error`. The
-// path is used as written (no case-insensitive look-up).
+// name: the bytes go to "<path>.part", are put on the disk (WriteSync::Synced), and only then is
+// the part renamed over `path`. On any failure (missing folder, full disk, `path` a folder or a
+// device) the part it made is deleted, `path` is as it was, and false is returned with the reason
+// in `error`. The path is used as written (no case-insensitive look-up).
 bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string* error = nullptr,
-                    LeftoverPart leftover = LeftoverPart::Replace);
+                    LeftoverPart leftover = LeftoverPart::Replace, WriteSync sync = WriteSync::Synced);
 // Makes the file `path` new for writing (NEW_FILE_MODE), created exclusively: the bytes can only
 // land in a file made here, never through a symbolic link nor into a file that was already there.
 // What is already under the name is dealt with as `leftover` says (a folder is never removed;

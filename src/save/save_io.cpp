@@ -16,7 +16,7 @@ bool Write_Save_File(const std::string& path, const char* what,
         return false;
     }
     std::string why;
-    if (!plat::WriteFileWhole(path, sink.Bytes(), &why)) {
+    if (!plat::WriteFileWhole(path, sink.Bytes(), &why, plat::LeftoverPart::Replace, plat::WriteSync::Scratch)) {
         error = std::string("Cannot write the ") + what + " " + path + ": " + why;
         return false;
     }

@@ -31,9 +31,10 @@ private:
 };
 
 // Builds a file's bytes through `body` and writes them as the whole of `path` (the bytes go to a
-// part file beside it, are put on the disk and renamed over it): a failed write leaves the file
-// that was there as it was. False, with a message naming `what` and the reason in `error`, when
-// `body` fails or the file cannot be written.
+// part file beside it, renamed over it): a failed write leaves the file that was there as it was.
+// The game writes these files into its working folder, which the next start empties, so they are
+// not put on the disk here: a save's copies in its slot are (Commit_Save_Slot). False, with a
+// message naming `what` and the reason in `error`, when `body` fails or the file cannot be written.
 bool Write_Save_File(const std::string& path, const char* what,
                      const std::function<bool(plat::Stream&)>& body, std::string& error);
 

@@ -666,16 +666,17 @@ std::string Folder_Of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes the part through `body` and puts its bytes on the disk, so that once renamed it can never
-// be found empty after a crash. On failure the part is deleted and the reason is in `error`.
-bool Write_Part(const TPart_File& p, const std::function<bool(const std::string&)>& body,
+// Writes the part through `body`; synced, its bytes are put on the disk, so that once renamed it
+// can never be found empty after a crash. On failure the part is deleted and the reason is in
+// `error`.
+bool Write_Part(const TPart_File& p, const std::function<bool(const std::string&)>& body, plat::WriteSync sync,
                 std::string& error) {
     if (!body(p.Part)) {
         plat::DeleteFile(p.Part);
         if (error.empty()) error = "Cannot write the zone file " + p.Path;
         return false;
     }
-    if (!plat::SyncFile(p.Part)) {
+    if (sync == plat::WriteSync::Synced && !plat::SyncFile(p.Part)) {
         error = File_Fault("Cannot write the zone file", p.Path + " to the disk", System_Reason());
         plat::DeleteFile(p.Part);
         return false;
@@ -796,7 +797,7 @@ std::shared_ptr<plat::Pixmap> Load_Zone_Automap(const std::string& path, std::st
 
 bool Save_Zone_Automap(const plat::Pixmap& pixmap, const std::string& path, std::string& error) {
     const TPart_File part = Part_Of(path);
-    return Write_Part(part, Automap_Body(pixmap, path, error), error) &&
+    return Write_Part(part, Automap_Body(pixmap, path, error), plat::WriteSync::Synced, error) &&
            Commit_Parts({part}, error) && Sync_Folder(part.Target, error);
 }
 
@@ -816,7 +817,9 @@ int32_t Save_World(std::string* error_out) {
     };
     auto write = [&](const std::string& path, const std::function<bool(const std::string&)>& body) {
         const TPart_File part = Part_Of(path);
-        if (!Write_Part(part, body, error)) return false;
+        // The working folder is emptied at every start: a crash of the system loses it whatever
+        // was synced, so its files wait for no disk (a save syncs its own copies).
+        if (!Write_Part(part, body, plat::WriteSync::Scratch, error)) return false;
         parts.push_back(part);
         return true;
     };
@@ -876,8 +879,7 @@ int32_t Save_World(std::string* error_out) {
             return abandon();
     }
 
-    // All written: into place, then the folder to the disk.
+    // All written: into place.
     if (!Commit_Parts(parts, error)) return fail();
-    if (!Sync_Folder(parts.front().Target, error)) return fail();
     return 0;
 }

@@ -233,8 +233,9 @@ bool Save_Zone_Automap(const plat::Pixmap& pixmap, const std::string& path, std:
 // Writes the zone in memory into the working folder under Map_Filename: ".opq" (AutoMap_Pixmap),
 // ".ent" (Entity_List), ".map" (header, Map_Tile, Ext_Tile_List) and ".fir" (Fire_List; with no
 // fire an older ".fir" is deleted). All files are first written beside their old versions
-// ("<file>.part", each synced to the disk); only when every one is complete are they renamed into
-// place and the folder synced, so a failed writing leaves all the previous files as they were.
+// ("<file>.part"); only when every one is complete are they renamed into place, so a failed
+// writing leaves all the previous files as they were. Nothing is put on the disk: the next start
+// empties the working folder, and a save puts its own copies on the disk.
 // A file that exists under another case of the name (file or folder) is replaced in its own
 // spelling, never doubled. Returns 0, or 1 when a file could not be written (the first failure
 // stops it, its reason in `error`).

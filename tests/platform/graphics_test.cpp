@@ -44,6 +44,12 @@ std::shared_ptr<Image> SolidImage(int w, int h, uint32_t argb, int flags = 0) {
     return plat::LoadImage(Solid(w, h, argb), flags);
 }
 
+// Whether two grabs of the frame hold the same pixels.
+bool SamePixels(const std::shared_ptr<Pixmap>& a, const std::shared_ptr<Pixmap>& b) {
+    return a && b && a->Width() == b->Width() && a->Height() == b->Height() &&
+           std::equal(a->Pixels(), a->Pixels() + size_t(a->Width()) * size_t(a->Height()) * 4, b->Pixels());
+}
+
 // Each test draws into a fresh 64 x 64 headless frame, from the default drawing state, once with
 // the software renderer and once with the OpenGL one (where this machine has it): both must give
 // the same pixels.
@@ -782,6 +788,53 @@ protected:
         plat::RegisterEmbeddedFonts();
     }
 };
+
+// A kept line draws DrawText's pixels: sharp and smooth fonts, colours and alphas, every blend
+// mode text is drawn in, whole and fractional places, a line with nothing to draw; and the same
+// again in a later frame from its kept texture and in a replay of its recorded call.
+TEST_P(TextTest, KeptTextDrawsWhatDrawTextDraws) {
+    auto sharp = plat::LoadFont("incbin::resources/tw.ttf", 14, false);
+    auto smooth = plat::LoadFont("incbin::resources/celtic.ttf", 15, true);
+    ASSERT_TRUE(sharp && smooth);
+    struct Case {
+        bool smooth;
+        const char* text;
+        int blend;
+        float alpha;
+        float x, y;
+    };
+    const Case cases[] = {
+        {false, "Hit! 12 damage", plat::ALPHABLEND, 1.0f, 2, 3},
+        {true, "The wolf bites.", plat::ALPHABLEND, 0.6f, 1.5f, 20.25f},
+        {true, "Wave \xC3\x86", plat::LIGHTBLEND, 0.8f, -3, 40},
+        {false, "mask", plat::MASKBLEND, 0.7f, 4, 44.5f},
+        {true, "solid", plat::SOLIDBLEND, 0.3f, 0, 10},
+        {true, "   ", plat::ALPHABLEND, 1.0f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        plat::SetImageFont(c.smooth ? smooth : sharp);
+        plat::SetBlend(c.blend);
+        plat::SetAlpha(c.alpha);
+        plat::SetColor(200, 120, 40);
+        Background(30, 60, 90);
+        plat::DrawText(c.text, c.x, c.y);
+        const auto want = plat::GrabPixmap(0, 0, kSize, kSize);
+        for (int frame = 0; frame < 2; ++frame) {
+            Background(30, 60, 90);
+            plat::DrawKeptText(c.text, c.x, c.y);
+            EXPECT_TRUE(SamePixels(plat::GrabPixmap(0, 0, kSize, kSize), want)) << c.text << ", frame " << frame;
+        }
+        // Recorded, the line replays as a kept line with the same pixels.
+        plat::StartDrawRecording();
+        plat::DrawKeptText(c.text, c.x, c.y);
+        const std::vector<plat::DrawCall> calls = plat::StopDrawRecording();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_TRUE(calls[0].kept_text);
+        Background(30, 60, 90);
+        plat::ReplayDraws(calls);
+        EXPECT_TRUE(SamePixels(plat::GrabPixmap(0, 0, kSize, kSize), want)) << c.text << ", replayed";
+    }
+}
 
 TEST_P(TextTest, TextIsDrawnTopLeftWithTheFontsGlyphsAndMeasured) {
     EXPECT_EQ(plat::TextWidth("abc"), 0);  // no font yet

@@ -46,9 +46,12 @@ TEST_F(SaveInterrupt, AFailedWriteSyncOrRenameLeavesTheOldSave) {
     for (int32_t k = 1;; ++k) {
         int32_t count = 0;
         bool hit = false;
+        // `hit` stays set once the k-th change failed: the calls after it (the slot put back,
+        // its folder synced) are not faulted.
         plat::SetFileFaultHook([&](plat::FileOp, const std::string&) {
-            hit = ++count == k;
-            return hit;
+            const bool now = ++count == k;
+            hit = hit || now;
+            return now;
         });
         boxes_.clear();
         const bool saved = Save_Into_Slot(SLOT, "New");
@@ -92,6 +95,36 @@ TEST_F(SaveInterrupt, AFailedFirstSaveLeavesTheSlotEmpty) {
         EXPECT_TRUE(Leftovers().empty()) << "k " << k;
     }
     EXPECT_EQ(Slot_Save_Name(SLOT + 1), "First");
+}
+
+// A save puts on the disk what a crash of the system would otherwise take: every file of the
+// slot's new copy and that folder before the copy takes the slot's name, the saved-games folder
+// after it. Nothing in the working folder, which the next start empties, waits for the disk.
+TEST_F(SaveInterrupt, ASaveSyncsTheSlotsCopyBeforeItTakesTheSlotAndNothingElse) {
+    ASSERT_TRUE(Save_Into_Slot(SLOT, "Old"));
+    std::vector<std::pair<plat::FileOp, std::string>> ops;
+    plat::SetFileFaultHook([&](plat::FileOp op, const std::string& path) {
+        ops.emplace_back(op, fs::path(path).lexically_normal().lexically_relative(Saves()).string());
+        return false;
+    });
+    ASSERT_TRUE(Save_Into_Slot(SLOT, "New"));
+    plat::SetFileFaultHook(nullptr);
+    const std::string slot = "slot" + std::to_string(SLOT);
+    const std::string fresh = slot + SAVE_FRESH_SUFFIX;
+    std::set<std::string> synced_before;
+    bool taken = false, saves_synced_after = false;
+    for (const auto& [op, path] : ops) {
+        if (op == plat::FileOp::Rename && path == slot) taken = true;
+        if (op != plat::FileOp::Sync) continue;
+        EXPECT_TRUE(path == "." || path == fresh || path.rfind(fresh + "/", 0) == 0) << path;
+        if (!taken) synced_before.insert(path);
+        saves_synced_after = saves_synced_after || (taken && path == ".");
+    }
+    ASSERT_TRUE(taken);
+    std::set<std::string> wanted{fresh};
+    for (const auto& [name, bytes] : Snapshot(Slot(SLOT))) wanted.insert(fresh + "/" + name);
+    EXPECT_EQ(synced_before, wanted);
+    EXPECT_TRUE(saves_synced_after);
 }
 
 // The child runs the save and is killed at the k-th change of the disk; the next start, in the
