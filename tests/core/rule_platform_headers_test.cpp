@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The folders of rules that must stay clear of them.
-const std::set<std::string> kRuleFolders = {"model", "world", "creatures", "turn"};
+const std::set<std::string> kPlatformFreeFolders = {"model", "world", "creatures", "turn"};
 
 // The platform headers that draw, present, play audio or read input, and what each does.
 const std::map<std::string, std::string> kForbidden = {
@@ -87,7 +87,7 @@ std::vector<std::string> Breaches(const std::map<std::string, std::string>& file
     for (const TPending& p : pending) listed.insert({p.file, p.header});
     std::vector<std::string> out;
     for (const auto& [path, text] : files) {
-        if (!kRuleFolders.count(Folder_Of(path))) continue;
+        if (!kPlatformFreeFolders.count(Folder_Of(path))) continue;
         for (const auto& [header, via] : Reached(files, path)) {
             seen.insert({path, header});
             if (listed.count({path, header})) continue;
@@ -133,7 +133,7 @@ TEST(RulePlatformHeaders, RulesReachNoDrawingAudioOrInputHeader) {
     const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
     for (const auto& [header, what] : kForbidden) EXPECT_TRUE(fs::is_regular_file(src / header)) << header;
-    for (const std::string& folder : kRuleFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
+    for (const std::string& folder : kPlatformFreeFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
     std::string report;
     for (const auto& v : Breaches(Source_Files(src), kPending)) report += v + "\n";
     EXPECT_TRUE(report.empty()) << report;

@@ -16,7 +16,7 @@
 #include "sound/sound_cache.h"
 #include "support/game_state.h"
 #include "support/null_audio.h"
-#include "support/silent_wav.h"
+#include "support/wav_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
