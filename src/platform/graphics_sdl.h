@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/image.h"
+#include "platform/pixel_pool.h"
 
 namespace plat {
 
@@ -52,7 +53,7 @@ SDL_Texture* MakeTexture(int w, int h, TextureFilter filter);
 // One texture's worth of cells (a large strip is spread over several pages).
 struct ImagePage {
     int w = 0, h = 0;
-    std::unique_ptr<uint32_t[]> argb;  // w x h of 0xAARRGGBB, rows top to bottom
+    PixelBuffer argb;  // w x h of 0xAARRGGBB, rows top to bottom, from the pixel pool
     size_t PixelCount() const { return size_t(w) * size_t(h); }
 };
 

@@ -221,7 +221,7 @@ private:
             ImagePage page;
             page.w = std::min(cols, n) * cell_w_;
             page.h = ((n + cols - 1) / cols) * cell_h_;
-            page.argb.reset(new uint32_t[page.PixelCount()]);
+            page.argb = NewPixels(page.PixelCount());
             const int filled_w = (n - (page.h / cell_h_ - 1) * cols) * cell_w_;  // of the last row
             if (filled_w < page.w) {
                 for (int y = page.h - cell_h_; y < page.h; ++y)
