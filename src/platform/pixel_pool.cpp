@@ -5,6 +5,9 @@
 #include <map>
 #include <mutex>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 #if defined(__unix__)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -19,6 +22,23 @@ namespace {
 constexpr size_t kPoolBytes = size_t{1} << 30;
 // Buffers start on a page of their own, so that two pictures never share one.
 constexpr size_t kGranule = 4096;
+#if defined(__SANITIZE_ADDRESS__)
+// The test build's address checks see the pool's buffers as the heap's: the bytes past a buffer
+// (a granule at least) and every buffer given back are marked unreadable.
+constexpr size_t kGuard = kGranule;
+void Hide(const char* at, size_t length) {
+    ASAN_POISON_MEMORY_REGION(at, length);
+}
+void Show(const char* at, size_t length) {
+    ASAN_UNPOISON_MEMORY_REGION(at, length);
+}
+#else
+constexpr size_t kGuard = 0;
+void Hide(const char*, size_t) {
+}
+void Show(const char*, size_t) {
+}
+#endif
 
 class Pool {
 public:
@@ -36,6 +56,8 @@ public:
             if (rest) free_.emplace(offset + length, rest);
             touched_ = std::max(touched_, offset + length);
             in_use_ += length;
+            Show(base_ + offset, bytes);
+            Hide(base_ + offset + bytes, length - bytes);
             return reinterpret_cast<uint32_t*>(base_ + offset);
         }
         return nullptr;
@@ -49,6 +71,7 @@ public:
         size_t offset = size_t(at - base_);
         size_t length = Rounded(bytes);
         in_use_ -= length;
+        Hide(at, length);
         // Joined with the free stretches on either side.
         auto next = free_.lower_bound(offset);
         if (next != free_.end() && next->first == offset + length) {
@@ -91,14 +114,19 @@ public:
     }
 
 private:
-    static size_t Rounded(size_t bytes) { return std::max(kGranule, (bytes + kGranule - 1) / kGranule * kGranule); }
+    static size_t Rounded(size_t bytes) {
+        bytes += kGuard;
+        return std::max(kGranule, (bytes + kGranule - 1) / kGranule * kGranule);
+    }
 
     static void Touch(char* at, size_t length) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
         // The kernel makes the pages in one go, without a fault for each.
         if (madvise(at, length, MADV_POPULATE_WRITE) == 0) return;
 #endif
+        Show(at, length);
         for (size_t i = 0; i < length; i += kGranule) at[i] = 0;
+        Hide(at, length);
     }
 
     // Reserves the address space once; false when it cannot be had (every buffer then comes
