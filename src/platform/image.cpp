@@ -554,7 +554,10 @@ void MakePixelsAgain(ImageData& data) {
     }
     std::fprintf(stderr, "drawing: cannot make the picture \"%s\" again: %s; it is drawn transparent\n", r.path.c_str(),
                  why.c_str());
-    for (ImagePage& page : data.pages) page.argb.reset(new uint32_t[page.PixelCount()]());
+    for (ImagePage& page : data.pages) {
+        page.argb = NewPixels(page.PixelCount());
+        std::fill_n(page.argb.get(), page.PixelCount(), uint32_t{0});
+    }
 }
 
 }  // namespace

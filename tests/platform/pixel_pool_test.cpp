@@ -11,11 +11,12 @@ namespace {
 constexpr size_t kUnit = (size_t{64} << 20) / sizeof(uint32_t);
 
 TEST(PixelPool, MemoryGivenBackIsTakenAgainLowestFirstAndJoined) {
+    const size_t in_use = plat::PixelPoolInUse();
     auto whole = plat::NewPixels(2 * kUnit);
     uint32_t* const at = whole.get();
-    const size_t in_use = plat::PixelPoolInUse();
+    EXPECT_GE(plat::PixelPoolInUse(), in_use + 2 * kUnit * sizeof(uint32_t));
     whole.reset();
-    EXPECT_EQ(plat::PixelPoolInUse(), in_use - 2 * kUnit * sizeof(uint32_t));
+    EXPECT_EQ(plat::PixelPoolInUse(), in_use);
 
     // Two halves fill the stretch the whole left, in address order.
     auto first = plat::NewPixels(kUnit);
