@@ -128,8 +128,9 @@ std::string Without_Shots(const std::string& script, int64_t& last_frame) {
     return out.str();
 }
 
-// A play-through's folder, replayed as its test replays it, or a recording file, unchecked.
-bool Read_Source(const fs::path& path, TSource& source, std::string& error) {
+// A play-through's folder, replayed as its test replays it, or a recording file, unchecked. With
+// `until` the folder's route is replayed up to its checkpoint of that name and no further.
+bool Read_Source(const fs::path& path, const std::string& until, TSource& source, std::string& error) {
     source.name = path.string();
     const bool folder = fs::is_directory(path);
     const std::string recording = playthrough::Read_File(folder ? path / "recording.txt" : path);
@@ -138,12 +139,19 @@ bool Read_Source(const fs::path& path, TSource& source, std::string& error) {
         return false;
     }
     std::string script = recording;
+    int64_t until_frame = -1;
     if (folder) {
         const std::vector<playthrough::TCheckpoint> checkpoints =
             playthrough::Checkpoints(playthrough::Read_File(path / "route.txt"));
-        for (const playthrough::TCheckpoint& c : checkpoints)
-            if (c.command == "dump")
-                source.expected_dumps.emplace_back(c.file, playthrough::Read_File(path / "expected" / c.file));
+        for (const playthrough::TCheckpoint& c : checkpoints) {
+            if (c.command != "dump" || until_frame >= 0) continue;
+            source.expected_dumps.emplace_back(c.file, playthrough::Read_File(path / "expected" / c.file));
+            if (!until.empty() && c.file.rfind(until, 0) == 0) until_frame = std::atoll(c.line.c_str());
+        }
+        if (!until.empty() && until_frame < 0) {
+            error = "no checkpoint \"" + until + "\" in \"" + (path / "route.txt").string() + "\"";
+            return false;
+        }
         if (source.expected_dumps.empty()) {
             error = "no checkpoint in \"" + (path / "route.txt").string() + "\"";
             return false;
@@ -152,6 +160,7 @@ bool Read_Source(const fs::path& path, TSource& source, std::string& error) {
         source.settings = playthrough::Settings(path);
     }
     source.script = Without_Shots(script, source.last_frame);
+    if (until_frame >= 0) source.last_frame = until_frame;
     return true;
 }
 
@@ -182,6 +191,7 @@ struct TSpanTime {
     std::string name;
     double ms;
     int64_t frames;  // the frames presented inside the span (a progress bar, a message)
+    double cpu_ms;   // the process's CPU time in it, every thread's: its cost on one core
 };
 
 // What one replay saw.
@@ -226,6 +236,7 @@ struct TReplay {
         Clock::time_point start;
         TWorkSpan span;
         int64_t frame;
+        double cpu_start;
     };
     std::vector<TOpenSpan> open_spans;
     bool launcher_open = false, launcher_shown = false, title_entered = false, title_shown = false;
@@ -236,10 +247,18 @@ TReplay g;
 
 class TReplayEnd {};
 
+// Milliseconds of CPU time the process has used, all its threads.
+double Process_Cpu_Ms() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void Probe(TWorkSpan span, bool begins, const std::string& name) {
     const Clock::time_point now = Clock::now();
+    const double cpu = Process_Cpu_Ms();
     if (begins) {
-        g.open_spans.push_back({now, span, plat::FramesPresented()});
+        g.open_spans.push_back({now, span, plat::FramesPresented(), cpu});
         if (span == TWorkSpan::Launcher) g.launcher_open = true;
         if (span == TWorkSpan::TitleMenu) g.title_entered = true;
         return;
@@ -248,7 +267,8 @@ void Probe(TWorkSpan span, bool begins, const std::string& name) {
         const TReplay::TOpenSpan& open = g.open_spans[i];
         if (open.span != span) continue;
         if (span != TWorkSpan::Launcher && span != TWorkSpan::TitleMenu)
-            g.run->spans.push_back({span, name, Ms(now - open.start), plat::FramesPresented() - open.frame});
+            g.run->spans.push_back(
+                {span, name, Ms(now - open.start), plat::FramesPresented() - open.frame, cpu - open.cpu_start});
         g.open_spans.erase(g.open_spans.begin() + std::ptrdiff_t(i));
         break;
     }
@@ -446,6 +466,7 @@ struct TZoneLoads {
     std::string name;
     double first = 0;
     int64_t first_frames = 0;  // the frames presented inside the first load (a message, a scene)
+    double first_cpu = 0;
     std::vector<double> later;
 };
 
@@ -455,7 +476,7 @@ std::vector<TZoneLoads> Zone_Loads(const TRun& run) {
         if (s.span != TWorkSpan::ZoneLoad) continue;
         auto it = std::find_if(zones.begin(), zones.end(), [&](const TZoneLoads& z) { return z.name == s.name; });
         if (it == zones.end())
-            zones.push_back({s.name, s.ms, s.frames, {}});
+            zones.push_back({s.name, s.ms, s.frames, s.cpu_ms, {}});
         else
             it->later.push_back(s.ms);
     }
@@ -531,13 +552,14 @@ void Print_Table(const std::vector<TRun>& measured, double program_ms) {
     // Each zone's first load and its later ones, in the order the run first entered them.
     const std::vector<TZoneLoads> zones = measured.empty() ? std::vector<TZoneLoads>{} : Zone_Loads(measured[0]);
     for (const TZoneLoads& zone : zones) {
-        row("zone load \"" + zone.name + "\": first / later, median and max (ms), later loads", "30 ms",
+        row("zone load \"" + zone.name + "\": first (CPU) / later, median and max (ms), later loads", "30 ms",
             [&](const TRun& m) {
                 const std::vector<TZoneLoads> own = Zone_Loads(m);
                 auto it =
                     std::find_if(own.begin(), own.end(), [&](const TZoneLoads& z) { return z.name == zone.name; });
                 if (it == own.end()) return std::string("-");
                 std::string text = Held(fmt("%.1f", it->first), it->first, kZoneLoadBudgetMs);
+                text += fmt(" (%.1f)", it->first_cpu);
                 if (it->first_frames) text += fmt(" (%lld frames)", (long long)it->first_frames);
                 if (it->later.empty()) return text;
                 const double most = Percentile(it->later, 100);
@@ -572,10 +594,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> renderers = {"software", "opengl"};
     int64_t replay_every = 1;
     fs::path path = fs::path(QUENDRITH_SOURCE_DIR) / "tests" / "playthrough";
+    std::string until;
+    bool measure_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.rfind("--renderer=", 0) == 0)
             renderers = {a.substr(11)};
+        else if (a.rfind("--until=", 0) == 0)
+            until = a.substr(8);
+        else if (a == "--measure-only")
+            measure_only = true;
         else if (a.rfind("--replay-every=", 0) == 0)
             replay_every = std::atoll(a.c_str() + 15);
         else
@@ -583,7 +611,7 @@ int main(int argc, char** argv) {
     }
     TSource source;
     std::string error;
-    if (!Read_Source(path, source, error)) {
+    if (!Read_Source(path, until, source, error)) {
         std::fprintf(stderr, "playthrough_bench: %s\n", error.c_str());
         return 1;
     }
@@ -606,11 +634,11 @@ int main(int argc, char** argv) {
         TRun m, r;
         m.renderer = r.renderer = renderer;
         Replay_Once(source, renderer, false, 1, m);
-        if (m.error.empty()) Replay_Once(source, renderer, true, replay_every, r);
+        if (m.error.empty() && !measure_only) Replay_Once(source, renderer, true, replay_every, r);
         for (const TRun* run : {&m, &r})
             if (!run->error.empty()) std::fprintf(stderr, "%s: %s\n", renderer.c_str(), run->error.c_str());
         if (!m.error.empty() || !r.error.empty()) break;
-        if (m.frames != r.frames)
+        if (!measure_only && m.frames != r.frames)
             std::fprintf(stderr, "%s: the two replays differ (%lld and %lld frames)\n", renderer.c_str(),
                          (long long)m.frames, (long long)r.frames);
         Pair_Replays(m, r);

@@ -599,8 +599,8 @@ namespace {
 
 // Draws cell `frame` with its top-left corner at (left, top) straight into the software frame;
 // false when this path does not apply (another renderer, or a mode it does not do).
-bool BlendIntoSurface(const ImageData& data, int frame, double left, double top, uint8_t cr,
-                      uint8_t cg, uint8_t cb, uint8_t ca, SDL_BlendMode mode) {
+bool BlendIntoSurface(ImageData& data, int frame, double left, double top, uint8_t cr, uint8_t cg, uint8_t cb,
+                      uint8_t ca, SDL_BlendMode mode) {
     if (!PlainDrawsIntoSurface()) return false;
     const GraphicsContext& g = Graphics();
     SDL_Surface* surface = g.surface;
@@ -618,7 +618,7 @@ bool BlendIntoSurface(const ImageData& data, int frame, double left, double top,
 
     const ImagePage& page = data.pages[size_t(cell.page)];
     const int sx = cell.x + int(x0 - left), sy = cell.y + int(y0 - top);
-    const uint32_t* src = &page.argb[size_t(sy) * size_t(page.w) + size_t(sx)];
+    const uint32_t* src = PagePixels(data, cell.page) + size_t(sy) * size_t(page.w) + size_t(sx);
     const int dst_pitch = surface->pitch / 4;
     uint32_t* dst = static_cast<uint32_t*>(surface->pixels) + size_t(y0) * size_t(dst_pitch) + size_t(x0);
     const int w = int(x1 - x0), h = int(y1 - y0);
@@ -641,8 +641,8 @@ PIXEL_LOOP inline uint32_t Bilinear(uint32_t a, uint32_t b, uint32_t c, uint32_t
 // loses the outer half texel all round and a picture one texel wide vanishes. Here every frame
 // pixel whose centre the turned picture covers is drawn, its edge texels clamped as the OpenGL
 // renderer clamps them, and blended by the same formulas as the straight copies.
-PIXEL_LOOP bool TurnIntoSurface(const ImageData& data, int frame, double hx, double hy, double px, double py,
-                                uint8_t cr, uint8_t cg, uint8_t cb, uint8_t ca, SDL_BlendMode mode) {
+PIXEL_LOOP bool TurnIntoSurface(ImageData& data, int frame, double hx, double hy, double px, double py, uint8_t cr,
+                                uint8_t cg, uint8_t cb, uint8_t ca, SDL_BlendMode mode) {
     if (!PlainDrawsIntoSurface()) return false;
     if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD && mode != SDL_BLENDMODE_NONE) return false;
     const double sx = g_state.scale_x, sy = g_state.scale_y;
@@ -675,7 +675,7 @@ PIXEL_LOOP bool TurnIntoSurface(const ImageData& data, int frame, double hx, dou
 
     const ImageCell& cell = data.cells[size_t(frame)];
     const ImagePage& page = data.pages[size_t(cell.page)];
-    const uint32_t* texels = &page.argb[size_t(cell.y) * size_t(page.w) + size_t(cell.x)];
+    const uint32_t* texels = PagePixels(data, cell.page) + size_t(cell.y) * size_t(page.w) + size_t(cell.x);
     SDL_Surface* surface = Graphics().surface;
     const int dst_pitch = surface->pitch / 4;
     const BlendParams p{cr, cg, cb, ca};

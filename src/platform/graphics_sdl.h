@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/image.h"
+#include "platform/pixel_pool.h"
 
 namespace plat {
 
@@ -51,7 +53,7 @@ SDL_Texture* MakeTexture(int w, int h, TextureFilter filter);
 // One texture's worth of cells (a large strip is spread over several pages).
 struct ImagePage {
     int w = 0, h = 0;
-    std::unique_ptr<uint32_t[]> argb;  // w x h of 0xAARRGGBB, rows top to bottom
+    PixelBuffer argb;  // w x h of 0xAARRGGBB, rows top to bottom, from the pixel pool
     size_t PixelCount() const { return size_t(w) * size_t(h); }
 };
 
@@ -85,7 +87,24 @@ struct ImageData {
     uint64_t texture_generation = 0;
     std::vector<SDL_Texture*> textures;
     std::vector<bool> texture_failed;
+
+    // A picture read from a file: the file's bytes as read and the cut made of them, so that
+    // its pixels can be made again; empty for a picture made from a pixmap, which always keeps
+    // its pixels.
+    std::shared_ptr<const std::string> encoded;
+    ImageRequest source;
+    // The pages' pixels were let go (ReleaseHeldPixels); PagePixels makes them again.
+    bool pixels_released = false;
 };
+
+// On a renderer that draws pictures from textures (OpenGL), a picture read from a file whose
+// every page the renderer holds lets its own pixels go: the textures are then its one copy, as a
+// graphics card would hold it. The file's bytes, a small part of its pixels, stay, so that
+// another kind of texture, a reopened window or the software renderer's own blending has its
+// pixels made again, the same; the overlap test reads the opacity masks, which stay.
+void ReleaseHeldPixels(ImageData& data);
+// The pixels of page `page`, made again from the file's bytes first if they were let go.
+const uint32_t* PagePixels(ImageData& data, int page);
 
 // The texture holding cell `frame` of the image in the variant, sampled by `filter`, made when
 // missing, with the cell's rectangle in it in `src`. nullptr when nothing is open or the texture

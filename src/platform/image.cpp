@@ -69,6 +69,17 @@ uint64_t OpaqueBits(const uint32_t* px, int n) {
     return bits;
 }
 
+// Expands a row of palette indexes through `palette` (ARGB); returns the AND of its alphas.
+uint32_t ExpandRow(const uint8_t* index, const uint32_t* palette, uint32_t* out, int n) {
+    uint32_t all = 0xFFFFFFFFu;
+    for (int x = 0; x < n; ++x) {
+        const uint32_t v = palette[index[x]];
+        out[x] = v;
+        all &= v;
+    }
+    return all >> 24;
+}
+
 // The AND of the alphas of a row of RGBA bytes.
 uint32_t RowAlphaAnd(const uint8_t* in, int n) {
     uint32_t alpha_and = 255;
@@ -114,17 +125,32 @@ public:
         if (!data_) return;
         // Once a pixel is found not opaque, no row can make the picture opaque again.
         if (picture_alpha_and_ == 255) picture_alpha_and_ &= RowAlphaAnd(rgba, width_);
-        const int r = y / cell_h_;
-        if (r >= rows_) return;
-        const int row_in_cell = y % cell_h_;
-        const int from = std::max(0, first_ - r * per_row_);
-        const int to = std::min(per_row_, first_ + count_ - r * per_row_);
-        for (int c = from; c < to; ++c) {
-            const int index = r * per_row_ + c - first_;
-            uint32_t* out = PageRow(index, row_in_cell);
-            const uint32_t alpha_and = ConvertRow(rgba + size_t(c) * size_t(cell_w_) * 4, out, cell_w_);
-            FoldRow(index, row_in_cell, out, alpha_and);
+        CutRow(y,
+               [&](int c, uint32_t* out) { return ConvertRow(rgba + size_t(c) * size_t(cell_w_) * 4, out, cell_w_); });
+    }
+
+    // A palette picture's rows are expanded straight into the cells. A palette with no colour
+    // below full alpha makes a picture known opaque from the start: with MASKEDIMAGE its black
+    // is made transparent in the palette itself, which gives the pixels, masks and boxes that
+    // making it transparent at the end gives.
+    bool TakesIndexedRows() const override { return true; }
+    void Palette(const uint32_t* argb) override {
+        palette_.assign(argb, argb + kPngPaletteEntries);
+        palette_opaque_ = std::all_of(palette_.begin(), palette_.end(), [](uint32_t v) { return v >> 24 == 255; });
+        if (palette_opaque_ && (flags_ & MASKEDIMAGE)) {
+            for (uint32_t& v : palette_)
+                if ((v & 0xFFFFFFu) == 0) v = 0;
+            black_masked_ = true;
         }
+    }
+    void IndexedRow(int y, const uint8_t* index) override {
+        if (!data_) return;
+        if (picture_alpha_and_ == 255 && !palette_opaque_) {
+            for (int x = 0; x < width_; ++x) picture_alpha_and_ &= palette_[index[x]] >> 24;
+        }
+        CutRow(y, [&](int c, uint32_t* out) {
+            return ExpandRow(index + size_t(c) * size_t(cell_w_), palette_.data(), out, cell_w_);
+        });
     }
 
     // The image; nullptr, with the reason in `error`, when the cut cannot be made.
@@ -133,7 +159,7 @@ public:
             if (error) *error = error_.empty() ? "the picture was not decoded" : error_;
             return nullptr;
         }
-        if ((flags_ & MASKEDIMAGE) && picture_alpha_and_ == 255) MaskBlack();
+        if ((flags_ & MASKEDIMAGE) && picture_alpha_and_ == 255 && !black_masked_) MaskBlack();
         for (size_t i = 0; i < data_->cells.size(); ++i) {
             ImageCell& cell = data_->cells[i];
             const Box& box = boxes_[i];
@@ -158,6 +184,22 @@ private:
 
     void Fail(std::string why) { error_ = std::move(why); }
 
+    // Picture row y into the cells it crosses: convert(c, out) writes the part under cell column
+    // c into `out` and returns the AND of its alphas.
+    template <typename Convert>
+    void CutRow(int y, Convert convert) {
+        const int r = y / cell_h_;
+        if (r >= rows_) return;
+        const int row_in_cell = y % cell_h_;
+        const int from = std::max(0, first_ - r * per_row_);
+        const int to = std::min(per_row_, first_ + count_ - r * per_row_);
+        for (int c = from; c < to; ++c) {
+            const int index = r * per_row_ + c - first_;
+            uint32_t* out = PageRow(index, row_in_cell);
+            FoldRow(index, row_in_cell, out, convert(c, out));
+        }
+    }
+
     // Pages: the picture's own columns of cells, as many as fit in kMaxPageSide (at least one),
     // and as many rows as fit: a sheet keeps its own layout, with no place left empty to fill
     // (and to fault in) when its cells fill its rows. Every cell's pixels are written as the rows
@@ -179,7 +221,7 @@ private:
             ImagePage page;
             page.w = std::min(cols, n) * cell_w_;
             page.h = ((n + cols - 1) / cols) * cell_h_;
-            page.argb.reset(new uint32_t[page.PixelCount()]);
+            page.argb = NewPixels(page.PixelCount());
             const int filled_w = (n - (page.h / cell_h_ - 1) * cols) * cell_w_;  // of the last row
             if (filled_w < page.w) {
                 for (int y = page.h - cell_h_; y < page.h; ++y)
@@ -249,6 +291,9 @@ private:
     bool whole_ = false;
     int width_ = 0, per_row_ = 0, rows_ = 0;
     uint32_t picture_alpha_and_ = 255;  // of every pixel of the picture, inside cells or not
+    std::vector<uint32_t> palette_;     // a palette picture's colours, as its pixels are made
+    bool palette_opaque_ = false;       // no colour of the palette is below full alpha
+    bool black_masked_ = false;         // its black already made transparent in the palette
     std::unique_ptr<ImageData> data_;
     std::vector<Box> boxes_;
     std::string error_;
@@ -413,8 +458,8 @@ void Image::SetHandle(float x, float y) {
 uint32_t Image::Pixel(int frame, int x, int y) const {
     if (frame < 0 || frame >= Frames() || x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
     const ImageCell& cell = data_->cells[size_t(frame)];
-    const ImagePage& page = data_->pages[size_t(cell.page)];
-    return page.argb[size_t(cell.y + y) * size_t(page.w) + size_t(cell.x + x)];
+    const uint32_t* pixels = PagePixels(*data_, cell.page);
+    return pixels[size_t(cell.y + y) * size_t(data_->pages[size_t(cell.page)].w) + size_t(cell.x + x)];
 }
 
 bool Image::Opaque(int frame, int x, int y) const {
@@ -468,19 +513,51 @@ CellCutter CutterFor(const ImageRequest& r, bool whole) {
     return whole ? CellCutter::Whole(r.flags) : CellCutter(r.cell_w, r.cell_h, r.first, r.count, r.flags);
 }
 
+// The file's bytes and the cut kept with the picture made of them, so that its pixels can be
+// made again (ReleaseHeldPixels); nothing for bytes not kept.
+void KeepSource(Image& image, const ImageRequest& r, std::string bytes) {
+    if (bytes.empty()) return;
+    image.Data().encoded = std::make_shared<const std::string>(std::move(bytes));
+    image.Data().source = r;
+}
+
 // Decoded and cut in one pass; nullptr with the reason in `error` (LoadImage's and
 // LoadAnimImage's messages).
 std::shared_ptr<Image> LoadCut(const ImageRequest& r, bool whole, std::string* error) {
     if (auto image = TakePrefetchedImage(r, whole)) return image;
     CellCutter cutter = CutterFor(r, whole);
-    std::string why;
-    if (!LoadPNGRows(r.path, cutter, &why)) {
+    std::string why, bytes;
+    if (!LoadPNGRows(r.path, cutter, &why, &bytes)) {
         if (error) *error = "cannot load image \"" + r.path + "\": " + why;
         return nullptr;
     }
     std::shared_ptr<Image> image = cutter.Finish(&why);
     if (!image && error) *error = "cannot cut animation strip \"" + r.path + "\": " + why;
+    if (image) KeepSource(*image, r, std::move(bytes));
     return image;
+}
+
+// The pixels let go by ReleaseHeldPixels, decoded and cut again from the file's bytes kept. They
+// decoded and cut before, so this fails only for want of memory: reported, the pages transparent.
+void MakePixelsAgain(ImageData& data) {
+    data.pixels_released = false;
+    const ImageRequest& r = data.source;
+    CellCutter cutter = CutterFor(r, Whole(r));
+    std::string why;
+    std::shared_ptr<Image> again;
+    const std::string& bytes = *data.encoded;
+    if (DecodePNGRows(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), cutter, &why))
+        again = cutter.Finish(&why);
+    if (again && again->Data().pages.size() == data.pages.size()) {
+        for (size_t p = 0; p < data.pages.size(); ++p) data.pages[p].argb = std::move(again->Data().pages[p].argb);
+        return;
+    }
+    std::fprintf(stderr, "drawing: cannot make the picture \"%s\" again: %s; it is drawn transparent\n", r.path.c_str(),
+                 why.c_str());
+    for (ImagePage& page : data.pages) {
+        page.argb = NewPixels(page.PixelCount());
+        std::fill_n(page.argb.get(), page.PixelCount(), uint32_t{0});
+    }
 }
 
 }  // namespace
@@ -524,6 +601,7 @@ void PrefetchImages(const std::vector<ImageRequest>& requests) {
         CellCutter cutter = CutterFor(*wanted[i], Whole(*wanted[i]));
         if (DecodePNGRows(reinterpret_cast<const uint8_t*>(bytes[i].data()), bytes[i].size(), cutter))
             made[i] = cutter.Finish(nullptr);
+        if (made[i]) KeepSource(*made[i], *wanted[i], std::move(bytes[i]));
     });
     auto& images = PrefetchedImages();
     for (size_t i = 0; i < made.size(); ++i) {
@@ -536,7 +614,27 @@ void ForgetPrefetchedImages() { PrefetchedImages().clear(); }
 size_t PrefetchedImageCount() { return PrefetchedImages().size(); }
 
 void DropImageTextures(const std::shared_ptr<Image>& image) {
-    if (image) image->Data().DestroyTextures();
+    // Textures that are the picture's one copy stay.
+    if (image && !image->Data().pixels_released) image->Data().DestroyTextures();
+}
+
+void ReleaseHeldPixels(ImageData& data) {
+    if (data.pixels_released || !data.encoded || PlainDrawsIntoSurface()) return;
+    const size_t pages = data.pages.size();
+    if (data.textures.size() != pages * kTextureVariants * kTextureFilters) return;
+    for (size_t p = 0; p < pages; ++p) {
+        bool held = false;
+        for (size_t kind = 0; kind < kTextureVariants * kTextureFilters && !held; ++kind)
+            held = data.textures[kind * pages + p] != nullptr;
+        if (!held) return;
+    }
+    for (ImagePage& page : data.pages) page.argb.reset();
+    data.pixels_released = true;
+}
+
+const uint32_t* PagePixels(ImageData& data, int page) {
+    if (data.pixels_released) MakePixelsAgain(data);
+    return data.pages[size_t(page)].argb.get();
 }
 
 void PrepareImageTextures(const std::shared_ptr<Image>& image) {
@@ -551,6 +649,10 @@ void PrepareImageTextures(const std::shared_ptr<Image>& image) {
         SDL_Rect src;
         CellTexture(data, int(frame), TextureVariant::Normal, TextureFilter::Nearest, src);
     }
+}
+
+bool ImageHoldsPixels(const std::shared_ptr<Image>& image) {
+    return image && !image->Data().pixels_released;
 }
 
 void SetImageHandle(const std::shared_ptr<Image>& image, float x, float y) {
@@ -595,17 +697,18 @@ SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, Tex
 
     const ImagePage& page = data.pages[size_t(cell.page)];
     SDL_Texture* t = nullptr;
+    const uint32_t* page_pixels = PagePixels(data, cell.page);
     const bool fits = (!g.max_texture_w || page.w <= g.max_texture_w) &&
                       (!g.max_texture_h || page.h <= g.max_texture_h);
     if (fits) t = MakeTexture(page.w, page.h, filter);
     if (t) {
-        const uint32_t* pixels = page.argb.get();
+        const uint32_t* pixels = page_pixels;
         std::unique_ptr<uint32_t[]> converted;
         if (variant != TextureVariant::Normal) {
             const size_t count = page.PixelCount();
             converted.reset(new uint32_t[count]);  // every pixel is written: no clearing
             for (size_t i = 0; i < count; ++i) {
-                const uint32_t p = page.argb[i];
+                const uint32_t p = page_pixels[i];
                 const uint32_t a = p >> 24;
                 if (variant == TextureVariant::Mask) {
                     converted[i] = (p & 0xFFFFFF) | (a >= kOpaqueAlpha ? 0xFF000000u : 0);
@@ -631,6 +734,7 @@ SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, Tex
         return nullptr;
     }
     data.textures[slot] = t;
+    ReleaseHeldPixels(data);
     return t;
 }
 

@@ -1,10 +1,11 @@
 // Images: pictures and animation strips kept in memory, drawn through draw.h, and the per-pixel
 // overlap test.
 //
-// An image is one or more cells (frames) of equal size. Its pixels stay in memory for its whole
-// life; textures are made from them when a window or headless frame first draws it, and made
-// again after the window is closed and reopened. So images can be loaded before any window
-// exists.
+// An image is one or more cells (frames) of equal size. Its pixels are in memory from its load;
+// textures are made from them when a window or headless frame first draws it, and made again
+// after the window is closed and reopened. So images can be loaded before any window exists. A
+// picture read from a file lets its pixels go once an OpenGL renderer holds it whole as textures
+// (ImageHoldsPixels), keeping the file's bytes to make them again when they are needed.
 //
 // Call from the game thread only.
 #pragma once
@@ -112,6 +113,13 @@ void DropImageTextures(const std::shared_ptr<Image>& image);
 // that draws plain pictures from their own pixels (the software renderer), with nothing open, or
 // for a null image; a page the renderer cannot take is reported as at a draw.
 void PrepareImageTextures(const std::shared_ptr<Image>& image);
+
+// Whether the image holds its own pixels now: false once a renderer that draws from textures
+// (OpenGL) holds every page of a picture read from a file, whose pixels then go and are made
+// again from the file's bytes, kept, when needed (a texture of another kind, a reopened window,
+// Image::Pixel). Images made from a pixmap and images on the software renderer always hold
+// them. False for a null image.
+bool ImageHoldsPixels(const std::shared_ptr<Image>& image);
 
 // The handle (see Image::SetHandle); nothing for a null image.
 void SetImageHandle(const std::shared_ptr<Image>& image, float x, float y);

@@ -116,13 +116,45 @@ void WriteToMemory(png_structp png, png_bytep data, size_t length) {
     if (!appended) png_error(png, "out of memory");
 }
 
-// Reads the header and sets up the conversion to 8-bit RGBA. False on any libpng error.
-bool ReadHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height,
-                bool* has_alpha) {
+// The palette of an 8-bit palette picture as libpng's expansion to RGBA gives it, in ARGB: the
+// colours past the palette's are black, the alphas past the transparency's opaque.
+void ExpandedPalette(png_structp png, png_infop info, uint32_t* argb) {
+    std::fill_n(argb, kPngPaletteEntries, 0xFF000000u);
+    png_colorp colours = nullptr;
+    int count = 0;
+    if (png_get_PLTE(png, info, &colours, &count) & PNG_INFO_PLTE) {
+        for (int i = 0; i < std::min(count, kPngPaletteEntries); ++i)
+            argb[i] = 0xFF000000u | uint32_t{colours[i].red} << 16 | uint32_t{colours[i].green} << 8 |
+                      uint32_t{colours[i].blue};
+    }
+    png_bytep alphas = nullptr;
+    int alpha_count = 0;
+    if (png_get_tRNS(png, info, &alphas, &alpha_count, nullptr) & PNG_INFO_tRNS) {
+        for (int i = 0; i < std::min(alpha_count, kPngPaletteEntries); ++i)
+            argb[i] = (argb[i] & 0xFFFFFFu) | uint32_t{alphas[i]} << 24;
+    }
+}
+
+// Reads the header and sets up the conversion to 8-bit RGBA. With `palette` given, an 8-bit
+// palette picture that is not interlaced is left as its indexes instead, its palette expanded
+// into `palette` (kPngPaletteEntries), and `indexed` set. False on any libpng error.
+bool ReadHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32* height, bool* has_alpha,
+                uint32_t* palette = nullptr, bool* indexed = nullptr) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, 1000000, 1000000);
     png_read_info(png, info);
     const png_byte colour = png_get_color_type(png, info);
+    if (palette && colour == PNG_COLOR_TYPE_PALETTE && png_get_bit_depth(png, info) == 8 &&
+        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) {
+        *has_alpha = png_get_valid(png, info, PNG_INFO_tRNS);
+        ExpandedPalette(png, info, palette);
+        png_read_update_info(png, info);
+        *width = png_get_image_width(png, info);
+        *height = png_get_image_height(png, info);
+        if (png_get_rowbytes(png, info) != static_cast<size_t>(*width)) png_error(png, "unexpected row size");
+        *indexed = true;
+        return true;
+    }
     png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
     png_set_scale_16(png);
     if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
@@ -146,13 +178,16 @@ bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
-// Non-interlaced pictures only: one row at a time into `row`, each handed to the sink.
-bool ReadRowByRow(png_structp png, png_infop info, png_uint_32 height, png_bytep row,
-                  PngRowSink* sink) {
+// Non-interlaced pictures only: one row at a time into `row`, each handed to the sink (as
+// palette indexes when `indexed`).
+bool ReadRowByRow(png_structp png, png_infop info, png_uint_32 height, png_bytep row, PngRowSink* sink, bool indexed) {
     if (setjmp(png_jmpbuf(png))) return false;
     for (png_uint_32 y = 0; y < height; ++y) {
         png_read_row(png, row, nullptr);
-        sink->Row(static_cast<int>(y), row);
+        if (indexed)
+            sink->IndexedRow(static_cast<int>(y), row);
+        else
+            sink->Row(static_cast<int>(y), row);
     }
     png_read_end(png, info);
     return true;
@@ -241,8 +276,11 @@ struct OpenDecoder {
     png_uint_32 width = 0, height = 0;
     bool has_alpha = false;
     bool ok = false;
+    // Left as palette indexes, for a sink that takes them (DecodePNGRows).
+    bool indexed = false;
+    uint32_t palette[kPngPaletteEntries] = {};
 
-    OpenDecoder(const uint8_t* data, size_t size, std::string* error) {
+    OpenDecoder(const uint8_t* data, size_t size, std::string* error, bool take_indexed = false) {
         if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
             SetError(error, "not a PNG file");
             return;
@@ -260,7 +298,7 @@ struct OpenDecoder {
         // well was a third of the decoding time of a creature sheet.
         png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
-        if (!ReadHeader(s.png, s.info, &width, &height, &has_alpha)) {
+        if (!ReadHeader(s.png, s.info, &width, &height, &has_alpha, take_indexed ? palette : nullptr, &indexed)) {
             SetError(error, std::string("damaged PNG: ") + ctx.message);
             return;
         }
@@ -304,7 +342,7 @@ std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::s
 }
 
 bool DecodePNGRows(const uint8_t* data, size_t size, PngRowSink& sink, std::string* error) {
-    OpenDecoder d(data, size, error);
+    OpenDecoder d(data, size, error, sink.TakesIndexedRows());
     if (!d.ok) return false;
     if (d.Interlaced()) {
         // The passes of an interlaced picture fill its rows in turn: decoded whole first.
@@ -313,9 +351,10 @@ bool DecodePNGRows(const uint8_t* data, size_t size, PngRowSink& sink, std::stri
         FeedRows(*pixmap, sink);
         return true;
     }
+    if (d.indexed) sink.Palette(d.palette);
     sink.Begin(static_cast<int>(d.width), static_cast<int>(d.height), d.has_alpha);
     std::unique_ptr<uint8_t[]> row(new uint8_t[static_cast<size_t>(d.width) * 4]);
-    if (!ReadRowByRow(d.s.png, d.s.info, d.height, row.get(), &sink)) {
+    if (!ReadRowByRow(d.s.png, d.s.info, d.height, row.get(), &sink, d.indexed)) {
         SetError(error, std::string("damaged PNG: ") + d.ctx.message);
         return false;
     }
@@ -461,7 +500,7 @@ std::shared_ptr<Pixmap> LoadPixmapPNG(const std::string& path, std::string* erro
     return pixmap;
 }
 
-bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error) {
+bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error, std::string* encoded) {
     if (auto pixmap = TakePrefetched(path)) {
         FeedRows(*pixmap, sink);
         return true;
@@ -471,6 +510,7 @@ bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error) 
     std::string reason;
     const bool ok = DecodePNGRows(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), sink, &reason);
     if (!ok) SetError(error, path + ": " + reason);
+    if (ok && encoded) *encoded = std::move(bytes);
     return ok;
 }
 

@@ -17,13 +17,27 @@ public:
     virtual ~PngRowSink() = default;
     virtual void Begin(int width, int height, bool has_alpha) = 0;
     virtual void Row(int y, const uint8_t* rgba) = 0;
+
+    // A sink that answers true is given the rows of an 8-bit palette picture (not interlaced) as
+    // they are stored, one palette index a pixel, with the palette once before Begin: 256 colours
+    // as ARGB (0xAARRGGBB), those the picture's palette and transparency do not give opaque
+    // black, as LoadPixmapPNG expands them. Expanding them itself through that table is a quarter
+    // of the work of having libpng expand them to RGBA bytes first.
+    virtual bool TakesIndexedRows() const { return false; }
+    virtual void Palette(const uint32_t* /*argb*/) {}
+    virtual void IndexedRow(int /*y*/, const uint8_t* /*index*/) {}
 };
+// Entries of the palette a sink is given.
+constexpr int kPngPaletteEntries = 256;
 
 // Decodes a PNG held in memory into `sink`; false, with the reason in `error`, exactly when
 // DecodePixmapPNG would refuse the same bytes. The sink may have been given rows before a failure.
 bool DecodePNGRows(const uint8_t* data, size_t size, PngRowSink& sink, std::string* error = nullptr);
-// The same from a file, with LoadPixmapPNG's look-up, prefetched pictures and messages.
-bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error = nullptr);
+// The same from a file, with LoadPixmapPNG's look-up, prefetched pictures and messages. With
+// `encoded` given, the file's bytes decoded are moved there (left empty where a picture decoded
+// ahead whole was taken instead).
+bool LoadPNGRows(const std::string& path, PngRowSink& sink, std::string* error = nullptr,
+                 std::string* encoded = nullptr);
 
 // Runs task(0) to task(count - 1) on worker threads (at most the cores the process may run on, the
 // calling thread one of them) and returns when all are done.

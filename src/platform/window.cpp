@@ -9,6 +9,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/graphics_sdl.h"
 #include "platform/input.h"
+#include "platform/pixel_pool.h"
 #include "platform/pixmap.h"
 #include "platform/scripted_run.h"
 #include "platform/sdl_blocks.h"
@@ -252,6 +253,7 @@ const std::string& ScriptedRenderer() {
 void Flip(bool sync) {
     GraphicsContext& g = g_context;
     if (!g.renderer) return;
+    WarmPixelPoolStep();
     if (g_present_before) g_present_before();
     if (!g.headless) {
         // The display's vertical sync holds the window's rate when the display runs no faster;

@@ -1120,6 +1120,49 @@ TEST_P(GraphicsTest, OverlapPlacesImagesWithScaleAndRotation) {
 
 // ---- Recording -------------------------------------------------------------------------------
 
+// A picture read from a file draws as the same picture made from a pixmap (which always keeps its
+// pixels), before and after its own pixels go once OpenGL's textures hold it: plain, smoothed and
+// scaled (a texture of another kind, made from the pixels made again), its pixels read back, and
+// in a frame opened anew, also once its file has gone (its bytes are kept).
+TEST_P(GraphicsTest, PictureReadFromAFileDrawsTheSameWhenItsPixelsWereLetGo) {
+    TempFolder folder("pixels_let_go");
+    Pixmap picture(16, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.WritePixel(x, y, uint32_t(0x80 + 8 * y) << 24 | uint32_t(x * 16) << 16 | 0x4020);
+    const std::string path = (folder / "picture.png").string();
+    ASSERT_TRUE(plat::SavePixmapPNG(picture, path));
+    auto from_file = plat::LoadImage(path);
+    auto from_pixmap = plat::LoadImage(picture);
+    ASSERT_TRUE(from_file && from_pixmap);
+    EXPECT_TRUE(plat::ImageHoldsPixels(from_file));
+    const bool opengl = std::string(GetParam()) == "opengl";
+
+    auto shot = [](const std::shared_ptr<Image>& image, float scale) {
+        Background(30, 60, 90);
+        plat::SetScale(scale, scale);
+        plat::DrawImage(image, 5, 7);
+        plat::SetScale(1, 1);
+        return plat::GrabPixmap(0, 0, kSize, kSize);
+    };
+    for (const float scale : {1.0f, 2.5f, 1.0f}) {
+        EXPECT_TRUE(SamePixels(shot(from_file, scale), shot(from_pixmap, scale))) << scale;
+        EXPECT_EQ(plat::ImageHoldsPixels(from_file), !opengl) << scale;
+    }
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(from_file->Pixel(0, x, y), picture.ReadPixel(x, y)) << x << "," << y;
+
+    std::filesystem::remove(path);
+    for (const char* renderer : {"software", "opengl"}) {
+        plat::CloseGraphics();
+        if (!plat::OpenHeadless(kSize, kSize, renderer)) continue;
+        EXPECT_TRUE(SamePixels(shot(from_file, 2.5f), shot(from_pixmap, 2.5f))) << renderer;
+        EXPECT_TRUE(SamePixels(shot(from_file, 1), shot(from_pixmap, 1))) << renderer;
+    }
+    plat::CloseGraphics();
+    ASSERT_TRUE(Open());
+}
+
 TEST_P(GraphicsTest, RecordedCallsReplayToTheSamePixels) {
     auto image = HalfAndHalf(6, 4);
     plat::StartDrawRecording();

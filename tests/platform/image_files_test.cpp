@@ -36,6 +36,21 @@ plat::Pixmap OpaqueWithBlack(int w, int h) {
     return p;
 }
 
+// The picture in at most 244 colours (4 alphas of 61 colours, black kept black), so that it is
+// written with a palette.
+plat::Pixmap FewColours(const plat::Pixmap& p) {
+    static constexpr uint32_t kAlphas[4] = {0, 100, 128, 255};
+    plat::Pixmap few(p.Width(), p.Height());
+    for (int y = 0; y < p.Height(); ++y)
+        for (int x = 0; x < p.Width(); ++x) {
+            const uint32_t argb = p.ReadPixel(x, y);
+            const uint32_t alpha = argb >> 24 == 255 ? 255 : kAlphas[(argb >> 24) % 4];
+            const uint32_t rgb = (argb & 0xFFFFFFu) % 61 * 0x040302u;
+            few.WritePixel(x, y, alpha << 24 | rgb);
+        }
+    return few;
+}
+
 // What a cell's pixel must be: the picture's, black made transparent where the mask applies.
 uint32_t Expected(const plat::Pixmap& p, int x, int y, bool mask_black) {
     const uint32_t argb = p.ReadPixel(x, y);
@@ -81,9 +96,9 @@ protected:
         plat::ForgetPrefetchedImages();
         plat::ForgetPrefetchedPNGs();
     }
-    std::string Save(const std::string& name, const plat::Pixmap& p) {
+    std::string Save(const std::string& name, const plat::Pixmap& p, plat::PngColours kind = plat::PngColours::Rgba) {
         const std::string path = (dir_ / name).string();
-        EXPECT_TRUE(plat::SavePixmapPNG(p, path, 6));
+        EXPECT_TRUE(plat::SavePixmapPNG(p, path, 6, nullptr, kind));
         plat::ForgetPathIndex(path);
         return path;
     }
@@ -114,20 +129,26 @@ std::vector<CutCase> Cases() {
     };
 }
 
+// In RGBA files, and in palette files, whose indexes are expanded straight into the cells (with
+// black masked in the palette of an opaque one).
 TEST_F(ImageFiles, CutAsDecodedEqualsTheDecodedPicture) {
     int n = 0;
-    for (CutCase& c : Cases()) {
-        SCOPED_TRACE(c.what);
-        c.cut.path = Save("cut" + std::to_string(n++) + ".png", c.picture);
-        const auto image = Load(c.cut);
-        ASSERT_NE(image, nullptr);
-        ExpectCutOf(*image, c.picture, c.cut);
-        // Through a prefetched decode of the whole picture (as for an interlaced file).
-        plat::PrefetchPNGs({c.cut.path});
-        const auto from_whole = Load(c.cut);
-        ASSERT_NE(from_whole, nullptr);
-        EXPECT_EQ(plat::PrefetchedPNGCount(), 0u);
-        ExpectCutOf(*from_whole, c.picture, c.cut);
+    for (const bool palette : {false, true}) {
+        for (CutCase& c : Cases()) {
+            SCOPED_TRACE(std::string(c.what) + (palette ? ", palette" : ", RGBA"));
+            if (palette) c.picture = FewColours(c.picture);
+            c.cut.path = Save("cut" + std::to_string(n++) + ".png", c.picture,
+                              palette ? plat::PngColours::PaletteWhenFew : plat::PngColours::Rgba);
+            const auto image = Load(c.cut);
+            ASSERT_NE(image, nullptr);
+            ExpectCutOf(*image, c.picture, c.cut);
+            // Through a prefetched decode of the whole picture (as for an interlaced file).
+            plat::PrefetchPNGs({c.cut.path});
+            const auto from_whole = Load(c.cut);
+            ASSERT_NE(from_whole, nullptr);
+            EXPECT_EQ(plat::PrefetchedPNGCount(), 0u);
+            ExpectCutOf(*from_whole, c.picture, c.cut);
+        }
     }
 }
 
