@@ -40,7 +40,9 @@ inline constexpr int kWidth = 1024;
 inline constexpr int kHeight = 768;
 
 // The built sample world's files folder, with a trailing "/".
-inline std::string Files() { return std::string(QUENDRITH_FILES_DIR) + "/"; }
+inline std::string Files() {
+    return std::string(QUENDRITH_FILES_DIR) + "/";
+}
 
 // Ends a frame as draw_bench does: waits until the renderer has drawn it, then presents it.
 inline void EndFrame() {
@@ -204,7 +206,8 @@ inline void Register_Frame_Triple(const TTripleNames& names, const TFrameScene& 
         benchmark::RegisterBenchmark((names.work + tail).c_str(), Work, renderer, scene)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kWorkFrames);
-        benchmark::RegisterBenchmark((names.whole + tail).c_str(), Whole, renderer, scene)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((names.whole + tail).c_str(), Whole, renderer, scene)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((names.replay + tail).c_str(), Replay, renderer, scene)
             ->Unit(benchmark::kMillisecond);
     }

@@ -58,8 +58,8 @@ bool Use_Scene(benchmark::State& state, const std::string& renderer) {
     g_scene.talk.Branch_List = Dialogue_Branches(TextBlockToLines(text));
     g_scene.talk.Portrait_Slide = 0;
     g_scene.talk.Nameplate_Slide = 0;
-    g_scene.step = Select_Dialogue_Step(g_scene.talk.Branch_List, g_scene.talk.Current_Branch, Player->Name,
-                                        elder->Name);
+    g_scene.step =
+        Select_Dialogue_Step(g_scene.talk.Branch_List, g_scene.talk.Current_Branch, Player->Name, elder->Name);
     plat::SetImageFont(GameFont);
     g_scene.page = Layout_Conversation_Page(
         g_scene.step.Dialogue_Text, g_scene.step.Response_Count,

@@ -7,11 +7,13 @@
 
 namespace {
 
-const std::string Plain_Line = "\"Long Sword\",1,0,\"A plain blade of good steel\",3.5,25,40,40,"
-                               "1,2,12,150,0,1,8,0,(0,0,0),(0,0,0),\"\"";
-const std::string Named_Line = "\"Flaming Blade\",IC_WEAPON,0,\"Flaming Blade\",4.5,"
-                               "SKILL_WEAPON_SWORD,60,60,1,3,12,450,0,1,8,0,"
-                               "(EFFECT_ENKINDLE,DAMAGE_FIRE,0),(2,3,0),\"\"";
+const std::string Plain_Line =
+    "\"Long Sword\",1,0,\"A plain blade of good steel\",3.5,25,40,40,"
+    "1,2,12,150,0,1,8,0,(0,0,0),(0,0,0),\"\"";
+const std::string Named_Line =
+    "\"Flaming Blade\",IC_WEAPON,0,\"Flaming Blade\",4.5,"
+    "SKILL_WEAPON_SWORD,60,60,1,3,12,450,0,1,8,0,"
+    "(EFFECT_ENKINDLE,DAMAGE_FIRE,0),(2,3,0),\"\"";
 
 void BM_ConvertLine_NoNames(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ConvertLine(Plain_Line));
@@ -29,8 +31,7 @@ void BM_ConvertLine_Script(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i)
         script += i % 10 == 0 ? "learn_skill SKILL_PICK_LOCKS\n" : "say \"Well met, traveller.\"\n";
     for (auto _ : state) benchmark::DoNotOptimize(ConvertLine(script));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(script.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(script.size()));
 }
 BENCHMARK(BM_ConvertLine_Script);
 

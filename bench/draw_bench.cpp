@@ -47,7 +47,9 @@ constexpr float kAlpha = 0.8f;
 
 // ---- Pictures ---------------------------------------------------------------------------------
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 uint32_t Argb(float a, float r, float g, float b) {
     auto byte = [](float v) { return uint32_t(std::lround(Clamp01(v) * 255)); };
@@ -58,9 +60,8 @@ uint32_t Argb(float a, float r, float g, float b) {
 // left, odd cells a floor diamond shaded from top to bottom; both fade out over their last three
 // pixels, so the edges are partly transparent as drawn art is.
 void PaintCell(plat::Pixmap& strip, int index, int left, int top) {
-    static const float kHues[kFrames][3] = {{0.9f, 0.3f, 0.2f}, {0.4f, 0.7f, 0.3f},
-                                            {0.3f, 0.5f, 0.9f}, {0.8f, 0.7f, 0.3f},
-                                            {0.7f, 0.3f, 0.8f}, {0.3f, 0.8f, 0.8f},
+    static const float kHues[kFrames][3] = {{0.9f, 0.3f, 0.2f}, {0.4f, 0.7f, 0.3f}, {0.3f, 0.5f, 0.9f},
+                                            {0.8f, 0.7f, 0.3f}, {0.7f, 0.3f, 0.8f}, {0.3f, 0.8f, 0.8f},
                                             {0.9f, 0.6f, 0.4f}, {0.6f, 0.6f, 0.6f}};
     const float* hue = kHues[index];
     constexpr float kRadius = 30, kSoft = 3;
@@ -79,16 +80,14 @@ void PaintCell(plat::Pixmap& strip, int index, int left, int top) {
                 alpha = Clamp01((kRadius - d) / kSoft);
                 light = 0.55f + 0.45f * Clamp01(0.5f - dy / kCell * 2);
             }
-            strip.WritePixel(left + x, top + y,
-                             Argb(alpha, hue[0] * light, hue[1] * light, hue[2] * light));
+            strip.WritePixel(left + x, top + y, Argb(alpha, hue[0] * light, hue[1] * light, hue[2] * light));
         }
     }
 }
 
 std::shared_ptr<plat::Image> MakeStrip() {
     plat::Pixmap strip(kColumns * kCell, kRows * kCell);
-    for (int i = 0; i < kFrames; ++i)
-        PaintCell(strip, i, i % kColumns * kCell, i / kColumns * kCell);
+    for (int i = 0; i < kFrames; ++i) PaintCell(strip, i, i % kColumns * kCell, i / kColumns * kCell);
     auto image = plat::LoadAnimImage(strip, kCell, kCell, 0, kFrames);
     plat::MidHandleImage(image);
     return image;
@@ -128,8 +127,7 @@ const std::vector<Sprite>& Scene(int n) {
     static std::map<int, std::vector<Sprite>> scenes;
     auto& scene = scenes[n];
     if (scene.empty()) {
-        static const int kTints[][3] = {
-            {255, 255, 255}, {255, 220, 180}, {190, 220, 255}, {220, 255, 200}};
+        static const int kTints[][3] = {{255, 255, 255}, {255, 220, 180}, {190, 220, 255}, {220, 255, 200}};
         Lcg lcg(0x5eed0000u + uint32_t(n));
         for (int i = 0; i < n; ++i) {
             Sprite s;
@@ -190,8 +188,8 @@ bool UseRenderer(benchmark::State& state, const std::string& renderer) {
         state.SkipWithError(it->second.c_str());
         return false;
     }
-    if (plat::GraphicsOpen() && plat::GraphicsRenderer() == renderer &&
-        plat::GraphicsWidth() == kWidth && plat::GraphicsHeight() == kHeight) {
+    if (plat::GraphicsOpen() && plat::GraphicsRenderer() == renderer && plat::GraphicsWidth() == kWidth &&
+        plat::GraphicsHeight() == kHeight) {
         return true;
     }
     if (!plat::OpenHeadless(kWidth, kHeight, renderer)) {
@@ -260,8 +258,7 @@ void BM_Collide(benchmark::State& state, bool touching, bool rotated) {
         if (rotated) {
             benchmark::DoNotOptimize(plat::ImagesCollideEx(strip, a, strip, b));
         } else {
-            benchmark::DoNotOptimize(
-                plat::ImagesCollide(strip, a.x, a.y, a.frame, strip, b.x, b.y, b.frame));
+            benchmark::DoNotOptimize(plat::ImagesCollide(strip, a.x, a.y, a.frame, strip, b.x, b.y, b.frame));
         }
     }
 }
@@ -271,8 +268,7 @@ void Register() {
     const struct {
         const char* name;
         Look look;
-    } looks[] = {{"BM_AlphaCells", Look::Alpha}, {"BM_LightCells", Look::Light},
-                 {"BM_RotatedCells", Look::Rotated}};
+    } looks[] = {{"BM_AlphaCells", Look::Alpha}, {"BM_LightCells", Look::Light}, {"BM_RotatedCells", Look::Rotated}};
     for (const auto& l : looks) {
         for (const char* r : renderers) {
             const std::string name = std::string(l.name) + "/" + r;
@@ -292,10 +288,9 @@ void Register() {
     }
     for (bool rotated : {false, true}) {
         for (bool touching : {true, false}) {
-            const std::string name = std::string(rotated ? "BM_CollideRotated/" : "BM_Collide/") +
-                                     (touching ? "touching" : "apart");
-            benchmark::RegisterBenchmark(name.c_str(), BM_Collide, touching, rotated)
-                ->Unit(benchmark::kMicrosecond);
+            const std::string name =
+                std::string(rotated ? "BM_CollideRotated/" : "BM_Collide/") + (touching ? "touching" : "apart");
+            benchmark::RegisterBenchmark(name.c_str(), BM_Collide, touching, rotated)->Unit(benchmark::kMicrosecond);
         }
     }
 }
@@ -314,8 +309,7 @@ int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
     if (args.empty()) args.push_back(program.data());
     bool has_min_time = false;
-    for (int i = 1; i < argc; ++i)
-        has_min_time |= std::string(argv[i]).rfind("--benchmark_min_time", 0) == 0;
+    for (int i = 1; i < argc; ++i) has_min_time |= std::string(argv[i]).rfind("--benchmark_min_time", 0) == 0;
     if (!has_min_time) args.insert(args.begin() + 1, min_time.data());
     int count = int(args.size());
     args.push_back(nullptr);

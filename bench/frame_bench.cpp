@@ -85,7 +85,10 @@ bool Use_Scene(benchmark::State& state, const std::string& renderer) {
     Start_Sample_Game();
     // A full message log (the interface layer draws its eight rows) of lines that wrap.
     for (int32_t i = 0; i < 8; ++i) {
-        Add_Message("The cave bear growls at you from the edge of the clearing; somewhere behind it a wolf answers, and the wind carries the smell of smoke from the house.", 5);
+        Add_Message(
+            "The cave bear growls at you from the edge of the clearing; somewhere behind it a wolf answers, and the "
+            "wind carries the smell of smoke from the house.",
+            5);
     }
     Message_Scroller = 0;
     MSG_WINDOW_HANDLE = 0;

@@ -28,8 +28,11 @@ namespace {
 constexpr int kPointerX = 600;
 constexpr int kPointerY = 40;
 
-void Skip_Close(int32_t) {}
-int32_t Skip_Present() { return 0; }
+void Skip_Close(int32_t) {
+}
+int32_t Skip_Present() {
+    return 0;
+}
 
 // The sample game in `zone`; false, with the benchmark skipped, when the sample world is missing.
 bool Use_Game(benchmark::State& state, const std::string& zone) {

@@ -91,7 +91,9 @@ constexpr double kSaveBudgetMs = 100;
 constexpr double kStartupBudgetMs = 1500;
 constexpr double kMemoryBudgetMb = 300;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
@@ -99,7 +101,9 @@ double Percentile(std::vector<double> v, double p) {
     const size_t i = size_t(std::ceil(p / 100.0 * double(v.size()))) - 1;
     return v[std::min(i, v.size() - 1)];
 }
-double Median(const std::vector<double>& v) { return Percentile(v, 50); }
+double Median(const std::vector<double>& v) {
+    return Percentile(v, 50);
+}
 
 // A replay: the script (without shots) and the frame of its last line; for a play-through's
 // folder, its settings and each checkpoint's dump with the compared lines it must hold.
@@ -348,7 +352,9 @@ long Peak_Resident_Kb() {
 }
 
 // The peak resident size starts again from the present size.
-void Reset_Peak_Resident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void Reset_Peak_Resident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // Replays `text` once on `renderer`; with `record_draws` the replay of each frame's draw calls is
 // measured, otherwise everything else.

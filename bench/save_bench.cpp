@@ -57,7 +57,9 @@ private:
     fs::path path_;
 };
 
-double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Best(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
 
 void Repeat(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)
@@ -112,6 +114,11 @@ void BM_WholeLoad(benchmark::State& state) {
         if (Load_Slot(kSlot) != 1) state.SkipWithError("the load failed");
     }
 }
-BENCHMARK(BM_WholeLoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_WholeLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 }  // namespace

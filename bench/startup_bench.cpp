@@ -23,7 +23,9 @@ namespace {
 // Each load of the set is timed on its own and repeated, for the median and the best.
 constexpr int kRepetitions = 20;
 
-double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Best(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
 
 // The core pictures (the map's sheets, the item sheets, the interface), the game's fonts and the
 // core sounds, in the order of a start, each set dropped again outside the timing.

@@ -63,7 +63,9 @@ void Use_Sample_World(const TWorkFolder& work) {
 // of many loads (the first loads of a run pay for the process's first touch of its memory).
 constexpr int kLoadRepetitions = 40;
 
-double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Best(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
 
 void Repeat_Loads(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)

@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reset_Config_Globals();
     Read_General_Config(sys, *in);
 
-    const int32_t character_keys[] = {
-        sys.Key_Inventory, sys.Key_Stats,  sys.Key_Equip,   sys.Key_SpellBook, sys.Key_QuestJournal,
-        sys.Key_Camp,      sys.Key_Torch,  sys.Key_WalkLock, sys.Key_OpenAll,  sys.Key_ScreenCap,
-        sys.Key_Alchemy,   sys.Key_CombatMode, sys.Key_GetAll, sys.Key_PassTurn, sys.Key_Layout1,
-        sys.Key_Layout2,   sys.Key_Gamestats};
+    const int32_t character_keys[] = {sys.Key_Inventory,    sys.Key_Stats,     sys.Key_Equip,   sys.Key_SpellBook,
+                                      sys.Key_QuestJournal, sys.Key_Camp,      sys.Key_Torch,   sys.Key_WalkLock,
+                                      sys.Key_OpenAll,      sys.Key_ScreenCap, sys.Key_Alchemy, sys.Key_CombatMode,
+                                      sys.Key_GetAll,       sys.Key_PassTurn,  sys.Key_Layout1, sys.Key_Layout2,
+                                      sys.Key_Gamestats};
     for (int32_t k : character_keys)
         if (k < -1 || k > 255 || (k >= 'A' && k <= 'Z')) std::abort();
     const int32_t walking_keys[] = {sys.Key_WalkN,  sys.Key_WalkE,  sys.Key_WalkS,  sys.Key_WalkW,
@@ -43,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!Key_Name_Code(k)) std::abort();
 
     if (sys.SavePath != "/default/") {
-        if (sys.SavePath.size() < 2 || sys.SavePath.front() != '/' || sys.SavePath.back() != '/')
-            std::abort();
+        if (sys.SavePath.size() < 2 || sys.SavePath.front() != '/' || sys.SavePath.back() != '/') std::abort();
     }
     for (char c : Language)
         if (c == '\n' || c == '\r' || (c >= 'A' && c <= 'Z')) std::abort();

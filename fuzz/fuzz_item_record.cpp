@@ -32,7 +32,9 @@ std::string Record(const TItem& item) {
     return w.bytes;
 }
 
-bool Within(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool Within(int32_t v, int32_t lo, int32_t hi) {
+    return v >= lo && v <= hi;
+}
 
 }  // namespace
 
@@ -44,10 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (r != -1) std::abort();
         return 0;
     }
-    for (int32_t byte : {item.Item_Category, item.Quest, item.Skill_Req, item.MaterialType,
-                         item.Rarity, item.Combinable, item.Base_Damage, item.Base_AR,
-                         item.Bonus[0], item.Bonus[1], item.Bonus[2], item.Spell_Power,
-                         item.Projectile})
+    for (int32_t byte : {item.Item_Category, item.Quest, item.Skill_Req, item.MaterialType, item.Rarity,
+                         item.Combinable, item.Base_Damage, item.Base_AR, item.Bonus[0], item.Bonus[1], item.Bonus[2],
+                         item.Spell_Power, item.Projectile})
         if (!Within(byte, 0, 255)) std::abort();
     for (int32_t word : {item.CondMax, item.CondCurrent, item.Icon, item.Value, item.Quantity})
         if (!Within(word, 0, ITEM_SHORT_MAX)) std::abort();

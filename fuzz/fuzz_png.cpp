@@ -23,8 +23,7 @@ public:
         began_ = true;
         width_ = width;
         if (!whole_) return;
-        if (width != whole_->Width() || height != whole_->Height() || has_alpha != whole_->HasAlpha())
-            std::abort();
+        if (width != whole_->Width() || height != whole_->Height() || has_alpha != whole_->HasAlpha()) std::abort();
     }
     void Row(int y, const uint8_t* rgba) override {
         if (!began_ || y != next_++) std::abort();

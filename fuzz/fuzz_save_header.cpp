@@ -32,10 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < SAVE_HEADER_VALUE_BYTES) std::abort();
     if (!Plain_File_Name(header.Zone)) std::abort();
     if (header.CombatMode < 0 || header.CombatMode > 3) std::abort();
-    if (header.Weather.EventType < WEATHER_NONE || header.Weather.EventType > WEATHER_WINTER_STORM)
-        std::abort();
-    if (header.Weather.num_of_elem < 0 || header.Weather.num_of_elem > SAVE_WEATHER_ELEMENTS_MAX)
-        std::abort();
+    if (header.Weather.EventType < WEATHER_NONE || header.Weather.EventType > WEATHER_WINTER_STORM) std::abort();
+    if (header.Weather.num_of_elem < 0 || header.Weather.num_of_elem > SAVE_WEATHER_ELEMENTS_MAX) std::abort();
     for (int32_t v : header.NPCHistory)
         if (v < 0 || v > 255) std::abort();
     const std::string once = Written(header);

@@ -16,9 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     plat::Pcm pcm;
     std::string error;
     if (plat::DecodeWav(bytes, pcm, error)) {
-        if (pcm.channels < 1 || pcm.channels > 2 || (pcm.bits != 8 && pcm.bits != 16) ||
-            pcm.rate < 1 || pcm.data.empty() || pcm.data.size() % pcm.FrameBytes() != 0 ||
-            pcm.data.size() > size) {
+        if (pcm.channels < 1 || pcm.channels > 2 || (pcm.bits != 8 && pcm.bits != 16) || pcm.rate < 1 ||
+            pcm.data.empty() || pcm.data.size() % pcm.FrameBytes() != 0 || pcm.data.size() > size) {
             std::abort();
         }
     } else if (error.empty()) {

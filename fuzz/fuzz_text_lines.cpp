@@ -32,17 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto s = plat::MemoryView(data, size);
         for (size_t i = 0; i < size + 4; ++i) {
             switch ((i < size ? data[i] : i) % 7) {
-                case 0: s->ReadByte(); break;
-                case 1: s->ReadShort(); break;
-                case 2: s->ReadUShort(); break;
-                case 3: s->ReadInt(); break;
-                case 4: s->ReadFloat(); break;
-                case 5: s->ReadLine(); break;
-                default: {
-                    char buffer[13];
-                    s->ReadBytes(buffer, sizeof buffer);
-                    break;
-                }
+            case 0: s->ReadByte(); break;
+            case 1: s->ReadShort(); break;
+            case 2: s->ReadUShort(); break;
+            case 3: s->ReadInt(); break;
+            case 4: s->ReadFloat(); break;
+            case 5: s->ReadLine(); break;
+            default: {
+                char buffer[13];
+                s->ReadBytes(buffer, sizeof buffer);
+                break;
+            }
             }
         }
         s->Eof();

@@ -11,7 +11,7 @@ class TSystem;
 namespace plat {
 class Stream;
 struct FolderAccess;
-}
+}  // namespace plat
 
 // The language of the text files, from "language=" in "general.cfg"; empty when the file does not
 // set it. "english" selects the game font "tw.ttf"; any other value "unifont.ttf" and a folder of

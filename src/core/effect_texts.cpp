@@ -117,8 +117,8 @@ int32_t Status_Icon(const TStatusSlot& slot) {
     return slot.Effect_Id > 0 ? slot.Effect_Id : slot.Flag_Bit + 31;
 }
 
-bool Status_Slot_Line(std::span<const int32_t> effect, int32_t flag, int32_t tgturns, int32_t k,
-                      std::string& line, int32_t& colour) {
+bool Status_Slot_Line(std::span<const int32_t> effect, int32_t flag, int32_t tgturns, int32_t k, std::string& line,
+                      int32_t& colour) {
     const TStatusSlots slots = Status_Slots(effect, flag);
     if (k < 0 || k >= slots.Count) return false;
     const TStatusSlot& slot = slots.Slot[k];
@@ -127,8 +127,7 @@ bool Status_Slot_Line(std::span<const int32_t> effect, int32_t flag, int32_t tgt
         if (slot.Effect_Id == EFFECT_POISONED) {
             // Poison counts steps of 8 turns and loses a step when the turn count reaches a
             // multiple of 8. The 32-bit arithmetic wraps as the stored values would.
-            turns = static_cast<int32_t>(8u * static_cast<uint32_t>(turns) -
-                                         static_cast<uint32_t>(tgturns % 8));
+            turns = static_cast<int32_t>(8u * static_cast<uint32_t>(turns) - static_cast<uint32_t>(tgturns % 8));
         }
         line = EFFECT_DESCRIPTION[slot.Effect_Id] + std::to_string(turns);
         colour = 3;

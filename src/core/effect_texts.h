@@ -49,5 +49,5 @@ int32_t Status_Icon(const TStatusSlot& slot);
 // text followed by the turns left (for poison, which counts steps of 8 turns, 8 x steps minus
 // TGTurns mod 8); a condition gives its text alone. Colour 3 for effects and bits 18 to 26,
 // colour 1 for bits 1 to 17. False, and nothing written, when slot k is not occupied.
-bool Status_Slot_Line(std::span<const int32_t> effect, int32_t flag, int32_t tgturns, int32_t k,
-                      std::string& line, int32_t& colour);
+bool Status_Slot_Line(std::span<const int32_t> effect, int32_t flag, int32_t tgturns, int32_t k, std::string& line,
+                      int32_t& colour);

@@ -27,15 +27,15 @@ class TMessageLines {
 public:
     explicit TMessageLines(int32_t colour) {
         switch (colour) {
-            case 1: r_ = 250, g_ = 180, b_ = 120; break;
-            case 2: r_ = 250, g_ = 100, b_ = 100; break;
-            // The blue channel is above 255 as the game gives it; the drawing clamps it.
-            case 3: r_ = 160, g_ = 160, b_ = 260; break;
-            case 4: r_ = 150, g_ = 250, b_ = 150; break;
-            case 5: r_ = 222, g_ = 222, b_ = 222; break;
-            case 6: r_ = 120, g_ = 120, b_ = 120; break;
-            case 7: r_ = 200, g_ = 90, b_ = 180; break;
-            default: break;
+        case 1: r_ = 250, g_ = 180, b_ = 120; break;
+        case 2: r_ = 250, g_ = 100, b_ = 100; break;
+        // The blue channel is above 255 as the game gives it; the drawing clamps it.
+        case 3: r_ = 160, g_ = 160, b_ = 260; break;
+        case 4: r_ = 150, g_ = 250, b_ = 150; break;
+        case 5: r_ = 222, g_ = 222, b_ = 222; break;
+        case 6: r_ = 120, g_ = 120, b_ = 120; break;
+        case 7: r_ = 200, g_ = 90, b_ = 180; break;
+        default: break;
         }
     }
 

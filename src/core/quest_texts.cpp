@@ -63,8 +63,8 @@ bool Parse_Quest_Texts(const std::string& text, std::string& error) {
         if (Starts(line, kNum)) {
             const int32_t n = TextToInt(Without(line, kNum));
             if (n < 0 || n >= SYS_QUEST_SIZE) {
-                error = "line " + std::to_string(i + 1) + ": quest number " + std::to_string(n) +
-                        " is outside 0 to " + std::to_string(SYS_QUEST_SIZE - 1);
+                error = "line " + std::to_string(i + 1) + ": quest number " + std::to_string(n) + " is outside 0 to " +
+                        std::to_string(SYS_QUEST_SIZE - 1);
                 return false;
             }
             quest = n;

@@ -19,7 +19,8 @@ TSystemHooks hooks_;
 
 }  // namespace
 
-TSystem::TSystem() : WalkMS(plat::MilliSecs()) {}
+TSystem::TSystem() : WalkMS(plat::MilliSecs()) {
+}
 
 void Set_System_Hooks(const TSystemHooks& hooks) {
     hooks_ = hooks;

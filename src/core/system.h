@@ -38,13 +38,13 @@ inline constexpr int32_t OPTION_DETAIL = 6;
 // Option "Tactical Grid always on?" and "Brightness Booster" (0 to 20, five per cent a step).
 inline constexpr int32_t OPTION_GRID = 7;
 inline constexpr int32_t OPTION_BRIGHTNESS = 10;
-inline constexpr int32_t SYS_GAMESTATS_SIZE = 10;       // 1 to 9
-inline constexpr int32_t SYS_MESSAGE_SIZE = 4;          // 1 and 2
-inline constexpr int32_t SYS_NARRATIVE_SIZE = 256;      // 0 to 255
-inline constexpr int32_t SYS_QUEST_SIZE = 301;          // quest numbers 0 to 300
-inline constexpr int32_t SYS_NPCHISTORY_SIZE = 100;     // character id - 100: 0 to 99
-inline constexpr int32_t SYS_SPELL_SIZE = 49;           // spell numbers 1 to 48, 0 blank
-inline constexpr int32_t SYS_RECIPE_SIZE = 40;          // recipe numbers 1 to 39
+inline constexpr int32_t SYS_GAMESTATS_SIZE = 10;    // 1 to 9
+inline constexpr int32_t SYS_MESSAGE_SIZE = 4;       // 1 and 2
+inline constexpr int32_t SYS_NARRATIVE_SIZE = 256;   // 0 to 255
+inline constexpr int32_t SYS_QUEST_SIZE = 301;       // quest numbers 0 to 300
+inline constexpr int32_t SYS_NPCHISTORY_SIZE = 100;  // character id - 100: 0 to 99
+inline constexpr int32_t SYS_SPELL_SIZE = 49;        // spell numbers 1 to 48, 0 blank
+inline constexpr int32_t SYS_RECIPE_SIZE = 40;       // recipe numbers 1 to 39
 // The game clock stops here (some 3,800 years of play) rather than wrap negative; what the rules
 // add to it (the next weather event, a zone's return time) still fits an int.
 inline constexpr int32_t SYS_CLOCK_TURNS_MAX = 2'000'000'000;
@@ -56,14 +56,14 @@ inline constexpr int32_t RULE_LIMITED_SAVES = 3;
 inline constexpr int32_t RULE_NOT_RANDOM = 4;
 
 // Bits of TSystem::GUI_Mode.
-inline constexpr int32_t GUI_MODE_TRADE = 1;         // the trade screen is open
-inline constexpr int32_t GUI_MODE_GAME_MENU = 2;     // the game menu is requested or open
-inline constexpr int32_t GUI_MODE_TITLE = 3;         // the title screen and main menu run
-inline constexpr int32_t GUI_MODE_TRAVEL_LIST = 4;   // the right panel shows the quick-travel list
-inline constexpr int32_t GUI_MODE_JOURNAL = 5;       // a quest journal window is open
-inline constexpr int32_t GUI_MODE_CAMPING = 6;       // the player is camping
-inline constexpr int32_t GUI_MODE_GAME_STATS = 7;    // the statistics and challenges screen is open
-inline constexpr int32_t GUI_MODE_ARCHERY = 8;       // the right panel shows the archery target
+inline constexpr int32_t GUI_MODE_TRADE = 1;        // the trade screen is open
+inline constexpr int32_t GUI_MODE_GAME_MENU = 2;    // the game menu is requested or open
+inline constexpr int32_t GUI_MODE_TITLE = 3;        // the title screen and main menu run
+inline constexpr int32_t GUI_MODE_TRAVEL_LIST = 4;  // the right panel shows the quick-travel list
+inline constexpr int32_t GUI_MODE_JOURNAL = 5;      // a quest journal window is open
+inline constexpr int32_t GUI_MODE_CAMPING = 6;      // the player is camping
+inline constexpr int32_t GUI_MODE_GAME_STATS = 7;   // the statistics and challenges screen is open
+inline constexpr int32_t GUI_MODE_ARCHERY = 8;      // the right panel shows the archery target
 
 // The entry of TSystem::Quest that is 1 while the quest journal holds unread news.
 inline constexpr int32_t QUEST_JOURNAL_NEWS = 104;
@@ -105,8 +105,8 @@ public:
 
     // ---- Fields, in declared order -----------------------------------------------------------
 
-    int32_t DevMode = 0;      // 1 while developer mode is on (Backspace + Page Down toggle it)
-    int32_t GodMode = 0;      // 1 while god mode is on (developer key G)
+    int32_t DevMode = 0;  // 1 while developer mode is on (Backspace + Page Down toggle it)
+    int32_t GodMode = 0;  // 1 while god mode is on (developer key G)
     // Character typed during the current frame, A to Z folded to a to z; 0 when none. Written by
     // Xflip.
     int32_t KeyPress = 0;
@@ -121,11 +121,11 @@ public:
     int32_t CharEdOpen = 0;
     std::shared_ptr<plat::Timer> _60hz;  // animation, action timelines, pacing, play time
     std::shared_ptr<plat::Timer> _10hz;  // idle and icon animation, flicker, random map sounds
-    int32_t WalkMS = 0;       // millisecond clock at the last walking-frame step
+    int32_t WalkMS = 0;                  // millisecond clock at the last walking-frame step
     // Interface modes: 1 trade, 2 options requested, 3 main menu, 4 quick-travel list, 5 quest
     // journal, 6 camping, 7 game statistics, 8 bash-target panel.
     int32_t GUI_Mode = 0;
-    int32_t CombatMode = 0;   // COMBAT_*
+    int32_t CombatMode = 0;  // COMBAT_*
     // Game rules: 1 "Food Required", 2 "Equipment degrades", 3 "Limited Saves", 4 "Not-random".
     int32_t Rules = 0;
     int32_t Challenges = 0;   // end-game challenges still standing, bits 1 to 13
@@ -135,13 +135,13 @@ public:
     // Game statistics 1 to 9: greatest physical hit, slain, slain by arrows, by spells, by
     // portcullis, highest lock picked, highest trap disarmed, quests completed, secrets found.
     std::array<int32_t, SYS_GAMESTATS_SIZE> GameStats{};
-    int32_t TurnDelay = 0;    // 60 Hz tick of the last paid round or passed turn
-    int32_t Skip_Turns = 0;   // rounds still owed for equipment changes
-    int32_t Level_Notify = 0; // 1 while a level-up is waiting
-    int32_t ConstWalk = 0;    // 1 while the walk lock is on
-    int32_t KeyWalk = 0;      // 1 when this frame's walk step comes from a walking key
+    int32_t TurnDelay = 0;         // 60 Hz tick of the last paid round or passed turn
+    int32_t Skip_Turns = 0;        // rounds still owed for equipment changes
+    int32_t Level_Notify = 0;      // 1 while a level-up is waiting
+    int32_t ConstWalk = 0;         // 1 while the walk lock is on
+    int32_t KeyWalk = 0;           // 1 when this frame's walk step comes from a walking key
     int32_t EntityNearPlayer = 0;  // 1 when this frame showed a creature that is not neutral
-    int32_t RendXmin = 0;     // tile columns and rows drawn, relative to the view origin
+    int32_t RendXmin = 0;          // tile columns and rows drawn, relative to the view origin
     int32_t RendXmax = 0;
     int32_t RendYmin = 0;
     int32_t RendYmax = 0;
@@ -149,34 +149,34 @@ public:
     int32_t TipCount = 0;     // last playing tip shown
     int32_t RendXOffset = 0;  // horizontal shift of the map view, 0 to 192
     int32_t NumberOfOptions = SYS_NUMBER_OF_OPTIONS;
-    std::array<int32_t, SYS_NUMBER_OF_OPTIONS + 1> GameOption{};     // options 1 to 11
+    std::array<int32_t, SYS_NUMBER_OF_OPTIONS + 1> GameOption{};      // options 1 to 11
     std::array<std::string, SYS_NUMBER_OF_OPTIONS + 1> OptionText{};  // their captions
-    int32_t SelectQuickSpell = 0;        // quick-spell slot: 1 to 10, 0 none
-    int32_t Old_SelectedQuickSpell = 0;  // the previous choice
-    int32_t QuickTravel = 0;  // quick-travel points activated (bit set)
-    float ScreenFade = 0.0f;  // opacity of the black fade over the map view
-    float PulseAlpha = 0.0f;  // pulse factor 0 to 1, written by Xflip each frame
+    int32_t SelectQuickSpell = 0;                                     // quick-spell slot: 1 to 10, 0 none
+    int32_t Old_SelectedQuickSpell = 0;                               // the previous choice
+    int32_t QuickTravel = 0;                                          // quick-travel points activated (bit set)
+    float ScreenFade = 0.0f;                                          // opacity of the black fade over the map view
+    float PulseAlpha = 0.0f;    // pulse factor 0 to 1, written by Xflip each frame
     float TorchFlicker = 0.0f;  // last torch flicker factor
     // One-shot warnings shown: 1 the parry warning, 2 "Your weapon is nearly worn out!".
     std::array<int32_t, SYS_MESSAGE_SIZE> Message{};
-    int32_t LastFloatie = 0;  // 60 Hz tick of the latest floating text
-    int32_t barpos = 0;       // step of the loading bar, 0 to 7
+    int32_t LastFloatie = 0;     // 60 Hz tick of the latest floating text
+    int32_t barpos = 0;          // step of the loading bar, 0 to 7
     int32_t Map_Coloration = 0;  // the map's tint, red x 65536 + green x 256 + blue
-    float FogFade = 0.0f;     // strength of the fog layer, 0 to 1
-    int32_t TGTurns = 0;      // game turns (minutes) since the game began; at most SYS_CLOCK_TURNS_MAX
-    int32_t Cycle = 0;        // minute of the day: TGTurns mod 1440
-    int32_t TGDays = 0;       // game days elapsed
-    int32_t TotalSecs = 0;    // seconds of play before ClickStart
-    int32_t ClickStart = 0;   // 60 Hz tick at which the current stretch of play began
-    int32_t STAGE = 0;        // 1 the player acts, 2 the creatures act
-    int32_t RoundCount = 0;   // rounds used in the current turn
-    float DayPhase = 0.0f;    // Cycle / 4, whole numbers: the day dial's angle
+    float FogFade = 0.0f;        // strength of the fog layer, 0 to 1
+    int32_t TGTurns = 0;         // game turns (minutes) since the game began; at most SYS_CLOCK_TURNS_MAX
+    int32_t Cycle = 0;           // minute of the day: TGTurns mod 1440
+    int32_t TGDays = 0;          // game days elapsed
+    int32_t TotalSecs = 0;       // seconds of play before ClickStart
+    int32_t ClickStart = 0;      // 60 Hz tick at which the current stretch of play began
+    int32_t STAGE = 0;           // 1 the player acts, 2 the creatures act
+    int32_t RoundCount = 0;      // rounds used in the current turn
+    float DayPhase = 0.0f;       // Cycle / 4, whole numbers: the day dial's angle
     std::array<int32_t, SYS_NARRATIVE_SIZE> Narrative_Exp{};  // 1 per narrative shown
-    std::array<int32_t, SYS_QUEST_SIZE> Quest{};             // quest states and story flags
-    std::array<int32_t, SYS_NPCHISTORY_SIZE> NPCHistory{};   // 1 once spoken to
-    std::array<int32_t, SYS_SPELL_SIZE> Spell{};             // 1 per known spell
-    std::array<int32_t, SYS_RECIPE_SIZE> Recipe{};           // 1 per known recipe
-    std::string user_input;   // last text typed in the script text-entry window
+    std::array<int32_t, SYS_QUEST_SIZE> Quest{};              // quest states and story flags
+    std::array<int32_t, SYS_NPCHISTORY_SIZE> NPCHistory{};    // 1 once spoken to
+    std::array<int32_t, SYS_SPELL_SIZE> Spell{};              // 1 per known spell
+    std::array<int32_t, SYS_RECIPE_SIZE> Recipe{};            // 1 per known recipe
+    std::string user_input;                                   // last text typed in the script text-entry window
 
     // Key bindings. All but the eight walking keys hold typed character codes (compared with
     // KeyPress, so a letter binding works only in lower case); the walking keys hold key codes

@@ -150,8 +150,7 @@ void Set_Default_Keys(TSystem& sys) {
 std::string Save_Folder_Refusal(const plat::FolderAccess& access) {
     if (!access.owned_by_user) return "belongs to another user";
     if (access.others_may_write) return "can be written by every user";
-    if (access.group_may_write && !access.group_is_private)
-        return "can be written by the members of its group";
+    if (access.group_may_write && !access.group_is_private) return "can be written by the members of its group";
     return {};
 }
 
@@ -205,8 +204,7 @@ void Apply_Config_Line(TSystem& sys, const std::string& line) {
             sys.*b.field = Character_Code(lower.substr(equals + 1));
     }
 
-    if (lower.find("language=") != std::string::npos)
-        Language = Remove_Key(lower, lower, "language=");
+    if (lower.find("language=") != std::string::npos) Language = Remove_Key(lower, lower, "language=");
 
     if (lower.find("savedgamepath=") != std::string::npos) {
         // The folder keeps the case it was written in: file systems here tell the two apart.
@@ -215,8 +213,8 @@ void Apply_Config_Line(TSystem& sys, const std::string& line) {
         const std::string folder = Config_Save_Folder(value, &note);
         if (!folder.empty()) sys.SavePath = folder;
         if (!note.empty())
-            std::fprintf(stderr, "general.cfg: savedgamepath \"%s\" %s; using %s\n", value.c_str(),
-                         note.c_str(), sys.SavePath.c_str());
+            std::fprintf(stderr, "general.cfg: savedgamepath \"%s\" %s; using %s\n", value.c_str(), note.c_str(),
+                         sys.SavePath.c_str());
     }
 }
 
@@ -230,8 +228,8 @@ bool Read_General_Config(TSystem& sys, const std::string& path) {
     std::string why;
     std::unique_ptr<plat::Stream> file = plat::ReadFile(path, plat::DataKind::Config, &why);
     if (!file) {
-        std::fprintf(stderr, "Cannot read the settings file %s: %s; using the default settings\n",
-                     shown.c_str(), why.c_str());
+        std::fprintf(stderr, "Cannot read the settings file %s: %s; using the default settings\n", shown.c_str(),
+                     why.c_str());
         return false;
     }
     std::fprintf(stderr, "Settings read from %s\n", shown.c_str());
@@ -270,8 +268,7 @@ void Make_Save_Folders(const std::string& save_path) {
             continue;
         }
         if (!Folder_Opens(slot) && !plat::CreateDir(slot, true, &why))
-            Fatal("Error 002: Unable to create Saved Games SLOT" + std::to_string(n) + " directory.",
-                  detail(slot));
+            Fatal("Error 002: Unable to create Saved Games SLOT" + std::to_string(n) + " directory.", detail(slot));
     }
 
     const std::string tmp = save_path + "tmp";

@@ -66,9 +66,7 @@ class TList {
         // The end position; it keeps nothing alive.
         Iter() = default;
 
-        Iter(const Iter& other) : list_(other.list_), node_(other.node_), next_(other.next_) {
-            Pin();
-        }
+        Iter(const Iter& other) : list_(other.list_), node_(other.node_), next_(other.next_) { Pin(); }
         Iter(Iter&& other) noexcept : list_(other.list_), node_(other.node_), next_(other.next_) {
             other.list_ = nullptr;
             other.node_ = nullptr;
@@ -101,9 +99,7 @@ class TList {
 
         // Removes the current element; the iterator stays where it is and the next ++ moves to the
         // element after it. Removing twice does nothing more.
-        void Remove() const
-            requires(!Const)
-        {
+        void Remove() const requires(!Const) {
             if (list_ && node_) list_->UnlinkPinned(node_);
         }
 
@@ -154,8 +150,10 @@ public:
     void AddLast(std::shared_ptr<T> value) {
         Node* n = new Node{std::move(value)};
         n->prev = tail_;
-        if (tail_) tail_->next = n;
-        else head_ = n;
+        if (tail_)
+            tail_->next = n;
+        else
+            head_ = n;
         tail_ = n;
         ++count_;
         ++changes_;
@@ -164,8 +162,10 @@ public:
     void AddFirst(std::shared_ptr<T> value) {
         Node* n = new Node{std::move(value)};
         n->next = head_;
-        if (head_) head_->prev = n;
-        else tail_ = n;
+        if (head_)
+            head_->prev = n;
+        else
+            tail_ = n;
         head_ = n;
         ++count_;
         ++changes_;
@@ -258,10 +258,14 @@ private:
     }
 
     void Detach(Node* n) {
-        if (n->prev) n->prev->next = n->next;
-        else head_ = n->next;
-        if (n->next) n->next->prev = n->prev;
-        else tail_ = n->prev;
+        if (n->prev)
+            n->prev->next = n->next;
+        else
+            head_ = n->next;
+        if (n->next)
+            n->next->prev = n->prev;
+        else
+            tail_ = n->prev;
     }
 
     // Unlinks and frees the nodes removed while iterators existed. The nodes are all detached

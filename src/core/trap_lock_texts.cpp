@@ -105,8 +105,8 @@ std::string Trap_Sprung_Text(int32_t kind) {
 
 std::string Disarm_Question_Text(int32_t kind, bool on_object, int32_t chance) {
     // The floor variant's "successfull" is the game's own wording and stays as it is.
-    std::string text = on_object ? "^This ^object ^is ^trapped! ||*Trap *Name: "
-                                 : "^The ^floor ^is ^trapped! ||*Trap *Name: ";
+    std::string text =
+        on_object ? "^This ^object ^is ^trapped! ||*Trap *Name: " : "^The ^floor ^is ^trapped! ||*Trap *Name: ";
     text += Trap_Name_Of(kind);
     text += on_object ? " |*Chance *of *successful *disarm: " : " |*Chance *of *successfull *disarm: ";
     text += std::to_string(chance);

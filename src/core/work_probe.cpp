@@ -6,9 +6,13 @@ TWorkProbe g_probe = nullptr;
 
 }  // namespace
 
-void Set_Work_Probe(TWorkProbe probe) { g_probe = probe; }
+void Set_Work_Probe(TWorkProbe probe) {
+    g_probe = probe;
+}
 
-void Reset_Work_Probe() { g_probe = nullptr; }
+void Reset_Work_Probe() {
+    g_probe = nullptr;
+}
 
 TWorkSpanScope::TWorkSpanScope(TWorkSpan span, const std::string& name) : span_(span) {
     if (!g_probe) return;

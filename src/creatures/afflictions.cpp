@@ -46,9 +46,10 @@ int32_t Curse(TEntity& self) {
     // Drawn first, whatever follows, so the sequence of draws does not depend on the outcome.
     const int32_t r = self.Axiom == AXIOM_VIRTUOUS ? Rand(1, 75) : Rand(1, 50);
     if (self.Axiom == AXIOM_ATHEISTIC) {
-        Add_Message("A curse was placed upon you, however as an atheist you find the idea absurd "
-                    "and suffer no effect.",
-                    5);
+        Add_Message(
+            "A curse was placed upon you, however as an atheist you find the idea absurd "
+            "and suffer no effect.",
+            5);
         return 0;
     }
     if (self.Effect[EFFECT_PROTECTION_FROM_CURSES] > 0) {
@@ -63,8 +64,7 @@ int32_t Curse(TEntity& self) {
         SetBit(self.FLAG, EFLAG_CURSED);
         return 0;
     }
-    Add_Message("[Wisdom check: SUCCESS!] Your Wisdom is strong and you have avoided being cursed!",
-                5);
+    Add_Message("[Wisdom check: SUCCESS!] Your Wisdom is strong and you have avoided being cursed!", 5);
     return 0;
 }
 
@@ -106,14 +106,11 @@ int32_t Catch_Disease(TEntity& self, int32_t id) {
 
 int32_t Cure_Disease(TEntity& self, int32_t level) {
     // Level 0 reaches the first disease, each level one more; a negative level reaches none.
-    const int32_t last = int32_t(std::min<int64_t>(int64_t(level) + DISEASE_FIRST_BIT,
-                                                   DISEASE_LAST_BIT));
+    const int32_t last = int32_t(std::min<int64_t>(int64_t(level) + DISEASE_FIRST_BIT, DISEASE_LAST_BIT));
     bool cured = false;
     for (int32_t b = DISEASE_FIRST_BIT; b <= last; ++b) {
         if (CheckBit(self.FLAG, b) == 0) continue;
-        Add_Message(DiseaseName[size_t(b - DISEASE_FIRST_BIT)] +
-                        " has been eliminated from your body.",
-                    5);
+        Add_Message(DiseaseName[size_t(b - DISEASE_FIRST_BIT)] + " has been eliminated from your body.", 5);
         ClearBit(self.FLAG, b);
         Add_Effect("Flare Burst", self.Tile, 3);
         cured = true;

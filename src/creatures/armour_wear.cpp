@@ -22,8 +22,8 @@ bool Spared(const TItem& item, int32_t slot, int32_t type) {
     if (type == DAMAGE_POISON || type == DAMAGE_HUNGER || type == DAMAGE_DEHYDRATE) return true;
     const bool cold_or_fire = type == DAMAGE_FIRE || type == DAMAGE_FREEZE;
     if (item.MaterialType == MATERIAL_METAL && cold_or_fire) return true;
-    const bool proof = item.Description.find("Fireproof") != std::string::npos ||
-                       item.Description.find("Dragon") != std::string::npos;
+    const bool proof =
+        item.Description.find("Fireproof") != std::string::npos || item.Description.find("Dragon") != std::string::npos;
     return proof && (cold_or_fire || type == DAMAGE_LAVA_HEAT);
 }
 
@@ -42,13 +42,10 @@ int32_t Damage_Armor(int32_t slot, int32_t damage_type, int32_t amount) {
     item->CondCurrent -= wear;
 
     if (damage_type == DAMAGE_TRAVEL)
-        Add_Message(">>>> " + item->Description + " has worn out " + std::to_string(wear) +
-                        " points from your travels.",
-                    7);
+        Add_Message(
+            ">>>> " + item->Description + " has worn out " + std::to_string(wear) + " points from your travels.", 7);
     else
-        Add_Message(">>>> " + item->Description + " has taken " + std::to_string(wear) +
-                        " damage.",
-                    7);
+        Add_Message(">>>> " + item->Description + " has taken " + std::to_string(wear) + " damage.", 7);
 
     if (item->CondCurrent < 1) {
         Add_Message("Your " + item->Description + " has been destroyed!!", 1);

@@ -90,42 +90,39 @@ void Paralysing_Toxins(TEntity& defender, int32_t save_top, int32_t base_turns, 
         if (defender.ID == 0) Add_Message("You are paralyzed and cannot perform any actions!!", 5);
         Add_Effect("Blood", defender.Tile, 1);
     } else {
-        Add_Message(resisted + defender.Name +
-                        " was injected with paralyzing toxins, but resisted the effects!",
-                    4);
+        Add_Message(resisted + defender.Name + " was injected with paralyzing toxins, but resisted the effects!", 4);
     }
 }
 
 void Special_Attack(TEntity& attacker, TEntity& defender) {
     const int32_t ability = attacker.Ability;
     switch (ability) {
-        case ABILITY_POISON_WEAK:
-            if (One_In(15)) Apply_Effect(defender, EFFECT_POISONED, 0, 10 + Rand(1, 10));
-            break;
-        case ABILITY_POISON:
-            if (One_In(10)) Apply_Effect(defender, EFFECT_POISONED, 0, 30 + Rand(1, 20));
-            break;
-        case ABILITY_POISON_STRONG:
-            if (One_In(5)) Apply_Effect(defender, EFFECT_POISONED, 0, 60 + Rand(1, 30));
-            break;
-        case ABILITY_PARALYSE:
-            if (One_In(15))
-                Paralysing_Toxins(defender, 100, 2, 2, "[Save vs Toxins: FAILED!] ",
-                                  "[Save vs Toxins: SUCCESS!]  ");
-            break;
-        case ABILITY_PARALYSE_HEAVY:
-            if (One_In(15))
-                Paralysing_Toxins(defender, 75, 4, 5, "[Save vs Heavy Toxins: FAILED!] ",
-                                  "[Save vs Heavy Toxins: SUCCESS!]  ");
-            break;
-        case ABILITY_CURSE:
-            // The chance is drawn whoever the defender is; only the player can be cursed.
-            if (One_In(10) && defender.ID == 0) Curse(defender);
-            break;
-        default:
-            if (ability >= ABILITY_DISEASE_FIRST && ability <= ABILITY_DISEASE_LAST && One_In(15))
-                Catch_Disease(defender, DISEASE_FIRST_BIT + ability - ABILITY_DISEASE_FIRST);
-            break;
+    case ABILITY_POISON_WEAK:
+        if (One_In(15)) Apply_Effect(defender, EFFECT_POISONED, 0, 10 + Rand(1, 10));
+        break;
+    case ABILITY_POISON:
+        if (One_In(10)) Apply_Effect(defender, EFFECT_POISONED, 0, 30 + Rand(1, 20));
+        break;
+    case ABILITY_POISON_STRONG:
+        if (One_In(5)) Apply_Effect(defender, EFFECT_POISONED, 0, 60 + Rand(1, 30));
+        break;
+    case ABILITY_PARALYSE:
+        if (One_In(15))
+            Paralysing_Toxins(defender, 100, 2, 2, "[Save vs Toxins: FAILED!] ", "[Save vs Toxins: SUCCESS!]  ");
+        break;
+    case ABILITY_PARALYSE_HEAVY:
+        if (One_In(15))
+            Paralysing_Toxins(defender, 75, 4, 5, "[Save vs Heavy Toxins: FAILED!] ",
+                              "[Save vs Heavy Toxins: SUCCESS!]  ");
+        break;
+    case ABILITY_CURSE:
+        // The chance is drawn whoever the defender is; only the player can be cursed.
+        if (One_In(10) && defender.ID == 0) Curse(defender);
+        break;
+    default:
+        if (ability >= ABILITY_DISEASE_FIRST && ability <= ABILITY_DISEASE_LAST && One_In(15))
+            Catch_Disease(defender, DISEASE_FIRST_BIT + ability - ABILITY_DISEASE_FIRST);
+        break;
     }
 }
 

@@ -63,25 +63,25 @@ void Apply_Feat(TAttack& a) {
     TEntity& attacker = *a.Attacker;
     TEntity& defender = *a.Defender;
     switch (attacker.SkillFeat) {
-        case FEAT_DEVASTATING_BLOW:  // the armour counts half from the next attack on
-            Apply(a, 2.0f, " x2 Damage Devastating Blow,");
-            ClearBit(attacker.FLAG, EFLAG_BLOW_READY);
-            defender.NET_AR = Truncate(double(defender.NET_AR) * 0.5);
-            Add_Message(defender.Name + " armor halved because of your Devastating Blow!", 4);
-            break;
-        case FEAT_FURY_STRIKE:
-            Apply(a, 4.0f, " x4 Damage Fury Strike,");
-            ClearBit(attacker.FLAG, EFLAG_FURY_READY);
-            break;
-        case FEAT_INTENSE_FOCUS:
-            Apply(a, 3.0f, " x3 Damage Intense Focus,");
-            ClearBit(attacker.FLAG, EFLAG_FOCUS_READY);
-            break;
-        case FEAT_GREAT_CLEAVE:  // no factor, every creature cleaved uses up the bit again
-            ClearBit(attacker.FLAG, EFLAG_CLEAVE_READY);
-            break;
-        default:  // riposte, volley and double strike act elsewhere
-            break;
+    case FEAT_DEVASTATING_BLOW:  // the armour counts half from the next attack on
+        Apply(a, 2.0f, " x2 Damage Devastating Blow,");
+        ClearBit(attacker.FLAG, EFLAG_BLOW_READY);
+        defender.NET_AR = Truncate(double(defender.NET_AR) * 0.5);
+        Add_Message(defender.Name + " armor halved because of your Devastating Blow!", 4);
+        break;
+    case FEAT_FURY_STRIKE:
+        Apply(a, 4.0f, " x4 Damage Fury Strike,");
+        ClearBit(attacker.FLAG, EFLAG_FURY_READY);
+        break;
+    case FEAT_INTENSE_FOCUS:
+        Apply(a, 3.0f, " x3 Damage Intense Focus,");
+        ClearBit(attacker.FLAG, EFLAG_FOCUS_READY);
+        break;
+    case FEAT_GREAT_CLEAVE:  // no factor, every creature cleaved uses up the bit again
+        ClearBit(attacker.FLAG, EFLAG_CLEAVE_READY);
+        break;
+    default:  // riposte, volley and double strike act elsewhere
+        break;
     }
 }
 

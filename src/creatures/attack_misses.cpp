@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // The item in the player's weapon slot. The slot always holds an item (a blank one when empty);
 // with no game running there is no inventory, and a blank item stands in for it.
 const TItem& Weapon_Slot() {
@@ -80,8 +79,7 @@ bool Attack_Miss(TAttack& a) {
     case 2:
         Add_Effect("Trap Blast", def.Tile, 0);
         if (a.ByPlayer != 0) {
-            Add_Message("     Your weapon has made contact, but glanced off without causing damage!",
-                        a.MsgColor);
+            Add_Message("     Your weapon has made contact, but glanced off without causing damage!", a.MsgColor);
             if (att.Range > MELEE_REACH) {
                 if (weapon.Skill_Req == SKILL_WEAPON_BOW) {
                     Add_Effect("Deflected Projectile", def.Tile, 7);

@@ -51,12 +51,12 @@ bool Entry_Stops(TAttack& a) {
 
     // An ethereal being is touched only by fire, frost, magick, lightning or bonus damage.
     if (def.BloodType == BLOOD_ETHEREAL && att.BONUS_DAMAGE == 0 && a.DamageType != DAMAGE_FIRE &&
-        a.DamageType != DAMAGE_FREEZE && a.DamageType != DAMAGE_MAGICK &&
-        a.DamageType != DAMAGE_ELECTRIC) {
+        a.DamageType != DAMAGE_FREEZE && a.DamageType != DAMAGE_MAGICK && a.DamageType != DAMAGE_ELECTRIC) {
         if (a.ByPlayer == 1) {
-            Add_Message("Your attack has no effect on this ethereal being. You must use a weapon or "
-                        "magickal enhancement capable of inflicting bonus damage.",
-                        2);
+            Add_Message(
+                "Your attack has no effect on this ethereal being. You must use a weapon or "
+                "magickal enhancement capable of inflicting bonus damage.",
+                2);
         }
         ADVANCED_SFX("combat_miss", def.Tile);
         return true;
@@ -100,8 +100,7 @@ bool Entry_Stops(TAttack& a) {
     if (def.ID == 0 && att.Target_Range > SHIELD_RANGE) {
         const auto shield = Player_Slot(SLOT_SHIELD);
         const int32_t skill = def.NET_SKILL[SKILL_ARMOR_SHIELDS];
-        if (shield && !shield->Description.empty() && shield->Skill_Req == SKILL_ARMOR_SHIELDS &&
-            skill > 10) {
+        if (shield && !shield->Description.empty() && shield->Skill_Req == SKILL_ARMOR_SHIELDS && skill > 10) {
             const int32_t r = Rand(1, 100);
             if (r < 2 * (skill - 10)) {
                 Add_Message("You have deflected the attack with your shield!", 4);
@@ -117,8 +116,7 @@ bool Entry_Stops(TAttack& a) {
 // An attack that cannot miss skips the announcement, the dodge, the modifier line and the roll.
 bool Is_Rolled(const TAttack& a) {
     return !(a.DamageType == DAMAGE_PLASMA || a.Attacker->SkillFeat != 0 ||
-             a.Defender->SkillFeat == FEAT_MASTERFUL_RIPOSTE ||
-             (a.Attacker->ID == 0 && Sys.GodMode != 0));
+             a.Defender->SkillFeat == FEAT_MASTERFUL_RIPOSTE || (a.Attacker->ID == 0 && Sys.GodMode != 0));
 }
 
 // What follows every attack that has landed (also one that killed the defender): the defender's
@@ -134,8 +132,7 @@ void Close_Attack(TAttack& a) {
     if (att.ID == 0 && CheckBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES)) {
         if (const auto weapon = Player_Slot(SLOT_WEAPON)) {
             const int32_t k = weapon->Skill_Req;
-            const int32_t skill =
-                (k > 0 && k < ENTITY_NET_SKILL_SLOTS) ? att.NET_SKILL[size_t(k)] : 0;
+            const int32_t skill = (k > 0 && k < ENTITY_NET_SKILL_SLOTS) ? att.NET_SKILL[size_t(k)] : 0;
             weapon->Wear_Weapon(att.SkillFeat < 0 ? WEAR_FEAT : WEAR_ATTACK, skill);
         }
     }
@@ -146,11 +143,11 @@ void Close_Attack(TAttack& a) {
     }
 
     switch (att.SkillFeat) {
-        case FEAT_DEVASTATING_BLOW:
-        case FEAT_FURY_STRIKE:
-        case FEAT_INTENSE_FOCUS:
-        case FEAT_GREAT_CLEAVE: att.SkillFeat = 0; break;
-        default: break;  // the riposte stance, the volley and double strikes outlast the blow
+    case FEAT_DEVASTATING_BLOW:
+    case FEAT_FURY_STRIKE:
+    case FEAT_INTENSE_FOCUS:
+    case FEAT_GREAT_CLEAVE: att.SkillFeat = 0; break;
+    default: break;  // the riposte stance, the volley and double strikes outlast the blow
     }
 
     if (Player) Update_Stats(*Player);

@@ -102,9 +102,10 @@ int32_t Attack_INIT(TEntity& self, const std::shared_ptr<TEntity>& target, bool 
         return 0;
     }
     if (inventory_open) {
-        Refuse("You must close your inventory before you can perform an attack or interact with "
-               "someone.",
-               4);
+        Refuse(
+            "You must close your inventory before you can perform an attack or interact with "
+            "someone.",
+            4);
         return 0;
     }
 
@@ -116,19 +117,14 @@ int32_t Attack_INIT(TEntity& self, const std::shared_ptr<TEntity>& target, bool 
     case ACTION_IDLE:
     case ACTION_STUNNED:
     case ACTION_HELD:
-    case ACTION_FROZEN:
-        ready = true;
-        break;
+    case ACTION_FROZEN: ready = true; break;
     case ACTION_DEATH:
     case ACTION_DYING:
     case ACTION_MELEE:
     case ACTION_BOW:
     case ACTION_RANGED:
-    case ACTION_CAST:
-        ready = false;
-        break;
-    default:
-        break;
+    case ACTION_CAST: ready = false; break;
+    default: break;
     }
     if (!ready) return 0;
 
@@ -189,8 +185,7 @@ int32_t Bash_INIT(TEntity& self, int32_t highlighted_tile, int32_t pointer_tile)
         return 0;
     }
     // Throwing weapons with an area effect may be aimed at any tile.
-    const bool area = Contains(weapon.Description, "Demon") ||
-                      Contains(weapon.Description, "Charm Cloud") ||
+    const bool area = Contains(weapon.Description, "Demon") || Contains(weapon.Description, "Charm Cloud") ||
                       Contains(weapon.Description, "Toxic Aura");
     int32_t aim = highlighted_tile;
     if (aim == 0) {

@@ -47,13 +47,10 @@ void Attack_ToHit_Modifiers(TAttack& a) {
     if (def.Effect[EFFECT_INVISIBLE] > 0) Scale(a, 0.1f, " [-90%]Target invisible");
     if (def.Effect[EFFECT_CHAMELEON] > 0) Scale(a, 0.6f, " [-40%]Target chameleoned");
     // The weather is asked only for a shot from beyond melee reach.
-    if (att.Target_Range > 70 && EffectedByWeather(att.Tile) != 0 &&
-        (bow || att.Action == ACTION_RANGED))
+    if (att.Target_Range > 70 && EffectedByWeather(att.Tile) != 0 && (bow || att.Action == ACTION_RANGED))
         Scale(a, 0.8f, " [-20%]Inclement weather");
-    if (bow && att.Range > 70 && att.Target_Range < 70)
-        Scale(a, 0.7f, " [-30%]Point-blank shot with bow");
-    if (bow && att.Target_Range > 475 && att.Target_Range < 600)
-        Scale(a, 0.75f, " [-25%]Long range attack");
+    if (bow && att.Range > 70 && att.Target_Range < 70) Scale(a, 0.7f, " [-30%]Point-blank shot with bow");
+    if (bow && att.Target_Range > 475 && att.Target_Range < 600) Scale(a, 0.75f, " [-25%]Long range attack");
     if (bow && att.Target_Range > 600) Scale(a, 0.5f, " [-50%]Very long range attack");
     if (att.Effect[EFFECT_BLIND] != 0) Scale(a, 0.5f, " [-50%]Partial Blindness");
 

@@ -31,8 +31,7 @@ constexpr int32_t CODE_LAST_SEARCHED = TC_SPECIAL;
 
 std::string Attribute_Name(int32_t attribute) {
     static const std::array<const char*, 9> names = {
-        "", "STRENGTH", "DEXTERITY", "ENDURANCE", "SPEED", "INTELLIGENCE", "WISDOM", "PERCEPTION",
-        "CONCENTRATION"};
+        "", "STRENGTH", "DEXTERITY", "ENDURANCE", "SPEED", "INTELLIGENCE", "WISDOM", "PERCEPTION", "CONCENTRATION"};
     if (attribute < 1 || attribute > 8) return "";
     return names[size_t(attribute)];
 }
@@ -58,8 +57,8 @@ int32_t Attribute_Check(TEntity& self, int32_t attribute, int32_t difficulty) {
     const int64_t percent = int64_t(100) * value / d;
     const int32_t r = Rand(1, d);
     const bool success = r <= value;
-    const std::string line = "Attribute Check: " + Attribute_Name(attribute) + "  Difficulty: " +
-                             Difficulty_Word(difficulty) + " (" + std::to_string(percent) + "%) = ";
+    const std::string line = "Attribute Check: " + Attribute_Name(attribute) +
+                             "  Difficulty: " + Difficulty_Word(difficulty) + " (" + std::to_string(percent) + "%) = ";
     if (success)
         Add_Message(line + "SUCCESS!", 4);
     else
@@ -115,8 +114,7 @@ int32_t Check_HideInShadow(TEntity& self) {
     for (size_t i = 1; i <= 8; ++i) {
         const int32_t t = self.AreaTile[i];
         // 0 marks a neighbour beyond the map edge, which hides nothing.
-        if (t > 0 && Valid_Tile(t) && Map_Tile[size_t(t)].Obj >= COVER_OBJECT)
-            cover += COVER_PER_NEIGHBOUR;
+        if (t > 0 && Valid_Tile(t) && Map_Tile[size_t(t)].Obj >= COVER_OBJECT) cover += COVER_PER_NEIGHBOUR;
     }
     ClearBit(self.FLAG, EFLAG_HIDDEN);
     const int32_t skill = self.NET_SKILL[SKILL_HIDE_SHADOWS];

@@ -37,8 +37,7 @@ bool Sees_Target(const TEntity& c, const TEntity& target) {
 // Only the attack actions that the animation plays for a creature are started; a creature with
 // any other attack code would be left in an action that never returns it to idle.
 bool Is_Creature_Attack(int32_t code) {
-    return code == ACTION_MELEE || code == ACTION_RANGED || code == ACTION_BOW ||
-           code == ACTION_CAST;
+    return code == ACTION_MELEE || code == ACTION_RANGED || code == ACTION_BOW || code == ACTION_CAST;
 }
 
 void Attack(TEntity& c, int32_t target_tile) {

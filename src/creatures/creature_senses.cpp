@@ -20,9 +20,10 @@
 
 namespace {
 
-
 // Creatures at home in lava: they make its sound and steam but take no harm.
-bool Lava_Dweller(const TEntity& c) { return c.Name == "Brimstone Spider" || c.Name == "Lava Slag"; }
+bool Lava_Dweller(const TEntity& c) {
+    return c.Name == "Brimstone Spider" || c.Name == "Lava Slag";
+}
 
 }  // namespace
 

@@ -83,8 +83,7 @@ void Creature_Turn(const std::shared_ptr<TEntity>& c, const TEntity& player, Sta
 
     if (c->Target_Entity) {
         if (c->Target_Entity->ID == 0) marks.targeted = true;
-        if (c->Target_Entity->Mobility == 0 || c->Target_Entity->Action == ACTION_DYING)
-            c->Target_Entity.reset();
+        if (c->Target_Entity->Mobility == 0 || c->Target_Entity->Action == ACTION_DYING) c->Target_Entity.reset();
     }
 
     if (c->Action == ACTION_DYING || c->Action == ACTION_DEATH) return;
@@ -105,15 +104,19 @@ void Creature_Turn(const std::shared_ptr<TEntity>& c, const TEntity& player, Sta
 
 // The player's side of the end of the stage.
 void Close_Stage(TEntity& player, const StageMarks& marks) {
-    if (marks.heard) ClearBit(player.FLAG, EFLAG_UNNOTICED);
-    else SetBit(player.FLAG, EFLAG_UNNOTICED);
+    if (marks.heard)
+        ClearBit(player.FLAG, EFLAG_UNNOTICED);
+    else
+        SetBit(player.FLAG, EFLAG_UNNOTICED);
     player.IsTargeted = marks.targeted ? 1 : 0;
 
     // The riposte stance takes the ready mark in the first creatures' stage that finds it and
     // ends with the next one.
     if (player.SkillFeat == FEAT_MASTERFUL_RIPOSTE) {
-        if (CheckBit(player.FLAG, EFLAG_RIPOSTE_READY)) ClearBit(player.FLAG, EFLAG_RIPOSTE_READY);
-        else player.SkillFeat = 0;
+        if (CheckBit(player.FLAG, EFLAG_RIPOSTE_READY))
+            ClearBit(player.FLAG, EFLAG_RIPOSTE_READY);
+        else
+            player.SkillFeat = 0;
     }
 }
 

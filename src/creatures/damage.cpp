@@ -27,58 +27,56 @@ constexpr int32_t GOD_MODE_DAMAGE = 500;
 // The word naming what a damage type does to its victim.
 const char* Kind_Word(int32_t type) {
     switch (type) {
-        case DAMAGE_FIRE: return "fire damage";
-        case DAMAGE_ELECTRIC: return "electric damage";
-        case DAMAGE_MAGICK: return "magick damage";
-        case DAMAGE_FREEZE: return "freezing damage";
-        case DAMAGE_POISON: return "trauma from poison";
-        case DAMAGE_HUNGER: return "trauma from starvation";
-        case DAMAGE_DEHYDRATE: return "trauma from dehydration";
-        case DAMAGE_PLASMA: return "plasma damage";
-        case DAMAGE_PETRIFY: return "trauma as your internal organs turn to stone";
-        case DAMAGE_FLESH: return "torn flesh";
-        default: return "physical injury";
+    case DAMAGE_FIRE: return "fire damage";
+    case DAMAGE_ELECTRIC: return "electric damage";
+    case DAMAGE_MAGICK: return "magick damage";
+    case DAMAGE_FREEZE: return "freezing damage";
+    case DAMAGE_POISON: return "trauma from poison";
+    case DAMAGE_HUNGER: return "trauma from starvation";
+    case DAMAGE_DEHYDRATE: return "trauma from dehydration";
+    case DAMAGE_PLASMA: return "plasma damage";
+    case DAMAGE_PETRIFY: return "trauma as your internal organs turn to stone";
+    case DAMAGE_FLESH: return "torn flesh";
+    default: return "physical injury";
     }
 }
 
 // Whether a hit of this type draws blood.
 bool Bleeds(int32_t type) {
     switch (type) {
-        case DAMAGE_FIRE:
-        case DAMAGE_ELECTRIC:
-        case DAMAGE_MAGICK:
-        case DAMAGE_FREEZE:
-        case DAMAGE_POISON:
-        case DAMAGE_HUNGER:
-        case DAMAGE_DEHYDRATE:
-        case DAMAGE_PLASMA:
-        case DAMAGE_PETRIFY:
-            return false;
-        default:
-            return true;
+    case DAMAGE_FIRE:
+    case DAMAGE_ELECTRIC:
+    case DAMAGE_MAGICK:
+    case DAMAGE_FREEZE:
+    case DAMAGE_POISON:
+    case DAMAGE_HUNGER:
+    case DAMAGE_DEHYDRATE:
+    case DAMAGE_PLASMA:
+    case DAMAGE_PETRIFY: return false;
+    default: return true;
     }
 }
 
 // The sound of the hit at the victim's tile; where there are several, one is drawn.
 std::string Hit_Sound(int32_t type) {
     switch (type) {
-        case DAMAGE_ARROW: return "combat_arrow_hit";
-        case DAMAGE_BLUDGEON: return Rand(1, 2) == 1 ? "combat_hit5" : "combat_hit6";
-        case DAMAGE_CLEAVE: {
-            static const char* const names[3] = {"combat_hit1", "combat_hit2", "combat_hit3"};
-            return names[Rand(1, 3) - 1];
-        }
-        case DAMAGE_PIERCE: return Rand(1, 2) == 1 ? "deep_hit" : "pierce_hit";
-        case DAMAGE_SLASH: {
-            static const char* const names[3] = {"deep_hit", "combat_hit2", "combat_hit3"};
-            return names[Rand(1, 3) - 1];
-        }
-        case DAMAGE_FIRE: return "damage_fire";
-        case DAMAGE_BITE: return "bite_hit";
-        case DAMAGE_GORE: return "pierce_hit";
-        case DAMAGE_FREEZE: return "SFX_Freeze";
-        case DAMAGE_FLESH: return "SFX_Entangle";
-        default: return "";
+    case DAMAGE_ARROW: return "combat_arrow_hit";
+    case DAMAGE_BLUDGEON: return Rand(1, 2) == 1 ? "combat_hit5" : "combat_hit6";
+    case DAMAGE_CLEAVE: {
+        static const char* const names[3] = {"combat_hit1", "combat_hit2", "combat_hit3"};
+        return names[Rand(1, 3) - 1];
+    }
+    case DAMAGE_PIERCE: return Rand(1, 2) == 1 ? "deep_hit" : "pierce_hit";
+    case DAMAGE_SLASH: {
+        static const char* const names[3] = {"deep_hit", "combat_hit2", "combat_hit3"};
+        return names[Rand(1, 3) - 1];
+    }
+    case DAMAGE_FIRE: return "damage_fire";
+    case DAMAGE_BITE: return "bite_hit";
+    case DAMAGE_GORE: return "pierce_hit";
+    case DAMAGE_FREEZE: return "SFX_Freeze";
+    case DAMAGE_FLESH: return "SFX_Entangle";
+    default: return "";
     }
 }
 
@@ -95,8 +93,7 @@ struct Guard {
     const char* resistant;  // after the name
 };
 
-constexpr Guard GUARD_FIRE{CLASS_FIRE, " is immune to fire!", false,
-                           " is resistant to fire! [50% damage reduction]"};
+constexpr Guard GUARD_FIRE{CLASS_FIRE, " is immune to fire!", false, " is resistant to fire! [50% damage reduction]"};
 constexpr Guard GUARD_COLD{CLASS_COLD, " is immune to cold! No freezing damage!", false,
                            " is resistant to cold! [50% freezing damage reduction]"};
 constexpr Guard GUARD_ELECTRIC{CLASS_ELECTRIC, " is immune to electricity! No Damage!", false,
@@ -111,8 +108,7 @@ constexpr Guard GUARD_ARROW{CLASS_PIERCE, " is immune to arrows! No damage!", fa
                             " is resistant to arrows weapons! [50% damage reduction]"};
 constexpr Guard GUARD_SLASH{CLASS_SLASH, " is immune to slashing weapons! No damage!", false,
                             " is resistant to slashing weapons! [50% damage reduction]"};
-constexpr Guard GUARD_BLUDGEON{CLASS_BLUDGEON, " is immune to bludgeoning weapons! No damage!",
-                               false,
+constexpr Guard GUARD_BLUDGEON{CLASS_BLUDGEON, " is immune to bludgeoning weapons! No damage!", false,
                                " is resistant to bludgeoning weapons! [50% damage reduction]"};
 
 // Immunity stops the hit (true); resistance halves the amount, the fraction dropped.
@@ -148,61 +144,54 @@ namespace {
 bool Stops_Hit(TEntity& self, int32_t type, int32_t& amount) {
     const int32_t tile = self.Tile;
     switch (type) {
-        case DAMAGE_FLESH:
-            if (Saves(self.NET_MAG_RESIST)) {
-                Add_Message(
-                    "[Save vs. Magick: SUCCESS!] " + self.Name + " incurred no flesh damage.", 5);
-                return true;
-            }
-            return false;
-        case DAMAGE_FIRE:
-            if (Saves(self.NET_ELM_RESIST)) {
-                Add_Message(
-                    "[Save vs. Element: SUCCESS!] " + self.Name + " incurred no fire damage.", 5);
-                return true;
-            }
-            Add_Effect("FireDamage", tile, 1);
-            return Immune_Or_Resist(self, GUARD_FIRE, amount);
-        case DAMAGE_FREEZE:
-            // The player saves against the cold; a creature is immune or resists it.
-            if (self.ID != 0) return Immune_Or_Resist(self, GUARD_COLD, amount);
-            if (Saves(self.NET_ELM_RESIST)) {
-                Add_Message(
-                    "[Save vs. Element: SUCCESS!] " + self.Name + " incurred no freezing damage.",
-                    5);
-                return true;
-            }
-            Add_Effect("FreezeDamage", tile, 1);
-            return false;
-        case DAMAGE_ELECTRIC:
-            Add_Effect("Electric", tile, 1);
-            SFX("2_shock");
-            if (Saves(self.NET_ELM_RESIST)) {
-                Add_Message(
-                    "[Save vs. Element: SUCCESS!] " + self.Name + " incurred no electric damage.",
-                    5);
-                return true;
-            }
-            return Immune_Or_Resist(self, GUARD_ELECTRIC, amount);
-        case DAMAGE_MAGICK:
-            Add_Effect("MagSparks", tile, 1);
-            ADVANCED_SFX("energy", tile);
-            if (Saves(self.NET_MAG_RESIST)) {
-                Add_Message(
-                    "[Save vs. Magick: SUCCESS!] " + self.Name + " incurred no magick damage.", 5);
-                return true;
-            }
-            return Immune_Or_Resist(self, GUARD_MAGICK, amount);
-        case DAMAGE_POISON: return Immune_Or_Resist(self, GUARD_POISON, amount);
-        case DAMAGE_ARROW: return Immune_Or_Resist(self, GUARD_ARROW, amount);
-        case DAMAGE_BLUDGEON: return Immune_Or_Resist(self, GUARD_BLUDGEON, amount);
-        case DAMAGE_PIERCE: return Immune_Or_Resist(self, GUARD_PIERCE, amount);
-        case DAMAGE_SLASH: return Immune_Or_Resist(self, GUARD_SLASH, amount);
-        case DAMAGE_PLASMA:
-            Add_Effect("MagSparks", tile, 1);
-            ADVANCED_SFX("energy", tile);
-            return false;
-        default: return false;
+    case DAMAGE_FLESH:
+        if (Saves(self.NET_MAG_RESIST)) {
+            Add_Message("[Save vs. Magick: SUCCESS!] " + self.Name + " incurred no flesh damage.", 5);
+            return true;
+        }
+        return false;
+    case DAMAGE_FIRE:
+        if (Saves(self.NET_ELM_RESIST)) {
+            Add_Message("[Save vs. Element: SUCCESS!] " + self.Name + " incurred no fire damage.", 5);
+            return true;
+        }
+        Add_Effect("FireDamage", tile, 1);
+        return Immune_Or_Resist(self, GUARD_FIRE, amount);
+    case DAMAGE_FREEZE:
+        // The player saves against the cold; a creature is immune or resists it.
+        if (self.ID != 0) return Immune_Or_Resist(self, GUARD_COLD, amount);
+        if (Saves(self.NET_ELM_RESIST)) {
+            Add_Message("[Save vs. Element: SUCCESS!] " + self.Name + " incurred no freezing damage.", 5);
+            return true;
+        }
+        Add_Effect("FreezeDamage", tile, 1);
+        return false;
+    case DAMAGE_ELECTRIC:
+        Add_Effect("Electric", tile, 1);
+        SFX("2_shock");
+        if (Saves(self.NET_ELM_RESIST)) {
+            Add_Message("[Save vs. Element: SUCCESS!] " + self.Name + " incurred no electric damage.", 5);
+            return true;
+        }
+        return Immune_Or_Resist(self, GUARD_ELECTRIC, amount);
+    case DAMAGE_MAGICK:
+        Add_Effect("MagSparks", tile, 1);
+        ADVANCED_SFX("energy", tile);
+        if (Saves(self.NET_MAG_RESIST)) {
+            Add_Message("[Save vs. Magick: SUCCESS!] " + self.Name + " incurred no magick damage.", 5);
+            return true;
+        }
+        return Immune_Or_Resist(self, GUARD_MAGICK, amount);
+    case DAMAGE_POISON: return Immune_Or_Resist(self, GUARD_POISON, amount);
+    case DAMAGE_ARROW: return Immune_Or_Resist(self, GUARD_ARROW, amount);
+    case DAMAGE_BLUDGEON: return Immune_Or_Resist(self, GUARD_BLUDGEON, amount);
+    case DAMAGE_PIERCE: return Immune_Or_Resist(self, GUARD_PIERCE, amount);
+    case DAMAGE_SLASH: return Immune_Or_Resist(self, GUARD_SLASH, amount);
+    case DAMAGE_PLASMA:
+        Add_Effect("MagSparks", tile, 1);
+        ADVANCED_SFX("energy", tile);
+        return false;
+    default: return false;
     }
 }
 
@@ -217,8 +206,10 @@ void Player_Hurt(TEntity& self, int32_t tile, int32_t type, const std::string& l
     }
     const bool quiet = type == DAMAGE_POISON || type == DAMAGE_HUNGER || type == DAMAGE_DEHYDRATE;
     if (self.Current_HP > 0 && !quiet) {
-        if (self.Sex == 1) SFX(Rand(1, 2) == 1 ? "SFX_Hurt1" : "SFX_Hurt2");
-        else SFX(Rand(1, 2) == 1 ? "SFX_Hurt4" : "SFX_Hurt5");
+        if (self.Sex == 1)
+            SFX(Rand(1, 2) == 1 ? "SFX_Hurt1" : "SFX_Hurt2");
+        else
+            SFX(Rand(1, 2) == 1 ? "SFX_Hurt4" : "SFX_Hurt5");
         if (self.Action == ACTION_IDLE) {
             self.Action = ACTION_HIT;
             self.Event_Point = Now_Tick();
@@ -230,8 +221,7 @@ void Player_Hurt(TEntity& self, int32_t tile, int32_t type, const std::string& l
 
 // A creature that lives through a hit: it may flee when critically hurt or frightened by fire,
 // and a friendly or neutral one hurt by the player turns hostile and marks the player's crime.
-void Creature_Survives_Hit(TEntity& self, int32_t tile, int32_t type, int32_t credit,
-                           const std::string& line) {
+void Creature_Survives_Hit(TEntity& self, int32_t tile, int32_t type, int32_t credit, const std::string& line) {
     Add_Message(line + ".", 4);
     if (self.FleeCond == 0 && 5 * self.Current_HP <= self.MAX_HP && Rand(1, 10) == 1) {
         Add_Message(self.Name + " is critically injured and attempts to flee!", 5);
@@ -281,8 +271,8 @@ void Creature_Killed(TEntity& self, int32_t tile, int32_t type, int32_t credit, 
         Add_Effect("Gibs", tile, self.BloodType);
     }
     // A few people die by the story's own course; their deaths are nobody's failure.
-    if ((self.Alignment == ALIGNMENT_NEUTRAL || self.Alignment == ALIGNMENT_ANGERED) &&
-        self.Name != "An injured man" && self.Name != "Crazy Bernard" && self.Name != "Baizel")
+    if ((self.Alignment == ALIGNMENT_NEUTRAL || self.Alignment == ALIGNMENT_ANGERED) && self.Name != "An injured man" &&
+        self.Name != "Crazy Bernard" && self.Name != "Baizel")
         FailChallenge(CHALLENGE_TRUE_HEALER);
     if (credit != 0) Credit_Kill(self, type, magick);
 }

@@ -42,8 +42,7 @@ bool Holds(const TItem& item) {
 
 // The item's skill id as an index of NET_SKILL; a value outside the skill ids reads entry 0.
 size_t SkillIndex(const TItem& item) {
-    return item.Skill_Req >= 0 && item.Skill_Req < ENTITY_NET_SKILL_SLOTS ? size_t(item.Skill_Req)
-                                                                           : 0;
+    return item.Skill_Req >= 0 && item.Skill_Req < ENTITY_NET_SKILL_SLOTS ? size_t(item.Skill_Req) : 0;
 }
 
 // v times a single-precision factor, the product taken exactly and truncated toward zero.
@@ -64,8 +63,7 @@ int32_t RoundedTimes(int32_t v, float factor) {
 
 // Grades of weapon skill: the tier count is how many of them the skill reaches.
 int32_t Tiers(int32_t skill) {
-    static constexpr int32_t grades[] = {1,  2,  3,  4,  5,  7,  9,  11, 14,
-                                         18, 23, 28, 33, 38, 43, 48, 53, 58};
+    static constexpr int32_t grades[] = {1, 2, 3, 4, 5, 7, 9, 11, 14, 18, 23, 28, 33, 38, 43, 48, 53, 58};
     int32_t n = 0;
     for (int32_t g : grades)
         if (g <= skill) ++n;
@@ -87,8 +85,7 @@ int32_t ArmourAboveSkill(int32_t skill) {
     if (!Player) return 0;
     for (size_t s : slots) {
         const TItem& item = SlotOrBlank(s);
-        if (item.Skill_Req == skill && item.Skill_Level_Req() > Player->NET_SKILL[size_t(skill)])
-            return 1;
+        if (item.Skill_Req == skill && item.Skill_Level_Req() > Player->NET_SKILL[size_t(skill)]) return 1;
     }
     return 0;
 }
@@ -143,8 +140,8 @@ void SetAllBonusResistFlags(TEntity& p) {
 // A weapon worn to nothing falls apart, when equipment degrades under the game's rules.
 void DropBrokenWeapon(TEntity& p) {
     const TItem& w = SlotOrBlank(SLOT_WEAPON);
-    if (CheckBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES) && Holds(w) && w.Skill_Req != 0 &&
-        w.CondMax != 0 && w.CondCurrent < 1) {
+    if (CheckBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES) && Holds(w) && w.Skill_Req != 0 && w.CondMax != 0 &&
+        w.CondCurrent < 1) {
         Add_Message("Your " + w.Description + " just fell apart!!", 1);
         SFX("SFX_Break");
         // Whatever the player was doing ends, except a step under way (as a worn-out armour
@@ -200,11 +197,16 @@ void AddAttributeAndWeaponSkillBonuses(TEntity& p) {
         for (size_t k = 0; k < 3; ++k) {
             const int32_t id = item.Bonus[k];
             const int32_t v = item.BonusVal[k];
-            if (id >= 1 && id <= 8) p.NET_ATT[size_t(id)] += v;
-            else if (id == 28) p.NET_SKILL[SKILL_UNARMED_COMBAT] += v;
-            else if (id >= 29 && id <= 32) p.NET_SKILL[size_t(id - 8)] += v;
-            else if (id == 34 || id == 35) p.NET_SKILL[size_t(id - 9)] += v;
-            else if (id == 57) SetBit(p.Light, LIGHT_RADIANT);
+            if (id >= 1 && id <= 8)
+                p.NET_ATT[size_t(id)] += v;
+            else if (id == 28)
+                p.NET_SKILL[SKILL_UNARMED_COMBAT] += v;
+            else if (id >= 29 && id <= 32)
+                p.NET_SKILL[size_t(id - 8)] += v;
+            else if (id == 34 || id == 35)
+                p.NET_SKILL[size_t(id - 9)] += v;
+            else if (id == 57)
+                SetBit(p.Light, LIGHT_RADIANT);
         }
     }
 }
@@ -215,8 +217,7 @@ void SetReachAndBaseDamage(TEntity& p, const WieldedWeapon& w) {
     const auto& att = p.NET_ATT;
     p.Range = 70;
     if (!w.armed) {
-        p.BASE_DAMAGE =
-            (att[ATT_STRENGTH] + att[ATT_SPEED]) / 5 + p.NET_SKILL[SKILL_UNARMED_COMBAT] / 2;
+        p.BASE_DAMAGE = (att[ATT_STRENGTH] + att[ATT_SPEED]) / 5 + p.NET_SKILL[SKILL_UNARMED_COMBAT] / 2;
         return;
     }
     switch (w.item.Skill_Req) {
@@ -228,12 +229,8 @@ void SetReachAndBaseDamage(TEntity& p, const WieldedWeapon& w) {
         p.BASE_DAMAGE = (att[ATT_SPEED] + att[ATT_DEXTERITY]) / 5 + w.tiers;
         p.Range = att[ATT_SPEED] * 32;
         break;
-    case SKILL_WEAPON_PIERCING:
-        p.BASE_DAMAGE = (att[ATT_DEXTERITY] + att[ATT_SPEED]) / 5 + w.tiers;
-        break;
-    default:
-        p.BASE_DAMAGE = (att[ATT_STRENGTH] + att[ATT_SPEED]) / 5 + w.tiers;
-        break;
+    case SKILL_WEAPON_PIERCING: p.BASE_DAMAGE = (att[ATT_DEXTERITY] + att[ATT_SPEED]) / 5 + w.tiers; break;
+    default: p.BASE_DAMAGE = (att[ATT_STRENGTH] + att[ATT_SPEED]) / 5 + w.tiers; break;
     }
     if (w.item.Item_Category == IC_WAND) p.Range = 600;
 
@@ -262,14 +259,12 @@ void SetMaximaBasesAndResistances(TEntity& p, const WieldedWeapon& w) {
     p.MAX_HP = p.GROSS_HP;
     p.MAX_MP = p.GROSS_MP;
     p.BASE_AR = (att[ATT_DEXTERITY] + att[ATT_SPEED]) / 5;
-    p.BASE_TOHIT = (att[ATT_DEXTERITY] + att[ATT_CONCENTRATION]) / 5 +
-                   (w.armed ? w.tiers : skill[SKILL_UNARMED_COMBAT] / 2);
+    p.BASE_TOHIT =
+        (att[ATT_DEXTERITY] + att[ATT_CONCENTRATION]) / 5 + (w.armed ? w.tiers : skill[SKILL_UNARMED_COMBAT] / 2);
 
-    p.NET_ELM_RESIST =
-        BaseResist(att[ATT_CONCENTRATION], att[ATT_INTELLIGENCE]) + skill[SKILL_MEDITATION];
+    p.NET_ELM_RESIST = BaseResist(att[ATT_CONCENTRATION], att[ATT_INTELLIGENCE]) + skill[SKILL_MEDITATION];
     p.NET_TOX_RESIST = BaseResist(att[ATT_ENDURANCE], att[ATT_STRENGTH]) + skill[SKILL_MEDICINE];
-    p.NET_MAG_RESIST =
-        BaseResist(att[ATT_CONCENTRATION], att[ATT_PERCEPTION]) + skill[SKILL_MEDITATION];
+    p.NET_MAG_RESIST = BaseResist(att[ATT_CONCENTRATION], att[ATT_PERCEPTION]) + skill[SKILL_MEDITATION];
     p.NET_DIS_RESIST = BaseResist(att[ATT_ENDURANCE], att[ATT_WISDOM]) + skill[SKILL_MEDICINE];
 
     p.NET_DAMAGE = p.BASE_DAMAGE;
@@ -290,10 +285,14 @@ int32_t AddArmourAndOtherBonuses(TEntity& p) {
         for (size_t k = 0; k < 3; ++k) {
             const int32_t id = item.Bonus[k];
             const int32_t v = item.BonusVal[k];
-            if (id >= 9 && id <= 19) p.NET_SKILL[size_t(id - 8)] += v;
-            else if (id == 20) p.NET_SKILL[SKILL_MEDITATION] += v;
-            else if (id >= 21 && id <= 26) p.NET_SKILL[size_t(id - 7)] += v;
-            else if (id == 27) p.NET_SKILL[SKILL_MEDICINE] += v;
+            if (id >= 9 && id <= 19)
+                p.NET_SKILL[size_t(id - 8)] += v;
+            else if (id == 20)
+                p.NET_SKILL[SKILL_MEDITATION] += v;
+            else if (id >= 21 && id <= 26)
+                p.NET_SKILL[size_t(id - 7)] += v;
+            else if (id == 27)
+                p.NET_SKILL[SKILL_MEDICINE] += v;
             else if (id == BONUS_TO_HIT)
                 p.NET_TOHIT += v;
             else if (id == BONUS_EXTRA_DAMAGE)
@@ -318,8 +317,10 @@ int32_t AddArmourAndOtherBonuses(TEntity& p) {
                 p.NET_MAG_RESIST += v;
                 p.NET_DIS_RESIST += v;
                 SetAllBonusResistFlags(p);
-            } else if (id == 45) p.MAX_HP += v;
-            else if (id == 46) p.MAX_MP += v;
+            } else if (id == 45)
+                p.MAX_HP += v;
+            else if (id == 46)
+                p.MAX_MP += v;
         }
     }
     for (int32_t* r : {&p.NET_ELM_RESIST, &p.NET_TOX_RESIST, &p.NET_MAG_RESIST, &p.NET_DIS_RESIST})
@@ -332,16 +333,18 @@ void NoteWhyParryGivesNothing(const TEntity& p, const WieldedWeapon& w) {
     if (Sys.CombatMode != COMBAT_PARRY || !w.armed) return;
     if (CannotParry(w.item)) {
         if (Sys.Message[1] == 0) {
-            Add_Message("You are in Parry Mode, but you cannot parry with this weapon. You "
-                        "will receive no defense bonus from it.",
-                        2);
+            Add_Message(
+                "You are in Parry Mode, but you cannot parry with this weapon. You "
+                "will receive no defense bonus from it.",
+                2);
             Sys.Message[1] = 1;
         }
     } else if (p.NET_SKILL[w.skill] < 1) {
         if (Sys.Message[1] == 0) {
-            Add_Message("You are in Parry Mode, but you are not skilled with this weapon. You "
-                        "will receive no defense bonus from it.",
-                        2);
+            Add_Message(
+                "You are in Parry Mode, but you are not skilled with this weapon. You "
+                "will receive no defense bonus from it.",
+                2);
             Sys.Message[1] = 1;
         }
     } else {
@@ -363,8 +366,7 @@ void ApplyCombatModeAndWeaponGrade(TEntity& p, const WieldedWeapon& w) {
 
     NoteWhyParryGivesNothing(p, w);
 
-    if (w.armed && w.item.Item_Category != IC_WAND &&
-        p.NET_SKILL[w.skill] < w.item.Skill_Level_Req())
+    if (w.armed && w.item.Item_Category != IC_WAND && p.NET_SKILL[w.skill] < w.item.Skill_Level_Req())
         SetBit(p.FLAG, EFLAG_WEAPON_PENALTY);
 
     p.Current_HP = std::min(p.Current_HP, p.MAX_HP);
@@ -387,9 +389,7 @@ void ApplyEffectsOnCombatValues(TEntity& p, const WieldedWeapon& w) {
     const auto& level = p.Effect_Level;
     if (effect[EFFECT_ENCHANT] != 0 && w.armed) p.NET_DAMAGE += 2 * level[EFFECT_ENCHANT];
     if (effect[EFFECT_GREAT_PROT] != 0) {
-        for (int32_t* r :
-             {&p.NET_ELM_RESIST, &p.NET_TOX_RESIST, &p.NET_MAG_RESIST, &p.NET_DIS_RESIST})
-            *r += 20;
+        for (int32_t* r : {&p.NET_ELM_RESIST, &p.NET_TOX_RESIST, &p.NET_MAG_RESIST, &p.NET_DIS_RESIST}) *r += 20;
         SetAllBonusResistFlags(p);
     }
     if (effect[EFFECT_ENCHANT] > 0) p.BONUS_DAMAGE += 2;
@@ -402,8 +402,7 @@ void ApplyEffectsOnCombatValues(TEntity& p, const WieldedWeapon& w) {
         p.FLAG_BONUS_R1 = 1;
     }
     if (effect[EFFECT_KEENSIGHT] > 0) p.NET_TOHIT += 8;
-    if (effect[EFFECT_REVEAL_MAP] > 0)
-        p.NET_SKILL[SKILL_CARTOGRAPHY] += 3 * level[EFFECT_REVEAL_MAP];
+    if (effect[EFFECT_REVEAL_MAP] > 0) p.NET_SKILL[SKILL_CARTOGRAPHY] += 3 * level[EFFECT_REVEAL_MAP];
     if (effect[EFFECT_LEATHERSKIN] > 0) {
         p.BASE_AR += 5;
         p.DamageRed += 5;
@@ -447,8 +446,10 @@ void UpdateAmuletFlameAndLantern(TEntity& p) {
     }
 
     const TItem& lantern = SlotOrBlank(SLOT_SHIELD);
-    if (lantern.Description == "Lantern" && lantern.CondCurrent > 0) SetBit(p.Light, LIGHT_LANTERN);
-    else ClearBit(p.Light, LIGHT_LANTERN);
+    if (lantern.Description == "Lantern" && lantern.CondCurrent > 0)
+        SetBit(p.Light, LIGHT_LANTERN);
+    else
+        ClearBit(p.Light, LIGHT_LANTERN);
 }
 
 // The story items carried: the first sight of each starts its quest step.
@@ -457,12 +458,12 @@ void NoticeStoryItem(const TItem& item) {
         Story_Event_Request(5, 0);
         Script_Request("quest 19 9", 0, 0, 1);
     }
-    if (item.Description == "Akadai Withered Head" &&
-        Sys.Quest[QUEST_FLAG_AKADAI_HEAD_HINT] == 0 &&
+    if (item.Description == "Akadai Withered Head" && Sys.Quest[QUEST_FLAG_AKADAI_HEAD_HINT] == 0 &&
         (Sys.Quest[21] == 1 || Sys.Quest[13] == -2)) {
-        Add_Message("Perhaps this Withered Akadai Head would be a suitable gift for Alundar? "
-                    "How would he know what the current Kingspawn looks like?",
-                    5);
+        Add_Message(
+            "Perhaps this Withered Akadai Head would be a suitable gift for Alundar? "
+            "How would he know what the current Kingspawn looks like?",
+            5);
         Script_Request("quest 21 9", 0, 0, 1);
         Sys.Quest[QUEST_FLAG_AKADAI_HEAD_HINT] = 1;
     }
@@ -477,13 +478,11 @@ void WeighLoadAndWealth(TEntity& p) {
         // Held here: a script run below may replace the slot's item.
         const std::shared_ptr<TItem> item = PInv ? PInv->Item[s] : nullptr;
         if (!item) continue;
-        if (item->Item_Category == IC_WATERSKIN)
-            item->Weight = 1.0f + 0.5f * float(item->CondCurrent);
+        if (item->Item_Category == IC_WATERSKIN) item->Weight = 1.0f + 0.5f * float(item->CondCurrent);
         load += item->Quantity < 1 ? item->Weight : item->Weight * float(item->Quantity);
         if (Holds(*item))
-            wealth += item->Combinable == 1 && item->Quantity > 1
-                          ? int64_t(item->Value) * item->Quantity
-                          : int64_t(item->Value);
+            wealth += item->Combinable == 1 && item->Quantity > 1 ? int64_t(item->Value) * item->Quantity
+                                                                  : int64_t(item->Value);
         NoticeStoryItem(*item);
         // A script run above may have replaced the inventory.
         if (!PInv) break;
@@ -494,8 +493,7 @@ void WeighLoadAndWealth(TEntity& p) {
         SetBit(Sys.Challenges, CHALLENGE_WEALTHY_LORD);
     else
         ClearBit(Sys.Challenges, CHALLENGE_WEALTHY_LORD);
-    p.Maximum_Weight =
-        (float(p.NET_ATT[ATT_STRENGTH]) + 0.5f * float(p.NET_ATT[ATT_CONCENTRATION])) * 4.0f;
+    p.Maximum_Weight = (float(p.NET_ATT[ATT_STRENGTH]) + 0.5f * float(p.NET_ATT[ATT_CONCENTRATION])) * 4.0f;
     // Load over maximum above 0.89, compared exactly without dividing: a maximum of 0 (no
     // strength nor concentration left) only makes the player overburdened below.
     const double limit = double(0.89f) * double(p.Maximum_Weight);
@@ -539,19 +537,16 @@ void SetDamageReductionAndKind(TEntity& p, const WieldedWeapon& w) {
 void SetArmourRating(TEntity& p, const WieldedWeapon& w, int32_t armour_sum) {
     int32_t cond_current = 0;
     int32_t cond_max = 0;
-    for (size_t s : {SLOT_HELM, SLOT_CLOAK, SLOT_TORSO, SLOT_GAUNTLETS, SLOT_BELT, SLOT_LEGS,
-                     SLOT_BOOTS}) {
+    for (size_t s : {SLOT_HELM, SLOT_CLOAK, SLOT_TORSO, SLOT_GAUNTLETS, SLOT_BELT, SLOT_LEGS, SLOT_BOOTS}) {
         const TItem& item = SlotOrBlank(s);
         if (item.CondMax > 0) {
             cond_current += item.CondCurrent;
             cond_max += item.CondMax;
         }
     }
-    if (cond_current > 0 && cond_max > 0)
-        p.Mean_Armor_Wear = float(cond_current) / float(cond_max);
+    if (cond_current > 0 && cond_max > 0) p.Mean_Armor_Wear = float(cond_current) / float(cond_max);
     p.NET_AR = p.BASE_AR + FloatRound(float(double(armour_sum) * double(p.Mean_Armor_Wear)));
-    if (Sys.CombatMode == COMBAT_PARRY && w.armed && !CannotParry(w.item) &&
-        p.NET_SKILL[w.skill] >= 1)
+    if (Sys.CombatMode == COMBAT_PARRY && w.armed && !CannotParry(w.item) && p.NET_SKILL[w.skill] >= 1)
         p.NET_AR += p.NET_SKILL[w.skill];
 }
 

@@ -69,16 +69,31 @@ constexpr std::array<LevelRow, TOP_LEVEL + 1> LEVELS = {{
 // Index = (Axiom - 1) * 5 + Class, entry 0 unused; male title, then female.
 constexpr std::array<std::array<const char*, 2>, 26> CLASS_TITLES = {{
     {"", ""},
-    {"Mercenary", "Valkyrie"},     {"Thief", "Burglar"},        {"Illusionist", "Illusionist"},
-    {"Sawbones", "Pythoness"},     {"Naturalist", "Naturalist"},
-    {"Preserver", "Nightshade"},   {"Shadowlark", "Phantom"},   {"Conjuror", "Conjuress"},
-    {"True Druid", "Wiccan"},      {"Guardian", "Dryad"},
-    {"Paladin", "Lioness"},        {"Rebel", "Rebel"},          {"Mystic", "Mystic"},
-    {"Cleric", "Cleric"},          {"Shepherd", "Warden"},
-    {"Berserker", "Banshee"},      {"Assassin", "Murderess"},   {"Warlock", "Sorceress"},
-    {"Necromancer", "Witch"},      {"Blighter", "Siren"},
-    {"Barbarian", "Amazon"},       {"Artisan", "Bard"},         {"Mage", "Enchantress"},
-    {"Theurgist", "Sibyl"},        {"Vanquisher", "Huntress"},
+    {"Mercenary", "Valkyrie"},
+    {"Thief", "Burglar"},
+    {"Illusionist", "Illusionist"},
+    {"Sawbones", "Pythoness"},
+    {"Naturalist", "Naturalist"},
+    {"Preserver", "Nightshade"},
+    {"Shadowlark", "Phantom"},
+    {"Conjuror", "Conjuress"},
+    {"True Druid", "Wiccan"},
+    {"Guardian", "Dryad"},
+    {"Paladin", "Lioness"},
+    {"Rebel", "Rebel"},
+    {"Mystic", "Mystic"},
+    {"Cleric", "Cleric"},
+    {"Shepherd", "Warden"},
+    {"Berserker", "Banshee"},
+    {"Assassin", "Murderess"},
+    {"Warlock", "Sorceress"},
+    {"Necromancer", "Witch"},
+    {"Blighter", "Siren"},
+    {"Barbarian", "Amazon"},
+    {"Artisan", "Bard"},
+    {"Mage", "Enchantress"},
+    {"Theurgist", "Sibyl"},
+    {"Vanquisher", "Huntress"},
 }};
 
 // A real truncated toward zero into the range of an int32_t (NaN gives 0), so that no amount a
@@ -97,8 +112,7 @@ int32_t Gain_Experience(TEntity& self, float amount) {
     // Summed in single precision like every real of the rules: 1000 + 104.999992 gives 1105.
     self.Current_XP = Truncate_To_Int(float(self.Current_XP) + amount);
     if (self.Current_XP > MAX_EXPERIENCE) self.Current_XP = MAX_EXPERIENCE;
-    if (amount > 0)
-        Add_Message('+' + std::to_string(Truncate_To_Int(amount)) + " experience points.", 3);
+    if (amount > 0) Add_Message('+' + std::to_string(Truncate_To_Int(amount)) + " experience points.", 3);
     if (const int32_t level = Virtual_Level(self); level > 0) {
         self.Current_XP_Tier = LEVELS[size_t(level)].minimum;
         self.Next_XP_Tier = LEVELS[size_t(level)].next;

@@ -113,8 +113,7 @@ bool Kept_Picture_Ready(const plat::ImageRequest& cut) {
 std::shared_ptr<plat::Image> Held_Sheet(const TSheet_Source& source, int w, int h, int cells) {
     for (size_t id = 0; id < Entity_Sprite.size(); ++id) {
         const std::shared_ptr<plat::Image>& held = Entity_Sprite[id];
-        if (!held || Sheet_Source[id].Path != source.Path || !(Sheet_Source[id].Stamp == source.Stamp))
-            continue;
+        if (!held || Sheet_Source[id].Path != source.Path || !(Sheet_Source[id].Stamp == source.Stamp)) continue;
         if (held->Width() == w && held->Height() == h && held->Frames() == cells) return held;
     }
     return nullptr;
@@ -126,13 +125,12 @@ std::shared_ptr<plat::Image> Held_Sheet(const TSheet_Source& source, int w, int 
 // The cut of a kind's sheet: cells of (64 + XoFF) x (64 + YoFF), Directions x FrameCount of
 // them from the first. False when the table's values make no cut the loader can take (the sizes
 // are formed wide, so no value of the table can overflow): the sheet then does not load.
-bool Sheet_Cut(const std::string& path, int32_t xoff, int32_t yoff, int32_t directions,
-               int32_t frames, plat::ImageRequest& cut) {
+bool Sheet_Cut(const std::string& path, int32_t xoff, int32_t yoff, int32_t directions, int32_t frames,
+               plat::ImageRequest& cut) {
     const int64_t w = 64 + int64_t(xoff);
     const int64_t h = 64 + int64_t(yoff);
     const int64_t cells = int64_t(directions) * int64_t(frames);
-    if (w < 1 || w > INT32_MAX || h < 1 || h > INT32_MAX || cells < 1 || cells > INT32_MAX)
-        return false;
+    if (w < 1 || w > INT32_MAX || h < 1 || h > INT32_MAX || cells < 1 || cells > INT32_MAX) return false;
     cut = plat::ImageRequest{path, int(w), int(h), 0, int(cells), plat::DEFAULT_IMAGE_FLAGS};
     return true;
 }
@@ -162,8 +160,8 @@ void Load_Entity_Sheet(const TEntity& e) {
         if (slot) Sheet_Source[size_t(e.ID)] = std::move(source);
     }
     if (slot) return;
-    const std::string first = "Entity #" + std::to_string(e.ID) + " '" + e.Name +
-                              "' - Tried to load " + path + " but failed.";
+    const std::string first =
+        "Entity #" + std::to_string(e.ID) + " '" + e.Name + "' - Tried to load " + path + " but failed.";
     Fatal(first + "\n" + Sheet_Failure(path));
 }
 
@@ -220,8 +218,7 @@ std::vector<plat::ImageRequest> Sheets_To_Read(const std::vector<int32_t>& ids) 
         const std::string path = GFXpath + sprite + ".png";
         plat::ImageRequest cut;
         const TEntity_Sheet_Layout layout = Entity_Row_Sheet_Layout(f);
-        if (Is_Kept(path) ||
-            !Sheet_Cut(path, layout.XoFF, layout.YoFF, layout.Directions, layout.FrameCount, cut) ||
+        if (Is_Kept(path) || !Sheet_Cut(path, layout.XoFF, layout.YoFF, layout.Directions, layout.FrameCount, cut) ||
             Held_Sheet({path, plat::StampOf(path)}, cut.cell_w, cut.cell_h, cut.count))
             continue;
         // Kinds wearing one sheet cut the same way read it once.
@@ -260,7 +257,9 @@ void Keep_Entity_Sheets(const std::vector<int32_t>& ids) {
     Trim_Kept_Sheets();
 }
 
-size_t Kept_Entity_Sheet_Count() { return Kept_Sheets.size(); }
+size_t Kept_Entity_Sheet_Count() {
+    return Kept_Sheets.size();
+}
 
 std::shared_ptr<plat::Image> Load_Kept_Picture(const plat::ImageRequest& cut, std::string* error) {
     const bool whole = cut.cell_w == 0;
@@ -334,8 +333,10 @@ std::shared_ptr<TEntity> Generate_Entity(int32_t id, int32_t tile) {
     e->Current_HP = e->MAX_HP;
     e->Action = ACTION_IDLE;
     e->Frame = Rand(2, 1) - 1;  // the only random draw of generation
-    if (e->FrameCount == 15 && Player) e->Face(Player->Tile);
-    else e->Facing = FACING_N;
+    if (e->FrameCount == 15 && Player)
+        e->Face(Player->Tile);
+    else
+        e->Facing = FACING_N;
     e->UpdateZones();
     if (on_map) SetBit(Map_Tile[size_t(e->Tile)].Flag, TFLAG_OCCUPIED);
 

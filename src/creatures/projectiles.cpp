@@ -56,7 +56,9 @@ std::shared_ptr<plat::Image> Projectile_Picture(const std::string& file) {
     return kept;
 }
 
-void Forget_Projectile_Pictures() { Kept_Pictures.clear(); }
+void Forget_Projectile_Pictures() {
+    Kept_Pictures.clear();
+}
 
 const TProjectileKind& Projectile_Kind(const std::string& name, int32_t projectile_type) {
     if (projectile_type >= 1 && projectile_type <= NUMBERED_KINDS) return kKinds[size_t(projectile_type)];
@@ -66,8 +68,12 @@ const TProjectileKind& Projectile_Kind(const std::string& name, int32_t projecti
     return kAnyOtherKind;
 }
 
-int32_t Projectile_Ground_X(int32_t t) { return GetXPixelFromTile(t) + TILE_WIDTH / 2; }
-int32_t Projectile_Ground_Y(int32_t t) { return GetYPixelFromTile(t) + TILE_HEIGHT / 2; }
+int32_t Projectile_Ground_X(int32_t t) {
+    return GetXPixelFromTile(t) + TILE_WIDTH / 2;
+}
+int32_t Projectile_Ground_Y(int32_t t) {
+    return GetYPixelFromTile(t) + TILE_HEIGHT / 2;
+}
 
 int32_t TLinePlot::Create(int32_t from, int32_t to, const std::string& kind, const std::shared_ptr<TEntity>& origin) {
     const auto refuse = [&origin] {
@@ -86,7 +92,8 @@ int32_t TLinePlot::Create(int32_t from, int32_t to, const std::string& kind, con
     auto p = std::make_shared<TLinePlot>();
     const TProjectileKind& k = Projectile_Kind(kind, origin ? origin->NPC_ProjectileType : 0);
     p->OriginEnt = origin;
-    p->Angle = static_cast<float>(std::atan2(static_cast<double>(x1 - x0), static_cast<double>(y0 - y1)) * 180.0 / M_PI);
+    p->Angle =
+        static_cast<float>(std::atan2(static_cast<double>(x1 - x0), static_cast<double>(y0 - y1)) * 180.0 / M_PI);
     p->Steep = std::abs(y1 - y0) > std::abs(x1 - x0) ? 1 : 0;
     if (p->Steep == 1) {
         std::swap(x0, y0);

@@ -27,23 +27,23 @@ inline constexpr int32_t PROJECTILE_HEIGHT = 32;
 
 class TLinePlot {
 public:
-    int32_t Glow = 0;         // 0: no light; else the TTile.Light bit it lights, and drawn white, additive
-    int32_t CurrentTile = 0;  // tile under the ground point as last tracked; carries flag bit 9
-    int32_t Speed = 0;        // line steps per projectile step
-    int32_t Steep = 0;        // 1: x, y, EndX, the deltas and steps hold screen y and x swapped
-    int32_t DeltaX = 0;       // major-axis length
-    int32_t DeltaY = 0;       // minor-axis length
-    int32_t error = 0;        // running error of the line
-    int32_t DeltaError = 0;   // added to error per line step (DeltaY)
-    int32_t x = 0;            // major-axis coordinate of the ground point
-    int32_t y = 0;            // minor-axis coordinate of the ground point
-    int32_t XStep = 0;        // +1 or -1 along the major axis
-    int32_t YStep = 0;        // +1 or -1 along the minor axis
-    int32_t EndX = 0;         // the flight ends at the line step on which x reaches it
-    std::shared_ptr<TEntity> OriginEnt;  // the shooter, told of the arrival; may be null
-    float Angle = 0;          // drawing rotation, degrees clockwise, 0 straight up the screen
+    int32_t Glow = 0;                     // 0: no light; else the TTile.Light bit it lights, and drawn white, additive
+    int32_t CurrentTile = 0;              // tile under the ground point as last tracked; carries flag bit 9
+    int32_t Speed = 0;                    // line steps per projectile step
+    int32_t Steep = 0;                    // 1: x, y, EndX, the deltas and steps hold screen y and x swapped
+    int32_t DeltaX = 0;                   // major-axis length
+    int32_t DeltaY = 0;                   // minor-axis length
+    int32_t error = 0;                    // running error of the line
+    int32_t DeltaError = 0;               // added to error per line step (DeltaY)
+    int32_t x = 0;                        // major-axis coordinate of the ground point
+    int32_t y = 0;                        // minor-axis coordinate of the ground point
+    int32_t XStep = 0;                    // +1 or -1 along the major axis
+    int32_t YStep = 0;                    // +1 or -1 along the minor axis
+    int32_t EndX = 0;                     // the flight ends at the line step on which x reaches it
+    std::shared_ptr<TEntity> OriginEnt;   // the shooter, told of the arrival; may be null
+    float Angle = 0;                      // drawing rotation, degrees clockwise, 0 straight up the screen
     std::shared_ptr<plat::Image> GFXObj;  // the kind's own picture, handle at its centre; may be null
-    int32_t Rotation = 0;     // degrees added to Angle per projectile step
+    int32_t Rotation = 0;                 // degrees added to Angle per projectile step
 
     // Bookkeeping of our own. The tile whose Light bit Glow this projectile set itself (-1 none):
     // a bit the tile had of its own is left to it when the projectile moves on.

@@ -36,8 +36,7 @@ constexpr int32_t SKELETON_ID = 18;
 
 // The fixed cells of the story's map whose objects the battle-cry shatters, in whatever zone it
 // sounds.
-constexpr std::array<int32_t, 10> BATTLE_CRY_CELLS = {7053, 7153, 6651, 6751, 7846,
-                                                      7746, 7647, 8551, 8651, 8750};
+constexpr std::array<int32_t, 10> BATTLE_CRY_CELLS = {7053, 7153, 6651, 6751, 7846, 7746, 7647, 8551, 8651, 8750};
 
 // The save of a target against magick: passed when Rand(1, 100) is at most its resistance.
 bool Saves_Against_Magick(const TEntity& target) {
@@ -69,9 +68,7 @@ void Sonic_Blast(TEntity& c, const std::shared_ptr<TEntity>& target) {
         Add_Message("[Save vs. Magick: SUCCESS] " + target->Name + " has avoided being stunned.", 4);
         return;
     }
-    Add_Message("[Save vs. Magick: FAIL] " + target->Name + " has been stunned by a " + c.Name +
-                    " sonic blast!",
-                1);
+    Add_Message("[Save vs. Magick: FAIL] " + target->Name + " has been stunned by a " + c.Name + " sonic blast!", 1);
     if (Is_Player(target)) {
         Apply_Effect(*target, EFFECT_STUNNED, 2, 5);
     } else {
@@ -86,13 +83,11 @@ void Screech(TEntity& c, const std::shared_ptr<TEntity>& target) {
     ADVANCED_SFX("harpy_yell", c.Tile);
     Add_Effect("Sonic", c.Tile, 6);
     if (Saves_Against_Magick(*target)) {
-        Add_Message("[Save vs. Magick: SUCCESS] " + target->Name +
-                        " has avoided injury from the screech of the Phoenix.",
-                    4);
+        Add_Message(
+            "[Save vs. Magick: SUCCESS] " + target->Name + " has avoided injury from the screech of the Phoenix.", 4);
         return;
     }
-    Add_Message("[Save vs. Magick: FAIL] " + target->Name + " has been blasted by a Phoenix screech!",
-                1);
+    Add_Message("[Save vs. Magick: FAIL] " + target->Name + " has been blasted by a Phoenix screech!", 1);
     Trauma(*target, Rand(10, 20), DAMAGE_SLASH, 0, 0, "");
     Add_Effect("Compress", target->Tile, 0);
 }
@@ -150,7 +145,8 @@ void Summon_Skeleton(TEntity& c) {
     // (the rules on their own) the same placing is done here.
     if (Script_Request_Players().script)
         Script_Request("drop_ent " + std::to_string(SKELETON_ID) + " " + std::to_string(spot), spot, 0, 1);
-    else Drop_Creature(SKELETON_ID, spot);
+    else
+        Drop_Creature(SKELETON_ID, spot);
 }
 
 }  // namespace
@@ -180,9 +176,7 @@ void Ranged_Missile_Arrival(const std::shared_ptr<TEntity>& self) {
         Add_Effect("Colored Smoke", target->Tile, 4);
         SFX("sfx_freeze");
         break;
-    default:
-        AI_Attack(self, target, self->Attack_Damage_Type);
-        break;
+    default: AI_Attack(self, target, self->Attack_Damage_Type); break;
     }
 }
 
@@ -209,16 +203,11 @@ void Creature_Special_Ability(const std::shared_ptr<TEntity>& self) {
     case ABILITY_SCREECH:
         if (target) Screech(c, target);
         break;
-    case ABILITY_BATTLE_CRY:
-        Battle_Cry(c);
-        break;
+    case ABILITY_BATTLE_CRY: Battle_Cry(c); break;
     case ABILITY_DEATH_GAZE:
         if (target) Death_Gaze(c, target);
         break;
-    case ABILITY_SUMMON_SKELETON:
-        Summon_Skeleton(c);
-        break;
-    default:
-        break;
+    case ABILITY_SUMMON_SKELETON: Summon_Skeleton(c); break;
+    default: break;
     }
 }

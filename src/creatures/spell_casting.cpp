@@ -149,7 +149,8 @@ Cast_Refusal Take_Spell_Target(TEntity& caster, TSpell& spell, int32_t slot, con
     case 1:
         if (!Holds_Item(slot))
             refusal = Cast_Refusal::NOT_AN_ITEM;
-        else spell.Target_Item = slot;
+        else
+            spell.Target_Item = slot;
         break;
     case 2:
         if (aim.tile == 0)
@@ -202,9 +203,8 @@ Cast_Refusal Check_Realm_Skill(const TEntity& caster, const TSpell& spell, int32
 void Roll_Spoiling(const TEntity& caster, TSpell& spell) {
     const int32_t pressure = Neighbour_Pressure(caster);
     if (pressure <= 0) return;
-    const int32_t realm_skill = spell.Realm == REALM_DIVINATION
-                                    ? caster.NET_SKILL[SKILL_ARCANE_DIVINATION]
-                                    : caster.NET_SKILL[SKILL_ARCANE_ELEMENTAL];
+    const int32_t realm_skill = spell.Realm == REALM_DIVINATION ? caster.NET_SKILL[SKILL_ARCANE_DIVINATION]
+                                                                : caster.NET_SKILL[SKILL_ARCANE_ELEMENTAL];
     const int32_t skill = realm_skill + caster.NET_ATT[ATT_CONCENTRATION] / 5;
     if (Rand(1, 20) < pressure + 10 - skill) spell.Failure = 1;
 }

@@ -237,10 +237,8 @@ int32_t Move_From_Fire(TEntity& self) {
     case ACTION_DEATH:
     case ACTION_HELD:
     case ACTION_FROZEN:
-    case ACTION_STUNNED:
-        return 0;
-    default:
-        break;
+    case ACTION_STUNNED: return 0;
+    default: break;
     }
     if (self.Mobility != 1) return 0;
     const int32_t first = Rand(1, 8);

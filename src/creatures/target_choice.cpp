@@ -25,8 +25,7 @@ constexpr double kCreatureReach = 600.0;
 
 // The player's light bits that others can see: torch, red flame, lantern, equipment light, blue
 // orb. Dark sight lights nobody's way but his own.
-constexpr int32_t kVisibleLights[] = {LIGHT_TORCH, LIGHT_GUIDING_LIGHT, LIGHT_GRAVEFLAME,
-                                      LIGHT_LANTERN, LIGHT_RADIANT};
+constexpr int32_t kVisibleLights[] = {LIGHT_TORCH, LIGHT_GUIDING_LIGHT, LIGHT_GRAVEFLAME, LIGHT_LANTERN, LIGHT_RADIANT};
 
 bool PlayerInView(const TEntity& searcher, const TEntity& player) {
     const bool north = player.Y <= searcher.Y;

@@ -39,9 +39,7 @@ void Apply_Poison(TEntity& self, int32_t duration) {
     int32_t& turns = self.Effect[EFFECT_POISONED];
     int32_t& doses = self.Effect_Level[EFFECT_POISONED];
     if (Rand(1, 100) <= self.NET_TOX_RESIST) {
-        Add_Message("[Save vs Toxins: SUCCESS!] " + self.Name +
-                        " has resisted the effects of the toxin!",
-                    4);
+        Add_Message("[Save vs Toxins: SUCCESS!] " + self.Name + " has resisted the effects of the toxin!", 4);
         return;
     }
     if (turns == 0) {
@@ -56,8 +54,7 @@ void Apply_Poison(TEntity& self, int32_t duration) {
     // A script can name any number of turns: the sum is kept within the 32-bit range.
     turns = int32_t(std::clamp<int64_t>(int64_t(turns) + duration, INT32_MIN, INT32_MAX));
     // For the player this product is all the damage the poison still has to deal.
-    if (int64_t(turns) * int64_t(doses) > int64_t(self.MAX_HP))
-        Add_Message(self.Name + " is mortally poisoned...", 2);
+    if (int64_t(turns) * int64_t(doses) > int64_t(self.MAX_HP)) Add_Message(self.Name + " is mortally poisoned...", 2);
     Add_Effect("Colored Mist", self.Tile, 8);
 }
 
@@ -89,34 +86,67 @@ struct Plain_Effect {
 };
 
 constexpr Plain_Effect kPlainEffects[] = {
-    {EFFECT_CHAMELEON, kGivenTurns, false,
-     "You blend in with your surroundings, making it harder for your enemies to target you.", 3,
+    {EFFECT_CHAMELEON,
+     kGivenTurns,
+     false,
+     "You blend in with your surroundings, making it harder for your enemies to target you.",
+     3,
      {{"SFX_Compress", kNoParticle}, {"Flare", 2}}},
-    {EFFECT_CHARMED, kGivenTurns, false,
-     "An aura of enlightenment surrounds you, You are temporarily immune from curses!", 3,
+    {EFFECT_CHARMED,
+     kGivenTurns,
+     false,
+     "An aura of enlightenment surrounds you, You are temporarily immune from curses!",
+     3,
      {{"SFX_Compress", kNoParticle}, {"2_pos1", kNoParticle}, {"Flare", 2}, {"Flare", 1}}},
-    {EFFECT_ENCHANT, kGivenTurns, false,
-     "Weapons held in your hand now produce an additional 2 points of damage.", 5,
+    {EFFECT_ENCHANT,
+     kGivenTurns,
+     false,
+     "Weapons held in your hand now produce an additional 2 points of damage.",
+     5,
      {{"SFX_Chimes", kNoParticle}, {"Shower", 2}}},
-    {EFFECT_OGRE, kGivenTurns, true, "You feel a surge of strength and power.", 3,
+    {EFFECT_OGRE,
+     kGivenTurns,
+     true,
+     "You feel a surge of strength and power.",
+     3,
      {{"Flare Burst", 1}, {"SFX_Compress", kNoParticle}}},
-    {EFFECT_NIMBLE, kGivenTurns, true, "You feel much more nimble and swift.", 3,
+    {EFFECT_NIMBLE,
+     kGivenTurns,
+     true,
+     "You feel much more nimble and swift.",
+     3,
      {{"Flare Burst", 4}, {"SFX_Haste", kNoParticle}}},
-    {EFFECT_KEENSIGHT, 100, true, "You feel as if you have a heightened sense of accuracy.", 3,
+    {EFFECT_KEENSIGHT,
+     100,
+     true,
+     "You feel as if you have a heightened sense of accuracy.",
+     3,
      {{"Flare", 1}, {"2_pos1", kNoParticle}}},
-    {EFFECT_EARMOR, kGivenTurns, true,
-     "You have increased your tolerance to elements such as fire, cold and electricity.", 3,
+    {EFFECT_EARMOR,
+     kGivenTurns,
+     true,
+     "You have increased your tolerance to elements such as fire, cold and electricity.",
+     3,
      {{"Flare", 1}, {"Swirl", 0}, {"SFX_Compress", kNoParticle}}},
-    {EFFECT_PREDATOR, kGivenTurns, false,
-     "You can now see the electromagnetic aura that all living creatures produce.", 3,
+    {EFFECT_PREDATOR,
+     kGivenTurns,
+     false,
+     "You can now see the electromagnetic aura that all living creatures produce.",
+     3,
      {{"Flare", 3}, {"2_pos1", kNoParticle}}},
-    {EFFECT_FORT_MANA, 10, false,
-     "For the next 10 rounds, all spells can be cast using half the mana as normal.", 3,
+    {EFFECT_FORT_MANA,
+     10,
+     false,
+     "For the next 10 rounds, all spells can be cast using half the mana as normal.",
+     3,
      {{"2_pos1", kNoParticle}, {"Flare", 2}}},
-    {EFFECT_GREAT_PROT, 120, false,
+    {EFFECT_GREAT_PROT,
+     120,
+     false,
      "You have an overall increased level of protection again poisons, disease, elements and "
      "magick.",
-     3, {{"SFX_Compress", kNoParticle}, {"Flare Burst", 2}}},
+     3,
+     {{"SFX_Compress", kNoParticle}, {"Flare Burst", 2}}},
 };
 
 // Starts id when it is a plain effect; false when it is not one.
@@ -128,8 +158,10 @@ bool Start_Plain_Effect(TEntity& self, int32_t id, int32_t level, int32_t durati
         Add_Message(row.message, row.colour);
         for (const Show& show : row.shows) {
             if (!show.name) break;
-            if (show.particle_level == kNoParticle) SFX(show.name);
-            else Add_Effect(show.name, self.Tile, show.particle_level);
+            if (show.particle_level == kNoParticle)
+                SFX(show.name);
+            else
+                Add_Effect(show.name, self.Tile, show.particle_level);
         }
         return true;
     }
@@ -145,8 +177,8 @@ void Incapacitate(TEntity& self, int32_t id, int32_t duration, const std::string
 }
 
 // Leatherskin and Stoneskin: the other one ends, the flesh hardens by the given level.
-void Harden_Skin(TEntity& self, int32_t id, int32_t other, const std::string& other_name,
-                 int32_t level, const std::string& message, int32_t duration) {
+void Harden_Skin(TEntity& self, int32_t id, int32_t other, const std::string& other_name, int32_t level,
+                 const std::string& message, int32_t duration) {
     Neutralize(self, other, other_name);
     self.Effect[size_t(id)] = duration;
     self.Effect_Level[size_t(id)] = level;
@@ -158,8 +190,7 @@ void Harden_Skin(TEntity& self, int32_t id, int32_t other, const std::string& ot
 
 // A magical light over the player's head: its light bit, then the running time; the new light
 // shows at once.
-void Light_Up(TEntity& self, int32_t id, int32_t bit, int32_t duration, const std::string& message,
-              const char* sound) {
+void Light_Up(TEntity& self, int32_t id, int32_t bit, int32_t duration, const std::string& message, const char* sound) {
     SetBit(The_Player(self).Light, bit);
     Adjust_Light(self);
     self.Effect[size_t(id)] = duration;
@@ -182,9 +213,7 @@ bool Start_Affliction(TEntity& self, int32_t id, int32_t duration) {
         Sys.ConstWalk = 0;
         Update_Stats(self);
         return true;
-    case EFFECT_POISONED:
-        Apply_Poison(self, duration);
-        return true;
+    case EFFECT_POISONED: Apply_Poison(self, duration); return true;
     case EFFECT_STUNNED:
         Incapacitate(self, id, duration,
                      "You are stunned and cannot perform any actions. Press [SPACE] to pass "
@@ -202,8 +231,7 @@ bool Start_Affliction(TEntity& self, int32_t id, int32_t duration) {
         Add_Message("You have been temporarily blinded by a toxic spray!", 3);
         set(id, duration);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -213,9 +241,7 @@ void Start_Spell_Effect(TEntity& self, int32_t id, int32_t level, int32_t durati
     const int32_t T = self.Tile;
     TEntity& hero = The_Player(self);
     auto set = [&self](int32_t slot, int32_t turns) { self.Effect[size_t(slot)] = turns; };
-    auto set_level = [&self](int32_t slot, int32_t value) {
-        self.Effect_Level[size_t(slot)] = value;
-    };
+    auto set_level = [&self](int32_t slot, int32_t value) { self.Effect_Level[size_t(slot)] = value; };
     switch (id) {
     case EFFECT_DENSENIM:
         set(id, duration);
@@ -236,13 +262,11 @@ void Start_Spell_Effect(TEntity& self, int32_t id, int32_t level, int32_t durati
         break;
     case EFFECT_GRAVEFLAME:
         Light_Up(self, id, LIGHT_GRAVEFLAME, duration,
-                 "A magickal red flame hovers above your head, illuminating your surroundings.",
-                 "SFX_TorchOn");
+                 "A magickal red flame hovers above your head, illuminating your surroundings.", "SFX_TorchOn");
         break;
     case EFFECT_GUIDING_LIGHT:
         Light_Up(self, id, LIGHT_GUIDING_LIGHT, duration,
-                 "A magickal blue orb hovers above your head, illuminating your surroundings.",
-                 "sfx_cure");
+                 "A magickal blue orb hovers above your head, illuminating your surroundings.", "sfx_cure");
         break;
     case EFFECT_BLESS:
         Add_Message(self.Axiom == 4 ? "The gods of the underworld have temporarily granted you "
@@ -269,8 +293,7 @@ void Start_Spell_Effect(TEntity& self, int32_t id, int32_t level, int32_t durati
         Add_Effect("Flare", T, 4);
         SFX("SFX_Compress");
         for (const auto& creature : Entity_List)
-            if (creature && creature->Target_Entity.get() == &self)
-                creature->Target_Entity = nullptr;
+            if (creature && creature->Target_Entity.get() == &self) creature->Target_Entity = nullptr;
         break;
     case EFFECT_LEATHERSKIN:
         Harden_Skin(self, id, EFFECT_STONESKIN, "Stoneskin", 5,
@@ -294,8 +317,8 @@ void Start_Spell_Effect(TEntity& self, int32_t id, int32_t level, int32_t durati
     case EFFECT_ENKINDLE:
         set(id, duration);
         set_level(id, level);
-        Add_Message("Weapons held in your hand now produce an additional " +
-                        std::to_string(int64_t(level) * 2) + " points of fire damage.",
+        Add_Message("Weapons held in your hand now produce an additional " + std::to_string(int64_t(level) * 2) +
+                        " points of fire damage.",
                     5);
         SFX("SFX_Chimes");
         Add_Effect("Shower", T, 2);

@@ -54,7 +54,9 @@ std::shared_ptr<plat::Font> Editor_Font(int32_t row) {
     return plat::LoadFont(FONT_OTHER, f.Other_Size, false);
 }
 
-std::shared_ptr<plat::Sound> Editor_Sound(const std::string& file) { return plat::LoadSound(SNDpath + file, false); }
+std::shared_ptr<plat::Sound> Editor_Sound(const std::string& file) {
+    return plat::LoadSound(SNDpath + file, false);
+}
 
 void Open_New_Character(TCharEd& ed) {
     Player = std::make_shared<TEntity>();
@@ -140,7 +142,8 @@ TCharEd::TCharEd()
       scrollx_2(ceX + 489),
       scrolly_2(ceY + 419),
       Known_Skill(SKILL_COUNT + 1, 0),
-      kSkill_List(SKILL_COUNT + 1, 0) {}
+      kSkill_List(SKILL_COUNT + 1, 0) {
+}
 
 int32_t& TCharEd::Working_Attribute(int32_t attribute) {
     int32_t* const fields[] = {&TMP_STR, &TMP_STR, &TMP_DEX, &TMP_END, &TMP_SPD,

@@ -98,7 +98,9 @@ void TCharEd::Draw_Choices() {
 
 namespace {
 
-void Set_Color(const int32_t (&rgb)[3]) { plat::SetColor(rgb[0], rgb[1], rgb[2]); }
+void Set_Color(const int32_t (&rgb)[3]) {
+    plat::SetColor(rgb[0], rgb[1], rgb[2]);
+}
 
 // A count of points left: red below 1, else the colour pulsing with Sys.PulseAlpha.
 void Set_Points_Color(int32_t points) {

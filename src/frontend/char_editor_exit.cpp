@@ -53,7 +53,9 @@ int32_t Shown_Attribute(TCharEd& ed, int32_t attribute) {
 }
 
 // A name of blanks only is no name.
-bool Name_Missing(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
+bool Name_Missing(const std::string& name) {
+    return name.find_first_not_of(' ') == std::string::npos;
+}
 
 // The refusals of a character that cannot leave yet, each a box of one button:
 // the first that applies is shown and ends the attempt, however it is closed.

@@ -37,7 +37,9 @@ void Hover_Skill(TCharEd& ed, int32_t skill, int32_t& offset, int32_t last) {
 
 namespace chared {
 
-int32_t Avail_List_Entry(int32_t position) { return position >= 1 && position <= SKILL_COUNT ? position : 0; }
+int32_t Avail_List_Entry(int32_t position) {
+    return position >= 1 && position <= SKILL_COUNT ? position : 0;
+}
 
 int32_t Known_List_Entry(const TCharEd& ed, int32_t position) {
     if (position < 1 || position > SKILL_COUNT || size_t(position) >= ed.kSkill_List.size()) return 0;

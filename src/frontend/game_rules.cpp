@@ -78,7 +78,8 @@ void Fade_Step(TRulesScreen& s) {
 void Green_Lines(const float (*points)[2], int32_t count) {
     plat::SetColor(0, 255, 0);
     plat::SetAlpha(1.0f);
-    for (int32_t i = 0; i + 1 < count; ++i) plat::DrawLine(points[i][0], points[i][1], points[i + 1][0], points[i + 1][1]);
+    for (int32_t i = 0; i + 1 < count; ++i)
+        plat::DrawLine(points[i][0], points[i][1], points[i + 1][0], points[i + 1][1]);
     plat::SetColor(255, 255, 255);
 }
 
@@ -97,22 +98,19 @@ TRulesControl Highlight_Controls(int32_t x, int32_t y, TRulesControl control) {
 
 void Press(TRulesScreen& s, TRulesControl control, int32_t row) {
     switch (control) {
-        case TRulesControl::Row:
-            ToggleBit(Sys.Rules, row);
-            SFX("2_stoneslide");
-            break;
-        case TRulesControl::Reset:
-            if (Rules_On() != 2) SFX("2_stoneslide");
-            SetBit(Sys.Rules, RULE_FOOD_REQUIRED);
-            SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
-            ClearBit(Sys.Rules, RULE_LIMITED_SAVES);
-            ClearBit(Sys.Rules, RULE_NOT_RANDOM);
-            break;
-        case TRulesControl::Arrow:
-            s.state = TRulesState::Fading;
-            break;
-        case TRulesControl::None:
-            break;
+    case TRulesControl::Row:
+        ToggleBit(Sys.Rules, row);
+        SFX("2_stoneslide");
+        break;
+    case TRulesControl::Reset:
+        if (Rules_On() != 2) SFX("2_stoneslide");
+        SetBit(Sys.Rules, RULE_FOOD_REQUIRED);
+        SetBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES);
+        ClearBit(Sys.Rules, RULE_LIMITED_SAVES);
+        ClearBit(Sys.Rules, RULE_NOT_RANDOM);
+        break;
+    case TRulesControl::Arrow: s.state = TRulesState::Fading; break;
+    case TRulesControl::None: break;
     }
 }
 

@@ -42,14 +42,22 @@ constexpr float GLOW_Y = 401;
 constexpr int32_t LAUNCHER_FONT_SIZE = 14;
 constexpr int32_t DRIVER_NAME_LIMIT = 150;
 
-enum : int32_t { LAUNCH_FOCUS_NONE, LAUNCH_FOCUS_RENDERER, LAUNCH_FOCUS_DEPTH, LAUNCH_FOCUS_DRIVER, LAUNCH_FOCUS_MODE, LAUNCH_FOCUS_LAUNCH };
+enum : int32_t {
+    LAUNCH_FOCUS_NONE,
+    LAUNCH_FOCUS_RENDERER,
+    LAUNCH_FOCUS_DEPTH,
+    LAUNCH_FOCUS_DRIVER,
+    LAUNCH_FOCUS_MODE,
+    LAUNCH_FOCUS_LAUNCH
+};
 
 struct TControlArea {
     int32_t code, x1, x2, y1, y2;
 };
 constexpr TControlArea CONTROL_AREAS[] = {
-    {LAUNCH_FOCUS_RENDERER, 70, 206, 289, 314}, {LAUNCH_FOCUS_DEPTH, 228, 430, 289, 314}, {LAUNCH_FOCUS_DRIVER, 228, 430, 356, 382},
-    {LAUNCH_FOCUS_MODE, 70, 206, 356, 382},     {LAUNCH_FOCUS_LAUNCH, 105, 395, 414, 449},
+    {LAUNCH_FOCUS_RENDERER, 70, 206, 289, 314}, {LAUNCH_FOCUS_DEPTH, 228, 430, 289, 314},
+    {LAUNCH_FOCUS_DRIVER, 228, 430, 356, 382},  {LAUNCH_FOCUS_MODE, 70, 206, 356, 382},
+    {LAUNCH_FOCUS_LAUNCH, 105, 395, 414, 449},
 };
 
 // The driver list: its top edge, where entries are counted from, and the row height.
@@ -57,12 +65,9 @@ constexpr int32_t LIST_TOP = 150;
 constexpr int32_t LIST_ROW_ORIGIN = 153;
 constexpr int32_t LIST_ROW = 20;
 constexpr const char* LIST_HEADING[] = {
-    "All available sound drivers found on your computer are",
-    "listed below.",
-    "An asterisk(*) signifies the recommended sound driver",
-    "for your configuration.  Select a different driver only",
-    "if you are experiencing problems with the recommened",
-    "driver.  Select \"Null\" to disable all sound. ",
+    "All available sound drivers found on your computer are", "listed below.",
+    "An asterisk(*) signifies the recommended sound driver",  "for your configuration.  Select a different driver only",
+    "if you are experiencing problems with the recommened",   "driver.  Select \"Null\" to disable all sound. ",
 };
 constexpr float LIST_HEADING_Y[] = {10, 28, 60, 78, 96, 114};
 constexpr const char* RECOMMENDED_DRIVER = "FreeAudio";
@@ -127,7 +132,9 @@ struct TLauncher {
     int32_t width = 0;
     int32_t height = 0;
 
-    std::string Chosen_Name() const { return chosen >= 0 && chosen < int32_t(drivers.size()) ? drivers[size_t(chosen)] : ""; }
+    std::string Chosen_Name() const {
+        return chosen >= 0 && chosen < int32_t(drivers.size()) ? drivers[size_t(chosen)] : "";
+    }
 };
 
 // The value of one control in its column, orange while the pointer is over it.

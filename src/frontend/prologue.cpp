@@ -91,7 +91,9 @@ void Load_Assets(TPrologue& p) {
     p.cue = plat::LoadSound(SNDpath + "portin-uhoh.wav", false);
 }
 
-void Centred_Text(const char* text, float y) { plat::DrawText(text, float(512 - plat::TextWidth(text) / 2), y); }
+void Centred_Text(const char* text, float y) {
+    plat::DrawText(text, float(512 - plat::TextWidth(text) / 2), y);
+}
 
 void Layer(const std::shared_ptr<plat::Image>& image, float x, float y, int blend, float alpha, float scale,
            float rotation) {
@@ -233,7 +235,8 @@ void Scene_Pass(TPrologue& p, int32_t scene_start) {
 }  // namespace
 
 int32_t Prologue_Page_At(int32_t elapsed, int32_t* y) {
-    static constexpr int32_t kMarks[PAGE_COUNT] = {0, MARK_1, MARK_2, MARK_3, MARK_4, MARK_5, MARK_6, PROLOGUE_PROMPT_MS};
+    static constexpr int32_t kMarks[PAGE_COUNT] = {0,      MARK_1, MARK_2, MARK_3,
+                                                   MARK_4, MARK_5, MARK_6, PROLOGUE_PROMPT_MS};
     *y = 560;
     for (int32_t page = 0; page < PAGE_COUNT - 1; ++page)
         if (Between_Marks(elapsed, kMarks[page], kMarks[page + 1])) return page;

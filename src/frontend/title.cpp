@@ -270,30 +270,21 @@ bool TTitleScreen::Handle_Clicks() {
     if (Pointer && Pointer->M1 == 1) {
         plat::FlushMouse();
         switch (hover_) {
-            case MENU_NONE:
-                credits_ = 0;
-                break;
-            case MENU_NEW_GAME:
-                if (leaving_.state == MENU_CHOOSING) {
-                    leaving_.state = MENU_LEAVING;
-                    SFX("SFX_Chimes");
-                    Pointer->Style = 0;
-                }
-                break;
-            case MENU_LOAD_GAME:
-                if (g_front_end_hooks.load_game && g_front_end_hooks.load_game() == 1) return true;
-                break;
-            case MENU_CREDITS:
-                credits_ = credits_ ? 0 : 1;
-                break;
-            case MENU_QUIT:
-                plat::CloseGraphics();
-                End_Program();
-            case MENU_INFO_LINE:
-                info_choice_ = 1 - info_choice_;
-                break;
-            default:
-                break;
+        case MENU_NONE: credits_ = 0; break;
+        case MENU_NEW_GAME:
+            if (leaving_.state == MENU_CHOOSING) {
+                leaving_.state = MENU_LEAVING;
+                SFX("SFX_Chimes");
+                Pointer->Style = 0;
+            }
+            break;
+        case MENU_LOAD_GAME:
+            if (g_front_end_hooks.load_game && g_front_end_hooks.load_game() == 1) return true;
+            break;
+        case MENU_CREDITS: credits_ = credits_ ? 0 : 1; break;
+        case MENU_QUIT: plat::CloseGraphics(); End_Program();
+        case MENU_INFO_LINE: info_choice_ = 1 - info_choice_; break;
+        default: break;
         }
     }
     if (Pointer && Pointer->M2 == 1) credits_ = 0;

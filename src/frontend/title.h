@@ -15,7 +15,7 @@ namespace plat {
 class Image;
 class Sound;
 class Channel;
-}
+}  // namespace plat
 
 // What the main menu needs of the layers above it; the game's wiring sets it
 // (game/interface_wiring.cpp). It is wiring, not game state: no reset drops it.

@@ -66,18 +66,22 @@ constexpr int32_t POISON_TURNS_PER_STEP = 8;
 // The message shown once when parrying brings no armour; a new mode shows it again.
 constexpr size_t PARRY_WARNING = 1;
 
-bool Options_Requested() { return CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU) != 0; }
+bool Options_Requested() {
+    return CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU) != 0;
+}
 
 // Torch on or off; the press costs a round unless something is held in the shield hand.
 bool Torch_Button() {
     if (PInv->Torches <= 0) {
-        Add_Message("You have no torches in your inventory. You can take torches from walls, find them in chests or "
-                    "cabinets, or purchase them from vendors.",
-                    1);
+        Add_Message(
+            "You have no torches in your inventory. You can take torches from walls, find them in chests or "
+            "cabinets, or purchase them from vendors.",
+            1);
         Play_Notice();
     } else if (!PInv->Item[SLOT_SHIELD]->Description.empty()) {
-        Add_Message(PInv->Item[SLOT_SHIELD]->Description == "Lantern" ? "You cannot equip a torch while holding a lantern."
-                                                                       : "You cannot equip a torch while holding a shield.",
+        Add_Message(PInv->Item[SLOT_SHIELD]->Description == "Lantern"
+                        ? "You cannot equip a torch while holding a lantern."
+                        : "You cannot equip a torch while holding a shield.",
                     1);
         Play_Notice();
         return false;
@@ -87,11 +91,11 @@ bool Torch_Button() {
         int32_t threshold = TORCH_LIGHTS_BELOW;
         if (Weather.IsElementsActive == 1) {
             switch (Weather.EventType) {
-                case WEATHER_RAIN: threshold = 5; break;
-                case WEATHER_THUNDERSTORM: threshold = 3; break;
-                case WEATHER_SNOW: threshold = 6; break;
-                case WEATHER_WINTER_STORM: threshold = 3; break;
-                default: break;
+            case WEATHER_RAIN: threshold = 5; break;
+            case WEATHER_THUNDERSTORM: threshold = 3; break;
+            case WEATHER_SNOW: threshold = 6; break;
+            case WEATHER_WINTER_STORM: threshold = 3; break;
+            default: break;
             }
         }
         const int32_t r = Rand(1, 10);
@@ -167,10 +171,11 @@ void Store_Layout(size_t k) {
 // Puts on a stored configuration; false when it was never stored.
 bool Put_On_Layout(size_t k) {
     if (PInv->Layout[k][0].empty()) {
-        MSGBox("^You ^have ^not ^set ^this ^equipment ^layout! ||Before you can switch to this configuration, you "
-               "must open the *Equip *Items window and click the *Set *Config *#" +
-                   std::to_string(k + 1) + " button.",
-               "OK", MSGBOX_ONE_BUTTON);
+        MSGBox(
+            "^You ^have ^not ^set ^this ^equipment ^layout! ||Before you can switch to this configuration, you "
+            "must open the *Equip *Items window and click the *Set *Config *#" +
+                std::to_string(k + 1) + " button.",
+            "OK", MSGBOX_ONE_BUTTON);
         return false;
     }
     SetLayout(int32_t(k));
@@ -182,23 +187,23 @@ bool Combat_Mode() {
     if (Player->Action != ACTION_IDLE || AnyActivity() == 1) return false;
     Sys.CombatMode = (Sys.CombatMode + 1) % 4;
     switch (Sys.CombatMode) {
-        case COMBAT_NORMAL: Add_Message("You are now in NORMAL combat mode.", 6); break;
-        case COMBAT_POWER_STRIKE:
-            Add_Message("You are now in POWER combat mode. (-30% ToHit Ability, +30% Max Damage)", 6);
-            break;
-        case COMBAT_FINESSE_STRIKE:
-            Add_Message("You are now in FINESSE combat mode. (+30% ToHit Ability, -30% Max Damage)", 6);
-            break;
-        default: {
-            const int32_t skill = PInv->Item[SLOT_WEAPON]->Skill_Req;
-            const int32_t net = skill > 0 && skill < ENTITY_NET_SKILL_SLOTS ? Player->NET_SKILL[size_t(skill)] : 0;
-            if (net > 0) {
-                Add_Message("You are now in PARRY mode. (+" + std::to_string(net) + " Armor Rating, Cannot Attack)", 6);
-            } else if (PInv->Item[SLOT_WEAPON]->Description.empty()) {
-                Add_Message("You are now in PARRY mode. NO defense benefit as you are not holding a weapon.", 2);
-                Play_Notice();
-            }
+    case COMBAT_NORMAL: Add_Message("You are now in NORMAL combat mode.", 6); break;
+    case COMBAT_POWER_STRIKE:
+        Add_Message("You are now in POWER combat mode. (-30% ToHit Ability, +30% Max Damage)", 6);
+        break;
+    case COMBAT_FINESSE_STRIKE:
+        Add_Message("You are now in FINESSE combat mode. (+30% ToHit Ability, -30% Max Damage)", 6);
+        break;
+    default: {
+        const int32_t skill = PInv->Item[SLOT_WEAPON]->Skill_Req;
+        const int32_t net = skill > 0 && skill < ENTITY_NET_SKILL_SLOTS ? Player->NET_SKILL[size_t(skill)] : 0;
+        if (net > 0) {
+            Add_Message("You are now in PARRY mode. (+" + std::to_string(net) + " Armor Rating, Cannot Attack)", 6);
+        } else if (PInv->Item[SLOT_WEAPON]->Description.empty()) {
+            Add_Message("You are now in PARRY mode. NO defense benefit as you are not holding a weapon.", 2);
+            Play_Notice();
         }
+    }
     }
     if (Sys.CombatMode != COMBAT_PARRY) Sys.Message[PARRY_WARNING] = 0;
     SFX("2_combat_mode_swap");
@@ -233,51 +238,60 @@ void Inventory_Button() {
 // Acts on a left press; false for the four outcomes that end the call at once.
 bool Left_Press(int32_t focus) {
     switch (focus) {
-        case BAR_TORCH: return Torch_Button();
-        case BAR_INVENTORY: Inventory_Button(); break;
-        case BAR_EQUIPMENT:
-            if (!GUI_Paperdoll) TPaperdoll::Create();
-            else TPaperdoll::Close();
-            break;
-        case BAR_STATS:
-            if (Options_Requested()) break;
-            if (GUI_Stats)
-                Close_Stats_Window();
-            else
-                Create_Stats_Window();
-            break;
-        case BAR_JOURNAL:
-            if (!Options_Requested()) Quest_Journal_Active();
-            break;
-        case BAR_KEY_RING: return Key_Ring();
-        case BAR_SPELL_BOOK:
-            if (!GUI_Spell) TSpell_Selector::Create();
-            else TSpell_Selector::Close();
-            break;
-        case BAR_MIXER:
-            if (GUI_Mixer) TMixer::Close();
-            else TMixer::Create();
-            break;
-        case FOCUS_BAR_LAYOUT_1: return Put_On_Layout(0);
-        case FOCUS_BAR_LAYOUT_2: return Put_On_Layout(1);
-        case BAR_CAMP:
-            if (!Options_Requested()) Player_Camp();
-            else
-                Play_Notice();
-            break;
-        case BAR_LEVEL_UP: Level_Up(); break;
-        case FOCUS_BAR_COMBAT_MODE: return Combat_Mode();
-        case FOCUS_BAR_GAME_STATS: Game_Stats_Screen(); break;
-        case BAR_GAME_MENU: ToggleBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU); break;
-        case FOCUS_AUTOMAP:
-            if (CheckBit(Sys.GUI_Mode, GUI_MODE_ARCHERY) != 0) ClearBit(Sys.GUI_Mode, GUI_MODE_ARCHERY);
-            else ToggleBit(Sys.GUI_Mode, GUI_MODE_TRAVEL_LIST);
-            break;
-        case FOCUS_LAYOUT_1: Store_Layout(0); break;
-        case FOCUS_LAYOUT_2: Store_Layout(1); break;
-        default:
-            if (focus >= FOCUS_TRAVEL_FIRST && focus <= FOCUS_TRAVEL_LAST) QuickTravel(focus);
-            break;
+    case BAR_TORCH: return Torch_Button();
+    case BAR_INVENTORY: Inventory_Button(); break;
+    case BAR_EQUIPMENT:
+        if (!GUI_Paperdoll)
+            TPaperdoll::Create();
+        else
+            TPaperdoll::Close();
+        break;
+    case BAR_STATS:
+        if (Options_Requested()) break;
+        if (GUI_Stats)
+            Close_Stats_Window();
+        else
+            Create_Stats_Window();
+        break;
+    case BAR_JOURNAL:
+        if (!Options_Requested()) Quest_Journal_Active();
+        break;
+    case BAR_KEY_RING: return Key_Ring();
+    case BAR_SPELL_BOOK:
+        if (!GUI_Spell)
+            TSpell_Selector::Create();
+        else
+            TSpell_Selector::Close();
+        break;
+    case BAR_MIXER:
+        if (GUI_Mixer)
+            TMixer::Close();
+        else
+            TMixer::Create();
+        break;
+    case FOCUS_BAR_LAYOUT_1: return Put_On_Layout(0);
+    case FOCUS_BAR_LAYOUT_2: return Put_On_Layout(1);
+    case BAR_CAMP:
+        if (!Options_Requested())
+            Player_Camp();
+        else
+            Play_Notice();
+        break;
+    case BAR_LEVEL_UP: Level_Up(); break;
+    case FOCUS_BAR_COMBAT_MODE: return Combat_Mode();
+    case FOCUS_BAR_GAME_STATS: Game_Stats_Screen(); break;
+    case BAR_GAME_MENU: ToggleBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU); break;
+    case FOCUS_AUTOMAP:
+        if (CheckBit(Sys.GUI_Mode, GUI_MODE_ARCHERY) != 0)
+            ClearBit(Sys.GUI_Mode, GUI_MODE_ARCHERY);
+        else
+            ToggleBit(Sys.GUI_Mode, GUI_MODE_TRAVEL_LIST);
+        break;
+    case FOCUS_LAYOUT_1: Store_Layout(0); break;
+    case FOCUS_LAYOUT_2: Store_Layout(1); break;
+    default:
+        if (focus >= FOCUS_TRAVEL_FIRST && focus <= FOCUS_TRAVEL_LAST) QuickTravel(focus);
+        break;
     }
     return true;
 }
@@ -296,7 +310,8 @@ void Status_Icon(int32_t focus) {
     }
     for (int32_t b = 1; b <= STATUS_FLAGS; ++b) {
         if (CheckBit(Player->FLAG, b) == 0) continue;
-        if (focus == FOCUS_STATUS_FIRST + i) Add_Message(BitFlag_Description[size_t(b)], b < STATUS_FLAG_GOOD_FROM ? 1 : 3);
+        if (focus == FOCUS_STATUS_FIRST + i)
+            Add_Message(BitFlag_Description[size_t(b)], b < STATUS_FLAG_GOOD_FROM ? 1 : 3);
         ++i;
     }
 }

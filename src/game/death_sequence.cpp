@@ -51,13 +51,8 @@ constexpr float kScreenW = 1024.0f, kScreenH = 768.0f;
 constexpr int32_t kTextCentreX = 512, kTextCentreY = 378;
 constexpr int32_t kPromptCentreX = 512;
 constexpr float kPromptY = 740.0f;
-constexpr const char* kDeathTexts[] = {"",
-                                       "deathtext1.png",
-                                       "deathtext2.png",
-                                       "deathtext3.png",
-                                       "deathtext4.png",
-                                       "deathtext5.png",
-                                       "deathtext6.png"};
+constexpr const char* kDeathTexts[] = {
+    "", "deathtext1.png", "deathtext2.png", "deathtext3.png", "deathtext4.png", "deathtext5.png", "deathtext6.png"};
 constexpr int32_t kDeathTextCount = 6;
 
 int32_t Tick() {
@@ -71,7 +66,8 @@ void Wait_Tick() {
 // A picture the screen shows: a missing one is named on standard error and left out.
 std::shared_ptr<plat::Image> Load_Picture(const std::string& name) {
     auto image = plat::LoadImage(GFXpath + name);
-    if (!image) std::fprintf(stderr, "death screen: %s%s cannot be loaded; shown without it\n", GFXpath.c_str(), name.c_str());
+    if (!image)
+        std::fprintf(stderr, "death screen: %s%s cannot be loaded; shown without it\n", GFXpath.c_str(), name.c_str());
     return image;
 }
 

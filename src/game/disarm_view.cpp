@@ -57,7 +57,8 @@ void Draw_Over_Game(int32_t cell, bool shadow) {
     if (g_pictures.frame) {
         plat::DrawImage(g_pictures.frame, float(kFrameX), float(kFrameY), 0);
         if (shadow)
-            GUI_SHADE(kFrameX, kFrameY, plat::ImageWidth(g_pictures.frame) - 1, plat::ImageHeight(g_pictures.frame) - 1);
+            GUI_SHADE(kFrameX, kFrameY, plat::ImageWidth(g_pictures.frame) - 1,
+                      plat::ImageHeight(g_pictures.frame) - 1);
     }
 }
 

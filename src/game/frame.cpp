@@ -97,7 +97,10 @@ int32_t Xflip() {
     // typed (0) never matches, even when the capture key is unbound (0).
     if (Sys.KeyPress != 0 && Sys.KeyPress == Sys.Key_ScreenCap) {
         if (ScreenCapture("oqx_screen", Sys.SavePath, 1024, 768) == 0)
-            Add_Message("Screen capture failed. The game may not have the rights to save an image to the installation directory.", 2);
+            Add_Message(
+                "Screen capture failed. The game may not have the rights to save an image to the installation "
+                "directory.",
+                2);
         else
             Add_Message("Screen captured and saved to the saved-game folder.", 7);
     }
@@ -110,8 +113,7 @@ int32_t Xflip() {
         plat::Flip(false);
     }
 
-    if ((plat::KeyDown(kLeftSystemKey) || plat::KeyDown(kRightSystemKey)) && plat::KeyDown(kKeyQ))
-        Quit_Question();
+    if ((plat::KeyDown(kLeftSystemKey) || plat::KeyDown(kRightSystemKey)) && plat::KeyDown(kKeyQ)) Quit_Question();
 
     // |sin(7 x ticks degrees)|: one pulse from 0 to 1 and back every 180 / 7 ticks.
     const double ticks = Sys._60hz ? double(Sys._60hz->Ticks()) : 0.0;

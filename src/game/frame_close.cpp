@@ -43,10 +43,10 @@ struct THighlightRow {
 
 // Every tile code that glows, in the order the codes are tested; any other code glows not.
 constexpr THighlightRow HIGHLIGHT_ROWS[] = {
-    {3, Glow::FloorDecal},   {1, Glow::Object},       {8, Glow::DecalOrObject}, {11, Glow::ObjectStrip},
-    {4, Glow::ObjectStrip},  {23, Glow::ObjectStrip}, {2, Glow::ObjectStrip},   {5, Glow::Wall},
-    {7, Glow::ObjectStrip},  {12, Glow::ObjectDecal}, {9, Glow::ObjectDecal},   {15, Glow::ObjectStrip},
-    {10, Glow::Examined},    {16, Glow::ObjectStrip}, {17, Glow::ObjectStrip},  {18, Glow::Object},
+    {3, Glow::FloorDecal},  {1, Glow::Object},       {8, Glow::DecalOrObject}, {11, Glow::ObjectStrip},
+    {4, Glow::ObjectStrip}, {23, Glow::ObjectStrip}, {2, Glow::ObjectStrip},   {5, Glow::Wall},
+    {7, Glow::ObjectStrip}, {12, Glow::ObjectDecal}, {9, Glow::ObjectDecal},   {15, Glow::ObjectStrip},
+    {10, Glow::Examined},   {16, Glow::ObjectStrip}, {17, Glow::ObjectStrip},  {18, Glow::Object},
     {6, Glow::Object},
 };
 
@@ -69,8 +69,12 @@ void Glow_Frame(const std::shared_ptr<plat::Image>& strip, int32_t frame, int32_
     Draw_Strip_Cell(strip, frame, float(x), float(y));
 }
 
-void Glow_Object_Strip(const TTile& cell) { Glow_Frame(Iso_Obj, cell.Obj - 1, HL_X, HL_Y - OBJECT_RISE); }
-void Glow_Wall(const TTile& cell) { Glow_Frame(Iso_Walls, cell.Obj - FIRST_WALL_OBJECT, HL_X, HL_Y - WALL_RISE); }
+void Glow_Object_Strip(const TTile& cell) {
+    Glow_Frame(Iso_Obj, cell.Obj - 1, HL_X, HL_Y - OBJECT_RISE);
+}
+void Glow_Wall(const TTile& cell) {
+    Glow_Frame(Iso_Walls, cell.Obj - FIRST_WALL_OBJECT, HL_X, HL_Y - WALL_RISE);
+}
 void Glow_Object_Decal(const TTile& cell) {
     Glow_Frame(Iso_ObjDecal, cell.Obj_Decal - 1, HL_X, HL_Y - OBJECT_DECAL_RISE);
 }
@@ -145,7 +149,9 @@ void Draw_Health_Bar(float share, int32_t x, int32_t y) {
 
 // The share of its hit points a creature or an object has left; a full one when it has no
 // maximum (a damaged record), rather than no bar at all.
-float Health_Share(int32_t hp, int32_t max_hp) { return max_hp > 0 ? float(hp) / float(max_hp) : 1.0f; }
+float Health_Share(int32_t hp, int32_t max_hp) {
+    return max_hp > 0 ? float(hp) / float(max_hp) : 1.0f;
+}
 
 void Draw_Count(int32_t count, int32_t x, int32_t y) {
     const std::string text = std::to_string(count);

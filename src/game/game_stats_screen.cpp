@@ -109,7 +109,9 @@ void Draw_Row_Highlight(int32_t row) {
 
 }  // namespace
 
-std::string Hours_Played_Text(int32_t seconds) { return round(float(seconds) / 3600.0f) + " hours"; }
+std::string Hours_Played_Text(int32_t seconds) {
+    return round(float(seconds) / 3600.0f) + " hours";
+}
 
 int32_t Challenge_Row(int32_t x, int32_t y) {
     if (ROWS_AREA_LEFT < x && x < ROWS_AREA_RIGHT && ROWS_AREA_TOP < y && y < ROWS_AREA_BOTTOM)
@@ -126,9 +128,12 @@ std::vector<std::pair<std::string, int32_t>> Challenge_Lines(const std::string& 
             continue;
         }
         if (section != row) continue;
-        if (line.empty()) out.emplace_back("", 3);
-        else if (line[0] == 'T') out.emplace_back(line, 5);
-        else out.emplace_back("- " + line, 3);
+        if (line.empty())
+            out.emplace_back("", 3);
+        else if (line[0] == 'T')
+            out.emplace_back(line, 5);
+        else
+            out.emplace_back("- " + line, 3);
     }
     return out;
 }
@@ -141,8 +146,9 @@ std::vector<std::pair<std::string, std::string>> Travel_Record_Rows(const std::s
         const int32_t level = static_cast<unsigned char>(dna[k + 1]) - DNA_BASE;
         const int32_t hours = static_cast<unsigned char>(dna[k + 2]) - DNA_BASE;
         const int32_t minutes = (static_cast<unsigned char>(dna[k + 3]) - DNA_BASE) * 5;
-        rows.emplace_back(QT_Location[size_t(point - 1)], "Lev: " + std::to_string(level) + ", Time: " +
-                                                              std::to_string(hours) + "h" + std::to_string(minutes) + "m");
+        rows.emplace_back(
+            QT_Location[size_t(point - 1)],
+            "Lev: " + std::to_string(level) + ", Time: " + std::to_string(hours) + "h" + std::to_string(minutes) + "m");
     }
     return rows;
 }
@@ -151,10 +157,11 @@ int32_t Game_Stats_Screen() {
     if (!Player) return 0;
     if (!Pointer) TPointer::Create();
     if (Sys.Quest[QUEST_STATS_INTRO_SHOWN] == 0) {
-        MSGBox("You are about to view a screen that displays various game statistics and 'Challenges'. These stats "
-               "and challenges have no effect on the general game- instead they are designed to give players "
-               "additional goals upon replaying the game.",
-               "OK", MSGBOX_ONE_BUTTON);
+        MSGBox(
+            "You are about to view a screen that displays various game statistics and 'Challenges'. These stats "
+            "and challenges have no effect on the general game- instead they are designed to give players "
+            "additional goals upon replaying the game.",
+            "OK", MSGBOX_ONE_BUTTON);
         Sys.Quest[QUEST_STATS_INTRO_SHOWN] = 1;
     }
     Pointer->ClearMouse();
@@ -185,8 +192,10 @@ int32_t Game_Stats_Screen() {
         const int32_t row = Challenge_Row(Pointer->X, Pointer->Y);
         Draw_Row_Highlight(row);
         if (Pointer->M1 == 1) {
-            if (row < 0) close = true;
-            else Log_Challenge(row);
+            if (row < 0)
+                close = true;
+            else
+                Log_Challenge(row);
         }
         if (Pointer->M2 == 2 && row < 0) close = true;
         if (plat::KeyDown(plat::KEY_ESCAPE)) close = true;

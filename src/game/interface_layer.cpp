@@ -188,7 +188,8 @@ void Draw_Button_Label(const std::string& label) {
         const float y = float(LABEL_PLAQUE_TOP + 1 + i);
         plat::DrawLine(float(cx - half), y, float(cx + half), y, true);
     }
-    plat::DrawRect(float(cx - LABEL_STEM_HALF), float(LABEL_STEM_TOP), float(2 * LABEL_STEM_HALF), float(LABEL_STEM_HEIGHT));
+    plat::DrawRect(float(cx - LABEL_STEM_HALF), float(LABEL_STEM_TOP), float(2 * LABEL_STEM_HALF),
+                   float(LABEL_STEM_HEIGHT));
     const int32_t tw = plat::TextWidth(label);
     plat::SetColor(LABEL_DARK, LABEL_DARK, LABEL_DARK);
     plat::DrawText(label, float(cx - tw / 2), float(LABEL_SHADOW_Y));
@@ -277,7 +278,8 @@ void Draw_Vital_Bars() {
     const float health = At_Least_0(float(p.Current_HP) / float(p.MAX_HP));
     const float mana = At_Least_0(float(p.Current_MP) / float(p.MAX_MP));
     const float weight = At_Most_1(p.Current_Weight / p.Maximum_Weight);
-    const float experience = At_Most_1(float(p.Current_XP - p.Current_XP_Tier) / float(p.Next_XP_Tier - p.Current_XP_Tier));
+    const float experience =
+        At_Most_1(float(p.Current_XP - p.Current_XP_Tier) / float(p.Next_XP_Tier - p.Current_XP_Tier));
     const float hunger = At_Least_0(float(p.Hunger) / HUNGER_FULL);
     const float thirst = At_Least_0(float(p.Thirst) / HUNGER_FULL);
 

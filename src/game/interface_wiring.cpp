@@ -145,7 +145,8 @@ void Window_Focus(TPointer& p) {
         if (Inside(p, c.x, c.y, c.WIDE, c.HIGH)) p.Focus = FOCUS_CONTAINER;
         HL_Tile = 0;
     }
-    if (GUI_Spell && Inside(p, GUI_Spell->x, GUI_Spell->y, GUI_Spell->WIDE, GUI_Spell->HIGH)) p.Focus = FOCUS_SPELL_BOOK;
+    if (GUI_Spell && Inside(p, GUI_Spell->x, GUI_Spell->y, GUI_Spell->WIDE, GUI_Spell->HIGH))
+        p.Focus = FOCUS_SPELL_BOOK;
     if (GUI_Mixer) {
         const TMixer& m = *GUI_Mixer;
         if (Inside(p, m.x, m.y, m.width, m.height)) p.Focus = FOCUS_MIXER;

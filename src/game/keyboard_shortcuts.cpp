@@ -69,8 +69,8 @@ void Draw_Panel() {
             plat::SetColor(35, 35, 35);
         else
             plat::SetColor(30, 30, 30);
-        plat::DrawRect(float(SHORTCUT_PANEL_X), float(SHORTCUT_PANEL_Y + SHORTCUT_ROW_PITCH * r), float(SHORTCUT_PANEL_W),
-                       float(SHORTCUT_ROW_PITCH));
+        plat::DrawRect(float(SHORTCUT_PANEL_X), float(SHORTCUT_PANEL_Y + SHORTCUT_ROW_PITCH * r),
+                       float(SHORTCUT_PANEL_W), float(SHORTCUT_ROW_PITCH));
     }
     GUI_SHADE(SHORTCUT_PANEL_X, SHORTCUT_PANEL_Y, SHORTCUT_PANEL_W - 1, SHORTCUT_ROWS * SHORTCUT_ROW_PITCH - 1);
     plat::SetColor(255, 220, 40);

@@ -34,7 +34,9 @@
 namespace {
 
 // The copy of the slot a load reads before anything else.
-std::string Load_Copy_Folder() { return Sys.SavePath + LOAD_FRESH_FOLDER; }
+std::string Load_Copy_Folder() {
+    return Sys.SavePath + LOAD_FRESH_FOLDER;
+}
 
 // The slot copied into the load's fresh folder and read whole there. A damaged file is named as
 // the slot's own: the copy is gone by the time the player reads the message.
@@ -66,16 +68,18 @@ int32_t Load_Failed(const std::string& why, bool from_title) {
 void Check_Custom_Portrait() {
     if (Player->Portrait != -1) return;
     if (plat::FileType(CUSTOM_PORTRAIT_FILE) != plat::FILETYPE_FILE) {
-        MSGBox("A custom portrait was assigned to this character but cannot be found. The game will use a default "
-               "portrait instead.",
-               "OK", MSGBOX_ONE_BUTTON);
+        MSGBox(
+            "A custom portrait was assigned to this character but cannot be found. The game will use a default "
+            "portrait instead.",
+            "OK", MSGBOX_ONE_BUTTON);
         return;
     }
     auto picture = plat::LoadPixmapPNG(CUSTOM_PORTRAIT_FILE);
     if (!picture || picture->Width() != CUSTOM_PORTRAIT_SIDE || picture->Height() != CUSTOM_PORTRAIT_SIDE)
-        MSGBox("The custom portrait for this character is not the proper size (64 x 64 pixels). The game will use a "
-               "default portrait instead.",
-               "OK", MSGBOX_ONE_BUTTON);
+        MSGBox(
+            "The custom portrait for this character is not the proper size (64 x 64 pixels). The game will use a "
+            "default portrait instead.",
+            "OK", MSGBOX_ONE_BUTTON);
 }
 
 // The hero back in the zone, with the turn of upkeep that follows every load.

@@ -162,8 +162,10 @@ int32_t Attempt(const std::shared_ptr<TTInfo>& rec, int32_t level, int32_t slot)
     if (g_lock_view.begin) g_lock_view.begin();
     a.falls = Rand(1, 4);
     a.success = Rand(1, 100) <= a.chance;
-    if (a.success) a.falls = kTumblers;
-    else a.breaks = Rand(1, 100) <= a.difficulty;
+    if (a.success)
+        a.falls = kTumblers;
+    else
+        a.breaks = Rand(1, 100) <= a.difficulty;
     const bool finished = Turn_Tumblers(rec, a);
     if (g_lock_view.end) g_lock_view.end();
     if (!finished) return 0;
@@ -213,9 +215,10 @@ int32_t Use_Locked_Object() {
     }
     if (Player->NET_SKILL[size_t(SKILL_PICK_LOCKS)] == 0) {
         Locked_Line(level);
-        Add_Message("You have lock picks in your inventory but you are unskilled in using them. To attempt to "
-                    "pick this lock, you must first learn the skill 'Pick Locks'.",
-                    5);
+        Add_Message(
+            "You have lock picks in your inventory but you are unskilled in using them. To attempt to "
+            "pick this lock, you must first learn the skill 'Pick Locks'.",
+            5);
         return 0;
     }
     return Attempt(rec, level, slot);

@@ -173,7 +173,9 @@ int32_t New_Game_Seed(const std::string& name, int32_t strength, int32_t intelli
     return int32_t(seed);
 }
 
-std::string Welcome_Line() { return "Welcome to Orvelian: Quendrith " + VersionString + ", by Tarnwick Games."; }
+std::string Welcome_Line() {
+    return "Welcome to Orvelian: Quendrith " + VersionString + ", by Tarnwick Games.";
+}
 
 int32_t INIT_NEW_GAME() {
     if (!Player) return 0;

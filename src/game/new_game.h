@@ -28,8 +28,7 @@ inline constexpr int32_t VIRTUOUS_START_SPELL = 25;
 // The welcome line of a new game's message log.
 inline constexpr const char* WELCOME_HINT =
     "Press F1 for keyboard shortcuts reference. Press F4 for helpful playing tips.";
-inline constexpr const char* WELCOME_ARRIVAL =
-    "A violent blast has brought you here. You do not recognise this place.";
+inline constexpr const char* WELCOME_ARRIVAL = "A violent blast has brought you here. You do not recognise this place.";
 
 // The starting kit by title number 1 to 25: the item of chest slot 5, and whether arrows go in
 // slot 6.
@@ -39,13 +38,11 @@ struct TStartingKit {
 };
 inline constexpr int32_t TITLE_COUNT = 25;
 inline constexpr TStartingKit STARTING_KIT[TITLE_COUNT + 1] = {
-    {"", false},
-    {"Short Sword", false}, {"Lock Pick", false},   {"Spark", false},       {"Fleshboil", false},
-    {"Short Bow", true},    {"Buckler", false},     {"Dart", false},        {"Spark", false},
-    {"Dagger", false},      {"Short Bow", true},    {"Short Sword", false}, {"Short Bow", true},
-    {"Divine Heal", false}, {"Divine Heal", false}, {"Fleshboil", false},   {"Machete", false},
-    {"Dagger", false},      {"Spark", false},       {"Fleshboil", false},   {"Hand Axe", false},
-    {"Cudgel", false},      {"Dagger", false},      {"Spark", false},       {"Fleshboil", false},
+    {"", false},          {"Short Sword", false}, {"Lock Pick", false}, {"Spark", false},       {"Fleshboil", false},
+    {"Short Bow", true},  {"Buckler", false},     {"Dart", false},      {"Spark", false},       {"Dagger", false},
+    {"Short Bow", true},  {"Short Sword", false}, {"Short Bow", true},  {"Divine Heal", false}, {"Divine Heal", false},
+    {"Fleshboil", false}, {"Machete", false},     {"Dagger", false},    {"Spark", false},       {"Fleshboil", false},
+    {"Hand Axe", false},  {"Cudgel", false},      {"Dagger", false},    {"Spark", false},       {"Fleshboil", false},
     {"Short Bow", true},
 };
 

@@ -47,8 +47,12 @@ constexpr int32_t kCodeDroppedLoot = 4;
 constexpr int32_t kContainerClosed = 1, kContainerOpen = 2, kContainerBroken = 3;
 constexpr int32_t kDoorClosed = 1;
 
-bool Idle() { return Player->Action == ACTION_IDLE; }
-bool Idle_Or_Hit() { return Player->Action == ACTION_IDLE || Player->Action == ACTION_HIT; }
+bool Idle() {
+    return Player->Action == ACTION_IDLE;
+}
+bool Idle_Or_Hit() {
+    return Player->Action == ACTION_IDLE || Player->Action == ACTION_HIT;
+}
 
 // The player's neighbours on the far side of the sconce's wall.
 bool Sconce_Behind_Wall(int32_t t, int32_t decal) {
@@ -92,8 +96,10 @@ bool Use_Sconce(const std::shared_ptr<TTInfo>& rec, int32_t t) {
     const bool lit = decal == kSconceLitWest || decal == kSconceLitNorth;
     if (!dark && !lit) return false;
     if (Sconce_Behind_Wall(t, decal)) return true;
-    if (dark) Sconce_Torch_In(rec, t);
-    else Sconce_Torch_Out(rec, t);
+    if (dark)
+        Sconce_Torch_In(rec, t);
+    else
+        Sconce_Torch_Out(rec, t);
     return true;
 }
 
@@ -168,24 +174,16 @@ bool Use_Door(const std::shared_ptr<TTInfo>& rec, int32_t t) {
 bool Use_By_Kind(const std::shared_ptr<TTInfo>& rec, int32_t t) {
     const TTile& c = Map_Tile[size_t(t)];
     switch (c.Tile_Code) {
-    case TC_PILE:
-        return Use_Pile(c, t);
-    case TC_WELL:
-        Parse_Script("visit_well", 0, 0, 0);
-        return true;
+    case TC_PILE: return Use_Pile(c, t);
+    case TC_WELL: Parse_Script("visit_well", 0, 0, 0); return true;
     case kCodeDroppedLoot:
         SFX("SFX_Window");
         if (Idle_Or_Hit()) TContainer::Create(1);
         return true;
-    case TC_REMAINS:
-        return Use_Searchable(c, t);
-    case TC_CONTAINER:
-        Use_Container(rec);
-        return true;
-    case TC_DOOR:
-        return Use_Door(rec, t);
-    default:
-        return true;
+    case TC_REMAINS: return Use_Searchable(c, t);
+    case TC_CONTAINER: Use_Container(rec); return true;
+    case TC_DOOR: return Use_Door(rec, t);
+    default: return true;
     }
 }
 

@@ -61,7 +61,8 @@ void Draw_Menu(TOptionsMenuState& m, int32_t hovered) {
     plat::SetColor(255, 255, 255);
     plat::SetAlpha(1.0f);
     plat::DrawImage(m.Window, float(l.x0), float(l.y0));
-    for (int32_t k = 1; k <= OPTIONS_BUTTONS; ++k) plat::DrawImage(m.Strip, float(l.bx), float(Button_Top(l, k)), k - 1);
+    for (int32_t k = 1; k <= OPTIONS_BUTTONS; ++k)
+        plat::DrawImage(m.Strip, float(l.bx), float(Button_Top(l, k)), k - 1);
     for (int32_t k = 1; k <= OPTIONS_BUTTONS; ++k) {
         Step_Level(m.Level[size_t(k)], k == hovered);
         plat::SetAlpha(m.Level[size_t(k)]);
@@ -94,23 +95,20 @@ TMenuStep Click(TOptionsMenuState& m, int32_t hovered) {
     }
     Play_Click();
     switch (hovered) {
-        case OPTIONS_BUTTON_SAVE:
-            Save_Game(0);
-            FlushAll();
-            return TMenuStep::Return;
-        case OPTIONS_BUTTON_LOAD:
-            Load_Game();
-            FlushAll();
-            return TMenuStep::Return;
-        case OPTIONS_BUTTON_EXIT:
-            Draw_Game_Screen();
-            if (MSGBox(OPTIONS_EXIT_QUESTION, "Exit", "Stay") == 1) Exit_To_Main_Menu();
-            break;
-        case OPTIONS_BUTTON_RETURN:
-            Withdraw_Request();
-            break;
-        default:
-            break;
+    case OPTIONS_BUTTON_SAVE:
+        Save_Game(0);
+        FlushAll();
+        return TMenuStep::Return;
+    case OPTIONS_BUTTON_LOAD:
+        Load_Game();
+        FlushAll();
+        return TMenuStep::Return;
+    case OPTIONS_BUTTON_EXIT:
+        Draw_Game_Screen();
+        if (MSGBox(OPTIONS_EXIT_QUESTION, "Exit", "Stay") == 1) Exit_To_Main_Menu();
+        break;
+    case OPTIONS_BUTTON_RETURN: Withdraw_Request(); break;
+    default: break;
     }
     return TMenuStep::Go_On;
 }
@@ -250,19 +248,14 @@ int32_t Options_Page_Hovered(const TOptionsLayout& l, int32_t x, int32_t y) {
 std::string Option_Value_Text(int32_t option, int32_t value) {
     const auto yes_no = [](bool yes) { return std::string(yes ? "Yes" : "No"); };
     switch (option) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            return std::to_string(value) + "%";
-        case 5:
-            return yes_no(value == 1);
-        case 6:
-            return value <= 0 ? "High" : "Low";
-        case 10:
-            return std::to_string(5 * value) + "%";
-        default:
-            return yes_no(value > 0);
+    case 1:
+    case 2:
+    case 3:
+    case 4: return std::to_string(value) + "%";
+    case 5: return yes_no(value == 1);
+    case 6: return value <= 0 ? "High" : "Low";
+    case 10: return std::to_string(5 * value) + "%";
+    default: return yes_no(value > 0);
     }
 }
 
@@ -329,7 +322,8 @@ int32_t Game_Options_Page(TOptionsMenuState& m) {
         plat::DrawImage(m.Strip, float(l.bx), float(l.y0 + OPTIONS_BACK_TOP), OPTIONS_BUTTON_RETURN - 1);
         Step_Level(m.Level[OPTIONS_BUTTON_RETURN], hovered == OPTIONS_HOVER_BACK);
         plat::SetAlpha(m.Level[OPTIONS_BUTTON_RETURN]);
-        plat::DrawImage(m.Strip, float(l.bx), float(l.y0 + OPTIONS_BACK_TOP), OPTIONS_BUTTON_RETURN - 1 + OPTIONS_BUTTONS);
+        plat::DrawImage(m.Strip, float(l.bx), float(l.y0 + OPTIONS_BACK_TOP),
+                        OPTIONS_BUTTON_RETURN - 1 + OPTIONS_BUTTONS);
         plat::SetAlpha(1.0f);
         plat::DrawText(OPTIONS_PAGE_HINT, float(l.x0 + l.w / 2 - plat::TextWidth(OPTIONS_PAGE_HINT) / 2),
                        float(l.y0 + 70 + OPTIONS_ROW_PITCH * Sys.NumberOfOptions));

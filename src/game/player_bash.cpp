@@ -99,17 +99,12 @@ void Shoot_Target(int32_t tile, const TItem& weapon) {
 
 const char* Bash_Sound(int32_t code, int32_t obj) {
     switch (code) {
-    case TC_DOOR:
-        return "sfx_door_bash";
+    case TC_DOOR: return "sfx_door_bash";
     case TC_REMAINS:
-    case TC_BARREL:
-        return "sfx_barrel_bash";
-    case kCodeBlastOnly:
-        return "sfx_ceramic_bash";
-    case TC_CONTAINER:
-        return obj == 75 || obj == 76 ? "sfx_ceramic_bash" : "SFX_Bash";
-    default:
-        return "SFX_Bash";
+    case TC_BARREL: return "sfx_barrel_bash";
+    case kCodeBlastOnly: return "sfx_ceramic_bash";
+    case TC_CONTAINER: return obj == 75 || obj == 76 ? "sfx_ceramic_bash" : "SFX_Bash";
+    default: return "SFX_Bash";
     }
 }
 
@@ -140,20 +135,24 @@ int32_t Player_Bash() {
         const int32_t code = Map_Tile[size_t(tile)].Tile_Code;
         if (code != kCodeArcheryTarget) {
             TileTrauma(rec, float(d), weapon.Get_Damage_Type());
-            if (weapon.Description.empty() && p.NET_SKILL[size_t(SKILL_UNARMED_COMBAT)] == 0 && p.Action == ACTION_MELEE) {
-                Add_Message("You are not skilled in 'Unarmed Combat' and are bashing an object with your bare fists! Ouch!", 2);
+            if (weapon.Description.empty() && p.NET_SKILL[size_t(SKILL_UNARMED_COMBAT)] == 0 &&
+                p.Action == ACTION_MELEE) {
+                Add_Message(
+                    "You are not skilled in 'Unarmed Combat' and are bashing an object with your bare fists! Ouch!", 2);
                 Trauma(p, Rand(1, 3), DAMAGE_BLUDGEON, 0, 0, "");
             }
             FailChallenge(kChallengeNoViolence);
             if (code == kCodeBlastOnly)
-                Add_Message("This object cannot be opened by smashing it. It can only be cracked opened with a blast...", 1);
+                Add_Message(
+                    "This object cannot be opened by smashing it. It can only be cracked opened with a blast...", 1);
         } else {
             Shoot_Target(tile, weapon);
         }
         ADVANCED_SFX(Bash_Sound(code, Map_Tile[size_t(tile)].Obj), tile);
         if (CheckBit(Sys.Rules, RULE_EQUIPMENT_DEGRADES)) {
             const int32_t skill = weapon.Skill_Req;
-            weapon.Wear_Weapon(kWearBash, skill >= 0 && skill < int32_t(p.NET_SKILL.size()) ? p.NET_SKILL[size_t(skill)] : 0);
+            weapon.Wear_Weapon(kWearBash,
+                               skill >= 0 && skill < int32_t(p.NET_SKILL.size()) ? p.NET_SKILL[size_t(skill)] : 0);
         }
         // Forcing a door or a container is a crime even when it holds.
         if (code == TC_CONTAINER || code == TC_DOOR) SetBit(p.FLAG, EFLAG_CRIME);

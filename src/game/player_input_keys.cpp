@@ -76,9 +76,13 @@ const std::array<TBarKey, 4> kBarKeys = {{
 
 // Whether the character typed before this pass is the one bound to a command. No character
 // typed (0) is no command, even for a binding left at 0.
-bool Typed(int32_t binding) { return Sys.KeyPress != 0 && Sys.KeyPress == binding; }
+bool Typed(int32_t binding) {
+    return Sys.KeyPress != 0 && Sys.KeyPress == binding;
+}
 
-int32_t Ticks_60hz() { return Sys._60hz ? Sys._60hz->Ticks() : 0; }
+int32_t Ticks_60hz() {
+    return Sys._60hz ? Sys._60hz->Ticks() : 0;
+}
 
 // One whole frame drawn and presented, inside the pass.
 void Draw_And_Present_Frame() {

@@ -19,13 +19,13 @@ struct TKitEntry {
     int32_t Quantity;
 };
 inline constexpr TKitEntry SAMPLE_KIT[] = {
-    {"Short Sword", SLOT_WEAPON, 1},        // the weapon
+    {"Short Sword", SLOT_WEAPON, 1},  // the weapon
     {"Travelling Cloak", SLOT_CLOAK, 1},
     {"Low Boots", SLOT_BOOTS, 1},
-    {"Arrow", SLOT_QUIVER, 20},      // the quiver: a stack
-    {"Healing Elixir I", SLOT_FIRST_BELT, 3},   // the belt: a stack of potions with a script
+    {"Arrow", SLOT_QUIVER, 20},                   // the quiver: a stack
+    {"Healing Elixir I", SLOT_FIRST_BELT, 3},     // the belt: a stack of potions with a script
     {"Cat's Eyes Brew", SLOT_FIRST_BELT + 1, 1},  // a single potion with a script
-    {"Spark", SLOT_FIRST_PACK + 1, 1},  // a scroll in the pack, learnt by its script
+    {"Spark", SLOT_FIRST_PACK + 1, 1},            // a scroll in the pack, learnt by its script
 };
 inline constexpr int32_t SAMPLE_GOLD = 25;
 inline constexpr int32_t SAMPLE_TORCHES = 2;

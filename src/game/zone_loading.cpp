@@ -173,10 +173,10 @@ void Place_Player(int32_t entry, int32_t mode, int32_t start_tile) {
             int32_t x = p.X;
             int32_t y = p.Y;
             switch (entry) {
-                case ENTRY_FROM_SOUTH_EDGE: y += 196; break;
-                case ENTRY_FROM_WEST_EDGE: x -= 98; break;
-                case ENTRY_FROM_NORTH_EDGE: y -= 196; break;
-                default: x += 98; break;
+            case ENTRY_FROM_SOUTH_EDGE: y += 196; break;
+            case ENTRY_FROM_WEST_EDGE: x -= 98; break;
+            case ENTRY_FROM_NORTH_EDGE: y -= 196; break;
+            default: x += 98; break;
             }
             tile = Onto_Map(x, y);
         }
@@ -241,15 +241,13 @@ void Load_Special_Images() {
         }
         image = plat::LoadImage(GFXpath + record->Description2);
         if (image)
-            plat::SetImageHandle(image, float(plat::ImageWidth(image) / 2 - 32),
-                                 float(plat::ImageHeight(image) - 64));
+            plat::SetImageHandle(image, float(plat::ImageWidth(image) / 2 - 32), float(plat::ImageHeight(image) - 64));
     }
 }
 
 // The creatures of the creature file; a visited zone gives back their state, and on a return
 // after long enough they are found at home again.
-void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layout, int32_t mode,
-                     int32_t saved_turn) {
+void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layout, int32_t mode, int32_t saved_turn) {
     const bool gone_home = saved_turn < Sys.TGTurns - ZONE_GO_HOME_TURNS;
     for (const TZone_Creature& c : creatures) {
         auto e = Generate_Entity(c.ID, c.X + MAP_COLUMNS * c.Y);
@@ -281,8 +279,7 @@ void Place_Creatures(const std::vector<TZone_Creature>& creatures, int32_t layou
                 }
             }
         }
-        for (const std::string* snd :
-             {&e->SND_IDLE, &e->SND_WALK, &e->SND_ATTACK, &e->SND_HURT, &e->SND_DIE})
+        for (const std::string* snd : {&e->SND_IDLE, &e->SND_WALK, &e->SND_ATTACK, &e->SND_HURT, &e->SND_DIE})
             if (!snd->empty()) PREPSFX(*snd);
         Entity_List.AddLast(e);
     }
@@ -294,9 +291,7 @@ void Load_Automap(const TZone_Location& where) {
     if (where.Layout == ZONE_VISITED) {
         std::string why;
         auto pixmap = Load_Zone_Automap(where.Automap_File, why);
-        AutoMap_Pixmap =
-            pixmap ? pixmap
-                   : std::make_shared<plat::Pixmap>(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
+        AutoMap_Pixmap = pixmap ? pixmap : std::make_shared<plat::Pixmap>(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
     }
     AutoMap_Image = plat::LoadImage(*AutoMap_Pixmap, 0);
 }
@@ -526,11 +521,23 @@ std::string Neighbour_Zone_Name(const std::string& name, int32_t direction, int3
     int64_t row = name.size() > 2 ? TextToInt(name.substr(2)) : 0;
     entry = 0;
     switch (direction) {
-        case 1: row -= 1; entry = ENTRY_FROM_SOUTH_EDGE; break;
-        case 2: column += 1; entry = ENTRY_FROM_WEST_EDGE; break;
-        case 3: row += 1; entry = ENTRY_FROM_NORTH_EDGE; break;
-        case 4: column -= 1; entry = ENTRY_FROM_EAST_EDGE; break;
-        default: break;
+    case 1:
+        row -= 1;
+        entry = ENTRY_FROM_SOUTH_EDGE;
+        break;
+    case 2:
+        column += 1;
+        entry = ENTRY_FROM_WEST_EDGE;
+        break;
+    case 3:
+        row += 1;
+        entry = ENTRY_FROM_NORTH_EDGE;
+        break;
+    case 4:
+        column -= 1;
+        entry = ENTRY_FROM_EAST_EDGE;
+        break;
+    default: break;
     }
     return std::to_string(column) + std::to_string(row);
 }

@@ -36,8 +36,8 @@
 
 std::shared_ptr<TContainer> GUI_Container;
 
-const char* const Container_Picture_File[CONTAINER_KINDS + 1] = {
-    "", "container_chest.png", "container_rock.png", "container_remains.png", "container_clam.png"};
+const char* const Container_Picture_File[CONTAINER_KINDS + 1] = {"", "container_chest.png", "container_rock.png",
+                                                                 "container_remains.png", "container_clam.png"};
 
 namespace {
 
@@ -110,7 +110,8 @@ void Remove_Empty_Pile() {
 int32_t TContainer::Create(int32_t kind) {
     GUI_Container = std::make_shared<TContainer>();
     TContainer& w = *GUI_Container;
-    if (kind >= 1 && kind <= CONTAINER_KINDS) w.Container_Window = plat::LoadImage(GFXpath + Container_Picture_File[kind]);
+    if (kind >= 1 && kind <= CONTAINER_KINDS)
+        w.Container_Window = plat::LoadImage(GFXpath + Container_Picture_File[kind]);
     w.WIDE = plat::ImageWidth(w.Container_Window) - 1;
     w.HIGH = plat::ImageHeight(w.Container_Window) - 1;
     w.x = CONTAINER_X;
@@ -153,8 +154,10 @@ void TContainer::Crime_Check() {
     if (!rec || !Valid_Tile(rec->Tile) || Map_Tile[size_t(rec->Tile)].Tile_Code != TC_CONTAINER) return;
     Run_Script();
     if (!Player) return;
-    if (CheckBit(Player->FLAG, EFLAG_NO_CRIME) != 0) ClearBit(Player->FLAG, EFLAG_NO_CRIME);
-    else SetBit(Player->FLAG, EFLAG_CRIME);
+    if (CheckBit(Player->FLAG, EFLAG_NO_CRIME) != 0)
+        ClearBit(Player->FLAG, EFLAG_NO_CRIME);
+    else
+        SetBit(Player->FLAG, EFLAG_CRIME);
     Player->ActionLastTurn = ACTION_IDLE;
 }
 
@@ -253,8 +256,10 @@ int32_t TContainer::Do_Functions() {
         return 0;
     }
     if (Item_Pointer == CONTAINER_NO_SLOT) return 0;
-    if (Held_Item) Put_Held_Item(Item_Pointer);
-    else Take_With_Empty_Hand(Item_Pointer);
+    if (Held_Item)
+        Put_Held_Item(Item_Pointer);
+    else
+        Take_With_Empty_Hand(Item_Pointer);
     return 0;
 }
 
@@ -282,8 +287,7 @@ void TContainer::Put_Held_Item(int32_t s) {
         Slot(s) = held;
         EQP_SFX(*held);
         Held_Item.reset();
-    } else if (TItem::CanCombine(*held, *there) == 1 &&
-               int64_t(there->Quantity) + held->Quantity <= ITEM_SHORT_MAX) {
+    } else if (TItem::CanCombine(*held, *there) == 1 && int64_t(there->Quantity) + held->Quantity <= ITEM_SHORT_MAX) {
         if (held->Combinable == 1 && there->Combinable == 1) {
             there->Quantity += held->Quantity;
             EQP_SFX(*held);

@@ -46,7 +46,7 @@ inline constexpr int32_t XFER_TO_POINTER = 2;
 class TContainer : public std::enable_shared_from_this<TContainer> {
 public:
     std::shared_ptr<plat::Image> Container_Window;  // the picture
-    int32_t x = 0;  // top left of the window on screen
+    int32_t x = 0;                                  // top left of the window on screen
     int32_t y = 0;
     int32_t WIDE = 0;  // the picture's size less one pixel
     int32_t HIGH = 0;

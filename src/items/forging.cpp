@@ -89,7 +89,9 @@ int32_t Search_Rarity(const TSearch& what, int32_t& rarity) {
     }
 }
 
-int32_t Clamp_Rarity(int32_t r) { return std::clamp(r, LOWEST_RARITY, HIGHEST_RARITY); }
+int32_t Clamp_Rarity(int32_t r) {
+    return std::clamp(r, LOWEST_RARITY, HIGHEST_RARITY);
+}
 
 // The common part of the random makers: the entry found from a starting rarity, copied, and the
 // rarity the search ended at in `rarity`; a blank item when the search is refused.
@@ -100,7 +102,9 @@ std::shared_ptr<TItem> Find_And_Copy(const TSearch& what, int32_t start, int32_t
     return TItem::Copy_Master(index);
 }
 
-bool Has(const TItem& item, const char* word) { return item.Description.find(word) != std::string::npos; }
+bool Has(const TItem& item, const char* word) {
+    return item.Description.find(word) != std::string::npos;
+}
 
 // A weapon's or armour piece's grade and its chance of a magic bonus, better at higher rarity.
 void Grade_And_Enchant(TItem& item, int32_t rarity, int32_t rules) {
@@ -142,7 +146,9 @@ void Fill_Waterskin(TItem& item, int32_t charge) {
     item.Weight = static_cast<float>(1.0 + 0.5 * double(charge));
 }
 
-std::shared_ptr<TItem> Blank() { return std::make_shared<TItem>(); }
+std::shared_ptr<TItem> Blank() {
+    return std::make_shared<TItem>();
+}
 
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -177,23 +183,28 @@ bool Make_Gold_Pile(TItem& item, const std::string& name) {
 
 // Quantities fixed by the name asked for.
 void Named_Quantities(TItem& item, const std::string& name) {
-    if (name == "Demon Oil I") item.Quantity = Rand(2, 4);
-    else if (name == "Demon Oil II") item.Quantity = Rand(1, 3);
-    else if (name == "Demon Oil III") item.Quantity = Rand(1, 2);
-    else if (name == "Dreadnought Spear" || name == "Doom Star") item.Quantity = 15;
-    else Make_Gold_Pile(item, name);
+    if (name == "Demon Oil I")
+        item.Quantity = Rand(2, 4);
+    else if (name == "Demon Oil II")
+        item.Quantity = Rand(1, 3);
+    else if (name == "Demon Oil III")
+        item.Quantity = Rand(1, 2);
+    else if (name == "Dreadnought Spear" || name == "Doom Star")
+        item.Quantity = 15;
+    else
+        Make_Gold_Pile(item, name);
 }
 
 // The category's own draws and changes of a named item.
 void Named_Category(TItem& item) {
     switch (item.Item_Category) {
-        case IC_LOCKPICK: item.Quantity = Rand(1, 3) + 1; break;
-        case IC_QUIVER: item.Quantity = item.Rarity == 0 ? 1 : (Rand(1, 12) + 35) / item.Rarity; break;
-        case IC_WATERSKIN: Fill_Waterskin(item, Rand(2, 9)); break;
-        case IC_SCROLL: item.Description = "Scroll of " + item.Description; break;
-        case IC_WAND: item.CondCurrent = item.CondMax; break;
-        case IC_POWDERKEG: item.Rarity = 1; break;
-        default: break;
+    case IC_LOCKPICK: item.Quantity = Rand(1, 3) + 1; break;
+    case IC_QUIVER: item.Quantity = item.Rarity == 0 ? 1 : (Rand(1, 12) + 35) / item.Rarity; break;
+    case IC_WATERSKIN: Fill_Waterskin(item, Rand(2, 9)); break;
+    case IC_SCROLL: item.Description = "Scroll of " + item.Description; break;
+    case IC_WAND: item.CondCurrent = item.CondMax; break;
+    case IC_POWDERKEG: item.Rarity = 1; break;
+    default: break;
     }
 }
 
@@ -253,13 +264,13 @@ std::shared_ptr<TItem> Forge_Misc(int32_t level, int32_t stock, int32_t rules) {
     auto item = Find_And_Copy({"Forge_Misc", GROUP_MISC, stock != 0}, Rand(level - 2, level), r);
     if (!item) return Blank();
     switch (item->Item_Category) {
-        case IC_LOCKPICK: item->Quantity = Rand(1, 3); break;
-        case IC_WATERSKIN: Fill_Waterskin(*item, Rand(2, 9)); break;
-        case IC_TORCH:
-            if (stock != 0) item->Quantity = Rand(5, 10);
-            break;
-        case IC_POWDERKEG: item->Rarity = 1; break;
-        default: break;
+    case IC_LOCKPICK: item->Quantity = Rand(1, 3); break;
+    case IC_WATERSKIN: Fill_Waterskin(*item, Rand(2, 9)); break;
+    case IC_TORCH:
+        if (stock != 0) item->Quantity = Rand(5, 10);
+        break;
+    case IC_POWDERKEG: item->Rarity = 1; break;
+    default: break;
     }
     return item;
 }
@@ -290,15 +301,13 @@ std::shared_ptr<TItem> Forge_Specific(const std::string& name, int32_t rules, in
 
     auto item = TItem::Copy_Master(index);
     Named_Category(*item);
-    if (item->Skill_Req == SKILL_WEAPON_THROWN)
-        item->Quantity = Rand((20 - item->Rarity) / 2, 20 - item->Rarity);
+    if (item->Skill_Req == SKILL_WEAPON_THROWN) item->Quantity = Rand((20 - item->Rarity) / 2, 20 - item->Rarity);
     Named_Quantities(*item, name);
     if (item->MaterialType != 0) Apply_Material(*item, level, rules);
     // A named item starts at full condition, or full charge; a waterskin's water weighs with it.
     item->CondCurrent = item->CondMax;
     if (item->Item_Category == IC_WATERSKIN) Fill_Waterskin(*item, item->CondCurrent);
     if (item->Item_Category == IC_BOOK || item->Item_Category == IC_RECIPE) item->Rarity = 1;
-    if (CheckBit(rules, RULE_EQUIPMENT_DEGRADES) == 0 && item->Item_Category != IC_WATERSKIN)
-        item->CondMax = 0;
+    if (CheckBit(rules, RULE_EQUIPMENT_DEGRADES) == 0 && item->Item_Category != IC_WATERSKIN) item->CondMax = 0;
     return item;
 }

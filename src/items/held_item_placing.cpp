@@ -27,7 +27,9 @@ bool Ability_Known(int32_t rarity) {
     return Player->Ability_ID(rarity) != 0;
 }
 
-bool Torch_Burns() { return CheckBit(Player->Light, LIGHT_TORCH) == 1; }
+bool Torch_Burns() {
+    return CheckBit(Player->Light, LIGHT_TORCH) == 1;
+}
 
 const TItem& Slot_Or_Blank(int32_t slot) {
     static const TItem blank;
@@ -67,8 +69,9 @@ TRefusal Check_Slot_Rules(const TItem& held, int32_t slot) {
     if (held.Description == NAME_LANTERN && slot == SLOT_SHIELD) {
         if (Torch_Burns()) r.Report("You are currently using a torch and cannot use a Lantern at the same time.");
         if (!Slot_Or_Blank(SLOT_SHIELD).Description.empty())
-            r.Report("You are currently holding something in your Shield slot. Remove this item before equiping a "
-                     "Lantern.");
+            r.Report(
+                "You are currently holding something in your Shield slot. Remove this item before equiping a "
+                "Lantern.");
         r.Exempt();
     }
     if (slot == SLOT_WEAPON && held.Item_Category == IC_WAND) r.Exempt();

@@ -137,8 +137,10 @@ void Bonus_Amounts(const TItem& item, TTooltipLines& l) {
     for (size_t k = 0; k < item.Bonus.size(); ++k) {
         if (item.Bonus[k] == 0) continue;
         const int32_t amount = item.BonusVal[k];
-        if (amount > 0) l[TIP_FIRST_BONUS + k] = "&+" + std::to_string(amount);
-        else if (amount < 0) l[TIP_FIRST_BONUS + k] = "%" + std::to_string(amount);
+        if (amount > 0)
+            l[TIP_FIRST_BONUS + k] = "&+" + std::to_string(amount);
+        else if (amount < 0)
+            l[TIP_FIRST_BONUS + k] = "%" + std::to_string(amount);
     }
 }
 
@@ -314,7 +316,9 @@ void Identify(TItem& item, TTooltipLines& l) {
 
 // ---- The box -----------------------------------------------------------------------------------
 
-bool Is_Marker(char c) { return c == '*' || c == '$' || c == '&' || c == '%' || c == '^'; }
+bool Is_Marker(char c) {
+    return c == '*' || c == '$' || c == '&' || c == '%' || c == '^';
+}
 
 void Set_Marker_Colour(char c) {
     switch (c) {
@@ -337,7 +341,8 @@ std::string Without_Markers(const std::string& line) {
 void Set_Requirement_Colour(const TItem& item) {
     if (Player_Net_Skill(item.Skill_Req) < item.Skill_Level_Req())
         plat::SetColor(255, 100, 100);
-    else plat::SetColor(150, 255, 150);
+    else
+        plat::SetColor(150, 255, 150);
 }
 
 // One line centred on cx, character by character: a marker switches the colour and is not drawn.

@@ -45,17 +45,16 @@ constexpr int32_t LAST_BONUS_LEVEL = 10;
 // Weapons, levels 3 to 10, variants 1 to 3.
 const TOutcome kWeapon[8][3] = {
     {{"", " +1", {{37, 1}}}, {"Keen ", "", {{36, 1}}}, {"Prime ", "", {{WEAPON_SKILL_BONUS, 1}}}},
-    {{"Dreadful ", " +1", {{36, 2}, {37, 1}}}, {"Serpentine ", "", {{52, 2}}},
-     {"", " of Rage", {{36, 1}, {1, 2}}}},
+    {{"Dreadful ", " +1", {{36, 2}, {37, 1}}}, {"Serpentine ", "", {{52, 2}}}, {"", " of Rage", {{36, 1}, {1, 2}}}},
     {{"Fiendish ", " +2", {{36, 2}, {37, 2}}}, {"Daemonic ", "", {{49, 2}}}, {"", " +2", {{37, 2}}}},
-    {{"Frigid ", "", {{50, 3}}}, {"Hexed ", "", {{51, 3}}},
-     {"Hero's ", "", {{37, 1}, {WEAPON_SKILL_BONUS, 2}}}},
+    {{"Frigid ", "", {{50, 3}}}, {"Hexed ", "", {{51, 3}}}, {"Hero's ", "", {{37, 1}, {WEAPON_SKILL_BONUS, 2}}}},
     {{"", " +3", {{37, 3}}}, {"Loathsome ", " +2", {{36, 2}, {37, 2}}}, {"Ionized ", "", {{53, 4}}}},
-    {{"Frostbitten ", "", {{50, 4}}}, {"Hellforged ", "", {{49, 4}}},
+    {{"Frostbitten ", "", {{50, 4}}},
+     {"Hellforged ", "", {{49, 4}}},
      {"Supreme ", "", {{37, 2}, {WEAPON_SKILL_BONUS, 3}}}},
-    {{"", " +4", {{37, 4}}}, {"Lifecutter ", " +4", {{36, 3}, {37, 4}}},
-     {"Apocalyptic ", "", {{49, 5}, {36, 3}}}},
-    {{"Vorpal ", "", {{50, 5}, {52, 3}}}, {"Lucifer's ", "", {{51, 5}, {36, 3}}},
+    {{"", " +4", {{37, 4}}}, {"Lifecutter ", " +4", {{36, 3}, {37, 4}}}, {"Apocalyptic ", "", {{49, 5}, {36, 3}}}},
+    {{"Vorpal ", "", {{50, 5}, {52, 3}}},
+     {"Lucifer's ", "", {{51, 5}, {36, 3}}},
      {"", " of Divinity", {{37, 5}, {36, 5}, {WEAPON_SKILL_BONUS, 5}}}},
 };
 
@@ -72,12 +71,8 @@ const TOutcome kOther[9][3] = {
     {{"", " of Health", {{45, 20}}}, {"", " of Focus", {{46, 20}}}, {"", " of Purity", {{41, 20}}}},
     {{"Diamond-encrusted ", "", {{38, 3}}}, {"Swift ", "", {{2, 2}}}, {"Mighty ", "", {{1, 2}}}},
     {{"Insulated ", "", {{42, 20}}}, {"Fireproof ", ""}, {"", " of the Immaculate", {{41, 40}}}},
-    {{"Perfect ", "", {{38, 3}}, TFactor::CondMax_1_5},
-     {"Resistant ", "", {{44, 10}}},
-     {"", "", {}, TFactor::None, 3}},
-    {{"Perfect ", "", {{38, 3}}, TFactor::CondMax_1_5},
-     {"Resistant ", "", {{44, 10}}},
-     {"Fireproof ", ""}},
+    {{"Perfect ", "", {{38, 3}}, TFactor::CondMax_1_5}, {"Resistant ", "", {{44, 10}}}, {"", "", {}, TFactor::None, 3}},
+    {{"Perfect ", "", {{38, 3}}, TFactor::CondMax_1_5}, {"Resistant ", "", {{44, 10}}}, {"Fireproof ", ""}},
 };
 
 // Tables A, B and C by category 3 (helm) to 10 (boots).
@@ -117,13 +112,13 @@ const TOutcome kByCategory[3][8] = {
 // The bonus id of a weapon's own skill; 0 for a skill without one.
 int32_t Weapon_Skill_Bonus(int32_t skill_req) {
     switch (skill_req) {
-        case SKILL_WEAPON_BLUDGEONING: return 29;
-        case SKILL_WEAPON_BOW: return 30;
-        case SKILL_WEAPON_CLEAVING: return 31;
-        case SKILL_WEAPON_PIERCING: return 32;
-        case SKILL_WEAPON_SWORD: return 34;
-        case SKILL_WEAPON_THROWN: return 35;
-        default: return 0;
+    case SKILL_WEAPON_BLUDGEONING: return 29;
+    case SKILL_WEAPON_BOW: return 30;
+    case SKILL_WEAPON_CLEAVING: return 31;
+    case SKILL_WEAPON_PIERCING: return 32;
+    case SKILL_WEAPON_SWORD: return 34;
+    case SKILL_WEAPON_THROWN: return 35;
+    default: return 0;
     }
 }
 
@@ -142,16 +137,16 @@ void Apply_Outcome(TItem& item, const TOutcome& o) {
         item.BonusVal[size_t(e)] = o.entries[e].amount;
     }
     switch (o.factor) {
-        case TFactor::CondMax_1_4: item.CondMax = Scaled(item.CondMax, FACTOR_1_4); break;
-        case TFactor::CondMax_0_6:
-            // A flimsy item is no better than whole: its condition shrinks with its maximum, so
-            // it is never worth or priced above its full value.
-            item.CondMax = Scaled(item.CondMax, FACTOR_0_6);
-            item.CondCurrent = std::min(item.CondCurrent, item.CondMax);
-            break;
-        case TFactor::Value_1_3: item.Value = Scaled(item.Value, FACTOR_1_3); break;
-        case TFactor::CondMax_1_5: item.CondMax = Scaled(item.CondMax, FACTOR_1_5); break;
-        case TFactor::None: break;
+    case TFactor::CondMax_1_4: item.CondMax = Scaled(item.CondMax, FACTOR_1_4); break;
+    case TFactor::CondMax_0_6:
+        // A flimsy item is no better than whole: its condition shrinks with its maximum, so
+        // it is never worth or priced above its full value.
+        item.CondMax = Scaled(item.CondMax, FACTOR_0_6);
+        item.CondCurrent = std::min(item.CondCurrent, item.CondMax);
+        break;
+    case TFactor::Value_1_3: item.Value = Scaled(item.Value, FACTOR_1_3); break;
+    case TFactor::CondMax_1_5: item.CondMax = Scaled(item.CondMax, FACTOR_1_5); break;
+    case TFactor::None: break;
     }
 }
 

@@ -55,10 +55,14 @@ constexpr std::array<int32_t, 6> ORDER_GROUPS = {1, 2, 3, 4, 8, 7};
 // How many items the restock makes for a deal group; 0 for a code that is no dealt group.
 int32_t Group_Count(int32_t group) {
     switch (group) {
-        case 1: case 2: case 3: case 4: case 7: return Rand(9, 12);
-        case 6: return Rand(3, 5);
-        case 8: return Rand(6, 8);
-        default: return 0;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7: return Rand(9, 12);
+    case 6: return Rand(3, 5);
+    case 8: return Rand(6, 8);
+    default: return 0;
     }
 }
 
@@ -105,7 +109,9 @@ std::string Holding_Folder(const std::string& path) {
 
 }  // namespace
 
-int32_t TMerchantLine::Restock_Gold() const { return TextToInt(column[COL_GOLD]); }
+int32_t TMerchantLine::Restock_Gold() const {
+    return TextToInt(column[COL_GOLD]);
+}
 
 std::array<int32_t, 4> TMerchantLine::Deal_Groups() const {
     std::array<int32_t, 4> groups{};
@@ -113,8 +119,12 @@ std::array<int32_t, 4> TMerchantLine::Deal_Groups() const {
     return groups;
 }
 
-int32_t TMerchantLine::Repair() const { return TextToInt(column[COL_REPAIR]); }
-int32_t TMerchantLine::Tier() const { return TextToInt(column[COL_TIER]); }
+int32_t TMerchantLine::Repair() const {
+    return TextToInt(column[COL_REPAIR]);
+}
+int32_t TMerchantLine::Tier() const {
+    return TextToInt(column[COL_TIER]);
+}
 
 bool TMerchantLine::Deals_In(int32_t group) const {
     for (const int32_t g : Deal_Groups())
@@ -296,11 +306,11 @@ namespace {
 bool Load_Stock(TTradeVisit& visit) {
     const std::string path = Merchant_Stock_Path(visit.id);
     std::string bytes;
-    if (plat::FileType(path) != plat::FILETYPE_FILE || !plat::LoadBytes(path, bytes, plat::DataKind::Zone)) return false;
+    if (plat::FileType(path) != plat::FILETYPE_FILE || !plat::LoadBytes(path, bytes, plat::DataKind::Zone))
+        return false;
     TMerchantStock stock;
     std::string why;
-    if (Read_Merchant_Stock(bytes, stock, true, why) && Sys.TGDays > stock.day + MERCHANT_RESTOCK_DAYS)
-        return false;
+    if (Read_Merchant_Stock(bytes, stock, true, why) && Sys.TGDays > stock.day + MERCHANT_RESTOCK_DAYS) return false;
     if (why.empty()) Read_Merchant_Stock(bytes, stock, false, why);
     if (!why.empty()) {
         std::fprintf(stderr, "The merchant stock file %s is damaged (%s); the merchant restocks.\n", path.c_str(),

@@ -42,8 +42,8 @@ struct TMerchantLine {
     std::string Name() const { return column[0]; }
     int32_t Restock_Gold() const;
     std::array<int32_t, 4> Deal_Groups() const;  // columns 2 to 5
-    int32_t Repair() const;                       // column 6
-    int32_t Tier() const;                         // column 7
+    int32_t Repair() const;                      // column 6
+    int32_t Tier() const;                        // column 7
     // True when the merchant buys and repairs items of the group.
     bool Deals_In(int32_t group) const;
 };

@@ -62,8 +62,10 @@ bool Row_Takes(int32_t n, const TItem& item) {
 void Held_Item_Frame(int32_t n, int32_t sx, int32_t sy) {
     if (!Held_Item || !Player || Player->Ability_ID(Held_Item->Rarity) != 1) return;
     if (!Row_Takes(n, *Held_Item)) return;
-    if (Lacks_Skill(*Held_Item)) plat::SetColor(255, 200, 0);
-    else plat::SetColor(0, 255, 0);
+    if (Lacks_Skill(*Held_Item))
+        plat::SetColor(255, 200, 0);
+    else
+        plat::SetColor(0, 255, 0);
     const float left = float(sx), top = float(sy);
     Draw_Box_Edges(left, top, left + float(EQUIP_SLOT_BOX - 1), top + float(EQUIP_SLOT_BOX - 1));
 }
@@ -97,9 +99,12 @@ void Shield_Veil(const TPaperdoll& w, const TEquipSlot& s) {
 void Layout_Button_Outline(int32_t X, int32_t Y) {
     if (Trading() || !Pointer) return;
     int32_t left = 0, right = 0;
-    if (Pointer->Focus == FOCUS_LAYOUT_1) left = LAYOUT_BUTTON_1_LEFT, right = LAYOUT_BUTTON_1_RIGHT;
-    else if (Pointer->Focus == FOCUS_LAYOUT_2) left = LAYOUT_BUTTON_2_LEFT, right = LAYOUT_BUTTON_2_RIGHT;
-    else return;
+    if (Pointer->Focus == FOCUS_LAYOUT_1)
+        left = LAYOUT_BUTTON_1_LEFT, right = LAYOUT_BUTTON_1_RIGHT;
+    else if (Pointer->Focus == FOCUS_LAYOUT_2)
+        left = LAYOUT_BUTTON_2_LEFT, right = LAYOUT_BUTTON_2_RIGHT;
+    else
+        return;
     plat::SetColor(0, 255, 0);
     Draw_Box_Edges(float(X + left), float(Y + LAYOUT_BUTTON_TOP), float(X + right), float(Y + LAYOUT_BUTTON_BOTTOM));
     plat::SetColor(255, 255, 255);
@@ -162,7 +167,8 @@ int32_t TPaperdoll::Draw_Window() {
         plat::SetColor(255, 255, 255);
         const auto& item = PInv ? PInv->Item[size_t(s.slot)] : nullptr;
         if (item && !item->Description.empty()) {
-            if (item->Skill_Req > 0 && Lacks_Skill(*item)) plat::DrawImage(Warn, float(sx - WARN_FRAME_OFFSET), float(sy - WARN_FRAME_OFFSET));
+            if (item->Skill_Req > 0 && Lacks_Skill(*item))
+                plat::DrawImage(Warn, float(sx - WARN_FRAME_OFFSET), float(sy - WARN_FRAME_OFFSET));
             DrawIcon(item, sx + EQUIP_SLOT_BOX / 2, sy + EQUIP_SLOT_BOX / 2);
             Condition_Bar(*item, sx, sy);
         }

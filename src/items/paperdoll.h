@@ -24,9 +24,19 @@ inline constexpr int32_t EQUIP_SLOT_BOX = 50;
 // gauntlets, legs, two rings, shield, boots). The equipment window and the trade screen place
 // their slots from it, and the pointer tests its boxes.
 inline constexpr std::array<TEquipSlot, 13> EQUIPMENT_SLOTS = {{
-    {42, 37, 81},   {108, 37, 82},  {178, 63, 83},  {42, 103, 84},  {108, 133, 85},
-    {26, 205, 86},  {108, 192, 87}, {193, 205, 88}, {108, 251, 89}, {25, 271, 90},
-    {193, 271, 91}, {193, 336, 92}, {108, 387, 93},
+    {42, 37, 81},
+    {108, 37, 82},
+    {178, 63, 83},
+    {42, 103, 84},
+    {108, 133, 85},
+    {26, 205, 86},
+    {108, 192, 87},
+    {193, 205, 88},
+    {108, 251, 89},
+    {25, 271, 90},
+    {193, 271, 91},
+    {193, 336, 92},
+    {108, 387, 93},
 }};
 
 // The two layout buttons at the equipment window's foot: columns of each, the rows of both
@@ -54,7 +64,7 @@ class TPaperdoll {
 public:
     std::shared_ptr<plat::Image> GFX;   // the figure, top-left handle
     std::shared_ptr<plat::Image> Warn;  // the frame round a worn item the player lacks the skill for
-    float WIDE = 0;  // the picture's size less one pixel
+    float WIDE = 0;                     // the picture's size less one pixel
     float HIGH = 0;
     float x = 0;  // top left of the window on screen; glides to its resting place
     float y = 0;

@@ -76,7 +76,9 @@ constexpr double UNIDENTIFIED_SHARE = 0.3;
 // The repair cursor over the player's slots in repair mode.
 constexpr int32_t TRADE_REPAIR_CURSOR = 15;
 
-int32_t Menu_Width() { return Trade_Menu ? plat::ImageWidth(Trade_Menu) : 0; }
+int32_t Menu_Width() {
+    return Trade_Menu ? plat::ImageWidth(Trade_Menu) : 0;
+}
 
 int32_t Grid_Slot(int32_t x, int32_t y, int32_t left) {
     return ((y - GRID_TOP) / ITEM_CELL) * INVENTORY_COLUMNS + (x - left) / ITEM_CELL + 1;
@@ -117,16 +119,18 @@ bool Sale_Allowed(const TTradeVisit& visit, const TItem& item, int32_t price) {
     if (!refused && item.Value == 0) refuse(": I'm sorry, but that item is worthless to me. I will not purchase it.");
     if (!visit.line.Deals_In(item.Group())) {
         if (!refused)
-            refuse(": I'm sorry, I generally don't purchase that type of merchandise. I'm sure you can find another "
-                   "merchant who will buy it.");
+            refuse(
+                ": I'm sorry, I generally don't purchase that type of merchandise. I'm sure you can find another "
+                "merchant who will buy it.");
         refused = true;
     }
     if (Merchant->Gold < price)
         refuse(": I wish I could do more business with you, but I do not have enough gold. Come back next week.");
     const int32_t free_slot = First_Empty_Stock_Slot();
     if (free_slot == 0 || free_slot >= MERCHANT_OVERSTOCK_SLOT)
-        refuse(": I'm sorry- I am overstocked right now and cannot purchase any more. Come back next week after I "
-               "have a chance to sell some of my inventory.");
+        refuse(
+            ": I'm sorry- I am overstocked right now and cannot purchase any more. Come back next week after I "
+            "have a chance to sell some of my inventory.");
     return !refused;
 }
 
@@ -172,8 +176,10 @@ void Leave_Trade(const TTradeVisit& visit) {
 void Menu_Click(int32_t highlight, bool& leave) {
     if (highlight == TRADE_LEAVE_BUTTON) leave = true;
     if (highlight == TRADE_EQUIPMENT_BUTTON) {
-        if (!GUI_Paperdoll) TPaperdoll::Create();
-        else TPaperdoll::Close();
+        if (!GUI_Paperdoll)
+            TPaperdoll::Create();
+        else
+            TPaperdoll::Close();
     }
     if (highlight == TRADE_REPAIR_BUTTON && Repair_Function > 0) {
         Repair_Function = Repair_Function == 1 ? REPAIR_MODE_ON : 1;
@@ -192,10 +198,14 @@ void Right_Click(const TTradeVisit& visit, const TTradeHit& hit, int32_t identif
 
 void Left_Click(const TTradeVisit& visit, const TTradeHit& hit, int32_t identified, bool& leave) {
     const bool player_item = hit.highlight == TRADE_PLAYER_SLOT && !PInv->Item[size_t(hit.slot)]->Description.empty();
-    if (player_item && Repair_Function == REPAIR_MODE_ON) Trade_Repair_Item(visit, hit.slot);
-    else if (player_item) Trade_Sell(visit, hit.slot, identified);
-    else if (hit.highlight == TRADE_STOCK_SLOT && Merchant->item[size_t(hit.slot)]) Trade_Buy(visit, hit.slot);
-    else Menu_Click(hit.highlight, leave);
+    if (player_item && Repair_Function == REPAIR_MODE_ON)
+        Trade_Repair_Item(visit, hit.slot);
+    else if (player_item)
+        Trade_Sell(visit, hit.slot, identified);
+    else if (hit.highlight == TRADE_STOCK_SLOT && Merchant->item[size_t(hit.slot)])
+        Trade_Buy(visit, hit.slot);
+    else
+        Menu_Click(hit.highlight, leave);
     if (Player) Update_Stats(*Player);
 }
 
@@ -314,7 +324,8 @@ void Trade_Sell(const TTradeVisit& visit, int32_t slot, int32_t identified) {
     const int32_t stock_slot = First_Empty_Stock_Slot();
     if (!Offer_Taken(visit, *item, price, identified)) return;
     if (item->Quantity <= 0) return;
-    const int32_t units = item->Quantity == 1 ? 1 : Range_Selector(item->Description, item->Quantity, price, RANGE_SELL);
+    const int32_t units =
+        item->Quantity == 1 ? 1 : Range_Selector(item->Description, item->Quantity, price, RANGE_SELL);
     if (units == 0) return;
     const int32_t total = units * price;
     if (Merchant->Gold < total) {
@@ -345,8 +356,10 @@ void Take_Goods(int32_t slot, int32_t pack_slot, int32_t q, bool counted) {
     const std::shared_ptr<TItem> stock = Merchant->item[size_t(slot)];
     const bool torch = stock->Description == "Torch";
     if (!counted) {
-        if (torch) PInv->Torches += 1;
-        else PInv->Item[size_t(pack_slot)] = stock;
+        if (torch)
+            PInv->Torches += 1;
+        else
+            PInv->Item[size_t(pack_slot)] = stock;
         Merchant->item[size_t(slot)] = nullptr;
         Add_Message(torch ? std::string("Torch added to inventory.") : stock->Description + " added to inventory.",
                     PURCHASE_LINE);
@@ -361,10 +374,13 @@ void Take_Goods(int32_t slot, int32_t pack_slot, int32_t q, bool counted) {
         } else {
             PInv->Item[size_t(pack_slot)] = stock;
         }
-        if (q < stock->Quantity) stock->Quantity -= q;
-        else Merchant->item[size_t(slot)] = nullptr;
-        Add_Message(std::to_string(q) + " " + stock->Description + (q == 1 ? " added to inventory." : "s added to inventory."),
-                    PURCHASE_LINE);
+        if (q < stock->Quantity)
+            stock->Quantity -= q;
+        else
+            Merchant->item[size_t(slot)] = nullptr;
+        Add_Message(
+            std::to_string(q) + " " + stock->Description + (q == 1 ? " added to inventory." : "s added to inventory."),
+            PURCHASE_LINE);
     }
     if (torch) MenuFlare[FLARE_TORCHES] = 1.0f;
 }
@@ -390,11 +406,12 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
         }
     }
     if (!cancelled) {
-        const std::string text =
-            counted && q >= 2 ? visit.line.Name() + ": It'll be ^" + std::to_string(price) + " ^gold for these " +
-                                    std::to_string(q) + " " + stock->Description + "s. Are you interested in purchasing them?"
-                              : visit.line.Name() + ": My price for this " + stock->Description + " is ^" +
-                                    std::to_string(price) + " ^gold. Are you interested in purchasing it?";
+        const std::string text = counted && q >= 2
+                                     ? visit.line.Name() + ": It'll be ^" + std::to_string(price) +
+                                           " ^gold for these " + std::to_string(q) + " " + stock->Description +
+                                           "s. Are you interested in purchasing them?"
+                                     : visit.line.Name() + ": My price for this " + stock->Description + " is ^" +
+                                           std::to_string(price) + " ^gold. Are you interested in purchasing it?";
         if (MSGBox(text, "Yes", "No") != 1) cancelled = true;
     }
     if (!cancelled && PInv->Gold < price) {
@@ -420,7 +437,8 @@ void Trade_Buy(const TTradeVisit& visit, int32_t slot) {
     Merchant->Gold += price;
     Trade_Say(visit, ": Thank you!");
     if (stock->Item_Category == IC_FOOD) FailChallenge(CHALLENGE_NO_BOUGHT_FOOD);
-    if (stock->Item_Category == IC_POTION && stock->Description != "Empty Flask") FailChallenge(CHALLENGE_NO_BOUGHT_POTIONS);
+    if (stock->Item_Category == IC_POTION && stock->Description != "Empty Flask")
+        FailChallenge(CHALLENGE_NO_BOUGHT_POTIONS);
     Take_Goods(slot, pack_slot, q, counted);
 }
 

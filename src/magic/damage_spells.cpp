@@ -223,12 +223,18 @@ struct TDamageSpell {
 };
 
 constexpr TDamageSpell kDamageSpells[] = {
-    {"Abyssal Freeze", &Abyssal_Freeze, true}, {"Fireball", &Fireball, false},
-    {"Firetouch", &Firetouch, false},          {"Polarclaw", &Polarclaw, true},
-    {"Spark", &Spark, false},                  {"Fleshboil", &Fleshboil, true},
-    {"Ice Lance", &Ice_Lance, false},          {"Mass Boil", &Mass_Boil, false},
-    {"Mystic Hammer", &Mystic_Hammer, false},  {"Sunder Flesh", &Sunder_Flesh, true},
-    {"Toxic Element", &Toxic_Element, true},   {"Supernova", &Supernova, false},
+    {"Abyssal Freeze", &Abyssal_Freeze, true},
+    {"Fireball", &Fireball, false},
+    {"Firetouch", &Firetouch, false},
+    {"Polarclaw", &Polarclaw, true},
+    {"Spark", &Spark, false},
+    {"Fleshboil", &Fleshboil, true},
+    {"Ice Lance", &Ice_Lance, false},
+    {"Mass Boil", &Mass_Boil, false},
+    {"Mystic Hammer", &Mystic_Hammer, false},
+    {"Sunder Flesh", &Sunder_Flesh, true},
+    {"Toxic Element", &Toxic_Element, true},
+    {"Supernova", &Supernova, false},
 };
 
 }  // namespace

@@ -186,8 +186,9 @@ int32_t Mixer_Vessel_Kind(const TItem& v) {
 
 void TMixer::Mix() {
     if (!Mixer_Slot[MIXER_VESSEL]) {
-        Refuse_Box("You must place an item (such as an empty flask) in the Vessel slot before you can attempt to &MIX "
-                   "components.");
+        Refuse_Box(
+            "You must place an item (such as an empty flask) in the Vessel slot before you can attempt to &MIX "
+            "components.");
         return;
     }
     if (!Mixer_Slot[MIXER_REAGENT_1] || !Mixer_Slot[MIXER_REAGENT_2]) {

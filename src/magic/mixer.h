@@ -65,16 +65,16 @@ class TMixer {
 public:
     std::shared_ptr<plat::Image> Mixer_Window;   // "mixer.png"
     std::shared_ptr<plat::Image> Recipe_Window;  // "recipe_page.png"
-    int32_t x = MIXER_START_X;  // top left of the window on screen
+    int32_t x = MIXER_START_X;                   // top left of the window on screen
     int32_t y = MIXER_START_Y;
-    int32_t width = 0;   // the window's size less one pixel, the recipe page included while open
+    int32_t width = 0;  // the window's size less one pixel, the recipe page included while open
     int32_t height = 0;
-    int32_t Bite = 0;    // 1 while dragged by its handle
+    int32_t Bite = 0;                                            // 1 while dragged by its handle
     std::array<std::shared_ptr<TItem>, MIXER_SLOTS> Mixer_Slot;  // null: an empty slot
-    int32_t HL_Mixer_Item = 0;   // slot under the pointer, 0 none
-    int32_t recipe_open = 0;     // 1 while the recipe page is shown
+    int32_t HL_Mixer_Item = 0;                                   // slot under the pointer, 0 none
+    int32_t recipe_open = 0;                                     // 1 while the recipe page is shown
     int32_t Focus = MIXER_FOCUS_NONE;
-    int32_t list_handle = 0;     // known recipes scrolled away above the list
+    int32_t list_handle = 0;  // known recipes scrolled away above the list
     int32_t known_recipes = 0;
     int32_t selected_recipe = 0;  // recipe whose row is under the pointer, 0 none
 

@@ -309,8 +309,9 @@ bool TSpell_Selector::Ready(int32_t quick_key) {
 
 void TSpell_Selector::Bind(int32_t quick_key) {
     if (Selected_Spell == 0 || Selected_Level == 0) {
-        Refuse("You must have the Spell and Casting Level selected before you press the key that you want to bind the "
-               "spell to.");
+        Refuse(
+            "You must have the Spell and Casting Level selected before you press the key that you want to bind the "
+            "spell to.");
         return;
     }
     const TSpell* s = Master(Selected_Spell);
@@ -427,8 +428,10 @@ void TSpell_Selector::Draw_List() const {
         const TSpell* s = Master(index);
         if (index <= 0 || !s || s->Realm != Selected_Realm) continue;
         int32_t level = 1;
-        if (index == Selected_Spell && Highlighted_Level > 0) level = Highlighted_Level;
-        else if (index == Selected_Spell && Selected_Level > 0) level = Selected_Level;
+        if (index == Selected_Spell && Highlighted_Level > 0)
+            level = Highlighted_Level;
+        else if (index == Selected_Spell && Selected_Level > 0)
+            level = Selected_Level;
         const int32_t ty = kListText + SPELL_BOOK_ROW_H * row;
         const std::string cost = std::to_string(s->Mana_Cost(level));
         plat::DrawText(cost, float(x + kCostX - plat::TextWidth(cost) / 2), float(y + ty + 1));

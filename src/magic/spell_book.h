@@ -59,15 +59,15 @@ inline constexpr int32_t SPELL_PORTAL_INDEX = 23;
 
 class TSpell_Selector {
 public:
-    std::shared_ptr<plat::Image> Spell_Tablet;     // "spell_tablet.png"
-    std::shared_ptr<plat::Image> Spell_Levels;     // 6 frames: the casting-level buttons
-    std::shared_ptr<plat::Image> Spell_Realm_But;  // 2 frames: the realm tabs
-    int32_t Selected_Spell = 0;                    // master index of the chosen spell; 0 none
-    int32_t Selected_Level = 0;                    // chosen casting level 1 to 6; 0 none
-    int32_t Selected_Realm = 0;                    // page shown: 1 Elemental, 2 Divination
-    int32_t Highlighted_Spell = 0;                 // master index of the row under the pointer
-    int32_t Highlighted_Level = 0;                 // level button under the pointer
-    int32_t Spell_List_Handle = 0;                 // known spells scrolled away above row 0
+    std::shared_ptr<plat::Image> Spell_Tablet;          // "spell_tablet.png"
+    std::shared_ptr<plat::Image> Spell_Levels;          // 6 frames: the casting-level buttons
+    std::shared_ptr<plat::Image> Spell_Realm_But;       // 2 frames: the realm tabs
+    int32_t Selected_Spell = 0;                         // master index of the chosen spell; 0 none
+    int32_t Selected_Level = 0;                         // chosen casting level 1 to 6; 0 none
+    int32_t Selected_Realm = 0;                         // page shown: 1 Elemental, 2 Divination
+    int32_t Highlighted_Spell = 0;                      // master index of the row under the pointer
+    int32_t Highlighted_Level = 0;                      // level button under the pointer
+    int32_t Spell_List_Handle = 0;                      // known spells scrolled away above row 0
     std::array<int32_t, SYS_SPELL_SIZE> Known_Spell{};  // 1..Total_Known_Spells: master indices
     int32_t Total_Known_Spells = 0;
     int32_t Total_E_Spells = 0;  // never used
@@ -78,12 +78,12 @@ public:
     int32_t y = 0;
     int32_t WIDE = 0;  // the picture's size less one pixel
     int32_t HIGH = 0;
-    int32_t Bite = 0;         // 1 while dragged by its handle
-    int32_t Selector_HL = 0;  // list row under the pointer, 0 to 8
+    int32_t Bite = 0;                      // 1 while dragged by its handle
+    int32_t Selector_HL = 0;               // list row under the pointer, 0 to 8
     float X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;  // the growing outline
     float XStep = 0, YStep = 0;
     int32_t nul = 0;
-    int32_t PopUpLoop = 0;  // outline frames drawn so far
+    int32_t PopUpLoop = 0;       // outline frames drawn so far
     int32_t LastScrollTime = 0;  // never used
     int32_t ssFocus = SS_NONE;
 

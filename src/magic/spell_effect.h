@@ -13,9 +13,9 @@ class TSpell;
 // One resolution's values, fixed before the spell's branch runs.
 struct TSpellCast {
     TEntity& caster;
-    TSpell& spell;        // the caster's Casting_Spell
-    int32_t amount = 0;   // Level dice of MinVal to MaxVal
-    int32_t duration = 0; // Level x Duration, in turns
+    TSpell& spell;         // the caster's Casting_Spell
+    int32_t amount = 0;    // Level dice of MinVal to MaxVal
+    int32_t duration = 0;  // Level x Duration, in turns
 };
 
 // The branches' own results: most run to the shared tail; a few refusals end the resolution at

@@ -48,8 +48,8 @@ int32_t TEntity::Face(int32_t t) {
     const int32_t a = int32_t(std::atan2(dy, dx) * 180.0 / std::numbers::pi + 180.0);
     // Each later threshold overrides the earlier ones; east wraps round through 360.
     constexpr int32_t from[9] = {0, 12, 50, 129, 167, 191, 230, 310, 348};
-    constexpr int32_t facing[9] = {FACING_E, FACING_SE, FACING_S,  FACING_SW, FACING_W,
-                                   FACING_NW, FACING_N, FACING_NE, FACING_E};
+    constexpr int32_t facing[9] = {FACING_E,  FACING_SE, FACING_S,  FACING_SW, FACING_W,
+                                   FACING_NW, FACING_N,  FACING_NE, FACING_E};
     for (size_t i = 0; i < 9; ++i)
         if (a >= from[i]) Facing = facing[i];
     return 0;
@@ -79,9 +79,7 @@ int32_t TEntity::UpdateZones() {
     AreaTile[7] = Tile - 1;
     AreaTile[8] = odd ? Tile - 100 : Tile - 101;
     // The map's outer columns and rows have no neighbours beyond them; 0 reads as a wall.
-    auto clear = [this](size_t a, size_t b, size_t c) {
-        AreaTile[a] = AreaTile[b] = AreaTile[c] = 0;
-    };
+    auto clear = [this](size_t a, size_t b, size_t c) { AreaTile[a] = AreaTile[b] = AreaTile[c] = 0; };
     if (X < 1) clear(6, 7, 8);
     if (X > MAP_COLUMNS - 2) clear(2, 3, 4);
     if (Y < 2) clear(8, 1, 2);

@@ -51,7 +51,7 @@ inline constexpr int32_t STORE_FULL = 1000;
 
 // Values of TEntity::Mobility that the rules test.
 inline constexpr int32_t MOBILITY_WANDERS = 1;  // steps by itself
-inline constexpr int32_t MOBILITY_STAYS = 2;  // keeps its place until attacked
+inline constexpr int32_t MOBILITY_STAYS = 2;    // keeps its place until attacked
 
 // Pictures of the player's sheet within a facing's row: 0 to 9 walking, 11 and 12 standing.
 inline constexpr int32_t PLAYER_FRAME_STAND = 11;
@@ -68,12 +68,12 @@ inline constexpr int32_t FACING_W = 7;
 inline constexpr int32_t FACING_NW = 8;
 
 // Bit numbers of TEntity::FLAG (bit n is worth 2 to the power n; use CheckBit, SetBit, ClearBit).
-inline constexpr int32_t EFLAG_INJURY_LEFT = 1;   // critical injuries, cleared only by cures
+inline constexpr int32_t EFLAG_INJURY_LEFT = 1;  // critical injuries, cleared only by cures
 inline constexpr int32_t EFLAG_INJURY_RIGHT = 2;
-inline constexpr int32_t EFLAG_CONCUSSION = 3;    // halves every net skill
+inline constexpr int32_t EFLAG_CONCUSSION = 3;  // halves every net skill
 inline constexpr int32_t EFLAG_STARVING = 4;
 inline constexpr int32_t EFLAG_DEHYDRATED = 5;
-inline constexpr int32_t EFLAG_CURSED = 6;        // net attributes fall to six tenths
+inline constexpr int32_t EFLAG_CURSED = 6;  // net attributes fall to six tenths
 // Diseases 7 to 11: Tapeworms, Deadman's Thirst, Bloodboil, Brain Mold, The Shambles
 // (DiseaseName entry = bit - 7).
 inline constexpr int32_t EFLAG_TAPEWORMS = 7;
@@ -88,23 +88,23 @@ inline constexpr int32_t EFLAG_HEAVY_ARMOR_PENALTY = 14;
 inline constexpr int32_t EFLAG_SHIELD_PENALTY = 15;
 inline constexpr int32_t EFLAG_ENCUMBERED = 16;
 inline constexpr int32_t EFLAG_OVERBURDENED = 17;
-inline constexpr int32_t EFLAG_HIDDEN = 18;       // the player hides in shadows
+inline constexpr int32_t EFLAG_HIDDEN = 18;  // the player hides in shadows
 // Bits 19 to 22 mean one thing on the player and another on a creature.
-inline constexpr int32_t EFLAG_UNNOTICED = 19;    // player: no creature noticed them last pass
-inline constexpr int32_t EFLAG_OPENS_DOORS = 19;  // creature: opens closed, unlocked doors
-inline constexpr int32_t EFLAG_BLOW_READY = 20;   // player: Devastating Blow ready
-inline constexpr int32_t EFLAG_FLIES = 20;        // creature: flies or hovers
-inline constexpr int32_t EFLAG_CLEAVE_READY = 21; // player
-inline constexpr int32_t EFLAG_HEARD = 21;        // creature: heard the player this turn
-inline constexpr int32_t EFLAG_FURY_READY = 22;   // player
-inline constexpr int32_t EFLAG_RETURNING = 22;    // creature: walking back home
+inline constexpr int32_t EFLAG_UNNOTICED = 19;     // player: no creature noticed them last pass
+inline constexpr int32_t EFLAG_OPENS_DOORS = 19;   // creature: opens closed, unlocked doors
+inline constexpr int32_t EFLAG_BLOW_READY = 20;    // player: Devastating Blow ready
+inline constexpr int32_t EFLAG_FLIES = 20;         // creature: flies or hovers
+inline constexpr int32_t EFLAG_CLEAVE_READY = 21;  // player
+inline constexpr int32_t EFLAG_HEARD = 21;         // creature: heard the player this turn
+inline constexpr int32_t EFLAG_FURY_READY = 22;    // player
+inline constexpr int32_t EFLAG_RETURNING = 22;     // creature: walking back home
 inline constexpr int32_t EFLAG_FOCUS_READY = 23;
 inline constexpr int32_t EFLAG_RIPOSTE_READY = 24;
 inline constexpr int32_t EFLAG_VOLLEY_READY = 25;
 inline constexpr int32_t EFLAG_DSTRIKE_READY = 26;
-inline constexpr int32_t EFLAG_BASH = 29;         // the current attack strikes a map object
-inline constexpr int32_t EFLAG_CRIME = 30;        // a crime was committed this turn
-inline constexpr int32_t EFLAG_NO_CRIME = 31;     // next take from an owned container is allowed
+inline constexpr int32_t EFLAG_BASH = 29;      // the current attack strikes a map object
+inline constexpr int32_t EFLAG_CRIME = 30;     // a crime was committed this turn
+inline constexpr int32_t EFLAG_NO_CRIME = 31;  // next take from an owned container is allowed
 
 // Attribute ids: indexes of TEntity::ATTRIBUTE and NET_ATT.
 inline constexpr int32_t ATT_STRENGTH = 1;
@@ -118,11 +118,11 @@ inline constexpr int32_t ATT_CONCENTRATION = 8;
 
 // Bit numbers of TEntity::Light, the player's light sources.
 inline constexpr int32_t LIGHT_TORCH = 1;
-inline constexpr int32_t LIGHT_GRAVEFLAME = 2;      // red flame above the head
-inline constexpr int32_t LIGHT_CATEYES = 3;         // dark sight
-inline constexpr int32_t LIGHT_LANTERN = 4;         // a lit lantern in the shield hand
-inline constexpr int32_t LIGHT_RADIANT = 5;         // a radiant equipped item
-inline constexpr int32_t LIGHT_GUIDING_LIGHT = 6;   // blue orb above the head
+inline constexpr int32_t LIGHT_GRAVEFLAME = 2;     // red flame above the head
+inline constexpr int32_t LIGHT_CATEYES = 3;        // dark sight
+inline constexpr int32_t LIGHT_LANTERN = 4;        // a lit lantern in the shield hand
+inline constexpr int32_t LIGHT_RADIANT = 5;        // a radiant equipped item
+inline constexpr int32_t LIGHT_GUIDING_LIGHT = 6;  // blue orb above the head
 
 // Values of TEntity::Alignment.
 inline constexpr int32_t ALIGNMENT_HOSTILE = 0;
@@ -192,10 +192,10 @@ class TEntity {
 public:
     int32_t ID = 0;  // creature-table id (0 to 199); 0 for the player
     std::string Name;
-    int32_t Sex = 0;     // 1 male, 2 female
-    int32_t Origin = 0;  // 1 to 5
-    int32_t Axiom = 0;   // 1 Atheistic ... 5 Agnostic; 6 turned to stone
-    int32_t Class = 0;   // 1 Fighter, 2 Rogue, 3 Magick User, 4 Healer, 5 Ranger
+    int32_t Sex = 0;        // 1 male, 2 female
+    int32_t Origin = 0;     // 1 to 5
+    int32_t Axiom = 0;      // 1 Atheistic ... 5 Agnostic; 6 turned to stone
+    int32_t Class = 0;      // 1 Fighter, 2 Rogue, 3 Magick User, 4 Healer, 5 Ranger
     int32_t Alignment = 0;  // ALIGNMENT_*
     int32_t Species = 0;
     std::array<int32_t, ENTITY_ATTRIBUTE_SLOTS> ATTRIBUTE{};
@@ -218,19 +218,19 @@ public:
     std::array<std::string, ENTITY_QUICK_SPELL_SLOTS> Readied_Spell;
     std::array<int32_t, ENTITY_QUICK_SPELL_SLOTS> Readied_Spell_Level{};
     std::shared_ptr<TSpell> Casting_Spell;  // this cast's own copy of the spell
-    int32_t Facing = 0;  // 1 to 8, clockwise from north
-    int32_t X = 0;       // column, 0 to 99
-    int32_t Y = 0;       // row, 0 to 199
-    int32_t Light = 0;   // bit set of the player's light sources
+    int32_t Facing = 0;                     // 1 to 8, clockwise from north
+    int32_t X = 0;                          // column, 0 to 99
+    int32_t Y = 0;                          // row, 0 to 199
+    int32_t Light = 0;                      // bit set of the player's light sources
     float Light_Falloff = 0;
     int32_t LightR = 0;
     int32_t LightG = 0;
     int32_t LightB = 0;
     int32_t RoundsPerTurn = 1;  // 2 while hasted
-    int32_t Hunger = 0;  // 0 to 1000, 1000 full
-    int32_t Thirst = 0;  // 0 to 1000, 1000 quenched
-    int32_t FLAG = 0;    // condition bits, EFLAG_*
-    std::string DNA;     // progress trail, four characters per quick-travel point
+    int32_t Hunger = 0;         // 0 to 1000, 1000 full
+    int32_t Thirst = 0;         // 0 to 1000, 1000 quenched
+    int32_t FLAG = 0;           // condition bits, EFLAG_*
+    std::string DNA;            // progress trail, four characters per quick-travel point
     std::array<int32_t, ENTITY_ATTRIBUTE_SLOTS> NET_ATT{};
     std::array<int32_t, ENTITY_NET_SKILL_SLOTS> NET_SKILL{};
     int32_t MAX_HP = 0;
@@ -254,7 +254,7 @@ public:
     int32_t Next_XP_Tier = 0;
     float Mean_Weapon_Wear = 0;
     float Mean_Armor_Wear = 0;
-    std::string Sprite;  // animation sheet name; empty: none
+    std::string Sprite;      // animation sheet name; empty: none
     int32_t Directions = 0;  // facings (rows) of the sheet
     int32_t FrameCount = 0;  // cells per facing
     int32_t XoFF = 0;        // cell width beyond 64
@@ -279,7 +279,7 @@ public:
     // The current attack was already put back behind the others that began in its tick: once is
     // enough, or a crowd starting attacks every turn would keep the last of the list waiting.
     bool Staggered = false;
-    int32_t NoiseRange = 0;   // map pixels within which creatures hear the player
+    int32_t NoiseRange = 0;  // map pixels within which creatures hear the player
     int32_t Target_Range = 0;
     // The creature's current target; cleared when the zone's creatures go.
     std::shared_ptr<TEntity> Target_Entity;

@@ -26,8 +26,10 @@ int32_t TInventory::Slot_Holding(const std::string& name) const {
 int32_t TInventory::Remove(int32_t slot) {
     if (slot < 0 || slot >= INVENTORY_SLOTS) return 0;
     auto& item = Item[size_t(slot)];
-    if (item && item->Quantity > 1) --item->Quantity;
-    else item = std::make_shared<TItem>();
+    if (item && item->Quantity > 1)
+        --item->Quantity;
+    else
+        item = std::make_shared<TItem>();
     return 0;
 }
 

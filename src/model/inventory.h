@@ -49,7 +49,7 @@ public:
     // Every slot holds an item record; an empty slot holds a blank item (empty Description). A
     // new inventory's slots are null until Init fills them, so every maker calls Init at once.
     std::array<std::shared_ptr<TItem>, INVENTORY_SLOTS> Item;
-    int32_t Gold = 0;     // gold carried; callers that take gold check it first
+    int32_t Gold = 0;  // gold carried; callers that take gold check it first
     // The key ring: the names of the keys carried, "" a free place. Keys are never items.
     std::array<std::string, KEY_RING_PLACES> Keys;
     int32_t Torches = 0;     // torches carried

@@ -15,8 +15,8 @@
 
 int32_t TItem::CanCombine(const TItem& a, const TItem& b) {
     if (a.Combinable == 0 || b.Combinable == 0) return 0;
-    const bool same = a.Combinable == b.Combinable && a.Description == b.Description &&
-                      a.Bonus == b.Bonus && a.BonusVal == b.BonusVal;
+    const bool same = a.Combinable == b.Combinable && a.Description == b.Description && a.Bonus == b.Bonus &&
+                      a.BonusVal == b.BonusVal;
     return same ? 1 : 0;
 }
 
@@ -44,7 +44,9 @@ constexpr TMaterialWord kMaterialWords[MATERIAL_LADDER_GRADES] = {
     {{"Diamond Grained", "Epic Ore", "Ancient Dragon Skin"}, 8, 0.02f},
 };
 
-bool Has_Material(int32_t material) { return material >= MATERIAL_WOOD && material <= MATERIAL_LEATHER; }
+bool Has_Material(int32_t material) {
+    return material >= MATERIAL_WOOD && material <= MATERIAL_LEATHER;
+}
 
 // The last ladder word of the material found in the name; null when none.
 const TMaterialWord* Last_Material_Word(int32_t material, const std::string& name) {
@@ -75,39 +77,47 @@ int32_t TItem::Skill_Level_Req() const {
 
 int32_t TItem::Group() const {
     switch (Item_Category) {
-        case IC_WEAPON: case IC_QUIVER:
-            return GROUP_WEAPONS;
-        case IC_HELM: case IC_CLOAK: case IC_TORSO: case IC_BELT: case IC_GAUNTS: case IC_LEGS:
-        case IC_SHIELD: case IC_BOOTS:
-            return GROUP_ARMOR;
-        case IC_AMULET: case IC_RING: case IC_WAND: case IC_SCROLL:
-            return GROUP_MAGICK;
-        case IC_MISC: case IC_LOCKPICK: case IC_GEM: case IC_TORCH: case IC_WATERSKIN:
-        case IC_POWDERKEG:
-            return GROUP_MISC;
-        case IC_NOTE: case IC_QUEST: case IC_KEY:
-            return 5;
-        case IC_BOOK:
-            return GROUP_BOOK;
-        case IC_POTION: case IC_RECIPE: case IC_REAGENT:
-            return GROUP_ALCHEMY;
-        case IC_FOOD:
-            return GROUP_FOOD;
-        case IC_GOLD:
-            return 9;
-        default:
-            return 0;
+    case IC_WEAPON:
+    case IC_QUIVER: return GROUP_WEAPONS;
+    case IC_HELM:
+    case IC_CLOAK:
+    case IC_TORSO:
+    case IC_BELT:
+    case IC_GAUNTS:
+    case IC_LEGS:
+    case IC_SHIELD:
+    case IC_BOOTS: return GROUP_ARMOR;
+    case IC_AMULET:
+    case IC_RING:
+    case IC_WAND:
+    case IC_SCROLL: return GROUP_MAGICK;
+    case IC_MISC:
+    case IC_LOCKPICK:
+    case IC_GEM:
+    case IC_TORCH:
+    case IC_WATERSKIN:
+    case IC_POWDERKEG: return GROUP_MISC;
+    case IC_NOTE:
+    case IC_QUEST:
+    case IC_KEY: return 5;
+    case IC_BOOK: return GROUP_BOOK;
+    case IC_POTION:
+    case IC_RECIPE:
+    case IC_REAGENT: return GROUP_ALCHEMY;
+    case IC_FOOD: return GROUP_FOOD;
+    case IC_GOLD: return 9;
+    default: return 0;
     }
 }
 
 int32_t TItem::Get_Damage_Type() const {
     switch (Skill_Req) {
-        case SKILL_WEAPON_BLUDGEONING: return DAMAGE_BLUDGEON;
-        case SKILL_WEAPON_CLEAVING: return DAMAGE_CLEAVE;
-        case SKILL_WEAPON_BOW: return DAMAGE_ARROW;
-        case SKILL_WEAPON_PIERCING: return DAMAGE_PIERCE;
-        case SKILL_WEAPON_SWORD: return DAMAGE_SLASH;
-        default: break;
+    case SKILL_WEAPON_BLUDGEONING: return DAMAGE_BLUDGEON;
+    case SKILL_WEAPON_CLEAVING: return DAMAGE_CLEAVE;
+    case SKILL_WEAPON_BOW: return DAMAGE_ARROW;
+    case SKILL_WEAPON_PIERCING: return DAMAGE_PIERCE;
+    case SKILL_WEAPON_SWORD: return DAMAGE_SLASH;
+    default: break;
     }
     if (Description == "Demon Oil I" || Description == "Demon Oil II" || Description == "Demon Oil III") {
         return DAMAGE_BLAST;
@@ -155,12 +165,12 @@ int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
         // A bash strains a thrusting or slashing blade far more than a strike does.
         const bool bash = kind == 2;
         switch (Skill_Req) {
-            case SKILL_WEAPON_BLUDGEONING: base = bash ? 4 : 5; break;
-            case SKILL_WEAPON_CLEAVING: base = bash ? 8 : 7; break;
-            case SKILL_WEAPON_BOW: base = 5; break;
-            case SKILL_WEAPON_PIERCING: base = bash ? 50 : 8; break;
-            case SKILL_WEAPON_SWORD: base = bash ? 35 : 7; break;
-            default: break;
+        case SKILL_WEAPON_BLUDGEONING: base = bash ? 4 : 5; break;
+        case SKILL_WEAPON_CLEAVING: base = bash ? 8 : 7; break;
+        case SKILL_WEAPON_BOW: base = 5; break;
+        case SKILL_WEAPON_PIERCING: base = bash ? 50 : 8; break;
+        case SKILL_WEAPON_SWORD: base = bash ? 35 : 7; break;
+        default: break;
         }
     } else if (kind == 3) {
         base = 150 + Rand(1, 100);  // the vessel of a mix that blew up
@@ -176,8 +186,7 @@ int32_t TItem::Wear_Weapon(int32_t kind, int32_t skill) {
     }
     const int32_t wear = Wear_Points(base, skill);
     // Kept inside the 32-bit range even for a condition already far below 0.
-    CondCurrent = static_cast<int32_t>(
-        std::max<int64_t>(static_cast<int64_t>(CondCurrent) - wear, INT32_MIN));
+    CondCurrent = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(CondCurrent) - wear, INT32_MIN));
     if (kind == 4 && Above_Share(wear, CondMax, FEAT_STRESS_SHARE)) {
         Add_Message("Using this Feat has put exceptional stress on your weapon!", 1);
     }
@@ -225,8 +234,7 @@ int32_t TItem::Worth(float rating) const {
 }
 
 int32_t TItem::NET_VALUE() const {
-    if (Description == "Lantern" || Item_Category == IC_WATERSKIN || Combinable != 0 || CondMax < 1)
-        return Value;
+    if (Description == "Lantern" || Item_Category == IC_WATERSKIN || Combinable != 0 || CondMax < 1) return Value;
     const int64_t left = int64_t(Value) * CondCurrent / CondMax;
     return left < 1 ? 1 : static_cast<int32_t>(left);
 }
@@ -251,23 +259,30 @@ std::shared_ptr<TItem> TItem::Copy_Master(int32_t index) {
 
 namespace {
 
-uint8_t Low8(int32_t v) { return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu); }
-int16_t Low16(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v) & 0xFFFFu)); }
+uint8_t Low8(int32_t v) {
+    return static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu);
+}
+int16_t Low16(int32_t v) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v) & 0xFFFFu));
+}
 
 // A condition below 0 would come back as a large one: a broken item is stored as worn out.
-int16_t Condition16(int32_t v) { return Low16(std::max(v, 0)); }
+int16_t Condition16(int32_t v) {
+    return Low16(std::max(v, 0));
+}
 
 // A Value or Quantity past the field's width would come back as a small number: it is stored as
 // the largest the field holds, and said so.
 int16_t Capped16(int32_t v, const char* field, const std::string& name) {
     if (v <= ITEM_SHORT_MAX) return Low16(v);
-    std::fprintf(stderr, "Item \"%s\": %s %d is stored as %d.\n", name.c_str(), field, v,
-                 ITEM_SHORT_MAX);
+    std::fprintf(stderr, "Item \"%s\": %s %d is stored as %d.\n", name.c_str(), field, v, ITEM_SHORT_MAX);
     return Low16(ITEM_SHORT_MAX);
 }
 
 // Bonus amounts are small and may be negative (a curse): their byte is read as signed.
-int32_t SignedByte(uint8_t b) { return static_cast<int8_t>(b); }
+int32_t SignedByte(uint8_t b) {
+    return static_cast<int8_t>(b);
+}
 
 }  // namespace
 

@@ -64,9 +64,9 @@ public:
     int32_t Quest = 0;          // 1: the player cannot throw it away
     std::string Description;    // the name shown; empty marks a blank item
     float Weight = 0.0f;
-    int32_t Skill_Req = 0;  // the skill id the item is used with, 0 none
-    int32_t CondMax = 0;    // full condition; 0: never wears
-    int32_t CondCurrent = 0;  // condition, or the charge of wands, waterskins and the lantern
+    int32_t Skill_Req = 0;     // the skill id the item is used with, 0 none
+    int32_t CondMax = 0;       // full condition; 0: never wears
+    int32_t CondCurrent = 0;   // condition, or the charge of wands, waterskins and the lantern
     int32_t MaterialType = 0;  // MATERIAL_*, 0 none
     int32_t Rarity = 0;        // level 1-10
     int32_t Icon = 0;          // cell on the icon sheet of its category, from 0

@@ -17,9 +17,8 @@
 // From rating 1 the factor falls by 0.05 a step to 0.80 at 5, by 0.02 to 0.52 at 19, drops to
 // 0.40 at 20, falls by 0.02 to 0.30 at 25 and by 0.01 to 0.25 at 30.
 const float WearRate[31] = {
-    2.0f,  1.0f,  0.95f, 0.90f, 0.85f, 0.80f, 0.78f, 0.76f, 0.74f, 0.72f, 0.70f,
-    0.68f, 0.66f, 0.64f, 0.62f, 0.60f, 0.58f, 0.56f, 0.54f, 0.52f, 0.40f,
-    0.38f, 0.36f, 0.34f, 0.32f, 0.30f, 0.29f, 0.28f, 0.27f, 0.26f, 0.25f,
+    2.0f,  1.0f,  0.95f, 0.90f, 0.85f, 0.80f, 0.78f, 0.76f, 0.74f, 0.72f, 0.70f, 0.68f, 0.66f, 0.64f, 0.62f, 0.60f,
+    0.58f, 0.56f, 0.54f, 0.52f, 0.40f, 0.38f, 0.36f, 0.34f, 0.32f, 0.30f, 0.29f, 0.28f, 0.27f, 0.26f, 0.25f,
 };
 
 const int32_t Accepted_Item[14] = {
@@ -48,7 +47,9 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -71,8 +72,10 @@ int32_t Split_Item_Line(const std::string& line, TItemFields& fields) {
         current.clear();
     };
     for (char c : line) {
-        if (c == '(') inside = true;
-        else if (c == ')') inside = false;
+        if (c == '(')
+            inside = true;
+        else if (c == ')')
+            inside = false;
         if (c == ',' && !inside) {
             store();
             ++k;
@@ -84,7 +87,9 @@ int32_t Split_Item_Line(const std::string& line, TItemFields& fields) {
     return k;
 }
 
-int32_t Field_To_Int(const std::string& field) { return TextToInt(field); }
+int32_t Field_To_Int(const std::string& field) {
+    return TextToInt(field);
+}
 
 float Field_To_Float(const std::string& field) {
     // The longest prefix that is a decimal number; only that part goes to the conversion, so
@@ -120,8 +125,7 @@ std::string Item_Field_Fault(const TItemFields& f) {
         const char* what = ITEM_FIELD_NAMES[k];
         if (k == 3 || k == 20) continue;  // texts
         const bool fits = k == 4 ? std::isfinite(Field_To_Float(f[k])) : TextToInt_Fits(f[k]);
-        if (!fits)
-            return "field " + std::to_string(k) + " (" + what + ") \"" + f[k] + "\" is too large a number";
+        if (!fits) return "field " + std::to_string(k) + " (" + what + ") \"" + f[k] + "\" is too large a number";
     }
     return {};
 }
@@ -172,8 +176,8 @@ void Read_Master_Items(plat::Stream& in, const std::string& file_name) {
     // after the last line makes none.
     do {
         if (TOTAL_ITEMS + 1 >= MASTER_ITEM_SLOTS) {
-            Fatal("The item table \"" + file_name + "\" has more than " +
-                  std::to_string(MASTER_ITEM_SLOTS - 1) + " lines.");
+            Fatal("The item table \"" + file_name + "\" has more than " + std::to_string(MASTER_ITEM_SLOTS - 1) +
+                  " lines.");
         }
         ++TOTAL_ITEMS;
         const std::string line = in.Eof() ? std::string() : in.ReadLine();
@@ -185,9 +189,8 @@ void Read_Master_Items(plat::Stream& in, const std::string& file_name) {
         const int32_t fields = Item_From_Line(line, *item, &fault);
         if (!fault.empty()) Fatal(where + "cannot be used" + at + fault + ".");
         if (fields > MAX_ITEM_FIELDS) {
-            Fatal("The item table \"" + file_name + "\" has more than " +
-                  std::to_string(MAX_ITEM_FIELDS) + " fields in line " + std::to_string(TOTAL_ITEMS) +
-                  ".");
+            Fatal("The item table \"" + file_name + "\" has more than " + std::to_string(MAX_ITEM_FIELDS) +
+                  " fields in line " + std::to_string(TOTAL_ITEMS) + ".");
         }
         Master_Item[TOTAL_ITEMS] = std::move(item);
     } while (!in.Eof());

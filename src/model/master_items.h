@@ -43,10 +43,9 @@ inline constexpr int32_t MAX_ITEM_FIELDS = 21;
 using TItemFields = std::array<std::string, MAX_ITEM_FIELDS + 1>;
 // The item field each column sets, for messages; element 0 unused, the 21st column sets none.
 inline constexpr const char* ITEM_FIELD_NAMES[MAX_ITEM_FIELDS + 1] = {
-    "",           "Item_Category", "Quest",      "Description", "Weight",     "Skill_Req",
-    "CondMax",    "MaterialType",  "Rarity",     "Icon",        "Value",      "Combinable",
-    "Base_Damage", "Base_AR",      "Bonus 1",    "BonusVal 1",  "Bonus 2",    "BonusVal 2",
-    "Bonus 3",    "BonusVal 3",    "Script",     "(unused)"};
+    "",        "Item_Category", "Quest",   "Description", "Weight",      "Skill_Req", "CondMax", "MaterialType",
+    "Rarity",  "Icon",          "Value",   "Combinable",  "Base_Damage", "Base_AR",   "Bonus 1", "BonusVal 1",
+    "Bonus 2", "BonusVal 2",    "Bonus 3", "BonusVal 3",  "Script",      "(unused)"};
 
 // Splits a line at the commas outside parentheses into fields 1, 2, ... of `fields`, which start
 // empty. "(" turns the protection on and the first ")" turns it off again (no nesting); nothing

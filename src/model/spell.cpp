@@ -21,10 +21,14 @@ const char* const kSpellTable = "spells.csv";
 constexpr const char* kNumberFieldNames[SPELL_LINE_FIELDS + 1] = {
     "", "Name", "Realm", "Difficulty", "Condition", "Range", "Duration", "MinVal", "MaxVal"};
 
-std::string Where(const std::string& file_name) { return "The spell table \"" + file_name + "\""; }
+std::string Where(const std::string& file_name) {
+    return "The spell table \"" + file_name + "\"";
+}
 
 // The file line of spell k: the header is line 1.
-std::string Line_Of(int32_t spell) { return std::to_string(spell + 1); }
+std::string Line_Of(int32_t spell) {
+    return std::to_string(spell + 1);
+}
 
 }  // namespace
 
@@ -81,8 +85,8 @@ void Read_Spell_Table(plat::Stream& in, const std::string& file_name, std::vecto
         const int32_t fields = Spell_From_Line(line, *spell, &fault);
         if (!fault.empty()) Fatal(where + " cannot be used" + at + fault + ".");
         if (fields > SPELL_LINE_FIELDS) {
-            notes.push_back(where + " line " + Line_Of(k) + " has " + std::to_string(fields) + " fields; those after the " +
-                            std::to_string(SPELL_LINE_FIELDS) + "th are ignored.");
+            notes.push_back(where + " line " + Line_Of(k) + " has " + std::to_string(fields) +
+                            " fields; those after the " + std::to_string(SPELL_LINE_FIELDS) + "th are ignored.");
         }
         Master_Spell[static_cast<size_t>(k)] = std::move(spell);
     } while (!in.Eof());

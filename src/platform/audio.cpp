@@ -62,8 +62,7 @@ ALenum AlFormat(int32_t channels, int32_t bits) {
 
 bool SameNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -142,8 +141,7 @@ struct AudioAccess {
     static std::shared_ptr<Sound> NewSound() { return std::shared_ptr<Sound>(new Sound()); }
     static std::shared_ptr<Channel> NewChannel() { return std::shared_ptr<Channel>(new Channel()); }
     static Sound::Data& Data(Sound& s) { return *s.data_; }
-    static void SetInfo(Sound& s, bool loop, double seconds, int32_t channels, int32_t rate,
-                        bool streamed) {
+    static void SetInfo(Sound& s, bool loop, double seconds, int32_t channels, int32_t rate, bool streamed) {
         s.loop_ = loop;
         s.seconds_ = seconds;
         s.channels_ = channels;
@@ -160,7 +158,9 @@ namespace {
 
 using A = AudioAccess;
 
-bool Live(const Channel::State& st) { return g && st.gen != 0 && st.gen == g->gen; }
+bool Live(const Channel::State& st) {
+    return g && st.gen != 0 && st.gen == g->gen;
+}
 
 double ClockPosition(const Channel::State& st, float rate) {
     if (st.mode != Mode::Playing) return st.position;
@@ -177,8 +177,8 @@ ALuint SoundBuffer(Sound& sound) {
     ALuint b = 0;
     alGenBuffers(1, &b);
     if (alGetError() != AL_NO_ERROR) return 0;
-    alBufferData(b, AlFormat(d.pcm.channels, d.pcm.bits), d.pcm.data.data(),
-                 static_cast<ALsizei>(d.pcm.data.size()), d.pcm.rate);
+    alBufferData(b, AlFormat(d.pcm.channels, d.pcm.bits), d.pcm.data.data(), static_cast<ALsizei>(d.pcm.data.size()),
+                 d.pcm.rate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &b);
         return 0;
@@ -189,8 +189,12 @@ ALuint SoundBuffer(Sound& sound) {
     return b;
 }
 
-void ApplyVolume(ALuint src, float volume) { alSourcef(src, AL_GAIN, volume); }
-void ApplyRate(ALuint src, float rate) { alSourcef(src, AL_PITCH, rate); }
+void ApplyVolume(ALuint src, float volume) {
+    alSourcef(src, AL_GAIN, volume);
+}
+void ApplyRate(ALuint src, float rate) {
+    alSourcef(src, AL_PITCH, rate);
+}
 
 // A mono sound sits on a circle of radius 1 around the listener, from hard left through straight
 // ahead to hard right. A stereo sound has no position in OpenAL; its two channels' angles move
@@ -395,8 +399,7 @@ void Sweep() {
     std::erase_if(g->channels, [](const std::shared_ptr<Channel>& ch) {
         if (ch.use_count() > 1) return false;  // the game holds it
         Channel::State& st = A::St(*ch);
-        const bool silent =
-            st.mode == Mode::Empty || (st.mode == Mode::Paused && !st.held_by_pause_all);
+        const bool silent = st.mode == Mode::Empty || (st.mode == Mode::Paused && !st.held_by_pause_all);
         if (silent) Clear(st);
         return silent;
     });
@@ -431,10 +434,8 @@ void EndDriver() {
 // in real time; sets its renderer in `render`. Null when OpenAL lacks the extension.
 ALCdevice* OpenLoopbackDevice(LPALCRENDERSAMPLESSOFT& render) {
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
-        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !render) return nullptr;
     return open(nullptr);
 }
@@ -449,12 +450,15 @@ bool StartDriver(const std::string& name) {
     std::string device = Config().device;
     if (name.starts_with("OpenAL ") && name != "OpenAL Default") device = name.substr(7);
     LPALCRENDERSAMPLESSOFT render = nullptr;
-    ALCdevice* dev = ClockSource() ? OpenLoopbackDevice(render)
-                                   : alcOpenDevice(device.empty() ? nullptr : device.c_str());
+    ALCdevice* dev =
+        ClockSource() ? OpenLoopbackDevice(render) : alcOpenDevice(device.empty() ? nullptr : device.c_str());
     if (!dev) return false;
-    const ALCint loopback_format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                      ALC_FORMAT_TYPE_SOFT,     ALC_SHORT_SOFT,
-                                      ALC_FREQUENCY,            kLoopbackRate,
+    const ALCint loopback_format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_SHORT_SOFT,
+                                      ALC_FREQUENCY,
+                                      kLoopbackRate,
                                       0};
     ALCcontext* ctx = alcCreateContext(dev, render ? loopback_format : nullptr);
     if (!ctx || alcMakeContextCurrent(ctx) != ALC_TRUE) {
@@ -506,12 +510,10 @@ void EnableOpenALAudio() {
     c.openal_listed = true;
     c.openal_devices.clear();
     const bool all = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE;
-    const ALCchar* list =
-        alcGetString(nullptr, all ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER);
+    const ALCchar* list = alcGetString(nullptr, all ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER);
     // A list of names, each ended by a zero byte, the whole ended by an empty name.
     for (const ALCchar* p = list; p && *p; p += std::strlen(p) + 1) {
-        if (std::find(c.openal_devices.begin(), c.openal_devices.end(), p) ==
-            c.openal_devices.end()) {
+        if (std::find(c.openal_devices.begin(), c.openal_devices.end(), p) == c.openal_devices.end()) {
             c.openal_devices.emplace_back(p);
         }
     }
@@ -527,7 +529,9 @@ bool SetAudioDriver(const std::string& name) {
     return false;
 }
 
-std::string RunAudioDriver(bool scripted) { return scripted ? "Null" : "FreeAudio"; }
+std::string RunAudioDriver(bool scripted) {
+    return scripted ? "Null" : "FreeAudio";
+}
 
 std::string StartAudioDriver(const std::string& name) {
     Settings& c = Config();
@@ -576,7 +580,9 @@ bool AudioClockSet() {
     return static_cast<bool>(ClockSource());
 }
 
-void ShutdownAudio() { EndDriver(); }
+void ShutdownAudio() {
+    EndDriver();
+}
 
 namespace {
 
@@ -594,8 +600,7 @@ void MixToClock() {
     const int64_t target = elapsed_ms * kLoopbackRate / 1000;
     g->mixed.resize(size_t(kLoopbackSlice) * 2);
     while (g->frames_mixed < target) {
-        const auto n =
-            static_cast<ALCsizei>(std::min<int64_t>(kLoopbackSlice, target - g->frames_mixed));
+        const auto n = static_cast<ALCsizei>(std::min<int64_t>(kLoopbackSlice, target - g->frames_mixed));
         g->render(g->device, g->mixed.data(), n);
         g->frames_mixed += n;
         RefillStreams();
@@ -644,7 +649,8 @@ AudioStats GetAudioStats() {
 
 // ---- Public: sounds ----------------------------------------------------------------------------
 
-Sound::Sound() : data_(std::make_unique<Data>()) {}
+Sound::Sound() : data_(std::make_unique<Data>()) {
+}
 
 Sound::~Sound() {
     if (g && data_->buffer && data_->buffer_gen != 0 && data_->buffer_gen == g->gen) {
@@ -653,7 +659,9 @@ Sound::~Sound() {
     }
 }
 
-void SetStreamingThreshold(double seconds) { Config().stream_seconds = std::max(0.0, seconds); }
+void SetStreamingThreshold(double seconds) {
+    Config().stream_seconds = std::max(0.0, seconds);
+}
 
 double StreamingThreshold() {
     return Config().stream_seconds;
@@ -700,7 +708,8 @@ std::shared_ptr<Sound> LoadSound(const std::string& path, bool loop, std::string
 
 // ---- Public: channels --------------------------------------------------------------------------
 
-Channel::Channel() : st_(std::make_unique<State>()) {}
+Channel::Channel() : st_(std::make_unique<State>()) {
+}
 
 Channel::~Channel() {
     if (Live(*st_)) Clear(*st_);
@@ -711,8 +720,7 @@ std::shared_ptr<Channel> AllocChannel() {
     return NewChannel();
 }
 
-std::shared_ptr<Channel> CueSound(const std::shared_ptr<Sound>& sound,
-                                  const std::shared_ptr<Channel>& channel) {
+std::shared_ptr<Channel> CueSound(const std::shared_ptr<Sound>& sound, const std::shared_ptr<Channel>& channel) {
     EnsureStarted();
     std::shared_ptr<Channel> ch = channel;
     if (!ch) {
@@ -731,8 +739,7 @@ std::shared_ptr<Channel> CueSound(const std::shared_ptr<Sound>& sound,
     return ch;
 }
 
-std::shared_ptr<Channel> PlaySound(const std::shared_ptr<Sound>& sound,
-                                   const std::shared_ptr<Channel>& channel) {
+std::shared_ptr<Channel> PlaySound(const std::shared_ptr<Sound>& sound, const std::shared_ptr<Channel>& channel) {
     auto ch = CueSound(sound, channel);
     ResumeNow(*ch);
     return ch;
@@ -781,6 +788,8 @@ bool Channel::Playing() const {
     return Live(*st_) && st_->mode == Mode::Playing && !Finished(*st_, rate_);
 }
 
-bool Channel::Paused() const { return Live(*st_) && st_->mode == Mode::Paused; }
+bool Channel::Paused() const {
+    return Live(*st_) && st_->mode == Mode::Paused;
+}
 
 }  // namespace plat

@@ -49,11 +49,21 @@ std::vector<DrawCall> g_calls;
 constexpr double kMaxDrawPosition = 1e7;
 constexpr double kMaxDrawSide = 32768;
 
-uint8_t Clamp255(int v) { return uint8_t(std::clamp(v, 0, 255)); }
-float Clean(float v) { return std::isfinite(v) ? v : 0.0f; }
-uint8_t Alpha8() { return uint8_t(std::lround(g_state.alpha * 255.0f)); }
-bool Plain() { return g_state.scale_x == 1 && g_state.scale_y == 1 && g_state.rotation == 0; }
-bool Usable(double v) { return std::isfinite(v) && std::fabs(v) < kMaxDrawPosition; }
+uint8_t Clamp255(int v) {
+    return uint8_t(std::clamp(v, 0, 255));
+}
+float Clean(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
+uint8_t Alpha8() {
+    return uint8_t(std::lround(g_state.alpha * 255.0f));
+}
+bool Plain() {
+    return g_state.scale_x == 1 && g_state.scale_y == 1 && g_state.rotation == 0;
+}
+bool Usable(double v) {
+    return std::isfinite(v) && std::fabs(v) < kMaxDrawPosition;
+}
 
 // The time spent drawing pixels, counted while asked (CountPixelWork).
 bool g_count_pixel_work = false;
@@ -112,31 +122,31 @@ bool ShapeBrush(SDL_Renderer* r) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     uint8_t ca = a;
     switch (g_state.blend) {
-        case MASKBLEND:
-            if (g_state.alpha < 0.5f) return false;
-            mode = SDL_BLENDMODE_NONE;
-            ca = 255;
-            break;
-        case SOLIDBLEND:
-            mode = SDL_BLENDMODE_NONE;
-            ca = 255;
-            break;
-        case LIGHTBLEND:
-            if (!a) return false;
-            mode = SDL_BLENDMODE_ADD;
-            break;
-        case SHADEBLEND: {
-            auto pm = [a](uint8_t c) { return uint8_t((c * a + 127) / 255); };
-            cr = pm(cr);
-            cg = pm(cg);
-            cb = pm(cb);
-            mode = SDL_BLENDMODE_MUL;
-            break;
-        }
-        default:
-            if (!a) return false;
-            if (a == 255) mode = SDL_BLENDMODE_NONE;
-            break;
+    case MASKBLEND:
+        if (g_state.alpha < 0.5f) return false;
+        mode = SDL_BLENDMODE_NONE;
+        ca = 255;
+        break;
+    case SOLIDBLEND:
+        mode = SDL_BLENDMODE_NONE;
+        ca = 255;
+        break;
+    case LIGHTBLEND:
+        if (!a) return false;
+        mode = SDL_BLENDMODE_ADD;
+        break;
+    case SHADEBLEND: {
+        auto pm = [a](uint8_t c) { return uint8_t((c * a + 127) / 255); };
+        cr = pm(cr);
+        cg = pm(cg);
+        cb = pm(cb);
+        mode = SDL_BLENDMODE_MUL;
+        break;
+    }
+    default:
+        if (!a) return false;
+        if (a == 255) mode = SDL_BLENDMODE_NONE;
+        break;
     }
     SDL_SetRenderDrawBlendMode(r, mode);
     SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
@@ -294,8 +304,8 @@ void DrawOvalNow(float x, float y, float w, float h) {
     std::vector<double> xs(count), ys(count);
     for (int i = 0; i < sides; ++i) {
         const double angle = 2 * std::numbers::pi * i / sides;
-        t.Apply(x, y, double(w) / 2 * (1 + std::cos(angle)), double(h) / 2 * (1 + std::sin(angle)),
-                xs[size_t(i)], ys[size_t(i)]);
+        t.Apply(x, y, double(w) / 2 * (1 + std::cos(angle)), double(h) / 2 * (1 + std::sin(angle)), xs[size_t(i)],
+                ys[size_t(i)]);
     }
     FillPolygon(r, xs, ys);
 }
@@ -331,8 +341,10 @@ void ThinLine(SDL_Renderer* r, double ax, double ay, double bx, double by, bool 
                 if (q[i] < 0) return;
             } else {
                 const double k = q[i] / p[i];
-                if (p[i] < 0) t0 = std::max(t0, k);
-                else t1 = std::min(t1, k);
+                if (p[i] < 0)
+                    t0 = std::max(t0, k);
+                else
+                    t1 = std::min(t1, k);
             }
         }
         if (t0 > t1) return;
@@ -353,8 +365,7 @@ void ThinLine(SDL_Renderer* r, double ax, double ay, double bx, double by, bool 
     points.clear();
     int err = dx + dy;
     for (; steps > 0; --steps) {
-        if (x >= clip.x && y >= clip.y && x < clip.x + clip.w && y < clip.y + clip.h)
-            points.push_back(SDL_Point{x, y});
+        if (x >= clip.x && y >= clip.y && x < clip.x + clip.w && y < clip.y + clip.h) points.push_back(SDL_Point{x, y});
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -406,8 +417,8 @@ void PlotNow(float x, float y) {
 
 // Copies a picture of src's size with its handle (hx, hy) at (px, py) in frame coordinates, with
 // the current scale and rotation.
-void CopyPlaced(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, double hx, double hy,
-                double px, double py) {
+void CopyPlaced(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, double hx, double hy, double px,
+                double py) {
     const PixelWork work;
     const double sx = g_state.scale_x, sy = g_state.scale_y;
     if (Plain()) {
@@ -516,8 +527,8 @@ PIXEL_LOOP int BlendWide(const uint32_t* src, uint32_t* dst, int w, const BlendP
             const int transparent = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(s, alpha_bytes), zero));
             if ((transparent & 0x8888) == 0x8888) continue;
             if (kMode == SDL_BLENDMODE_BLEND && !kTint && plain_alpha &&
-                (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(s, _mm_set1_epi32(0x00FFFFFF)),
-                                                  _mm_set1_epi32(-1))) == 0xFFFF)) {
+                (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(s, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1))) ==
+                 0xFFFF)) {
                 _mm_storeu_si128(out, s);  // four opaque pixels
                 continue;
             }
@@ -549,10 +560,8 @@ PIXEL_LOOP int BlendWide(const uint32_t* src, uint32_t* dst, int w, const BlendP
             lo = _mm_or_si128(_mm_andnot_si128(alpha_lanes, lo), alpha_lanes);
             hi = _mm_or_si128(_mm_andnot_si128(alpha_lanes, hi), alpha_lanes);
             const __m128i d_lo = _mm_unpacklo_epi8(d, zero), d_hi = _mm_unpackhi_epi8(d, zero);
-            lo = Div255x8(_mm_add_epi16(_mm_mullo_epi16(lo, a_lo),
-                                        _mm_mullo_epi16(d_lo, _mm_sub_epi16(full, a_lo))));
-            hi = Div255x8(_mm_add_epi16(_mm_mullo_epi16(hi, a_hi),
-                                        _mm_mullo_epi16(d_hi, _mm_sub_epi16(full, a_hi))));
+            lo = Div255x8(_mm_add_epi16(_mm_mullo_epi16(lo, a_lo), _mm_mullo_epi16(d_lo, _mm_sub_epi16(full, a_lo))));
+            hi = Div255x8(_mm_add_epi16(_mm_mullo_epi16(hi, a_hi), _mm_mullo_epi16(d_hi, _mm_sub_epi16(full, a_hi))));
             _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
         }
     }
@@ -562,7 +571,7 @@ PIXEL_LOOP int BlendWide(const uint32_t* src, uint32_t* dst, int w, const BlendP
 
 template <SDL_BlendMode kMode, bool kTint>
 PIXEL_LOOP void BlendRows(const uint32_t* src, int src_pitch, uint32_t* dst, int dst_pitch, int w, int h,
-               const BlendParams& p) {
+                          const BlendParams& p) {
     for (int row = 0; row < h; ++row, src += src_pitch, dst += dst_pitch) {
         int done = 0;
 #if defined(__SSE2__)
@@ -604,8 +613,7 @@ bool BlendIntoSurface(ImageData& data, int frame, double left, double top, uint8
     if (!PlainDrawsIntoSurface()) return false;
     const GraphicsContext& g = Graphics();
     SDL_Surface* surface = g.surface;
-    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD && mode != SDL_BLENDMODE_NONE)
-        return false;
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD && mode != SDL_BLENDMODE_NONE) return false;
     SDL_Rect clip;
     if (!ViewportRect(clip)) return true;
     const ImageCell& cell = data.cells[size_t(frame)];
@@ -724,32 +732,32 @@ void DrawImageNow(Image* image, float x, float y, int frame) {
     uint8_t cr = uint8_t(g_state.red), cg = uint8_t(g_state.green), cb = uint8_t(g_state.blue);
     uint8_t ca = a;
     switch (g_state.blend) {
-        case MASKBLEND:
-            if (g_state.alpha < 0.5f) return;
-            variant = TextureVariant::Mask;
-            ca = 255;
-            break;
-        case SOLIDBLEND:
-            mode = SDL_BLENDMODE_NONE;
-            ca = 255;
-            break;
-        case LIGHTBLEND:
-            if (!a) return;
-            mode = SDL_BLENDMODE_ADD;
-            break;
-        case SHADEBLEND: {
-            variant = TextureVariant::Shade;
-            mode = SDL_BLENDMODE_MUL;
-            auto pm = [a](uint8_t c) { return uint8_t((c * a + 127) / 255); };
-            cr = pm(cr);
-            cg = pm(cg);
-            cb = pm(cb);
-            break;
-        }
-        default:
-            if (!a) return;
-            if (a == 255 && plain && data.cells[size_t(frame)].all_opaque) mode = SDL_BLENDMODE_NONE;
-            break;
+    case MASKBLEND:
+        if (g_state.alpha < 0.5f) return;
+        variant = TextureVariant::Mask;
+        ca = 255;
+        break;
+    case SOLIDBLEND:
+        mode = SDL_BLENDMODE_NONE;
+        ca = 255;
+        break;
+    case LIGHTBLEND:
+        if (!a) return;
+        mode = SDL_BLENDMODE_ADD;
+        break;
+    case SHADEBLEND: {
+        variant = TextureVariant::Shade;
+        mode = SDL_BLENDMODE_MUL;
+        auto pm = [a](uint8_t c) { return uint8_t((c * a + 127) / 255); };
+        cr = pm(cr);
+        cg = pm(cg);
+        cb = pm(cb);
+        break;
+    }
+    default:
+        if (!a) return;
+        if (a == 255 && plain && data.cells[size_t(frame)].all_opaque) mode = SDL_BLENDMODE_NONE;
+        break;
     }
     const double px = g_state.origin_x + double(x), py = g_state.origin_y + double(y);
     if (plain && variant == TextureVariant::Normal) {
@@ -892,8 +900,7 @@ private:
 
 // A glyph with pixels to draw (a space has none).
 bool Drawable(const Glyph& glyph) {
-    return glyph.width > 0 && glyph.height > 0 &&
-           glyph.coverage.size() >= size_t(glyph.width) * size_t(glyph.height);
+    return glyph.width > 0 && glyph.height > 0 && glyph.coverage.size() >= size_t(glyph.width) * size_t(glyph.height);
 }
 
 GlyphAtlas& Atlas(TextureFilter filter) {
@@ -909,18 +916,13 @@ bool TextBlend(SDL_BlendMode& mode, uint8_t& ca) {
     mode = SDL_BLENDMODE_BLEND;
     ca = Alpha8();
     switch (g_state.blend) {
-        case MASKBLEND:
-            if (g_state.alpha < 0.5f) return false;
-            ca = 255;
-            break;
-        case SOLIDBLEND:
-            ca = 255;
-            break;
-        case LIGHTBLEND:
-            mode = SDL_BLENDMODE_ADD;
-            break;
-        default:
-            break;
+    case MASKBLEND:
+        if (g_state.alpha < 0.5f) return false;
+        ca = 255;
+        break;
+    case SOLIDBLEND: ca = 255; break;
+    case LIGHTBLEND: mode = SDL_BLENDMODE_ADD; break;
+    default: break;
     }
     return ca != 0;
 }
@@ -949,8 +951,8 @@ void DrawTextNow(const std::string& text, float x, float y) {
                 // The glyph's top-left corner lies at (pen + left, baseline - top) from the text's
                 // top-left corner: a handle at minus that places it there, scaled and rotated
                 // with the whole text.
-                CopyPlaced(r, slot.texture, slot.rect, -double(pen + glyph->left),
-                           -double(baseline - glyph->top), px, py);
+                CopyPlaced(r, slot.texture, slot.rect, -double(pen + glyph->left), -double(baseline - glyph->top), px,
+                           py);
             }
         }
         pen += glyph->advance;
@@ -1119,16 +1121,16 @@ DrawCall& Record(DrawCall::Kind kind) {
 
 void Perform(const DrawCall& call) {
     switch (call.kind) {
-        case DrawCall::Kind::Image: DrawImageNow(call.image.get(), call.x, call.y, call.frame); break;
-        case DrawCall::Kind::Rect: DrawRectNow(call.x, call.y, call.w, call.h); break;
-        case DrawCall::Kind::Line: DrawLineNow(call.x, call.y, call.w, call.h, call.last_pixel); break;
-        case DrawCall::Kind::Plot: PlotNow(call.x, call.y); break;
-        case DrawCall::Kind::Oval: DrawOvalNow(call.x, call.y, call.w, call.h); break;
-        case DrawCall::Kind::Poly: DrawPolyNow(call.points); break;
-        case DrawCall::Kind::Text:
-            call.kept_text ? DrawKeptTextNow(call.text, call.x, call.y) : DrawTextNow(call.text, call.x, call.y);
-            break;
-        case DrawCall::Kind::Cls: ClsNow(); break;
+    case DrawCall::Kind::Image: DrawImageNow(call.image.get(), call.x, call.y, call.frame); break;
+    case DrawCall::Kind::Rect: DrawRectNow(call.x, call.y, call.w, call.h); break;
+    case DrawCall::Kind::Line: DrawLineNow(call.x, call.y, call.w, call.h, call.last_pixel); break;
+    case DrawCall::Kind::Plot: PlotNow(call.x, call.y); break;
+    case DrawCall::Kind::Oval: DrawOvalNow(call.x, call.y, call.w, call.h); break;
+    case DrawCall::Kind::Poly: DrawPolyNow(call.points); break;
+    case DrawCall::Kind::Text:
+        call.kept_text ? DrawKeptTextNow(call.text, call.x, call.y) : DrawTextNow(call.text, call.x, call.y);
+        break;
+    case DrawCall::Kind::Cls: ClsNow(); break;
     }
 }
 
@@ -1162,7 +1164,9 @@ bool ViewportRect(SDL_Rect& rect) {
     return SDL_IntersectRect(&view, &frame, &rect) == SDL_TRUE;
 }
 
-DrawState GetDrawState() { return g_state; }
+DrawState GetDrawState() {
+    return g_state;
+}
 
 void SetDrawState(const DrawState& state) {
     SetColor(state.red, state.green, state.blue);
@@ -1198,13 +1202,19 @@ void GetColor(int& r, int& g, int& b) {
     b = g_state.blue;
 }
 
-void SetAlpha(float alpha) { g_state.alpha = alpha > 0 ? std::min(alpha, 1.0f) : 0.0f; }
-float GetAlpha() { return g_state.alpha; }
+void SetAlpha(float alpha) {
+    g_state.alpha = alpha > 0 ? std::min(alpha, 1.0f) : 0.0f;
+}
+float GetAlpha() {
+    return g_state.alpha;
+}
 
 void SetBlend(int mode) {
     if (mode >= MASKBLEND && mode <= SHADEBLEND) g_state.blend = mode;
 }
-int GetBlend() { return g_state.blend; }
+int GetBlend() {
+    return g_state.blend;
+}
 
 void SetScale(float x, float y) {
     g_state.scale_x = Clean(x);
@@ -1216,8 +1226,12 @@ void GetScale(float& x, float& y) {
     y = g_state.scale_y;
 }
 
-void SetRotation(float degrees) { g_state.rotation = Clean(degrees); }
-float GetRotation() { return g_state.rotation; }
+void SetRotation(float degrees) {
+    g_state.rotation = Clean(degrees);
+}
+float GetRotation() {
+    return g_state.rotation;
+}
 
 void SetOrigin(float x, float y) {
     g_state.origin_x = Clean(x);
@@ -1251,11 +1265,19 @@ void GetViewport(int& x, int& y, int& w, int& h) {
     h = g_state.viewport_h;
 }
 
-void SetLineWidth(float width) { g_state.line_width = width > 0 ? std::min(width, 1e4f) : 0.0f; }
-float GetLineWidth() { return g_state.line_width; }
+void SetLineWidth(float width) {
+    g_state.line_width = width > 0 ? std::min(width, 1e4f) : 0.0f;
+}
+float GetLineWidth() {
+    return g_state.line_width;
+}
 
-void SetImageFont(std::shared_ptr<Font> font) { g_state.font = std::move(font); }
-std::shared_ptr<Font> GetImageFont() { return g_state.font; }
+void SetImageFont(std::shared_ptr<Font> font) {
+    g_state.font = std::move(font);
+}
+std::shared_ptr<Font> GetImageFont() {
+    return g_state.font;
+}
 
 void SetClsColor(int r, int g, int b) {
     g_cls_r = Clamp255(r);
@@ -1368,12 +1390,16 @@ void PrepareGlyphs(const std::shared_ptr<Font>& font, const std::string& utf8) {
     }
 }
 
-int TextWidth(const std::string& utf8) { return g_state.font ? g_state.font->TextWidth(utf8) : 0; }
+int TextWidth(const std::string& utf8) {
+    return g_state.font ? g_state.font->TextWidth(utf8) : 0;
+}
 
 void DrawTextCentred(const std::string& utf8, int centre, int y) {
     DrawText(utf8, float(centre - TextWidth(utf8) / 2), float(y));
 }
-int TextHeight(const std::string&) { return g_state.font ? g_state.font->LineHeight() : 0; }
+int TextHeight(const std::string&) {
+    return g_state.font ? g_state.font->LineHeight() : 0;
+}
 
 void StartDrawRecording() {
     g_calls.clear();
@@ -1387,10 +1413,16 @@ std::vector<DrawCall> StopDrawRecording() {
     return calls;
 }
 
-bool IsDrawRecording() { return g_recording; }
+bool IsDrawRecording() {
+    return g_recording;
+}
 
-void CountPixelWork(bool on) { g_count_pixel_work = on; }
-int64_t PixelWorkNs() { return g_pixel_work_ns; }
+void CountPixelWork(bool on) {
+    g_count_pixel_work = on;
+}
+int64_t PixelWorkNs() {
+    return g_pixel_work_ns;
+}
 
 void ReplayDraws(const std::vector<DrawCall>& calls) {
     const bool recording = g_recording;
@@ -1402,10 +1434,8 @@ void ReplayDraws(const std::vector<DrawCall>& calls) {
     for (const DrawCall& call : calls) {
         // Only a change of viewport touches the renderer; the rest is plain assignment.
         const bool new_view = !last || call.state.full_viewport != last->full_viewport ||
-                              call.state.viewport_x != last->viewport_x ||
-                              call.state.viewport_y != last->viewport_y ||
-                              call.state.viewport_w != last->viewport_w ||
-                              call.state.viewport_h != last->viewport_h;
+                              call.state.viewport_x != last->viewport_x || call.state.viewport_y != last->viewport_y ||
+                              call.state.viewport_w != last->viewport_w || call.state.viewport_h != last->viewport_h;
         g_state = call.state;
         g_cls_r = call.cls_red;
         g_cls_g = call.cls_green;

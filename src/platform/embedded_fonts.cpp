@@ -12,23 +12,33 @@
 #error "QUENDRITH_ASSETS_DIR must name the assets folder"
 #endif
 
-#define QUENDRITH_EMBED_FONT(symbol, file)                                  \
-    asm(".pushsection .rodata.quendrith_fonts,\"a\",@progbits\n"          \
-        ".balign 16\n"                                                     \
-        ".globl " #symbol "\n"                                             \
-        ".hidden " #symbol "\n"                                            \
-        ".type " #symbol ",@object\n" #symbol ":\n"                        \
-        ".incbin \"" QUENDRITH_ASSETS_DIR "/fonts/" file "\"\n"           \
-        "1:\n"                                                             \
-        ".size " #symbol ", 1b - " #symbol "\n"                            \
-        ".balign 8\n"                                                      \
-        ".globl " #symbol "_size\n"                                        \
-        ".hidden " #symbol "_size\n"                                       \
-        ".type " #symbol "_size,@object\n" #symbol "_size:\n"              \
-        ".quad 1b - " #symbol "\n"                                         \
-        ".size " #symbol "_size, 8\n"                                      \
-        ".popsection\n");                                                  \
-    extern "C" const uint8_t symbol[];                                     \
+#define QUENDRITH_EMBED_FONT(symbol, file)                       \
+    asm(".pushsection .rodata.quendrith_fonts,\"a\",@progbits\n" \
+        ".balign 16\n"                                           \
+        ".globl " #symbol                                        \
+        "\n"                                                     \
+        ".hidden " #symbol                                       \
+        "\n"                                                     \
+        ".type " #symbol ",@object\n" #symbol                    \
+        ":\n"                                                    \
+        ".incbin \"" QUENDRITH_ASSETS_DIR "/fonts/" file         \
+        "\"\n"                                                   \
+        "1:\n"                                                   \
+        ".size " #symbol ", 1b - " #symbol                       \
+        "\n"                                                     \
+        ".balign 8\n"                                            \
+        ".globl " #symbol                                        \
+        "_size\n"                                                \
+        ".hidden " #symbol                                       \
+        "_size\n"                                                \
+        ".type " #symbol "_size,@object\n" #symbol               \
+        "_size:\n"                                               \
+        ".quad 1b - " #symbol                                    \
+        "\n"                                                     \
+        ".size " #symbol                                         \
+        "_size, 8\n"                                             \
+        ".popsection\n");                                        \
+    extern "C" const uint8_t symbol[];                           \
     extern "C" const uint64_t symbol##_size;
 
 QUENDRITH_EMBED_FONT(quendrith_font_smallfont, "smallfont.ttf")

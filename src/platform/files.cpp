@@ -16,9 +16,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -120,7 +120,9 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string Reason() { return std::strerror(errno); }
+std::string Reason() {
+    return std::strerror(errno);
+}
 
 // Lower case for the look-up: ASCII letters and the accented Latin-1 capitals in UTF-8.
 std::string Lower(const std::string& text) {
@@ -282,7 +284,6 @@ bool CopyTree(const std::string& from, const std::string& to, std::string* error
 
 // ---- Text ----------------------------------------------------------------------------------
 
-
 std::string DecodeUtf16(const std::string& bytes, size_t start, bool big_endian) {
     const size_t units = (bytes.size() - start) / 2;  // an odd last byte is ignored
     auto unit = [&](size_t i) {
@@ -367,8 +368,7 @@ void ForgetPathIndex(const std::string& changed) {
 }
 
 FileStamp StampOf(const std::string& path) {
-    if (IsResourcePath(path))
-        return FindResource(ResourceName(path), nullptr, nullptr) ? FileStamp{0, 0} : FileStamp{};
+    if (IsResourcePath(path)) return FindResource(ResourceName(path), nullptr, nullptr) ? FileStamp{0, 0} : FileStamp{};
     struct stat st;
     if (::stat(ResolvePath(path).c_str(), &st) != 0) return FileStamp{};
 #ifdef __APPLE__
@@ -480,8 +480,7 @@ bool CopyDir(const std::string& from, const std::string& to, std::string* error)
     std::string source_key = AbsoluteKey(source);
     std::string target_key = AbsoluteKey(target);
     if (target_key == source_key ||
-        target_key.compare(0, source_key.size() + 1, source_key == "/" ? "/" : source_key + "/") ==
-            0) {
+        target_key.compare(0, source_key.size() + 1, source_key == "/" ? "/" : source_key + "/") == 0) {
         if (error) *error = "cannot copy '" + from + "' into itself ('" + to + "')";
         return false;
     }
@@ -533,8 +532,7 @@ bool SyncFile(const std::string& path) {
 
 bool SyncDir(const std::string& path) {
     if (IsResourcePath(path)) return false;
-    const std::string real =
-        path.empty() ? std::string(".") : StripTrailingSlashes(ResolvePath(path));
+    const std::string real = path.empty() ? std::string(".") : StripTrailingSlashes(ResolvePath(path));
     if (Faulted(FileOp::Sync, real)) return false;
     const int fd = ::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -645,18 +643,21 @@ std::string CanonicalPath(const std::string& path) {
 
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa, sb;
-    if (a.empty() || b.empty() || ::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
-        return false;
+    if (a.empty() || b.empty() || ::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-void SetFileFaultHook(FileFaultHook hook) { Fault_Hook() = std::move(hook); }
+void SetFileFaultHook(FileFaultHook hook) {
+    Fault_Hook() = std::move(hook);
+}
 
 bool FileFaultHookSet() {
     return static_cast<bool>(Fault_Hook());
 }
 
-bool FaultInjected(FileOp op, const std::string& path) { return Faulted(op, path); }
+bool FaultInjected(FileOp op, const std::string& path) {
+    return Faulted(op, path);
+}
 
 bool SwapDir(const std::string& fresh, const std::string& target, std::string* error) {
     auto fail = [&](const std::string& what) {
@@ -718,8 +719,7 @@ const ReadLimit& ReadLimitOf(DataKind kind) {
 
 std::string TooLarge(DataKind kind) {
     const ReadLimit& limit = ReadLimitOf(kind);
-    return std::string("larger than ") + std::to_string(limit.max_bytes) + " bytes, the limit for a " +
-           limit.what;
+    return std::string("larger than ") + std::to_string(limit.max_bytes) + " bytes, the limit for a " + limit.what;
 }
 
 int OpenDataFile(const std::string& real_path, DataKind kind, std::string* why) {
@@ -733,11 +733,16 @@ int OpenDataFile(const std::string& real_path, DataKind kind, std::string* why) 
     if (fd < 0) return fail(Reason());
     struct stat st;
     std::string reason;
-    if (::fstat(fd, &st) != 0) reason = Reason();
-    else if (S_ISDIR(st.st_mode)) reason = "a folder, not a file";
-    else if (!S_ISREG(st.st_mode)) reason = "not a regular file (a device, a pipe or a socket)";
-    else if (static_cast<uint64_t>(st.st_size) > ReadLimitOf(kind).max_bytes) reason = TooLarge(kind);
-    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) reason = Reason();
+    if (::fstat(fd, &st) != 0)
+        reason = Reason();
+    else if (S_ISDIR(st.st_mode))
+        reason = "a folder, not a file";
+    else if (!S_ISREG(st.st_mode))
+        reason = "not a regular file (a device, a pipe or a socket)";
+    else if (static_cast<uint64_t>(st.st_size) > ReadLimitOf(kind).max_bytes)
+        reason = TooLarge(kind);
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        reason = Reason();
     if (!reason.empty()) {
         ::close(fd);
         return fail(reason);
@@ -851,8 +856,7 @@ std::string HomeDir() {
     struct passwd entry;
     struct passwd* found = nullptr;
     std::vector<char> buffer(16384);
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir) {
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
         return found->pw_dir;
     }
     return std::string();
@@ -879,12 +883,10 @@ bool GetFolderAccess(const std::string& path, FolderAccess& out, std::string* wh
     struct passwd* user_found = nullptr;
     struct group grp;
     struct group* group_found = nullptr;
-    if (::getpwuid_r(uid, &user, buffer.data(), buffer.size() / 2, &user_found) == 0 &&
-        user_found && user.pw_gid == st.st_gid &&
-        ::getgrgid_r(st.st_gid, &grp, buffer.data() + buffer.size() / 2, buffer.size() / 2,
-                     &group_found) == 0 &&
-        group_found && grp.gr_name && user.pw_name &&
-        std::strcmp(grp.gr_name, user.pw_name) == 0) {
+    if (::getpwuid_r(uid, &user, buffer.data(), buffer.size() / 2, &user_found) == 0 && user_found &&
+        user.pw_gid == st.st_gid &&
+        ::getgrgid_r(st.st_gid, &grp, buffer.data() + buffer.size() / 2, buffer.size() / 2, &group_found) == 0 &&
+        group_found && grp.gr_name && user.pw_name && std::strcmp(grp.gr_name, user.pw_name) == 0) {
         out.group_is_private = !grp.gr_mem || !grp.gr_mem[0];
     }
     return true;

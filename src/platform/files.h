@@ -146,14 +146,10 @@ struct ReadLimit {
 // The limits: far above anything the game's data holds (the largest tables and zones are a few
 // hundred kilobytes, the largest picture or font a few megabytes).
 inline constexpr ReadLimit READ_LIMITS[] = {
-    {DataKind::Config, "settings file", 1ull << 20},
-    {DataKind::Script, "script", 256ull << 20},
-    {DataKind::Table, "table", 16ull << 20},
-    {DataKind::Text, "text file", 16ull << 20},
-    {DataKind::Zone, "zone file", 64ull << 20},
-    {DataKind::Picture, "picture", 64ull << 20},
-    {DataKind::Sound, "sound", 256ull << 20},
-    {DataKind::Font, "font", 64ull << 20},
+    {DataKind::Config, "settings file", 1ull << 20}, {DataKind::Script, "script", 256ull << 20},
+    {DataKind::Table, "table", 16ull << 20},         {DataKind::Text, "text file", 16ull << 20},
+    {DataKind::Zone, "zone file", 64ull << 20},      {DataKind::Picture, "picture", 64ull << 20},
+    {DataKind::Sound, "sound", 256ull << 20},        {DataKind::Font, "font", 64ull << 20},
 };
 const ReadLimit& ReadLimitOf(DataKind kind);
 // Opens a file of data for reading, found as written (no case-insensitive look-up): only a

@@ -66,8 +66,12 @@ OpenFonts& TheOpenFonts() {
     return open;
 }
 
-int CeilPixels(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
-int FloorPixels(FT_Pos v) { return static_cast<int>(v >> 6); }
+int CeilPixels(FT_Pos v) {
+    return static_cast<int>((v + 63) >> 6);
+}
+int FloorPixels(FT_Pos v) {
+    return static_cast<int>(v >> 6);
+}
 
 }  // namespace
 
@@ -207,9 +211,7 @@ Glyph Font::Rasterise(uint32_t codepoint) {
         case FT_PIXEL_MODE_BGRA:
             for (size_t x = 0; x < width; ++x) out[x] = row[x * 4 + 3];
             break;
-        default:
-            known = false;
-            break;
+        default: known = false; break;
         }
     }
     FT_Bitmap_Done(impl_->library->handle, &converted);
@@ -269,8 +271,7 @@ std::shared_ptr<Font> LoadFont(const std::string& path, int pixel_size, bool smo
         impl->face = face;
     }
     FT_Face face = impl->face;
-    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 &&
-        FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL) == 0) {
+    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 && FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL) == 0) {
         impl->symbol_charmap = true;
     }
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_size)) != 0 || face->size == nullptr) {

@@ -109,8 +109,7 @@ const uint32_t* PagePixels(ImageData& data, int page);
 // The texture holding cell `frame` of the image in the variant, sampled by `filter`, made when
 // missing, with the cell's rectangle in it in `src`. nullptr when nothing is open or the texture
 // cannot be made (reported once).
-SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, TextureFilter filter,
-                         SDL_Rect& src);
+SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, TextureFilter filter, SDL_Rect& src);
 
 // draw.cpp: whether a plain draw of a picture is blended straight into the frame's own pixels
 // (the software renderer's frame in memory) rather than copied from a texture.

@@ -114,10 +114,9 @@ public:
         rows_ = height / cell_h_;
         const int64_t total = int64_t{per_row_} * rows_;
         if (int64_t{first_} + count_ > total)
-            return Fail("picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                        " holds " + std::to_string(total) + " cells of " + std::to_string(cell_w_) +
-                        " x " + std::to_string(cell_h_) + ", fewer than " +
-                        std::to_string(int64_t{first_} + count_));
+            return Fail("picture of " + std::to_string(width) + " x " + std::to_string(height) + " holds " +
+                        std::to_string(total) + " cells of " + std::to_string(cell_w_) + " x " +
+                        std::to_string(cell_h_) + ", fewer than " + std::to_string(int64_t{first_} + count_));
         MakePages();
     }
 
@@ -300,8 +299,8 @@ private:
 };
 
 // Cuts the cells out of a whole picture.
-std::shared_ptr<Image> BuildImage(const Pixmap& pixmap, int cell_w, int cell_h, int first, int count,
-                                  int flags, std::string* error) {
+std::shared_ptr<Image> BuildImage(const Pixmap& pixmap, int cell_w, int cell_h, int first, int count, int flags,
+                                  std::string* error) {
     CellCutter cutter(cell_w, cell_h, first, count, flags);
     cutter.Begin(pixmap.Width(), pixmap.Height(), pixmap.HasAlpha());
     const size_t stride = size_t(pixmap.Width()) * 4;
@@ -309,7 +308,9 @@ std::shared_ptr<Image> BuildImage(const Pixmap& pixmap, int cell_w, int cell_h, 
     return cutter.Finish(error);
 }
 
-bool Finite(double v) { return std::isfinite(v) && std::fabs(v) < kMaxOverlapPosition; }
+bool Finite(double v) {
+    return std::isfinite(v) && std::fabs(v) < kMaxOverlapPosition;
+}
 
 bool MaskBit(const ImageData& d, const ImageCell& cell, int x, int y) {
     const uint64_t word = d.masks[cell.mask + size_t(y) * size_t(d.mask_words) + size_t(x >> 6)];
@@ -327,8 +328,8 @@ uint64_t MaskBits(const uint64_t* row, int words, int64_t bit, int64_t n) {
 }
 
 // Both cells unscaled and unrotated: integer offsets and 64 pixels at a time.
-bool CollidePlain(const ImageData& d1, const ImageCell& c1, double left1, double top1,
-                  const ImageData& d2, const ImageCell& c2, double left2, double top2) {
+bool CollidePlain(const ImageData& d1, const ImageCell& c1, double left1, double top1, const ImageData& d2,
+                  const ImageCell& c2, double left2, double top2) {
     const int64_t ox1 = int64_t(std::ceil(left1 - 0.5)), oy1 = int64_t(std::ceil(top1 - 0.5));
     const int64_t ox2 = int64_t(std::ceil(left2 - 0.5)), oy2 = int64_t(std::ceil(top2 - 0.5));
     const int64_t x0 = std::max(ox1 + c1.x0, ox2 + c2.x0);
@@ -341,8 +342,7 @@ bool CollidePlain(const ImageData& d1, const ImageCell& c1, double left1, double
         const uint64_t* row2 = &d2.masks[c2.mask + size_t(y - oy2) * size_t(d2.mask_words)];
         for (int64_t x = x0; x < x1; x += 64) {
             const int64_t n = std::min<int64_t>(64, x1 - x);
-            if (MaskBits(row1, d1.mask_words, x - ox1, n) & MaskBits(row2, d2.mask_words, x - ox2, n))
-                return true;
+            if (MaskBits(row1, d1.mask_words, x - ox1, n) & MaskBits(row2, d2.mask_words, x - ox2, n)) return true;
         }
     }
     return false;
@@ -408,8 +408,7 @@ bool CollideTransformed(const Placed& a, const Placed& b) {
     return false;
 }
 
-bool Collide(const Image* image1, const ImagePlacement& p1, const Image* image2,
-             const ImagePlacement& p2) {
+bool Collide(const Image* image1, const ImagePlacement& p1, const Image* image2, const ImagePlacement& p2) {
     if (!image1 || !image2) return false;
     const ImageData& d1 = image1->Data();
     const ImageData& d2 = image2->Data();
@@ -418,22 +417,29 @@ bool Collide(const Image* image1, const ImagePlacement& p1, const Image* image2,
     const ImageCell& c1 = d1.cells[size_t(p1.frame)];
     const ImageCell& c2 = d2.cells[size_t(p2.frame)];
     if (c1.x0 >= c1.x1 || c2.x0 >= c2.x1) return false;
-    for (float v : {p1.x, p1.y, p2.x, p2.y, p1.scale_x, p1.scale_y, p2.scale_x, p2.scale_y,
-                    p1.rotation, p2.rotation}) {
+    for (float v : {p1.x, p1.y, p2.x, p2.y, p1.scale_x, p1.scale_y, p2.scale_x, p2.scale_y, p1.rotation, p2.rotation}) {
         if (!Finite(v)) return false;
     }
     if (p1.scale_x == 0 || p1.scale_y == 0 || p2.scale_x == 0 || p2.scale_y == 0) return false;
 
-    const bool plain = p1.scale_x == 1 && p1.scale_y == 1 && p1.rotation == 0 &&
-                       p2.scale_x == 1 && p2.scale_y == 1 && p2.rotation == 0;
+    const bool plain = p1.scale_x == 1 && p1.scale_y == 1 && p1.rotation == 0 && p2.scale_x == 1 && p2.scale_y == 1 &&
+                       p2.rotation == 0;
     if (plain) {
-        return CollidePlain(d1, c1, double(p1.x) - image1->HandleX(), double(p1.y) - image1->HandleY(),
-                            d2, c2, double(p2.x) - image2->HandleX(), double(p2.y) - image2->HandleY());
+        return CollidePlain(d1, c1, double(p1.x) - image1->HandleX(), double(p1.y) - image1->HandleY(), d2, c2,
+                            double(p2.x) - image2->HandleX(), double(p2.y) - image2->HandleY());
     }
     auto place = [](const Image* image, const ImageData& d, const ImageCell& c, const ImagePlacement& p) {
         const double radians = double(p.rotation) * std::numbers::pi / 180.0;
-        return Placed{&d, &c, p.x, p.y, image->HandleX(), image->HandleY(), p.scale_x, p.scale_y,
-                      std::cos(radians), std::sin(radians)};
+        return Placed{&d,
+                      &c,
+                      p.x,
+                      p.y,
+                      image->HandleX(),
+                      image->HandleY(),
+                      p.scale_x,
+                      p.scale_y,
+                      std::cos(radians),
+                      std::sin(radians)};
     };
     return CollideTransformed(place(image1, d1, c1, p1), place(image2, d2, c2, p2));
 }
@@ -442,13 +448,22 @@ bool Collide(const Image* image1, const ImagePlacement& p1, const Image* image2,
 
 // ---- Image -----------------------------------------------------------------------------------
 
-Image::Image(std::unique_ptr<ImageData> data) : data_(std::move(data)) {}
+Image::Image(std::unique_ptr<ImageData> data) : data_(std::move(data)) {
+}
 Image::~Image() = default;
 
-int Image::Width() const { return data_->cell_w; }
-int Image::Height() const { return data_->cell_h; }
-int Image::Frames() const { return int(data_->cells.size()); }
-int Image::Flags() const { return data_->flags; }
+int Image::Width() const {
+    return data_->cell_w;
+}
+int Image::Height() const {
+    return data_->cell_h;
+}
+int Image::Frames() const {
+    return int(data_->cells.size());
+}
+int Image::Flags() const {
+    return data_->flags;
+}
 
 void Image::SetHandle(float x, float y) {
     handle_x_ = std::isfinite(x) ? x : 0;
@@ -467,7 +482,9 @@ bool Image::Opaque(int frame, int x, int y) const {
     return MaskBit(*data_, data_->cells[size_t(frame)], x, y);
 }
 
-ImageData::~ImageData() { DestroyTextures(); }
+ImageData::~ImageData() {
+    DestroyTextures();
+}
 
 void ImageData::DestroyTextures() {
     const GraphicsContext& g = Graphics();
@@ -484,7 +501,9 @@ void ImageData::DestroyTextures() {
 namespace {
 
 // A request for the whole picture (LoadImage) rather than a strip (LoadAnimImage).
-bool Whole(const ImageRequest& r) { return r.cell_w == 0; }
+bool Whole(const ImageRequest& r) {
+    return r.cell_w == 0;
+}
 
 // The key of a picture and its cut in the prefetched images: the path as it exists on disk.
 std::string ImageKey(const std::string& resolved, const ImageRequest& r, bool whole) {
@@ -570,13 +589,13 @@ std::shared_ptr<Image> LoadImage(const Pixmap& pixmap, int flags) {
     return BuildImage(pixmap, pixmap.Width(), pixmap.Height(), 0, 1, flags, nullptr);
 }
 
-std::shared_ptr<Image> LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first,
-                                     int count, int flags, std::string* error) {
+std::shared_ptr<Image> LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count, int flags,
+                                     std::string* error) {
     return LoadCut(ImageRequest{path, cell_w, cell_h, first, count, flags}, false, error);
 }
 
-std::shared_ptr<Image> LoadAnimImage(const Pixmap& pixmap, int cell_w, int cell_h, int first,
-                                     int count, int flags, std::string* error) {
+std::shared_ptr<Image> LoadAnimImage(const Pixmap& pixmap, int cell_w, int cell_h, int first, int count, int flags,
+                                     std::string* error) {
     return BuildImage(pixmap, cell_w, cell_h, first, count, flags, error);
 }
 
@@ -592,9 +611,7 @@ void PrefetchImages(const std::vector<ImageRequest>& requests) {
         wanted.push_back(&r);
     }
     if (wanted.empty()) return;
-    std::vector<std::string> bytes = ReadFilesForDecoding(wanted.size(), [&](size_t i) {
-        return wanted[i]->path;
-    });
+    std::vector<std::string> bytes = ReadFilesForDecoding(wanted.size(), [&](size_t i) { return wanted[i]->path; });
     std::vector<std::shared_ptr<Image>> made(wanted.size());
     RunOnWorkers(wanted.size(), [&](size_t i) {
         if (bytes[i].empty()) return;
@@ -609,9 +626,13 @@ void PrefetchImages(const std::vector<ImageRequest>& requests) {
     }
 }
 
-void ForgetPrefetchedImages() { PrefetchedImages().clear(); }
+void ForgetPrefetchedImages() {
+    PrefetchedImages().clear();
+}
 
-size_t PrefetchedImageCount() { return PrefetchedImages().size(); }
+size_t PrefetchedImageCount() {
+    return PrefetchedImages().size();
+}
 
 void DropImageTextures(const std::shared_ptr<Image>& image) {
     // Textures that are the picture's one copy stay.
@@ -663,22 +684,24 @@ void MidHandleImage(const std::shared_ptr<Image>& image) {
     if (image) image->SetHandle(image->Width() / 2.0f, image->Height() / 2.0f);
 }
 
-int ImageWidth(const std::shared_ptr<Image>& image) { return image ? image->Width() : 0; }
-int ImageHeight(const std::shared_ptr<Image>& image) { return image ? image->Height() : 0; }
+int ImageWidth(const std::shared_ptr<Image>& image) {
+    return image ? image->Width() : 0;
+}
+int ImageHeight(const std::shared_ptr<Image>& image) {
+    return image ? image->Height() : 0;
+}
 
 // ---- Textures --------------------------------------------------------------------------------
 
 SDL_Texture* MakeTexture(int w, int h, TextureFilter filter) {
-    SDL_Texture* t =
-        SDL_CreateTexture(Graphics().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* t = SDL_CreateTexture(Graphics().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (t) {
         SDL_SetTextureScaleMode(t, filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     return t;
 }
 
-SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, TextureFilter filter,
-                         SDL_Rect& src) {
+SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, TextureFilter filter, SDL_Rect& src) {
     const GraphicsContext& g = Graphics();
     if (!g.renderer) return nullptr;
     const size_t slots = data.pages.size() * kTextureVariants * kTextureFilters;
@@ -698,8 +721,8 @@ SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, Tex
     const ImagePage& page = data.pages[size_t(cell.page)];
     SDL_Texture* t = nullptr;
     const uint32_t* page_pixels = PagePixels(data, cell.page);
-    const bool fits = (!g.max_texture_w || page.w <= g.max_texture_w) &&
-                      (!g.max_texture_h || page.h <= g.max_texture_h);
+    const bool fits =
+        (!g.max_texture_w || page.w <= g.max_texture_w) && (!g.max_texture_h || page.h <= g.max_texture_h);
     if (fits) t = MakeTexture(page.w, page.h, filter);
     if (t) {
         const uint32_t* pixels = page_pixels;
@@ -716,8 +739,7 @@ SDL_Texture* CellTexture(ImageData& data, int frame, TextureVariant variant, Tex
                     // Premultiplied: SDL's multiply mode then leaves the frame alone where the
                     // picture is transparent and multiplies only in part where it is partly so.
                     auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
-                    converted[i] = (a << 24) | (pm((p >> 16) & 255) << 16) |
-                                   (pm((p >> 8) & 255) << 8) | pm(p & 255);
+                    converted[i] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
                 }
             }
             pixels = converted.get();

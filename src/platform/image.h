@@ -79,12 +79,10 @@ std::shared_ptr<Image> LoadImage(const Pixmap& pixmap, int flags = DEFAULT_IMAGE
 // from 0 left to right, then top to bottom; the image holds `count` cells from cell `first` on.
 // nullptr when the picture holds fewer than first + count cells, or for a size or count below 1
 // or a negative first cell.
-std::shared_ptr<Image> LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first,
-                                     int count, int flags = DEFAULT_IMAGE_FLAGS,
-                                     std::string* error = nullptr);
-std::shared_ptr<Image> LoadAnimImage(const Pixmap& pixmap, int cell_w, int cell_h, int first,
-                                     int count, int flags = DEFAULT_IMAGE_FLAGS,
-                                     std::string* error = nullptr);
+std::shared_ptr<Image> LoadAnimImage(const std::string& path, int cell_w, int cell_h, int first, int count,
+                                     int flags = DEFAULT_IMAGE_FLAGS, std::string* error = nullptr);
+std::shared_ptr<Image> LoadAnimImage(const Pixmap& pixmap, int cell_w, int cell_h, int first, int count,
+                                     int flags = DEFAULT_IMAGE_FLAGS, std::string* error = nullptr);
 
 // A picture to make ahead: what LoadAnimImage(path, cell_w, cell_h, first, count, flags) makes,
 // or with cell_w 0 what LoadImage(path, flags) makes.

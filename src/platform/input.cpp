@@ -509,18 +509,18 @@ bool IsLayoutKey(int scancode) {
 int CodeOfKeycharacter(int keycode) {
     if (keycode >= 'a' && keycode <= 'z') return 65 + (keycode - 'a');
     switch (keycode) {
-        case ';': return 186;
-        case '=': return 187;
-        case ',': return 188;
-        case '-': return 189;
-        case '.': return 190;
-        case '/': return 191;
-        case '`': return 192;
-        case '[': return 219;
-        case '\\': return 220;
-        case ']': return 221;
-        case '\'': return 222;
-        default: return 0;
+    case ';': return 186;
+    case '=': return 187;
+    case ',': return 188;
+    case '-': return 189;
+    case '.': return 190;
+    case '/': return 191;
+    case '`': return 192;
+    case '[': return 219;
+    case '\\': return 220;
+    case ']': return 221;
+    case '\'': return 222;
+    default: return 0;
     }
 }
 
@@ -562,12 +562,12 @@ bool EnsureEvents() {
 
 int GameButton(uint8_t sdl_button) {
     switch (sdl_button) {
-        case SDL_BUTTON_LEFT: return 1;
-        case SDL_BUTTON_RIGHT: return 2;
-        case SDL_BUTTON_MIDDLE: return 3;
-        case SDL_BUTTON_X1: return 4;
-        case SDL_BUTTON_X2: return 5;
-        default: return 0;
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    case SDL_BUTTON_X1: return 4;
+    case SDL_BUTTON_X2: return 5;
+    default: return 0;
     }
 }
 
@@ -646,49 +646,39 @@ void FeedWaitingReleases() {
 
 void Translate(const SDL_Event& e, bool take_input) {
     switch (e.type) {
-        case SDL_QUIT:
-            FeedCloseRequest();
-            return;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: FeedCloseRequest(); return;
-                case SDL_WINDOWEVENT_FOCUS_LOST: g_sys.focus = false; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: g_sys.focus = true; break;
-                case SDL_WINDOWEVENT_MINIMIZED: g_sys.minimised = true; break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: g_sys.minimised = false; break;
-                default: return;
-            }
-            if (take_input) UpdateSuspension();
-            return;
-        default:
-            break;
+    case SDL_QUIT: FeedCloseRequest(); return;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: FeedCloseRequest(); return;
+        case SDL_WINDOWEVENT_FOCUS_LOST: g_sys.focus = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: g_sys.focus = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: g_sys.minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: g_sys.minimised = false; break;
+        default: return;
+        }
+        if (take_input) UpdateSuspension();
+        return;
+    default: break;
     }
     if (!take_input) return;
     switch (e.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            TranslateKey(e.key);
-            break;
-        case SDL_TEXTINPUT:
-            FeedText(e.text.text);
-            break;
-        case SDL_MOUSEMOTION:
-            FeedMouseMove(e.motion.x, e.motion.y);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (const int button = GameButton(e.button.button)) {
-                TranslateButton(button, e.type == SDL_MOUSEBUTTONDOWN);
-            }
-            break;
-        case SDL_MOUSEWHEEL: {
-            const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-            FeedWheel(steps);
-            break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: TranslateKey(e.key); break;
+    case SDL_TEXTINPUT: FeedText(e.text.text); break;
+    case SDL_MOUSEMOTION: FeedMouseMove(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (const int button = GameButton(e.button.button)) {
+            TranslateButton(button, e.type == SDL_MOUSEBUTTONDOWN);
         }
-        default:
-            break;
+        break;
+    case SDL_MOUSEWHEEL: {
+        const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        FeedWheel(steps);
+        break;
+    }
+    default: break;
     }
 }
 
@@ -708,7 +698,9 @@ void PollSystem(bool take_input) {
     }
 }
 
-void SetSystemEventHook(std::function<void(const SDL_Event&)> hook) { g_hook = std::move(hook); }
+void SetSystemEventHook(std::function<void(const SDL_Event&)> hook) {
+    g_hook = std::move(hook);
+}
 
 void ResetInput() {
     g_input = InputState{};

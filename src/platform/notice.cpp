@@ -14,8 +14,8 @@ void Notify(const std::string& text, bool serious) {
     // click; the text on standard error is all there is.
     const GraphicsContext& g = Graphics();
     if (g.window && !g.headless && !ScriptedRun()) {
-        SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
-                                 "Orvelian Quendrith", text.c_str(), g.window);
+        SDL_ShowSimpleMessageBox(serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION, "Orvelian Quendrith",
+                                 text.c_str(), g.window);
     }
 }
 

@@ -37,8 +37,8 @@ Pixmap::Pixmap(int width, int height) : Pixmap(width, height, Uncleared{}) {
 
 Pixmap::Pixmap(int width, int height, Uncleared) : width_(width), height_(height) {
     if (width < 1 || height < 1)
-        throw std::invalid_argument("pixmap size " + std::to_string(width) + " x " +
-                                    std::to_string(height) + " is not positive");
+        throw std::invalid_argument("pixmap size " + std::to_string(width) + " x " + std::to_string(height) +
+                                    " is not positive");
     pixels_.reset(new uint8_t[ByteCount()]);  // not value-initialised: no clearing
 }
 
@@ -81,8 +81,8 @@ struct PngContext {
     const uint8_t* data;  // reading: the encoded bytes
     size_t size;
     size_t pos;
-    std::string* out;     // writing: the encoded bytes
-    char message[256];    // the last error libpng or a callback reported
+    std::string* out;   // writing: the encoded bytes
+    char message[256];  // the last error libpng or a callback reported
 };
 
 [[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
@@ -166,8 +166,7 @@ bool ReadHeader(png_structp png, png_infop info, png_uint_32* width, png_uint_32
         png_error(png, "unsupported pixel format");
     *width = png_get_image_width(png, info);
     *height = png_get_image_height(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<size_t>(*width) * 4)
-        png_error(png, "unexpected row size");
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(*width) * 4) png_error(png, "unexpected row size");
     return true;
 }
 
@@ -257,7 +256,6 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-
 // Owns the decoder's structures in the caller's frame, which no longjmp ever crosses; so they
 // are released on every path, an allocation failure included.
 struct ReadStructs {
@@ -308,7 +306,9 @@ struct OpenDecoder {
         }
         ok = true;
     }
-    bool Interlaced() const { return png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE; }
+    bool Interlaced() const {
+        return png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE;
+    }
 };
 
 // Hands a whole decoded picture to a sink, row by row.
@@ -329,8 +329,7 @@ std::shared_ptr<Pixmap> DecodePixmapPNG(const uint8_t* data, size_t size, std::s
     const bool has_alpha = d.has_alpha;
     // png_read_image writes every row whole (interlaced pictures included), so the rows need no
     // clearing first.
-    auto pixmap = std::make_shared<Pixmap>(static_cast<int>(width), static_cast<int>(height),
-                                           Pixmap::Uncleared{});
+    auto pixmap = std::make_shared<Pixmap>(static_cast<int>(width), static_cast<int>(height), Pixmap::Uncleared{});
     pixmap->SetHasAlpha(has_alpha);
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixmap->Pixels() + static_cast<size_t>(y) * width * 4;
@@ -435,8 +434,7 @@ void RunOnWorkers(size_t count, const std::function<void(size_t)>& task) {
     for (std::thread& t : threads) t.join();
 }
 
-std::vector<std::string> ReadFilesForDecoding(size_t count,
-                                              const std::function<std::string(size_t)>& path_of) {
+std::vector<std::string> ReadFilesForDecoding(size_t count, const std::function<std::string(size_t)>& path_of) {
     std::vector<std::string> bytes(count);
     for (size_t i = 0; i < count; ++i)
         if (!LoadBytes(path_of(i), bytes[i], DataKind::Picture)) bytes[i].clear();
@@ -453,8 +451,7 @@ void PrefetchPNGs(const std::vector<std::string>& paths) {
     }
     if (keys.empty()) return;
 
-    const std::vector<std::string> bytes =
-        ReadFilesForDecoding(keys.size(), [&](size_t i) { return keys[i]; });
+    const std::vector<std::string> bytes = ReadFilesForDecoding(keys.size(), [&](size_t i) { return keys[i]; });
     std::vector<std::shared_ptr<Pixmap>> decoded(keys.size());
     RunOnWorkers(keys.size(), [&](size_t i) { decoded[i] = DecodeBytes(bytes[i]); });
 

@@ -45,7 +45,6 @@ void RunOnWorkers(size_t count, const std::function<void(size_t)>& task);
 // The bytes of files 0 to count - 1 (path_of(i) names each), read on the calling thread: the
 // files layer's name look-up keeps a cache that is not shared between threads. A file that
 // cannot be read comes back empty.
-std::vector<std::string> ReadFilesForDecoding(size_t count,
-                                              const std::function<std::string(size_t)>& path_of);
+std::vector<std::string> ReadFilesForDecoding(size_t count, const std::function<std::string(size_t)>& path_of);
 
 }  // namespace plat

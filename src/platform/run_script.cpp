@@ -11,8 +11,12 @@ constexpr int32_t kMaxWheel = 1000;
 // A seed is one of the game generator's states, 1 to 2^31 - 2.
 constexpr int32_t kMaxSeed = 2'147'483'646;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsControl(unsigned char c) { return c < 32 || c == 127; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsControl(unsigned char c) {
+    return c < 32 || c == 127;
+}
 
 // A token for an error message: at most 24 bytes, control and non-ASCII bytes shown as "?".
 std::string Show(std::string_view token) {
@@ -78,8 +82,7 @@ struct LineReader {
 };
 
 // Reads one integer argument in [lo, hi]; on failure fills `error` with the reason.
-bool IntArgument(LineReader& r, const char* what, int64_t lo, int64_t hi, int32_t& out,
-                 std::string& error) {
+bool IntArgument(LineReader& r, const char* what, int64_t lo, int64_t hi, int32_t& out, std::string& error) {
     const std::string_view token = r.Token();
     if (token.empty()) {
         error = std::string("missing ") + what;
@@ -92,8 +95,8 @@ bool IntArgument(LineReader& r, const char* what, int64_t lo, int64_t hi, int32_
         return false;
     }
     if (n == Number::Huge || v < lo || v > hi) {
-        error = std::string(what) + " " + Show(token) + " out of range " + std::to_string(lo) +
-                ".." + std::to_string(hi);
+        error =
+            std::string(what) + " " + Show(token) + " out of range " + std::to_string(lo) + ".." + std::to_string(hi);
         return false;
     }
     out = static_cast<int32_t>(v);
@@ -118,8 +121,7 @@ bool DecodeText(std::string_view src, std::string& out, std::string& error) {
         const auto c = static_cast<unsigned char>(src[i]);
         if (c != '\\') {
             if (IsControl(c)) {
-                error = "control byte 0" + HexByte(c).substr(1) +
-                        " in the text (write it as an escape)";
+                error = "control byte 0" + HexByte(c).substr(1) + " in the text (write it as an escape)";
                 return false;
             }
             out += static_cast<char>(c);
@@ -130,32 +132,29 @@ bool DecodeText(std::string_view src, std::string& out, std::string& error) {
             return false;
         }
         switch (src[i]) {
-            case '\\': out += '\\'; break;
-            case 's': out += ' '; break;
-            case 'n':
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'e': out += '\x1b'; break;
-            case 't': out += '\t'; break;
-            case 'x': {
-                const int hi = i + 1 < src.size() ? HexDigit(src[i + 1]) : -1;
-                const int lo = i + 2 < src.size() ? HexDigit(src[i + 2]) : -1;
-                if (hi < 0 || lo < 0) {
-                    error = "bad escape " + Show(src.substr(i - 1, 4)) +
-                            " (\\x takes two hex digits)";
-                    return false;
-                }
-                if (hi == 0 && lo == 0) {
-                    error = "\\x00 is not a character";
-                    return false;
-                }
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                break;
-            }
-            default:
-                error = "unknown escape " + Show(src.substr(i - 1, 2));
+        case '\\': out += '\\'; break;
+        case 's': out += ' '; break;
+        case 'n':
+        case 'r': out += '\r'; break;
+        case 'b': out += '\b'; break;
+        case 'e': out += '\x1b'; break;
+        case 't': out += '\t'; break;
+        case 'x': {
+            const int hi = i + 1 < src.size() ? HexDigit(src[i + 1]) : -1;
+            const int lo = i + 2 < src.size() ? HexDigit(src[i + 2]) : -1;
+            if (hi < 0 || lo < 0) {
+                error = "bad escape " + Show(src.substr(i - 1, 4)) + " (\\x takes two hex digits)";
                 return false;
+            }
+            if (hi == 0 && lo == 0) {
+                error = "\\x00 is not a character";
+                return false;
+            }
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+            break;
+        }
+        default: error = "unknown escape " + Show(src.substr(i - 1, 2)); return false;
         }
     }
     if (out.empty()) {
@@ -227,42 +226,40 @@ bool ParseCommand(LineReader& r, RunEvent& e, std::string& error) {
         return false;
     }
     switch (e.kind) {
-        case RunCommand::KeyDown:
-        case RunCommand::KeyUp:
-            if (!IntArgument(r, "key code", 1, 255, e.a, error)) return false;
-            break;
-        case RunCommand::Move:
-            if (!IntArgument(r, "x", 0, 1023, e.a, error)) return false;
-            if (!IntArgument(r, "y", 0, 767, e.b, error)) return false;
-            break;
-        case RunCommand::ButtonDown:
-        case RunCommand::ButtonUp:
-            if (!IntArgument(r, "button", 1, 3, e.a, error)) return false;
-            break;
-        case RunCommand::Seed:
-            if (!IntArgument(r, "seed", 1, kMaxSeed, e.a, error)) return false;
-            break;
-        case RunCommand::Wheel:
-            if (!IntArgument(r, "wheel steps", -kMaxWheel, kMaxWheel, e.a, error)) return false;
-            if (e.a == 0) {
-                error = "wheel steps must not be 0";
-                return false;
-            }
-            break;
-        case RunCommand::Type:
-        case RunCommand::Message: {
-            std::string_view rest;
-            if (!r.Rest(rest)) {
-                error = "missing text";
-                return false;
-            }
-            return DecodeText(rest, e.text, error);
+    case RunCommand::KeyDown:
+    case RunCommand::KeyUp:
+        if (!IntArgument(r, "key code", 1, 255, e.a, error)) return false;
+        break;
+    case RunCommand::Move:
+        if (!IntArgument(r, "x", 0, 1023, e.a, error)) return false;
+        if (!IntArgument(r, "y", 0, 767, e.b, error)) return false;
+        break;
+    case RunCommand::ButtonDown:
+    case RunCommand::ButtonUp:
+        if (!IntArgument(r, "button", 1, 3, e.a, error)) return false;
+        break;
+    case RunCommand::Seed:
+        if (!IntArgument(r, "seed", 1, kMaxSeed, e.a, error)) return false;
+        break;
+    case RunCommand::Wheel:
+        if (!IntArgument(r, "wheel steps", -kMaxWheel, kMaxWheel, e.a, error)) return false;
+        if (e.a == 0) {
+            error = "wheel steps must not be 0";
+            return false;
         }
-        case RunCommand::Shot:
-        case RunCommand::Dump:
-            return FileName(r, e.text, error);
-        case RunCommand::Quit:
-            break;
+        break;
+    case RunCommand::Type:
+    case RunCommand::Message: {
+        std::string_view rest;
+        if (!r.Rest(rest)) {
+            error = "missing text";
+            return false;
+        }
+        return DecodeText(rest, e.text, error);
+    }
+    case RunCommand::Shot:
+    case RunCommand::Dump: return FileName(r, e.text, error);
+    case RunCommand::Quit: break;
     }
     if (!r.AtEnd()) {
         const std::string_view extra = r.Token();
@@ -313,12 +310,11 @@ bool ParseRunScript(const std::string& text, std::vector<RunEvent>& out, std::st
         const Number n = ParseNumber(frame, false, e.frame);
         if (n == Number::Bad) return fail("bad frame number " + Show(frame));
         if (n == Number::Huge || e.frame > kMaxFrame) {
-            return fail("frame number " + Show(frame) + " too large (at most " +
-                        std::to_string(kMaxFrame) + ")");
+            return fail("frame number " + Show(frame) + " too large (at most " + std::to_string(kMaxFrame) + ")");
         }
         if (e.frame < last_frame) {
-            return fail("frame " + std::to_string(e.frame) + " comes after frame " +
-                        std::to_string(last_frame) + " (frames must not decrease)");
+            return fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(last_frame) +
+                        " (frames must not decrease)");
         }
         std::string reason;
         if (!ParseCommand(r, e, reason)) return fail(reason);
@@ -331,50 +327,49 @@ bool ParseRunScript(const std::string& text, std::vector<RunEvent>& out, std::st
 std::string FormatRunEvent(const RunEvent& e) {
     std::string s = std::to_string(e.frame) + " " + RunCommandName(e.kind);
     switch (e.kind) {
-        case RunCommand::KeyDown:
-        case RunCommand::KeyUp:
-        case RunCommand::ButtonDown:
-        case RunCommand::ButtonUp:
-        case RunCommand::Wheel:
-        case RunCommand::Seed:
-            s += ' ';
-            s += std::to_string(e.a);
-            break;
-        case RunCommand::Move:
-            s += ' ';
-            s += std::to_string(e.a);
-            s += ' ';
-            s += std::to_string(e.b);
-            break;
-        case RunCommand::Type:
-        case RunCommand::Message:
-            s += ' ';
-            for (size_t i = 0; i < e.text.size(); ++i) {
-                const auto c = static_cast<unsigned char>(e.text[i]);
-                switch (c) {
-                    case '\\': s += "\\\\"; break;
-                    case '\r': s += "\\n"; break;
-                    case '\b': s += "\\b"; break;
-                    case 0x1b: s += "\\e"; break;
-                    case '\t': s += "\\t"; break;
-                    case ' ': s += (i == 0 || i + 1 == e.text.size()) ? "\\s" : " "; break;
-                    default:
-                        // Control and non-ASCII bytes as hex keep recorded files plain ASCII.
-                        if (c < 32 || c >= 127) {
-                            s += HexByte(c);
-                        } else {
-                            s += static_cast<char>(c);
-                        }
+    case RunCommand::KeyDown:
+    case RunCommand::KeyUp:
+    case RunCommand::ButtonDown:
+    case RunCommand::ButtonUp:
+    case RunCommand::Wheel:
+    case RunCommand::Seed:
+        s += ' ';
+        s += std::to_string(e.a);
+        break;
+    case RunCommand::Move:
+        s += ' ';
+        s += std::to_string(e.a);
+        s += ' ';
+        s += std::to_string(e.b);
+        break;
+    case RunCommand::Type:
+    case RunCommand::Message:
+        s += ' ';
+        for (size_t i = 0; i < e.text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(e.text[i]);
+            switch (c) {
+            case '\\': s += "\\\\"; break;
+            case '\r': s += "\\n"; break;
+            case '\b': s += "\\b"; break;
+            case 0x1b: s += "\\e"; break;
+            case '\t': s += "\\t"; break;
+            case ' ': s += (i == 0 || i + 1 == e.text.size()) ? "\\s" : " "; break;
+            default:
+                // Control and non-ASCII bytes as hex keep recorded files plain ASCII.
+                if (c < 32 || c >= 127) {
+                    s += HexByte(c);
+                } else {
+                    s += static_cast<char>(c);
                 }
             }
-            break;
-        case RunCommand::Shot:
-        case RunCommand::Dump:
-            s += ' ';
-            s += e.text;
-            break;
-        case RunCommand::Quit:
-            break;
+        }
+        break;
+    case RunCommand::Shot:
+    case RunCommand::Dump:
+        s += ' ';
+        s += e.text;
+        break;
+    case RunCommand::Quit: break;
     }
     return s;
 }

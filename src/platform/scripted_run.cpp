@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -13,8 +13,8 @@
 #include "platform/input.h"
 #include "platform/pixmap.h"
 #include "platform/run_script.h"
-#include "platform/timers.h"
 #include "platform/stream.h"
+#include "platform/timers.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -27,8 +27,8 @@ struct ScriptState {
     bool active = false;
     bool window = false;
     std::vector<RunEvent> events;
-    size_t next = 0;         // first event not yet carried out
-    size_t next_shot = 0;    // first shot or dump not yet carried out
+    size_t next = 0;       // first event not yet carried out
+    size_t next_shot = 0;  // first shot or dump not yet carried out
     std::string base_dir;
     std::function<std::string()> dump_writer;
     std::function<void(const std::string&)> message_writer;
@@ -81,8 +81,8 @@ bool BeforePresent(RunCommand kind) {
 
 // A shot or dump that cannot be written ends the run: what it was to check cannot be checked.
 [[noreturn]] void OutputFailed(const char* what, const std::string& why) {
-    std::fprintf(stderr, "Scripted run: could not write the %s %s; stopping (status %d).\n", what,
-                 why.c_str(), kOutputFailedStatus);
+    std::fprintf(stderr, "Scripted run: could not write the %s %s; stopping (status %d).\n", what, why.c_str(),
+                 kOutputFailedStatus);
     Stop(kOutputFailedStatus);
 }
 
@@ -139,8 +139,13 @@ void RecordInput(const InputEvent& in) {
     switch (in.kind) {
     case InputKind::KeyDown:
         if (in.b) return;  // auto-repeat replays as a key still held
-        e.kind = RunCommand::KeyDown; e.a = in.a; break;
-    case InputKind::KeyUp: e.kind = RunCommand::KeyUp; e.a = in.a; break;
+        e.kind = RunCommand::KeyDown;
+        e.a = in.a;
+        break;
+    case InputKind::KeyUp:
+        e.kind = RunCommand::KeyUp;
+        e.a = in.a;
+        break;
     case InputKind::Char:
         // Characters are reported only when typed apart (text input, a script's `type`); the
         // Backspace, Tab, Enter and Escape a key makes come with the key and replay from it. A
@@ -148,7 +153,11 @@ void RecordInput(const InputEvent& in) {
         e.kind = RunCommand::Type;
         AppendUtf8(e.text, in.codepoint);
         break;
-    case InputKind::Move: e.kind = RunCommand::Move; e.a = in.a; e.b = in.b; break;
+    case InputKind::Move:
+        e.kind = RunCommand::Move;
+        e.a = in.a;
+        e.b = in.b;
+        break;
     case InputKind::ButtonDown:
     case InputKind::ButtonUp:
         if (in.a < 1 || in.a > 3) return;
@@ -157,7 +166,9 @@ void RecordInput(const InputEvent& in) {
         break;
     case InputKind::Wheel:
         if (in.a == 0) return;
-        e.kind = RunCommand::Wheel; e.a = in.a; break;
+        e.kind = RunCommand::Wheel;
+        e.a = in.a;
+        break;
     case InputKind::Close: e.kind = RunCommand::Quit; break;
     case InputKind::Suspend: return;
     }
@@ -179,8 +190,8 @@ std::string RecordFileRefusal(const std::string& path, const std::string& script
         first = in->ReadLine();
     }
     if (!first.starts_with(kRecordHeader))
-        return std::string("it exists and is not a recording (its first line is not \"") +
-               std::string(kRecordHeader) + "\")";
+        return std::string("it exists and is not a recording (its first line is not \"") + std::string(kRecordHeader) +
+               "\")";
     return {};
 }
 
@@ -233,8 +244,7 @@ void FinishRecording() {
     if (why.empty() && !SyncFile(s.record_part)) why = "it could not be put on the disk";
     if (why.empty()) RenameFile(s.record_part, s.record_path, &why);
     if (!why.empty())
-        std::fprintf(stderr, "Recorded run: the recording stays in \"%s\" (%s)\n",
-                     s.record_part.c_str(), why.c_str());
+        std::fprintf(stderr, "Recorded run: the recording stays in \"%s\" (%s)\n", s.record_part.c_str(), why.c_str());
 }
 
 // False, with the line in `error`, when a shot or dump would replace the script being played.
@@ -291,8 +301,7 @@ bool StartScriptedRun(std::string& error) {
         return false;
     }
     if (const char* record = std::getenv("QUENDRITH_RECORD"); record && *record) {
-        if (!StartRecording(absolute(record), scripted ? absolute(script) : std::string(), error))
-            return false;
+        if (!StartRecording(absolute(record), scripted ? absolute(script) : std::string(), error)) return false;
     }
     if (scripted && (!StartScriptText(text, cwd.string(), error) || !CapturesSpareScript(absolute(script), error))) {
         State().active = false;
@@ -312,13 +321,19 @@ void EndScriptedRun() {
     s.next = s.next_shot = 0;
 }
 
-bool ScriptedRun() { return State().active; }
-bool ScriptedHeadless() { return State().active && !State().window; }
+bool ScriptedRun() {
+    return State().active;
+}
+bool ScriptedHeadless() {
+    return State().active && !State().window;
+}
 bool ScriptedRunSkipsIntro() {
     return (State().active || State().record != nullptr) && !State().intro;
 }
 
-void SetDumpWriter(std::function<std::string()> writer) { State().dump_writer = std::move(writer); }
+void SetDumpWriter(std::function<std::string()> writer) {
+    State().dump_writer = std::move(writer);
+}
 
 void SetMessageWriter(std::function<void(const std::string&)> writer) {
     State().message_writer = std::move(writer);
@@ -344,8 +359,10 @@ void ScriptBeforePresent() {
     const int64_t frame = FramesPresented() + 1;
     while (s.next_shot < s.events.size() && s.events[s.next_shot].frame <= frame) {
         const RunEvent& e = s.events[s.next_shot++];
-        if (e.kind == RunCommand::Shot) Shot(e.text);
-        else if (e.kind == RunCommand::Dump) Dump(e.text);
+        if (e.kind == RunCommand::Shot)
+            Shot(e.text);
+        else if (e.kind == RunCommand::Dump)
+            Dump(e.text);
         else if (e.kind == RunCommand::Seed && s.seed_setter)
             s.seed_setter(e.a);
     }

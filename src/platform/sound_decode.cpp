@@ -15,8 +15,7 @@ namespace {
 constexpr int32_t kMaxRate = 384000;
 
 uint16_t Le16(const std::string& b, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) |
-                                 (static_cast<uint8_t>(b[at + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8));
 }
 
 uint32_t Le32(const std::string& b, size_t at) {
@@ -101,8 +100,8 @@ bool DecodeWav(const std::string& b, Pcm& out, std::string& error) {
             have_fmt = true;
         } else if (id == "data") {
             if (size > left) {
-                error = "WAV data is truncated (" + std::to_string(left) + " of " +
-                        std::to_string(size) + " bytes present)";
+                error = "WAV data is truncated (" + std::to_string(left) + " of " + std::to_string(size) +
+                        " bytes present)";
                 return false;
             }
             data_at = at;
@@ -134,7 +133,9 @@ bool DecodeWav(const std::string& b, Pcm& out, std::string& error) {
     return true;
 }
 
-bool LooksLikeOgg(const std::string& bytes) { return bytes.compare(0, 4, "OggS") == 0; }
+bool LooksLikeOgg(const std::string& bytes) {
+    return bytes.compare(0, 4, "OggS") == 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Ogg Vorbis
@@ -175,11 +176,11 @@ struct OggDecoder::Impl {
     static long TellCb(void* source) { return static_cast<long>(static_cast<Impl*>(source)->pos); }
 };
 
-OggDecoder::OggDecoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+OggDecoder::OggDecoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+}
 OggDecoder::~OggDecoder() = default;
 
-std::unique_ptr<OggDecoder> OggDecoder::Open(std::shared_ptr<const std::string> bytes,
-                                             std::string& error) {
+std::unique_ptr<OggDecoder> OggDecoder::Open(std::shared_ptr<const std::string> bytes, std::string& error) {
     if (!bytes || !LooksLikeOgg(*bytes)) {
         error = "not an Ogg file";
         return nullptr;
@@ -195,8 +196,7 @@ std::unique_ptr<OggDecoder> OggDecoder::Open(std::shared_ptr<const std::string> 
     impl->open = true;
     const vorbis_info* info = ov_info(&impl->vf, -1);
     if (!info || info->channels < 1 || info->channels > 2) {
-        error = "Ogg Vorbis sound has " + std::to_string(info ? info->channels : 0) +
-                " channels (1 or 2 supported)";
+        error = "Ogg Vorbis sound has " + std::to_string(info ? info->channels : 0) + " channels (1 or 2 supported)";
         return nullptr;
     }
     if (info->rate < 1 || info->rate > kMaxRate) {
@@ -220,8 +220,8 @@ size_t OggDecoder::Read(int16_t* out, size_t max_frames) {
     while (got < max_frames) {
         const size_t want = std::min((max_frames - got) * frame_bytes, size_t{1} << 20);
         int link = 0;
-        const long r = ov_read(&impl_->vf, reinterpret_cast<char*>(out + got * channels_),
-                               static_cast<int>(want), big_endian, 2, 1, &link);
+        const long r = ov_read(&impl_->vf, reinterpret_cast<char*>(out + got * channels_), static_cast<int>(want),
+                               big_endian, 2, 1, &link);
         if (r == 0) break;
         if (r == OV_HOLE) {  // a gap in the data: skip it, unless the file is nothing but gaps
             if (++holes > 64) {
@@ -267,9 +267,7 @@ bool DecodeOgg(std::shared_ptr<const std::string> bytes, Pcm& out, std::string& 
     const size_t frame_bytes = out.FrameBytes();
     // The length from the last page is only a hint (a damaged file may claim anything).
     if (dec->TotalFrames() > 0) {
-        out.data.reserve(
-            std::min<size_t>(static_cast<size_t>(dec->TotalFrames()), size_t{1} << 22) *
-            frame_bytes);
+        out.data.reserve(std::min<size_t>(static_cast<size_t>(dec->TotalFrames()), size_t{1} << 22) * frame_bytes);
     }
     constexpr size_t kChunk = 4096;
     std::vector<int16_t> chunk(kChunk * out.channels);

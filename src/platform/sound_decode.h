@@ -39,8 +39,7 @@ class OggDecoder {
 public:
     // Opens the stream; nullptr with a reason when the bytes are no Ogg Vorbis of one or two
     // channels.
-    static std::unique_ptr<OggDecoder> Open(std::shared_ptr<const std::string> bytes,
-                                            std::string& error);
+    static std::unique_ptr<OggDecoder> Open(std::shared_ptr<const std::string> bytes, std::string& error);
     ~OggDecoder();
     OggDecoder(const OggDecoder&) = delete;
     OggDecoder& operator=(const OggDecoder&) = delete;

@@ -139,7 +139,9 @@ uint16_t Stream::ReadUShort() {
     return static_cast<uint16_t>(b[0] | (b[1] << 8));
 }
 
-int16_t Stream::ReadShort() { return static_cast<int16_t>(ReadUShort()); }
+int16_t Stream::ReadShort() {
+    return static_cast<int16_t>(ReadUShort());
+}
 
 int32_t Stream::ReadInt() {
     uint8_t b[4];
@@ -198,14 +200,18 @@ std::string Stream::ReadLine() {
     }
 }
 
-bool Stream::Eof() { return !Available(); }
+bool Stream::Eof() {
+    return !Available();
+}
 
 void Stream::WriteBytes(const void* data, size_t size) {
     if (size == 0) return;
     if (RawWrite(data, size) != size) failed_ = true;
 }
 
-void Stream::WriteByte(uint8_t v) { WriteBytes(&v, 1); }
+void Stream::WriteByte(uint8_t v) {
+    WriteBytes(&v, 1);
+}
 
 void Stream::WriteShort(int16_t v) {
     uint16_t u = static_cast<uint16_t>(v);

@@ -19,8 +19,8 @@ public:
     // refuses sets Failed() too. A reader checks Failed() once after a record instead of after
     // every value.
     uint8_t ReadByte();
-    int16_t ReadShort();   // the 16 bits as signed
-    uint16_t ReadUShort(); // the 16 bits as unsigned
+    int16_t ReadShort();    // the 16 bits as signed
+    uint16_t ReadUShort();  // the 16 bits as unsigned
     int32_t ReadInt();
     float ReadFloat();
     // A line is the bytes up to the next LF or zero byte (which ends it and belongs to no line),

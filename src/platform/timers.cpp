@@ -34,13 +34,14 @@ int64_t g_epoch = 0;
 int64_t g_epoch_base = 0;
 
 int64_t RealUnits() {
-    int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - ProgramStart())
-                     .count();
+    int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - ProgramStart()).count();
     if (ns < 0) ns = 0;
     return ns / 50 * 3 + ns % 50 * 3 / 50;
 }
 
-int64_t NowUnits() { return g_virtual ? g_virtual_units : RealUnits(); }
+int64_t NowUnits() {
+    return g_virtual ? g_virtual_units : RealUnits();
+}
 
 // Sleeps until the real clock reads at least `target` units.
 void SleepUntilUnits(int64_t target) {
@@ -51,7 +52,9 @@ void SleepUntilUnits(int64_t target) {
     }
 }
 
-bool IsWholeHz(double hz) { return hz == std::floor(hz); }
+bool IsWholeHz(double hz) {
+    return hz == std::floor(hz);
+}
 
 // Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back.
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
@@ -120,18 +123,21 @@ void UseRealClock() {
     g_epoch_base = RealUnits();
 }
 
-bool IsVirtualClock() { return g_virtual; }
+bool IsVirtualClock() {
+    return g_virtual;
+}
 
 void OnFramePresented() {
     ++g_frames;
     if (g_virtual) g_virtual_units += kUnitsPerFrame;
 }
 
-int64_t FramesPresented() { return g_frames; }
+int64_t FramesPresented() {
+    return g_frames;
+}
 
 int32_t MilliSecs() {
-    const int64_t ms = g_virtual ? g_virtual_start_ms + g_virtual_units / kUnitsPerMs
-                                 : RealUnits() / kUnitsPerMs;
+    const int64_t ms = g_virtual ? g_virtual_start_ms + g_virtual_units / kUnitsPerMs : RealUnits() / kUnitsPerMs;
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ms)));
 }
 
@@ -208,16 +214,16 @@ std::string CurrentDate() {
                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const LocalStamp s = LocalTimeNow();
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d %s %04lld", static_cast<int>(s.day),
-                  kMonths[(s.month - 1) % 12], static_cast<long long>(s.year));
+    std::snprintf(buf, sizeof buf, "%02d %s %04lld", static_cast<int>(s.day), kMonths[(s.month - 1) % 12],
+                  static_cast<long long>(s.year));
     return buf;
 }
 
 std::string CurrentTime() {
     const LocalStamp s = LocalTimeNow();
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(s.hour),
-                  static_cast<int>(s.minute), static_cast<int>(s.second));
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(s.hour), static_cast<int>(s.minute),
+                  static_cast<int>(s.second));
     return buf;
 }
 

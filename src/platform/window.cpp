@@ -37,8 +37,7 @@ bool Fail(const std::string& why) {
 // can see. One named in SDL_VIDEODRIVER was asked for (tests and benchmarks draw in such windows).
 bool FellBackToNothing(const char* driver) {
     if (!driver) return true;
-    const bool shows_nothing = SDL_strcasecmp(driver, "offscreen") == 0 ||
-                               SDL_strcasecmp(driver, "dummy") == 0 ||
+    const bool shows_nothing = SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0 ||
                                SDL_strcasecmp(driver, "evdev") == 0;
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return shows_nothing && !(asked && SDL_strcasestr(asked, driver));
@@ -75,8 +74,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, int index) {
 }
 
 // Takes over a newly made renderer (with its window or surface) as the open frame.
-void Adopt(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, bool headless, int w,
-           int h, int depth, int hz, int display_hz) {
+void Adopt(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, bool headless, int w, int h, int depth,
+           int hz, int display_hz) {
     GraphicsContext& g = g_context;
     g.window = window;
     g.renderer = renderer;
@@ -105,7 +104,9 @@ void Adopt(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, boo
 
 }  // namespace
 
-GraphicsContext& Graphics() { return g_context; }
+GraphicsContext& Graphics() {
+    return g_context;
+}
 
 bool InitSDLVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
@@ -128,11 +129,10 @@ bool OpenGraphics(int w, int h, bool fullscreen, int depth, int hz, const std::s
     const int gl = RenderDriverIndex("opengl");
     if (gl >= 0) KeepOpenGLLoaded();
     Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          w, h, flags | (gl >= 0 ? SDL_WINDOW_OPENGL : 0));
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          flags | (gl >= 0 ? SDL_WINDOW_OPENGL : 0));
     if (!window && gl >= 0) {
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  flags);
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     }
     if (!window) return Fail(std::string("cannot open the window: ") + SDL_GetError());
     SDL_Renderer* renderer = gl >= 0 ? MakeRenderer(window, gl) : nullptr;
@@ -147,8 +147,7 @@ bool OpenGraphics(int w, int h, bool fullscreen, int depth, int hz, const std::s
     SDL_RenderSetLogicalSize(renderer, w, h);
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window);
-    const int display_hz =
-        display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    const int display_hz = display >= 0 && SDL_GetDesktopDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
     if (depth != 16 && depth != 24 && depth != 32) depth = 32;
     Adopt(window, renderer, nullptr, false, w, h, depth, hz, display_hz);
     return true;
@@ -220,14 +219,30 @@ void CloseGraphics() {
     g.width = g.height = g.depth = g.hz = g.display_hz = 0;
 }
 
-bool GraphicsOpen() { return g_context.renderer != nullptr; }
-bool IsHeadless() { return g_context.renderer && g_context.headless; }
-int GraphicsWidth() { return g_context.width; }
-int GraphicsHeight() { return g_context.height; }
-int GraphicsDepth() { return g_context.depth; }
-int GraphicsHz() { return g_context.hz; }
-int DisplayHz() { return g_context.display_hz; }
-const std::string& GraphicsError() { return g_error; }
+bool GraphicsOpen() {
+    return g_context.renderer != nullptr;
+}
+bool IsHeadless() {
+    return g_context.renderer && g_context.headless;
+}
+int GraphicsWidth() {
+    return g_context.width;
+}
+int GraphicsHeight() {
+    return g_context.height;
+}
+int GraphicsDepth() {
+    return g_context.depth;
+}
+int GraphicsHz() {
+    return g_context.hz;
+}
+int DisplayHz() {
+    return g_context.display_hz;
+}
+const std::string& GraphicsError() {
+    return g_error;
+}
 
 std::string GraphicsRenderer() {
     SDL_RendererInfo info;
@@ -244,7 +259,9 @@ bool PresentWatchSet() {
     return g_present_before || g_present_after;
 }
 
-void SetScriptedRenderer(const std::string& renderer) { g_scripted_renderer = renderer; }
+void SetScriptedRenderer(const std::string& renderer) {
+    g_scripted_renderer = renderer;
+}
 
 const std::string& ScriptedRenderer() {
     return g_scripted_renderer;
@@ -261,8 +278,7 @@ void Flip(bool sync) {
         const bool by_display = g.display_hz <= 0 || g.display_hz <= g.hz + 1;
         const bool want_vsync = sync && by_display;
         if (want_vsync != g.vsync) {
-            if (SDL_RenderSetVSync(g.renderer, want_vsync ? 1 : 0) == 0 || !want_vsync)
-                g.vsync = want_vsync;
+            if (SDL_RenderSetVSync(g.renderer, want_vsync ? 1 : 0) == 0 || !want_vsync) g.vsync = want_vsync;
         }
         // Presents are held apart by the clock too, more loosely while the display's sync paces
         // them: a driver may accept the sync and not wait for it.
@@ -303,15 +319,13 @@ std::shared_ptr<Pixmap> GrabPixmap(int x, int y, int w, int h) {
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(g.renderer, &out_w, &out_h);
     if (out_w == g.width && out_h == g.height) {
-        if (SDL_RenderReadPixels(g.renderer, &part, SDL_PIXELFORMAT_RGBA32, out, pitch) != 0)
-            return pixmap;
+        if (SDL_RenderReadPixels(g.renderer, &part, SDL_PIXELFORMAT_RGBA32, out, pitch) != 0) return pixmap;
     } else {
         // A scaled full screen: read what is shown and take the pixel under each game pixel's
         // centre.
         std::vector<uint8_t> shown(size_t(out_w) * size_t(out_h) * 4);
         const SDL_Rect all{0, 0, out_w, out_h};
-        if (SDL_RenderReadPixels(g.renderer, &all, SDL_PIXELFORMAT_RGBA32, shown.data(), out_w * 4) != 0)
-            return pixmap;
+        if (SDL_RenderReadPixels(g.renderer, &all, SDL_PIXELFORMAT_RGBA32, shown.data(), out_w * 4) != 0) return pixmap;
         int win_w = out_w, win_h = out_h;
         if (g.window) SDL_GetWindowSize(g.window, &win_w, &win_h);
         // Where each game column and row lands in what is shown (the window may count in other

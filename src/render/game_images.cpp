@@ -31,10 +31,9 @@ std::shared_ptr<plat::Image> menu_bar;
 std::shared_ptr<plat::Image> menu_bar_hilite;
 
 const char* const Menu_Bar_Button_Name[MENU_BAR_BUTTONS] = {
-    "Torch on/off",      "Inventory",         "Equip Items",         "Character Stats",
-    "Quest Journal",     "Key Ring",          "Spell Book",          "Alchemy Mixer",
-    "Swap to Config #1", "Swap to Config #2", "Make Camp",           "Level Up",
-    "Switch Combat Modes", "Stats & Challenges", "Game Menu",
+    "Torch on/off", "Inventory",  "Equip Items",         "Character Stats",    "Quest Journal",
+    "Key Ring",     "Spell Book", "Alchemy Mixer",       "Swap to Config #1",  "Swap to Config #2",
+    "Make Camp",    "Level Up",   "Switch Combat Modes", "Stats & Challenges", "Game Menu",
 };
 
 namespace {
@@ -95,7 +94,9 @@ TCore_Image_Prefetch::TCore_Image_Prefetch(const std::vector<plat::ImageRequest>
     plat::PrefetchImages(requests);
 }
 
-TCore_Image_Prefetch::~TCore_Image_Prefetch() { plat::ForgetPrefetchedImages(); }
+TCore_Image_Prefetch::~TCore_Image_Prefetch() {
+    plat::ForgetPrefetchedImages();
+}
 
 namespace {
 
@@ -223,12 +224,12 @@ const std::shared_ptr<plat::Image>* Icon_Sheet(int32_t item_category) {
 
 const std::shared_ptr<plat::Image>* ScreenFX_Icon_Sheet(int32_t icon_sheet) {
     switch (icon_sheet) {
-        case 0: return nullptr;
-        case 1: return &weapons_sheet;
-        case 2: return &armor_sheet;
-        case 3:
-        case 7: return &magic_sheet;
-        default: return &misc_sheet;
+    case 0: return nullptr;
+    case 1: return &weapons_sheet;
+    case 2: return &armor_sheet;
+    case 3:
+    case 7: return &magic_sheet;
+    default: return &misc_sheet;
     }
 }
 

@@ -18,27 +18,27 @@
 
 // ---- The images ---------------------------------------------------------------------------
 
-extern std::shared_ptr<plat::Image> Iso_Base;         // floors, 128 cells of 64 x 32
-extern std::shared_ptr<plat::Image> Iso_Obj;          // objects, 256 cells of 64 x 64
-extern std::shared_ptr<plat::Image> Iso_Walls;        // walls, 160 cells of 64 x 96
-extern std::shared_ptr<plat::Image> Iso_BaseDecal;    // floor decals and shadows, 512 of 64 x 32
-extern std::shared_ptr<plat::Image> Iso_ObjDecal;     // wall decals and sconces, 160 of 64 x 96
-extern std::shared_ptr<plat::Image> armor_sheet;      // item icons, 100 of 50 x 50, centre handle
+extern std::shared_ptr<plat::Image> Iso_Base;       // floors, 128 cells of 64 x 32
+extern std::shared_ptr<plat::Image> Iso_Obj;        // objects, 256 cells of 64 x 64
+extern std::shared_ptr<plat::Image> Iso_Walls;      // walls, 160 cells of 64 x 96
+extern std::shared_ptr<plat::Image> Iso_BaseDecal;  // floor decals and shadows, 512 of 64 x 32
+extern std::shared_ptr<plat::Image> Iso_ObjDecal;   // wall decals and sconces, 160 of 64 x 96
+extern std::shared_ptr<plat::Image> armor_sheet;    // item icons, 100 of 50 x 50, centre handle
 extern std::shared_ptr<plat::Image> weapons_sheet;
 extern std::shared_ptr<plat::Image> magic_sheet;
 extern std::shared_ptr<plat::Image> misc_sheet;
-extern std::shared_ptr<plat::Image> Iso_Trees;        // trees, 5 of 96 x 160; each zone loads its own
-extern std::shared_ptr<plat::Image> Iso_Grid;         // tactical grid over one floor cell
-extern std::shared_ptr<plat::Image> Water_Anim;       // 20 of 64 x 32
-extern std::shared_ptr<plat::Image> Swamp_Anim;       // 10 of 64 x 32
-extern std::shared_ptr<plat::Image> Fire_Anim;        // 16 of 64 x 64
-extern std::shared_ptr<plat::Image> Torch_Flame;      // 10 of 18 x 32; cells 0 to 4 are shown
-extern std::shared_ptr<plat::Image> zappy;            // electrified floor, 16 of 64 x 64
+extern std::shared_ptr<plat::Image> Iso_Trees;    // trees, 5 of 96 x 160; each zone loads its own
+extern std::shared_ptr<plat::Image> Iso_Grid;     // tactical grid over one floor cell
+extern std::shared_ptr<plat::Image> Water_Anim;   // 20 of 64 x 32
+extern std::shared_ptr<plat::Image> Swamp_Anim;   // 10 of 64 x 32
+extern std::shared_ptr<plat::Image> Fire_Anim;    // 16 of 64 x 64
+extern std::shared_ptr<plat::Image> Torch_Flame;  // 10 of 18 x 32; cells 0 to 4 are shown
+extern std::shared_ptr<plat::Image> zappy;        // electrified floor, 16 of 64 x 64
 extern std::shared_ptr<plat::Image> Mush_Glow;
 extern std::shared_ptr<plat::Image> Lantern_Glow;
 extern std::shared_ptr<plat::Image> Lamp_Glow;
 extern std::shared_ptr<plat::Image> Player_Stoned;
-extern std::shared_ptr<plat::Image> menu_bar;         // the 15 interface-bar buttons, 45 x 45
+extern std::shared_ptr<plat::Image> menu_bar;  // the 15 interface-bar buttons, 45 x 45
 extern std::shared_ptr<plat::Image> menu_bar_hilite;
 
 // ---- Sizes --------------------------------------------------------------------------------
@@ -135,12 +135,12 @@ void Draw_Layer_Cell(const TLayerCell& layer, float x, float y);
 // neighbouring cells out of step). Both are never negative; a negative one gives a cell outside
 // the strip, which draws nothing.
 
-int32_t Water_Anim_Cell(int32_t t, int32_t tile);   // floors with Base above 110
-int32_t Swamp_Anim_Cell(int32_t t, int32_t tile);   // floors with Base 110
-int32_t Fire_Anim_Cell(int32_t t, int32_t tile);    // burning cells
-int32_t Zappy_Cell(int32_t t);                      // electrified floors
-int32_t Sconce_Flame_Cell(int32_t t, int32_t tile); // lit wall sconces
-int32_t Flame_Cell(int32_t t);                      // every other flame
+int32_t Water_Anim_Cell(int32_t t, int32_t tile);    // floors with Base above 110
+int32_t Swamp_Anim_Cell(int32_t t, int32_t tile);    // floors with Base 110
+int32_t Fire_Anim_Cell(int32_t t, int32_t tile);     // burning cells
+int32_t Zappy_Cell(int32_t t);                       // electrified floors
+int32_t Sconce_Flame_Cell(int32_t t, int32_t tile);  // lit wall sconces
+int32_t Flame_Cell(int32_t t);                       // every other flame
 
 // ---- Item icons ---------------------------------------------------------------------------
 
@@ -159,8 +159,8 @@ void Draw_ScreenFX_Icon(int32_t icon_sheet, int32_t bitmap, float x, float y);
 // ---- Interface bar ------------------------------------------------------------------------
 
 inline constexpr int32_t MENU_BAR_BUTTONS = 15;
-inline constexpr int32_t MENU_BAR_X = 17;       // left edge of button 0
-inline constexpr int32_t MENU_BAR_STEP = 45;    // from one button to the next
+inline constexpr int32_t MENU_BAR_X = 17;     // left edge of button 0
+inline constexpr int32_t MENU_BAR_STEP = 45;  // from one button to the next
 inline constexpr int32_t MENU_BAR_Y = 560;
 inline constexpr int32_t MENU_BAR_FOCUS = 12;   // pointer focus code of button 0
 inline constexpr int32_t MENU_BAR_JOURNAL = 4;  // the button that pulses for an unread entry

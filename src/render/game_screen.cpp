@@ -96,14 +96,14 @@ constexpr float VIEW_SHIFT_FACTOR = 0.2f;
 
 // Everything one call of the frame works with; nothing survives the call.
 struct TFrame {
-    TRenderWindow window;              // the working render window
-    int32_t parity = 0;                // lowest bit of the view origin row
-    TMapEdges edges;                   // the zone's edges in view
-    int32_t pick_count = 0;            // creature picks of this frame
-    TLightPass light;                  // this frame's light pass
+    TRenderWindow window;    // the working render window
+    int32_t parity = 0;      // lowest bit of the view origin row
+    TMapEdges edges;         // the zone's edges in view
+    int32_t pick_count = 0;  // creature picks of this frame
+    TLightPass light;        // this frame's light pass
     int32_t tick60 = 0, tick10 = 0;
     int32_t pointer_x = 0, pointer_y = 0, pointer_tile = 0;
-    TViewCell player_cell;             // where in the object pass the player is drawn
+    TViewCell player_cell;  // where in the object pass the player is drawn
     // The tiles the wielded weapon reaches around the pointed tile while a forced attack is
     // held; all 0 otherwise.
     std::array<int32_t, SCATTER_POSITIONS> reach{};
@@ -118,8 +118,7 @@ void Set_Packed_Colour(int32_t c) {
     plat::SetColor(Colour_Red(c), Colour_Green(c), Colour_Blue(c));
 }
 
-bool Pointer_Hits(const std::shared_ptr<plat::Image>& image, int32_t frame, int32_t x, int32_t y,
-                  const TFrame& f) {
+bool Pointer_Hits(const std::shared_ptr<plat::Image>& image, int32_t frame, int32_t x, int32_t y, const TFrame& f) {
     return plat::ImagesCollide(image, static_cast<float>(x), static_cast<float>(y), frame, PixelPoint,
                                static_cast<float>(f.pointer_x), static_cast<float>(f.pointer_y), 0);
 }
@@ -139,8 +138,8 @@ void Open_Frame(TFrame& f) {
     plat::SetClsColor(0, 0, 0);
     plat::Cls();
     f.parity = Global_Map_HandleY & 1;
-    f.window = Working_Render_Window({Sys.RendXmin, Sys.RendXmax, Sys.RendYmin, Sys.RendYmax},
-                                     Player->Travel_Dir, f.parity);
+    f.window =
+        Working_Render_Window({Sys.RendXmin, Sys.RendXmax, Sys.RendYmin, Sys.RendYmax}, Player->Travel_Dir, f.parity);
     HL_Tile = 0;
     HL_Entity.reset();
     f.tick60 = Ticks_Of(Sys._60hz);
@@ -415,8 +414,8 @@ void Object_Cell_Step(TFrame& f, int32_t c, int32_t r, int32_t s, int32_t y) {
     int32_t x = x0;
     Blast_Ring_Step(cell, x, y);
     const int32_t column = Global_Map_HandleX + c, row = Global_Map_HandleY + r;
-    const bool gate = column >= 0 && column <= MAP_LAST_COLUMN && row >= 0 && row <= MAP_LAST_ROW &&
-                      cell.Obj != 0 && !CheckBit(cell.Flag, TFLAG_HIDDEN);
+    const bool gate = column >= 0 && column <= MAP_LAST_COLUMN && row >= 0 && row <= MAP_LAST_ROW && cell.Obj != 0 &&
+                      !CheckBit(cell.Flag, TFLAG_HIDDEN);
     if (gate) {
         // Only a shaking object is nudged: tile 0 stays put while nothing shakes.
         if (Tile_Shake[0] > 0 && t == Tile_Shake[0]) ++x;

@@ -48,14 +48,14 @@ void Set_Tile_Sound_Player(TTileSoundPlayer player);
 
 // What the world view reads of the layers above the game screen, gathered for each frame.
 struct TFrameInputs {
-    int32_t pointer_x = 0, pointer_y = 0;  // the pointer's screen position
-    int32_t pointer_tile = 0;              // the map tile under it
-    int32_t pointer_focus = 0;             // the pointer's focus code (what it is over)
-    int32_t inventory_open = 0;            // the inventory window's flag (not 0 while open)
-    bool side_window_open = false;         // the statistics or equipment window is open
-    bool grid_key_held = false;            // the key that shows the tactical grid is held
-    bool cloak_worn = false;               // the cloak slot holds an item
-    int32_t weapon_value = 0;              // first bonus id of the item in the weapon slot
+    int32_t pointer_x = 0, pointer_y = 0;   // the pointer's screen position
+    int32_t pointer_tile = 0;               // the map tile under it
+    int32_t pointer_focus = 0;              // the pointer's focus code (what it is over)
+    int32_t inventory_open = 0;             // the inventory window's flag (not 0 while open)
+    bool side_window_open = false;          // the statistics or equipment window is open
+    bool grid_key_held = false;             // the key that shows the tactical grid is held
+    bool cloak_worn = false;                // the cloak slot holds an item
+    int32_t weapon_value = 0;               // first bonus id of the item in the weapon slot
     std::shared_ptr<plat::Image> backdrop;  // the zone's parallax backdrop, or none
     // The zone's special images 1 to 4 (entry 0 unused); none when absent.
     std::array<std::shared_ptr<plat::Image>, 5> special;

@@ -52,14 +52,37 @@ std::shared_ptr<plat::Font> LabelFont;
 std::shared_ptr<plat::Font> TooltipFont;
 
 const char* const kFX_Bitmap_File[FX_BITMAP_COUNT] = {
-    "pixelpoint.png",     "fx_element.png",      "fx_element_smoke.png", "fx_gib.png",
-    "fx_blast.png",       "fx_divine.png",       "gfx_red_star.png",     "gfx_green_star.png",
-    "gfx_blue_star.png",  "gfx_white_star.png",  "densenimb.png",        "fx_entangle.png",
-    "fx_woodgib.png",     "fx_snowflake.png",    "flare_ring.png",       "gfx_item_flare.png",
-    "fx_firering.png",    "firefly.png",         "fx_div_hori.png",      "fx_blue_spark.png",
-    "fx_yellow_spark.png", "spring.png",         "cog.png",              "ground_blast.png",
-    "proj_arrow.png",     "proj_dart.png",       "fx_rapidstrike.png",   "water_fx.png",
-    "proj_bigspear.png",  "gfx_swirl.png",       "fx_vert_beam.png",
+    "pixelpoint.png",
+    "fx_element.png",
+    "fx_element_smoke.png",
+    "fx_gib.png",
+    "fx_blast.png",
+    "fx_divine.png",
+    "gfx_red_star.png",
+    "gfx_green_star.png",
+    "gfx_blue_star.png",
+    "gfx_white_star.png",
+    "densenimb.png",
+    "fx_entangle.png",
+    "fx_woodgib.png",
+    "fx_snowflake.png",
+    "flare_ring.png",
+    "gfx_item_flare.png",
+    "fx_firering.png",
+    "firefly.png",
+    "fx_div_hori.png",
+    "fx_blue_spark.png",
+    "fx_yellow_spark.png",
+    "spring.png",
+    "cog.png",
+    "ground_blast.png",
+    "proj_arrow.png",
+    "proj_dart.png",
+    "fx_rapidstrike.png",
+    "water_fx.png",
+    "proj_bigspear.png",
+    "gfx_swirl.png",
+    "fx_vert_beam.png",
 };
 
 namespace {
@@ -113,8 +136,8 @@ const AssetRow kAfterMouseMap[] = {
     {&MagFrame3, "magglow3.png", 50, 50, 4, Handle::Centre, 0, 0},
 };
 
-std::shared_ptr<plat::Image> LoadWithHandle(const char* file, int32_t w, int32_t h, int32_t count,
-                                            Handle handle, float hx, float hy) {
+std::shared_ptr<plat::Image> LoadWithHandle(const char* file, int32_t w, int32_t h, int32_t count, Handle handle,
+                                            float hx, float hy) {
     std::shared_ptr<plat::Image> image = Load_Core_Image(file, w, h, count);
     if (handle == Handle::Centre) plat::MidHandleImage(image);
     if (handle == Handle::Point) plat::SetImageHandle(image, hx, hy);
@@ -193,8 +216,8 @@ void Prepare_Game_Screen_Drawing() {
     }
     for (const auto* font : {&GameFont, &SmallFont, &StatFont, &QTFont, &LabelFont, &TooltipFont})
         plat::PrepareGlyphs(*font, printable);
-    for (const auto* image : {&Iso_Base, &Iso_Obj, &Iso_Walls, &Iso_BaseDecal, &Iso_ObjDecal, &Iso_Trees,
-                              &Torch_Flame, &menu_bar, &gui, &menu_combatmode, &Color_Bar, &OL_CLOAK})
+    for (const auto* image : {&Iso_Base, &Iso_Obj, &Iso_Walls, &Iso_BaseDecal, &Iso_ObjDecal, &Iso_Trees, &Torch_Flame,
+                              &menu_bar, &gui, &menu_combatmode, &Color_Bar, &OL_CLOAK})
         plat::PrepareImageTextures(*image);
 }
 

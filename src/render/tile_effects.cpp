@@ -86,8 +86,7 @@ bool Particle_Step(Tfx& p, const TTile& cell, int32_t x, int32_t y) {
     plat::SetRotation(p.Rotation);
     plat::SetScale(scale, scale);
     Draw_Particle(p, x, y);
-    return p.Age > p.Death || p.Scale < 0 || p.alpha < 0 ||
-           (p.Bitmap == FX_BITMAP_FIREFLY && p.alpha > FIREFLY_END);
+    return p.Age > p.Death || p.Scale < 0 || p.alpha < 0 || (p.Bitmap == FX_BITMAP_FIREFLY && p.alpha > FIREFLY_END);
 }
 
 // The tile whose light bit the projectile set gives it back when the projectile leaves it; a bit

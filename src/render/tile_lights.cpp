@@ -18,7 +18,7 @@ struct TGlowTint {
     int32_t colour;  // 0xRRGGBB
 };
 constexpr TGlowTint GLOW_TINTS[] = {
-    {CLIGHT_GREEN, 0x46B46E},  {CLIGHT_RED, 0xDC1E14},     {CLIGHT_BLUE, 0x8080FF},
+    {CLIGHT_GREEN, 0x46B46E},  {CLIGHT_RED, 0xDC1E14},    {CLIGHT_BLUE, 0x8080FF},
     {CLIGHT_YELLOW, 0xFFF078}, {CLIGHT_MAGICK, 0xFA78FA}, {CLIGHT_FIREBALL, 0xDC7805},
 };
 constexpr int32_t GLOW_WHITE = 0xFFFFFF;
@@ -31,7 +31,9 @@ constexpr int32_t LANTERN_GLOW_DX = -33, LANTERN_GLOW_DY = -39;
 constexpr int32_t LAMP_GLOW_DX = 14, LAMP_GLOW_DY = -70;
 
 // The cell's grid place: 64 c + s - 192 plus the walk slide.
-int32_t Grid_X(int32_t c, int32_t s) { return 64 * c + s - 192 + MapSlideX; }
+int32_t Grid_X(int32_t c, int32_t s) {
+    return 64 * c + s - 192 + MapSlideX;
+}
 
 void Draw_Flame(float x, float y) {
     Draw_Strip_Cell(Torch_Flame, Flame_Cell(Anim_Ticks_10hz()), x, y);

@@ -15,7 +15,7 @@ struct TFamily {
 };
 
 constexpr TFamily Families[] = {
-    {"IC_", 0, 29},     {"SKILL_", 29, 55},  {"ACTION_", 55, 59},
+    {"IC_", 0, 29},      {"SKILL_", 29, 55},   {"ACTION_", 55, 59},
     {"DAMAGE_", 59, 75}, {"EFFECT_", 75, 101}, {"GROUP_", 101, 108},
 };
 
@@ -81,8 +81,7 @@ struct TOccurrence {
 const TFamily* Prefix_Ending_At(std::string_view text, size_t underscore) {
     for (const TFamily& f : Families) {
         const size_t size = f.Prefix.size();
-        if (underscore + 1 >= size && text.substr(underscore + 1 - size, size) == f.Prefix)
-            return &f;
+        if (underscore + 1 >= size && text.substr(underscore + 1 - size, size) == f.Prefix) return &f;
     }
     return nullptr;
 }

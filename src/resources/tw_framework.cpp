@@ -241,8 +241,7 @@ int32_t ARGB_Blue(int32_t argb) {
 }
 
 int32_t ARGB_Color(int32_t alpha, int32_t red, int32_t green, int32_t blue) {
-    return int32_t(uint32_t(alpha) * 16777216u + uint32_t(red) * 65536u + uint32_t(green) * 256u +
-                   uint32_t(blue));
+    return int32_t(uint32_t(alpha) * 16777216u + uint32_t(red) * 65536u + uint32_t(green) * 256u + uint32_t(blue));
 }
 
 // ---- Key names --------------------------------------------------------------------------------
@@ -267,8 +266,7 @@ int32_t GetKeyCode(const std::string& name) {
 
 // ---- Screen capture ---------------------------------------------------------------------------
 
-int32_t ScreenCapture(const std::string& prefix, const std::string& folder, int32_t width,
-                      int32_t height) {
+int32_t ScreenCapture(const std::string& prefix, const std::string& folder, int32_t width, int32_t height) {
     // Grabbed first: the frame is not presented yet.
     const auto pixmap = plat::GrabPixmap(0, 0, width, height);
 

@@ -138,8 +138,7 @@ inline constexpr int32_t SCREEN_CAPTURE_COMPRESSION = 6;
 // next number while that name is taken: a capture never replaces an earlier file. Returns 1 when
 // the file was written, 0 when not (nothing to grab, a folder that cannot be listed, or the file
 // cannot be written): a failed capture is not worth ending a game.
-int32_t ScreenCapture(const std::string& prefix, const std::string& folder, int32_t width,
-                      int32_t height);
+int32_t ScreenCapture(const std::string& prefix, const std::string& folder, int32_t width, int32_t height);
 
 // ---- Entry points that have nothing to do on this platform (each returns 0) -----------------
 

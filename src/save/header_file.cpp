@@ -69,8 +69,8 @@ bool Check_Ranges(const TSave_Header& h, std::string& error) {
         return false;
     }
     if (h.Weather.num_of_elem < 0 || h.Weather.num_of_elem > SAVE_WEATHER_ELEMENTS_MAX) {
-        error = "the weather element count " + std::to_string(h.Weather.num_of_elem) +
-                " is not 0 to " + std::to_string(SAVE_WEATHER_ELEMENTS_MAX);
+        error = "the weather element count " + std::to_string(h.Weather.num_of_elem) + " is not 0 to " +
+                std::to_string(SAVE_WEATHER_ELEMENTS_MAX);
         return false;
     }
     return true;
@@ -110,11 +110,9 @@ bool Read_Save_Header_At(const std::string& path, TSave_Header& out, std::string
         [&](plat::Stream& s, std::string& why) { return Read_Save_Header(s, out, why, mode); }, error, mode);
 }
 
-bool Write_Save_Header_At(const std::string& path, const TSave_Header& header,
-                          std::string& error) {
+bool Write_Save_Header_At(const std::string& path, const TSave_Header& header, std::string& error) {
     return Write_Save_File(
-        path, "saved-game header", [&](plat::Stream& s) { return Write_Save_Header(s, header); },
-        error);
+        path, "saved-game header", [&](plat::Stream& s) { return Write_Save_Header(s, header); }, error);
 }
 
 std::vector<std::string> Read_Save_Labels(const std::string& path, int32_t count) {
@@ -135,7 +133,9 @@ bool Valid_Save_Edition(const std::string& edition_line) {
     return edition_line.rfind(SAVE_EDITION_TAG, 0) == 0;
 }
 
-std::string Save_Edition_Line() { return std::string(SAVE_EDITION_TAG) + "-" + VersionString; }
+std::string Save_Edition_Line() {
+    return std::string(SAVE_EDITION_TAG) + "-" + VersionString;
+}
 
 std::string Save_Date_Line(const std::string& date) {
     if (date.size() < 4) return date;

@@ -62,9 +62,9 @@ struct TSave_Header {
     int32_t TGDays = 0;
     int32_t Map_Coloration = 0;
     std::array<int32_t, SYS_NUMBER_OF_OPTIONS + 1> GameOption{};  // 1 to 11
-    std::array<int32_t, SYS_NARRATIVE_SIZE> Narrative_Exp{};     // 0 to 255
-    std::array<int32_t, SYS_QUEST_SIZE> Quest{};                 // 1 to 300
-    std::array<int32_t, SYS_NPCHISTORY_SIZE> NPCHistory{};       // 0 to 99
+    std::array<int32_t, SYS_NARRATIVE_SIZE> Narrative_Exp{};      // 0 to 255
+    std::array<int32_t, SYS_QUEST_SIZE> Quest{};                  // 1 to 300
+    std::array<int32_t, SYS_NPCHISTORY_SIZE> NPCHistory{};        // 0 to 99
     int32_t QuickTravel = 0;
     int32_t CombatMode = 0;
     int32_t Rules = 0;

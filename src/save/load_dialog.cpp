@@ -46,8 +46,10 @@ struct TLoad_Dialog {
     }
 
     void Draw_Back() {
-        if (CheckBit(Sys.GUI_Mode, GUI_MODE_TITLE) || !Player) plat::Cls();
-        else Draw_Game_Screen();
+        if (CheckBit(Sys.GUI_Mode, GUI_MODE_TITLE) || !Player)
+            plat::Cls();
+        else
+            Draw_Game_Screen();
         plat::SetColor(255, 255, 255);
         plat::SetAlpha(1.0f);
         if (Picture) plat::DrawImage(Picture, static_cast<float>(X0), static_cast<float>(Y0));
@@ -95,7 +97,9 @@ bool Invalid_Game_Notice_Answer_Set() {
     return static_cast<bool>(Notice_Answer());
 }
 
-void Reset_Load_Dialog_Hooks() { Notice_Answer() = nullptr; }
+void Reset_Load_Dialog_Hooks() {
+    Notice_Answer() = nullptr;
+}
 
 int32_t Invalid_Game_Notice(const std::string& reason) {
     std::fprintf(stderr, "%s\n", reason.c_str());
@@ -111,8 +115,7 @@ int32_t Invalid_Game_Notice(const std::string& reason) {
         plat::SetImageFont(GameFont);
         plat::SetColor(255, 255, 255);
         const std::string first = "This does not appear to be a valid Orvelian: Quendrith saved game file.";
-        const std::string second =
-            "If you are positive that it is, it may have become corrupt. Sorry.";
+        const std::string second = "If you are positive that it is, it may have become corrupt. Sorry.";
         plat::DrawText(first, static_cast<float>(NOTICE_CENTRE_X - plat::TextWidth(first) / 2),
                        static_cast<float>(NOTICE_FIRST_Y));
         plat::DrawText(second, static_cast<float>(NOTICE_CENTRE_X - plat::TextWidth(second) / 2),

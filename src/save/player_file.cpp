@@ -28,12 +28,12 @@ bool Walk_Player_File(Io& io, File& f) {
     io.Byte(f.Available_Attribute_Points);
     io.Byte(f.Available_Skill_Points);
     io.Section("the vital counters");
-    for (auto* v : {&f.GROSS_HP, &f.GROSS_MP, &f.Current_HP, &f.Current_MP, &f.Current_XP,
-                    &f.Current_Level, &f.Hunger, &f.Thirst})
+    for (auto* v : {&f.GROSS_HP, &f.GROSS_MP, &f.Current_HP, &f.Current_MP, &f.Current_XP, &f.Current_Level, &f.Hunger,
+                    &f.Thirst})
         io.Int(*v);
     io.Section("the feat cooldowns");
-    for (auto* v : {&f.SFT_BLOW, &f.SFT_CLEAVE, &f.SFT_DSTRIKE, &f.SFT_FOCUS, &f.SFT_FURY,
-                    &f.SFT_RIPOSTE, &f.SFT_VOLLEY})
+    for (auto* v :
+         {&f.SFT_BLOW, &f.SFT_CLEAVE, &f.SFT_DSTRIKE, &f.SFT_FOCUS, &f.SFT_FURY, &f.SFT_RIPOSTE, &f.SFT_VOLLEY})
         io.Int(*v);
     io.Section("the effects");
     if (f.Has_Effects()) {
@@ -80,8 +80,7 @@ bool Walk_Player_File(Io& io, File& f) {
     for (int32_t i = 0; i < INVENTORY_SLOTS; ++i) io.Item(f.Item[i], i);
     // Equipment slot outer, configuration inner.
     for (int32_t s = 0; s < EQUIPMENT_SLOT_COUNT; ++s)
-        for (int32_t l = 0; l < EQUIPMENT_LAYOUTS; ++l)
-            io.Line(f.Layout[l][s], "an equipment layout entry");
+        for (int32_t l = 0; l < EQUIPMENT_LAYOUTS; ++l) io.Line(f.Layout[l][s], "an equipment layout entry");
     io.Line(f.DNA, "the quick-travel log");
     return io.Ok();
 }
@@ -119,13 +118,11 @@ bool Read_Player_File(plat::Stream& s, TPlayer_File& out, std::string& error, TS
     TSave_Reader reader(s, PLAYER_FILE_LINE_MAX, error);
     if (!Walk_Player_File(reader, out)) return false;
     if (out.Sex != 1 && out.Sex != 2) {
-        error = "the hero's sex is " + std::to_string(out.Sex) +
-                ", neither 1 (male) nor 2 (female)";
+        error = "the hero's sex is " + std::to_string(out.Sex) + ", neither 1 (male) nor 2 (female)";
         return false;
     }
     if (!Keep_Player_Ranges(out, mode, error)) return false;
-    for (int32_t i = PLAYER_FILE_LAST_KEPT_RECIPE + 1; i < SYS_RECIPE_SIZE; ++i)
-        out.Recipe[i] = 0;
+    for (int32_t i = PLAYER_FILE_LAST_KEPT_RECIPE + 1; i < SYS_RECIPE_SIZE; ++i) out.Recipe[i] = 0;
     return true;
 }
 

@@ -49,7 +49,7 @@ struct TPlayer_File {
     int32_t Origin = 0;
     int32_t Axiom = 0;
     int32_t Class = 0;
-    int32_t Format = PLAYER_FORMAT_INT_EFFECTS;  // as read; the writer always writes 5
+    int32_t Format = PLAYER_FORMAT_INT_EFFECTS;               // as read; the writer always writes 5
     std::array<int32_t, ENTITY_ATTRIBUTE_SLOTS> ATTRIBUTE{};  // 1 to 8
     std::array<int32_t, ENTITY_NET_SKILL_SLOTS> SKILL{};      // 1 to 26
     int32_t Available_Attribute_Points = 0;
@@ -75,7 +75,7 @@ struct TPlayer_File {
     std::array<int32_t, ENTITY_PORTAL_SLOTS> Portal_Tile{};  // 1 to 6
     std::array<std::string, ENTITY_PORTAL_SLOTS> Portal_MapFile;
     std::array<std::string, ENTITY_PORTAL_SLOTS> Portal_MapName;
-    std::array<int32_t, SYS_SPELL_SIZE> Spell{};  // 0 to 48, entry 0 stored too
+    std::array<int32_t, SYS_SPELL_SIZE> Spell{};                      // 0 to 48, entry 0 stored too
     std::array<std::string, ENTITY_QUICK_SPELL_SLOTS> Readied_Spell;  // 0 to 10
     std::array<int32_t, ENTITY_QUICK_SPELL_SLOTS> Readied_Spell_Level{};
     std::array<int32_t, SYS_RECIPE_SIZE> Recipe{};  // 1 to 39; a read keeps 1 to 27
@@ -101,9 +101,7 @@ struct TPlayer_File {
     std::string DNA;  // the quick-travel log
 
     // True when the file carried the effects (format byte 1 or 5).
-    bool Has_Effects() const {
-        return Format == PLAYER_FORMAT_BYTE_EFFECTS || Format == PLAYER_FORMAT_INT_EFFECTS;
-    }
+    bool Has_Effects() const { return Format == PLAYER_FORMAT_BYTE_EFFECTS || Format == PLAYER_FORMAT_INT_EFFECTS; }
 };
 
 // Reads a whole player file. Refused, with the reason in `error`, when the file ends before its

@@ -104,8 +104,10 @@ struct TSave_Dialog {
     }
 
     void Draw_Frame_Back() {
-        if (Player) Draw_Game_Screen();
-        else plat::Cls();
+        if (Player)
+            Draw_Game_Screen();
+        else
+            plat::Cls();
         plat::SetColor(255, 255, 255);
         plat::SetAlpha(1.0f);
         if (Picture) plat::DrawImage(Picture, static_cast<float>(X0), static_cast<float>(Y0));
@@ -138,7 +140,8 @@ struct TSave_Dialog {
             if (Hovered == QUICKSAVE_SLOT) {
                 MSGBox("You cannot delete the QuickSave slot. Left-click to save over it.", "OK", MSGBOX_ONE_BUTTON);
             } else if (row.State == TSlot_State::Save &&
-                       MSGBox("Are you sure you wish to delete the saved game '" + row.Label + "'?", "Yes", "No") == 1) {
+                       MSGBox("Are you sure you wish to delete the saved game '" + row.Label + "'?", "Yes", "No") ==
+                           1) {
                 Delete_Slot(Hovered);
             }
         }
@@ -255,9 +258,10 @@ bool Save_Into_Slot(int32_t slot, const std::string& name) {
     } else {
         Report_Data_Fault("The game could not be saved into slot " + std::to_string(slot) + ": " + why);
         Play_Notice();
-        MSGBox("We're sorry. It appears an ERROR has occured when attemptng to save your game. Try saving it to a "
-               "different slot.",
-               "Damn it!", MSGBOX_ONE_BUTTON);
+        MSGBox(
+            "We're sorry. It appears an ERROR has occured when attemptng to save your game. Try saving it to a "
+            "different slot.",
+            "Damn it!", MSGBOX_ONE_BUTTON);
         Add_Message("ERROR WHEN ATTEMPTING TO SAVE GAME!!", 2);
     }
     ClearBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);

@@ -8,8 +8,8 @@
 #include "platform/files.h"
 #include "world/zone_files.h"
 
-bool Write_Save_File(const std::string& path, const char* what,
-                     const std::function<bool(plat::Stream&)>& body, std::string& error) {
+bool Write_Save_File(const std::string& path, const char* what, const std::function<bool(plat::Stream&)>& body,
+                     std::string& error) {
     TByte_Sink sink;
     if (!body(sink) || !sink.Close()) {
         error = std::string("Cannot write the ") + what + " " + path;
@@ -23,8 +23,8 @@ bool Write_Save_File(const std::string& path, const char* what,
     return true;
 }
 
-bool Load_Save_File(const std::string& path, const char* what, size_t max_bytes,
-                    std::string& bytes, std::string& error) {
+bool Load_Save_File(const std::string& path, const char* what, size_t max_bytes, std::string& bytes,
+                    std::string& error) {
     const std::string too_large = std::string("The ") + what + " " + path + " is larger than " +
                                   std::to_string(max_bytes) + " bytes: not a saved game's";
     // The size is looked at before reading, so that a huge file is never read into memory, and
@@ -74,8 +74,7 @@ bool Read_Save_File(const std::string& path, const char* what, size_t max_bytes,
     return true;
 }
 
-bool Read_Save_Line(plat::Stream& s, std::string& out, size_t max, const std::string& what,
-                    std::string& error) {
+bool Read_Save_Line(plat::Stream& s, std::string& out, size_t max, const std::string& what, std::string& error) {
     const int32_t r = Read_Zone_Line(s, out, max);
     if (r == 1) {
         error = "the file ends before " + what;
@@ -93,8 +92,7 @@ std::string Storable_Line(const std::string& text, const char* what) {
     std::string kept;
     for (char c : text)
         if (c != '\n' && c != '\0') kept.push_back(c);
-    std::fprintf(stderr, "Left line-end and zero bytes out of %s: a saved line cannot hold them\n",
-                 what);
+    std::fprintf(stderr, "Left line-end and zero bytes out of %s: a saved line cannot hold them\n", what);
     return kept;
 }
 
@@ -145,14 +143,17 @@ void TSave_Writer::Byte(const int32_t& v) {
 
 void TSave_Writer::Clamped_Byte(const int32_t& v, const char* what) {
     const int32_t kept = std::clamp(v, 0, 255);
-    if (kept != v)
-        std::fprintf(stderr, "%s %d does not fit a byte: stored as %d\n", what, v, kept);
+    if (kept != v) std::fprintf(stderr, "%s %d does not fit a byte: stored as %d\n", what, v, kept);
     Byte(kept);
 }
 
-void TSave_Writer::Int(const int32_t& v) { s_.WriteInt(v); }
+void TSave_Writer::Int(const int32_t& v) {
+    s_.WriteInt(v);
+}
 
-void TSave_Writer::Float(const float& v) { s_.WriteFloat(v); }
+void TSave_Writer::Float(const float& v) {
+    s_.WriteFloat(v);
+}
 
 void TSave_Writer::Line(const std::string& v, const char* what) {
     s_.WriteLine(Storable_Line(plat::Utf8ToLatin1(v), what));

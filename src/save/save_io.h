@@ -35,13 +35,13 @@ private:
 // The game writes these files into its working folder, which the next start empties, so they are
 // not put on the disk here: a save's copies in its slot are (Commit_Save_Slot). False, with a
 // message naming `what` and the reason in `error`, when `body` fails or the file cannot be written.
-bool Write_Save_File(const std::string& path, const char* what,
-                     const std::function<bool(plat::Stream&)>& body, std::string& error);
+bool Write_Save_File(const std::string& path, const char* what, const std::function<bool(plat::Stream&)>& body,
+                     std::string& error);
 
 // Reads the whole of `path` into `bytes`: a regular file of at most `max_bytes`. False, with a
 // message naming `what` in `error`, when it is missing, unreadable or larger.
-bool Load_Save_File(const std::string& path, const char* what, size_t max_bytes,
-                    std::string& bytes, std::string& error);
+bool Load_Save_File(const std::string& path, const char* what, size_t max_bytes, std::string& bytes,
+                    std::string& error);
 
 // How a saved file is read. A save that carries its list of files has been checked against it,
 // so its values are only held to the ranges the rules can work with; one without the list (a save
@@ -79,8 +79,7 @@ bool Read_Save_File(const std::string& path, const char* what, size_t max_bytes,
 
 // Reads one text line (bytes up to LF, a zero byte or the end; CR dropped). False, with a message
 // naming `what`, when nothing is left to read or the line is longer than `max`.
-bool Read_Save_Line(plat::Stream& s, std::string& out, size_t max, const std::string& what,
-                    std::string& error);
+bool Read_Save_Line(plat::Stream& s, std::string& out, size_t max, const std::string& what, std::string& error);
 
 // The text as a line can hold it: a LF or zero byte would end the line early and shift every
 // value after it, so such bytes are dropped (one line on standard error naming `what`).
@@ -96,8 +95,7 @@ std::string Storable_Line(const std::string& text, const char* what);
 // `error` keeps the first reason.
 class TSave_Reader {
 public:
-    TSave_Reader(plat::Stream& s, size_t line_max, std::string& error)
-        : s_(s), line_max_(line_max), error_(error) {}
+    TSave_Reader(plat::Stream& s, size_t line_max, std::string& error) : s_(s), line_max_(line_max), error_(error) {}
 
     // Names the part of the file being read, for the message of a file cut short.
     void Section(const char* what) { section_ = what; }

@@ -366,7 +366,8 @@ bool Parse_Save_Manifest(const std::string& text, std::vector<TSave_Manifest_Ent
         const size_t first = line.find(' ');
         const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
         const std::string size = line.substr(0, first);
-        const std::string crc = second == std::string::npos ? std::string() : line.substr(first + 1, second - first - 1);
+        const std::string crc =
+            second == std::string::npos ? std::string() : line.substr(first + 1, second - first - 1);
         if (second == std::string::npos || size.empty() || size.size() > 12 ||
             size.find_first_not_of("0123456789") != std::string::npos || crc.size() != 8 ||
             crc.find_first_not_of("0123456789abcdef") != std::string::npos) {
@@ -423,9 +424,13 @@ bool Check_Save_Manifest(const std::string& folder, std::string& error) {
     return true;
 }
 
-std::string Slot_Folder(int32_t slot) { return Sys.SavePath + "slot" + std::to_string(slot); }
+std::string Slot_Folder(int32_t slot) {
+    return Sys.SavePath + "slot" + std::to_string(slot);
+}
 
-std::string Work_Folder() { return Sys.SavePath + "tmp"; }
+std::string Work_Folder() {
+    return Sys.SavePath + "tmp";
+}
 
 bool Write_Working_Folder(const std::string& name, std::string& error) {
     const std::string work = With_Slash(Work_Folder());
@@ -521,8 +526,7 @@ bool Recover_Save_Slot(int32_t slot) {
 }
 
 int32_t Recover_Save_Slots() {
-    if (Sys.SavePath.empty() || plat::FileType(Sys.SavePath + SAVE_FOLDER_MARK) != plat::FILETYPE_FILE)
-        return 0;
+    if (Sys.SavePath.empty() || plat::FileType(Sys.SavePath + SAVE_FOLDER_MARK) != plat::FILETYPE_FILE) return 0;
     Drop_Folder(Sys.SavePath + LOAD_FRESH_FOLDER);
     // The working folder a load's swap moved aside: the start empties the working folder anyway.
     const std::string work_aside = Work_Folder() + SAVE_ASIDE_SUFFIX;
@@ -532,8 +536,8 @@ int32_t Recover_Save_Slots() {
     int32_t mended = 0;
     for (int32_t slot = 1; slot <= SAVE_SLOTS; ++slot) {
         const std::string target = Slot_Folder(slot);
-        const bool leftover = plat::FileType(target + SAVE_FRESH_SUFFIX) != plat::FILETYPE_NONE ||
-                              !Aside_Folders(slot).empty();
+        const bool leftover =
+            plat::FileType(target + SAVE_FRESH_SUFFIX) != plat::FILETYPE_NONE || !Aside_Folders(slot).empty();
         if (leftover && Recover_Save_Slot(slot)) ++mended;
     }
     return mended;

@@ -32,16 +32,22 @@ TSlot_Folder Look_In_Slot(int32_t slot) {
     const std::vector<std::string> names = plat::ReadDir(folder, &ok);
     f.Listed = ok;
     for (const std::string& name : names) {
-        if (name == SAVE_HEADER_FILE) f.Has_Header = true;
-        else f.Has_Other = true;
+        if (name == SAVE_HEADER_FILE)
+            f.Has_Header = true;
+        else
+            f.Has_Other = true;
     }
     return f;
 }
 
-std::string Header_Path(int32_t slot) { return Slot_Folder(slot) + "/" + SAVE_HEADER_FILE; }
+std::string Header_Path(int32_t slot) {
+    return Slot_Folder(slot) + "/" + SAVE_HEADER_FILE;
+}
 
 // True when the header can be opened for reading.
-bool Header_Opens(int32_t slot) { return plat::ReadFile(Header_Path(slot), plat::DataKind::Zone) != nullptr; }
+bool Header_Opens(int32_t slot) {
+    return plat::ReadFile(Header_Path(slot), plat::DataKind::Zone) != nullptr;
+}
 
 }  // namespace
 
@@ -101,9 +107,13 @@ TSlot_List Read_Load_Slot_List() {
     return list;
 }
 
-int32_t Slot_Dialog_X0(int32_t width) { return SLOT_DIALOG_SCREEN_W / 2 - width / 2; }
+int32_t Slot_Dialog_X0(int32_t width) {
+    return SLOT_DIALOG_SCREEN_W / 2 - width / 2;
+}
 
-int32_t Slot_Dialog_Y0(int32_t height) { return SLOT_DIALOG_SCREEN_H / 2 - height / 2; }
+int32_t Slot_Dialog_Y0(int32_t height) {
+    return SLOT_DIALOG_SCREEN_H / 2 - height / 2;
+}
 
 int32_t Slot_Row_At(int32_t x0, int32_t y0, int32_t px, int32_t py) {
     if (px <= x0 + SLOT_HIT_LEFT || px >= x0 + SLOT_HIT_RIGHT) return 0;
@@ -111,19 +121,20 @@ int32_t Slot_Row_At(int32_t x0, int32_t y0, int32_t px, int32_t py) {
     return std::min(SAVE_SLOTS, 1 + (py - (y0 + SLOT_ROW_TOP)) / SLOT_ROW_STEP);
 }
 
-int32_t Slot_Row_Y(int32_t y0, int32_t row) { return y0 + SLOT_ROW_TOP + (row - 1) * SLOT_ROW_STEP; }
+int32_t Slot_Row_Y(int32_t y0, int32_t row) {
+    return y0 + SLOT_ROW_TOP + (row - 1) * SLOT_ROW_STEP;
+}
 
 TRGB Slot_Row_Colour(TSlot_State state) {
     switch (state) {
-        case TSlot_State::Empty: return {255, 255, 255};
-        case TSlot_State::Error: return {255, 5, 5};
-        case TSlot_State::Save: break;
+    case TSlot_State::Empty: return {255, 255, 255};
+    case TSlot_State::Error: return {255, 5, 5};
+    case TSlot_State::Save: break;
     }
     return {60, 200, 255};
 }
 
-void Draw_Slot_Rows(const TSlot_List& rows, int32_t x0, int32_t y0, int32_t hovered, int32_t skip,
-                    int32_t date_right) {
+void Draw_Slot_Rows(const TSlot_List& rows, int32_t x0, int32_t y0, int32_t hovered, int32_t skip, int32_t date_right) {
     if (hovered > 0) {
         plat::SetColor(0, 60, 200);
         plat::DrawRect(static_cast<float>(x0 + SLOT_HIT_LEFT), static_cast<float>(Slot_Row_Y(y0, hovered)),
@@ -143,8 +154,7 @@ void Draw_Slot_Rows(const TSlot_List& rows, int32_t x0, int32_t y0, int32_t hove
     plat::SetColor(255, 255, 255);
 }
 
-TName_Key Save_Name_Key(std::string& name, int32_t c,
-                        const std::function<int32_t(const std::string&)>& width) {
+TName_Key Save_Name_Key(std::string& name, int32_t c, const std::function<int32_t(const std::string&)>& width) {
     if (c == plat::KEY_ENTER) return TName_Key::Finish;
     if (c == plat::KEY_ESCAPE) return TName_Key::Cancel;
     if (plat::FieldChar(c)) {
@@ -159,4 +169,6 @@ TName_Key Save_Name_Key(std::string& name, int32_t c,
     return TName_Key::None;
 }
 
-std::string Played_Hours(int32_t total_secs) { return round(static_cast<float>(total_secs) / 3600.0f); }
+std::string Played_Hours(int32_t total_secs) {
+    return round(static_cast<float>(total_secs) / 3600.0f);
+}

@@ -48,16 +48,16 @@ TSlot_List Read_Load_Slot_List();
 inline constexpr int32_t SLOT_DIALOG_SCREEN_W = 1024;
 inline constexpr int32_t SLOT_DIALOG_SCREEN_H = 768;
 // Row geometry, from the picture's own top-left corner.
-inline constexpr int32_t SLOT_ROW_TOP = 99;        // row 1's top
-inline constexpr int32_t SLOT_ROW_STEP = 19;       // rows 19 pixels apart and high
-inline constexpr int32_t SLOT_LIST_BOTTOM = 479;   // the hit area's last pixel line
-inline constexpr int32_t SLOT_HIT_LEFT = 161;      // pointer x beyond this ...
-inline constexpr int32_t SLOT_HIT_RIGHT = 485;     // ... and below this
-inline constexpr int32_t SLOT_HIGHLIGHT_W = 324;   // from SLOT_HIT_LEFT
+inline constexpr int32_t SLOT_ROW_TOP = 99;       // row 1's top
+inline constexpr int32_t SLOT_ROW_STEP = 19;      // rows 19 pixels apart and high
+inline constexpr int32_t SLOT_LIST_BOTTOM = 479;  // the hit area's last pixel line
+inline constexpr int32_t SLOT_HIT_LEFT = 161;     // pointer x beyond this ...
+inline constexpr int32_t SLOT_HIT_RIGHT = 485;    // ... and below this
+inline constexpr int32_t SLOT_HIGHLIGHT_W = 324;  // from SLOT_HIT_LEFT
 inline constexpr int32_t SLOT_LABEL_X = 167;
-inline constexpr int32_t SAVE_DATE_RIGHT = 470;    // date and time end here in the save dialog
-inline constexpr int32_t LOAD_DATE_RIGHT = 482;    // and here in the load dialog
-inline constexpr int32_t QUILL_BOTTOM = 11;        // the quill's bottom below the chosen row's top
+inline constexpr int32_t SAVE_DATE_RIGHT = 470;  // date and time end here in the save dialog
+inline constexpr int32_t LOAD_DATE_RIGHT = 482;  // and here in the load dialog
+inline constexpr int32_t QUILL_BOTTOM = 11;      // the quill's bottom below the chosen row's top
 // A name is typed on while it is narrower than this in the game font.
 inline constexpr int32_t SAVE_NAME_WIDTH = 180;
 // The picture's top-left corner for its size: (512 - width / 2, 384 - height / 2).
@@ -78,17 +78,16 @@ TRGB Slot_Row_Colour(TSlot_State state);
 // Draws the twenty rows of a list over a dialog picture whose corner is (x0, y0): the hovered
 // row's highlight first (none for 0), then each row but `skip` in the game font, its label from
 // column 167 and its date and time ending at `date_right`.
-void Draw_Slot_Rows(const TSlot_List& rows, int32_t x0, int32_t y0, int32_t hovered, int32_t skip,
-                    int32_t date_right);
+void Draw_Slot_Rows(const TSlot_List& rows, int32_t x0, int32_t y0, int32_t hovered, int32_t skip, int32_t date_right);
 
 // What a typed character does to a name being entered.
 enum class TName_Key : int32_t {
-    None,      // ignored
-    Added,     // appended: a scribble sound
-    Refused,   // too wide already: the notice sound
-    Removed,   // Backspace took the last character: "2_pickup"
-    Finish,    // Enter
-    Cancel,    // Escape
+    None,     // ignored
+    Added,    // appended: a scribble sound
+    Refused,  // too wide already: the notice sound
+    Removed,  // Backspace took the last character: "2_pickup"
+    Finish,   // Enter
+    Cancel,   // Escape
 };
 // Applies the typed character `c` to `name`; `width` gives a text's width in the game font.
 TName_Key Save_Name_Key(std::string& name, int32_t c, const std::function<int32_t(const std::string&)>& width);

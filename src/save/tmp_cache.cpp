@@ -12,8 +12,7 @@
 namespace {
 
 // What the saved-games mark says, for a player who finds it.
-constexpr const char* kOwnMarkText =
-    "The saved games of Orvelian Quendrith; the game empties \"tmp\" here.\r\n";
+constexpr const char* kOwnMarkText = "The saved games of Orvelian Quendrith; the game empties \"tmp\" here.\r\n";
 
 }  // namespace
 
@@ -41,8 +40,7 @@ int32_t Clear_TMP_Cache() {
         Fatal("ERROR 102: couldn't initialize cache directory.", "Cannot make the folder " + tmp + ": " + why);
     // Written whole or not at all: an empty mark would tell nothing of whose folder this is. A
     // mark that cannot be written only means the next start asks again.
-    if (plat::FileType(mark) == plat::FILETYPE_NONE)
-        plat::WriteFileWhole(mark, kOwnMarkText);
+    if (plat::FileType(mark) == plat::FILETYPE_NONE) plat::WriteFileWhole(mark, kOwnMarkText);
     plat::Delay(100);
     return 0;
 }

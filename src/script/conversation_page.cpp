@@ -43,12 +43,18 @@ struct TPageCursor {
         tag.clear();
     }
     void Take(char c) {
-        if (c == LITERAL_OPEN || c == LITERAL_CLOSE) literal = c == LITERAL_OPEN;
-        else if (literal) Take_Plain(c);
-        else if (c == '<' && !in_tag) in_tag = true;
-        else if (c == '>' && in_tag) End_Tag();
-        else if (in_tag) tag += c;
-        else Take_Plain(c);
+        if (c == LITERAL_OPEN || c == LITERAL_CLOSE)
+            literal = c == LITERAL_OPEN;
+        else if (literal)
+            Take_Plain(c);
+        else if (c == '<' && !in_tag)
+            in_tag = true;
+        else if (c == '>' && in_tag)
+            End_Tag();
+        else if (in_tag)
+            tag += c;
+        else
+            Take_Plain(c);
     }
     void Take_Plain(char c) {
         word += c;
@@ -63,9 +69,8 @@ const std::string& TConversationPage::Line(int32_t i) const {
     return i >= 1 && i < PAGE_LINE_COUNT ? Page_Line[size_t(i)] : none;
 }
 
-TConversationPage Layout_Conversation_Page(const std::array<std::string, DIALOGUE_RESPONSE_SLOTS>& text,
-                                           int32_t count, const TTextWidth& width,
-                                           int32_t& no_responses) {
+TConversationPage Layout_Conversation_Page(const std::array<std::string, DIALOGUE_RESPONSE_SLOTS>& text, int32_t count,
+                                           const TTextWidth& width, int32_t& no_responses) {
     if (count == 0) no_responses = 1;
     count = std::clamp(count, 0, DIALOGUE_MAX_RESPONSES);
     TConversationPage page;

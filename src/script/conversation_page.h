@@ -35,6 +35,5 @@ using TTextWidth = std::function<int32_t(const std::string&)>;
 // Lays out the statement (text[0]) and the first `count` responses. Sets `no_responses` to 1
 // when count is 0 (and leaves it alone otherwise). Text between the literal marks
 // (script/literal_text.h) is placed as it is, its "<" read as no tag.
-TConversationPage Layout_Conversation_Page(const std::array<std::string, DIALOGUE_RESPONSE_SLOTS>& text,
-                                           int32_t count, const TTextWidth& width,
-                                           int32_t& no_responses);
+TConversationPage Layout_Conversation_Page(const std::array<std::string, DIALOGUE_RESPONSE_SLOTS>& text, int32_t count,
+                                           const TTextWidth& width, int32_t& no_responses);

@@ -29,10 +29,8 @@ bool Quest_State(int32_t n, int32_t& state) {
 
 bool Branch_Gates_Pass(const TBranch& b) {
     int32_t state = 0;
-    if (b.QuestNum_Req > 0 && (!Quest_State(b.QuestNum_Req, state) || state != b.QuestLev_Req))
-        return false;
-    if (b.QuestNum_Deny > 0 && (!Quest_State(b.QuestNum_Deny, state) || state == b.QuestLev_Deny))
-        return false;
+    if (b.QuestNum_Req > 0 && (!Quest_State(b.QuestNum_Req, state) || state != b.QuestLev_Req)) return false;
+    if (b.QuestNum_Deny > 0 && (!Quest_State(b.QuestNum_Deny, state) || state == b.QuestLev_Deny)) return false;
     if (b.Item_Req.empty()) return true;
     if (!PInv) return false;
     if (b.Item_Req.compare(0, 4, "gold") == 0) {
@@ -42,8 +40,7 @@ bool Branch_Gates_Pass(const TBranch& b) {
     return PInv->Locate_Item(b.Item_Req) > 0;
 }
 
-std::string Dialogue_Names(const std::string& text, const std::string& player_name,
-                           const std::string& npc_name) {
+std::string Dialogue_Names(const std::string& text, const std::string& player_name, const std::string& npc_name) {
     // One pass, so that a name holding "<en>" or "<pn>" is put in as it is.
     std::string out;
     for (size_t i = 0; i < text.size();) {

@@ -35,8 +35,7 @@ bool Branch_Gates_Pass(const TBranch& branch);
 
 // Every "<pn>" replaced by the player's name and every "<en>" by the character's, in one pass:
 // a name holding either marker is put in as it is.
-std::string Dialogue_Names(const std::string& text, const std::string& player_name,
-                           const std::string& npc_name);
+std::string Dialogue_Names(const std::string& text, const std::string& player_name, const std::string& npc_name);
 
 // Chooses one step from the branches: the child node of the last branch numbered
 // current_branch; a negative child node -n makes n the current branch (one jump per step); the

@@ -87,8 +87,7 @@ void Draw_Speaker(const TConversation& talk, const TConversationPage& page) {
     plat::SetColor(255, 255, 255);
     // A portrait number outside the strip draws no portrait (the frame still stands).
     const bool has_portrait = npc.Portrait >= 0 && npc.Portrait < CONVERSATION_PORTRAIT_FRAMES;
-    Draw_Panel(im, talk.Portrait_Slide, wy + NPC_PANEL_DOWN, npc.Portrait,
-               has_portrait ? im.npc_portraits : nullptr);
+    Draw_Panel(im, talk.Portrait_Slide, wy + NPC_PANEL_DOWN, npc.Portrait, has_portrait ? im.npc_portraits : nullptr);
     Draw_Panel(im, talk.Portrait_Slide, wy + PLAYER_PANEL_DOWN, 0, im.player_portrait);
     const float p = talk.Nameplate_Slide;
     Draw_Loaded(im.nameplate, float(wx + w / 2 - plat::ImageWidth(im.nameplate) / 2), float(wy - NAMEPLATE_UP) + p);
@@ -123,7 +122,8 @@ int32_t Draw_Responses(const TConversation& talk, const TConversationStep& step,
     plat::SetColor(TEXT_SHADE, TEXT_SHADE, TEXT_SHADE);
     const int32_t last = std::min(page.Page_End, PAGE_LINE_COUNT - 1);
     for (int32_t i = page.Response_Start, m = 0; i <= last; ++i, ++m)
-        plat::DrawText(page.Line(i), float(wx + RESPONSE_X), float(tops[1] + ROW_TEXT_DOWN + CONVERSATION_LINE_PITCH * m));
+        plat::DrawText(page.Line(i), float(wx + RESPONSE_X),
+                       float(tops[1] + ROW_TEXT_DOWN + CONVERSATION_LINE_PITCH * m));
     plat::SetAlpha(RULE_ALPHA);
     plat::DrawLine(float(wx + RULE_X1), float(tops[1] - 1), float(wx + RULE_X2), float(tops[1] - 1));
     plat::DrawLine(float(wx + RULE_X1), float(tops[1] + 1), float(wx + RULE_X2), float(tops[1] + 1));
@@ -256,8 +256,10 @@ int32_t Run_Conversation_Page(TConversation& talk, TConversationStep& step, cons
     int32_t hovered = 0;
     const bool offers_end = Page_Offers_End(talk, step, page);
     if (offers_end && talk.No_Responses == 0)
-        std::fprintf(stderr, "Conversation with %s: the statement pushes every response below the screen; END "
-                             "leaves the page.\n", talk.npc->Name.c_str());
+        std::fprintf(stderr,
+                     "Conversation with %s: the statement pushes every response below the screen; END "
+                     "leaves the page.\n",
+                     talk.npc->Name.c_str());
     while (step.Choice_State == 0) {
         Slide(talk);
         Idle_Voice(*talk.npc);

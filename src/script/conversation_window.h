@@ -32,14 +32,14 @@ extern int32_t Drama_Cue;
 // Fixed places of the window (screen pixels).
 inline constexpr int32_t CONVERSATION_WINDOW_X = 235;
 inline constexpr int32_t CONVERSATION_WINDOW_Y = 80;
-inline constexpr int32_t CONVERSATION_PORTRAIT_SLIDE = 70;     // portraits start this far right
-inline constexpr float CONVERSATION_NAMEPLATE_SLIDE = 30.0f;   // the plate starts this far down
+inline constexpr int32_t CONVERSATION_PORTRAIT_SLIDE = 70;    // portraits start this far right
+inline constexpr float CONVERSATION_NAMEPLATE_SLIDE = 30.0f;  // the plate starts this far down
 inline constexpr float CONVERSATION_PORTRAIT_DECAY = 0.92f;
 inline constexpr float CONVERSATION_NAMEPLATE_DECAY = 0.9f;
-inline constexpr int32_t CONVERSATION_ROWS_TOP = 360;          // the response rows never start higher
+inline constexpr int32_t CONVERSATION_ROWS_TOP = 360;  // the response rows never start higher
 inline constexpr int32_t CONVERSATION_LINE_PITCH = 16;
-inline constexpr int32_t CONVERSATION_PORTRAIT_FRAMES = 60;    // frames of "npc_portraits.png"
-inline constexpr int32_t CONVERSATION_IDLE_CHANCE = 600;       // one frame in this many speaks
+inline constexpr int32_t CONVERSATION_PORTRAIT_FRAMES = 60;  // frames of "npc_portraits.png"
+inline constexpr int32_t CONVERSATION_IDLE_CHANCE = 600;     // one frame in this many speaks
 inline constexpr int32_t END_BUTTON_W = 128;
 inline constexpr int32_t END_BUTTON_H = 30;
 

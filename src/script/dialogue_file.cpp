@@ -86,8 +86,10 @@ bool Read_Dialogue_File(const std::string& path, std::string& text, const std::s
 std::string Dialogue_File_Name(const std::string& name) {
     std::string base = name;
     for (char& c : base) {
-        if (c == ' ') c = '_';
-        else if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c == ' ')
+            c = '_';
+        else if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
     }
     return base + ".txt";
 }

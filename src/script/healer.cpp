@@ -131,9 +131,10 @@ TScriptEnd Cmd_Cleric_Heal(TScriptRun& run) {
     }
     if (MSGBox(Offer(healer, x), "OK", "No thanks.") != 1) return TScriptEnd::Go_On;
     if (PInv->Gold < x.Fee) {
-        MSGBox("I am sorry, but you do not have enough gold to afford these healing services. Perhaps you could "
-               "sell your equipment of war.",
-               "Ok", MSGBOX_ONE_BUTTON);
+        MSGBox(
+            "I am sorry, but you do not have enough gold to afford these healing services. Perhaps you could "
+            "sell your equipment of war.",
+            "Ok", MSGBOX_ONE_BUTTON);
         return TScriptEnd::Go_On;
     }
     return Treat(healer, x.Fee);

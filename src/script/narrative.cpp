@@ -31,8 +31,8 @@ constexpr int32_t SCREEN_MID_X = 512;
 constexpr int32_t SCREEN_MID_Y = 384;
 constexpr int32_t BUTTON_W = 128;
 constexpr int32_t BUTTON_H = 30;
-constexpr int32_t BUTTON_X = 449;      // 512 - 127 / 2
-constexpr int32_t NARRATIVE_BUTTON_UP = 60;      // the button's top above the window's bottom edge
+constexpr int32_t BUTTON_X = 449;            // 512 - 127 / 2
+constexpr int32_t NARRATIVE_BUTTON_UP = 60;  // the button's top above the window's bottom edge
 constexpr int32_t LABEL_DOWN = 5;
 constexpr int32_t NARRATIVE_ROW_LEFT = 30;
 constexpr int32_t ROW_TOP = 15;
@@ -155,8 +155,8 @@ int32_t Window_Frame(TNarrativeWindow& w) {
     }
     if (w.Layout.Pages() > 1) {
         plat::SetColor(NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE, NARRATIVE_TEXT_SHADE);
-        const std::string counter = std::to_string(w.Offset / NARRATIVE_PAGE_ROWS + 1) + " of " +
-                                    std::to_string(w.Layout.Pages());
+        const std::string counter =
+            std::to_string(w.Offset / NARRATIVE_PAGE_ROWS + 1) + " of " + std::to_string(w.Layout.Pages());
         plat::DrawText(counter, float(w.L() + COUNTER_LEFT), float(w.T() + (w.Im.H - 1) - COUNTER_UP));
     }
     if (Pointer) Pointer->Style = NORMAL_CURSOR;
@@ -207,10 +207,14 @@ TNarrativeLine Split_Narrative_Line(const std::string& line, const std::string& 
     TNarrativeLine out;
     bool in_script = false;
     for (const char c : line) {
-        if (c == '[') in_script = true;
-        else if (c == ']') in_script = false;
-        else if (in_script) out.Script += c;
-        else out.Text += c;
+        if (c == '[')
+            in_script = true;
+        else if (c == ']')
+            in_script = false;
+        else if (in_script)
+            out.Script += c;
+        else
+            out.Text += c;
     }
     out.Window_Text = Put_Name(out.Text, Literal_Text(player_name));
     out.Text = Put_Name(out.Text, player_name);

@@ -39,9 +39,8 @@ const std::array<const char*, 3> TOLL_GUARD_LINES = {
     "\"If you wish to pass through Alundar's Realm, you must speak with him. There will be a toll.\"",
     "\"Misconduct in Alundar's Realm is punishable by death. Move on before you are charged with loitering.\""};
 const std::array<const char*, 5> TOWN_GUARD_LINES = {
-    ": Obey the laws and there will be no trouble.", ": Loitering is a 50gp fine. Move along.",
-    ": I'm watching you.", ": Law breakers are dealt with swiftly.",
-    ": Have you paid all the appropriate dues, fees, and taxes?"};
+    ": Obey the laws and there will be no trouble.", ": Loitering is a 50gp fine. Move along.", ": I'm watching you.",
+    ": Law breakers are dealt with swiftly.", ": Have you paid all the appropriate dues, fees, and taxes?"};
 
 template <size_t N>
 const char* Pick(const std::array<const char*, N>& lines) {
@@ -97,8 +96,8 @@ void Converse(TConversation& talk) {
         TConversationStep step =
             Select_Dialogue_Step(talk.Branch_List, talk.Current_Branch, player_name, talk.npc->Name);
         plat::SetImageFont(GameFont);
-        const TConversationPage page = Layout_Conversation_Page(step.Page_Text, step.Response_Count,
-                                                                &Page_Text_Width, talk.No_Responses);
+        const TConversationPage page =
+            Layout_Conversation_Page(step.Page_Text, step.Response_Count, &Page_Text_Width, talk.No_Responses);
         if (!Open_Conversation_Page(talk, page)) {
             End_Conversation_Sound(talk, false);
             return;
@@ -121,9 +120,10 @@ void Converse(TConversation& talk) {
 void Canned_Reply(const TEntity& npc) {
     switch (npc.ID) {
     case OFF_DUTY_MINER_ID:
-        Add_Message("This dwarvish miner is off-duty. He is not interested in chatting with strangers and acts "
-                    "as if he doesn't notice you.",
-                    5);
+        Add_Message(
+            "This dwarvish miner is off-duty. He is not interested in chatting with strangers and acts "
+            "as if he doesn't notice you.",
+            5);
         break;
     case CULTIST_ID: Add_Message(npc.Name + Pick(CULTIST_LINES), 5); break;
     case TOLL_GUARD_ID: Add_Message(Pick(TOLL_GUARD_LINES), 5); break;

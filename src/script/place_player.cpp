@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int32_t VIEW_LEFT = 8;   // the view origin's column left of the player's
-constexpr int32_t VIEW_UP = 18;    // its row above the player's
+constexpr int32_t VIEW_LEFT = 8;  // the view origin's column left of the player's
+constexpr int32_t VIEW_UP = 18;   // its row above the player's
 
 }  // namespace
 

@@ -67,9 +67,10 @@ int32_t KillQuest(int32_t n, int32_t state) {
     now = state;
     switch (state) {
     case QUEST_LOST:
-        Add_Message("A quest can no longer be completed. Right-click on your Quest Journal for more "
-                    "information.",
-                    2);
+        Add_Message(
+            "A quest can no longer be completed. Right-click on your Quest Journal for more "
+            "information.",
+            2);
         SFX("sfx_negative");
         break;
     case QUEST_ABANDONED:

@@ -39,7 +39,8 @@ TScriptEnd Cmd_To_Flask(TScriptRun& run) {
 
 TScriptEnd Cmd_Strip_Items(TScriptRun&) {
     if (!PInv) return TScriptEnd::Go_On;
-    for (int32_t s = FIRST_STRIPPED_SLOT; s <= LAST_STRIPPED_SLOT; ++s) PInv->Item[size_t(s)] = std::make_shared<TItem>();
+    for (int32_t s = FIRST_STRIPPED_SLOT; s <= LAST_STRIPPED_SLOT; ++s)
+        PInv->Item[size_t(s)] = std::make_shared<TItem>();
     if (Player) TorchOff(*Player);
     PInv->Torches = 0;
     Overlay_Update();

@@ -29,7 +29,8 @@ TScriptEnd Cmd_Toggle_Port(TScriptRun& run) {
     if (!Script_Tile_Argument("toggle_port", t)) return TScriptEnd::End_Run;
     TTile& c = Map_Tile[size_t(t)];
     if (Step_Under_Way(c)) return TScriptEnd::End_Run;
-    if (c.Obj_Decal == PORTCULLIS_A_DOWN || c.Obj_Decal == PORTCULLIS_B_DOWN) Alter_Map(MAP_PORT_UP, t, nullptr);
+    if (c.Obj_Decal == PORTCULLIS_A_DOWN || c.Obj_Decal == PORTCULLIS_B_DOWN)
+        Alter_Map(MAP_PORT_UP, t, nullptr);
     else if (c.Obj_Decal == PORTCULLIS_A_UP || c.Obj_Decal == PORTCULLIS_B_UP)
         Drop_Portcullis(t, DAMAGE_BLUDGEON);
     return TScriptEnd::Go_On;

@@ -22,8 +22,8 @@ namespace {
 constexpr int32_t FULL_CURE_LEVEL = 6;
 // The ailments "cure_ailment" looks for, in its order: the five diseases, then the concussion and
 // the broken left and right arms.
-constexpr int32_t AILMENT_ORDER[] = {EFLAG_TAPEWORMS, EFLAG_DEADMANS_THIRST, EFLAG_BLOODBOIL, EFLAG_BRAIN_MOLD,
-                                     EFLAG_SHAMBLES,  EFLAG_CONCUSSION,     EFLAG_INJURY_LEFT, EFLAG_INJURY_RIGHT};
+constexpr int32_t AILMENT_ORDER[] = {EFLAG_TAPEWORMS, EFLAG_DEADMANS_THIRST, EFLAG_BLOODBOIL,   EFLAG_BRAIN_MOLD,
+                                     EFLAG_SHAMBLES,  EFLAG_CONCUSSION,      EFLAG_INJURY_LEFT, EFLAG_INJURY_RIGHT};
 
 // The attribute names "bonus_att" knows, written as the script must write them, capitals and
 // all (perception only in this spelling).

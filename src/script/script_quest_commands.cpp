@@ -29,10 +29,14 @@ TScriptEnd Cmd_Quest(TScriptRun& run) {
     const int32_t n = run.Next_Int();
     const int32_t s = run.Next_Int();
     if (!Script_Quest_Number(n)) return Script_Error("quest: no quest " + std::to_string(n));
-    if (s == QUEST_ACTIVE) TriggerQuest(n);
-    else if (s == QUEST_COMPLETED) FinishQuest(n);
-    else if (s < 0) KillQuest(n, s);
-    else Sys.Quest[size_t(n)] = s;
+    if (s == QUEST_ACTIVE)
+        TriggerQuest(n);
+    else if (s == QUEST_COMPLETED)
+        FinishQuest(n);
+    else if (s < 0)
+        KillQuest(n, s);
+    else
+        Sys.Quest[size_t(n)] = s;
     return TScriptEnd::Go_On;
 }
 

@@ -33,20 +33,21 @@ struct TRealm {
     const char* Attribute_Text;  // the attribute message
     const char* Room_Attribute;  // the attribute named in the room message
 };
-const TRealm kElemental = {"Elemental", SKILL_ARCANE_ELEMENTAL, ATT_INTELLIGENCE,
-                           "This writing on this scroll is too complex for you to read. You need an Intelligence of at least ",
-                           "Intelligence"};
-const TRealm kDivination = {"Divination", SKILL_ARCANE_DIVINATION, ATT_WISDOM,
-                            "This writing on this scroll is too complex for you to understand. You need a Wisdom of at least ",
-                            "Wisdom"};
+const TRealm kElemental = {
+    "Elemental", SKILL_ARCANE_ELEMENTAL, ATT_INTELLIGENCE,
+    "This writing on this scroll is too complex for you to read. You need an Intelligence of at least ",
+    "Intelligence"};
+const TRealm kDivination = {
+    "Divination", SKILL_ARCANE_DIVINATION, ATT_WISDOM,
+    "This writing on this scroll is too complex for you to understand. You need a Wisdom of at least ", "Wisdom"};
 
 // The realm attribute a spell of the difficulty needs.
 int32_t Attribute_Need(int32_t difficulty) {
     switch (difficulty) {
-        case 1: return 15;
-        case 3: return 20;
-        case 5: return 25;
-        default: return 0;
+    case 1: return 15;
+    case 3: return 20;
+    case 5: return 25;
+    default: return 0;
     }
 }
 
@@ -67,7 +68,7 @@ int32_t Known_In_Realm(int32_t realm) {
 
 // The three tests, each writing its refusal; true when all pass.
 bool Realm_Allows(const TScriptSpell& spell) {
-    const TRealm* realm = spell.Realm == REALM_ELEMENTAL_ID ? &kElemental
+    const TRealm* realm = spell.Realm == REALM_ELEMENTAL_ID    ? &kElemental
                           : spell.Realm == REALM_DIVINATION_ID ? &kDivination
                                                                : nullptr;
     if (!realm) return true;
@@ -83,8 +84,9 @@ bool Realm_Allows(const TScriptSpell& spell) {
     }
     const int32_t need = Attribute_Need(spell.Difficulty);
     if (attribute < need) {
-        const std::string tail = spell.Realm == REALM_ELEMENTAL_ID ? " to be able to read this Elemental scroll."
-                                                                   : " to be able to understand this Divination scroll.";
+        const std::string tail = spell.Realm == REALM_ELEMENTAL_ID
+                                     ? " to be able to read this Elemental scroll."
+                                     : " to be able to understand this Divination scroll.";
         Add_Message(realm->Attribute_Text + std::to_string(need) + tail, 2);
         allowed = false;
     }

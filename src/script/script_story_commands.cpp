@@ -29,10 +29,10 @@ TScriptEnd Cmd_Narrative(TScriptRun& run) {
 
 TScriptEnd Cmd_Note(TScriptRun& run) {
     return Show_Narrative(run.Next_Int(), NARRATIVE_SOURCE_BOOK, NARRATIVE_FORM_NOTE) ? TScriptEnd::Go_On
-                                                                                     : TScriptEnd::End_Run;
+                                                                                      : TScriptEnd::End_Run;
 }
 
 TScriptEnd Cmd_Book(TScriptRun& run) {
     return Show_Narrative(run.Next_Int(), NARRATIVE_SOURCE_BOOK, NARRATIVE_FORM_WINDOW) ? TScriptEnd::Go_On
-                                                                                       : TScriptEnd::End_Run;
+                                                                                        : TScriptEnd::End_Run;
 }

@@ -11,10 +11,14 @@ uint32_t Next_Char(std::string_view s, size_t& at) {
     const auto b = uint8_t(s[at]);
     size_t len = 0;
     uint32_t c = 0;
-    if (b < 0x80) len = 1, c = b;
-    else if ((b & 0xE0) == 0xC0) len = 2, c = b & 0x1F;
-    else if ((b & 0xF0) == 0xE0) len = 3, c = b & 0x0F;
-    else if ((b & 0xF8) == 0xF0) len = 4, c = b & 0x07;
+    if (b < 0x80)
+        len = 1, c = b;
+    else if ((b & 0xE0) == 0xC0)
+        len = 2, c = b & 0x1F;
+    else if ((b & 0xF0) == 0xE0)
+        len = 3, c = b & 0x0F;
+    else if ((b & 0xF8) == 0xF0)
+        len = 4, c = b & 0x07;
     if (len == 0 || at + len > s.size()) {
         ++at;
         return NOT_A_CHARACTER + b;
@@ -66,7 +70,7 @@ void Store(std::vector<std::string>& tokens, std::string& current) {
 uint32_t Script_Lower(uint32_t c) {
     if (c >= 'A' && c <= 'Z') return c + 32;
     if (c < 0xC0) return c;
-    if (c <= 0xDE) return c == 0xD7 ? c : c + 32;  // Latin-1 capitals, the multiplication sign aside
+    if (c <= 0xDE) return c == 0xD7 ? c : c + 32;                    // Latin-1 capitals, the multiplication sign aside
     if (c >= 0x100 && c <= 0x137) return c == 0x130 ? 0x69 : c | 1;  // pairs, capital even
     if (c >= 0x139 && c <= 0x148) return (c & 1) ? c + 1 : c;        // pairs, capital odd
     if (c >= 0x14A && c <= 0x177) return c | 1;
@@ -99,8 +103,10 @@ std::vector<std::string> Script_Tokens(std::string_view text) {
             Store(tokens, current);
         } else {
             const uint32_t lower = Script_Lower(c);
-            if (lower == c) current.append(text.substr(start, at - start));
-            else Append_Utf8(current, lower);
+            if (lower == c)
+                current.append(text.substr(start, at - start));
+            else
+                Append_Utf8(current, lower);
         }
     }
     Store(tokens, current);

@@ -22,8 +22,8 @@ namespace {
 // Fixed places of the puzzles.
 constexpr int32_t RING_SLOT_LEFT = 90;
 constexpr int32_t RING_SLOT_RIGHT = 91;
-constexpr int32_t NIGHT_FROM = 800;   // the sigil works after this minute of the day
-constexpr int32_t NIGHT_UNTIL = 1320; // and before this one
+constexpr int32_t NIGHT_FROM = 800;    // the sigil works after this minute of the day
+constexpr int32_t NIGHT_UNTIL = 1320;  // and before this one
 constexpr int32_t MINUTES_PER_DAY = 1440;
 constexpr int32_t PLATE_CHEST = 3106;
 constexpr int32_t PLATE_DECALS[] = {3206, 3207};
@@ -74,9 +74,10 @@ int32_t Pressure_Plate() {
         load += item->Quantity > 1 ? double(item->Weight) * item->Quantity : double(item->Weight);
     }
     if (round(float(load)) != "5.0") return 0;
-    Add_Message("As soon as 5 pounds of weight has been added to the chest, the pressure plate sinks into "
-                "the floor and a secret door opens.",
-                5);
+    Add_Message(
+        "As soon as 5 pounds of weight has been added to the chest, the pressure plate sinks into "
+        "the floor and a secret door opens.",
+        5);
     for (int32_t t : PLATE_DECALS) Map_Tile[size_t(t)].Base_Decal = 0;
     Map_Tile[PLATE_CHEST].Base_Decal = PLATE_DECAL_SUNK;
     Map_Tile[SECRET_DOOR].Obj = 0;

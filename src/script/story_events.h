@@ -32,27 +32,27 @@ void Run_Scene_Timers();
 // The scenes, one entry each; each returns 0. The final battle (17 to 19 and the waves 280 to 283)
 // is staged in final_battle.cpp, the end sequence (20) in end_sequence.cpp, the epilogue (21) in
 // epilogue.cpp.
-int32_t Scene_Fires_Lit(int32_t tile);              // 1
-int32_t Scene_Woodland_Path(int32_t tile);          // 2
-int32_t Scene_Viewing_Glass(int32_t tile);          // 3
-int32_t Scene_Own_Bed(int32_t tile);                // 4
-int32_t Scene_Crux_Lifted(int32_t tile);            // 5: sets the story flag QUEST_FLAG_CRUX_LIFTED
-int32_t Scene_Kingspawn_Head(int32_t tile);         // 6
-int32_t Scene_Grandfather_Tree(int32_t tile);       // 7
-int32_t Scene_Gem_Guardians(int32_t tile);          // 8
-int32_t Scene_Lava_Path(int32_t tile);              // 9
-int32_t Scene_Nectar_Elixir(int32_t tile);          // 10
-int32_t Scene_Blast_Chain(int32_t tile);            // 11
-int32_t Scene_Floor_Code(int32_t tile);             // 12
-int32_t Scene_Karamiklan_Greeting(int32_t tile);    // 13
-int32_t Scene_Dice_Game(int32_t tile);              // 14
-int32_t Scene_Trap_Burst(int32_t tile);             // 15
-int32_t Scene_Blasts_And_Fires(int32_t tile);       // 16
-int32_t Scene_Choice_Of_Side(int32_t tile);         // 17
-int32_t Scene_Erubor_Eye_Slain(int32_t tile);       // 18
-int32_t Scene_Malkur_Eye_Slain(int32_t tile);       // 19
-int32_t Scene_End_Sequence(int32_t tile);           // 20
-int32_t Scene_Epilogue(int32_t tile);               // 21
+int32_t Scene_Fires_Lit(int32_t tile);                     // 1
+int32_t Scene_Woodland_Path(int32_t tile);                 // 2
+int32_t Scene_Viewing_Glass(int32_t tile);                 // 3
+int32_t Scene_Own_Bed(int32_t tile);                       // 4
+int32_t Scene_Crux_Lifted(int32_t tile);                   // 5: sets the story flag QUEST_FLAG_CRUX_LIFTED
+int32_t Scene_Kingspawn_Head(int32_t tile);                // 6
+int32_t Scene_Grandfather_Tree(int32_t tile);              // 7
+int32_t Scene_Gem_Guardians(int32_t tile);                 // 8
+int32_t Scene_Lava_Path(int32_t tile);                     // 9
+int32_t Scene_Nectar_Elixir(int32_t tile);                 // 10
+int32_t Scene_Blast_Chain(int32_t tile);                   // 11
+int32_t Scene_Floor_Code(int32_t tile);                    // 12
+int32_t Scene_Karamiklan_Greeting(int32_t tile);           // 13
+int32_t Scene_Dice_Game(int32_t tile);                     // 14
+int32_t Scene_Trap_Burst(int32_t tile);                    // 15
+int32_t Scene_Blasts_And_Fires(int32_t tile);              // 16
+int32_t Scene_Choice_Of_Side(int32_t tile);                // 17
+int32_t Scene_Erubor_Eye_Slain(int32_t tile);              // 18
+int32_t Scene_Malkur_Eye_Slain(int32_t tile);              // 19
+int32_t Scene_End_Sequence(int32_t tile);                  // 20
+int32_t Scene_Epilogue(int32_t tile);                      // 21
 int32_t Scene_Reinforcements(int32_t wave, int32_t tile);  // 280 to 283
 
 // What the dispatcher ran, in order, while watching is on (tests): each id that had a scene.

@@ -19,9 +19,9 @@
 // One cached sound effect.
 class TSoundElement {
 public:
-    std::string File;                     // the key it is cached under
-    std::shared_ptr<plat::Sound> Wav;     // the sound, loaded without the loop flag
-    std::shared_ptr<plat::Channel> Ch;    // kept with the entry; never set
+    std::string File;                   // the key it is cached under
+    std::shared_ptr<plat::Sound> Wav;   // the sound, loaded without the loop flag
+    std::shared_ptr<plat::Channel> Ch;  // kept with the entry; never set
 };
 
 // The cache: key to entry, keys compared exactly. Emptied when a game is cleared.

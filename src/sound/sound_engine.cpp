@@ -85,8 +85,7 @@ int32_t TSoundEngine::MUSIC_INIT(std::string track1, std::string track2) {
         WaitBar();
     }
     // The track that plays goes on, even across zones, when this zone lists it.
-    if (!CurrentTrack.empty() && (CurrentTrack == Music_Track_Name[0] || CurrentTrack == Music_Track_Name[1]))
-        return 0;
+    if (!CurrentTrack.empty() && (CurrentTrack == Music_Track_Name[0] || CurrentTrack == Music_Track_Name[1])) return 0;
     Stop_And_Drop(Music_Channel);
     CurrentTrack.clear();
     for (int32_t slot = 0; slot < MUSIC_SLOTS; ++slot) {

@@ -5,7 +5,9 @@
 #include "resources/tw_framework.h"
 #include "turn/animation_steps.h"
 
-int32_t Anim_Ticks_Now() { return Sys._60hz ? Sys._60hz->Ticks() : 0; }
+int32_t Anim_Ticks_Now() {
+    return Sys._60hz ? Sys._60hz->Ticks() : 0;
+}
 int32_t Anim_Ticks_10hz() {
     return Sys._10hz ? Sys._10hz->Ticks() : 0;
 }

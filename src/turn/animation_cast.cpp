@@ -30,8 +30,8 @@ struct TCastProjectile {
     const char* kind;
 };
 constexpr TCastProjectile CAST_PROJECTILES[] = {
-    {"Spark", "Electric"},          {"Fireball", "Fireball"}, {"Deep Freeze", "Frost"},
-    {"Toxic Element", "Poison"},    {"Ice Lance", "Ice Lance"}, {"Mystic Hammer", "Fist"},
+    {"Spark", "Electric"},       {"Fireball", "Fireball"},   {"Deep Freeze", "Frost"},
+    {"Toxic Element", "Poison"}, {"Ice Lance", "Ice Lance"}, {"Mystic Hammer", "Fist"},
 };
 
 // The realm whose casting sound is the divine one; every other realm sounds elemental.
@@ -142,8 +142,7 @@ void Anim_Player_Cast(int32_t elapsed) {
         SFX(Read_Cast_Spell(p).realm == DIVINE_REALM ? "CAST_DIV" : "SFX_CAST_ELEM");
         p.ActionStage = CAST_STAGE_SOUNDED;
     }
-    if (elapsed >= CAST_RELEASE_TICKS && p.ActionStage == CAST_STAGE_SOUNDED)
-        Release_Spell(player, Read_Cast_Spell(p));
+    if (elapsed >= CAST_RELEASE_TICKS && p.ActionStage == CAST_STAGE_SOUNDED) Release_Spell(player, Read_Cast_Spell(p));
     if (p.ActionStage == STAGE_PROJECTILE_ARRIVED) {
         p.ActionStage = CAST_STAGE_RECOVERING;
         p.ActionTime = Anim_Ticks_Now();

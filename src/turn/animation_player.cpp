@@ -215,11 +215,12 @@ void Anim_Player_Melee(int32_t elapsed) {
         p.ActionStage = SWING_SWUNG;
     }
     if (p.ActionStage == SWING_SWUNG && elapsed >= SWING_STRIKE_TICK) {
-        if (double_strike) First_Double_Strike(player);
-        else Ordinary_Strike(player);
+        if (double_strike)
+            First_Double_Strike(player);
+        else
+            Ordinary_Strike(player);
     }
-    if (double_strike && p.ActionStage == SWING_STRUCK && elapsed >= swing.second_strike)
-        Second_Double_Strike(player);
+    if (double_strike && p.ActionStage == SWING_STRUCK && elapsed >= swing.second_strike) Second_Double_Strike(player);
     const int32_t last_stage = double_strike ? SWING_STRUCK_TWICE : SWING_STRUCK;
     if (p.ActionStage == last_stage && elapsed >= swing.end) End_Swing(p, double_strike);
 }

@@ -46,7 +46,8 @@ void Bow_Strike(const std::shared_ptr<TEntity>& player) {
     TEntity& p = *player;
     if (Anim_Aims_At_Object(p))
         Strike_Map_Object();
-    else AI_Attack(player, p.Target_Entity, Player_Weapon_Hand().Damage_Type);
+    else
+        AI_Attack(player, p.Target_Entity, Player_Weapon_Hand().Damage_Type);
     Shot_Begin_Pause(p);
     Reduce_Quiver();
 }
@@ -59,7 +60,8 @@ void Wand_Strike(const std::shared_ptr<TEntity>& player) {
     const int32_t damage_type = plasma ? DAMAGE_PLASMA : 0;
     if (Anim_Aims_At_Object(p))
         Strike_Map_Object();
-    else AI_Attack(player, p.Target_Entity, damage_type);
+    else
+        AI_Attack(player, p.Target_Entity, damage_type);
     Spend_Wand_Charge();
     if (plasma) {
         ADVANCED_SFX("energy", p.Target_Tile);

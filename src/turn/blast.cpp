@@ -51,8 +51,7 @@ struct TRing {
     int32_t distance;
     float factor;
 };
-constexpr TRing kRings[] = {{45, 0.9f}, {64, 0.8f}, {90, 0.5f}, {101, 0.3f},
-                            {128, 0.2f}, {135, 0.1f}, {143, 0.05f}};
+constexpr TRing kRings[] = {{45, 0.9f}, {64, 0.8f}, {90, 0.5f}, {101, 0.3f}, {128, 0.2f}, {135, 0.1f}, {143, 0.05f}};
 
 bool In_Codes(int32_t v, int32_t lo, int32_t hi) {
     return v >= lo && v <= hi;

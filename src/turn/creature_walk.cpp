@@ -43,15 +43,15 @@ struct TSlideRow {
 // Straight steps end on reaching the neighbour (32 pixels up or down, 64 across); diagonal ones
 // only once the vertical offset is strictly beyond 16.
 constexpr TSlideRow CW_SLIDE[9] = {
-    {0, 0, TSlideEnd::Y_AT_OR_ABOVE, 0},         // no step
-    {-1, 0, TSlideEnd::Y_AT_OR_ABOVE, -32},      // 1 north
-    {-1, 2, TSlideEnd::Y_PAST_ABOVE, -16},       // 2 north-east
-    {0, 2, TSlideEnd::X_AT_OR_RIGHT, 64},        // 3 east
-    {1, 2, TSlideEnd::Y_PAST_BELOW, 16},         // 4 south-east
-    {1, 0, TSlideEnd::Y_AT_OR_BELOW, 32},        // 5 south
-    {1, -2, TSlideEnd::Y_PAST_BELOW, 16},        // 6 south-west
-    {0, -2, TSlideEnd::X_AT_OR_LEFT, -64},       // 7 west
-    {-1, -2, TSlideEnd::Y_PAST_ABOVE, -16},      // 8 north-west
+    {0, 0, TSlideEnd::Y_AT_OR_ABOVE, 0},     // no step
+    {-1, 0, TSlideEnd::Y_AT_OR_ABOVE, -32},  // 1 north
+    {-1, 2, TSlideEnd::Y_PAST_ABOVE, -16},   // 2 north-east
+    {0, 2, TSlideEnd::X_AT_OR_RIGHT, 64},    // 3 east
+    {1, 2, TSlideEnd::Y_PAST_BELOW, 16},     // 4 south-east
+    {1, 0, TSlideEnd::Y_AT_OR_BELOW, 32},    // 5 south
+    {1, -2, TSlideEnd::Y_PAST_BELOW, 16},    // 6 south-west
+    {0, -2, TSlideEnd::X_AT_OR_LEFT, -64},   // 7 west
+    {-1, -2, TSlideEnd::Y_PAST_ABOVE, -16},  // 8 north-west
 };
 
 float Usable_Speed(const TEntity& c) {
@@ -78,12 +78,12 @@ void Slide(TEntity& c, float speed) {
     if (row.dx != 0) c.Ent_Slide_X += row.dx * speed;
     bool done = false;
     switch (row.end) {
-        case TSlideEnd::Y_AT_OR_ABOVE: done = c.Ent_Slide_Y <= row.limit; break;
-        case TSlideEnd::Y_PAST_ABOVE: done = c.Ent_Slide_Y < row.limit; break;
-        case TSlideEnd::X_AT_OR_RIGHT: done = c.Ent_Slide_X >= row.limit; break;
-        case TSlideEnd::Y_PAST_BELOW: done = c.Ent_Slide_Y > row.limit; break;
-        case TSlideEnd::Y_AT_OR_BELOW: done = c.Ent_Slide_Y >= row.limit; break;
-        case TSlideEnd::X_AT_OR_LEFT: done = c.Ent_Slide_X <= row.limit; break;
+    case TSlideEnd::Y_AT_OR_ABOVE: done = c.Ent_Slide_Y <= row.limit; break;
+    case TSlideEnd::Y_PAST_ABOVE: done = c.Ent_Slide_Y < row.limit; break;
+    case TSlideEnd::X_AT_OR_RIGHT: done = c.Ent_Slide_X >= row.limit; break;
+    case TSlideEnd::Y_PAST_BELOW: done = c.Ent_Slide_Y > row.limit; break;
+    case TSlideEnd::Y_AT_OR_BELOW: done = c.Ent_Slide_Y >= row.limit; break;
+    case TSlideEnd::X_AT_OR_LEFT: done = c.Ent_Slide_X <= row.limit; break;
     }
     if (!done) return;
     if (row.dy != 0) c.Ent_Slide_Y = 0;

@@ -19,11 +19,13 @@ constexpr float FUSE_DAMAGE = 1.0f;
 // Objects that fire wears down: barrels, containers, doors, kegs and special breakables.
 bool Burns_Down(int32_t tile_code) {
     switch (tile_code) {
-        case TC_REMAINS: case TC_CONTAINER: case TC_DOOR:
-        case TC_BARREL: case TC_KEG: case TC_SPECIAL:
-            return true;
-        default:
-            return false;
+    case TC_REMAINS:
+    case TC_CONTAINER:
+    case TC_DOOR:
+    case TC_BARREL:
+    case TC_KEG:
+    case TC_SPECIAL: return true;
+    default: return false;
     }
 }
 

@@ -13,8 +13,8 @@ inline constexpr const char* PLASMA_WAND_NAME = "Plasma Wand";
 
 // The item in the weapon hand as the timelines see it.
 struct TWeaponHand {
-    std::string Description;  // the shown name; empty for an empty hand
-    int32_t Damage_Type = 0;  // the damage type the item deals (TItem::Get_Damage_Type)
+    std::string Description;         // the shown name; empty for an empty hand
+    int32_t Damage_Type = 0;         // the damage type the item deals (TItem::Get_Damage_Type)
     int32_t Thrown_Damage_Type = 0;  // the damage type of the item thrown (TItem::Get_Thrown_Damage_Type)
     int32_t Quantity = 0;            // the units of the stack; 0 for an empty hand
 };

@@ -154,8 +154,10 @@ int32_t ScatterEffect(int32_t tile, int32_t kind, int32_t radius) {
     if (kind == SCATTER_FIRE) ADVANCED_SFX("fire_burst", tile);
     for (const int32_t t : pattern) {
         if (t < 0) continue;
-        if (kind == SCATTER_FIRE) Fire_Burst_At(t);
-        else Mist_At(t, kind);
+        if (kind == SCATTER_FIRE)
+            Fire_Burst_At(t);
+        else
+            Mist_At(t, kind);
     }
     return 0;
 }

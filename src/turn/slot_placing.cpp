@@ -28,7 +28,9 @@ void Pay_One_Round() {
 
 }  // namespace
 
-void Set_Slot_Placer(TSlotPlacer placer) { slot_placer = placer; }
+void Set_Slot_Placer(TSlotPlacer placer) {
+    slot_placer = placer;
+}
 
 void Place_Held_Item(int32_t slot) {
     if (slot_placer) slot_placer(slot);

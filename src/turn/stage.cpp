@@ -47,14 +47,14 @@ struct NoiseFactors {
 // The noise of the player's last action; false for an action that leaves NoiseRange alone.
 bool Noise_Of_Action(int32_t action, NoiseFactors& out) {
     switch (action) {
-        case ACTION_IDLE: out = {80, 3, 1}; return true;
-        case ACTION_MELEE: out = {450, 12, 4}; return true;
-        case ACTION_WALK: out = {300, 12, 4}; return true;
-        case ACTION_BOW: out = {300, 12, 4}; return true;
-        case ACTION_RANGED: out = {150, 12, 4}; return true;
-        case ACTION_CAST: out = {400, 12, 4}; return true;
-        case ACTION_SWAP: out = {250, 12, 4}; return true;
-        default: return false;
+    case ACTION_IDLE: out = {80, 3, 1}; return true;
+    case ACTION_MELEE: out = {450, 12, 4}; return true;
+    case ACTION_WALK: out = {300, 12, 4}; return true;
+    case ACTION_BOW: out = {300, 12, 4}; return true;
+    case ACTION_RANGED: out = {150, 12, 4}; return true;
+    case ACTION_CAST: out = {400, 12, 4}; return true;
+    case ACTION_SWAP: out = {250, 12, 4}; return true;
+    default: return false;
     }
 }
 
@@ -108,12 +108,12 @@ void Advance_Clock(int32_t n) {
 // ---- The weather ---------------------------------------------------------------------------
 
 // Ages of an event, in turns since it began.
-constexpr int32_t WEATHER_DARKENING_END = 70;     // the clouds darken while younger
-constexpr int32_t WEATHER_FALL_START = 80;        // rain or snow from this age
-constexpr int32_t WEATHER_FALL_SOUND = 81;        // the ambient loop turns to the weather's
-constexpr int32_t WEATHER_CLEARING = 520;         // the fall stops; the clouds start to clear
-constexpr int32_t WEATHER_CLEARED_SOUND = 521;    // the ambient loop turns back
-constexpr int32_t WEATHER_EVENT_END = 600;        // the event ends when older
+constexpr int32_t WEATHER_DARKENING_END = 70;   // the clouds darken while younger
+constexpr int32_t WEATHER_FALL_START = 80;      // rain or snow from this age
+constexpr int32_t WEATHER_FALL_SOUND = 81;      // the ambient loop turns to the weather's
+constexpr int32_t WEATHER_CLEARING = 520;       // the fall stops; the clouds start to clear
+constexpr int32_t WEATHER_CLEARED_SOUND = 521;  // the ambient loop turns back
+constexpr int32_t WEATHER_EVENT_END = 600;      // the event ends when older
 constexpr int32_t WEATHER_COLOUR = 6;
 
 void Choose_Ambience() {
@@ -214,11 +214,11 @@ constexpr const char* LANTERN_NAME = "Lantern";
 // The odds (1 in n) that falling weather of a type blows a torch out, 0 for never.
 int32_t Torch_Blow_Odds(int32_t event_type) {
     switch (event_type) {
-        case WEATHER_RAIN: return 50;
-        case WEATHER_THUNDERSTORM: return 20;
-        case WEATHER_SNOW: return 70;
-        case WEATHER_WINTER_STORM: return 30;
-        default: return 0;
+    case WEATHER_RAIN: return 50;
+    case WEATHER_THUNDERSTORM: return 20;
+    case WEATHER_SNOW: return 70;
+    case WEATHER_WINTER_STORM: return 30;
+    default: return 0;
     }
 }
 
@@ -316,10 +316,9 @@ struct TReserve {
     const char* warning;  // at 75
     const char* empty;    // at 0
 };
-constexpr TReserve FOOD = {&TEntity::Hunger, EFLAG_TAPEWORMS, EFLAG_STARVING, "You are hungry!",
-                           "You are starving!"};
-constexpr TReserve WATER = {&TEntity::Thirst, EFLAG_DEADMANS_THIRST, EFLAG_DEHYDRATED,
-                            "You are thirsty!", "You are critically dehydrated!"};
+constexpr TReserve FOOD = {&TEntity::Hunger, EFLAG_TAPEWORMS, EFLAG_STARVING, "You are hungry!", "You are starving!"};
+constexpr TReserve WATER = {&TEntity::Thirst, EFLAG_DEADMANS_THIRST, EFLAG_DEHYDRATED, "You are thirsty!",
+                            "You are critically dehydrated!"};
 
 void Run_Down(TEntity& p, const TReserve& r) {
     int32_t& value = p.*r.value;
@@ -327,8 +326,10 @@ void Run_Down(TEntity& p, const TReserve& r) {
     if (CheckBit(p.FLAG, r.disease_bit)) value -= DISEASE_EXTRA_WANT;
     if (value == RESERVE_WARNING) Add_Message(r.warning, 6);
     if (value == 0) Add_Message(r.empty, 6);
-    if (value < 0) SetBit(p.FLAG, r.want_bit);
-    else ClearBit(p.FLAG, r.want_bit);
+    if (value < 0)
+        SetBit(p.FLAG, r.want_bit);
+    else
+        ClearBit(p.FLAG, r.want_bit);
 }
 
 void Suffer_Want(TEntity& p, const TReserve& r, int32_t type) {

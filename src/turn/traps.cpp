@@ -96,35 +96,22 @@ void Spring_Kind(int32_t kind, int32_t tile, TEntity* victim, bool is_player) {
     switch (kind) {
     case 1:
     case 2:
-    case 3:
-        Spring_Blade(kind, tile, victim);
-        break;
+    case 3: Spring_Blade(kind, tile, victim); break;
     case 4:
         Add_Effect("Colored Smoke", tile, 2);
         ADVANCED_SFX("SFX_Poison", tile);
         if (victim) Apply_Effect(*victim, EFFECT_POISONED, 0, 20);
         break;
-    case 5:
-        Spring_Stew(tile, victim, is_player);
-        break;
-    case 6:
-        Blast(tile, kSurprisePower);
-        break;
-    case 7:
-        Blast(tile, kSunrisePower);
-        break;
-    case 8:
-        AcidSpray(tile);
-        break;
+    case 5: Spring_Stew(tile, victim, is_player); break;
+    case 6: Blast(tile, kSurprisePower); break;
+    case 7: Blast(tile, kSunrisePower); break;
+    case 8: AcidSpray(tile); break;
     case 9:
         Blast(tile, kDragonbitePower);
         ScatterEffect(tile, SCATTER_FIRE, kDragonbiteFireRadius);
         break;
-    case 10:
-        Spring_Bomblets(tile);
-        break;
-    default:
-        break;
+    case 10: Spring_Bomblets(tile); break;
+    default: break;
     }
 }
 

@@ -34,8 +34,8 @@ struct TEdge {
     std::array<int32_t, 3> dirs;
     int32_t zone_dir;  // AutoLoad_Map's direction
 };
-constexpr int32_t kTopRows = 2;                  // rows 0 and 1 lie on the top edge
-constexpr int32_t kBottomRow = MAP_ROWS - 3;     // rows below it lie on the bottom edge
+constexpr int32_t kTopRows = 2;               // rows 0 and 1 lie on the top edge
+constexpr int32_t kBottomRow = MAP_ROWS - 3;  // rows below it lie on the bottom edge
 constexpr int32_t kLastColumn = MAP_COLUMNS - 1;
 const std::array<TEdge, 4> kEdges = {{
     {[](const TEntity& p) { return p.Y < kTopRows; }, {FACING_NW, FACING_N, FACING_NE}, 1},

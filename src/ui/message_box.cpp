@@ -125,9 +125,18 @@ private:
             word.clear();
         };
         for (const char c : text_) {
-            if (c == '^') { plat::SetColor(255, 200, 10); continue; }
-            if (c == '&') { plat::SetColor(60, 255, 100); continue; }
-            if (c == '*') { plat::SetColor(100, 200, 255); continue; }
+            if (c == '^') {
+                plat::SetColor(255, 200, 10);
+                continue;
+            }
+            if (c == '&') {
+                plat::SetColor(60, 255, 100);
+                continue;
+            }
+            if (c == '*') {
+                plat::SetColor(100, 200, 255);
+                continue;
+            }
             if (c == '|') {
                 ++n;
                 plat::DrawText(word, float(margin), float(top_ + TEXT_TOP + TEXT_BAR_DROP + TEXT_PITCH * n));

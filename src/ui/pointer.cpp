@@ -24,13 +24,11 @@ struct TCursorFile {
     int32_t hot_x, hot_y;
 };
 constexpr TCursorFile CURSOR_FILES[POINTER_STYLES] = {
-    {nullptr, 0, 0},
-    {"arr0.png", -1, -1},         {"arr1.png", -1, -1},         {"arr2.png", -1, -1},
-    {"arr3.png", -1, -1},         {"arr4.png", -1, -1},         {"arr5.png", -1, -1},
-    {"arr6.png", -1, -1},         {"arr7.png", -1, -1},         {"arr9.png", 10, 5},
-    {"arr10.png", 0, 19},         {"arr11.png", 6, 5},          {"arr12.png", 0, 0},
-    {"arr13.png", 0, 0},          {"pointer_reticle.png", 0, 0}, {"arr14.png", 9, 8},
-    {"sf_arrow12.png", 3, 3},     {"sf_arrow13.png", 3, 3},
+    {nullptr, 0, 0},          {"arr0.png", -1, -1},     {"arr1.png", -1, -1},          {"arr2.png", -1, -1},
+    {"arr3.png", -1, -1},     {"arr4.png", -1, -1},     {"arr5.png", -1, -1},          {"arr6.png", -1, -1},
+    {"arr7.png", -1, -1},     {"arr9.png", 10, 5},      {"arr10.png", 0, 19},          {"arr11.png", 6, 5},
+    {"arr12.png", 0, 0},      {"arr13.png", 0, 0},      {"pointer_reticle.png", 0, 0}, {"arr14.png", 9, 8},
+    {"sf_arrow12.png", 3, 3}, {"sf_arrow13.png", 3, 3},
 };
 
 // The player's place on screen, around which the walking direction turns.
@@ -132,7 +130,8 @@ void TPointer::Poll_Buttons() {
 }
 
 int32_t Pointer_Angle(int32_t x, int32_t y) {
-    const double degrees = std::atan2(double(y - PLAYER_SCREEN_Y), double(x - PLAYER_SCREEN_X)) * 180.0 / std::numbers::pi;
+    const double degrees =
+        std::atan2(double(y - PLAYER_SCREEN_Y), double(x - PLAYER_SCREEN_X)) * 180.0 / std::numbers::pi;
     const auto v = int32_t(180.0 + degrees);
     if (v < 12) return 7;
     if (v < 50) return 8;
@@ -181,7 +180,8 @@ void TPointer::Compute_Focus() {
         if (608 < Y && Y < 639) Focus = FOCUS_LOG_UP;
         if (735 < Y && Y < 765) Focus = FOCUS_LOG_DOWN;
     }
-    if (X < BAR_RIGHT && WORLD_BOTTOM < Y && Y < BAR_BOTTOM) Focus = FOCUS_BAR_FIRST + (X - BAR_LEFT_OFFSET) / BAR_BUTTON_W;
+    if (X < BAR_RIGHT && WORLD_BOTTOM < Y && Y < BAR_BOTTOM)
+        Focus = FOCUS_BAR_FIRST + (X - BAR_LEFT_OFFSET) / BAR_BUTTON_W;
     if (PANEL_LEFT < X && X < PANEL_RIGHT) Right_Panel();
     if (g_window_focus) g_window_focus(*this);
 }

@@ -30,17 +30,17 @@ inline constexpr int32_t BUTTON_HELD = 2;
 // Pointer focus codes: what lies under the pointer.
 inline constexpr int32_t FOCUS_NONE = 0;
 inline constexpr int32_t FOCUS_WORLD = 1;
-inline constexpr int32_t FOCUS_LOG_UP = 2;      // the log's scroll buttons
+inline constexpr int32_t FOCUS_LOG_UP = 2;  // the log's scroll buttons
 inline constexpr int32_t FOCUS_LOG_DOWN = 3;
 inline constexpr int32_t FOCUS_SPELL_BOOK = 4;
 inline constexpr int32_t FOCUS_CONTAINER = 5;
 inline constexpr int32_t FOCUS_MIXER = 6;
 inline constexpr int32_t FOCUS_INVENTORY = 7;
 inline constexpr int32_t FOCUS_EQUIPMENT = 8;
-inline constexpr int32_t FOCUS_STATS_UP = 9;    // the statistics window's skill-list arrows
+inline constexpr int32_t FOCUS_STATS_UP = 9;  // the statistics window's skill-list arrows
 inline constexpr int32_t FOCUS_STATS_DOWN = 10;
 inline constexpr int32_t FOCUS_STATS = 11;
-inline constexpr int32_t FOCUS_BAR_FIRST = 12;  // the fifteen bar buttons, 12 to 26
+inline constexpr int32_t FOCUS_BAR_FIRST = 12;        // the fifteen bar buttons, 12 to 26
 inline constexpr int32_t FOCUS_BAR_LAYOUT_1 = 20;     // "Swap to Config #1"
 inline constexpr int32_t FOCUS_BAR_LAYOUT_2 = 21;     // "Swap to Config #2"
 inline constexpr int32_t FOCUS_BAR_COMBAT_MODE = 24;  // "Switch Combat Modes"
@@ -57,17 +57,17 @@ inline constexpr int32_t FOCUS_BELT_FIRST = 94;
 
 class TPointer {
 public:
-    int32_t Tile = 0;       // tile index under the pointer, kept while it is off the world view
-    int32_t X = 0;          // pointer position in pixels, read at the last poll
+    int32_t Tile = 0;  // tile index under the pointer, kept while it is off the world view
+    int32_t X = 0;     // pointer position in pixels, read at the last poll
     int32_t Y = 0;
-    int32_t M1 = 0;         // left button: 0 up, 1 pressed on this frame, 2 held
-    int32_t M2 = 0;         // right button; the left one drives it while left Control is held
-    int32_t M3 = 0;         // middle button
-    int32_t Wheel = 0;      // wheel step of the last poll: -1, 0 or +1
-    int32_t Z = 0;          // the platform's wheel position at the last poll
-    int32_t LastWheel = 0;  // the wheel position of the poll before
-    int32_t Focus = 0;      // focus code of what lies under the pointer (FOCUS_...)
-    int32_t Angle = 0;      // walking direction 1 to 8, clockwise from north
+    int32_t M1 = 0;                         // left button: 0 up, 1 pressed on this frame, 2 held
+    int32_t M2 = 0;                         // right button; the left one drives it while left Control is held
+    int32_t M3 = 0;                         // middle button
+    int32_t Wheel = 0;                      // wheel step of the last poll: -1, 0 or +1
+    int32_t Z = 0;                          // the platform's wheel position at the last poll
+    int32_t LastWheel = 0;                  // the wheel position of the poll before
+    int32_t Focus = 0;                      // focus code of what lies under the pointer (FOCUS_...)
+    int32_t Angle = 0;                      // walking direction 1 to 8, clockwise from north
     std::array<int32_t, 13> ScatterZone{};  // kept with the record; nothing uses it
     int32_t PixX = 0;                       // likewise
     int32_t PixY = 0;

@@ -122,31 +122,30 @@ private:
         const float x = float(left_ + 20);
         const std::string price = std::to_string(price_);
         switch (mode_) {
-            case RANGE_SELL:
-                plat::DrawText("I'll give you " + price + " gold for each of them. How many", x, float(top_ + 23));
-                plat::DrawText("are you selling?", x, float(top_ + 45));
-                break;
-            case RANGE_BUY:
-                plat::DrawText("I'll sell them to you for " + price + " gold each. How many", x, float(top_ + 23));
-                plat::DrawText("do you want?", x, float(top_ + 45));
-                break;
-            case RANGE_TORCHES:
-                Centred_On_Screen("Select how many torches you wish to dispose of.", top_ + 21);
-                Centred_On_Screen("Press OK when finished.", top_ + 41);
-                plat::SetColor(255, 140, 80);
-                Centred_On_Screen("Warning! Disposed torches will be gone forever!", top_ + 61);
-                plat::SetColor(255, 255, 255);
-                break;
-            case RANGE_PICK_UP:
-                Centred_On_Screen(Pick_Up_Question(name_), top_ + 21);
-                Centred_On_Screen("Select amount, then press OK.", top_ + 43);
-                break;
-            case RANGE_STAKE:
-                Centred_On_Screen("How much Gold do you want to bet?", top_ + 21);
-                Centred_On_Screen("Select amount, then press OK.", top_ + 43);
-                break;
-            default:
-                break;
+        case RANGE_SELL:
+            plat::DrawText("I'll give you " + price + " gold for each of them. How many", x, float(top_ + 23));
+            plat::DrawText("are you selling?", x, float(top_ + 45));
+            break;
+        case RANGE_BUY:
+            plat::DrawText("I'll sell them to you for " + price + " gold each. How many", x, float(top_ + 23));
+            plat::DrawText("do you want?", x, float(top_ + 45));
+            break;
+        case RANGE_TORCHES:
+            Centred_On_Screen("Select how many torches you wish to dispose of.", top_ + 21);
+            Centred_On_Screen("Press OK when finished.", top_ + 41);
+            plat::SetColor(255, 140, 80);
+            Centred_On_Screen("Warning! Disposed torches will be gone forever!", top_ + 61);
+            plat::SetColor(255, 255, 255);
+            break;
+        case RANGE_PICK_UP:
+            Centred_On_Screen(Pick_Up_Question(name_), top_ + 21);
+            Centred_On_Screen("Select amount, then press OK.", top_ + 43);
+            break;
+        case RANGE_STAKE:
+            Centred_On_Screen("How much Gold do you want to bet?", top_ + 21);
+            Centred_On_Screen("Select amount, then press OK.", top_ + 43);
+            break;
+        default: break;
         }
     }
 
@@ -227,7 +226,7 @@ private:
 std::string Pick_Up_Question(const std::string& name) {
     plat::SetImageFont(GameFont);
     std::string text = !name.empty() && name.back() == 's' ? "How many " + name + " to pick up?"
-                                                          : "How many " + name + "s to pick up?";
+                                                           : "How many " + name + "s to pick up?";
     if (plat::TextWidth(text) > QUESTION_ROOM) text = "Pick up " + name + "?";
     if (plat::TextWidth(text) > QUESTION_ROOM) text = name;
     return text;

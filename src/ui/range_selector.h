@@ -24,8 +24,7 @@ std::string Pick_Up_Question(const std::string& name);
 
 // Replaces the slider by an immediate answer: called with the slider's arguments, returns the
 // amount (kept within 0 to max). An empty function brings the slider back. For tests.
-using RangeSelectorAnswer =
-    std::function<int32_t(const std::string& name, int32_t max, int32_t price, int32_t mode)>;
+using RangeSelectorAnswer = std::function<int32_t(const std::string& name, int32_t max, int32_t price, int32_t mode)>;
 void Set_Range_Selector_Answer(RangeSelectorAnswer answer);
 bool Range_Selector_Answer_Set();
 

@@ -34,9 +34,8 @@ constexpr bool In(int32_t v, int32_t lo, int32_t hi) {
 
 // Wall objects drawn as building walls on the map.
 bool Is_Building_Wall(int32_t obj) {
-    return In(obj, 256, 265) || In(obj, 272, 281) || In(obj, 288, 301) || In(obj, 304, 313) ||
-           In(obj, 320, 329) || In(obj, 336, 345) || In(obj, 352, 361) || In(obj, 368, 377) ||
-           In(obj, 384, 393);
+    return In(obj, 256, 265) || In(obj, 272, 281) || In(obj, 288, 301) || In(obj, 304, 313) || In(obj, 320, 329) ||
+           In(obj, 336, 345) || In(obj, 352, 361) || In(obj, 368, 377) || In(obj, 384, 393);
 }
 
 void Ensure_Pixmap() {

@@ -11,12 +11,10 @@
 namespace {
 
 // The search spiral, for cells on even and on odd rows: the same 25 cells in the same order.
-constexpr int32_t kSpiralEven[25] = {0,    -200, -100, 1,    100, 200, 99,  -1,   -101,
-                                     -400, -300, -199, -99,  2,   101, 201, 300,  400,
-                                     299,  199,  98,   -2,   -102, -201, -301};
-constexpr int32_t kSpiralOdd[25] = {0,    -200, -99,  1,    101, 200, 100, -1,   -100,
-                                    -400, -299, -199, -98,  2,   102, 201, 301,  400,
-                                    300,  199,  99,   -2,   -101, -201, -300};
+constexpr int32_t kSpiralEven[25] = {0, -200, -100, 1,   100, 200, 99,  -1, -101, -400, -300, -199, -99,
+                                     2, 101,  201,  300, 400, 299, 199, 98, -2,   -102, -201, -301};
+constexpr int32_t kSpiralOdd[25] = {0, -200, -99, 1,   101, 200, 100, -1, -100, -400, -299, -199, -98,
+                                    2, 102,  201, 301, 400, 300, 199, 99, -2,   -101, -201, -300};
 
 // The diagonal neighbours north-east, south-east, south-west, north-west.
 constexpr int32_t kDiagonalEven[4] = {-100, 100, 99, -101};
@@ -38,8 +36,14 @@ int32_t Near_Cell(int32_t t, int32_t offset) {
 bool Drop_Suitable(const TTile& cell) {
     if (cell.Base == 0 || cell.Obj != 0 || cell.Barrier != 0 || cell.Tile_Code != 0) return false;
     switch (cell.Base) {
-        case 97: case 109: case 111: case 112: case 113: case 119: case 120: return false;
-        default: break;
+    case 97:
+    case 109:
+    case 111:
+    case 112:
+    case 113:
+    case 119:
+    case 120: return false;
+    default: break;
     }
     for (int32_t bit : {1, 2, 5, 7, 8, 10})
         if (CheckBit(cell.Flag, bit)) return false;

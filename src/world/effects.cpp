@@ -65,23 +65,51 @@ void Aim(Tfx& fx, float a, float s) {
     fx.Yspeed = float(double(s) * Sin(a));
 }
 
-bool LowDetail() { return Sys.GameOption[OPTION_DETAIL] != 0; }
+bool LowDetail() {
+    return Sys.GameOption[OPTION_DETAIL] != 0;
+}
 
-int32_t Ticks60() { return Sys._60hz ? Sys._60hz->Ticks() : 0; }
+int32_t Ticks60() {
+    return Sys._60hz ? Sys._60hz->Ticks() : 0;
+}
 
 // Colours particles by the smoke colour sets 1 to 8, drawing red, green, blue in that order;
 // `grey7` is the green and blue of set 7. Any other set leaves the particle white.
 void SmokeColour(Tfx& fx, int32_t set, int32_t grey7) {
     switch (set) {
-        case 1: fx.cR = 0; fx.cG = 100 + Rand(1, 100); fx.cB = Rand(1, 100); break;
-        case 2: fx.cR = 100 + Rand(1, 100); fx.cG = 50 + Rand(1, 100); fx.cB = 0; break;
-        case 3: fx.cR = 80; fx.cG = 100 + Rand(1, 100); fx.cB = 150 + Rand(1, 100); break;
-        case 4: fx.cR = fx.cG = fx.cB = 160 + Rand(1, 60); break;
-        case 5: fx.cR = fx.cG = fx.cB = Rand(1, 50); break;
-        case 6: fx.cR = 255; fx.cG = 255; fx.cB = 180 + Rand(1, 70); break;
-        case 7: fx.cR = 200 + Rand(1, 55); fx.cG = grey7; fx.cB = grey7; break;
-        case 8: fx.cR = 0; fx.cG = 100 + Rand(1, 100); fx.cB = 0; break;
-        default: break;
+    case 1:
+        fx.cR = 0;
+        fx.cG = 100 + Rand(1, 100);
+        fx.cB = Rand(1, 100);
+        break;
+    case 2:
+        fx.cR = 100 + Rand(1, 100);
+        fx.cG = 50 + Rand(1, 100);
+        fx.cB = 0;
+        break;
+    case 3:
+        fx.cR = 80;
+        fx.cG = 100 + Rand(1, 100);
+        fx.cB = 150 + Rand(1, 100);
+        break;
+    case 4: fx.cR = fx.cG = fx.cB = 160 + Rand(1, 60); break;
+    case 5: fx.cR = fx.cG = fx.cB = Rand(1, 50); break;
+    case 6:
+        fx.cR = 255;
+        fx.cG = 255;
+        fx.cB = 180 + Rand(1, 70);
+        break;
+    case 7:
+        fx.cR = 200 + Rand(1, 55);
+        fx.cG = grey7;
+        fx.cB = grey7;
+        break;
+    case 8:
+        fx.cR = 0;
+        fx.cG = 100 + Rand(1, 100);
+        fx.cB = 0;
+        break;
+    default: break;
     }
 }
 
@@ -89,10 +117,18 @@ void SmokeColour(Tfx& fx, int32_t set, int32_t grey7) {
 // 2 green, 3 near-black (one grey for all three); any other kind leaves the particle white.
 void BloodColour(Tfx& fx, int32_t kind, int32_t red_low, int32_t red_high) {
     switch (kind) {
-        case 1: fx.cR = Rand(red_low, red_high); fx.cG = 0; fx.cB = 0; break;
-        case 2: fx.cR = 0; fx.cG = Rand(150, 235); fx.cB = 0; break;
-        case 3: fx.cR = fx.cG = fx.cB = Rand(10, 25); break;
-        default: break;
+    case 1:
+        fx.cR = Rand(red_low, red_high);
+        fx.cG = 0;
+        fx.cB = 0;
+        break;
+    case 2:
+        fx.cR = 0;
+        fx.cG = Rand(150, 235);
+        fx.cB = 0;
+        break;
+    case 3: fx.cR = fx.cG = fx.cB = Rand(10, 25); break;
+    default: break;
     }
 }
 
@@ -395,20 +431,34 @@ void MagSparks(int32_t tile) {
 
 // Runs the recipe of the name; false for a name no recipe has.
 bool Run_Recipe(const std::string& name, int32_t tile, int32_t variant) {
-    if (name == "Chest Open") Chest_Open(tile, variant);
-    else if (name == "Spirit Rise") Spirit_Rise(tile);
-    else if (name == "Draw Water") Turning_Trio(tile, DRAW_WATER);
-    else if (name == "Trapkill") Turning_Trio(tile, TRAPKILL);
-    else if (name == "Attack Message") Attack_Message(tile, variant);
-    else if (name == "Floatie") Floatie(tile, variant);
-    else if (name == "FireFly") FireFly(tile);
-    else if (name == "Small Smoke") Smoke_Puffs(tile, variant, SMALL_SMOKE);
-    else if (name == "Colored Mist") Smoke_Puffs(tile, variant, COLORED_MIST);
-    else if (name == "Colored Smoke") Smoke_Puffs(tile, variant, COLORED_SMOKE);
-    else if (name == "Becon") Becon(tile);
-    else if (name == "Blood") Blood(tile, variant);
-    else if (name == "Gibs") Gibs(tile, variant);
-    else if (name == "Electric") Star_Burst(tile, {40, true, 2, 4, 8, 0.2, true, 50});
+    if (name == "Chest Open")
+        Chest_Open(tile, variant);
+    else if (name == "Spirit Rise")
+        Spirit_Rise(tile);
+    else if (name == "Draw Water")
+        Turning_Trio(tile, DRAW_WATER);
+    else if (name == "Trapkill")
+        Turning_Trio(tile, TRAPKILL);
+    else if (name == "Attack Message")
+        Attack_Message(tile, variant);
+    else if (name == "Floatie")
+        Floatie(tile, variant);
+    else if (name == "FireFly")
+        FireFly(tile);
+    else if (name == "Small Smoke")
+        Smoke_Puffs(tile, variant, SMALL_SMOKE);
+    else if (name == "Colored Mist")
+        Smoke_Puffs(tile, variant, COLORED_MIST);
+    else if (name == "Colored Smoke")
+        Smoke_Puffs(tile, variant, COLORED_SMOKE);
+    else if (name == "Becon")
+        Becon(tile);
+    else if (name == "Blood")
+        Blood(tile, variant);
+    else if (name == "Gibs")
+        Gibs(tile, variant);
+    else if (name == "Electric")
+        Star_Burst(tile, {40, true, 2, 4, 8, 0.2, true, 50});
     else if (name == "Enchanted") {
         Star_Burst(tile, {30, false, 1, 2, 7, 0.1, false, 40});
         SFX("2_featsmash");
@@ -417,7 +467,8 @@ bool Run_Recipe(const std::string& name, int32_t tile, int32_t variant) {
         SFX("2_featsmash");
     } else if (name == "Deflected Projectile")
         Deflected_Projectile(tile, variant);
-    else if (name == "MagSparks") MagSparks(tile);
+    else if (name == "MagSparks")
+        MagSparks(tile);
     else
         return effect_recipe::Run_Spark_Recipe(name, tile, variant) ||
                effect_recipe::Run_Flare_Recipe(name, tile, variant);
@@ -426,7 +477,9 @@ bool Run_Recipe(const std::string& name, int32_t tile, int32_t variant) {
 
 }  // namespace
 
-void Set_Effect_Viewer_Source(TEffectViewerSource source) { Viewer_Source = source; }
+void Set_Effect_Viewer_Source(TEffectViewerSource source) {
+    Viewer_Source = source;
+}
 
 int32_t Add_Effect(const std::string& name, int32_t tile, int32_t variant) {
     Viewer = TEffectViewer{};

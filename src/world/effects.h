@@ -20,25 +20,25 @@ class TSmoke;     // one smoke puff of a scripted scene
 // is drawn in depth order with the tile's content; a step is one visit of its tile.
 class Tfx {
 public:
-    int32_t Tile = 0;          // tile index (Y x 100 + X) the particle belongs to
-    int32_t Bitmap = 0;        // index into FX_Bitmap (0 to 30), drawn while text is empty
-    std::string text;          // when not empty, shown as a row of tiny digits instead
-    int32_t Age = 0;           // steps taken so far
-    int32_t Birth = 0;         // while above Age, a step only ages the particle
-    int32_t Death = 0;         // after drawing, a particle whose Age is above it is removed
-    int32_t Glow = 0;          // not 0: drawn white with light blending; 0: tinted, alpha blended
-    float FX_OriginX = 0;      // handle offset from the cell's horizontal centre (x + 32)
-    float FX_OriginY = 0;      // handle (or digits' top) offset from the cell's top edge
-    float Xspeed = 0;          // added to FX_OriginX per step
-    float Yspeed = 0;          // added to FX_OriginY per step, after gravity
-    float alpha = 0;           // opacity, 0 to 1
-    float Alpha_Tick = 0;      // added to alpha per step
-    float Rotation = 0;        // degrees, clockwise on screen
-    float Rotation_Tick = 0;   // added to Rotation per step
-    float Scale = 0;           // uniform scale
-    float Scale_Tick = 0;      // added to Scale per step
-    float Gravity = 0;         // added to Yspeed per step; positive pulls down the screen
-    int32_t Sparkle = 0;       // 1: drawn at half scale in a random half of its steps
+    int32_t Tile = 0;                // tile index (Y x 100 + X) the particle belongs to
+    int32_t Bitmap = 0;              // index into FX_Bitmap (0 to 30), drawn while text is empty
+    std::string text;                // when not empty, shown as a row of tiny digits instead
+    int32_t Age = 0;                 // steps taken so far
+    int32_t Birth = 0;               // while above Age, a step only ages the particle
+    int32_t Death = 0;               // after drawing, a particle whose Age is above it is removed
+    int32_t Glow = 0;                // not 0: drawn white with light blending; 0: tinted, alpha blended
+    float FX_OriginX = 0;            // handle offset from the cell's horizontal centre (x + 32)
+    float FX_OriginY = 0;            // handle (or digits' top) offset from the cell's top edge
+    float Xspeed = 0;                // added to FX_OriginX per step
+    float Yspeed = 0;                // added to FX_OriginY per step, after gravity
+    float alpha = 0;                 // opacity, 0 to 1
+    float Alpha_Tick = 0;            // added to alpha per step
+    float Rotation = 0;              // degrees, clockwise on screen
+    float Rotation_Tick = 0;         // added to Rotation per step
+    float Scale = 0;                 // uniform scale
+    float Scale_Tick = 0;            // added to Scale per step
+    float Gravity = 0;               // added to Yspeed per step; positive pulls down the screen
+    int32_t Sparkle = 0;             // 1: drawn at half scale in a random half of its steps
     int32_t cR = 0, cG = 0, cB = 0;  // colour of a plain particle
 
     // A new particle: alpha 1, scale 1, white, everything else as constructed. It is in no list

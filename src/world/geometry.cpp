@@ -76,11 +76,17 @@ int32_t GetTileFromPixel(int32_t x, int32_t y) {
     const int32_t mx = x & 63, my = y & 31;
     int64_t r = 2 * j, c = i;
     switch (MouseMapCode(mx, my)) {
-        case MOUSEMAP_TOP_LEFT: r -= 1; c -= 1; break;
-        case MOUSEMAP_TOP_RIGHT: r -= 1; break;
-        case MOUSEMAP_BOTTOM_RIGHT: r += 1; break;
-        case MOUSEMAP_BOTTOM_LEFT: r += 1; c -= 1; break;
-        default: break;
+    case MOUSEMAP_TOP_LEFT:
+        r -= 1;
+        c -= 1;
+        break;
+    case MOUSEMAP_TOP_RIGHT: r -= 1; break;
+    case MOUSEMAP_BOTTOM_RIGHT: r += 1; break;
+    case MOUSEMAP_BOTTOM_LEFT:
+        r += 1;
+        c -= 1;
+        break;
+    default: break;
     }
     // Wide arithmetic: a far-off point must clamp, not wrap.
     const int64_t row = int64_t(Global_Map_HandleY) + r;

@@ -32,8 +32,7 @@ int32_t TTile::ScorchGround() {
         Obj = 0;
         Base_Decal = 181;
     }
-    if (Obj == 82 || Obj == 97 || Obj == 98 || Obj == 113 || Obj == 114 || Obj == 115 ||
-        Obj == 129) {
+    if (Obj == 82 || Obj == 97 || Obj == 98 || Obj == 113 || Obj == 114 || Obj == 115 || Obj == 129) {
         Obj = 0;  // bushes and the like burn away; whatever barrier the cell has stays
     }
     if (Obj == 47) {
@@ -130,12 +129,12 @@ void New_Map_Tiles() {
 
 int32_t Light_Bit_Of_Tile_Code(int32_t code) {
     switch (code) {
-        case 25: return CLIGHT_FIRE;
-        case 26: return CLIGHT_RED;
-        case 27: return CLIGHT_GREEN;
-        case 28: return CLIGHT_BLUE;
-        case 29: return CLIGHT_YELLOW;
-        default: return 0;
+    case 25: return CLIGHT_FIRE;
+    case 26: return CLIGHT_RED;
+    case 27: return CLIGHT_GREEN;
+    case 28: return CLIGHT_BLUE;
+    case 29: return CLIGHT_YELLOW;
+    default: return 0;
     }
 }
 
@@ -159,9 +158,8 @@ int32_t Light_Colour(int32_t light) {
         int32_t colour;
     };
     static constexpr Entry kOrder[] = {
-        {CLIGHT_FIRE, 0xAA9B82},   {CLIGHT_GREEN, 0x46B46E}, {CLIGHT_RED, 0xDC2814},
-        {CLIGHT_BLUE, 0x468CFA},   {CLIGHT_YELLOW, 0xC8B414}, {CLIGHT_MAGICK, 0xDC7814},
-        {CLIGHT_FIREBALL, 0xDC7805},
+        {CLIGHT_FIRE, 0xAA9B82},   {CLIGHT_GREEN, 0x46B46E},  {CLIGHT_RED, 0xDC2814},      {CLIGHT_BLUE, 0x468CFA},
+        {CLIGHT_YELLOW, 0xC8B414}, {CLIGHT_MAGICK, 0xDC7814}, {CLIGHT_FIREBALL, 0xDC7805},
     };
     int32_t colour = 0;
     for (const Entry& e : kOrder)

@@ -81,21 +81,21 @@ inline constexpr int32_t DECAL_TRAP_MARKER = 166;
 
 // Tile codes that the rules name (the whole list is above).
 inline constexpr int32_t TC_NONE = 0;
-inline constexpr int32_t TC_REMAINS = 1;            // searchable object or pile
+inline constexpr int32_t TC_REMAINS = 1;  // searchable object or pile
 inline constexpr int32_t TC_CONTAINER = 2;
-inline constexpr int32_t TC_PILE = 3;               // pile without object: its floor decal shows it
+inline constexpr int32_t TC_PILE = 3;  // pile without object: its floor decal shows it
 inline constexpr int32_t TC_DOOR = 5;
 inline constexpr int32_t TC_SCRIPTED_OBSTACLE = 6;  // walking into it runs its script
 inline constexpr int32_t TC_HIT_TRIGGER = 7;        // damage-triggered object
-inline constexpr int32_t TC_WALL_READABLE = 9;       // wall-mounted readable
+inline constexpr int32_t TC_WALL_READABLE = 9;      // wall-mounted readable
 inline constexpr int32_t TC_READABLE = 10;
-inline constexpr int32_t TC_BARREL = 11;            // breakable barrel or urn
+inline constexpr int32_t TC_BARREL = 11;  // breakable barrel or urn
 inline constexpr int32_t TC_SCONCE = 12;
 inline constexpr int32_t TC_PROXIMITY_TRIGGER = 13;
-inline constexpr int32_t TC_FLOOR_TRIGGER = 14;     // floor trigger or trap plate
+inline constexpr int32_t TC_FLOOR_TRIGGER = 14;  // floor trigger or trap plate
 inline constexpr int32_t TC_KEG = 15;
 inline constexpr int32_t TC_WELL = 16;
-inline constexpr int32_t TC_SPECIAL = 18;           // special breakable
+inline constexpr int32_t TC_SPECIAL = 18;  // special breakable
 inline constexpr int32_t TC_ZAPPER_ON = 19;
 inline constexpr int32_t TC_ZAPPER_OFF = 20;
 inline constexpr int32_t TC_SPECIAL_IMAGE = 21;
@@ -126,18 +126,18 @@ class TTInfo;
 // One map cell. A new cell has every field 0.
 class TTile {
 public:
-    int32_t Barrier = 0;     // what stops movers and sight
-    int32_t Base = 0;        // floor: 0 none, n frame n-1 of the floor sheet
-    int32_t Base_Decal = 0;  // floor decal: 0 none
-    int32_t Obj = 0;         // object standing on the cell: 0 none
-    int32_t Obj_Decal = 0;   // decal on the object or wall: 0 none
-    int32_t Tile_Code = 0;   // what the object is for
-    int32_t BaseShader = 0;  // 0xRRGGBB light reaching the cell before the player's own light
-    int32_t Shader = 0;      // 0xRRGGBB the cell is drawn with
-    int32_t Flag = 0;        // bit set of cell states
-    int32_t Light = 0;       // bit set of light sources on the cell
-    int32_t LUM = 0;         // brightness 0..255 of the cell's final light
-    int32_t Cart = 0;        // automap level: 0 never mapped; only rises
+    int32_t Barrier = 0;      // what stops movers and sight
+    int32_t Base = 0;         // floor: 0 none, n frame n-1 of the floor sheet
+    int32_t Base_Decal = 0;   // floor decal: 0 none
+    int32_t Obj = 0;          // object standing on the cell: 0 none
+    int32_t Obj_Decal = 0;    // decal on the object or wall: 0 none
+    int32_t Tile_Code = 0;    // what the object is for
+    int32_t BaseShader = 0;   // 0xRRGGBB light reaching the cell before the player's own light
+    int32_t Shader = 0;       // 0xRRGGBB the cell is drawn with
+    int32_t Flag = 0;         // bit set of cell states
+    int32_t Light = 0;        // bit set of light sources on the cell
+    int32_t LUM = 0;          // brightness 0..255 of the cell's final light
+    int32_t Cart = 0;         // automap level: 0 never mapped; only rises
     float Blast_Ring = 0.0f;  // scale of the blast ring drawn while flag bit 14 is set
 
     // Marks the cell burnt: a scorch mark on a bare dry floor, burnable objects burnt away.

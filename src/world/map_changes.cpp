@@ -39,8 +39,7 @@ bool Keg_Holds_Something(const TTInfo& record) {
     return item && !item->Description.empty() && item->Description != "RANDOM";
 }
 
-const char* const KEG_REMAINS_MESSAGE =
-    "There appears to be something laying in the remains of the powder keg!";
+const char* const KEG_REMAINS_MESSAGE = "There appears to be something laying in the remains of the powder keg!";
 const char* const KEG_REMAINS_DESCRIPTION = "the remains of a blasted powder keg.";
 
 void Torch_Out(TTile& c) {
@@ -61,8 +60,10 @@ bool Takes_Blood(const TTile& c) {
 
 void Blood_Splatter(TTile& c) {
     if (!Takes_Blood(c)) return;
-    if (c.Base_Decal == 0) c.Base_Decal = 116;
-    else if (c.Base_Decal >= 116 && c.Base_Decal <= 118) c.Base_Decal += 1;
+    if (c.Base_Decal == 0)
+        c.Base_Decal = 116;
+    else if (c.Base_Decal >= 116 && c.Base_Decal <= 118)
+        c.Base_Decal += 1;
 }
 
 void Blood_Pool(TTile& c) {
@@ -89,12 +90,18 @@ void Port_Down(TTile& c, int32_t tile) {
 void Container_Open(TTInfo& r, TTile& c) {
     const int32_t o = c.Obj;
     const char* sound = nullptr;
-    if (o == 5 || o == 7) sound = "2_cabinet";
-    else if (o == 9 || o == 11) sound = "wood_drawer";
-    else if (o == 17 || o == 19 || o == 21 || o == 23 || o == 91 || o == 93) sound = "SFX_Chest_Open";
-    else if (o == 139) sound = "clam_open";
-    else if (o == 75) sound = "vase_open";
-    else if (o >= 124 && o <= 127) sound = "wood_drawer";
+    if (o == 5 || o == 7)
+        sound = "2_cabinet";
+    else if (o == 9 || o == 11)
+        sound = "wood_drawer";
+    else if (o == 17 || o == 19 || o == 21 || o == 23 || o == 91 || o == 93)
+        sound = "SFX_Chest_Open";
+    else if (o == 139)
+        sound = "clam_open";
+    else if (o == 75)
+        sound = "vase_open";
+    else if (o >= 124 && o <= 127)
+        sound = "wood_drawer";
     if (sound) ADVANCED_SFX(sound, r.Tile);
     r.State = 2;
     c.Obj += 1;
@@ -103,9 +110,12 @@ void Container_Open(TTInfo& r, TTile& c) {
 void Container_Close(TTInfo& r, TTile& c) {
     const int32_t o = c.Obj;
     const char* sound = "SFX_Chest_Close";
-    if ((o >= 124 && o <= 127) || o == 10 || o == 12) sound = "wood_drawer";
-    else if (o == 140) sound = "clam_close";
-    else if (o == 76) sound = "equip_pot";
+    if ((o >= 124 && o <= 127) || o == 10 || o == 12)
+        sound = "wood_drawer";
+    else if (o == 140)
+        sound = "clam_close";
+    else if (o == 76)
+        sound = "equip_pot";
     ADVANCED_SFX(sound, r.Tile);
     r.State = 1;
     c.Obj -= 1;
@@ -147,10 +157,14 @@ void Smash_Container(TTInfo& r, TTile& c, int32_t tile) {
         Add_Effect("Big Wood Chips", tile, 0);
     };
     // The ranges do not overlap and each writes an Obj outside all of them, so at most one applies.
-    if (c.Obj >= 5 && c.Obj <= 8) broken_wood(49, "a broken cupboard.");
-    else if (c.Obj >= 9 && c.Obj <= 12) broken_wood(49, "a broken chest of drawers.");
-    else if (c.Obj >= 17 && c.Obj <= 24) broken_wood(50, "a broken chest.");
-    else if (c.Obj >= 91 && c.Obj <= 94) broken_wood(50, "a broken chest.");
+    if (c.Obj >= 5 && c.Obj <= 8)
+        broken_wood(49, "a broken cupboard.");
+    else if (c.Obj >= 9 && c.Obj <= 12)
+        broken_wood(49, "a broken chest of drawers.");
+    else if (c.Obj >= 17 && c.Obj <= 24)
+        broken_wood(50, "a broken chest.");
+    else if (c.Obj >= 91 && c.Obj <= 94)
+        broken_wood(50, "a broken chest.");
     else if (c.Obj == 75 || c.Obj == 76) {
         c.Tile_Code = TC_PILE;
         c.Obj = 0;
@@ -261,8 +275,7 @@ void Machine_Breaks(TTile& c, int32_t tile, int32_t door_code_cell, int32_t door
 void Destroy_Special(const std::shared_ptr<TTInfo>& record, TTile& c, int32_t tile) {
     const std::string& d = record->Description;
     if (d == "a Bog Roach egg sack.") {
-        Add_Message("The egg sack is ruptured and collapses to the ground like a soggy leather bag.",
-                    4);
+        Add_Message("The egg sack is ruptured and collapses to the ground like a soggy leather bag.", 4);
         c.Obj = 0;
         c.Tile_Code = TC_NONE;
         c.Barrier = 0;
@@ -347,8 +360,10 @@ void Take_Keg(const std::shared_ptr<TTInfo>& rec, TTile& cell) {
 // A zapper switched on (its blue light lit) or off.
 void Switch_Zapper(TTile& cell, bool on) {
     cell.Tile_Code = on ? TC_ZAPPER_ON : TC_ZAPPER_OFF;
-    if (on) SetBit(cell.Light, CLIGHT_BLUE);
-    else ClearBit(cell.Light, CLIGHT_BLUE);
+    if (on)
+        SetBit(cell.Light, CLIGHT_BLUE);
+    else
+        ClearBit(cell.Light, CLIGHT_BLUE);
 }
 
 // What one map change works on: the tile named, the record named (held for the whole change)
@@ -367,15 +382,42 @@ struct TChange_Row {
 };
 
 constexpr TChange_Row kChanges[] = {
-    {MAP_TORCH_OUT, [](const TChange& c) { if (c.cell) Torch_Out(*c.cell); }},
-    {MAP_TORCH_IN, [](const TChange& c) { if (c.cell) Torch_In(*c.cell); }},
-    {MAP_BLOOD_SPLATTER, [](const TChange& c) { if (c.cell) Blood_Splatter(*c.cell); }},
-    {MAP_BLOOD_POOL, [](const TChange& c) { if (c.cell) Blood_Pool(*c.cell); }},
-    {MAP_REMOVE_BARRIER, [](const TChange& c) { if (c.cell) c.cell->Barrier = 0; }},
-    {MAP_PORT_UP, [](const TChange& c) { if (c.cell) Port_Up(*c.cell, c.tile); }},
-    {MAP_PORT_DOWN, [](const TChange& c) { if (c.cell) Port_Down(*c.cell, c.tile); }},
-    {MAP_DOOR_OPEN, [](const TChange& c) { if (c.rec_cell) Door_Open(*c.rec, *c.rec_cell); }},
-    {MAP_DOOR_CLOSE, [](const TChange& c) { if (c.rec_cell) Door_Close(*c.rec, *c.rec_cell); }},
+    {MAP_TORCH_OUT,
+     [](const TChange& c) {
+         if (c.cell) Torch_Out(*c.cell);
+     }},
+    {MAP_TORCH_IN,
+     [](const TChange& c) {
+         if (c.cell) Torch_In(*c.cell);
+     }},
+    {MAP_BLOOD_SPLATTER,
+     [](const TChange& c) {
+         if (c.cell) Blood_Splatter(*c.cell);
+     }},
+    {MAP_BLOOD_POOL,
+     [](const TChange& c) {
+         if (c.cell) Blood_Pool(*c.cell);
+     }},
+    {MAP_REMOVE_BARRIER,
+     [](const TChange& c) {
+         if (c.cell) c.cell->Barrier = 0;
+     }},
+    {MAP_PORT_UP,
+     [](const TChange& c) {
+         if (c.cell) Port_Up(*c.cell, c.tile);
+     }},
+    {MAP_PORT_DOWN,
+     [](const TChange& c) {
+         if (c.cell) Port_Down(*c.cell, c.tile);
+     }},
+    {MAP_DOOR_OPEN,
+     [](const TChange& c) {
+         if (c.rec_cell) Door_Open(*c.rec, *c.rec_cell);
+     }},
+    {MAP_DOOR_CLOSE,
+     [](const TChange& c) {
+         if (c.rec_cell) Door_Close(*c.rec, *c.rec_cell);
+     }},
     {MAP_UNLOCK,
      [](const TChange& c) {
          if (!c.rec) return;
@@ -396,35 +438,68 @@ constexpr TChange_Row kChanges[] = {
          c.rec_cell->Obj += 1;
      }},
     {MAP_CONTAINER_OPEN,
-     [](const TChange& c) { if (c.rec_cell) Container_Open(*c.rec, *c.rec_cell); }},
+     [](const TChange& c) {
+         if (c.rec_cell) Container_Open(*c.rec, *c.rec_cell);
+     }},
     {MAP_CONTAINER_CLOSE,
-     [](const TChange& c) { if (c.rec_cell) Container_Close(*c.rec, *c.rec_cell); }},
-    {MAP_SMASH_DOOR, [](const TChange& c) { if (c.rec) Smash_Door(c.rec, c.tile); }},
+     [](const TChange& c) {
+         if (c.rec_cell) Container_Close(*c.rec, *c.rec_cell);
+     }},
+    {MAP_SMASH_DOOR,
+     [](const TChange& c) {
+         if (c.rec) Smash_Door(c.rec, c.tile);
+     }},
     {MAP_SMASH_CONTAINER,
-     [](const TChange& c) { if (c.rec && c.cell) Smash_Container(*c.rec, *c.cell, c.tile); }},
+     [](const TChange& c) {
+         if (c.rec && c.cell) Smash_Container(*c.rec, *c.cell, c.tile);
+     }},
     {MAP_SMASH_BARREL,
-     [](const TChange& c) { if (c.rec && c.cell) Smash_Barrel(*c.rec, *c.cell, c.tile); }},
+     [](const TChange& c) {
+         if (c.rec && c.cell) Smash_Barrel(*c.rec, *c.cell, c.tile);
+     }},
     {MAP_KEG_BLOW,
      [](const TChange& c) {
          if (!c.rec || !c.cell) return;
          ADVANCED_SFX("SFX_Bash_Break", c.rec->Tile);
          Blow_Keg(c.rec, *c.cell, c.tile, 200);
      }},
-    {MAP_KEG_DROP, [](const TChange& c) { if (c.cell) Drop_Keg(*c.cell, c.tile, false); }},
-    {MAP_KEG_TAKE, [](const TChange& c) { if (c.rec && c.cell) Take_Keg(c.rec, *c.cell); }},
+    {MAP_KEG_DROP,
+     [](const TChange& c) {
+         if (c.cell) Drop_Keg(*c.cell, c.tile, false);
+     }},
+    {MAP_KEG_TAKE,
+     [](const TChange& c) {
+         if (c.rec && c.cell) Take_Keg(c.rec, *c.cell);
+     }},
     {MAP_DESTROY_SPECIAL,
-     [](const TChange& c) { if (c.rec && c.cell) Destroy_Special(c.rec, *c.cell, c.tile); }},
+     [](const TChange& c) {
+         if (c.rec && c.cell) Destroy_Special(c.rec, *c.cell, c.tile);
+     }},
     // Only a keg still standing: one already blown has left TC_KEG behind.
     {MAP_KEG_BLOW_PORT,
      [](const TChange& c) {
-         if (c.cell && c.cell->Tile_Code == TC_KEG)
-             Blow_Keg(TTInfo::Get(c.tile), *c.cell, c.tile, 100);
+         if (c.cell && c.cell->Tile_Code == TC_KEG) Blow_Keg(TTInfo::Get(c.tile), *c.cell, c.tile, 100);
      }},
-    {MAP_ZAPPER_ON, [](const TChange& c) { if (c.cell) Switch_Zapper(*c.cell, true); }},
-    {MAP_ZAPPER_OFF, [](const TChange& c) { if (c.cell) Switch_Zapper(*c.cell, false); }},
-    {MAP_COLLAPSE, [](const TChange& c) { if (c.rec) Collapse(c.rec, c.tile); }},
-    {MAP_SHATTER_VESSEL, [](const TChange& c) { if (c.rec) Shatter_Vessel(*c.rec); }},
-    {MAP_FUSED_KEG_DROP, [](const TChange& c) { if (c.cell) Drop_Keg(*c.cell, c.tile, true); }},
+    {MAP_ZAPPER_ON,
+     [](const TChange& c) {
+         if (c.cell) Switch_Zapper(*c.cell, true);
+     }},
+    {MAP_ZAPPER_OFF,
+     [](const TChange& c) {
+         if (c.cell) Switch_Zapper(*c.cell, false);
+     }},
+    {MAP_COLLAPSE,
+     [](const TChange& c) {
+         if (c.rec) Collapse(c.rec, c.tile);
+     }},
+    {MAP_SHATTER_VESSEL,
+     [](const TChange& c) {
+         if (c.rec) Shatter_Vessel(*c.rec);
+     }},
+    {MAP_FUSED_KEG_DROP,
+     [](const TChange& c) {
+         if (c.cell) Drop_Keg(*c.cell, c.tile, true);
+     }},
 };
 
 }  // namespace

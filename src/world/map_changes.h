@@ -13,13 +13,13 @@ class TEntity;
 class TTInfo;
 
 // Map change codes.
-inline constexpr int32_t MAP_TORCH_OUT = 1;          // take the torch out of a sconce
-inline constexpr int32_t MAP_TORCH_IN = 2;           // put a burning torch into a sconce
-inline constexpr int32_t MAP_BLOOD_SPLATTER = 3;     // blood on the floor, one stage more
-inline constexpr int32_t MAP_BLOOD_POOL = 4;         // pool of blood where a creature died
+inline constexpr int32_t MAP_TORCH_OUT = 1;       // take the torch out of a sconce
+inline constexpr int32_t MAP_TORCH_IN = 2;        // put a burning torch into a sconce
+inline constexpr int32_t MAP_BLOOD_SPLATTER = 3;  // blood on the floor, one stage more
+inline constexpr int32_t MAP_BLOOD_POOL = 4;      // pool of blood where a creature died
 inline constexpr int32_t MAP_REMOVE_BARRIER = 5;
-inline constexpr int32_t MAP_PORT_UP = 6;            // raise a portcullis
-inline constexpr int32_t MAP_PORT_DOWN = 7;          // lower a portcullis
+inline constexpr int32_t MAP_PORT_UP = 6;    // raise a portcullis
+inline constexpr int32_t MAP_PORT_DOWN = 7;  // lower a portcullis
 inline constexpr int32_t MAP_DOOR_OPEN = 8;
 inline constexpr int32_t MAP_DOOR_CLOSE = 9;
 inline constexpr int32_t MAP_UNLOCK = 10;
@@ -30,12 +30,12 @@ inline constexpr int32_t MAP_CONTAINER_OPEN = 14;
 inline constexpr int32_t MAP_CONTAINER_CLOSE = 15;
 inline constexpr int32_t MAP_SMASH_DOOR = 16;
 inline constexpr int32_t MAP_SMASH_CONTAINER = 17;
-inline constexpr int32_t MAP_SMASH_BARREL = 18;      // barrel or ceramics
-inline constexpr int32_t MAP_KEG_BLOW = 19;          // power 200
+inline constexpr int32_t MAP_SMASH_BARREL = 18;  // barrel or ceramics
+inline constexpr int32_t MAP_KEG_BLOW = 19;      // power 200
 inline constexpr int32_t MAP_KEG_DROP = 20;
 inline constexpr int32_t MAP_KEG_TAKE = 21;
 inline constexpr int32_t MAP_DESTROY_SPECIAL = 26;
-inline constexpr int32_t MAP_KEG_BLOW_PORT = 27;     // power 100, under a falling portcullis
+inline constexpr int32_t MAP_KEG_BLOW_PORT = 27;  // power 100, under a falling portcullis
 inline constexpr int32_t MAP_ZAPPER_ON = 28;
 inline constexpr int32_t MAP_ZAPPER_OFF = 29;
 inline constexpr int32_t MAP_COLLAPSE = 30;

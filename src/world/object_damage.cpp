@@ -30,26 +30,19 @@ int32_t Now_60hz() {
 float Scaled_Damage(float damage, int32_t type, int32_t tile_code, int32_t tile) {
     const bool special = tile_code == TC_SPECIAL;
     switch (type) {
-    case DAMAGE_PIERCE:
-        return damage * (special ? 0.5f : 0.2f);
-    case DAMAGE_SLASH:
-        return special ? damage : damage * 0.5f;
+    case DAMAGE_PIERCE: return damage * (special ? 0.5f : 0.2f);
+    case DAMAGE_SLASH: return special ? damage : damage * 0.5f;
     case DAMAGE_FIRE:
         if (!special) {
             Add_Effect("FireDamage", tile, 0);
             ADVANCED_SFX("damage_fire", tile);
         }
         return damage;
-    case DAMAGE_ELECTRIC:
-        return special ? damage : damage * 0.3f;
-    case DAMAGE_BLAST:
-        return damage * 2.0f;
-    case DAMAGE_FREEZE:
-        return special ? damage : damage * 0.05f;
-    case DAMAGE_PLASMA:
-        return float(300 + Rand(1, 75));
-    default:
-        return damage;
+    case DAMAGE_ELECTRIC: return special ? damage : damage * 0.3f;
+    case DAMAGE_BLAST: return damage * 2.0f;
+    case DAMAGE_FREEZE: return special ? damage : damage * 0.05f;
+    case DAMAGE_PLASMA: return float(300 + Rand(1, 75));
+    default: return damage;
     }
 }
 
@@ -101,9 +94,7 @@ int32_t TileTrauma(const std::shared_ptr<TTInfo>& record, float damage, int32_t 
     if (rec->HP <= 0) {
         switch (cell.Tile_Code) {
         case TC_BARREL:
-        case TC_REMAINS:
-            Alter_Map(MAP_SMASH_BARREL, t, rec);
-            break;
+        case TC_REMAINS: Alter_Map(MAP_SMASH_BARREL, t, rec); break;
         case TC_CONTAINER:
             if (rec->Lock > 0) FailChallenge(CHALLENGE_TRUE_THIEF);
             Alter_Map(MAP_SMASH_CONTAINER, t, rec);
@@ -114,15 +105,12 @@ int32_t TileTrauma(const std::shared_ptr<TTInfo>& record, float damage, int32_t 
             rec->State = 3;
             break;
         case TC_KEG:
-        case TC_FUSED_KEG:
-            Alter_Map(MAP_KEG_BLOW, t, rec);
-            break;
+        case TC_FUSED_KEG: Alter_Map(MAP_KEG_BLOW, t, rec); break;
         case TC_SPECIAL:
             Alter_Map(MAP_DESTROY_SPECIAL, t, rec);
             if (!rec->Script.empty()) Script_Request(rec->Script, t, 0, 1);
             break;
-        default:
-            break;
+        default: break;
         }
         if (rec->HP < 0) rec->HP = 0;
         rec->Trap = 0;

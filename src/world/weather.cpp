@@ -46,8 +46,7 @@ bool Known_Type(int32_t type) {
 }  // namespace
 
 int32_t TWeather::BeginEvent() {
-    NextEvent = Sys.TGTurns + WEATHER_EVENT_SPACING +
-                WEATHER_EVENT_SPACING_STEP * Rand(1, WEATHER_EVENT_SPACING_STEPS);
+    NextEvent = Sys.TGTurns + WEATHER_EVENT_SPACING + WEATHER_EVENT_SPACING_STEP * Rand(1, WEATHER_EVENT_SPACING_STEPS);
     if (CheckBit(Map_Flags, ZONE_FLAG_RAIN)) EventType = Rand(WEATHER_RAIN, WEATHER_THUNDERSTORM);
     if (CheckBit(Map_Flags, ZONE_FLAG_SNOW)) EventType = Rand(WEATHER_SNOW, WEATHER_WINTER_STORM);
     EventStart = Sys.TGTurns;

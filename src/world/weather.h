@@ -59,18 +59,18 @@ enum class TElementFate {
 
 class TWeather {
 public:
-    int32_t EventType = 0;         // WEATHER_ code of the running event, 0 none
-    int32_t EventStart = 0;        // the turn at which the running event began
-    int32_t EventDuration = 0;     // the running event's age in turns
-    int32_t NextEvent = 0;         // the next event begins at the first turn above this
-    int32_t IsElementsActive = 0;  // 1 while rain or snow falls (event age 80 to 519)
-    int32_t Cloud_darkener = 0;    // added to the base light outdoors; 0 or below
-    int32_t Lightning = 0;         // added to the base light outdoors: 255 in a flash frame
-    int32_t TriggerLightning = 0;  // 1 while a lightning sequence runs
+    int32_t EventType = 0;                                   // WEATHER_ code of the running event, 0 none
+    int32_t EventStart = 0;                                  // the turn at which the running event began
+    int32_t EventDuration = 0;                               // the running event's age in turns
+    int32_t NextEvent = 0;                                   // the next event begins at the first turn above this
+    int32_t IsElementsActive = 0;                            // 1 while rain or snow falls (event age 80 to 519)
+    int32_t Cloud_darkener = 0;                              // added to the base light outdoors; 0 or below
+    int32_t Lightning = 0;                                   // added to the base light outdoors: 255 in a flash frame
+    int32_t TriggerLightning = 0;                            // 1 while a lightning sequence runs
     std::array<int32_t, LIGHTNING_PULSES> LightningPulse{};  // frames left of each pulse
-    float CloudAlpha = 0.0f;       // the cloud layer's opacity, from 0 as an event begins
-    int32_t num_of_elem = 0;       // falling elements of the running event
-    std::vector<TWeatherElement> ElementList;  // the rain and snow particles
+    float CloudAlpha = 0.0f;                                 // the cloud layer's opacity, from 0 as an event begins
+    int32_t num_of_elem = 0;                                 // falling elements of the running event
+    std::vector<TWeatherElement> ElementList;                // the rain and snow particles
 
     // Starts an event: schedules the next one 1500 to 4400 turns on; a rain zone (zone flag 6)
     // gets rain or a thunderstorm, a snow zone (flag 7, also with 6) snow or a winter storm, any

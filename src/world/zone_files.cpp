@@ -74,9 +74,9 @@ void Reset_Zone_Header() {
 
 namespace {
 
-constexpr size_t kShortTileRecord = 7;   // Barrier, Base, Base_Decal, Obj (2), Obj_Decal, Tile_Code
-constexpr size_t kFlagTileRecord = 11;   // + Flag
-constexpr size_t kFullTileRecord = 15;   // + Flag, Cart
+constexpr size_t kShortTileRecord = 7;  // Barrier, Base, Base_Decal, Obj (2), Obj_Decal, Tile_Code
+constexpr size_t kFlagTileRecord = 11;  // + Flag
+constexpr size_t kFullTileRecord = 15;  // + Flag, Cart
 
 size_t Tile_Record_Size(int32_t layout, int32_t record_version) {
     if (layout != ZONE_VISITED) return kShortTileRecord;
@@ -99,8 +99,7 @@ void Put_Int(uint8_t* p, int32_t v) {
 }
 int32_t Get_Int(const uint8_t* p) {
     return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                (static_cast<uint32_t>(p[2]) << 16) |
-                                (static_cast<uint32_t>(p[3]) << 24));
+                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
 }
 
 // Reads the text lines of one file against the file's text budget.
@@ -126,8 +125,8 @@ public:
     bool Count(size_t bytes, std::string& error) {
         text_ += bytes;
         if (text_ > ZONE_TEXT_MAX) {
-            error = "the file holds more than " + std::to_string(ZONE_TEXT_MAX) +
-                    " bytes of text: too large for a zone";
+            error =
+                "the file holds more than " + std::to_string(ZONE_TEXT_MAX) + " bytes of text: too large for a zone";
             return false;
         }
         return true;
@@ -139,10 +138,10 @@ private:
 };
 
 bool Read_Header(plat::Stream& s, Line_Reader& lines, TZone_Header& h, std::string& error) {
-    std::string* texts[12] = {&h.Map_Version,        &h.Map_Name,           &h.Entrance_Script,
-                              &h.Return_Script,      &h.Exit_Script,        &h.Parallax_Map_Name,
-                              &h.Music_Track[0],     &h.Music_Track[1],     &h.Map_Atmosphere_Day,
-                              &h.Map_Atmosphere_Night, &h.Map_RandSound1,   &h.Map_RandSound2};
+    std::string* texts[12] = {&h.Map_Version,          &h.Map_Name,       &h.Entrance_Script,
+                              &h.Return_Script,        &h.Exit_Script,    &h.Parallax_Map_Name,
+                              &h.Music_Track[0],       &h.Music_Track[1], &h.Map_Atmosphere_Day,
+                              &h.Map_Atmosphere_Night, &h.Map_RandSound1, &h.Map_RandSound2};
     for (int i = 0; i < 12; ++i)
         if (!lines.Line(*texts[i], "header line " + std::to_string(i + 1), error)) return false;
     h.Record_Version = s.ReadByte();
@@ -173,8 +172,8 @@ bool Read_Tiles(plat::Stream& s, int32_t layout, int32_t record_version, std::ve
     const size_t size = Tile_Record_Size(layout, record_version);
     std::vector<uint8_t> buf(size * MAP_TILES);
     if (s.ReadBytes(buf.data(), buf.size()) != buf.size()) {
-        error = "the file ends inside the tile records (" + std::to_string(MAP_TILES) +
-                " records of " + std::to_string(size) + " bytes expected)";
+        error = "the file ends inside the tile records (" + std::to_string(MAP_TILES) + " records of " +
+                std::to_string(size) + " bytes expected)";
         return false;
     }
     tiles.assign(MAP_TILES, TTile());
@@ -230,8 +229,8 @@ private:
     int32_t first_ = 0;
 };
 
-bool Read_Ext_Tile(plat::Stream& s, Line_Reader& lines, int32_t layout, TTInfo& rec,
-                   const std::string& what, std::string& error) {
+bool Read_Ext_Tile(plat::Stream& s, Line_Reader& lines, int32_t layout, TTInfo& rec, const std::string& what,
+                   std::string& error) {
     rec.Tile = s.ReadInt();
     if (!Record_Tile_Read(s, what, error)) return false;
     if (!lines.Line(rec.Description, "the description of " + what, error)) return false;
@@ -260,9 +259,7 @@ bool Read_Ext_Tile(plat::Stream& s, Line_Reader& lines, int32_t layout, TTInfo& 
                 error = "the file ends inside " + slot_name + ", or a text in it is too long";
                 return false;
             }
-            if (!lines.Count(item->Description.size() + item->Script.size() + item->Spell.size(),
-                             error))
-                return false;
+            if (!lines.Count(item->Description.size() + item->Script.size() + item->Spell.size(), error)) return false;
         } else if (!lines.Line(item->Description, slot_name, error)) {
             return false;
         }
@@ -271,18 +268,16 @@ bool Read_Ext_Tile(plat::Stream& s, Line_Reader& lines, int32_t layout, TTInfo& 
     return true;
 }
 
-bool Read_Ext_Records(plat::Stream& s, Line_Reader& lines, int32_t layout,
-                      std::vector<std::shared_ptr<TTInfo>>& out, std::string& error) {
+bool Read_Ext_Records(plat::Stream& s, Line_Reader& lines, int32_t layout, std::vector<std::shared_ptr<TTInfo>>& out,
+                      std::string& error) {
     Off_Map_Records off_map("extended tile");
     for (size_t n = 0; !s.Eof(); ++n) {  // n counts the dropped records too
         if (n >= size_t(ZONE_RECORDS_MAX)) {
-            error = "more than " + std::to_string(ZONE_RECORDS_MAX) +
-                    " extended tile records: too large for a zone";
+            error = "more than " + std::to_string(ZONE_RECORDS_MAX) + " extended tile records: too large for a zone";
             return false;
         }
         auto rec = std::make_shared<TTInfo>();
-        if (!Read_Ext_Tile(s, lines, layout, *rec, "extended tile record " + std::to_string(n + 1),
-                           error))
+        if (!Read_Ext_Tile(s, lines, layout, *rec, "extended tile record " + std::to_string(n + 1), error))
             return false;
         if (off_map.Keep(rec->Tile)) out.push_back(std::move(rec));
     }
@@ -309,8 +304,7 @@ bool Read_Zone_Header(plat::Stream& s, TZone_Header& out, std::string& error) {
     return Read_Header(s, lines, out, error);
 }
 
-bool Read_Ext_Tiles(plat::Stream& s, int32_t layout, std::vector<std::shared_ptr<TTInfo>>& out,
-                    std::string& error) {
+bool Read_Ext_Tiles(plat::Stream& s, int32_t layout, std::vector<std::shared_ptr<TTInfo>>& out, std::string& error) {
     Line_Reader lines(s);
     out.clear();
     return Read_Ext_Records(s, lines, layout, out, error);
@@ -323,8 +317,7 @@ bool Read_Zone_Creatures(plat::Stream& s, int32_t layout, std::vector<TZone_Crea
     out.clear();
     while (!s.Eof()) {
         if (out.size() >= size_t(ZONE_RECORDS_MAX)) {
-            error = "more than " + std::to_string(ZONE_RECORDS_MAX) +
-                    " creature records: too large for a zone";
+            error = "more than " + std::to_string(ZONE_RECORDS_MAX) + " creature records: too large for a zone";
             return false;
         }
         const std::string what = "creature record " + std::to_string(out.size() + 1);
@@ -375,8 +368,7 @@ bool Read_Zone_Fires(plat::Stream& s, std::vector<TFire_Tile>& out, std::string&
     Off_Map_Records off_map("fire");
     for (size_t n = 0; !s.Eof(); ++n) {  // n counts the dropped records too
         if (n >= size_t(ZONE_RECORDS_MAX)) {
-            error = "more than " + std::to_string(ZONE_RECORDS_MAX) +
-                    " fire records: too large for a zone";
+            error = "more than " + std::to_string(ZONE_RECORDS_MAX) + " fire records: too large for a zone";
             return false;
         }
         TFire_Tile f;
@@ -391,24 +383,22 @@ bool Read_Zone_Fires(plat::Stream& s, std::vector<TFire_Tile>& out, std::string&
 // ---- Writers -------------------------------------------------------------------------------
 
 bool Write_Zone_Header(plat::Stream& s, const TZone_Header& h) {
-    for (const std::string* text :
-         {&h.Map_Version, &h.Map_Name, &h.Entrance_Script, &h.Return_Script, &h.Exit_Script,
-          &h.Parallax_Map_Name, &h.Music_Track[0], &h.Music_Track[1], &h.Map_Atmosphere_Day,
-          &h.Map_Atmosphere_Night, &h.Map_RandSound1, &h.Map_RandSound2})
+    for (const std::string* text : {&h.Map_Version, &h.Map_Name, &h.Entrance_Script, &h.Return_Script, &h.Exit_Script,
+                                    &h.Parallax_Map_Name, &h.Music_Track[0], &h.Music_Track[1], &h.Map_Atmosphere_Day,
+                                    &h.Map_Atmosphere_Night, &h.Map_RandSound1, &h.Map_RandSound2})
         s.WriteLine(*text);
     s.WriteByte(Low_Byte(h.Record_Version));
     s.WriteByte(Low_Byte(h.Reserved));
     s.WriteByte(Low_Byte(h.Rand_Enc_1));
     s.WriteByte(Low_Byte(h.Rand_Enc_2));
-    for (int32_t v : {h.Map_Color, h.PALX_OFFX, h.PALX_OFFY, h.Cloud_X, h.Cloud_Y, h.Map_Flags,
-                      h.Start_Tile, h.Map_Treegroup, h.Saved_Turn})
+    for (int32_t v : {h.Map_Color, h.PALX_OFFX, h.PALX_OFFY, h.Cloud_X, h.Cloud_Y, h.Map_Flags, h.Start_Tile,
+                      h.Map_Treegroup, h.Saved_Turn})
         s.WriteInt(v);
     for (int i = 0; i < 3; ++i) s.WriteLine("");
     return !s.Failed();
 }
 
-bool Write_Tile_Records(plat::Stream& s, const TTile* tiles, int32_t layout,
-                        int32_t record_version) {
+bool Write_Tile_Records(plat::Stream& s, const TTile* tiles, int32_t layout, int32_t record_version) {
     const size_t size = Tile_Record_Size(layout, record_version);
     std::vector<uint8_t> buf(size * MAP_TILES);
     uint8_t* p = buf.data();
@@ -444,8 +434,10 @@ bool Write_Ext_Tile(plat::Stream& s, const TTInfo& rec, int32_t layout) {
     const TItem blank;
     for (const auto& item : rec.Item) {
         const TItem& it = item ? *item : blank;
-        if (layout == ZONE_VISITED) it.Save_Item(s);
-        else s.WriteLine(it.Description);
+        if (layout == ZONE_VISITED)
+            it.Save_Item(s);
+        else
+            s.WriteLine(it.Description);
     }
     return !s.Failed();
 }
@@ -478,8 +470,7 @@ void Write_Creature(plat::Stream& s, const TZone_Creature& c, int32_t layout) {
 
 }  // namespace
 
-bool Write_Zone_Creatures(plat::Stream& s, const std::vector<TZone_Creature>& creatures,
-                          int32_t layout) {
+bool Write_Zone_Creatures(plat::Stream& s, const std::vector<TZone_Creature>& creatures, int32_t layout) {
     for (const auto& c : creatures) Write_Creature(s, c, layout);
     if (layout != ZONE_VISITED) {
         const uint8_t end[3] = {0, 0, 0};
@@ -551,8 +542,7 @@ int32_t Apply_Zone_Header(const TZone_Header& h) {
     Exit_Script = h.Exit_Script;
     Parallax_Map_Name = h.Parallax_Map_Name;
     Map_Atmosphere_Day = h.Map_Atmosphere_Day;
-    Map_Atmosphere_Night = h.Map_Atmosphere_Night.empty() ? h.Map_Atmosphere_Day
-                                                          : h.Map_Atmosphere_Night;
+    Map_Atmosphere_Night = h.Map_Atmosphere_Night.empty() ? h.Map_Atmosphere_Day : h.Map_Atmosphere_Night;
     Map_RandSound1 = h.Map_RandSound1;
     Map_RandSound2 = h.Map_RandSound2;
     Rand_Enc_1 = h.Rand_Enc_1;
@@ -573,7 +563,9 @@ int32_t Apply_Zone_Header(const TZone_Header& h) {
 
 // ---- Folders and files ---------------------------------------------------------------------
 
-std::string Zone_Work_Folder() { return Sys.SavePath + "tmp/"; }
+std::string Zone_Work_Folder() {
+    return Sys.SavePath + "tmp/";
+}
 
 namespace {
 
@@ -617,7 +609,9 @@ TZone_Location Find_Zone(const std::string& name) {
 
 namespace {
 
-std::string Layout_Name(int32_t layout) { return layout == ZONE_VISITED ? "visited" : "fresh"; }
+std::string Layout_Name(int32_t layout) {
+    return layout == ZONE_VISITED ? "visited" : "fresh";
+}
 
 // Runs a reader over an opened file and closes it; the message names the file.
 bool Read_File(const std::string& path, bool missing_is_empty,
@@ -703,14 +697,12 @@ bool Commit_Parts(const std::vector<TPart_File>& parts, std::string& error) {
 // write would keep the player in a zone already written.
 bool Sync_Folder(const std::string& file, std::string&) {
     if (!plat::SyncDir(Folder_Of(file)))
-        std::fprintf(stderr, "Could not sync the folder of the zone file %s to the disk\n",
-                     file.c_str());
+        std::fprintf(stderr, "Could not sync the folder of the zone file %s to the disk\n", file.c_str());
     return true;
 }
 
 // The body that writes a part through a stream.
-std::function<bool(const std::string&)> Stream_Body(const std::string& path,
-                                                    std::function<bool(plat::Stream&)> body,
+std::function<bool(const std::string&)> Stream_Body(const std::string& path, std::function<bool(plat::Stream&)> body,
                                                     std::string& error) {
     return [path, body = std::move(body), &error](const std::string& part) {
         auto s = plat::WriteNewFile(part);
@@ -731,8 +723,7 @@ std::function<bool(const std::string&)> Stream_Body(const std::string& path,
 }
 
 // The body that writes an automap picture as PNG.
-std::function<bool(const std::string&)> Automap_Body(const plat::Pixmap& pixmap,
-                                                     const std::string& path,
+std::function<bool(const std::string&)> Automap_Body(const plat::Pixmap& pixmap, const std::string& path,
                                                      std::string& error) {
     // Written through a stream like the zone's other parts (which are synced and renamed
     // together), not as a whole file of its own.
@@ -752,8 +743,7 @@ std::function<bool(const std::string&)> Automap_Body(const plat::Pixmap& pixmap,
 }
 }  // namespace
 
-bool Read_Zone_Map_File(const std::string& path, int32_t layout, TZone_Map& out,
-                        std::string& error) {
+bool Read_Zone_Map_File(const std::string& path, int32_t layout, TZone_Map& out, std::string& error) {
     return Read_File(
         path, false,
         [&](plat::Stream& s, std::string& why) {
@@ -772,12 +762,10 @@ bool Read_Zone_Creature_File(const std::string& path, int32_t layout, std::vecto
         error);
 }
 
-bool Read_Zone_Fire_File(const std::string& path, std::vector<TFire_Tile>& out,
-                         std::string& error) {
+bool Read_Zone_Fire_File(const std::string& path, std::vector<TFire_Tile>& out, std::string& error) {
     out.clear();
     return Read_File(
-        path, true, [&](plat::Stream& s, std::string& why) { return Read_Zone_Fires(s, out, why); },
-        error);
+        path, true, [&](plat::Stream& s, std::string& why) { return Read_Zone_Fires(s, out, why); }, error);
 }
 
 std::shared_ptr<plat::Pixmap> Load_Zone_Automap(const std::string& path, std::string& error) {
@@ -834,8 +822,7 @@ int32_t Save_World(std::string* error_out) {
 
     // The automap picture (a blank one when the zone has none yet).
     std::unique_ptr<plat::Pixmap> blank;
-    if (!AutoMap_Pixmap)
-        blank = std::make_unique<plat::Pixmap>(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
+    if (!AutoMap_Pixmap) blank = std::make_unique<plat::Pixmap>(AUTOMAP_PIXMAP_SIZE, AUTOMAP_PIXMAP_SIZE);
     const plat::Pixmap& automap = AutoMap_Pixmap ? *AutoMap_Pixmap : *blank;
     if (!write(base + ".opq", Automap_Body(automap, base + ".opq", error))) return abandon();
 
@@ -843,11 +830,8 @@ int32_t Save_World(std::string* error_out) {
     std::vector<TZone_Creature> creatures;
     for (const auto& e : Entity_List)
         if (e) creatures.push_back(Zone_Creature_Of(*e));
-    auto write_creatures = [&](plat::Stream& s) {
-        return Write_Zone_Creatures(s, creatures, ZONE_VISITED);
-    };
-    if (!write(base + ".ent", Stream_Body(base + ".ent", write_creatures, error)))
-        return abandon();
+    auto write_creatures = [&](plat::Stream& s) { return Write_Zone_Creatures(s, creatures, ZONE_VISITED); };
+    if (!write(base + ".ent", Stream_Body(base + ".ent", write_creatures, error))) return abandon();
 
     // The zone map file: header, cells and extended records.
     const TZone_Header header = Current_Zone_Header();
@@ -875,8 +859,7 @@ int32_t Save_World(std::string* error_out) {
         for (const auto& f : Fire_List)
             if (f) fires.push_back(*f);
         auto write_fires = [&](plat::Stream& s) { return Write_Zone_Fires(s, fires); };
-        if (!write(base + ".fir", Stream_Body(base + ".fir", write_fires, error)))
-            return abandon();
+        if (!write(base + ".fir", Stream_Body(base + ".fir", write_fires, error))) return abandon();
     }
 
     // All written: into place.

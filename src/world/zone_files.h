@@ -57,11 +57,11 @@ extern float PALX_Y;
 extern int32_t Zone_Serial;
 // The name of the zone in memory (the file name without extension).
 extern std::string Map_Filename;
-extern std::string Map_Version;      // header line 1, not checked
-extern std::string Map_Name;         // the title shown on entering
-extern std::string Entrance_Script;  // run when a fresh zone is entered
-extern std::string Return_Script;    // run when a visited zone is entered
-extern std::string Exit_Script;      // run when the zone is left in travel mode
+extern std::string Map_Version;        // header line 1, not checked
+extern std::string Map_Name;           // the title shown on entering
+extern std::string Entrance_Script;    // run when a fresh zone is entered
+extern std::string Return_Script;      // run when a visited zone is entered
+extern std::string Exit_Script;        // run when the zone is left in travel mode
 extern std::string Parallax_Map_Name;  // backdrop file in the graphics folder; "" or "EMPTY": none
 extern std::string Map_Atmosphere_Day;
 extern std::string Map_Atmosphere_Night;
@@ -86,8 +86,8 @@ inline constexpr int32_t ZONE_VISITED = 1;  // the working folder
 inline constexpr int32_t ZONE_RECORD_VERSION = 2;
 // Cell flag bits that only the frame drawing uses (effect particles, projectile overhead, blast
 // ring): never written into a saved zone.
-inline constexpr int32_t ZONE_UNSAVED_FLAGS = (1 << TFLAG_PARTICLES) | (1 << TFLAG_PROJECTILE) |
-                                              (1 << TFLAG_BLAST_RING);
+inline constexpr int32_t ZONE_UNSAVED_FLAGS =
+    (1 << TFLAG_PARTICLES) | (1 << TFLAG_PROJECTILE) | (1 << TFLAG_BLAST_RING);
 
 // Limits beyond which a file is refused as too large to be a zone.
 inline constexpr size_t ZONE_TEXT_MAX = 8 * 1024 * 1024;  // bytes of text in one file
@@ -151,8 +151,7 @@ bool Read_Zone_Map(plat::Stream& s, int32_t layout, TZone_Map& out, std::string&
 // The parts of a zone map file on their own: the header, and the extended tile records (with
 // their item slots) up to the end of the stream.
 bool Read_Zone_Header(plat::Stream& s, TZone_Header& out, std::string& error);
-bool Read_Ext_Tiles(plat::Stream& s, int32_t layout, std::vector<std::shared_ptr<TTInfo>>& out,
-                    std::string& error);
+bool Read_Ext_Tiles(plat::Stream& s, int32_t layout, std::vector<std::shared_ptr<TTInfo>>& out, std::string& error);
 // How closely a zone file is read. A saved game without its list of files is read strictly,
 // as nothing else tells a damaged file from a whole one there.
 enum class TZone_Read : int32_t { Lenient, Strict };
@@ -180,8 +179,7 @@ bool Write_Ext_Tile(plat::Stream& s, const TTInfo& record, int32_t layout);
 bool Write_Zone_Map(plat::Stream& s, const TZone_Map& map, int32_t layout);
 // Creature records; the fresh layout ends with an end record (three zero bytes), the visited one
 // has none.
-bool Write_Zone_Creatures(plat::Stream& s, const std::vector<TZone_Creature>& creatures,
-                          int32_t layout);
+bool Write_Zone_Creatures(plat::Stream& s, const std::vector<TZone_Creature>& creatures, int32_t layout);
 bool Write_Zone_Fires(plat::Stream& s, const std::vector<TFire_Tile>& fires);
 
 // What a creature of the zone stores.
@@ -217,12 +215,10 @@ struct TZone_Location {
 TZone_Location Find_Zone(const std::string& name);
 
 // File readers. A missing creature or fire file is no error: true with nothing read.
-bool Read_Zone_Map_File(const std::string& path, int32_t layout, TZone_Map& out,
-                        std::string& error);
+bool Read_Zone_Map_File(const std::string& path, int32_t layout, TZone_Map& out, std::string& error);
 bool Read_Zone_Creature_File(const std::string& path, int32_t layout, std::vector<TZone_Creature>& out,
                              std::string& error, TZone_Read read = TZone_Read::Lenient);
-bool Read_Zone_Fire_File(const std::string& path, std::vector<TFire_Tile>& out,
-                         std::string& error);
+bool Read_Zone_Fire_File(const std::string& path, std::vector<TFire_Tile>& out, std::string& error);
 // The automap picture: nullptr with a message when missing, unreadable or not 200 x 200.
 std::shared_ptr<plat::Pixmap> Load_Zone_Automap(const std::string& path, std::string& error);
 // Saves the automap picture as PNG (compression level 5) in place of the file (in the existing

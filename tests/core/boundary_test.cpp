@@ -19,16 +19,16 @@ bool Starts_With(const std::string& s, const char* prefix) {
 }
 
 bool Library_Header(const std::string& h) {
-    for (const char* p : {"SDL", "AL/", "png.h", "pngconf.h", "pnglibconf.h", "zlib.h", "zconf.h",
-                          "ft2build.h", "freetype/", "FT_", "vorbis/", "ogg/"}) {
+    for (const char* p : {"SDL", "AL/", "png.h", "pngconf.h", "pnglibconf.h", "zlib.h", "zconf.h", "ft2build.h",
+                          "freetype/", "FT_", "vorbis/", "ogg/"}) {
         if (Starts_With(h, p)) return true;
     }
     return false;
 }
 
 bool Game_Header(const std::string& h) {
-    for (const char* p : {"core/", "world/", "creatures/", "turn/", "render/", "ui/", "items/",
-                          "script/", "magic/", "sound/", "save/", "frontend/", "resources/", "game/"}) {
+    for (const char* p : {"core/", "world/", "creatures/", "turn/", "render/", "ui/", "items/", "script/", "magic/",
+                          "sound/", "save/", "frontend/", "resources/", "game/"}) {
         if (Starts_With(h, p)) return true;
     }
     return false;
@@ -44,8 +44,7 @@ std::vector<std::string> Boundary_Violations(const std::string& path, std::istre
         if (h.empty()) continue;
         if (platform ? Game_Header(h) : Library_Header(h)) {
             out.push_back("src/" + path + ":" + std::to_string(number) + ": " +
-                          (platform ? "platform code includes game header " : "includes library header ") +
-                          h);
+                          (platform ? "platform code includes game header " : "includes library header ") + h);
         }
     }
     return out;

@@ -106,8 +106,8 @@ TEST(Adjacent_Tile, NeverLeavesTheMapNorWraps) {
 }
 
 TEST(Safe_File_Name, AcceptsPlainNames) {
-    for (const char* name : {"weeping_mountain", "entities.csv", "Zone 5050.map", "a", "tile-01.png",
-                             ".hidden", "name.", "A_b-C d.9"}) {
+    for (const char* name :
+         {"weeping_mountain", "entities.csv", "Zone 5050.map", "a", "tile-01.png", ".hidden", "name.", "A_b-C d.9"}) {
         testing::internal::CaptureStderr();
         EXPECT_TRUE(Safe_File_Name(name, "test")) << name;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
@@ -115,10 +115,24 @@ TEST(Safe_File_Name, AcceptsPlainNames) {
 }
 
 TEST(Safe_File_Name, RefusesAndLogsOtherNames) {
-    const std::string refused[] = {"",           ".",        "..",         "../saves",  "a..b",
-                                   "...",        "dir/file", "dir\\file",  "/etc/passwd", "C:name",
-                                   "tab\tname",  "new\nline", "caf\xC3\xA9", "star*",   "what?",
-                                   std::string("nul\0byte", 8), "~home", "a:b"};
+    const std::string refused[] = {"",
+                                   ".",
+                                   "..",
+                                   "../saves",
+                                   "a..b",
+                                   "...",
+                                   "dir/file",
+                                   "dir\\file",
+                                   "/etc/passwd",
+                                   "C:name",
+                                   "tab\tname",
+                                   "new\nline",
+                                   "caf\xC3\xA9",
+                                   "star*",
+                                   "what?",
+                                   std::string("nul\0byte", 8),
+                                   "~home",
+                                   "a:b"};
     for (const std::string& name : refused) {
         testing::internal::CaptureStderr();
         EXPECT_FALSE(Safe_File_Name(name, "zone 5050")) << name;
@@ -129,8 +143,7 @@ TEST(Safe_File_Name, RefusesAndLogsOtherNames) {
     }
     testing::internal::CaptureStderr();
     Safe_File_Name("../../x", "dialogue \"bob\"");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Refused file name \"../../x\" in dialogue \"bob\"\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Refused file name \"../../x\" in dialogue \"bob\"\n");
     testing::internal::CaptureStderr();
     Safe_File_Name("a\\b\nc", "script");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Refused file name \"a\\x5Cb\\x0Ac\" in script\n");

@@ -152,8 +152,8 @@ std::string Constant_Declared(const std::string& statement, bool braced) {
         }
         if (last_star > last_const) return "";
     }
-    for (const char* word : {"extern", "using", "typedef", "template", "static_assert", "friend",
-                             "operator", "class", "struct", "union", "enum"}) {
+    for (const char* word : {"extern", "using", "typedef", "template", "static_assert", "friend", "operator", "class",
+                             "struct", "union", "enum"}) {
         if (Has(t, word)) return "";
     }
     // The declarator ends at the initialiser: '=' or the braces; without either there is no value.
@@ -236,8 +236,7 @@ std::vector<TDefinition> Constant_Definitions(const std::string& text) {
                 ++end;
             }
             const std::vector<std::string> t = Tokens(code.substr(i + 1, end - i - 1));
-            if (t.size() >= 2 && t[0] == "define" && Is_Name(t[1]))
-                out.push_back({t[1], directive_line});
+            if (t.size() >= 2 && t[0] == "define" && Is_Name(t[1])) out.push_back({t[1], directive_line});
             i = end - 1;
             continue;
         }
@@ -250,15 +249,13 @@ std::vector<TDefinition> Constant_Definitions(const std::string& text) {
         if (c == '{') {
             const std::vector<std::string> t = Tokens(statement);
             Open open{Scope::Other, ""};
-            if (!t.empty() && (t[0] == "namespace" || (t[0] == "inline" && t.size() > 1 &&
-                                                       t[1] == "namespace"))) {
+            if (!t.empty() && (t[0] == "namespace" || (t[0] == "inline" && t.size() > 1 && t[1] == "namespace"))) {
                 open.scope = Scope::Namespace;
                 const size_t first = t[0] == "namespace" ? 1 : 2;
                 for (size_t k = first; k < t.size(); ++k) open.name += t[k];
             } else if (t.size() == 1 && t[0] == "extern") {
                 open.scope = Scope::Namespace;  // extern "C" { ... }
-            } else if (at_namespace_scope() && Has(t, "enum") && !Has(t, "class") &&
-                       !Has(t, "struct")) {
+            } else if (at_namespace_scope() && Has(t, "enum") && !Has(t, "class") && !Has(t, "struct")) {
                 open.scope = Scope::Enum;
             } else if (at_namespace_scope()) {
                 const std::string name = Constant_Declared(statement, true);
@@ -317,8 +314,7 @@ std::vector<std::string> Shared_Constants(const TSourceFiles& files) {
         std::map<std::string, int> first;
         for (const TDefinition& d : Constant_Definitions(text))
             if (!first.count(d.name)) first[d.name] = d.line;
-        for (const auto& [name, line] : first)
-            places[name].push_back(path + ":" + std::to_string(line));
+        for (const auto& [name, line] : first) places[name].push_back(path + ":" + std::to_string(line));
     }
     std::vector<std::string> out;
     for (const auto& [name, where] : places) {
@@ -332,40 +328,39 @@ std::vector<std::string> Shared_Constants(const TSourceFiles& files) {
 
 std::vector<std::string> Names(const std::string& text) {
     std::vector<std::string> out;
-    for (const TDefinition& d : Constant_Definitions(text))
-        out.push_back(d.name + "@" + std::to_string(d.line));
+    for (const TDefinition& d : Constant_Definitions(text)) out.push_back(d.name + "@" + std::to_string(d.line));
     return out;
 }
 
 TEST(ConstantOwner, CheckerReadsDefinitions) {
     const std::string text =
-        "#pragma once\n"                                                  // 1
-        "#define MAX_THINGS 4\n"                                          // 2
-        "inline constexpr int32_t SLOT_WEAPON = 86;\n"                    // 3
-        "static const float RATE[3] = {1.0f, 2.0f, 3.0f};\n"              // 4
-        "namespace {\n"                                                   // 5
-        "constexpr size_t kStep{4};\n"                                    // 6
-        "const Guard GUARD_FIRE{1, \"fire; { }\", false};\n"              // 7
-        "const std::string kNoText;\n"                                    // 8
-        "enum Mode : int { MODE_A = 1,\n  MODE_B };\n"                    // 9, 10
-        "enum class Scoped { Inside = 1 };\n"                             // 11
-        "}  // namespace\n"                                               // 12
-        "namespace plat {\n"                                              // 13
-        "constexpr int BLEND = 2;\n"                                      // 14
-        "extern const int DECLARED_ONLY;\n"                               // 15
-        "constexpr int Twice(int v) { const int LOCAL = 2; return v * LOCAL; }\n"  // 16
-        "struct TRecord { static constexpr int MEMBER = 3; };\n"          // 17
-        "}  // namespace plat\n"                                          // 18
-        "int32_t Count = 0;\n"                                            // 19
+        "#pragma once\n"                                                                       // 1
+        "#define MAX_THINGS 4\n"                                                               // 2
+        "inline constexpr int32_t SLOT_WEAPON = 86;\n"                                         // 3
+        "static const float RATE[3] = {1.0f, 2.0f, 3.0f};\n"                                   // 4
+        "namespace {\n"                                                                        // 5
+        "constexpr size_t kStep{4};\n"                                                         // 6
+        "const Guard GUARD_FIRE{1, \"fire; { }\", false};\n"                                   // 7
+        "const std::string kNoText;\n"                                                         // 8
+        "enum Mode : int { MODE_A = 1,\n  MODE_B };\n"                                         // 9, 10
+        "enum class Scoped { Inside = 1 };\n"                                                  // 11
+        "}  // namespace\n"                                                                    // 12
+        "namespace plat {\n"                                                                   // 13
+        "constexpr int BLEND = 2;\n"                                                           // 14
+        "extern const int DECLARED_ONLY;\n"                                                    // 15
+        "constexpr int Twice(int v) { const int LOCAL = 2; return v * LOCAL; }\n"              // 16
+        "struct TRecord { static constexpr int MEMBER = 3; };\n"                               // 17
+        "}  // namespace plat\n"                                                               // 18
+        "int32_t Count = 0;\n"                                                                 // 19
         "void Use() { constexpr int32_t SLOT_HELM = 82; Count = SLOT_WEAPON + SLOT_HELM; }\n"  // 20
-        "auto lambda = [] { const int INSIDE_LAMBDA = 1; return INSIDE_LAMBDA; };\n"  // 21
-        "const char* const KEG_TEXT = \"a; b\";\n"                        // 22
-        "const char* message = \"changes\";\n"                            // 23
-        "constexpr int64_t BIG = 60'000'000;\n"                           // 24
-        "#define SQUARE(x) \\\n  ((x) * (x))\n";                            // 25, 26
-    const std::vector<std::string> expected = {
-        "MAX_THINGS@2", "SLOT_WEAPON@3", "RATE@4", "kStep@6", "GUARD_FIRE@7",
-        "MODE_A@9",     "MODE_B@10",     "plat::BLEND@14", "KEG_TEXT@22", "BIG@24", "SQUARE@25"};
+        "auto lambda = [] { const int INSIDE_LAMBDA = 1; return INSIDE_LAMBDA; };\n"           // 21
+        "const char* const KEG_TEXT = \"a; b\";\n"                                             // 22
+        "const char* message = \"changes\";\n"                                                 // 23
+        "constexpr int64_t BIG = 60'000'000;\n"                                                // 24
+        "#define SQUARE(x) \\\n  ((x) * (x))\n";                                               // 25, 26
+    const std::vector<std::string> expected = {"MAX_THINGS@2", "SLOT_WEAPON@3", "RATE@4",    "kStep@6",
+                                               "GUARD_FIRE@7", "MODE_A@9",      "MODE_B@10", "plat::BLEND@14",
+                                               "KEG_TEXT@22",  "BIG@24",        "SQUARE@25"};
     EXPECT_EQ(Names(text), expected);
 }
 
@@ -387,17 +382,15 @@ TEST(ConstantOwner, CheckerReportsOnlySharedDefinitions) {
     const std::string other_user = "int32_t Weight() { const int32_t tile = 9; return tile; }\n";
 
     // Two files defining one name: reported with both places.
-    const auto shared =
-        Shared_Constants({{"items/inventory.h", header}, {"creatures/attack.cpp", copy}});
+    const auto shared = Shared_Constants({{"items/inventory.h", header}, {"creatures/attack.cpp", copy}});
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(shared[0], "SLOT_WEAPON: items/inventory.h:2, creatures/attack.cpp:4");
 
     // One owner and files that only use the name, mention it in comments and strings, or keep
     // locals of one name: clean.
-    EXPECT_TRUE(Shared_Constants({{"items/inventory.h", header},
-                                  {"creatures/user.cpp", user},
-                                  {"turn/other.cpp", other_user}})
-                    .empty());
+    EXPECT_TRUE(
+        Shared_Constants({{"items/inventory.h", header}, {"creatures/user.cpp", user}, {"turn/other.cpp", other_user}})
+            .empty());
     const std::vector<std::string> user_names = {"TEXT@5", "RAW@6"};
     EXPECT_EQ(Names(user), user_names);
 

@@ -58,20 +58,25 @@ TEST_F(EffectTexts, ConditionTable) {
         {3, "Concussion (All Skills reduced by 50%)"},
         {6, "Cursed (40% reduction of all Attributes)"},
         {8, "Diseased: Deadman's Thirst (Water consumed 3x more quickly)"},
-        {11, "Diseased: The Shambles (Muscle convultions) - Dexterity, Speed, and Concentration "
-             "50% reduced."},
-        {13, "Insufficiantly skilled in Light Armor that you are wearing (Natural Armor Rating "
-             "reduced by 30%)"},
-        {14, "Insufficiantly skilled in Heavy Armor that you are wearing (Natural Armor Rating "
-             "reduced by 60%)"},
+        {11,
+         "Diseased: The Shambles (Muscle convultions) - Dexterity, Speed, and Concentration "
+         "50% reduced."},
+        {13,
+         "Insufficiantly skilled in Light Armor that you are wearing (Natural Armor Rating "
+         "reduced by 30%)"},
+        {14,
+         "Insufficiantly skilled in Heavy Armor that you are wearing (Natural Armor Rating "
+         "reduced by 60%)"},
         {16, "Encumbered  (-20% ToHit, -20% Damage)"},
         {17, "Overburdened  (Cannot move, -40% ToHit, -40% Damage)"},
         {18, "Hidden in Shadow  (You are hidden from all people and creatures)"},
         {19, "Silent  (No person or creature can currently hear you)"},
-        {22, "Skill Feat 'Fury Strike' is ready to use. You must be unarmed, then hold Left-Shift "
-             "while attacking."},
-        {26, "Skill Feat 'Double Strike' is ready to use. You must have a Piercing weapon "
-             "equipped, then hold Left-Shift while attacking."},
+        {22,
+         "Skill Feat 'Fury Strike' is ready to use. You must be unarmed, then hold Left-Shift "
+         "while attacking."},
+        {26,
+         "Skill Feat 'Double Strike' is ready to use. You must have a Piercing weapon "
+         "equipped, then hold Left-Shift while attacking."},
     };
     for (const Case& c : cases) EXPECT_EQ(BitFlag_Description[c.bit], c.text) << c.bit;
     // Two blanks before the parenthesis only for bits 16 to 19.
@@ -83,13 +88,13 @@ TEST_F(EffectTexts, ConditionTable) {
 }
 
 TEST_F(EffectTexts, SlotOrderEffectsThenConditions) {
-    effect[14] = 5;                  // haste
-    const int32_t flag = 1 << 6;     // cursed
+    effect[14] = 5;               // haste
+    const int32_t flag = 1 << 6;  // cursed
     TStatusSlots slots = Status_Slots(effect, flag);
     ASSERT_EQ(slots.Count, 2);
     EXPECT_EQ(slots.Slot[0].Effect_Id, 14);
     EXPECT_EQ(slots.Slot[1].Flag_Bit, 6);
-    effect[1] = 3;                   // chameleon begins: it comes first
+    effect[1] = 3;  // chameleon begins: it comes first
     slots = Status_Slots(effect, flag);
     ASSERT_EQ(slots.Count, 3);
     EXPECT_EQ(slots.Slot[0].Effect_Id, 1);
@@ -115,9 +120,9 @@ TEST_F(EffectTexts, SlotsSkipInactiveAndUnnamed) {
 
 TEST_F(EffectTexts, SlotLines) {
     struct Case {
-        int32_t id;      // effect id, or 0 for the condition below
-        int32_t value;   // effect value
-        int32_t bit;     // condition bit when id is 0
+        int32_t id;     // effect id, or 0 for the condition below
+        int32_t value;  // effect value
+        int32_t bit;    // condition bit when id is 0
         int32_t tgturns;
         const char* line;
         int32_t colour;
@@ -127,7 +132,7 @@ TEST_F(EffectTexts, SlotLines) {
         {2, 12, 0, 0, "Protection From Curses, Remaining turns: 12", 3},
         {5, 3, 0, 13, "Poisoned, Remaining turns: 19", 3},  // 8 x 3 - 13 mod 8
         {5, 1, 0, 16, "Poisoned, Remaining turns: 8", 3},
-        {29, 4, 0, 0, "4", 3},                              // no text: the bare number
+        {29, 4, 0, 0, "4", 3},  // no text: the bare number
         {0, 0, 17, 0, "Overburdened  (Cannot move, -40% ToHit, -40% Damage)", 1},
         {0, 0, 1, 0, "Broken Left Arm (Cannot use left arm)", 1},
         {0, 0, 18, 0, "Hidden in Shadow  (You are hidden from all people and creatures)", 3},
@@ -139,8 +144,10 @@ TEST_F(EffectTexts, SlotLines) {
     for (const Case& c : cases) {
         effect.fill(0);
         int32_t flag = 0;
-        if (c.id > 0) effect[c.id] = c.value;
-        else flag = 1 << c.bit;
+        if (c.id > 0)
+            effect[c.id] = c.value;
+        else
+            flag = 1 << c.bit;
         std::string line = "unchanged";
         int32_t colour = 0;
         ASSERT_TRUE(Status_Slot_Line(effect, flag, c.tgturns, 0, line, colour)) << c.line;

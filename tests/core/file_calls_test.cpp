@@ -42,9 +42,8 @@ TEST(FileCalls, CheckerFindsFileSystemCallsInCodeOnly) {
         "plat::RenameFile(a, b);\n"
         "plat::CreateDir(path);\n";
     EXPECT_EQ(File_Calls("x.cpp", fixture),
-              (std::vector<std::string>{"x.cpp:1: <filesystem>", "x.cpp:2: <fstream>",
-                                        "x.cpp:3: std::filesystem", "x.cpp:4: fopen(",
-                                        "x.cpp:5: ifstream", "x.cpp:6: ::rename(",
+              (std::vector<std::string>{"x.cpp:1: <filesystem>", "x.cpp:2: <fstream>", "x.cpp:3: std::filesystem",
+                                        "x.cpp:4: fopen(", "x.cpp:5: ifstream", "x.cpp:6: ::rename(",
                                         "x.cpp:7: std::remove(path.c_str"}));
 }
 

@@ -51,8 +51,7 @@ int Rank(const std::vector<std::string>& order, const std::string& folder) {
 // lines: a file in a folder the order does not know, an upward include not on the allow-list,
 // and an allow-list entry that no include uses any more.
 std::vector<std::string> Order_Breaches(const std::map<std::string, std::string>& files,
-                                        const std::vector<std::string>& order,
-                                        const std::vector<TUpward>& allowed) {
+                                        const std::vector<std::string>& order, const std::vector<TUpward>& allowed) {
     std::set<std::pair<std::string, std::string>> listed, seen;
     for (const TUpward& a : allowed) listed.insert({a.file, a.folder});
     std::vector<std::string> out;
@@ -73,14 +72,13 @@ std::vector<std::string> Order_Breaches(const std::map<std::string, std::string>
             if (target_rank < 0 || target_rank >= rank) continue;
             seen.insert({path, target});
             if (listed.count({path, target})) continue;
-            out.push_back("src/" + path + ":" + std::to_string(number) + ": " + folder +
-                          "/ includes " + header + " from " + target + "/ above it");
+            out.push_back("src/" + path + ":" + std::to_string(number) + ": " + folder + "/ includes " + header +
+                          " from " + target + "/ above it");
         }
     }
     for (const auto& entry : listed) {
         if (!seen.count(entry))
-            out.push_back("allow-list: " + entry.first + " -> " + entry.second +
-                          " is gone; remove the entry");
+            out.push_back("allow-list: " + entry.first + " -> " + entry.second + " is gone; remove the entry");
     }
     return out;
 }

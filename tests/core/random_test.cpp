@@ -45,10 +45,10 @@ TEST_F(RandomTest, SeedRuleKeepsLow31BitsAndReplacesTheStuckSeeds) {
     };
     const Case cases[] = {
         {0, 4660},
-        {2147483647, 4660},           // 2^31 - 1, the modulus
-        {-1, 4660},                   // low 31 bits all set: the modulus again
-        {INT32_MIN, 4660},            // only the sign bit: 0
-        {-100, 2147483548},           // sign bit cleared
+        {2147483647, 4660},  // 2^31 - 1, the modulus
+        {-1, 4660},          // low 31 bits all set: the modulus again
+        {INT32_MIN, 4660},   // only the sign bit: 0
+        {-100, 2147483548},  // sign bit cleared
         {2147483646, 2147483646},
         {1, 1},
         {4660, 4660},

@@ -55,10 +55,10 @@ TEST_F(Recipes, IndicesOutsideTheListAreNoRecipe) {
 // The texts are read by the mixer's quick-mix for reagent and flask words; this checks every text
 // against the form and the word counts the mixer relies on, which a misspelt reagent would break.
 TEST_F(Recipes, EveryTextHasTheFormAndWordsTheMixerReads) {
-    const char* const reagent_words[] = {"Mandrake", "Brimstone", "Sulfur",    "Venom",     "Spider",   "Mercury",
-                                         "Belladonna", "Ambergris", "Willow",  "Corpse",    "Raven's",  "Mellowleaf",
-                                         "Brainstem", "Stinkroot", "Wormleaf", "Anise",     "Shroom",   "Toadis",
-                                         "Ectoplasm", "Auricflax", "Wick"};
+    const char* const reagent_words[] = {"Mandrake",   "Brimstone", "Sulfur",   "Venom",  "Spider",  "Mercury",
+                                         "Belladonna", "Ambergris", "Willow",   "Corpse", "Raven's", "Mellowleaf",
+                                         "Brainstem",  "Stinkroot", "Wormleaf", "Anise",  "Shroom",  "Toadis",
+                                         "Ectoplasm",  "Auricflax", "Wick"};
     const char* const flask_words[] = {"Brew", "Potion", "Elixir", "Serum", "Demon", "Flask"};
     for (int32_t n = 1; n <= 27; ++n) {
         SCOPED_TRACE(n);

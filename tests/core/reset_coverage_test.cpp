@@ -30,8 +30,10 @@ std::string Code_Of(const std::string& line) {
 std::string Declared_Name(const std::string& code) {
     std::string head = code;
     const size_t pointer = code.find("(*");
-    if (pointer != std::string::npos) head = code.substr(pointer + 2);
-    else head = code.substr(0, code.find_first_of("[={;"));
+    if (pointer != std::string::npos)
+        head = code.substr(pointer + 2);
+    else
+        head = code.substr(0, code.find_first_of("[={;"));
     static const std::regex identifier("[A-Za-z_][A-Za-z0-9_]*");
     std::string name;
     for (std::sregex_iterator it(head.begin(), head.end(), identifier), end; it != end; ++it) {
@@ -108,9 +110,9 @@ std::vector<std::string> Coverage_Gaps(const std::map<std::string, std::string>&
         for (const auto& r : h.Resets) covered = covered || called.count(r) > 0;
         if (covered) continue;
         out.push_back("src/" + path + ": declares " + Joined(h.Globals) +
-                      (h.Resets.empty() ? " and no reset"
-                                        : "; none of its resets (" + Joined(h.Resets) +
-                                              ") is called by the one reset"));
+                      (h.Resets.empty()
+                           ? " and no reset"
+                           : "; none of its resets (" + Joined(h.Resets) + ") is called by the one reset"));
     }
     return out;
 }

@@ -29,8 +29,10 @@ public:
         ::setenv(name, value.c_str(), 1);
     }
     ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -98,14 +100,22 @@ struct KeyField {
 };
 
 const std::vector<KeyField> CHARACTER_KEYS = {
-    {&TSystem::Key_Inventory, "inventory=", 105},   {&TSystem::Key_Stats, "stats=", 115},
-    {&TSystem::Key_Equip, "equip=", 101},           {&TSystem::Key_SpellBook, "spellbook=", 109},
-    {&TSystem::Key_QuestJournal, "questjournal=", 113}, {&TSystem::Key_Camp, "camp=", 99},
-    {&TSystem::Key_Torch, "torch=", 116},           {&TSystem::Key_WalkLock, "walklock=", 119},
-    {&TSystem::Key_OpenAll, "openall=", 120},       {&TSystem::Key_ScreenCap, "screencap=", 112},
-    {&TSystem::Key_Alchemy, "alchemy=", 97},        {&TSystem::Key_CombatMode, "combatmode=", 13},
-    {&TSystem::Key_GetAll, "getall=", 103},         {&TSystem::Key_PassTurn, "passturn=", 32},
-    {&TSystem::Key_Layout1, "selectlayout1=", 107}, {&TSystem::Key_Layout2, "selectlayout2=", 108},
+    {&TSystem::Key_Inventory, "inventory=", 105},
+    {&TSystem::Key_Stats, "stats=", 115},
+    {&TSystem::Key_Equip, "equip=", 101},
+    {&TSystem::Key_SpellBook, "spellbook=", 109},
+    {&TSystem::Key_QuestJournal, "questjournal=", 113},
+    {&TSystem::Key_Camp, "camp=", 99},
+    {&TSystem::Key_Torch, "torch=", 116},
+    {&TSystem::Key_WalkLock, "walklock=", 119},
+    {&TSystem::Key_OpenAll, "openall=", 120},
+    {&TSystem::Key_ScreenCap, "screencap=", 112},
+    {&TSystem::Key_Alchemy, "alchemy=", 97},
+    {&TSystem::Key_CombatMode, "combatmode=", 13},
+    {&TSystem::Key_GetAll, "getall=", 103},
+    {&TSystem::Key_PassTurn, "passturn=", 32},
+    {&TSystem::Key_Layout1, "selectlayout1=", 107},
+    {&TSystem::Key_Layout2, "selectlayout2=", 108},
     {&TSystem::Key_Gamestats, "gamestats=", 122},
 };
 const std::vector<KeyField> WALKING_KEYS = {
@@ -159,8 +169,7 @@ TEST_F(SystemSetupTest, WithoutAFileEveryDefaultStandsAndTheFoldersAreMade) {
     EXPECT_EQ(Language, "");
 
     EXPECT_TRUE(fs::is_directory(Sys.SavePath));
-    for (int n = 1; n <= 20; ++n)
-        EXPECT_TRUE(fs::is_directory(Sys.SavePath + "slot" + std::to_string(n))) << n;
+    for (int n = 1; n <= 20; ++n) EXPECT_TRUE(fs::is_directory(Sys.SavePath + "slot" + std::to_string(n))) << n;
     EXPECT_TRUE(fs::is_directory(Sys.SavePath + "tmp"));
     // Nothing else is made there.
     EXPECT_EQ(std::distance(fs::directory_iterator(Sys.SavePath), fs::directory_iterator()), 21);
@@ -428,9 +437,8 @@ TEST_F(SystemSetupTest, OnlyThePlayersOwnFolderMayHoldTheSavedGames) {
         {{false, true, true, false}, "belongs to another user"},
     };
     for (const AccessCase& c : cases)
-        EXPECT_EQ(Save_Folder_Refusal(c.access), c.refusal)
-            << c.access.owned_by_user << c.access.others_may_write << c.access.group_may_write
-            << c.access.group_is_private;
+        EXPECT_EQ(Save_Folder_Refusal(c.access), c.refusal) << c.access.owned_by_user << c.access.others_may_write
+                                                            << c.access.group_may_write << c.access.group_is_private;
 
     // The query on real folders.
     const fs::path real = fs::canonical(folder_.path());

@@ -43,11 +43,11 @@ TEST_F(SystemTest, FreshObjectHoldsTheConstructionValues) {
     EXPECT_TRUE(s.user_input.empty());
 
     const int32_t keys[] = {
-        s.Key_Equip,      s.Key_Inventory, s.Key_SpellBook,  s.Key_OpenAll,    s.Key_QuestJournal,
-        s.Key_Stats,      s.Key_Torch,     s.Key_WalkLock,   s.Key_WalkN,      s.Key_WalkE,
-        s.Key_WalkS,      s.Key_WalkW,     s.Key_WalkNE,     s.Key_WalkSE,     s.Key_WalkSW,
-        s.Key_WalkNW,     s.Key_ScreenCap, s.Key_Alchemy,    s.Key_CombatMode, s.Key_PassTurn,
-        s.Key_Camp,       s.Key_GetAll,    s.Key_Layout1,    s.Key_Layout2,    s.Key_Gamestats,
+        s.Key_Equip,  s.Key_Inventory, s.Key_SpellBook, s.Key_OpenAll,    s.Key_QuestJournal,
+        s.Key_Stats,  s.Key_Torch,     s.Key_WalkLock,  s.Key_WalkN,      s.Key_WalkE,
+        s.Key_WalkS,  s.Key_WalkW,     s.Key_WalkNE,    s.Key_WalkSE,     s.Key_WalkSW,
+        s.Key_WalkNW, s.Key_ScreenCap, s.Key_Alchemy,   s.Key_CombatMode, s.Key_PassTurn,
+        s.Key_Camp,   s.Key_GetAll,    s.Key_Layout1,   s.Key_Layout2,    s.Key_Gamestats,
     };
     for (int32_t k : keys) EXPECT_EQ(k, 0);
 

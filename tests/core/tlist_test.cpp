@@ -97,7 +97,7 @@ TEST(TList, RangeForGivesTheStoredReference) {
 TEST(TList, RemovalDuringIteration) {
     struct Case {
         const char* what;
-        int at;              // value being visited when the removal happens
+        int at;  // value being visited when the removal happens
         std::vector<int> remove;
         std::vector<int> visited;
         std::vector<int> after;

@@ -20,11 +20,11 @@ TEST_F(QuickTravelPoints, WholeTable) {
         int32_t tile;
     };
     const Row rows[QT_COUNT] = {
-        {"Rockhammer", "5050", 10745},        {"Seawarden's Guild", "4950", 6339},
-        {"Elderoak Forest", "4949", 9641},    {"Moonrise", "4849", 8580},
-        {"Old Moonrise", "4849", 9525},       {"Mirkland", "5052", 2819},
-        {"Ulgolek", "4949", 3271},            {"Macross Point", "5149", 6951},
-        {"Castle Ruins", "5151", 4131},       {"Western Astral Pass", "4948", 13270},
+        {"Rockhammer", "5050", 10745},     {"Seawarden's Guild", "4950", 6339},
+        {"Elderoak Forest", "4949", 9641}, {"Moonrise", "4849", 8580},
+        {"Old Moonrise", "4849", 9525},    {"Mirkland", "5052", 2819},
+        {"Ulgolek", "4949", 3271},         {"Macross Point", "5149", 6951},
+        {"Castle Ruins", "5151", 4131},    {"Western Astral Pass", "4948", 13270},
         {"Alundar's Pass", "5047", 12548},
     };
     for (int32_t i = 0; i < QT_COUNT; ++i) {

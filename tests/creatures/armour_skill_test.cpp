@@ -21,9 +21,7 @@ protected:
         Test_Inventory();
         for (auto& slot : PInv->Item) slot = std::make_shared<TItem>();
     }
-    void TearDown() override {
-        Reset_Game_State();
-    }
+    void TearDown() override { Reset_Game_State(); }
     // "Walnut" wood needs grade 3, "Iron" metal grade 2, "Hide" leather grade 1.
     static void Wear(int32_t slot, int32_t skill_req, const std::string& name, int32_t material) {
         auto item = std::make_shared<TItem>();

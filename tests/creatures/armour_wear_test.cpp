@@ -30,8 +30,8 @@ protected:
     }
     void TearDown() override { Reset_Game_State(); }
 
-    static TItem& Wear(int32_t slot, const std::string& name, int32_t skill_req = 4,
-                       int32_t condition = 100, int32_t material = 3) {
+    static TItem& Wear(int32_t slot, const std::string& name, int32_t skill_req = 4, int32_t condition = 100,
+                       int32_t material = 3) {
         auto item = std::make_shared<TItem>();
         item->Description = name;
         item->CondMax = 100;
@@ -63,8 +63,8 @@ TEST_F(ArmourWearTest, WearFollowsTheSkillInSinglePrecision) {
         Wear(85, "Leather Jerkin");
         Damage_Armor(85, DAMAGE_SLASH, r.amount);
         EXPECT_EQ(PInv->Item[SLOT_TORSO]->CondCurrent, 100 - r.wear) << "skill " << r.skill;
-        EXPECT_EQ(Log_Lines(), std::vector<std::string>{">>>> Leather Jerkin has taken " +
-                                                  std::to_string(r.wear) + " damage."});
+        EXPECT_EQ(Log_Lines(),
+                  std::vector<std::string>{">>>> Leather Jerkin has taken " + std::to_string(r.wear) + " damage."});
         EXPECT_EQ(Message_List.First()->mG, 90);  // colour 7
     }
 }
@@ -129,9 +129,9 @@ TEST_F(ArmourWearTest, WornOutItemIsDestroyedAndTheSlotEmptied) {
     Wear(82, "Old Cap", 4, 3);
     Player->NET_SKILL[4] = 1;
     Damage_Armor(82, DAMAGE_SLASH, 1);  // 3 x 1.0 -> 3 points: condition 0
-    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{">>>> Old Cap has taken 1 damage.",
-                                               ">>>> Old Cap has taken 3 damage.",
-                                               "Your Old Cap has been destroyed!!"}));
+    EXPECT_EQ(Log_Lines(),
+              (std::vector<std::string>{">>>> Old Cap has taken 1 damage.", ">>>> Old Cap has taken 3 damage.",
+                                        "Your Old Cap has been destroyed!!"}));
     EXPECT_TRUE(PInv->Item[SLOT_HELM]->Description.empty());
     EXPECT_EQ(PInv->Item[SLOT_HELM]->CondMax, 0);
     EXPECT_EQ(Player->Action, ACTION_IDLE);

@@ -29,8 +29,8 @@ protected:
     }
     void TearDown() override { Reset_Game_State(); }
 
-    static TAttack Make(const std::shared_ptr<TEntity>& att, const std::shared_ptr<TEntity>& def,
-                        int32_t damage_type, int32_t tohit) {
+    static TAttack Make(const std::shared_ptr<TEntity>& att, const std::shared_ptr<TEntity>& def, int32_t damage_type,
+                        int32_t tohit) {
         TAttack a;
         a.Attacker = att;
         a.Defender = def;
@@ -48,14 +48,26 @@ TEST_F(AttackAnnounceTest, VerbsByDamageTypeAndTheirDraw) {
         std::set<std::string> verbs;
     };
     const Verbs table[] = {
-        {1, {" fires upon ", " shoots "}},    {2, {" smashes ", " pummels "}},
-        {3, {" cleaves ", " hacks "}},        {4, {" assails ", " attacks "}},
-        {5, {" slashes ", " chops "}},        {6, {" blasts ", " scorches "}},
-        {7, {" zaps ", " electrocutes "}},    {8, {" attacks ", " assults "}},
-        {11, {" gnashes ", " bites "}},       {12, {" gores ", " thrusts at "}},
-        {0, {" attacks "}},  {9, {" attacks "}},  {10, {" attacks "}}, {13, {" attacks "}},
-        {14, {" attacks "}}, {15, {" attacks "}}, {16, {" attacks "}}, {20, {" attacks "}},
-        {-3, {" attacks "}}, {99, {" attacks "}},
+        {1, {" fires upon ", " shoots "}},
+        {2, {" smashes ", " pummels "}},
+        {3, {" cleaves ", " hacks "}},
+        {4, {" assails ", " attacks "}},
+        {5, {" slashes ", " chops "}},
+        {6, {" blasts ", " scorches "}},
+        {7, {" zaps ", " electrocutes "}},
+        {8, {" attacks ", " assults "}},
+        {11, {" gnashes ", " bites "}},
+        {12, {" gores ", " thrusts at "}},
+        {0, {" attacks "}},
+        {9, {" attacks "}},
+        {10, {" attacks "}},
+        {13, {" attacks "}},
+        {14, {" attacks "}},
+        {15, {" attacks "}},
+        {16, {" attacks "}},
+        {20, {" attacks "}},
+        {-3, {" attacks "}},
+        {99, {" attacks "}},
     };
     for (const auto& t : table) {
         std::set<std::string> seen;
@@ -106,7 +118,7 @@ TEST_F(AttackAnnounceTest, LineNamesAttackerVerbDefenderAndChanceInTheAttackColo
     Attack_Announce(a);
     line = Message_List.First();
     EXPECT_EQ(line->TextLine, "Goblin bites Aldric, ToHit probability [7%]");  // no article
-    EXPECT_EQ(line->mR, 250);  // colour 1, pale orange
+    EXPECT_EQ(line->mR, 250);                                                  // colour 1, pale orange
     EXPECT_EQ(line->mG, 180);
     EXPECT_EQ(line->mB, 120);
 }

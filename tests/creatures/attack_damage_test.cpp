@@ -53,7 +53,7 @@ protected:
         a.DamageType = PLAIN;
         a.ByPlayer = attacker == Player ? 1 : 0;
         a.HitDamage = -99;
-        a.DamageMult = -5.0f;     // the step starts its own chain
+        a.DamageMult = -5.0f;  // the step starts its own chain
         a.DamageMods = "stale";
         a.CritHit = 1;
         return a;
@@ -83,11 +83,11 @@ TEST_F(AttackDamageTest, SinglePrecisionFactorsAreTruncated) {
         std::string mods;
     };
     const std::vector<Case> cases = {
-        {1, false, 12, " +30% Power Strike,"},                    // not 13
-        {2, false, 6, " -30% Finesse Strike,"},                   // not 7
-        {1, true, 25, " +30% Power Strike, x2 Critical Hit,"},    // not 26
+        {1, false, 12, " +30% Power Strike,"},                  // not 13
+        {2, false, 6, " -30% Finesse Strike,"},                 // not 7
+        {1, true, 25, " +30% Power Strike, x2 Critical Hit,"},  // not 26
         {0, true, 20, " x2 Critical Hit,"},
-        {3, false, 10, ""},                                       // parry mode adds nothing
+        {3, false, 10, ""},  // parry mode adds nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
@@ -124,8 +124,8 @@ TEST_F(AttackDamageTest, PlainHitsWriteTheirLineAndNoModifierLine) {
     TAttack a = PlayerHit(10);
     SeedRollAndCrit(8, false);
     Attack_Hit(a);
-    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"     >>> HIT! <<<",
-                                               "Goblin suffers 8 points of physical injury."}));
+    EXPECT_EQ(Log_Lines(),
+              (std::vector<std::string>{"     >>> HIT! <<<", "Goblin suffers 8 points of physical injury."}));
     EXPECT_EQ(ColourG("     >>> HIT! <<<"), 222);  // colour 5
     EXPECT_EQ(a.DamageMods, "");
     EXPECT_FLOAT_EQ(a.DamageMult, 1.0f);
@@ -233,9 +233,8 @@ TEST_F(AttackDamageTest, SkillFeatsMultiplyAndUseUpTheirReadyBit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.feat);
         Player->FLAG = 0;
-        for (int32_t b : {EFLAG_BLOW_READY, EFLAG_CLEAVE_READY, EFLAG_FURY_READY,
-                          EFLAG_FOCUS_READY, EFLAG_RIPOSTE_READY, EFLAG_VOLLEY_READY,
-                          EFLAG_DSTRIKE_READY})
+        for (int32_t b : {EFLAG_BLOW_READY, EFLAG_CLEAVE_READY, EFLAG_FURY_READY, EFLAG_FOCUS_READY,
+                          EFLAG_RIPOSTE_READY, EFLAG_VOLLEY_READY, EFLAG_DSTRIKE_READY})
             SetBit(Player->FLAG, b);
         const int32_t before = Player->FLAG;
         Player->SkillFeat = c.feat;
@@ -260,11 +259,10 @@ TEST_F(AttackDamageTest, DevastatingBlowHalvesArmourBeforeTheBlowLands) {
     SeedRollAndCrit(9, false);
     Attack_Hit(a);
     EXPECT_EQ(a.Defender->NET_AR, -3);
-    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{
-                         "     >>> HIT! <<<",
-                         "Goblin armor halved because of your Devastating Blow!",
-                         "Goblin suffers 18 points of physical injury.",
-                         "[Damage Modifiers]:  x2 Damage Devastating Blow,"}));
+    EXPECT_EQ(Log_Lines(),
+              (std::vector<std::string>{"     >>> HIT! <<<", "Goblin armor halved because of your Devastating Blow!",
+                                        "Goblin suffers 18 points of physical injury.",
+                                        "[Damage Modifiers]:  x2 Damage Devastating Blow,"}));
     EXPECT_EQ(ColourG("Goblin armor halved because of your Devastating Blow!"), 250);  // colour 4
 }
 
@@ -362,8 +360,7 @@ TEST_F(AttackDamageTest, PlayersHitFailsTheMagesChallengeBeforeTheHitLine) {
     Attack_Hit(a);
     EXPECT_EQ(CheckBit(Sys.Challenges, 2), 0);
     ASSERT_GE(Log_Lines().size(), 2u);
-    EXPECT_EQ(Log_Lines()[0],
-              "Challenge Failed: The True Mage (you have physically attacked a creature)");
+    EXPECT_EQ(Log_Lines()[0], "Challenge Failed: The True Mage (you have physically attacked a creature)");
     EXPECT_EQ(Log_Lines()[1], "     >>> HIT! <<<");
 }
 
@@ -372,8 +369,7 @@ TEST_F(AttackDamageTest, RandomDrawsComeInTheirFixedOrder) {
         bool hidden, nefarious, reduction;
     };
     const std::vector<Case> cases = {
-        {false, false, false}, {true, false, false}, {false, true, false},
-        {false, false, true},  {true, true, true},
+        {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}, {true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hidden << c.nefarious << c.reduction);

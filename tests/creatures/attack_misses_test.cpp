@@ -23,8 +23,7 @@ namespace {
 
 const std::string MISS_LINE = "     MISS...";
 const std::string GLANCE_LINE = "     The attack glances off without causing damage!";
-const std::string PLAYER_GLANCE_LINE =
-    "     Your weapon has made contact, but glanced off without causing damage!";
+const std::string PLAYER_GLANCE_LINE = "     Your weapon has made contact, but glanced off without causing damage!";
 const std::string PARRY_LINE = "     You have parried the attack!";
 
 class AttackMissesTest : public ::testing::Test {
@@ -50,8 +49,8 @@ protected:
         return e;
     }
 
-    static TAttack Attack(const std::shared_ptr<TEntity>& att, const std::shared_ptr<TEntity>& def,
-                          int32_t to_hit, int32_t roll) {
+    static TAttack Attack(const std::shared_ptr<TEntity>& att, const std::shared_ptr<TEntity>& def, int32_t to_hit,
+                          int32_t roll) {
         TAttack a;
         a.Attacker = att;
         a.Defender = def;
@@ -69,7 +68,6 @@ protected:
         w->Base_Damage = damage;
         PInv->Item[SLOT_WEAPON] = w;
     }
-
 };
 
 TEST_F(AttackMissesTest, RollAgainstChanceGivesHitGlanceOrMissAtTheBandEdges) {
@@ -78,10 +76,9 @@ TEST_F(AttackMissesTest, RollAgainstChanceGivesHitGlanceOrMissAtTheBandEdges) {
         int32_t kind;  // 0: not missed
     };
     const std::vector<Case> cases = {
-        {99, 99, 0}, {99, 100, 2},                                  // 100 is below 104
-        {95, 95, 0}, {95, 96, 2}, {95, 99, 2}, {95, 100, 1},        // four glancing rolls
-        {1, 1, 0},   {1, 2, 2},   {1, 5, 2},  {1, 6, 1}, {1, 100, 1},
-        {50, 54, 2}, {50, 55, 1},
+        {99, 99, 0}, {99, 100, 2},                             // 100 is below 104
+        {95, 95, 0}, {95, 96, 2},  {95, 99, 2}, {95, 100, 1},  // four glancing rolls
+        {1, 1, 0},   {1, 2, 2},    {1, 5, 2},   {1, 6, 1},    {1, 100, 1}, {50, 54, 2}, {50, 55, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.to_hit) + " / " + std::to_string(c.roll));
@@ -97,8 +94,7 @@ TEST_F(AttackMissesTest, RollAgainstChanceGivesHitGlanceOrMissAtTheBandEdges) {
         // A non-slashing attacker's miss draws nothing.
         EXPECT_EQ(RndSeed(), seed);
         const std::vector<std::string> want =
-            c.kind == 0 ? std::vector<std::string>{}
-                        : std::vector<std::string>{c.kind == 1 ? MISS_LINE : GLANCE_LINE};
+            c.kind == 0 ? std::vector<std::string>{} : std::vector<std::string>{c.kind == 1 ? MISS_LINE : GLANCE_LINE};
         EXPECT_EQ(Log_Lines(), want);
         if (c.kind != 0) {
             EXPECT_EQ(Message_List.First()->mR, 250);  // colour 1
@@ -306,8 +302,7 @@ TEST_F(AttackMissesTest, ModifierLineDropsTheFirstBlank) {
     EXPECT_TRUE(Message_List.IsEmpty());
     a.ToHitMods = " [Off-Balance: +30%] [Finesse: +30%]";
     Attack_Modifier_Line(a);
-    EXPECT_EQ(Log_Lines(), std::vector<std::string>{
-                         "     [ToHit Modifiers]:  [Off-Balance: +30%] [Finesse: +30%]"});
+    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"     [ToHit Modifiers]:  [Off-Balance: +30%] [Finesse: +30%]"});
     EXPECT_EQ(Message_List.First()->mR, 222);  // colour 5
 }
 
@@ -359,16 +354,15 @@ TEST_F(AttackMissesTest, RiposteSparesRangedAttackersAndEtherealOnesWithoutBonus
         bool riposted;
     };
     const std::vector<Case> cases = {
-        {-3, 4, 0, 50, false},  // the blade passes through
-        {-3, 4, 3, 50, true},   // bonus damage touches it
-        {-3, 1, 0, 70, true},
-        {-3, 1, 0, 71, false},  // shot from range
-        {0, 1, 0, 50, false},   // no stance
+        {-3, 4, 0, 50, false},                         // the blade passes through
+        {-3, 4, 3, 50, true},                          // bonus damage touches it
+        {-3, 1, 0, 70, true},  {-3, 1, 0, 71, false},  // shot from range
+        {0, 1, 0, 50, false},                          // no stance
         {-1, 1, 0, 50, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.feat) + " " + std::to_string(c.blood) + " " +
-                     std::to_string(c.bonus) + " " + std::to_string(c.target_range));
+        SCOPED_TRACE(std::to_string(c.feat) + " " + std::to_string(c.blood) + " " + std::to_string(c.bonus) + " " +
+                     std::to_string(c.target_range));
         Reset_Message_Log_Globals();
         Player->SkillFeat = c.feat;
         Player->BONUS_DAMAGE = c.bonus;

@@ -122,11 +122,9 @@ TEST_F(AttackResolutionTest, EtherealBeingsAreTouchedOnlyByElementsOrBonusDamage
         bool by_player;
         bool stopped;
     } rows[] = {
-        {DAMAGE_SLASH, 0, true, true},       {DAMAGE_SLASH, 0, false, true},
-        {DAMAGE_ARROW, 0, true, true},       {kPlasma, 0, true, true},
-        {DAMAGE_SLASH, 3, true, false},      {DAMAGE_FIRE, 0, true, false},
-        {DAMAGE_ELECTRIC, 0, false, false},  {DAMAGE_MAGICK, 0, true, false},
-        {DAMAGE_FREEZE, 0, false, false},
+        {DAMAGE_SLASH, 0, true, true},      {DAMAGE_SLASH, 0, false, true},  {DAMAGE_ARROW, 0, true, true},
+        {kPlasma, 0, true, true},           {DAMAGE_SLASH, 3, true, false},  {DAMAGE_FIRE, 0, true, false},
+        {DAMAGE_ELECTRIC, 0, false, false}, {DAMAGE_MAGICK, 0, true, false}, {DAMAGE_FREEZE, 0, false, false},
     };
     for (const Row& r : rows) {
         SetUp();
@@ -136,8 +134,7 @@ TEST_F(AttackResolutionTest, EtherealBeingsAreTouchedOnlyByElementsOrBonusDamage
         defender->BloodType = 4;
         MarkPlayerStats();
         AI_Attack(attacker, defender, r.type);
-        const std::string what = "type " + std::to_string(r.type) + " bonus " +
-                                 std::to_string(r.bonus);
+        const std::string what = "type " + std::to_string(r.type) + " bonus " + std::to_string(r.bonus);
         EXPECT_EQ(WentOn(), !r.stopped) << what;
         EXPECT_EQ(PlayerStatsUpdated(), !r.stopped) << what;
         EXPECT_EQ(Logged(no_effect), r.stopped && r.by_player) << what;
@@ -167,7 +164,7 @@ TEST_F(AttackResolutionTest, ProjectileChecksDrawAfterTheToHitRoll) {
         int32_t nimbus_power;  // 0: no Dense Nimbus
         int32_t immunity, resistance, range;
         std::vector<ExactDraw> draws;  // the to-hit roll first
-        const char* line;         // nullptr: the attack goes on
+        const char* line;              // nullptr: the attack goes on
     } rows[] = {
         // The to-hit roll would decide the other way if it were used in its place.
         {"nimbus 1, roll 39", 1, 0, 0, 71, {{1, 100, 90}, {1, 100, 39}}, nimbus.c_str()},
@@ -212,10 +209,9 @@ TEST_F(AttackResolutionTest, ShieldBlocksByShieldSkillAndRange) {
         int32_t skill, range, roll, shield_skill_req;
         bool blocks;
     } rows[] = {
-        {10, 64, 1, 6, false},   {11, 64, 1, 6, true},    {11, 64, 2, 6, false},
-        {60, 64, 99, 6, true},   {60, 64, 100, 6, false}, {61, 64, 100, 6, true},
-        {61, 45, 1, 6, false},   {61, 60, 1, 6, false},   {61, 61, 1, 6, true},
-        {61, 64, 1, 4, false},
+        {10, 64, 1, 6, false},   {11, 64, 1, 6, true},   {11, 64, 2, 6, false}, {60, 64, 99, 6, true},
+        {60, 64, 100, 6, false}, {61, 64, 100, 6, true}, {61, 45, 1, 6, false}, {61, 60, 1, 6, false},
+        {61, 61, 1, 6, true},    {61, 64, 1, 4, false},
     };
     for (const Row& r : rows) {
         SetUp();
@@ -229,8 +225,8 @@ TEST_F(AttackResolutionTest, ShieldBlocksByShieldSkillAndRange) {
         attacker->Target_Range = r.range;
         SeedFor({{1, 100, 100 - r.roll + 1}, {1, 100, r.roll}});
         AI_Attack(attacker, defender, kPlasma);
-        const std::string what = "skill " + std::to_string(r.skill) + " range " +
-                                 std::to_string(r.range) + " roll " + std::to_string(r.roll);
+        const std::string what = "skill " + std::to_string(r.skill) + " range " + std::to_string(r.range) + " roll " +
+                                 std::to_string(r.roll);
         EXPECT_EQ(Logged(blocked), r.blocks) << what;
         EXPECT_EQ(WentOn(), !r.blocks) << what;
     }
@@ -306,7 +302,10 @@ TEST_F(AttackResolutionTest, DefenderTurnsOnANearerAttacker) {
         int32_t attacker_range, defender_range;
         bool takes_attacker;
     } rows[] = {
-        {false, 500, 0, true}, {true, 63, 64, true}, {true, 64, 64, false}, {true, 65, 64, false},
+        {false, 500, 0, true},
+        {true, 63, 64, true},
+        {true, 64, 64, false},
+        {true, 65, 64, false},
     };
     for (const Row& r : rows) {
         SetUp();
@@ -332,10 +331,9 @@ TEST_F(AttackResolutionTest, PlayerHitsWearTheWeaponByFeatKind) {
         bool rule;
         int32_t condition;
     } rows[] = {
-        {0, true, true, 86},   {1, true, true, 86},   {2, true, true, 86},
-        {-1, true, true, 50},  {-2, true, true, 50},  {-3, true, true, 50},
-        {-4, true, true, 50},  {-5, true, true, 50},  {-6, true, true, 50},
-        {0, true, false, 100}, {-1, true, false, 100}, {0, false, true, 100},
+        {0, true, true, 86},  {1, true, true, 86},   {2, true, true, 86},    {-1, true, true, 50},
+        {-2, true, true, 50}, {-3, true, true, 50},  {-4, true, true, 50},   {-5, true, true, 50},
+        {-6, true, true, 50}, {0, true, false, 100}, {-1, true, false, 100}, {0, false, true, 100},
     };
     for (const Row& r : rows) {
         SetUp();
@@ -441,8 +439,8 @@ TEST_F(WeaponWearTest, WearByKindMaterialAndSkill) {
         {"Iron Mace", SKILL_WEAPON_BLUDGEONING, 2, 1, 10, 97, false},  // 5 x 0.7f
         {"Oak Bow", SKILL_WEAPON_BOW, 1, 1, 20, 98, false},
         {"Iron Spear", SKILL_WEAPON_PIERCING, 2, 1, 1, 92, false},
-        {"Iron Axe", SKILL_WEAPON_CLEAVING, 2, 1, 5, 95, false},       // 5.6 cut
-        {"Iron Knife", SKILL_WEAPON_THROWN, 2, 1, 0, 99, false},       // no base, at least 1
+        {"Iron Axe", SKILL_WEAPON_CLEAVING, 2, 1, 5, 95, false},            // 5.6 cut
+        {"Iron Knife", SKILL_WEAPON_THROWN, 2, 1, 0, 99, false},            // no base, at least 1
         {"Tempered Steel Sword", SKILL_WEAPON_SWORD, 2, 4, 30, 97, false},  // last word 0.15
         {"Iron Mace", SKILL_WEAPON_BLUDGEONING, 2, 4, 0, 50, true},
         {"Oak Staff", SKILL_WEAPON_BLUDGEONING, 1, 4, 30, 94, false},
@@ -455,12 +453,10 @@ TEST_F(WeaponWearTest, WearByKindMaterialAndSkill) {
         SetUp();
         TItem w = Weapon(r.name, r.skill_req, r.material);
         EXPECT_EQ(w.Wear_Weapon(r.kind, r.skill), 0);
-        const std::string what = std::string(r.name) + " kind " + std::to_string(r.kind) +
-                                 " skill " + std::to_string(r.skill);
+        const std::string what =
+            std::string(r.name) + " kind " + std::to_string(r.kind) + " skill " + std::to_string(r.skill);
         EXPECT_EQ(w.CondCurrent, r.condition) << what;
-        EXPECT_EQ(Message_List.Count() == 1 && Message_List.First()->TextLine == stress,
-                  r.stressed)
-            << what;
+        EXPECT_EQ(Message_List.Count() == 1 && Message_List.First()->TextLine == stress, r.stressed) << what;
     }
 }
 
@@ -478,8 +474,7 @@ TEST_F(WeaponWearTest, FeatStrainIsMeasuredAgainstTheSingleTenth) {
         TItem w = Weapon("Hickory Club", SKILL_WEAPON_BLUDGEONING, 1, r.cond);
         w.Wear_Weapon(4, 1);
         EXPECT_EQ(r.cond - w.CondCurrent, r.wear) << r.cond;
-        EXPECT_EQ(Message_List.Count() == 1 && Message_List.First()->TextLine == stress, r.stressed)
-            << r.cond;
+        EXPECT_EQ(Message_List.Count() == 1 && Message_List.First()->TextLine == stress, r.stressed) << r.cond;
     }
     SetUp();
     TItem pine = Weapon("Pine Club", SKILL_WEAPON_BLUDGEONING, 1, 100000009);

@@ -69,8 +69,7 @@ protected:
     }
     void TearDown() override { Reset_Game_State(); }
 
-    static void Wield(int32_t skill, const std::string& name, int32_t category = IC_WEAPON,
-                      int32_t charges = 0) {
+    static void Wield(int32_t skill, const std::string& name, int32_t category = IC_WEAPON, int32_t charges = 0) {
         auto w = std::make_shared<TItem>();
         w->Item_Category = category;
         w->Skill_Req = skill;
@@ -99,19 +98,25 @@ TEST_F(AttackStartTest, AttackRefusalsInOrderAndWhatTheyLeave) {
         bool measured;  // Target_Range and Dist_To_Player written
     };
     const Row rows[] = {
-        {{PARRY, WAND_EMPTY, INVENTORY, BLOCKED, FAR}, "You cannot attack in Parry Combat Mode!", 1,
-         false, false},
+        {{PARRY, WAND_EMPTY, INVENTORY, BLOCKED, FAR}, "You cannot attack in Parry Combat Mode!", 1, false, false},
         {{WAND_EMPTY, INVENTORY, BLOCKED, FAR},
-         "The Wand of Sparks you are holding is out of charges!", 1, false, false},
+         "The Wand of Sparks you are holding is out of charges!",
+         1,
+         false,
+         false},
         {{INVENTORY, BLOCKED, BOW_NO_ARROWS, FAR},
          "You must close your inventory before you can perform an attack or interact with someone.",
-         4, false, false},
+         4,
+         false,
+         false},
         {{BLOCKED, BOW_NO_ARROWS, FAR}, "Your target is obscured!", 2, true, false},
         {{BOW_NO_ARROWS, FAR}, "You have no arrows in your quiver!", 2, true, true},
         {{FAR},
          "You see a Giant Rat that isn't aware of your presence. It is currently out of your attack "
          "range.",
-         5, true, true},
+         5,
+         true,
+         true},
     };
     for (const Row& row : rows) {
         SetUp();
@@ -161,8 +166,7 @@ TEST_F(AttackStartTest, OutOfRangeLines) {
         int32_t colour;
     };
     const Row rows[] = {
-        {5, true, 0,
-         "You see a Giant Rat that has spotted you! It is currently out of your attack range.", 1},
+        {5, true, 0, "You see a Giant Rat that has spotted you! It is currently out of your attack range.", 1},
         {5, false, SKILL_WEAPON_THROWN,
          "You see a Giant Rat that isn't aware of your presence. It is currently out of your "
          "attack range for thrown weapons.",
@@ -172,8 +176,7 @@ TEST_F(AttackStartTest, OutOfRangeLines) {
          "thrown weapons.",
          1},
         {50, true, 0, "This person is currently out of your attack range.", 1},
-        {120, false, SKILL_WEAPON_THROWN,
-         "This person is currently out of your attack range for thrown weapons.", 1},
+        {120, false, SKILL_WEAPON_THROWN, "This person is currently out of your attack range for thrown weapons.", 1},
     };
     for (const Row& row : rows) {
         Reset_Message_Log_Globals();
@@ -194,13 +197,11 @@ TEST_F(AttackStartTest, ReadinessOfPlayerAndTarget) {
         bool starts;
     };
     const Row rows[] = {
-        {ACTION_IDLE, ACTION_IDLE, true},        {ACTION_WALK, ACTION_STUNNED, true},
-        {ACTION_HIT, ACTION_HELD, true},         {ACTION_WALK, ACTION_FROZEN, true},
-        {ACTION_IDLE, ACTION_MELEE, false},      {ACTION_IDLE, ACTION_RANGED, false},
-        {ACTION_IDLE, ACTION_BOW, false},        {ACTION_IDLE, ACTION_CAST, false},
-        {ACTION_IDLE, ACTION_DEATH, false},      {ACTION_IDLE, ACTION_DYING, false},
-        {ACTION_IDLE, ACTION_WALK, true},        {ACTION_IDLE, ACTION_HIT, true},
-        {ACTION_WALK, ACTION_WALK, false},       {ACTION_HIT, ACTION_RETREAT, false},
+        {ACTION_IDLE, ACTION_IDLE, true},   {ACTION_WALK, ACTION_STUNNED, true}, {ACTION_HIT, ACTION_HELD, true},
+        {ACTION_WALK, ACTION_FROZEN, true}, {ACTION_IDLE, ACTION_MELEE, false},  {ACTION_IDLE, ACTION_RANGED, false},
+        {ACTION_IDLE, ACTION_BOW, false},   {ACTION_IDLE, ACTION_CAST, false},   {ACTION_IDLE, ACTION_DEATH, false},
+        {ACTION_IDLE, ACTION_DYING, false}, {ACTION_IDLE, ACTION_WALK, true},    {ACTION_IDLE, ACTION_HIT, true},
+        {ACTION_WALK, ACTION_WALK, false},  {ACTION_HIT, ACTION_RETREAT, false},
     };
     for (const Row& row : rows) {
         SetUp();
@@ -302,11 +303,10 @@ TEST_F(AttackStartTest, ArmedRiposteLapsesWhenAnAttackStarts) {
         int32_t after;
     };
     const Row rows[] = {
-        {SKILL_WEAPON_SWORD, 0, -3, 0},    // plain attack drops it
-        {SKILL_WEAPON_SWORD, 1, -3, -3},   // a ready riposte arms it again
-        {SKILL_WEAPON_CLEAVING, 1, -3, -5},
-        {SKILL_WEAPON_BOW, 1, -3, 0},      // focus not ready: nothing armed
-        {SKILL_WEAPON_BOW, 1, -1, -1},     // another armed feat is kept when none is armed
+        {SKILL_WEAPON_SWORD, 0, -3, 0},                                    // plain attack drops it
+        {SKILL_WEAPON_SWORD, 1, -3, -3},                                   // a ready riposte arms it again
+        {SKILL_WEAPON_CLEAVING, 1, -3, -5}, {SKILL_WEAPON_BOW, 1, -3, 0},  // focus not ready: nothing armed
+        {SKILL_WEAPON_BOW, 1, -1, -1},  // another armed feat is kept when none is armed
     };
     for (const Row& row : rows) {
         SetUp();
@@ -444,11 +444,11 @@ TEST_F(AttackStartTest, CoolDownsByNetSkill) {
         int32_t net, ready, count_before, count_after;
     };
     const Row rows[] = {
-        {9, 0, 0, 0},    {10, 0, 0, 65}, {20, 0, 0, 45},  {40, 0, 0, 5}, {60, 0, 0, 5},
-        {20, 1, 0, 0},   // ready: no count
-        {20, 0, 3, 3},   // counting: left alone
-        {5, 0, 3, 3},    // a running count goes on even below 10
-        {20, 0, -4, 45}, // a count below 0 is not running
+        {9, 0, 0, 0},    {10, 0, 0, 65}, {20, 0, 0, 45},
+        {40, 0, 0, 5},   {60, 0, 0, 5},  {20, 1, 0, 0},  // ready: no count
+        {20, 0, 3, 3},                                   // counting: left alone
+        {5, 0, 3, 3},                                    // a running count goes on even below 10
+        {20, 0, -4, 45},                                 // a count below 0 is not running
         {9, 0, -4, -4},
     };
     struct Feat {

@@ -73,16 +73,15 @@ struct Case {
 TEST_F(AttackToHitTest, EachModifierScalesWithTruncationAndNamesItself) {
     const Case cases[] = {
         {"nothing applies", 50, [](TEntity&, TEntity&) {}, 50, ""},
-        {"stunned doubles the whole number", 37,
-         [](TEntity&, TEntity& d) { d.Effect[EFFECT_STUNNED] = 2; }, 74, " [x2]Target stunned"},
+        {"stunned doubles the whole number", 37, [](TEntity&, TEntity& d) { d.Effect[EFFECT_STUNNED] = 2; }, 74,
+         " [x2]Target stunned"},
         {"off-balance then entangled, truncated after each", 33,
          [](TEntity&, TEntity& d) {
              d.Effect[EFFECT_TRIPPED] = 1;
              d.Effect[EFFECT_ENTANGLED] = 1;
          },
          73, " [+50%]Target off-balance [+50%]Target entangled"},
-        {"invisible", 50, [](TEntity&, TEntity& d) { d.Effect[EFFECT_INVISIBLE] = 3; }, 5,
-         " [-90%]Target invisible"},
+        {"invisible", 50, [](TEntity&, TEntity& d) { d.Effect[EFFECT_INVISIBLE] = 3; }, 5, " [-90%]Target invisible"},
         {"chameleon", 50, [](TEntity&, TEntity& d) { d.Effect[EFFECT_CHAMELEON] = 3; }, 30,
          " [-40%]Target chameleoned"},
         {"point-blank bow shot: 70 x 0.7 is 48", 70,
@@ -140,8 +139,7 @@ TEST_F(AttackToHitTest, EachModifierScalesWithTruncationAndNamesItself) {
              a.Effect[28] = 2;
          },
          37, " [x2]Target stunned [-50%]Partial Blindness"},
-        {"negative base stays negative", -20,
-         [](TEntity&, TEntity& d) { d.Effect[EFFECT_TRIPPED] = 1; }, -30,
+        {"negative base stays negative", -20, [](TEntity&, TEntity& d) { d.Effect[EFFECT_TRIPPED] = 1; }, -30,
          " [+50%]Target off-balance"},
     };
     for (const auto& c : cases) {

@@ -25,13 +25,9 @@ protected:
         Player->UpdateZones();
         for (int32_t n = 1; n <= 13; ++n) SetBit(Sys.Challenges, n);
     }
-    void TearDown() override {
-        Reset_Game_State();
-    }
+    void TearDown() override { Reset_Game_State(); }
 
-    static std::string Last() {
-        return Message_List.IsEmpty() ? "" : Message_List.First()->TextLine;
-    }
+    static std::string Last() { return Message_List.IsEmpty() ? "" : Message_List.First()->TextLine; }
     static int32_t Lines() {
         int32_t n = 0;
         for (const auto& l : Message_List) {
@@ -192,8 +188,8 @@ TEST_F(ChecksSearchTest, SearchFindsANeighbouringTrapOnceAndMarksIt) {
 TEST_F(ChecksSearchTest, SearchNeverFindsWithScoreZeroAndSkipsOtherTiles) {
     const int32_t east = Player->AreaTile[3];
     Object(east, 1, 2);
-    Object(Player->AreaTile[1], 19, 2);  // a live zapper: not searched
-    Object(Player->AreaTile[7], 0, 2);   // no tile code: not searched
+    Object(Player->AreaTile[1], 19, 2);                   // a live zapper: not searched
+    Object(Player->AreaTile[7], 0, 2);                    // no tile code: not searched
     Map_Tile[size_t(Player->AreaTile[5])].Tile_Code = 1;  // no extended record: skipped
     SetSpot(0);
     for (int32_t i = 0; i < 20; ++i) AreaCheck(*Player);

@@ -216,9 +216,8 @@ TEST_F(CreatureDecisionTest, OnlyEightFacingCreaturesWithAPlayedAttackStartIt) {
     struct Row {
         int32_t directions, method, action;
     } rows[] = {
-        {8, ACTION_MELEE, ACTION_MELEE}, {8, ACTION_RANGED, ACTION_RANGED},
-        {8, ACTION_BOW, ACTION_BOW},     {8, ACTION_CAST, ACTION_CAST},
-        {1, ACTION_MELEE, ACTION_IDLE},  {8, ACTION_WAND, ACTION_IDLE},
+        {8, ACTION_MELEE, ACTION_MELEE}, {8, ACTION_RANGED, ACTION_RANGED}, {8, ACTION_BOW, ACTION_BOW},
+        {8, ACTION_CAST, ACTION_CAST},   {1, ACTION_MELEE, ACTION_IDLE},    {8, ACTION_WAND, ACTION_IDLE},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.directions << " " << r.method);

@@ -76,8 +76,7 @@ TEST_F(CreatureSensesTest, HearingAtTheNoiseRange) {
         {0, false, 0, false, false},    {-50, false, 0, false, false},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.noise << (k.blocked ? " blocked " : " clear ")
-                                        << k.distance);
+        SCOPED_TRACE(testing::Message() << k.noise << (k.blocked ? " blocked " : " clear ") << k.distance);
         Map_Tile[kBetweenTile].Barrier = k.blocked ? BARRIER_SOLID : BARRIER_OPEN;
         Player->NoiseRange = k.noise;
         c->Dist_To_Player = k.distance;
@@ -213,8 +212,10 @@ TEST_F(CrimeWitnessTest, AnUnseenCrimeIsOnlyHeard) {
         SCOPED_TRACE(k.what);
         Reset_Message_Log_Globals();
         Player->Effect[EFFECT_INVISIBLE] = k.invisible;
-        if (k.hidden) SetBit(Player->FLAG, EFLAG_HIDDEN);
-        else ClearBit(Player->FLAG, EFLAG_HIDDEN);
+        if (k.hidden)
+            SetBit(Player->FLAG, EFLAG_HIDDEN);
+        else
+            ClearBit(Player->FLAG, EFLAG_HIDDEN);
 
         ClearBit(c->FLAG, EFLAG_HEARD);
         Creature_Crime_Witness(c, k.line_blocked);

@@ -366,19 +366,16 @@ TEST_F(CreatureTurnTest, NoiseRangeFromTheLastActionAndTheArmour) {
         int32_t expected;
     };
     const Case cases[] = {
-        {ACTION_IDLE, 0, 0, 0, 0, 0, 80},
-        {ACTION_IDLE, 4, 0, 0, 0, 0, 91},     // 80 x 1.15f = 91.99999809
-        {ACTION_IDLE, 0, 0, 5, 0, 0, 103},    // 80 x 1.3f = 103.99999618
-        {ACTION_IDLE, 4, 5, 4, 0, 0, 103},    // heavy armour anywhere wins
-        {ACTION_IDLE, 0, 0, 0, 10, 20, 30},   // 80 - 3 x 10 - 20
-        {ACTION_MELEE, 0, 0, 0, 10, 20, 250},  // 450 - 12 x 10 - 4 x 20
-        {ACTION_WALK, 0, 4, 0, 0, 0, 344},    // 300 x 1.15f = 344.99999285
-        {ACTION_BOW, 0, 0, 0, 0, 0, 300},
-        {ACTION_RANGED, 0, 0, 0, 5, 0, 90},
-        {ACTION_CAST, 6, 6, 6, 0, 0, 400},     // a shield skill is no armour
-        {ACTION_SWAP, 0, 0, 0, 0, 10, 210},
-        {ACTION_IDLE, 0, 0, 0, 40, 0, -40},   // no floor
-        {ACTION_HIT, 0, 0, 0, 0, 0, 1234},    // unchanged
+        {ACTION_IDLE, 0, 0, 0, 0, 0, 80},     {ACTION_IDLE, 4, 0, 0, 0, 0, 91},  // 80 x 1.15f = 91.99999809
+        {ACTION_IDLE, 0, 0, 5, 0, 0, 103},                                       // 80 x 1.3f = 103.99999618
+        {ACTION_IDLE, 4, 5, 4, 0, 0, 103},                                       // heavy armour anywhere wins
+        {ACTION_IDLE, 0, 0, 0, 10, 20, 30},                                      // 80 - 3 x 10 - 20
+        {ACTION_MELEE, 0, 0, 0, 10, 20, 250},                                    // 450 - 12 x 10 - 4 x 20
+        {ACTION_WALK, 0, 4, 0, 0, 0, 344},                                       // 300 x 1.15f = 344.99999285
+        {ACTION_BOW, 0, 0, 0, 0, 0, 300},     {ACTION_RANGED, 0, 0, 0, 5, 0, 90},
+        {ACTION_CAST, 6, 6, 6, 0, 0, 400},                                         // a shield skill is no armour
+        {ACTION_SWAP, 0, 0, 0, 0, 10, 210},   {ACTION_IDLE, 0, 0, 0, 40, 0, -40},  // no floor
+        {ACTION_HIT, 0, 0, 0, 0, 0, 1234},                                         // unchanged
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.action * 1000 + k.expected);
@@ -409,9 +406,9 @@ TEST_F(CreatureTurnTest, NoiseRangeStaysUntilTheStageMoves) {
 }
 
 TEST_F(CreatureTurnTest, EndOfTurnCountsDownTheFeats) {
-    Player->SFT_BLOW = 1;     // ready now
-    Player->SFT_FOCUS = 2;    // one more turn
-    Player->SFT_CLEAVE = 0;   // not counting: falls below 0, never ready
+    Player->SFT_BLOW = 1;    // ready now
+    Player->SFT_FOCUS = 2;   // one more turn
+    Player->SFT_CLEAVE = 0;  // not counting: falls below 0, never ready
     Player->SFT_DSTRIKE = 1;
     Player->SFT_RIPOSTE = -4;
     Player->SFT_VOLLEY = 1;

@@ -153,21 +153,17 @@ TEST_F(DamageTest, ResistanceHalvesWithTheFractionDropped) {
          "Goblin suffers 4 points of freezing damage."},
         {4, DAMAGE_ELECTRIC, 1, "Goblin is resistant to electricity! [50% damage reduction]",
          "Goblin suffers 0 points of electric damage."},
-        {5, DAMAGE_MAGICK, 8,
-         "   Goblin is resistant to damage from magick! [50% reduction of damage]",
+        {5, DAMAGE_MAGICK, 8, "   Goblin is resistant to damage from magick! [50% reduction of damage]",
          "Goblin suffers 4 points of magick damage."},
-        {6, DAMAGE_POISON, 2,
-         "   Goblin is resistant to poison weapons! [50% reduction of effect]",
+        {6, DAMAGE_POISON, 2, "   Goblin is resistant to poison weapons! [50% reduction of effect]",
          "Goblin suffers 1 point of trauma from poison."},
-        {8, DAMAGE_PIERCE, 7,
-         "   Goblin is resistant to piercing weapons! [50% damage reduction]",
+        {8, DAMAGE_PIERCE, 7, "   Goblin is resistant to piercing weapons! [50% damage reduction]",
          "Goblin suffers 3 points of physical injury."},
         {8, DAMAGE_ARROW, 7, "Goblin is resistant to arrows weapons! [50% damage reduction]",
          "Goblin suffers 3 points of physical injury."},
         {9, DAMAGE_SLASH, 5, "Goblin is resistant to slashing weapons! [50% damage reduction]",
          "Goblin suffers 2 points of physical injury."},
-        {11, DAMAGE_BLUDGEON, 3,
-         "Goblin is resistant to bludgeoning weapons! [50% damage reduction]",
+        {11, DAMAGE_BLUDGEON, 3, "Goblin is resistant to bludgeoning weapons! [50% damage reduction]",
          "Goblin suffers 1 point of physical injury."},
     };
     for (const Case& c : cases) {
@@ -190,8 +186,7 @@ TEST_F(DamageTest, SaveNeedsADrawStrictlyBelowTheResistance) {
     };
     const std::vector<Case> cases = {
         {DAMAGE_FIRE, false, "[Save vs. Element: SUCCESS!] Goblin incurred no fire damage."},
-        {DAMAGE_ELECTRIC, false,
-         "[Save vs. Element: SUCCESS!] Goblin incurred no electric damage."},
+        {DAMAGE_ELECTRIC, false, "[Save vs. Element: SUCCESS!] Goblin incurred no electric damage."},
         {DAMAGE_MAGICK, true, "[Save vs. Magick: SUCCESS!] Goblin incurred no magick damage."},
         {22, true, "[Save vs. Magick: SUCCESS!] Goblin incurred no flesh damage."},
     };
@@ -505,7 +500,7 @@ TEST_F(DamageTest, DeathDuringAWalkLeavesTheWalkAndTheRecordIntact) {
     EXPECT_FALSE(CheckBit(Map_Tile[kMidTile + 1].Flag, TFLAG_OCCUPIED));
     EXPECT_FALSE(CheckBit(Map_Tile[size_t(ahead)].Flag, TFLAG_RESERVED));
     EXPECT_EQ(Map_Tile[kMidTile + 1].Base_Decal, 120);  // the corpse's pool of blood
-    EXPECT_EQ(Sys.GameStats[2], 1);  // the kill was counted once, by the killing blow
+    EXPECT_EQ(Sys.GameStats[2], 1);                     // the kill was counted once, by the killing blow
 
     // A missile still in flight lands on the dead record: nothing happens.
     const int32_t experience = Player->Current_XP;
@@ -543,12 +538,8 @@ TEST_F(DamageTest, CrushedCreatureIsRemovedCountedAndMarkedDead) {
 
     EXPECT_TRUE(Entity_List.IsEmpty());
     const std::vector<std::string> lines = Log_Lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "You've crushed a Giant Rat under a portcullis!"),
-              lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "You've crushed Sir Hollis under a portcullis!"),
-              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "You've crushed a Giant Rat under a portcullis!"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "You've crushed Sir Hollis under a portcullis!"), lines.end());
     TEntity twice;
     Gain_Experience(twice, 25.0f);
     Gain_Experience(twice, 25.0f);
@@ -561,7 +552,7 @@ TEST_F(DamageTest, CrushedCreatureIsRemovedCountedAndMarkedDead) {
         EXPECT_FALSE(CheckBit(Map_Tile[size_t(e->Tile)].Flag, TFLAG_OCCUPIED));
     }
     EXPECT_EQ(Map_Tile[kMidTile].Base_Decal, 0);  // no blood decal
-    EXPECT_TRUE(CheckBit(Sys.Challenges, 12));  // no challenge tested
+    EXPECT_TRUE(CheckBit(Sys.Challenges, 12));    // no challenge tested
 }
 
 }  // namespace

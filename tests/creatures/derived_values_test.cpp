@@ -28,9 +28,7 @@ protected:
         // Strong enough to carry anything the tests put in the pack.
         p->ATTRIBUTE[STR] = 50;
     }
-    void TearDown() override {
-        Reset_Game_State();
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     static std::shared_ptr<TItem> Put(size_t slot, const std::string& name, int32_t skill_req = 0) {
         auto item = std::make_shared<TItem>();
@@ -72,8 +70,8 @@ TEST_F(DerivedValuesTest, WorkedExampleWithASword) {
 TEST_F(DerivedValuesTest, TierCountFollowsTheWeaponSkill) {
     p->ATTRIBUTE[STR] = 100;  // Dexterity and Concentration 0: to-hit is the tier count alone
     Put(86, "Club", 21);
-    for (auto [skill, tiers] : {std::pair{0, 0}, {-3, 0}, {1, 1}, {6, 5}, {7, 6}, {14, 9},
-                                {57, 17}, {58, 18}, {200, 18}}) {
+    for (auto [skill, tiers] :
+         {std::pair{0, 0}, {-3, 0}, {1, 1}, {6, 5}, {7, 6}, {14, 9}, {57, 17}, {58, 18}, {200, 18}}) {
         p->SKILL[21] = skill;
         Update_Stats(*p);
         EXPECT_EQ(p->BASE_TOHIT, tiers) << "skill " << skill;
@@ -85,8 +83,8 @@ TEST_F(DerivedValuesTest, CombatModesRoundSinglePrecisionProducts) {
         int32_t mode, unarmed, damage, tohit;
     };
     // Strength 50 and Dexterity 50 give base damage and to-hit 10, plus half the unarmed skill.
-    for (const Case& c : {Case{0, 0, 10, 10}, Case{1, 0, 13, 7}, Case{2, 0, 7, 13},
-                          Case{1, 70, 58, 32}, Case{2, 70, 32, 58}}) {
+    for (const Case& c :
+         {Case{0, 0, 10, 10}, Case{1, 0, 13, 7}, Case{2, 0, 7, 13}, Case{1, 70, 58, 32}, Case{2, 70, 32, 58}}) {
         Sys.CombatMode = c.mode;
         p->ATTRIBUTE[DEX] = 50;
         p->SKILL[20] = c.unarmed;
@@ -97,8 +95,8 @@ TEST_F(DerivedValuesTest, CombatModesRoundSinglePrecisionProducts) {
 }
 
 TEST_F(DerivedValuesTest, BaseResistancesByAttributeMean) {
-    for (auto [h, resist] : {std::pair{0, -3}, {10, 22}, {25, 49}, {26, 51}, {50, 75}, {100, 94},
-                             {159, 98}, {160, 99}, {400, 99}}) {
+    for (auto [h, resist] :
+         {std::pair{0, -3}, {10, 22}, {25, 49}, {26, 51}, {50, 75}, {100, 94}, {159, 98}, {160, 99}, {400, 99}}) {
         p->ATTRIBUTE[STR] = h;
         p->ATTRIBUTE[END] = h;
         Update_Stats(*p);
@@ -148,9 +146,8 @@ TEST_F(DerivedValuesTest, BurdenBitsByLoad) {
         int32_t encumbered, overburdened;
     };
     // Concentration 0: the maximum is Strength x 4.
-    for (const Case& c : {Case{25, 0.0f, 0, 0}, Case{25, 88.9f, 0, 0}, Case{25, 89.0f, 1, 0},
-                          Case{25, 99.9f, 1, 0}, Case{25, 100.0f, 0, 1}, Case{25, 150.0f, 0, 1},
-                          Case{0, 0.0f, 0, 1}, Case{0, 5.0f, 0, 1}}) {
+    for (const Case& c : {Case{25, 0.0f, 0, 0}, Case{25, 88.9f, 0, 0}, Case{25, 89.0f, 1, 0}, Case{25, 99.9f, 1, 0},
+                          Case{25, 100.0f, 0, 1}, Case{25, 150.0f, 0, 1}, Case{0, 0.0f, 0, 1}, Case{0, 5.0f, 0, 1}}) {
         p->ATTRIBUTE[STR] = c.strength;
         Put(10, "Anvil")->Weight = c.load;
         Update_Stats(*p);
@@ -194,9 +191,7 @@ TEST_F(DerivedValuesTest, SkillPenalties) {
         int32_t bits;  // expected FLAG bits 12 to 15, as a mask
         int32_t base_ar, tohit, damage;
     };
-    auto armour = [](size_t slot, int32_t skill_req, int32_t ar) {
-        Put(slot, "Armour", skill_req)->Base_AR = ar;
-    };
+    auto armour = [](size_t slot, int32_t skill_req, int32_t ar) { Put(slot, "Armour", skill_req)->Base_AR = ar; };
     const int32_t b12 = 1 << 12, b13 = 1 << 13, b14 = 1 << 14, b15 = 1 << 15;
     // Base: Dexterity 50 and Speed 0 give armour 10, to-hit 10 and damage 10 unarmed.
     const Case cases[] = {
@@ -260,8 +255,8 @@ TEST_F(DerivedValuesTest, ReachAndDamageTypeByWeapon) {
     struct Case {
         int32_t skill_req, category, range, type;
     };
-    for (const Case& c : {Case{0, 0, 70, 2}, Case{22, 0, 600, 1}, Case{26, 0, 224, 2},
-                          Case{24, 0, 70, 4}, Case{23, 0, 70, 3}, Case{21, 13, 600, 2}}) {
+    for (const Case& c : {Case{0, 0, 70, 2}, Case{22, 0, 600, 1}, Case{26, 0, 224, 2}, Case{24, 0, 70, 4},
+                          Case{23, 0, 70, 3}, Case{21, 13, 600, 2}}) {
         Put(86, "Weapon", c.skill_req)->Item_Category = c.category;
         Update_Stats(*p);
         EXPECT_EQ(p->Range, c.range) << c.skill_req;
@@ -355,9 +350,9 @@ TEST_F(DerivedValuesTest, ArmourRatingFromWornArmourAndEffects) {
 TEST_F(DerivedValuesTest, DamageReductionFromArmourSkills) {
     p->SKILL[4] = 10;
     p->SKILL[5] = 7;
-    Put(82, "Helm", 4);  // 10 x 0.3 = 3
-    Put(85, "Torso", 5); // 7 x 0.5 = 3
-    Put(89, "Legs", 5);  // 7 x 0.3 = 2
+    Put(82, "Helm", 4);   // 10 x 0.3 = 3
+    Put(85, "Torso", 5);  // 7 x 0.5 = 3
+    Put(89, "Legs", 5);   // 7 x 0.3 = 2
     Update_Stats(*p);
     EXPECT_EQ(p->DamageRed, 8);
 }

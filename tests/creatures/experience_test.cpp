@@ -106,9 +106,15 @@ TEST_F(ExperienceTest, VirtualLevelAndTiersAtTheBounds) {
         int32_t xp, level, tier, next;
     };
     const Case cases[] = {
-        {-500, 1, 0, 1000},        {0, 1, 0, 1000},           {999, 1, 0, 1000},
-        {1000, 2, 1000, 2000},     {3499, 3, 2000, 3500},     {3500, 4, 3500, 5000},
-        {99999, 16, 80000, 100000}, {499999, 29, 450000, 500000}, {500000, 30, 500000, 9999999},
+        {-500, 1, 0, 1000},
+        {0, 1, 0, 1000},
+        {999, 1, 0, 1000},
+        {1000, 2, 1000, 2000},
+        {3499, 3, 2000, 3500},
+        {3500, 4, 3500, 5000},
+        {99999, 16, 80000, 100000},
+        {499999, 29, 450000, 500000},
+        {500000, 30, 500000, 9999999},
         {699999, 30, 500000, 9999999},
     };
     for (const Case& c : cases) {
@@ -162,8 +168,8 @@ TEST_F(ExperienceTest, ZeroAnnouncesAWaitingLevelOnlyWhenNotYetAnnounced) {
 
 TEST_F(ExperienceTest, LevelTitles) {
     const std::pair<int32_t, std::string> cases[] = {
-        {0, ""},          {1, "Layman"},  {13, "Headmaster Journeyman"}, {29, "Sanctus Zedus"},
-        {30, "Sanctus Incarnate"}, {31, ""}, {-1, ""},
+        {0, ""},  {1, "Layman"}, {13, "Headmaster Journeyman"}, {29, "Sanctus Zedus"}, {30, "Sanctus Incarnate"},
+        {31, ""}, {-1, ""},
     };
     for (const auto& [level, title] : cases) {
         TEntity e;
@@ -179,11 +185,20 @@ TEST_F(ExperienceTest, ClassTitles) {
         std::string title;
     };
     const Case cases[] = {
-        {1, 1, 1, "Mercenary"},   {1, 1, 2, "Valkyrie"},    {1, 3, 1, "Illusionist"},
-        {1, 3, 2, "Illusionist"}, {5, 2, 2, "Bard"},        {5, 2, 1, "Artisan"},
-        {2, 4, 1, "True Druid"},  {3, 5, 2, "Warden"},      {4, 3, 2, "Sorceress"},
-        {5, 5, 2, "Huntress"},    {0, 1, 1, ""},            {1, 0, 1, ""},
-        {1, 1, 0, ""},            {1, 1, 3, ""},
+        {1, 1, 1, "Mercenary"},
+        {1, 1, 2, "Valkyrie"},
+        {1, 3, 1, "Illusionist"},
+        {1, 3, 2, "Illusionist"},
+        {5, 2, 2, "Bard"},
+        {5, 2, 1, "Artisan"},
+        {2, 4, 1, "True Druid"},
+        {3, 5, 2, "Warden"},
+        {4, 3, 2, "Sorceress"},
+        {5, 5, 2, "Huntress"},
+        {0, 1, 1, ""},
+        {1, 0, 1, ""},
+        {1, 1, 0, ""},
+        {1, 1, 3, ""},
     };
     for (const Case& c : cases) {
         TEntity e;

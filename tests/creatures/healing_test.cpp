@@ -23,8 +23,7 @@ protected:
         plat::SetAudioClock([this] { return now_ms_; });
         ASSERT_TRUE(plat::SetAudioDriver("Null"));
         std::string error;
-        auto heart = plat::LoadSound(std::string(QUENDRITH_FIXTURES) + "/audio/tone_mono.ogg",
-                                     true, &error);
+        auto heart = plat::LoadSound(std::string(QUENDRITH_FIXTURES) + "/audio/tone_mono.ogg", true, &error);
         ASSERT_TRUE(heart) << error;
         // Cued paused, as the start-up leaves it.
         Sound.Heartbeat = heart;
@@ -125,9 +124,15 @@ TEST_F(HealingTest, HeartbeatVolumeAndRateByHitPoints) {
         float volume, rate;
     };
     const Case cases[] = {
-        {15, 60, 0.29f, 1.1933333f}, {8, 60, 0.57f, 1.8466667f}, {1, 60, 0.85f, 2.5f},
-        {0, 60, 0.89f, 2.5933333f},  {15, 30, 0.29f, 1.1933333f}, {10, 20, 0.31f, 1.24f},
-        {1, 20, 0.85f, 2.5f},        {14, 29, 0.2928571f, 1.2f},       {12, 25, 0.3f, 1.2166667f},
+        {15, 60, 0.29f, 1.1933333f},
+        {8, 60, 0.57f, 1.8466667f},
+        {1, 60, 0.85f, 2.5f},
+        {0, 60, 0.89f, 2.5933333f},
+        {15, 30, 0.29f, 1.1933333f},
+        {10, 20, 0.31f, 1.24f},
+        {1, 20, 0.85f, 2.5f},
+        {14, 29, 0.2928571f, 1.2f},
+        {12, 25, 0.3f, 1.2166667f},
         // Below 0 hit points the volume stays at full; the rate goes on rising.
         {-5, 60, 1.0f, 3.06f},
     };

@@ -8,9 +8,9 @@
 // 60 Hz tick between frames, until every creature and the player stand again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@
 
 namespace {
 
-constexpr int32_t kWolf = 3;        // the sample table's Wolf
+constexpr int32_t kWolf = 3;         // the sample table's Wolf
 constexpr int32_t kHedgeWitch = 55;  // the sample table's Hedge Witch, who casts "Fleshboil"
 constexpr int32_t kFightStartTile = 6050;
 constexpr int32_t kClearSkyTurns = 1440;
@@ -144,9 +144,9 @@ protected:
 
     // What one stage of the hunt showed.
     struct Stage {
-        int32_t distance = 0;    // wolf to player after the creatures' actions played
-        bool parried = false;    // a blow on the player was turned by the riposte stance
-        bool fleeing = false;    // the wolf is frightened
+        int32_t distance = 0;  // wolf to player after the creatures' actions played
+        bool parried = false;  // a blow on the player was turned by the riposte stance
+        bool fleeing = false;  // the wolf is frightened
     };
 
     // The hunt: a wolf five steps east of the player, facing it, hunts the player across open
@@ -345,8 +345,7 @@ TEST_F(SeededFightTest, WolfHuntsIsParriedAndFleesWhenCriticallyInjured) {
     for (const Stage& s : trace) distances.push_back(s.distance);
     // One straight step (64) per creatures' stage towards the player until it stands beside
     // them; three stages of fighting there; then one step per stage away.
-    EXPECT_EQ(distances,
-              (std::vector<int32_t>{256, 192, 128, 64, 64, 64, 64, 128, 192, 256, 320, 384}));
+    EXPECT_EQ(distances, (std::vector<int32_t>{256, 192, 128, 64, 64, 64, 64, 128, 192, 256, 320, 384}));
     ASSERT_EQ(trace.size(), 12u);
     // The stance taken in the player's round after the wolf arrived turns its first bite.
     for (size_t i = 0; i < trace.size(); ++i) EXPECT_EQ(trace[i].parried, i == 4) << i;

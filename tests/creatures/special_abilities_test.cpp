@@ -274,7 +274,7 @@ TEST_F(SpecialAbilitiesTest, BattleCryClearsTheTenCellsAndHurtsThePlayer) {
         Map_Tile[size_t(t)].Obj = 300;
         Map_Tile[size_t(t)].Barrier = 1;
     }
-    Map_Tile[7153].Obj = 0;  // a cell without an object keeps its barrier
+    Map_Tile[7153].Obj = 0;    // a cell without an object keeps its barrier
     Map_Tile[7054].Obj = 300;  // a neighbour of the cells is not touched
     c->Ability = 27;
     c->Target_Entity = other;  // whoever the target, the player is hurt

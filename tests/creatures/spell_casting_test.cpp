@@ -121,8 +121,10 @@ TEST_F(SpellCastingTest, FetchSkillAndManaCost) {
     EXPECT_EQ(TSpell::Fetch_Spell("", 1), nullptr);  // the blank slot 0 is never a spell
 
     TSpell s;
-    const int32_t rows[][7] = {{1, 1, 3, 5, 7, 9, 11},      {3, 5, 8, 11, 14, 17, 20},
-                               {5, 11, 15, 19, 23, 27, 31}, {0, 1, 3, 5, 7, 9, 11},
+    const int32_t rows[][7] = {{1, 1, 3, 5, 7, 9, 11},
+                               {3, 5, 8, 11, 14, 17, 20},
+                               {5, 11, 15, 19, 23, 27, 31},
+                               {0, 1, 3, 5, 7, 9, 11},
                                {2, 1, 3, 5, 7, 9, 11}};
     for (const auto& row : rows) {
         s.Difficulty = row[0];
@@ -130,10 +132,9 @@ TEST_F(SpellCastingTest, FetchSkillAndManaCost) {
     }
 
     // The cost of each level by difficulty, then under fortified mana (the half cut).
-    const int32_t costs[][7] = {{1, 2, 4, 6, 7, 8, 9},     {3, 6, 11, 16, 21, 25, 29},
-                                {5, 10, 19, 27, 35, 42, 49}, {0, 0, 0, 0, 0, 0, 0}};
-    const int32_t fortified[][7] = {
-        {1, 1, 2, 3, 3, 4, 4}, {3, 3, 5, 8, 10, 12, 14}, {5, 5, 9, 13, 17, 21, 24}};
+    const int32_t costs[][7] = {
+        {1, 2, 4, 6, 7, 8, 9}, {3, 6, 11, 16, 21, 25, 29}, {5, 10, 19, 27, 35, 42, 49}, {0, 0, 0, 0, 0, 0, 0}};
+    const int32_t fortified[][7] = {{1, 1, 2, 3, 3, 4, 4}, {3, 3, 5, 8, 10, 12, 14}, {5, 5, 9, 13, 17, 21, 24}};
     for (const auto& row : costs) {
         s.Difficulty = row[0];
         for (int32_t level = 1; level <= 6; ++level) EXPECT_EQ(s.Mana_Cost(level), row[level]) << row[0];
@@ -262,7 +263,8 @@ TEST_F(SpellCastingTest, RecordedRefusalsReportTheLastOne) {
         EXPECT_EQ(outcome.end, TCastEnd::REFUSED);
         EXPECT_EQ(Player->Casting_Spell, nullptr);
         EXPECT_EQ(Player->Action, ACTION_IDLE);
-        EXPECT_EQ(Log_Lines(), row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
+        EXPECT_EQ(Log_Lines(),
+                  row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
         if (!row.message.empty()) {
             EXPECT_EQ(Message_List.First()->mG, 180);
         }
@@ -277,7 +279,8 @@ TEST_F(SpellCastingTest, LackOfManaOverridesRecordedRefusals) {
     Player->NET_SKILL[SKILL_ARCANE_ELEMENTAL] = 0;
     Player->Current_MP = 8;  // Shock at level 6 costs 9
     Cast("Shock", 6, 0);
-    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Unable to cast! The power of the spell exceeds your available Mana Points."});
+    EXPECT_EQ(Log_Lines(),
+              std::vector<std::string>{"Unable to cast! The power of the spell exceeds your available Mana Points."});
     EXPECT_EQ(Player->Casting_Spell, nullptr);
 
     SetUp();
@@ -315,7 +318,8 @@ TEST_F(SpellCastingTest, CreatureTargetAndNeutralNeedsShift) {
     rat = Creature(kFar, 1);
     aim.creature = rat;
     EXPECT_EQ(Cast("Spark", 1, 0).end, TCastEnd::NEEDS_SHIFT);
-    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You must hold down Left Shift to cast a spell on a non-hostile target."});
+    EXPECT_EQ(Log_Lines(),
+              std::vector<std::string>{"You must hold down Left Shift to cast a spell on a non-hostile target."});
     EXPECT_EQ(Player->Casting_Spell, nullptr);
     EXPECT_EQ(Player->Action, ACTION_IDLE);
 
@@ -342,9 +346,8 @@ TEST_F(SpellCastingTest, RealmSkillBoundsAndBless) {
         bool cast;
     };
     const Row rows[] = {
-        {"Smite", 2, 15, 0, true},  {"Smite", 2, 14, 0, false}, {"Bless", 1, 0, 3, true},
-        {"Bless", 2, 0, 3, false},  {"Bless", 1, 0, 4, false},  {"Unlock", 3, 11, 0, true},
-        {"Unlock", 3, 10, 0, false},
+        {"Smite", 2, 15, 0, true}, {"Smite", 2, 14, 0, false}, {"Bless", 1, 0, 3, true},    {"Bless", 2, 0, 3, false},
+        {"Bless", 1, 0, 4, false}, {"Unlock", 3, 11, 0, true}, {"Unlock", 3, 10, 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.spell) + " " + std::to_string(row.level) + " " + std::to_string(row.skill));

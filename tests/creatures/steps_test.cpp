@@ -233,12 +233,8 @@ TEST_F(StepsTest, MoveAwayFromOwnTileGoesEastThenStraightThenDiagonal) {
         int32_t expected;
     };
     const Case cases[] = {
-        {{1, 2, 3, 4, 5, 6, 7, 8}, FACING_E},
-        {{1, 2, 4, 5, 6, 7, 8}, FACING_N},
-        {{2, 4, 5, 6, 7, 8}, FACING_S},
-        {{2, 4, 6, 7, 8}, FACING_W},
-        {{2, 4, 6, 8}, FACING_NE},
-        {{6, 8}, FACING_SW},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, FACING_E}, {{1, 2, 4, 5, 6, 7, 8}, FACING_N}, {{2, 4, 5, 6, 7, 8}, FACING_S},
+        {{2, 4, 6, 7, 8}, FACING_W},          {{2, 4, 6, 8}, FACING_NE},         {{6, 8}, FACING_SW},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);

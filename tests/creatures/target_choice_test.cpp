@@ -52,8 +52,7 @@ protected:
     static void PlacePlayer(int32_t x, int32_t y) { Place(*Player, x, y); }
 
     // An idle, living creature with a full set of frames, added to Entity_List.
-    static std::shared_ptr<TEntity> Creature(int32_t x, int32_t y, int32_t species,
-                                             int32_t alignment) {
+    static std::shared_ptr<TEntity> Creature(int32_t x, int32_t y, int32_t species, int32_t alignment) {
         auto e = std::make_shared<TEntity>();
         Place(*e, x, y);
         e->ID = 5;
@@ -92,8 +91,7 @@ TEST_F(TargetChoiceTest, GuardsFrameCountAndHeld) {
         searcher->Action = r.action;
         searcher->Target_Entity.reset();
         EXPECT_EQ(Find_Target(*searcher), 0);
-        EXPECT_EQ(searcher->Target_Entity != nullptr, r.chooses)
-            << "frames " << r.frames << " action " << r.action;
+        EXPECT_EQ(searcher->Target_Entity != nullptr, r.chooses) << "frames " << r.frames << " action " << r.action;
     }
 }
 
@@ -155,23 +153,17 @@ TEST_F(TargetChoiceTest, SightAgainstHidingInvisibilityAndLight) {
         int32_t light, sight;
         bool seen;
     } rows[] = {
-        {false, false, false, none, 0, true},
-        {true, false, false, none, 0, false},
-        {true, true, false, none, 0, true},
-        {true, false, false, none, 1, true},
-        {true, false, false, torch, 0, true},
-        {false, false, true, none, 0, false},
-        {false, false, true, none, 1, false},
-        {false, true, true, none, 0, false},
-        {false, false, true, none, 2, true},
-        {false, false, true, torch, 0, true},
-        {false, false, true, 1 << 2, 0, true},  // red flame
-        {false, false, true, 1 << 4, 0, true},  // lantern
-        {false, false, true, 1 << 5, 0, true},  // equipment light
-        {false, false, true, 1 << 6, 0, true},  // blue orb
-        {false, false, true, 1 << 3, 0, false}, // night sight lights nobody else's way
-        {true, true, true, none, 1, false},
-        {true, false, true, none, 2, true},
+        {false, false, false, none, 0, true},   {true, false, false, none, 0, false},
+        {true, true, false, none, 0, true},     {true, false, false, none, 1, true},
+        {true, false, false, torch, 0, true},   {false, false, true, none, 0, false},
+        {false, false, true, none, 1, false},   {false, true, true, none, 0, false},
+        {false, false, true, none, 2, true},    {false, false, true, torch, 0, true},
+        {false, false, true, 1 << 2, 0, true},   // red flame
+        {false, false, true, 1 << 4, 0, true},   // lantern
+        {false, false, true, 1 << 5, 0, true},   // equipment light
+        {false, false, true, 1 << 6, 0, true},   // blue orb
+        {false, false, true, 1 << 3, 0, false},  // night sight lights nobody else's way
+        {true, true, true, none, 1, false},     {true, false, true, none, 2, true},
     };
     for (const Row& r : rows) {
         Player->FLAG = r.hidden ? (1 << EFLAG_HIDDEN) : 0;
@@ -179,9 +171,8 @@ TEST_F(TargetChoiceTest, SightAgainstHidingInvisibilityAndLight) {
         Player->Effect[16] = r.invisible ? 5 : 0;
         Player->Light = r.light;
         searcher->SightAbility = r.sight;
-        EXPECT_EQ(TookPlayer(), r.seen) << "hidden " << r.hidden << " heard " << r.heard
-                                        << " invisible " << r.invisible << " light " << r.light
-                                        << " sight " << r.sight;
+        EXPECT_EQ(TookPlayer(), r.seen) << "hidden " << r.hidden << " heard " << r.heard << " invisible " << r.invisible
+                                        << " light " << r.light << " sight " << r.sight;
     }
 }
 
@@ -210,9 +201,8 @@ TEST_F(TargetChoiceTest, CandidatesByAlignment) {
         int32_t searcher_alignment, other_alignment;
         bool takes_player, takes_other;
     } rows[] = {
-        {0, 0, true, true},   {0, 1, true, true},   {0, 2, true, true},
-        {1, 0, false, true},  {1, 1, false, false}, {1, 2, false, true},
-        {2, 0, true, true},   {2, 1, true, false},  {2, 2, true, true},
+        {0, 0, true, true},  {0, 1, true, true}, {0, 2, true, true},  {1, 0, false, true}, {1, 1, false, false},
+        {1, 2, false, true}, {2, 0, true, true}, {2, 1, true, false}, {2, 2, true, true},
     };
     auto other = Creature(kSearcherX + 2, kSearcherY, 2, 0);  // 128 away, nearer than 300
     for (const Row& r : rows) {
@@ -304,11 +294,9 @@ TEST_F(TargetChoiceTest, CreatureAgainstThePlayer) {
         int32_t dist_to_player;
         std::shared_ptr<TEntity> expect;
     } rows[] = {
-        {650, within},   // a creature under the 600 reach replaces the player
-        {700, within},
-        {595, Player},   // ties stay with the player
-        {596, within},
-        {594, Player},
+        {650, within},                 // a creature under the 600 reach replaces the player
+        {700, within}, {595, Player},  // ties stay with the player
+        {596, within}, {594, Player},
     };
     for (const Row& r : rows) {
         searcher->Dist_To_Player = r.dist_to_player;

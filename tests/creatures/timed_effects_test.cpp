@@ -70,9 +70,11 @@ TEST_F(TimedEffectsTest, EachEffectStartsWithItsSlotsAndMessage) {
         int32_t colour;
     };
     const std::vector<Case> cases = {
-        {1, 2, 30, 30, KEEP, "You blend in with your surroundings, making it harder for your enemies to target you.", 3},
+        {1, 2, 30, 30, KEEP, "You blend in with your surroundings, making it harder for your enemies to target you.",
+         3},
         {2, 3, 40, 40, KEEP, "An aura of enlightenment surrounds you, You are temporarily immune from curses!", 3},
-        {9, 3, 25, 25, 3, "A bubble of dense air surrounds you, protecting you from 60% of all physical projectiles.", 3},
+        {9, 3, 25, 25, 3, "A bubble of dense air surrounds you, protecting you from 60% of all physical projectiles.",
+         3},
         {10, 2, 12, 12, KEEP, "Weapons held in your hand now produce an additional 2 points of damage.", 5},
         {13, 3, 10, 100, 3, "You have been blessed by divinity and temporarily possess heightened combat skills.", 3},
         {15, 2, 18, 18, 2, "You feel a surge of strength and power.", 3},
@@ -83,12 +85,15 @@ TEST_F(TimedEffectsTest, EachEffectStartsWithItsSlotsAndMessage) {
         {23, 2, 16, 16, 2, "You have increased your tolerance to elements such as fire, cold and electricity.", 3},
         {24, 1, 33, 33, KEEP, "You can now see the electromagnetic aura that all living creatures produce.", 3},
         {25, 5, 99, 10, KEEP, "For the next 10 rounds, all spells can be cast using half the mana as normal.", 3},
-        {26, 6, 10, 120, KEEP, "You have an overall increased level of protection again poisons, disease, elements and magick.", 3},
-        {26, 6, -4, 120, KEEP, "You have an overall increased level of protection again poisons, disease, elements and magick.", 3},
+        {26, 6, 10, 120, KEEP,
+         "You have an overall increased level of protection again poisons, disease, elements and magick.", 3},
+        {26, 6, -4, 120, KEEP,
+         "You have an overall increased level of protection again poisons, disease, elements and magick.", 3},
         {28, 0, 4, 4, KEEP, "You have been temporarily blinded by a toxic spray!", 3},
         // Any duration is stored as given: 0 leaves the effect off, a negative one holds it.
         {24, 1, 0, 0, KEEP, "You can now see the electromagnetic aura that all living creatures produce.", 3},
-        {1, 1, -1, -1, KEEP, "You blend in with your surroundings, making it harder for your enemies to target you.", 3},
+        {1, 1, -1, -1, KEEP, "You blend in with your surroundings, making it harder for your enemies to target you.",
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("effect " + std::to_string(c.id) + " duration " + std::to_string(c.duration));
@@ -128,7 +133,7 @@ TEST_F(TimedEffectsTest, BlessSpeaksToTheNefariousOfTheUnderworld) {
     p->Axiom = 4;
     Apply_Effect(*p, EFFECT_BLESS, 2, 10);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{
-                         "The gods of the underworld have temporarily granted you heightened combat skills."});
+                               "The gods of the underworld have temporarily granted you heightened combat skills."});
     EXPECT_EQ(p->Effect[EFFECT_BLESS], 100);
 }
 
@@ -200,7 +205,8 @@ TEST_F(TimedEffectsTest, HasteDoublesTheRoundsUntilItIsRemoved) {
     Apply_Effect(*p, EFFECT_HASTE, 1, 6);
     EXPECT_EQ(p->Effect[EFFECT_HASTE], 6);
     EXPECT_EQ(p->RoundsPerTurn, 2);
-    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You feel as if you are moving twice as fast as the world around you."});
+    EXPECT_EQ(Log_Lines(),
+              std::vector<std::string>{"You feel as if you are moving twice as fast as the world around you."});
 
     Reset_Message_Log_Globals();
     p->NET_ATT[ATT_STRENGTH] = UNTOUCHED;
@@ -254,8 +260,9 @@ TEST_F(TimedEffectsTest, LeatherskinAndStoneskinNeutralizeEachOther) {
     Apply_Effect(*p, EFFECT_LEATHERSKIN, 4, 30);
     EXPECT_EQ(p->Effect[EFFECT_LEATHERSKIN], 30);
     EXPECT_EQ(p->Effect_Level[EFFECT_LEATHERSKIN], 5);  // whatever the level
-    EXPECT_EQ(Log_Lines(), std::vector<std::string>{
-                         "Your flesh becomes tough and thickened like leather (+5 Armor Rating, +5 Damage Reduction)."});
+    EXPECT_EQ(Log_Lines(),
+              std::vector<std::string>{
+                  "Your flesh becomes tough and thickened like leather (+5 Armor Rating, +5 Damage Reduction)."});
 
     Reset_Message_Log_Globals();
     Apply_Effect(*p, EFFECT_STONESKIN, 2, 25);
@@ -263,9 +270,9 @@ TEST_F(TimedEffectsTest, LeatherskinAndStoneskinNeutralizeEachOther) {
     EXPECT_EQ(p->Effect_Level[EFFECT_LEATHERSKIN], 0);
     EXPECT_EQ(p->Effect[EFFECT_STONESKIN], 25);
     EXPECT_EQ(p->Effect_Level[EFFECT_STONESKIN], 15);
-    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{
-                         "Your Leatherskin effect has been neutralized.",
-                         "Your flesh becomes hard like stone, yet you still feel light and nimble (+10 Armor Rating, +15 Damage Reduction)"}));
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"Your Leatherskin effect has been neutralized.",
+                                                     "Your flesh becomes hard like stone, yet you still feel light and "
+                                                     "nimble (+10 Armor Rating, +15 Damage Reduction)"}));
     EXPECT_EQ(Message_List.Last()->mG, 100);  // colour 2
 
     Reset_Message_Log_Globals();
@@ -331,8 +338,9 @@ TEST_F(TimedEffectsTest, PoisonSaveTakesTheResistanceInclusive) {
             SeedRnd(seed);
             Apply_Effect(*p, EFFECT_POISONED, 0, 20);
             EXPECT_EQ(p->Effect[EFFECT_POISONED], resisted ? 0 : 20);
-            EXPECT_EQ(Log_Lines().front(), resisted ? "[Save vs Toxins: SUCCESS!] Aldric has resisted the effects of the toxin!"
-                                              : "[Save vs Toxins: FAILED!] Aldric has been poisoned!");
+            EXPECT_EQ(Log_Lines().front(),
+                      resisted ? "[Save vs Toxins: SUCCESS!] Aldric has resisted the effects of the toxin!"
+                               : "[Save vs Toxins: FAILED!] Aldric has been poisoned!");
         }
     }
 }
@@ -405,7 +413,8 @@ TEST_F(TimedEffectsTest, EndingPoisonSpeaksAndChangesNothing) {
     Remove_Effect(*p, EFFECT_POISONED);
     EXPECT_EQ(p->Effect[EFFECT_POISONED], 3);
     EXPECT_EQ(p->Effect_Level[EFFECT_POISONED], 2);
-    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Your body has successfully neutralized the poisons in your bloodstream."});
+    EXPECT_EQ(Log_Lines(),
+              std::vector<std::string>{"Your body has successfully neutralized the poisons in your bloodstream."});
     EXPECT_EQ(NewestColour(), 4);
     EXPECT_FALSE(StatsPassRan());
 }

@@ -81,8 +81,8 @@ protected:
 };
 
 constexpr int SEX = 0, ORIGIN = 1, AXIOM = 2, CLASS = 3;
-constexpr int32_t DIVINATION = 2, ELEMENTAL = 3, MEDICINE = 12, PICK_LOCKS = 16,
-                  SKULLDUGGERY = 18, BOW = 22, SWORDS = 25;
+constexpr int32_t DIVINATION = 2, ELEMENTAL = 3, MEDICINE = 12, PICK_LOCKS = 16, SKULLDUGGERY = 18, BOW = 22,
+                  SWORDS = 25;
 
 TEST_F(CharEditorChoices, SexGivesItsBonusAndFirstPortraitOnlyWhenItChanges) {
     Open_Rolled();
@@ -121,9 +121,12 @@ TEST_F(CharEditorChoices, SexGivesItsBonusAndFirstPortraitOnlyWhenItChanges) {
 
 TEST_F(CharEditorChoices, EachOriginReplacesTheWholeSetOfBonuses) {
     Open_Rolled();
-    const std::array<int32_t, 8> bonuses[6] = {
-        {}, {0, 0, 2, 0, 0, 0, 0, 1}, {1, 0, 0, 2, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 2, 0},
-        {0, 1, 0, 0, 0, 0, 0, 2},     {0, 0, 0, 0, 1, 2, 0, 0}};
+    const std::array<int32_t, 8> bonuses[6] = {{},
+                                               {0, 0, 2, 0, 0, 0, 0, 1},
+                                               {1, 0, 0, 2, 0, 0, 0, 0},
+                                               {0, 0, 0, 0, 0, 1, 2, 0},
+                                               {0, 1, 0, 0, 0, 0, 0, 2},
+                                               {0, 0, 0, 0, 1, 2, 0, 0}};
     for (int origin : {1, 4, 2, 5, 3, 1}) {
         SCOPED_TRACE(origin);
         EXPECT_EQ(Click(ORIGIN, origin), 1);
@@ -136,8 +139,7 @@ TEST_F(CharEditorChoices, EachOriginReplacesTheWholeSetOfBonuses) {
     // The shown strength adds the bonuses to the working value; the stored one waits for the exit.
     Click(SEX, 1);
     Click(ORIGIN, 2);
-    EXPECT_EQ(CharEd->TMP_STR + CharEd->STR_GEN_BONUS + CharEd->STR_ORIG_BONUS,
-              Player->ATTRIBUTE[1] + 2);
+    EXPECT_EQ(CharEd->TMP_STR + CharEd->STR_GEN_BONUS + CharEd->STR_ORIG_BONUS, Player->ATTRIBUTE[1] + 2);
     EXPECT_EQ(CharEd->TMP_STR, Player->ATTRIBUTE[1]);
 }
 
@@ -204,25 +206,59 @@ TEST_F(CharEditorChoices, ATitleChangeMovesTheGrantedLevelAndKeepsTheBalance) {
         const char* what;
         int axiom0, class0, axiom1, class1;
         std::vector<std::pair<int32_t, int32_t>> levels;  // skill, level, set after the first title
-        int32_t points;                                    // points left before the change
-        std::vector<std::pair<int32_t, int32_t>> after;    // skill, level
+        int32_t points;                                   // points left before the change
+        std::vector<std::pair<int32_t, int32_t>> after;   // skill, level
         int32_t points_after;
     };
     const Case cases[] = {
-        {"the old skill at its granted level only leaves the list", 1, 1, 1, 2,
-         {}, 15, {{SWORDS, 0}, {PICK_LOCKS, 1}}, 15},
-        {"a learned skill gains the level and 2 points come back", 1, 1, 1, 2,
-         {{PICK_LOCKS, 2}}, 11, {{SWORDS, 0}, {PICK_LOCKS, 3}}, 13},
-        {"a skill at level 5 stays there and 3 points come back", 1, 1, 1, 2,
-         {{PICK_LOCKS, 5}}, 8, {{PICK_LOCKS, 5}}, 11},
-        {"the same skill again changes nothing", 3, 3, 3, 4,
-         {{DIVINATION, 3}}, 13, {{DIVINATION, 3}}, 13},
-        {"the same skill at level 5 ends at 4 with one point back", 1, 3, 2, 3,
-         {{ELEMENTAL, 5}}, 11, {{ELEMENTAL, 4}}, 12},
+        {"the old skill at its granted level only leaves the list",
+         1,
+         1,
+         1,
+         2,
+         {},
+         15,
+         {{SWORDS, 0}, {PICK_LOCKS, 1}},
+         15},
+        {"a learned skill gains the level and 2 points come back",
+         1,
+         1,
+         1,
+         2,
+         {{PICK_LOCKS, 2}},
+         11,
+         {{SWORDS, 0}, {PICK_LOCKS, 3}},
+         13},
+        {"a skill at level 5 stays there and 3 points come back",
+         1,
+         1,
+         1,
+         2,
+         {{PICK_LOCKS, 5}},
+         8,
+         {{PICK_LOCKS, 5}},
+         11},
+        {"the same skill again changes nothing", 3, 3, 3, 4, {{DIVINATION, 3}}, 13, {{DIVINATION, 3}}, 13},
+        {"the same skill at level 5 ends at 4 with one point back",
+         1,
+         3,
+         2,
+         3,
+         {{ELEMENTAL, 5}},
+         11,
+         {{ELEMENTAL, 4}},
+         12},
         // Swords raised to 3 for 2 points, the other 13 spent: Pick Locks free, Swords at 2
         // pays its first level again.
-        {"the old skill kept beyond its grant overdraws", 1, 1, 1, 2,
-         {{SWORDS, 3}, {1, 5}, {4, 4}}, 0, {{SWORDS, 2}, {PICK_LOCKS, 1}}, -2},
+        {"the old skill kept beyond its grant overdraws",
+         1,
+         1,
+         1,
+         2,
+         {{SWORDS, 3}, {1, 5}, {4, 4}},
+         0,
+         {{SWORDS, 2}, {PICK_LOCKS, 1}},
+         -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

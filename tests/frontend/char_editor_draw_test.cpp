@@ -54,7 +54,9 @@ std::vector<const plat::DrawCall*> Of_Kind(const Calls& calls, Kind kind) {
         if (c.kind == kind) out.push_back(&c);
     return out;
 }
-std::vector<int> Rgb(const plat::DrawCall& c) { return {c.state.red, c.state.green, c.state.blue}; }
+std::vector<int> Rgb(const plat::DrawCall& c) {
+    return {c.state.red, c.state.green, c.state.blue};
+}
 // The width of a text in one of the editor's fonts.
 int Width(const std::shared_ptr<plat::Font>& font, const std::string& text) {
     plat::SetImageFont(font);
@@ -266,10 +268,9 @@ TEST_F(CharEditorDraw, TheHoverBarMarksOneRowAndStaysInsideTheLists) {
         float bar_x, bar_y;  // bar_x 0: no bar
     };
     const Case cases[] = {
-        {160, 365, 0, 0},    {160, 366, 150, 365},  {160, 379, 150, 365}, {160, 380, 150, 380},
-        {160, 514, 150, 500}, {160, 515, 0, 0},     {150, 400, 0, 0},     {151, 400, 150, 395},
-        {321, 400, 150, 395}, {322, 400, 0, 0},     {400, 400, 0, 0},     {424, 366, 0, 0},
-        {425, 366, 424, 365}, {595, 395, 424, 395}, {596, 395, 0, 0},
+        {160, 365, 0, 0}, {160, 366, 150, 365}, {160, 379, 150, 365}, {160, 380, 150, 380}, {160, 514, 150, 500},
+        {160, 515, 0, 0}, {150, 400, 0, 0},     {151, 400, 150, 395}, {321, 400, 150, 395}, {322, 400, 0, 0},
+        {400, 400, 0, 0}, {424, 366, 0, 0},     {425, 366, 424, 365}, {595, 395, 424, 395}, {596, 395, 0, 0},
         {500, 410, 0, 0},  // the fourth known row holds no skill
     };
     for (const Case& c : cases) {

@@ -107,9 +107,12 @@ TEST_F(CharEditorExit, OneRefusalPerAttemptInTheOrderOfTheRows) {
         [] { Player->Name = " Ann"; },
     };
     const std::vector<std::string> expected = {
-        "Because your Character's Title has changed ^after", "You must choose your Character's ^Gender",
-        "You must choose your Character's ^Origin",           "You must choose your Character's ^Axiom",
-        "You must choose your Character's ^Classification",   "You must enter your Character's ^Name",
+        "Because your Character's Title has changed ^after",
+        "You must choose your Character's ^Gender",
+        "You must choose your Character's ^Origin",
+        "You must choose your Character's ^Axiom",
+        "You must choose your Character's ^Classification",
+        "You must enter your Character's ^Name",
         "You must enter your Character's ^Name",
     };
     Player->Available_Skill_Points = -1;
@@ -158,8 +161,7 @@ TEST_F(CharEditorExit, CastersBelowFifteenInTheirAttributeAreWarned) {
     };
     // The shown value counts the origin bonus: 12 + 2 is 14, 13 + 2 is 15.
     const Case cases[] = {
-        {3, 12, 20, true}, {3, 13, 7, false}, {4, 20, 12, true},
-        {4, 7, 13, false}, {1, 7, 7, false},  {5, 7, 7, false},
+        {3, 12, 20, true}, {3, 13, 7, false}, {4, 20, 12, true}, {4, 7, 13, false}, {1, 7, 7, false}, {5, 7, 7, false},
     };
     Open_Complete();
     BoxLog boxes;
@@ -264,10 +266,10 @@ TEST_F(CharEditorExit, ALevelUpAddsItsClassGainsWithALogLineAndClosesAtOnce) {
         int32_t hp, mp;
     };
     const Case cases[] = {
-        {1, 2000, 2, 14, 12, 11, 10, 7, 7, 5},  // (2 + 1) x 2 + 1, (2 + 1) x 2 - 1
-        {4, 1000, 1, 9, 9, 9, 30, 9, 0, 2},     // (1 + 0) - 1, (1 + 0) + 1: wisdom, not intelligence
-        {3, 1000, 1, 10, 10, 10, 10, 10, 2, 4}, // 3 - 1, 3 + 1
-        {5, 1000, 1, 10, 10, 10, 30, 10, 4, 2}, // 3 + 1, 3 - 1: wisdom
+        {1, 2000, 2, 14, 12, 11, 10, 7, 7, 5},   // (2 + 1) x 2 + 1, (2 + 1) x 2 - 1
+        {4, 1000, 1, 9, 9, 9, 30, 9, 0, 2},      // (1 + 0) - 1, (1 + 0) + 1: wisdom, not intelligence
+        {3, 1000, 1, 10, 10, 10, 10, 10, 2, 4},  // 3 - 1, 3 + 1
+        {5, 1000, 1, 10, 10, 10, 30, 10, 4, 2},  // 3 + 1, 3 - 1: wisdom
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
@@ -447,9 +449,9 @@ TEST_F(CharEditorExit, APremadeIsLoadedOnlyWhenItsFileReadsWhole) {
         plat::FeedKey(116, true);
         Frame();
         ASSERT_TRUE(CharEd);
-        EXPECT_EQ(boxes.shown, std::vector<std::string>{
-                                   "The premade character \"ranger\" cannot be loaded: its file is "
-                                   "missing or damaged.|Ok|XXX"});
+        EXPECT_EQ(boxes.shown,
+                  std::vector<std::string>{"The premade character \"ranger\" cannot be loaded: its file is "
+                                           "missing or damaged.|Ok|XXX"});
         EXPECT_EQ(CharEd->QuickLoad, "XXX");
         EXPECT_EQ(CharEd->slideoff, 0);
         EXPECT_EQ(Player->Name, "Ann");
@@ -479,8 +481,8 @@ TEST_F(CharEditorExit, EachPremadeIsACompleteFirstLevelHero) {
         const TEntity& hero = *Player;
         EXPECT_EQ(hero.Name, names[k]);
         EXPECT_EQ(hero.Class, k + 1);
-        EXPECT_TRUE(hero.Sex >= 1 && hero.Sex <= 2 && hero.Origin >= 1 && hero.Origin <= 5 &&
-                    hero.Axiom >= 1 && hero.Axiom <= 5);
+        EXPECT_TRUE(hero.Sex >= 1 && hero.Sex <= 2 && hero.Origin >= 1 && hero.Origin <= 5 && hero.Axiom >= 1 &&
+                    hero.Axiom <= 5);
         EXPECT_GT(hero.Portrait, 0);
         EXPECT_EQ(hero.Current_Level, 1);
         EXPECT_EQ(Virtual_Level(hero), 1);

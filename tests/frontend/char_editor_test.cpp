@@ -111,10 +111,10 @@ TEST_F(CharEditor, ALevelUpGrantsPointsAndTakesTheTitleSkillByText) {
         bool picture;
     };
     const Case cases[] = {
-        {1, 2, 2, 0, 2000, 2, 2, false},   // Shadowlark: Divination, not the creation table's 10
-        {2, 2, 2, 3, 1000, 1, 10, true},   // Phantom has no row: the creation table's skill
-        {1, 5, 2, 4, 1500, 1, 18, true},   // Artisan has no row either
-        {2, 5, 2, -5, 1000, 1, 11, false}, // Bard
+        {1, 2, 2, 0, 2000, 2, 2, false},    // Shadowlark: Divination, not the creation table's 10
+        {2, 2, 2, 3, 1000, 1, 10, true},    // Phantom has no row: the creation table's skill
+        {1, 5, 2, 4, 1500, 1, 18, true},    // Artisan has no row either
+        {2, 5, 2, -5, 1000, 1, 11, false},  // Bard
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.axiom * 10 + c.cls);
@@ -151,7 +151,9 @@ TEST_F(CharEditor, HelpTextsComeFromTheRightFolderWithTheirLineEnds) {
     const auto data = work_.path() / "data";
     DATpath = data.string() + "/";
     Write(data / "char_ed_text.txt", "one\r\ntwo\rstill two\n\nfour\n");
-    Write(app / "deutsch" / "char_ed_text.txt", std::string("\xFF\xFE" "e\0i\0n\0\n\0\xE4\0", 13));
+    Write(app / "deutsch" / "char_ed_text.txt", std::string("\xFF\xFE"
+                                                            "e\0i\0n\0\n\0\xE4\0",
+                                                            13));
     Write(app / "english" / "char_ed_text.txt", "never read\n");
 
     // English reads only the data folder; CR LF and LF read alike; no empty last line.
@@ -229,37 +231,24 @@ TEST_F(CharEditor, ThePointerFocusFollowsTheBandsOfTheChoicesAndAttributes) {
         int32_t new_character, level_up;
     };
     const Case cases[] = {
-        {230, 180, 1, 32},   // on Col_1: still the sex column
-        {125, 180, 0, 0},    // on Col_0: outside the block
-        {545, 180, 0, 0},    // on Col_3 + 104
-        {200, 193, 1, 32},   // Row_1 belongs to option 1
-        {200, 194, 2, 32},
-        {300, 272, 7, 32},   // the fifth band ends at 272
-        {300, 273, 0, 0},
-        {300, 160, 19, 32},  // the origin heading
-        {500, 171, 0, 32},   // between the heading and the first option
-        {150, 240, 0, 32},   // the sex column below option 2
-        {450, 200, 14, 32},
-        {693, 182, 23, 23},
-        {693, 181, 0, 0},
-        {867, 389, 30, 30},
-        {868, 300, 0, 0},
-        {692, 300, 0, 0},
-        {800, 390, 0, 0},
-        {327, 370, 67, 67},  // the scroll arrows
-        {327, 505, 68, 68},
-        {601, 370, 69, 69},
-        {601, 505, 70, 70},
-        {590, 290, 31, 31},  // the custom portrait
-        {600, 200, 22, 33},  // the portrait
-        {800, 430, 35, 35},  // the counters
-        {380, 400, 36, 36},
-        {200, 310, 37, 37},  // the title line
-        {720, 130, 38, 34},  // the dice
-        {700, 500, 39, 39},  // the finish
-        {160, 367, 41, 41},  // the first and the tenth row of the available skills
-        {160, 514, 50, 50},
-        {430, 367, 0, 0},    // no known skill
+        {230, 180, 1, 32},                       // on Col_1: still the sex column
+        {125, 180, 0, 0},                        // on Col_0: outside the block
+        {545, 180, 0, 0},                        // on Col_3 + 104
+        {200, 193, 1, 32},                       // Row_1 belongs to option 1
+        {200, 194, 2, 32},  {300, 272, 7, 32},   // the fifth band ends at 272
+        {300, 273, 0, 0},   {300, 160, 19, 32},  // the origin heading
+        {500, 171, 0, 32},                       // between the heading and the first option
+        {150, 240, 0, 32},                       // the sex column below option 2
+        {450, 200, 14, 32}, {693, 182, 23, 23}, {693, 181, 0, 0},   {867, 389, 30, 30},
+        {868, 300, 0, 0},   {692, 300, 0, 0},   {800, 390, 0, 0},   {327, 370, 67, 67},  // the scroll arrows
+        {327, 505, 68, 68}, {601, 370, 69, 69}, {601, 505, 70, 70}, {590, 290, 31, 31},  // the custom portrait
+        {600, 200, 22, 33},                                                              // the portrait
+        {800, 430, 35, 35},                                                              // the counters
+        {380, 400, 36, 36}, {200, 310, 37, 37},                                          // the title line
+        {720, 130, 38, 34},                                                              // the dice
+        {700, 500, 39, 39},                                                              // the finish
+        {160, 367, 41, 41},                    // the first and the tenth row of the available skills
+        {160, 514, 50, 50}, {430, 367, 0, 0},  // no known skill
     };
     for (int32_t mode : {1, 0}) {
         if (mode == 0) Player->Current_XP = 0;

@@ -46,8 +46,8 @@ TEST(GameRulesGauge, GlidesAnEighthOfTheWayWithoutOvershooting) {
 }
 
 TEST(GameRulesRows, TheBandsExcludeTheirEdges) {
-    const int32_t cases[][2] = {{200, 0}, {201, 1}, {247, 1}, {248, 0}, {249, 2}, {297, 2}, {298, 0}, {299, 3},
-                                {349, 3}, {350, 0}, {372, 0}, {373, 4}, {424, 4}, {425, 0}};
+    const int32_t cases[][2] = {{200, 0}, {201, 1}, {247, 1}, {248, 0}, {249, 2}, {297, 2}, {298, 0},
+                                {299, 3}, {349, 3}, {350, 0}, {372, 0}, {373, 4}, {424, 4}, {425, 0}};
     for (const auto& c : cases) EXPECT_EQ(Rules_Row_At(c[0]), c[1]) << c[0];
 }
 
@@ -56,19 +56,19 @@ TEST_F(GameRules, RowsToggleResetRestoresAndTheArrowFadesOutIn134Frames) {
     Start_Front_Music(MUSpath + "oqx_chared.wav", true);
     const std::shared_ptr<plat::Channel> music = Title_Channel;
     Sys.Rules = 0;
-    Run_Frame_Script({{2, "move 10 320"},      // rule 3, far left
+    Run_Frame_Script({{2, "move 10 320"},  // rule 3, far left
                       {3, "buttondown 1"},
-                      {6, "buttonup 1"},       // held: toggles once
+                      {6, "buttonup 1"},  // held: toggles once
                       {8, "move 500 700"},
-                      {9, "shot reset.png"},   // the reset button's green frame
-                      {9, "buttondown 1"},     // three rules on: the reset slides the gauge
+                      {9, "shot reset.png"},  // the reset button's green frame
+                      {9, "buttondown 1"},    // three rules on: the reset slides the gauge
                       {10, "buttonup 1"},
-                      {12, "buttondown 1"},    // the defaults already: no sound
+                      {12, "buttondown 1"},  // the defaults already: no sound
                       {13, "buttonup 1"},
                       {15, "move 800 550"},
                       {19, "buttondown 1"},
                       {20, "buttonup 1"},
-                      {40, "move 40 390"},     // rule 4 no longer answers while fading
+                      {40, "move 40 390"},  // rule 4 no longer answers while fading
                       {41, "buttondown 1"},
                       {42, "buttonup 1"}},
                      work_.path().string());

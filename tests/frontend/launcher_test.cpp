@@ -26,8 +26,9 @@ TEST(LaunchConfig, LinesOfAnExistingFile) {
     const TConfigCase cases[] = {
         {"first line only", "; Orvelian Quendrith Configuration file.\r\n", 0, 0, "", 0, 0},
         {"empty file", "", 0, 0, "", 0, 0},
-        {"written form", "; x\r\nrenderer=1\r\ncolordepth=16\r\naudiodriver=OpenAL\r\nscreenmode=1\r\nrefreshrate=75\r\n", 1,
-         16, "OpenAL", 1, 75},
+        {"written form",
+         "; x\r\nrenderer=1\r\ncolordepth=16\r\naudiodriver=OpenAL\r\nscreenmode=1\r\nrefreshrate=75\r\n", 1, 16,
+         "OpenAL", 1, 75},
         {"a key anywhere in a line", "colordepth=24 yy\n", 0, 24, "", 0, 0},
         // The value is the whole line without the key, so text before the key leaves no number.
         {"text before the key", "xx colordepth=24\n", 0, 0, "", 0, 0},

@@ -110,11 +110,11 @@ TEST(TitleMenu, Bands) {
         int32_t x, y, code;
     };
     const TPoint points[] = {
-        {50, 380, MENU_NONE},       {500, 380, MENU_NONE},      {51, 380, MENU_NEW_GAME},   {499, 356, MENU_NEW_GAME},
-        {300, 355, MENU_NONE},      {300, 401, MENU_NEW_GAME},  {300, 402, MENU_NONE},      {300, 403, MENU_NONE},
-        {300, 405, MENU_NONE},      {300, 406, MENU_LOAD_GAME}, {300, 451, MENU_LOAD_GAME}, {300, 456, MENU_CREDITS},
-        {300, 501, MENU_CREDITS},   {300, 504, MENU_NONE},      {300, 506, MENU_QUIT},      {300, 551, MENU_QUIT},
-        {300, 552, MENU_NONE},      {0, 721, MENU_INFO_LINE},   {1023, 739, MENU_INFO_LINE}, {300, 720, MENU_NONE},
+        {50, 380, MENU_NONE},     {500, 380, MENU_NONE},      {51, 380, MENU_NEW_GAME},    {499, 356, MENU_NEW_GAME},
+        {300, 355, MENU_NONE},    {300, 401, MENU_NEW_GAME},  {300, 402, MENU_NONE},       {300, 403, MENU_NONE},
+        {300, 405, MENU_NONE},    {300, 406, MENU_LOAD_GAME}, {300, 451, MENU_LOAD_GAME},  {300, 456, MENU_CREDITS},
+        {300, 501, MENU_CREDITS}, {300, 504, MENU_NONE},      {300, 506, MENU_QUIT},       {300, 551, MENU_QUIT},
+        {300, 552, MENU_NONE},    {0, 721, MENU_INFO_LINE},   {1023, 739, MENU_INFO_LINE}, {300, 720, MENU_NONE},
         {300, 740, MENU_NONE},
     };
     for (const TPoint& p : points) EXPECT_EQ(Menu_Hover(p.x, p.y, 0), p.code) << p.x << ", " << p.y;
@@ -224,13 +224,13 @@ TEST_F(TitleScreen, CreditsCloseOnAnyClickOrKeyAndHideTheQuitEntry) {
     Sound.Heartbeat_Channel = plat::PlaySound(Sound.Heartbeat);
     ASSERT_TRUE(Sound.Heartbeat_Channel->Playing());
     TFrameScript s;
-    Click(s, 2, 300, 480);   // Credits
-    Click(s, 30, 300, 530);  // Quit while the credits show: closes them
-    Click(s, 40, 300, 480);  // Credits again
+    Click(s, 2, 300, 480);        // Credits
+    Click(s, 30, 300, 530);       // Quit while the credits show: closes them
+    Click(s, 40, 300, 480);       // Credits again
     s.push_back({60, "type x"});  // a key closes them
-    Click(s, 70, 300, 480);  // Credits
-    Click(s, 90, 800, 100, 2);  // a right click closes them
-    Click(s, 100, 300, 530);  // Quit
+    Click(s, 70, 300, 480);       // Credits
+    Click(s, 90, 800, 100, 2);    // a right click closes them
+    Click(s, 100, 300, 530);      // Quit
     Run_Frame_Script(s, work_.path().string());
     const int64_t start = plat::FramesPresented();
     EXPECT_THROW(Main_Menu(), TQuitProgram);

@@ -80,8 +80,7 @@ TEST_F(MenuControls, ConfigurationsAreStoredAndAsked) {
     answer_ = 2;
     Press(41);
     EXPECT_TRUE(Log_Lines().empty());
-    EXPECT_EQ(boxes_.back(),
-              "You already have an equipment preset for Configuration #1. Do you want to overwrite it?");
+    EXPECT_EQ(boxes_.back(), "You already have an equipment preset for Configuration #1. Do you want to overwrite it?");
     EXPECT_EQ(PInv->Layout[0][5], "EMPTY");
     answer_ = 1;
     Press(41);

@@ -38,8 +38,7 @@ protected:
     }
 
     // A sconce cell with its record; lit sconces show decal 2, empty ones 3.
-    static std::shared_ptr<TTInfo> AddSconce(int32_t tile, int32_t decal, int32_t value,
-                                             int32_t code = 12) {
+    static std::shared_ptr<TTInfo> AddSconce(int32_t tile, int32_t decal, int32_t value, int32_t code = 12) {
         if (tile >= 0 && tile < MAP_TILES) {
             Map_Tile[tile].Tile_Code = code;
             Map_Tile[tile].Obj_Decal = decal;
@@ -86,12 +85,12 @@ TEST_F(DayNightTest, IndoorsKeepsTheZoneColour) {
 TEST_F(DayNightTest, SconcesAreRelitAtDuskOnly) {
     Map_Flags = 1 << 3;
     Map_Color = kDay;
-    AddSconce(5010, 3, 1);            // empty, asks to be relit
-    AddSconce(5020, 5, 0);            // empty, left empty
-    AddSconce(5030, 3, 1, 9);         // not a sconce
-    AddSconce(5040, 2, 1);            // already burning
+    AddSconce(5010, 3, 1);     // empty, asks to be relit
+    AddSconce(5020, 5, 0);     // empty, left empty
+    AddSconce(5030, 3, 1, 9);  // not a sconce
+    AddSconce(5040, 2, 1);     // already burning
     SetBit(Map_Tile[5040].Light, 1);
-    AddSconce(-5, 3, 1);              // a damaged record off the map is passed over
+    AddSconce(-5, 3, 1);  // a damaged record off the map is passed over
 
     TintAt(759);
     TintAt(761);
@@ -166,11 +165,8 @@ TEST_F(DayNightTest, SetSeedUnderNotRandomRepeatsPerTile) {
         bool thrown;
         int32_t attempt;
     } steps[] = {
-        {t, 1000 + t, true, 0},
-        {t, 1000 + t + 1, false, 1},
-        {t, 1000 + t + 2, false, 2},
-        {u, 1000 + u, true, 0},
-        {t, 1000 + t, true, 0},
+        {t, 1000 + t, true, 0}, {t, 1000 + t + 1, false, 1}, {t, 1000 + t + 2, false, 2},
+        {u, 1000 + u, true, 0}, {t, 1000 + t, true, 0},
     };
     for (const auto& s : steps) {
         const int32_t expected = StateAfter(s.seed, s.thrown);

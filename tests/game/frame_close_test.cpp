@@ -50,8 +50,8 @@ TEST_F(FrameClose, CursorStyleTable) {
         int32_t focus, angle, gui, style;
     };
     const Case cases[] = {
-        {1, 4, 0, 4},  {1, 8, 0, 8},   {1, 4, 1, 9},  {0, 4, 0, 9},  {12, 4, 0, 9},
-        {27, 2, 1, 9}, {7, 5, 1, 9},   {94, 6, 0, 9}, {8, 2, 0, 9},
+        {1, 4, 0, 4},  {1, 8, 0, 8}, {1, 4, 1, 9},  {0, 4, 0, 9}, {12, 4, 0, 9},
+        {27, 2, 1, 9}, {7, 5, 1, 9}, {94, 6, 0, 9}, {8, 2, 0, 9},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(Frame_Cursor_Style(k.focus, k.angle, k.gui), k.style)
@@ -88,8 +88,7 @@ TEST_F(FrameClose, TooltipOfTheSlotUnderThePointer) {
         Close_Frame(slot);
         int32_t n = 0;
         for (const auto& c : plat::StopDrawRecording()) {
-            n += c.kind == plat::DrawCall::Kind::Rect && c.state.red == 30 && c.state.green == 35 &&
-                 c.state.blue == 60;
+            n += c.kind == plat::DrawCall::Kind::Rect && c.state.red == 30 && c.state.green == 35 && c.state.blue == 60;
         }
         return n;
     };
@@ -255,9 +254,9 @@ TEST_F(FrameClose, CreatureCursorTable) {
         int32_t alignment, charm, force, skill, style;
     };
     const Case cases[] = {
-        {1, 0, 0, 25, 10}, {1, 3, 0, 25, 9},  {1, -2, 0, 25, 10}, {7, 0, 0, 22, 10}, {1, 0, 1, 25, 12},
-        {1, 3, 1, 22, 13}, {0, 0, 0, 0, 12},  {0, 0, 0, 26, 12},  {0, 5, 0, 22, 13}, {2, 4, 0, 25, 12},
-        {2, 0, 0, 22, 13},
+        {1, 0, 0, 25, 10}, {1, 3, 0, 25, 9},  {1, -2, 0, 25, 10}, {7, 0, 0, 22, 10},
+        {1, 0, 1, 25, 12}, {1, 3, 1, 22, 13}, {0, 0, 0, 0, 12},   {0, 0, 0, 26, 12},
+        {0, 5, 0, 22, 13}, {2, 4, 0, 25, 12}, {2, 0, 0, 22, 13},
     };
     for (const Case& k : cases) {
         TEntity e;
@@ -327,11 +326,10 @@ TEST_F(FrameClose, TargetHealthBarAndCountTable) {
         const char* count;  // "": no count
     };
     const Case cases[] = {
-        {10, 9, 9, 25, 0, 1, -1, ""},         {9, 9, 9, 22, 12, 1, -1, ""},
-        {12, 9, 9, 25, 0, 1, 20.0f, ""},      {12, 1, 3, 25, 0, 1, 20.0f / 3.0f, ""},
-        {12, 0, 9, 0, 0, 0, -1, ""},          {12, 12, 6, 25, 0, 1, 40.0f, ""},
-        {13, 5, 10, 22, 12, 1, 10.0f, "12"},  {13, 5, 10, 22, 0, 1, 10.0f, "0"},
-        {12, 4, 8, 26, 30, 7, 10.0f, "7"},    {12, 3, 0, 25, 0, 1, 20.0f, ""},
+        {10, 9, 9, 25, 0, 1, -1, ""},           {9, 9, 9, 22, 12, 1, -1, ""},      {12, 9, 9, 25, 0, 1, 20.0f, ""},
+        {12, 1, 3, 25, 0, 1, 20.0f / 3.0f, ""}, {12, 0, 9, 0, 0, 0, -1, ""},       {12, 12, 6, 25, 0, 1, 40.0f, ""},
+        {13, 5, 10, 22, 12, 1, 10.0f, "12"},    {13, 5, 10, 22, 0, 1, 10.0f, "0"}, {12, 4, 8, 26, 30, 7, 10.0f, "7"},
+        {12, 3, 0, 25, 0, 1, 20.0f, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("style " + std::to_string(k.style) + " hp " + std::to_string(k.hp) + " skill " +
@@ -390,9 +388,8 @@ TEST_F(FrameClose, ForceAttackMarkOnAnObjectTable) {
         float bar;  // -1: no bar (nor its frame)
     };
     const Case cases[] = {
-        {0, true, 6, 6, 25, 9, -1},           {1, true, 6, 6, 25, 12, 20.0f},
-        {1, true, 1, 3, 22, 13, 20.0f / 3.0f}, {1, true, 0, 6, 25, 12, -1},
-        {1, false, 0, 0, 26, 12, -1},          {1, true, 9, 6, 0, 12, 30.0f},
+        {0, true, 6, 6, 25, 9, -1},  {1, true, 6, 6, 25, 12, 20.0f}, {1, true, 1, 3, 22, 13, 20.0f / 3.0f},
+        {1, true, 0, 6, 25, 12, -1}, {1, false, 0, 0, 26, 12, -1},   {1, true, 9, 6, 0, 12, 30.0f},
     };
     const int32_t t = Tile_At(6, 12);
     for (const Case& k : cases) {
@@ -444,20 +441,10 @@ TEST_F(FrameClose, FeatCursorTable) {
         int32_t style, force, flag, skill, result;
     };
     const Case cases[] = {
-        {12, 0, all, 25, 12},
-        {12, 1, 1 << 24, 25, 16},
-        {12, 1, 1 << 20, 25, 12},
-        {12, 1, 1 << 20, 21, 16},
-        {12, 1, 1 << 21, 23, 16},
-        {12, 1, 1 << 26, 24, 16},
-        {12, 1, 1 << 22, 0, 16},
-        {12, 1, 1 << 22, 20, 16},
-        {12, 1, 1 << 25, 26, 16},
-        {13, 1, 1 << 23, 22, 17},
-        {13, 1, all & ~(1 << 23), 22, 13},
-        {12, 1, all, 19, 12},
-        {10, 1, all, 25, 10},
-        {9, 1, all, 22, 9},
+        {12, 0, all, 25, 12},     {12, 1, 1 << 24, 25, 16}, {12, 1, 1 << 20, 25, 12},          {12, 1, 1 << 20, 21, 16},
+        {12, 1, 1 << 21, 23, 16}, {12, 1, 1 << 26, 24, 16}, {12, 1, 1 << 22, 0, 16},           {12, 1, 1 << 22, 20, 16},
+        {12, 1, 1 << 25, 26, 16}, {13, 1, 1 << 23, 22, 17}, {13, 1, all & ~(1 << 23), 22, 13}, {12, 1, all, 19, 12},
+        {10, 1, all, 25, 10},     {9, 1, all, 22, 9},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(Feat_Cursor_Style(k.style, k.force, k.flag, k.skill), k.result)

@@ -290,7 +290,7 @@ TEST_F(XflipTest, PointerAndHeldItem) {
     PInv->Init();
     Xflip();
     const auto red = [](uint32_t argb) { return int(argb >> 16 & 255); };
-    EXPECT_NEAR(red(At(74, 74)), 168, 1);  // one shadow: 255 x 0.65 + 5 x 0.35
+    EXPECT_NEAR(red(At(74, 74)), 168, 1);   // one shadow: 255 x 0.65 + 5 x 0.35
     EXPECT_NEAR(red(At(100, 100)), 74, 4);  // three (the blending rounds at each)
     EXPECT_EQ(red(At(73, 73)), 255);
     EXPECT_LT(red(At(126, 126)), 255);  // the third reaches one pixel further

@@ -20,7 +20,9 @@
 
 namespace {
 
-int32_t Probe(int32_t, int32_t) { return 0; }
+int32_t Probe(int32_t, int32_t) {
+    return 0;
+}
 
 class GameResetTest : public ::testing::Test {
 protected:
@@ -97,12 +99,11 @@ void Expect_Game_At_Start() {
 // The start-up state the cases read: the saved-games folder, whether spell 1 is loaded, skill
 // name 1, the graphics folder, the language, the refresh rate, whether the probe is set and the
 // generator's state.
-using TStartUp =
-    std::tuple<std::string, bool, std::string, std::string, std::string, int32_t, bool, int32_t>;
+using TStartUp = std::tuple<std::string, bool, std::string, std::string, std::string, int32_t, bool, int32_t>;
 
 TStartUp Start_Up_Now() {
     return {Sys.SavePath, Master_Spell[1] != nullptr, Skill_Name[1], GFXpath, Language,
-            RefreshRate, Blast_Probe != nullptr, RndSeed()};
+            RefreshRate,  Blast_Probe != nullptr,     RndSeed()};
 }
 
 TEST_F(GameResetTest, EachScopeEndsTheGameAndKeepsOrReturnsTheStartUpState) {

@@ -55,9 +55,9 @@ TEST_F(GameStats, RowsUnderThePointer) {
     struct Case {
         int32_t x, y, row;
     };
-    for (const Case c : {Case{213, 299, 0}, Case{212, 299, -1}, Case{419, 316, 1}, Case{420, 316, -1},
-                         Case{300, 298, -1}, Case{300, 315, 0}, Case{300, 316, 1}, Case{300, 544, 13},
-                         Case{300, 545, -1}}) {
+    for (const Case c :
+         {Case{213, 299, 0}, Case{212, 299, -1}, Case{419, 316, 1}, Case{420, 316, -1}, Case{300, 298, -1},
+          Case{300, 315, 0}, Case{300, 316, 1}, Case{300, 544, 13}, Case{300, 545, -1}}) {
         EXPECT_EQ(Challenge_Row(c.x, c.y), c.row) << c.x << "," << c.y;
     }
 }

@@ -37,8 +37,7 @@ protected:
 TEST_F(ShortcutList, KeyColumnFollowsTheBindings) {
     std::string column;
     for (const TShortcutEntry& e : SHORTCUT_LIST) column += Shortcut_Key_Text(e) + "|";
-    EXPECT_EQ(column,
-              "t|i|e|s|q|m|a|c|Enter|p|w|Space|Tab|x|g|k|l|z|Left Shift|F1|F2|F3|F4|Left Mouse|Right Mouse|");
+    EXPECT_EQ(column, "t|i|e|s|q|m|a|c|Enter|p|w|Space|Tab|x|g|k|l|z|Left Shift|F1|F2|F3|F4|Left Mouse|Right Mouse|");
     Sys.Key_Torch = 'T';
     Sys.Key_Camp = 9;
     Sys.Key_PassTurn = 13;

@@ -38,7 +38,9 @@ std::vector<TSeen> g_seen;
 int32_t g_stage_after_animation = 0;
 std::string g_held_branch;
 
-void See(const char* call) { g_seen.push_back({call, Sys.STAGE, Player.get()}); }
+void See(const char* call) {
+    g_seen.push_back({call, Sys.STAGE, Player.get()});
+}
 
 std::vector<std::string> Calls() {
     std::vector<std::string> names;
@@ -54,7 +56,9 @@ int32_t Seen_Death() {
     Player->Action = ACTION_IDLE;
     return 0;
 }
-void Seen_Quick_Spell_Keys() { See("Quick_Spell_Keys"); }
+void Seen_Quick_Spell_Keys() {
+    See("Quick_Spell_Keys");
+}
 int32_t Seen_Entity_Turn() {
     See("Entity_Turn");
     return Entity_Turn();
@@ -64,20 +68,42 @@ int32_t Seen_Animation() {
     if (g_stage_after_animation != 0) Sys.STAGE = g_stage_after_animation;
     return 0;
 }
-int32_t Seen_Pointer() { See("UpdatePointer"); return 0; }
-int32_t Seen_Pack_Slot() { See("Pack_Slot_Under_Pointer"); return 0; }
-int32_t Seen_Windows() { See("Options_And_Window_Input"); return 0; }
+int32_t Seen_Pointer() {
+    See("UpdatePointer");
+    return 0;
+}
+int32_t Seen_Pack_Slot() {
+    See("Pack_Slot_Under_Pointer");
+    return 0;
+}
+int32_t Seen_Windows() {
+    See("Options_And_Window_Input");
+    return 0;
+}
 int32_t Seen_Held(TInputExit branch, int32_t x, int32_t y) {
     See("Held_Item_Branch");
     g_held_branch = std::to_string(int(branch)) + " " + std::to_string(x) + " " + std::to_string(y);
     return 0;
 }
-void Seen_World_Click() { See("World_Click_Rest"); }
-void Seen_Slot_Click(int32_t) { See("Slot_Click"); }
-void Seen_Other_Input(int32_t) { See("Other_Pointer_Input"); }
-void Seen_After_Input(int32_t, int32_t) { See("After_Player_Input"); }
-void Seen_Close(int32_t) { See("Close_Frame"); }
-int32_t Seen_Xflip() { See("Xflip"); return 0; }
+void Seen_World_Click() {
+    See("World_Click_Rest");
+}
+void Seen_Slot_Click(int32_t) {
+    See("Slot_Click");
+}
+void Seen_Other_Input(int32_t) {
+    See("Other_Pointer_Input");
+}
+void Seen_After_Input(int32_t, int32_t) {
+    See("After_Player_Input");
+}
+void Seen_Close(int32_t) {
+    See("Close_Frame");
+}
+int32_t Seen_Xflip() {
+    See("Xflip");
+    return 0;
+}
 
 class MainLoopPass : public ::testing::Test {
 protected:
@@ -86,10 +112,9 @@ protected:
         g_seen.clear();
         g_stage_after_animation = 0;
         g_held_branch.clear();
-        Main_Loop_Calls = {Seen_Death,      Seen_Quick_Spell_Keys, Seen_Entity_Turn, Seen_Animation,
-                           Seen_Pointer,    Seen_Pack_Slot,        Seen_Windows,     Seen_Held,
-                           Seen_World_Click, Seen_Slot_Click,      Seen_Other_Input, Seen_After_Input,
-                           Seen_Close,      Seen_Xflip};
+        Main_Loop_Calls = {Seen_Death,       Seen_Quick_Spell_Keys, Seen_Entity_Turn, Seen_Animation,   Seen_Pointer,
+                           Seen_Pack_Slot,   Seen_Windows,          Seen_Held,        Seen_World_Click, Seen_Slot_Click,
+                           Seen_Other_Input, Seen_After_Input,      Seen_Close,       Seen_Xflip};
         Player = std::make_shared<TEntity>();
         Player->Current_HP = 20;
         Player->Action = ACTION_IDLE;
@@ -101,10 +126,15 @@ protected:
     void TearDown() override { Reset_Game_State(); }
 };
 
-const std::vector<std::string> kIdlePass = {
-    "Quick_Spell_Keys",    "Animation_Controller", "UpdatePointer",      "Pack_Slot_Under_Pointer",
-    "Options_And_Window_Input", "Other_Pointer_Input", "After_Player_Input", "Close_Frame",
-    "Xflip"};
+const std::vector<std::string> kIdlePass = {"Quick_Spell_Keys",
+                                            "Animation_Controller",
+                                            "UpdatePointer",
+                                            "Pack_Slot_Under_Pointer",
+                                            "Options_And_Window_Input",
+                                            "Other_Pointer_Input",
+                                            "After_Player_Input",
+                                            "Close_Frame",
+                                            "Xflip"};
 
 TEST_F(MainLoopPass, TheCreaturesStageRunsOnceAndHandsTheTurnBackBeforeTheAnimation) {
     Sys.STAGE = 2;
@@ -189,12 +219,27 @@ std::shared_ptr<TItem> Make_Held(THeld held) {
     auto item = std::make_shared<TItem>();
     item->Quantity = 1;
     switch (held) {
-        case THeld::Keg: item->Item_Category = IC_POWDERKEG; item->Description = "Empty Flask"; break;
-        case THeld::Potion: item->Item_Category = IC_POTION; item->Description = "Healing Elixir I"; break;
-        case THeld::EmptyFlask: item->Item_Category = IC_POTION; item->Description = "Empty Flask"; break;
-        case THeld::EmptyFlaskLower: item->Item_Category = IC_POTION; item->Description = "empty flask"; break;
-        case THeld::Sword: item->Item_Category = IC_WEAPON; item->Description = "Empty Flask"; break;
-        case THeld::None: break;
+    case THeld::Keg:
+        item->Item_Category = IC_POWDERKEG;
+        item->Description = "Empty Flask";
+        break;
+    case THeld::Potion:
+        item->Item_Category = IC_POTION;
+        item->Description = "Healing Elixir I";
+        break;
+    case THeld::EmptyFlask:
+        item->Item_Category = IC_POTION;
+        item->Description = "Empty Flask";
+        break;
+    case THeld::EmptyFlaskLower:
+        item->Item_Category = IC_POTION;
+        item->Description = "empty flask";
+        break;
+    case THeld::Sword:
+        item->Item_Category = IC_WEAPON;
+        item->Description = "Empty Flask";
+        break;
+    case THeld::None: break;
     }
     return item;
 }
@@ -217,11 +262,14 @@ const TGateCase kGateCases[] = {
     {"creatures' stage", 2, 0, 0, 1, ACTION_IDLE, FOCUS_WORLD, THeld::None, TInputExit::AfterPlayerInput, false, false},
     {"paralysed", 1, 3, 0, 1, ACTION_IDLE, FOCUS_WORLD, THeld::Keg, TInputExit::AfterPlayerInput, false, false},
     {"stunned, held", 1, 0, 2, 2, ACTION_IDLE, FOCUS_WORLD, THeld::None, TInputExit::AfterPlayerInput, false, false},
-    {"negative paralysis", 1, -1, 0, 1, ACTION_IDLE, FOCUS_WORLD, THeld::None, TInputExit::AfterPlayerInput, false, false},
+    {"negative paralysis", 1, -1, 0, 1, ACTION_IDLE, FOCUS_WORLD, THeld::None, TInputExit::AfterPlayerInput, false,
+     false},
     {"button up", 1, 0, 0, 0, ACTION_IDLE, FOCUS_WORLD, THeld::Sword, TInputExit::OtherPointerInput, false, false},
     {"button held", 1, 0, 0, 2, ACTION_IDLE, FOCUS_WORLD, THeld::Sword, TInputExit::OtherPointerInput, false, false},
-    {"click while busy", 1, 0, 0, 1, ACTION_WALK, FOCUS_WORLD, THeld::Potion, TInputExit::OtherPointerInput, true, false},
-    {"click off the world", 1, 0, 0, 1, ACTION_IDLE, FOCUS_INVENTORY, THeld::Potion, TInputExit::SlotClick, true, false},
+    {"click while busy", 1, 0, 0, 1, ACTION_WALK, FOCUS_WORLD, THeld::Potion, TInputExit::OtherPointerInput, true,
+     false},
+    {"click off the world", 1, 0, 0, 1, ACTION_IDLE, FOCUS_INVENTORY, THeld::Potion, TInputExit::SlotClick, true,
+     false},
     {"world click", 1, 0, 0, 1, ACTION_IDLE, FOCUS_WORLD, THeld::None, TInputExit::WorldClickRest, true, false},
     {"powder keg", 1, 0, 0, 1, ACTION_IDLE, FOCUS_WORLD, THeld::Keg, TInputExit::PowderKeg, true, false},
     {"potion", 1, 0, 0, 1, ACTION_IDLE, FOCUS_WORLD, THeld::Potion, TInputExit::PourPotion, true, true},

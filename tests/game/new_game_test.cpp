@@ -84,7 +84,8 @@ TEST(NewGameSeed, SumsTheNamesUtf16UnitsTimesStrengthTimesIntelligence) {
 }
 
 TEST(NewGameTitles, TheNumberAndEveryKitRow) {
-    const int32_t numbers[][3] = {{1, 1, 1}, {1, 5, 5}, {3, 3, 13}, {5, 5, 25}, {0, 3, 3}, {6, 2, 2}, {2, 0, 5}, {2, 9, 5}};
+    const int32_t numbers[][3] = {{1, 1, 1}, {1, 5, 5}, {3, 3, 13}, {5, 5, 25},
+                                  {0, 3, 3}, {6, 2, 2}, {2, 0, 5},  {2, 9, 5}};
     for (const auto& n : numbers) EXPECT_EQ(Title_Number(n[0], n[1]), n[2]) << n[0] << " " << n[1];
 
     Reset_Game_State();
@@ -211,11 +212,11 @@ TEST_F(NewGame, TheChestHoldsTheKitOfTheTitleAndTheRulesOfTheGame) {
         int32_t spell25, realm;
     };
     const Case cases[] = {
-        {1, 5, 0, 0, "Short Bow", true, 0, 1},   // Atheistic Ranger
+        {1, 5, 0, 0, "Short Bow", true, 0, 1},     // Atheistic Ranger
         {3, 3, 0, 0, "Divine Heal", false, 1, 1},  // Virtuous Magick User
-        {2, 4, 0, 3, "Dagger", false, 0, 2},     // any Healer opens on Divination
-        {4, 1, 2, 0, "Machete", false, 0, 2},    // Divination without Elemental
-        {5, 1, 2, 2, "Cudgel", false, 0, 1},     // both: the page stays
+        {2, 4, 0, 3, "Dagger", false, 0, 2},       // any Healer opens on Divination
+        {4, 1, 2, 0, "Machete", false, 0, 2},      // Divination without Elemental
+        {5, 1, 2, 2, "Cudgel", false, 0, 1},       // both: the page stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kit);

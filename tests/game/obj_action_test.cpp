@@ -98,10 +98,8 @@ TEST_F(ObjActionTest, ReachByDistance) {
         const char* line;
     };
     const Case cases[] = {
-        {45, 45, true, "You see a door."},
-        {64, 64, true, "You see a door."},
-        {90, 90, false, "You see a door."},
-        {-1, 299, false, "You see a door."},  // the farthest cell below 300
+        {45, 45, true, "You see a door."},          {64, 64, true, "You see a door."},
+        {90, 90, false, "You see a door."},         {-1, 299, false, "You see a door."},  // the farthest cell below 300
         {300, 310, false, "You are too far away."},
     };
     for (const Case& k : cases) {
@@ -239,19 +237,28 @@ TEST_F(ObjActionTest, PickOddsAndBreakThreshold) {
     Give_Picks(7, 2);
     Give_Picks(9, 1);
     Pick_Answer = 1;
-    Seed_Where([] { Rand(1, 4); return Rand(1, 100) > 40 && Rand(1, 100) == 60; });
+    Seed_Where([] {
+        Rand(1, 4);
+        return Rand(1, 100) > 40 && Rand(1, 100) == 60;
+    });
     Use(east);
     EXPECT_EQ(chest->Lock, 3);
     EXPECT_EQ(PInv->Item[7]->Quantity, 1);  // the lowest slot first
     EXPECT_TRUE(Log_Has_Line("You have broken a lockpick!"));
     EXPECT_EQ(Sys.RoundCount, 1);
     Message_List.Clear();
-    Seed_Where([] { Rand(1, 4); return Rand(1, 100) > 40 && Rand(1, 100) == 61; });
+    Seed_Where([] {
+        Rand(1, 4);
+        return Rand(1, 100) > 40 && Rand(1, 100) == 61;
+    });
     Use(east);
     EXPECT_FALSE(Log_Has_Line("You have broken a lockpick!"));
     EXPECT_EQ(Last_Line(), "You have failed to pick the lock on this attempt. Try again.");
     // A success opens the door at once.
-    Seed_Where([] { Rand(1, 4); return Rand(1, 100) <= 40; });
+    Seed_Where([] {
+        Rand(1, 4);
+        return Rand(1, 100) <= 40;
+    });
     Use(east);
     EXPECT_EQ(chest->Lock, 0);
     EXPECT_EQ(chest->State, 2);

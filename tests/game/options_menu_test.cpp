@@ -76,17 +76,17 @@ TEST_F(OptionsMenu, ButtonBandsSpanTheWindowWithStrictEdges) {
         int32_t x, y, button;
     };
     const Case cases[] = {
-        {kX0 + 1, kY0 + 79, 1},        {kX0 + 5, kY0 + 125, 1},   // beside the frame, in the band
-        {kX0, kY0 + 100, 0},           {kX0 + kW - 1, kY0 + 100, 0}, {kX0 + kW - 2, kY0 + 100, 1},
-        {400, kY0 + 78, 0},            {400, kY0 + 126, 0},       // the row where 1 and 2 meet
-        {400, kY0 + 127, 2},           {400, kY0 + 317, 5},       {400, kY0 + 318, 0},
+        {kX0 + 1, kY0 + 79, 1}, {kX0 + 5, kY0 + 125, 1},  // beside the frame, in the band
+        {kX0, kY0 + 100, 0},    {kX0 + kW - 1, kY0 + 100, 0}, {kX0 + kW - 2, kY0 + 100, 1},
+        {400, kY0 + 78, 0},     {400, kY0 + 126, 0},  // the row where 1 and 2 meet
+        {400, kY0 + 127, 2},    {400, kY0 + 317, 5},          {400, kY0 + 318, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Options_Hovered_Button(l, c.x, c.y), c.button) << c.x << "," << c.y;
 
     const Case page[] = {
-        {400, kY0 + 60, 0},  {400, kY0 + 61, 1},  {400, kY0 + 79, 1},  {400, kY0 + 80, 2},
+        {400, kY0 + 60, 0},   {400, kY0 + 61, 1},  {400, kY0 + 79, 1},  {400, kY0 + 80, 2},
         {400, kY0 + 279, 11}, {400, kY0 + 280, 0}, {400, kY0 + 300, 0}, {400, kY0 + 321, OPTIONS_HOVER_BACK},
-        {400, kY0 + 368, 0}, {kX0, kY0 + 100, 0},
+        {400, kY0 + 368, 0},  {kX0, kY0 + 100, 0},
     };
     for (const Case& c : page) EXPECT_EQ(Options_Page_Hovered(l, c.x, c.y), c.button) << c.x << "," << c.y;
 }
@@ -173,20 +173,20 @@ TEST_F(OptionsMenu, GameOptionsPageChangesRowsAndReturnsToTheMenu) {
     Sys.GameOption[7] = 0;
     Sys.GameOption[OPTION_DETAIL] = 1;
     Request();
-    Run_Script(Join(Click_Button(1, OPTIONS_BUTTON_PAGE),
-                {{5, "move 400 " + std::to_string(music_row_y)},
-                 {6, "buttondown 2"},
-                 {7, "buttonup 2"},
-                 {8, "move 400 " + std::to_string(grid_row_y)},
-                 {9, "buttondown 1"},
-                 {10, "buttondown 2"},  // both on one frame: flipped twice
-                 {11, "buttonup 1"},
-                 {11, "buttonup 2"},
-                 {12, "move 400 " + std::to_string(kY0 + OPTIONS_BACK_TOP + 10)},
-                 {13, "buttondown 2"},
-                 {14, "buttonup 2"},
-                 {16, "keydown 27"},
-                 {17, "keyup 27"}}));
+    Run_Script(
+        Join(Click_Button(1, OPTIONS_BUTTON_PAGE), {{5, "move 400 " + std::to_string(music_row_y)},
+                                                    {6, "buttondown 2"},
+                                                    {7, "buttonup 2"},
+                                                    {8, "move 400 " + std::to_string(grid_row_y)},
+                                                    {9, "buttondown 1"},
+                                                    {10, "buttondown 2"},  // both on one frame: flipped twice
+                                                    {11, "buttonup 1"},
+                                                    {11, "buttonup 2"},
+                                                    {12, "move 400 " + std::to_string(kY0 + OPTIONS_BACK_TOP + 10)},
+                                                    {13, "buttondown 2"},
+                                                    {14, "buttonup 2"},
+                                                    {16, "keydown 27"},
+                                                    {17, "keyup 27"}}));
     Run_Menu();
     EXPECT_FALSE(Requested());
     EXPECT_EQ(Sys.GameOption[OPTION_MUSIC_VOLUME], 40);
@@ -202,8 +202,9 @@ TEST(GameOptionsPage, ValuesClicksAndRating) {
         int32_t option, value;
         const char* shown;
     };
-    const Text texts[] = {{1, 80, "80%"}, {2, 0, "0%"}, {5, 1, "Yes"}, {5, 2, "No"}, {6, 0, "High"}, {6, -1, "High"},
-                          {6, 1, "Low"},  {7, 3, "Yes"}, {9, 0, "No"},   {10, 20, "100%"}, {11, 1, "Yes"}};
+    const Text texts[] = {{1, 80, "80%"}, {2, 0, "0%"},     {5, 1, "Yes"}, {5, 2, "No"},
+                          {6, 0, "High"}, {6, -1, "High"},  {6, 1, "Low"}, {7, 3, "Yes"},
+                          {9, 0, "No"},   {10, 20, "100%"}, {11, 1, "Yes"}};
     for (const Text& t : texts) EXPECT_EQ(Option_Value_Text(t.option, t.value), t.shown) << t.option << " " << t.value;
 
     struct Click {
@@ -211,7 +212,7 @@ TEST(GameOptionsPage, ValuesClicksAndRating) {
         bool up;
         int32_t after;
     };
-    const Click clicks[] = {{1, 100, true, 100}, {1, 0, false, 0},  {2, 90, true, 100}, {3, 110, true, 110},
+    const Click clicks[] = {{1, 100, true, 100},  {1, 0, false, 0},   {2, 90, true, 100}, {3, 110, true, 110},
                             {3, 110, false, 100}, {10, 20, true, 20}, {10, 0, false, 0},  {10, 5, true, 6},
                             {5, 1, true, 0},      {5, 2, false, 0},   {8, 0, false, 1}};
     for (const Click& c : clicks) {

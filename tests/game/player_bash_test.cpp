@@ -50,9 +50,9 @@ TEST_F(PlayerBashTest, ArcheryOdds) {
         int32_t skill, feet, inches, bound, percent;
     };
     const Case cases[] = {
-        {64, 0, 7, 0, 93, 35},     // one straight step, unskilled
-        {64, 5, 7, 0, -2, 100},    // every shot a bullseye
-        {320, 10, 35, 4, 73, 45},  // five steps east
+        {64, 0, 7, 0, 93, 35},         // one straight step, unskilled
+        {64, 5, 7, 0, -2, 100},        // every shot a bullseye
+        {320, 10, 35, 4, 73, 45},      // five steps east
         {45.254834, 0, 5, 0, 73, 45},  // one diagonal: 5 feet
     };
     for (const Case& k : cases) {
@@ -67,8 +67,8 @@ TEST_F(PlayerBashTest, ArcheryOdds) {
 TEST_F(PlayerBashTest, BareFistsOnADoorHurtAndCountAsACrime) {
     auto door = Target(kBasherTile + 1, TC_DOOR);
     Player_Bash();
-    EXPECT_TRUE(Log_Has_Line(
-        "You are not skilled in 'Unarmed Combat' and are bashing an object with your bare fists! Ouch!"));
+    EXPECT_TRUE(
+        Log_Has_Line("You are not skilled in 'Unarmed Combat' and are bashing an object with your bare fists! Ouch!"));
     bool hurt = false;
     for (const auto& line : Log_Lines()) hurt = hurt || line.find("Hero suffers") != std::string::npos;
     EXPECT_TRUE(hurt);

@@ -111,7 +111,8 @@ TEST_F(PlayerInputTest, PeacefulCharacterSpeaksWithin200AndInSight) {
         SCOPED_TRACE(row.dist);
         if (row.line.empty()) {
             // Spoken to: a character without a dialogue file answers with its canned line.
-            EXPECT_EQ(Log_Lines(), std::vector<std::string>{"This person just ignores you. Perhaps they are too busy to chat."});
+            EXPECT_EQ(Log_Lines(),
+                      std::vector<std::string>{"This person just ignores you. Perhaps they are too busy to chat."});
             EXPECT_EQ(Sys.KeyPress, 0);  // nothing typed before the conversation acts later
         } else {
             EXPECT_EQ(Log_Lines(), std::vector<std::string>{row.line});
@@ -212,12 +213,10 @@ TEST_F(PlayerInputTest, LeftClickTakesWholeOrWithShiftAChosenPart) {
         bool asked;
     };
     const Row rows[] = {
-        {0, 10, 0, 10, 0, false},  // the whole stack, no slider
-        {1, 10, 4, 4, 6, true},
-        {1, 10, 10, 10, 0, true},
-        {1, 10, 0, 0, 10, true},  // cancelled
-        {1, 1, 0, 1, 0, false},   // one piece: taken at once
-        {1, 0, 0, 0, 0, false},   // the placeholder with no quantity: taken whole
+        {0, 10, 0, 10, 0, false},                                                     // the whole stack, no slider
+        {1, 10, 4, 4, 6, true},   {1, 10, 10, 10, 0, true}, {1, 10, 0, 0, 10, true},  // cancelled
+        {1, 1, 0, 1, 0, false},                                                       // one piece: taken at once
+        {1, 0, 0, 0, 0, false},  // the placeholder with no quantity: taken whole
     };
     for (const Row& row : rows) {
         SetUp();

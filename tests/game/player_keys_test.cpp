@@ -202,7 +202,7 @@ TEST_F(PlayerKeysTest, MinusKeyClearsTheSelectedSlotOnceEvenWhileIncapacitated) 
     EXPECT_EQ(Sys.SelectQuickSpell, 3);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Cleared the current readied spell."});
     EXPECT_EQ(Last_Line_Green(), 250);  // colour 4
-    Pass();  // still held: the slot is empty, no second line
+    Pass();                             // still held: the slot is empty, no second line
     EXPECT_EQ(Log_Lines().size(), 1u);
 }
 
@@ -269,7 +269,7 @@ TEST_F(PlayerKeysTest, EscapeClosesWhatIsOpenElseRequestsTheOptionsMenu) {
         {{}, true},
         {{LOCK}, false},
         {{INVENTORY, CONTAINER}, false},
-        {{REQUEST}, false},                 // a standing request is withdrawn, not renewed
+        {{REQUEST}, false},  // a standing request is withdrawn, not renewed
         {{INVENTORY, REQUEST}, false},
         {{GLASS}, false},
         {{LOCK, INVENTORY, EQUIPMENT, STATS, SPELLS, MIXER, CONTAINER}, false},

@@ -33,7 +33,8 @@ protected:
         After_Player_Input(0, 0);
     }
     static bool Saved_Line() {
-        return Last_Line().rfind("Game 'QuickSave' successfully saved. Total time played with this character: ", 0) == 0;
+        return Last_Line().rfind("Game 'QuickSave' successfully saved. Total time played with this character: ", 0) ==
+               0;
     }
 };
 

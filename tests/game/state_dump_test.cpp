@@ -83,7 +83,8 @@ TEST_F(StateDumpTest, ThePointerTellsItsFocusAndCursor) {
     Pointer = std::make_shared<TPointer>();
     Pointer->Focus = 27;
     Pointer->Style = 9;
-    EXPECT_EQ(Game_State_Dump(), "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nrnd 4660\nHL_Tile 0\nHL_Entity -\n"
+    EXPECT_EQ(Game_State_Dump(),
+              "screen title\nzone -\nplayer -\ngame_clock 0 0 0\nstage 0\nrnd 4660\nHL_Tile 0\nHL_Entity -\n"
               "EntityNearPlayer 0\npointer 27 9\nCurrentTrack -\n");
 }
 

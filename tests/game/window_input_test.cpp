@@ -24,8 +24,11 @@
 
 namespace {
 
-void No_Close(int32_t) {}
-int32_t No_Present() { return 0; }
+void No_Close(int32_t) {
+}
+int32_t No_Present() {
+    return 0;
+}
 
 class WindowInput : public ContainerCell {
 protected:

@@ -67,9 +67,9 @@ TEST_F(WorkProbe, PresentWatchersRunAroundEveryPresentUntilTheProgramsReset) {
     const int64_t frame = plat::FramesPresented();
     plat::Flip(false);
     plat::Flip(false);
-    EXPECT_EQ(order, (std::vector<std::string>{"before " + std::to_string(frame), "after " + std::to_string(frame + 1),
-                                               "before " + std::to_string(frame + 1),
-                                               "after " + std::to_string(frame + 2)}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"before " + std::to_string(frame), "after " + std::to_string(frame + 1),
+                                        "before " + std::to_string(frame + 1), "after " + std::to_string(frame + 2)}));
 
     Reset_Game(TResetScope::Program);
     order.clear();

@@ -116,9 +116,7 @@ protected:
         auto line = Message_List.First();
         return line ? line->TextLine : std::string();
     }
-    static bool Occupied(int32_t t) {
-        return CheckBit(Map_Tile[size_t(t)].Flag, TFLAG_OCCUPIED) != 0;
-    }
+    static bool Occupied(int32_t t) { return CheckBit(Map_Tile[size_t(t)].Flag, TFLAG_OCCUPIED) != 0; }
 
     // Puts the player on tile t of the zone in memory, as walking would.
     static void Stand_On(int32_t t) {
@@ -151,8 +149,8 @@ TEST_F(ZoneLoadingTest, FreshZoneBecomesTheZoneInMemory) {
         rec->Item[0]->Description = n == 0 ? "RANDOM" : "Dagger";
         z.Map.Ext_Tiles.push_back(rec);
     }
-    z.Creatures = {Creature_At(40, 10, 20), Creature_At(41, 0, 30), Creature_At(42, 99, 40),
-                   Creature_At(43, 12, 0), Creature_At(44, 13, 199)};
+    z.Creatures = {Creature_At(40, 10, 20), Creature_At(41, 0, 30), Creature_At(42, 99, 40), Creature_At(43, 12, 0),
+                   Creature_At(44, 13, 199)};
     z.Write(Maps(), "5050");
     // A fire file in the working folder counts for a fresh zone too.
     {
@@ -226,9 +224,13 @@ TEST_F(ZoneLoadingTest, RunningWeatherWindsDownOnlyInAnOutdoorZoneWithoutWeather
         int32_t age;
         bool winds_down;
     } cases[] = {
-        {1 << 3, 200, true},   {1 << 3, 514, true},  {1 << 3, 515, false},
-        {1 << 3, 0, false},    {(1 << 3) | (1 << 6), 200, false},
-        {(1 << 3) | (1 << 7), 200, false}, {0, 200, false},
+        {1 << 3, 200, true},
+        {1 << 3, 514, true},
+        {1 << 3, 515, false},
+        {1 << 3, 0, false},
+        {(1 << 3) | (1 << 6), 200, false},
+        {(1 << 3) | (1 << 7), 200, false},
+        {0, 200, false},
     };
     for (const Case& c : cases) {
         Fixture_Zone z("Field");
@@ -238,8 +240,7 @@ TEST_F(ZoneLoadingTest, RunningWeatherWindsDownOnlyInAnOutdoorZoneWithoutWeather
         Weather.EventStart = 1000 - c.age;
         Weather.EventDuration = c.age;
         Load_Zone("field", 0, ZONE_IN_PLACE);
-        EXPECT_EQ(Weather.EventStart, c.winds_down ? 1000 - 515 : 1000 - c.age)
-            << c.flags << " " << c.age;
+        EXPECT_EQ(Weather.EventStart, c.winds_down ? 1000 - 515 : 1000 - c.age) << c.flags << " " << c.age;
     }
 }
 
@@ -346,9 +347,15 @@ TEST_F(ZoneLoadingTest, NeighbourNamesOfGridZones) {
         std::string to;
         int32_t entry;
     } cases[] = {
-        {"5050", 1, "5049", -1}, {"5050", 2, "5150", -2}, {"5050", 3, "5051", -3},
-        {"5050", 4, "4950", -4}, {"1050", 4, "950", -4},  {"5010", 1, "509", -1},
-        {"weeping_mountain", 1, "0-1", -1}, {"5050", 7, "5050", 0}, {"5", 3, "51", -3},
+        {"5050", 1, "5049", -1},
+        {"5050", 2, "5150", -2},
+        {"5050", 3, "5051", -3},
+        {"5050", 4, "4950", -4},
+        {"1050", 4, "950", -4},
+        {"5010", 1, "509", -1},
+        {"weeping_mountain", 1, "0-1", -1},
+        {"5050", 7, "5050", 0},
+        {"5", 3, "51", -3},
     };
     for (const Case& c : cases) {
         int32_t entry = 99;
@@ -364,11 +371,10 @@ TEST_F(ZoneLoadingTest, WalkingOverEachEdgeArrivesAcrossTheOppositeEdge) {
         std::string zone;
         int32_t arrival;
     } cases[] = {
-        {150, 1, "5049", 19750},   {50, 1, "5049", 19650},  {5099, 2, "5150", 5001},
-        {19850, 3, "5051", 250},   {19951, 3, "5051", 351}, {5000, 4, "4950", 5098},
+        {150, 1, "5049", 19750}, {50, 1, "5049", 19650},  {5099, 2, "5150", 5001},
+        {19850, 3, "5051", 250}, {19951, 3, "5051", 351}, {5000, 4, "4950", 5098},
     };
-    for (const char* name : {"5050", "5049", "5150", "5051", "4950"})
-        Fixture_Zone(name).Write(Maps(), name);
+    for (const char* name : {"5050", "5049", "5150", "5051", "4950"}) Fixture_Zone(name).Write(Maps(), name);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zone);
         Load_Zone("5050", 0, ZONE_IN_PLACE);
@@ -526,14 +532,13 @@ TEST_F(ZoneLoadingTest, ArrivalTilesStayOnTheMap) {
         int32_t entry;
         int32_t arrival;
     } cases[] = {
-        {"away", 150, 1234, 1234},     // an arrival tile
-        {"away", 150, 25000, 5050},    // off the map: the start tile
-        {"home", 150, -7, 150},        // no rule: the tile stays
-        {"home", 1050, -1, 19950},     // not on the edge row: brought to the last row
-        {"home", 1050, -3, 50},        // brought to the first row
-        {"home", 1050, -2, 1000},      // never wraps into another row
-        {"home", 1050, -4, 1099},
-        {"bad", 150, 0, MAP_TILES - 1},  // a start tile off the map
+        {"away", 150, 1234, 1234},                                   // an arrival tile
+        {"away", 150, 25000, 5050},                                  // off the map: the start tile
+        {"home", 150, -7, 150},                                      // no rule: the tile stays
+        {"home", 1050, -1, 19950},                                   // not on the edge row: brought to the last row
+        {"home", 1050, -3, 50},                                      // brought to the first row
+        {"home", 1050, -2, 1000},                                    // never wraps into another row
+        {"home", 1050, -4, 1099},   {"bad", 150, 0, MAP_TILES - 1},  // a start tile off the map
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -31,7 +31,9 @@ public:
     std::filesystem::path Folder() const { return work_.path(); }
 };
 
-int32_t Elapsed() { return Anim_Ticks_Now() - Player->Event_Point; }
+int32_t Elapsed() {
+    return Anim_Ticks_Now() - Player->Event_Point;
+}
 
 // Main loop passes until the hero's action has run `ticks` ticks.
 void Passes_Until(int32_t ticks) {

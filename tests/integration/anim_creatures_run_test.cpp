@@ -55,7 +55,6 @@ public:
     void Wolf_Recoils_And_Dies();
 
 protected:
-
     // The creature of the zone so named that stands farthest west (the path's hunters stand
     // west of the start).
     static std::shared_ptr<TEntity> Westmost(const std::string& name) {

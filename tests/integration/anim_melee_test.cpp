@@ -180,8 +180,8 @@ TEST(AnimRun, HeroShootsTheWolf) {
     ASSERT_EQ(Player->Action, ACTION_BOW);
     bool in_flight = false;
     for (int32_t frame = 0; frame < 120 && Player->Action == ACTION_BOW; ++frame) {
-        const bool flying = !in_flight && Player->ActionStage == STAGE_PROJECTILE_FLYING &&
-                            Projectile_List.Count() == 1;
+        const bool flying =
+            !in_flight && Player->ActionStage == STAGE_PROJECTILE_FLYING && Projectile_List.Count() == 1;
         if (flying) in_flight = true;
         run.Pass(flying ? "bow_arrow.png" : "");
     }
@@ -210,8 +210,8 @@ TEST(AnimRun, HeroZapsTheWolfWithThePlasmaWand) {
     ASSERT_EQ(Player->Action, ACTION_WAND);
     bool in_flight = false, struck = false;
     for (int32_t frame = 0; frame < 120 && Player->Action == ACTION_WAND; ++frame) {
-        const bool flying = !in_flight && Player->ActionStage == STAGE_PROJECTILE_FLYING &&
-                            Projectile_List.Count() == 1;
+        const bool flying =
+            !in_flight && Player->ActionStage == STAGE_PROJECTILE_FLYING && Projectile_List.Count() == 1;
         const bool sparks = !struck && Player->ActionStage == 11;
         in_flight = in_flight || flying;
         struck = struck || sparks;

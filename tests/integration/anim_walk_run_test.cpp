@@ -67,22 +67,21 @@ constexpr const char* kOnThePath =
 
 TEST(AnimRun, ViewSlidesUnderTheWalkingHero) {
     TWalkRun r;
-    ASSERT_EQ(r.Run(Via_New_Game(std::string(kOnThePath) +
-                  "40 shot rest.png\n"
-                  "40 dump rest.txt\n"
-                  "41 keydown 100\n"  // the walking key west (keypad 4)
-                  "43 keyup 100\n"
-                  "58 shot mid.png\n"
-                  "58 dump mid.txt\n"
-                  "80 shot after.png\n"
-                  "80 dump after.txt\n"
-                  "90 move 150 303\n"  // straight west of the hero
-                  "92 buttondown 1\n"
-                  "150 buttonup 1\n"
-                  "200 shot held.png\n"
-                  "200 dump held.txt\n"
-                  "300 quit\n"
-                  "310 type e\n")),
+    ASSERT_EQ(r.Run(Via_New_Game(std::string(kOnThePath) + "40 shot rest.png\n"
+                                                           "40 dump rest.txt\n"
+                                                           "41 keydown 100\n"  // the walking key west (keypad 4)
+                                                           "43 keyup 100\n"
+                                                           "58 shot mid.png\n"
+                                                           "58 dump mid.txt\n"
+                                                           "80 shot after.png\n"
+                                                           "80 dump after.txt\n"
+                                                           "90 move 150 303\n"  // straight west of the hero
+                                                           "92 buttondown 1\n"
+                                                           "150 buttonup 1\n"
+                                                           "200 shot held.png\n"
+                                                           "200 dump held.txt\n"
+                                                           "300 quit\n"
+                                                           "310 type e\n")),
               0)
         << r.Errors();
     EXPECT_EQ(r.Dump("rest.txt")["player"], "12861 61 128");

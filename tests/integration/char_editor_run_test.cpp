@@ -41,8 +41,8 @@ protected:
                At(from_editor, "buttondown 1") + At(from_editor + 1, "buttonup 1");
     }
     static std::string Launch_And_New_Game() {
-        return Launch_Click() + std::to_string(CLICK) + " move 300 380\n" + std::to_string(CLICK) +
-               " buttondown 1\n" + std::to_string(CLICK + 1) + " buttonup 1\n";
+        return Launch_Click() + std::to_string(CLICK) + " move 300 380\n" + std::to_string(CLICK) + " buttondown 1\n" +
+               std::to_string(CLICK + 1) + " buttonup 1\n";
     }
 
     // The sum of every channel of a rectangle.
@@ -123,12 +123,12 @@ TEST_F(CharEditorRun, AHandMadeHeroIntoPlay) {
     f += 6;
     for (int i = 0; i < 10; ++i) click(720, 196);  // strength
     for (int i = 0; i < 10; ++i) click(720, 300);  // intelligence
-    click(200, 370);  // Alchemy, Light Armor and Dodge learned
+    click(200, 370);                               // Alchemy, Light Armor and Dodge learned
     click(200, 415);
     click(200, 475);
     for (int i = 0; i < 4; ++i) click(500, 371);  // Alchemy raised to 5
-    run += At(f, "move 200 400") + At(f + 1, "buttondown 1") + At(f + 3, "shot refusal.png") +
-           At(f + 4, "buttonup 1") + At(f + 6, "keydown 13") + At(f + 7, "keyup 13");
+    run += At(f, "move 200 400") + At(f + 1, "buttondown 1") + At(f + 3, "shot refusal.png") + At(f + 4, "buttonup 1") +
+           At(f + 6, "keydown 13") + At(f + 7, "keyup 13");
     f += 10;
     click(500, 386);  // Light Armor raised twice
     click(500, 386);
@@ -240,7 +240,8 @@ TEST_F(CharEditorLevelUpRun, TheEditorFadesInOverTheDarkenedGame) {
         for (int x = 400; x < 624; ++x) heading += (faded->ReadPixel(x, y) & 0xffu) > 200;
     EXPECT_GT(heading, 50);
     for (int y = 150; y < 450; y += 3)
-        for (int x = 0; x < 1024; x += 3) differ += (fading->ReadPixel(x, y) & 0xffffffu) != (faded->ReadPixel(x, y) & 0xffffffu);
+        for (int x = 0; x < 1024; x += 3)
+            differ += (fading->ReadPixel(x, y) & 0xffffffu) != (faded->ReadPixel(x, y) & 0xffffffu);
     EXPECT_GT(differ, 10000);
 }
 

@@ -43,7 +43,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The first record of the zone that the test accepts.
-int32_t Code(const TTInfo& r) { return Map_Tile[size_t(r.Tile)].Tile_Code; }
+int32_t Code(const TTInfo& r) {
+    return Map_Tile[size_t(r.Tile)].Tile_Code;
+}
 
 template <typename Test>
 std::shared_ptr<TTInfo> Find(Test test) {

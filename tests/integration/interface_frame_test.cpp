@@ -15,7 +15,6 @@
 #include "support/new_game_route.h"
 #include "support/program_run.h"
 
-
 namespace {
 
 class InterfaceFrame : public ProgramRun {
@@ -28,10 +27,11 @@ protected:
 
 // The new-game route starts a game, and the script writes a line to the log too long for one row.
 // The pointer rests on the world view (the walking arrow towards the north-east), then on the
-// "Quest Journal" button (centre 219: the normal cursor). Leaving asks "Quitting so soon?": a click on "Stay" (the right
-// button of the box) goes on; the second time "e" answers Exit.
+// "Quest Journal" button (centre 219: the normal cursor). Leaving asks "Quitting so soon?": a click on "Stay" (the
+// right button of the box) goes on; the second time "e" answers Exit.
 constexpr const char* kPlay =
-    "8 message The wind turns cold on the mountain path, and somewhere below the pines a wolf calls to its pack across the darkening valley.\n"
+    "8 message The wind turns cold on the mountain path, and somewhere below the pines a wolf calls to its pack across "
+    "the darkening valley.\n"
     "10 move 600 40\n"
     "30 shot play.png\n"
     "30 dump play.txt\n"
@@ -57,7 +57,8 @@ TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
     // The long line wrapped at a blank into two rows, its start the older one.
     const std::string text = Read("play.txt");
     const auto second = text.find("log pack across the darkening valley.");
-    const auto first = text.find("log The wind turns cold on the mountain path, and somewhere below the pines a wolf calls to its");
+    const auto first =
+        text.find("log The wind turns cold on the mountain path, and somewhere below the pines a wolf calls to its");
     EXPECT_NE(second, std::string::npos) << text;
     EXPECT_NE(first, std::string::npos) << text;
     EXPECT_LT(second, first);
@@ -108,7 +109,9 @@ TEST_F(InterfaceFrame, BarVitalsLabelAndTheQuitQuestion) {
     for (int y = 562; y < 603; ++y) {
         for (int x = 199; x < 240; ++x) {
             const uint32_t p0 = play->ReadPixel(x, y), p1 = button->ReadPixel(x, y);
-            if (((p1 >> 16) & 255) + ((p1 >> 8) & 255) + (p1 & 255) > ((p0 >> 16) & 255) + ((p0 >> 8) & 255) + (p0 & 255)) ++brighter;
+            if (((p1 >> 16) & 255) + ((p1 >> 8) & 255) + (p1 & 255) >
+                ((p0 >> 16) & 255) + ((p0 >> 8) & 255) + (p0 & 255))
+                ++brighter;
         }
     }
     EXPECT_GT(brighter, 20);

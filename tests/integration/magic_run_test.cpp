@@ -138,9 +138,15 @@ TEST_F(MagicRun, SparkReadiedInTheBookAndCastAtAWolf) {
     const auto move = [&](int32_t rx, int32_t ry) {
         return "move " + std::to_string(bx + rx) + " " + std::to_string(by + ry);
     };
-    Script({{18, move(60, 106)}, {20, "buttondown 1"}, {21, "buttonup 1"},
-            {24, move(30, 295)}, {26, "buttondown 1"}, {27, "buttonup 1"},
-            {30, move(150, 330)}, {32, "buttondown 1"}, {33, "buttonup 1"}},
+    Script({{18, move(60, 106)},
+            {20, "buttondown 1"},
+            {21, "buttonup 1"},
+            {24, move(30, 295)},
+            {26, "buttondown 1"},
+            {27, "buttonup 1"},
+            {30, move(150, 330)},
+            {32, "buttondown 1"},
+            {33, "buttonup 1"}},
            work_.path());
     Pointer->X = bx + 150;
     Pointer->Y = by + 200;

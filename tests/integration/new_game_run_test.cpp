@@ -44,8 +44,7 @@ TEST_F(NewGameRun, LauncherTitleCreditsAndPlay) {
         "60 shot credits.png\n"
         "61 type x\n"
         "90 dump closed.txt\n" +
-        New_Game_Click(100) +
-        "200 shot leaving.png\n" +
+        New_Game_Click(100) + "200 shot leaving.png\n" +
         Shift_Frames("110 dump play.txt\n110 shot play.png\n111 quit\n120 type e\n", 101, NEW_GAME_SHIFT));
     ASSERT_EQ(Run(run), 0) << err_;
 
@@ -134,25 +133,25 @@ TEST_F(NewGameRun, AnUnusableConfigFileIsALineOnStandardError) {
 
 // F2 saves the game into slot 1; a second run loads it from the title's Load Game.
 TEST_F(NewGameRun, QuickSaveLoadedFromTheTitle) {
-    ASSERT_EQ(Run(New_Game_Route() +
-                  Shift_Frames("20 keydown 113\n21 keyup 113\n40 dump saved.txt\n41 quit\n50 type e\n", 0, NEW_GAME_SHIFT)),
-              0)
+    ASSERT_EQ(
+        Run(New_Game_Route() +
+            Shift_Frames("20 keydown 113\n21 keyup 113\n40 dump saved.txt\n41 quit\n50 type e\n", 0, NEW_GAME_SHIFT)),
+        0)
         << err_;
     EXPECT_EQ(Dump("saved.txt")["screen"], "game");
     ASSERT_TRUE(std::filesystem::exists(Saves() / "slot1" / "char"));
 
-    ASSERT_EQ(Run(Launch_Click() +
-                  "10 move 300 430\n"
-                  "11 buttondown 1\n"
-                  "12 buttonup 1\n"
-                  "30 shot load_dialog.png\n"
-                  "31 move 500 236\n"
-                  "32 buttondown 1\n"
-                  "33 buttonup 1\n"
-                  "200 dump loaded.txt\n"
-                  "200 shot loaded.png\n"
-                  "201 quit\n"
-                  "210 type e\n"),
+    ASSERT_EQ(Run(Launch_Click() + "10 move 300 430\n"
+                                   "11 buttondown 1\n"
+                                   "12 buttonup 1\n"
+                                   "30 shot load_dialog.png\n"
+                                   "31 move 500 236\n"
+                                   "32 buttondown 1\n"
+                                   "33 buttonup 1\n"
+                                   "200 dump loaded.txt\n"
+                                   "200 shot loaded.png\n"
+                                   "201 quit\n"
+                                   "210 type e\n"),
               0)
         << err_;
     ASSERT_TRUE(Shot("load_dialog.png"));

@@ -116,7 +116,8 @@ TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
     EXPECT_TRUE(Log_Starts("start.txt", "Viewing keyboard shortcuts...press any key to continue."));
 
     // The quick save: one line, no box; the slot holds the game.
-    EXPECT_TRUE(Log_Starts("quick.txt", "Game 'QuickSave' successfully saved. Total time played with this character: "));
+    EXPECT_TRUE(
+        Log_Starts("quick.txt", "Game 'QuickSave' successfully saved. Total time played with this character: "));
     EXPECT_TRUE(std::filesystem::exists(Saves() / "slot1" / "savename"));
 
     // The named save into slot 3 from the menu's dialog.
@@ -148,10 +149,10 @@ TEST_F(SaveLoadRun, QuickSaveMenuSaveAndLoad) {
 TEST_F(SaveLoadRun, QuitFromTheMenuAndTheNameEntryEndsTheRun) {
     const std::string start = "10 move 600 40\n20 type \\e\n";
     ASSERT_EQ(Run(Via_New_Game(start + "30 quit\n40 type e\n")), 0) << err_;
-    ASSERT_EQ(Run(Via_New_Game(start +
-                  "25 move 400 330\n27 buttondown 1\n29 buttonup 1\n35 move 500 270\n37 buttondown 1\n"
-                  "39 buttonup 1\n42 type ab\n50 quit\n60 type e\n")),
-              0)
+    ASSERT_EQ(
+        Run(Via_New_Game(start + "25 move 400 330\n27 buttondown 1\n29 buttonup 1\n35 move 500 270\n37 buttondown 1\n"
+                                 "39 buttonup 1\n42 type ab\n50 quit\n60 type e\n")),
+        0)
         << err_;
     EXPECT_FALSE(std::filesystem::exists(Saves() / "slot3" / "savename"));
 }

@@ -44,8 +44,7 @@ protected:
     RunResult Run(const std::string& env, const std::string& program = QUENDRITH_BINARY_DIR "/quendrith") {
         const std::string cmd = "cd '" + dir_.string() +
                                 "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME='" +
-                                dir_.string() + "/userdata' " + env +
-                                " '" + program + "' >out.txt 2>err.txt";
+                                dir_.string() + "/userdata' " + env + " '" + program + "' >out.txt 2>err.txt";
         const int raw = std::system(cmd.c_str());
         RunResult r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -130,7 +129,9 @@ TEST_F(ScriptedRunTest, OutputThatCannotBeWrittenEndsTheRunWithStatus4) {
 }
 
 TEST_F(ScriptedRunTest, AScriptMayStartWithAByteOrderMark) {
-    Write("s.txt", "\xEF\xBB\xBF" "10 dump d.txt\n11 quit\n");
+    Write("s.txt",
+          "\xEF\xBB\xBF"
+          "10 dump d.txt\n11 quit\n");
     const RunResult r = Run("QUENDRITH_SCRIPT=s.txt");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(Read("d.txt").find("frame 10\n"), std::string::npos);

@@ -29,8 +29,7 @@ protected:
         dir_ = folder_->path();
         fs::create_directories(dir_ / "bin");
         fs::copy_file(QUENDRITH_BINARY_DIR "/quendrith", Bin() / "quendrith");
-        fs::create_directory_symlink(QUENDRITH_BINARY_DIR "/orvelian-quendrith.app",
-                                     Bin() / "orvelian-quendrith.app");
+        fs::create_directory_symlink(QUENDRITH_BINARY_DIR "/orvelian-quendrith.app", Bin() / "orvelian-quendrith.app");
         Write(dir_ / "s.txt", Launch_Click() + "10 quit\n");
     }
     void TearDown() override { folder_.reset(); }
@@ -38,9 +37,7 @@ protected:
     fs::path Bin() const { return dir_ / "bin"; }
     std::string Saves() const { return (dir_ / "userdata").string() + "/Tarnwick Games/Quendrith Saved Games/"; }
 
-    static void Write(const fs::path& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
     RunResult Run() {
         const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME='" +
@@ -67,8 +64,7 @@ TEST_F(SettingsRunTest, TheFileBesideTheProgramIsReadAndNamed) {
     Write(dir_ / "general.cfg", "savedgamepath=" + (dir_ / "elsewhere").string() + "\n");
     const RunResult r = Run();
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("Settings read from " + (Bin() / "general.cfg").string() + "\n"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("Settings read from " + (Bin() / "general.cfg").string() + "\n"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::is_directory(dir_ / "mine" / "slot20"));
     EXPECT_TRUE(fs::exists(dir_ / "mine" / ".quendrith-saves"));
     EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
@@ -95,8 +91,9 @@ TEST_F(SettingsRunTest, ASettingsFileThatCannotBeReadIsNamedAndTheDefaultsStand)
     fs::create_directories(cfg);
     RunResult r = Run();
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("Cannot read the settings file " + cfg + ": a folder, not a file; using the default settings\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("Cannot read the settings file " + cfg + ": a folder, not a file; using the default settings\n"),
+        std::string::npos)
         << r.err;
     EXPECT_TRUE(fs::is_directory(Saves() + "slot1"));
 
@@ -117,7 +114,8 @@ TEST_F(SettingsRunTest, ADamagedTableEndsTheStartNamingFileAndLine) {
     const fs::path files = Bin() / "orvelian-quendrith.app" / "Contents" / "Files";
     fs::remove(Bin() / "orvelian-quendrith.app");
     fs::create_directories(files);
-    for (const char* folder : {"gfx", "sound", "music", "maps"}) fs::create_directory_symlink(built / folder, files / folder);
+    for (const char* folder : {"gfx", "sound", "music", "maps"})
+        fs::create_directory_symlink(built / folder, files / folder);
     fs::copy(built / "data", files / "data", fs::copy_options::recursive);
     const std::string items = (files / "data" / "general_items.csv").string();
     const std::string quests = (files / "data" / "quests.txt").string();
@@ -139,7 +137,8 @@ TEST_F(SettingsRunTest, ADamagedTableEndsTheStartNamingFileAndLine) {
         {items, "1,0,Dagger\n1,0,Bad\x01name\n",
          "The item table \"" + items + "\" is damaged at line 2: it holds the byte \\x01, which is not text.\n"},
         {items, "1,0,Dagger,1.0,0,0,0,0,0,99999999999\n",
-         "The item table \"" + items + "\" cannot be used at line 1: field 10 (Value) \"99999999999\" is too large a number.\n"},
+         "The item table \"" + items +
+             "\" cannot be used at line 1: field 10 (Value) \"99999999999\" is too large a number.\n"},
         {quests, "quest_num = 1\nquest_exp = 4294967296\n",
          "Damaged quest texts \"" + quests + "\", line 2: the number \"4294967296\" is too large.\n"},
         {spells, "Name\nSpark,1,1\nBl\x01ss,2,1\n",
@@ -180,10 +179,10 @@ TEST_F(SettingsRunTest, ASavedGamesFolderThatCannotBeMadeNamesTheFolderAndTheRea
     Write(dir_ / "userdata", "");
     const RunResult r = Run();
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("Error 003: Unable to create Saved Games directory in " + Saves() +
-                         "\nCannot make the folder " + Saves() + ": " + (dir_ / "userdata").string() +
-                         " is in the way (not a folder)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("Error 003: Unable to create Saved Games directory in " + Saves() + "\nCannot make the folder " +
+                   Saves() + ": " + (dir_ / "userdata").string() + " is in the way (not a folder)\n"),
+        std::string::npos)
         << r.err;
 }
 

@@ -86,17 +86,18 @@ protected:
 
 TEST_F(TradeRun, VisitsSellBuyAndComeBack) {
     // First visit: a stock item's tooltip, then the leave button.
-    Script({{2, Cell(596, 1)}, {4, "shot trade_screen.png"}, {5, "move 500 540"}, {6, "buttondown 1"},
-            {7, "buttonup 1"}},
-           work_.path());
+    Script(
+        {{2, Cell(596, 1)}, {4, "shot trade_screen.png"}, {5, "move 500 540"}, {6, "buttondown 1"}, {7, "buttonup 1"}},
+        work_.path());
     Trade_Mode("Hilde");
     plat::EndScriptedRun();
     Keep("trade_screen.png");
     EXPECT_TRUE(fs::exists(work_.path() / "trade_screen.png"));
     EXPECT_EQ(Merchant, nullptr);
     EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE), 0);
-    EXPECT_TRUE(Log_Has_Line("Hilde: I just got some new items recently. I'm sure I've got something of interest "
-                             "to you."));
+    EXPECT_TRUE(
+        Log_Has_Line("Hilde: I just got some new items recently. I'm sure I've got something of interest "
+                     "to you."));
     EXPECT_TRUE(Log_Has_Line("Hilde: Thank you for your business!"));
     const std::vector<std::string> stock = Stock_Names();
     ASSERT_GE(stock.size(), 3u);
@@ -106,15 +107,20 @@ TEST_F(TradeRun, VisitsSellBuyAndComeBack) {
     auto apple = Forge_Specific("Apple", 0, 0);
     PInv->Item[1] = apple;
     Message_List.Clear();
-    Script({{2, Cell(24, 1)}, {3, "buttondown 1"}, {4, "buttonup 1"}, {7, "shot trade_offer.png"},
-            {8, "type n"}, {11, "keydown 27"}},
+    Script({{2, Cell(24, 1)},
+            {3, "buttondown 1"},
+            {4, "buttonup 1"},
+            {7, "shot trade_offer.png"},
+            {8, "type n"},
+            {11, "keydown 27"}},
            work_.path());
     Trade_Mode("Hilde");
     plat::EndScriptedRun();
     plat::ResetInput();
     Keep("trade_offer.png");
-    EXPECT_TRUE(Log_Has_Line("Hilde: I don't believe I've gotten any new inventory since your last visit, but "
-                             "please take a look."));
+    EXPECT_TRUE(
+        Log_Has_Line("Hilde: I don't believe I've gotten any new inventory since your last visit, but "
+                     "please take a look."));
     EXPECT_TRUE(Log_Has_Line("Hilde: Hmm, you'll get no better deal from any other merchant."));
     EXPECT_EQ(PInv->Item[1], apple);
     EXPECT_EQ(Stock_File(), first_file);  // nothing traded: the same stock, day and gold
@@ -141,8 +147,13 @@ TEST_F(TradeRun, EscapeClosesTheEquipmentWindowFirst) {
     // The equipment-window button, then Escape (closes the window), released, Escape again (leaves).
     // The script restarts the frame count: the trade's frames are counted from 0, whatever the
     // zone's loading presented before.
-    Script({{2, "move 500 400"}, {3, "buttondown 1"}, {4, "buttonup 1"}, {17, "shot trade_equipment.png"},
-            {18, "keydown 27"}, {20, "keyup 27"}, {23, "keydown 27"}},
+    Script({{2, "move 500 400"},
+            {3, "buttondown 1"},
+            {4, "buttonup 1"},
+            {17, "shot trade_equipment.png"},
+            {18, "keydown 27"},
+            {20, "keyup 27"},
+            {23, "keydown 27"}},
            work_.path());
     Trade_Mode("Hilde");
     const int64_t frames = plat::FramesPresented();

@@ -62,8 +62,7 @@ protected:
 };
 
 // The new-game route starts the sample game. Leaving asks "Quitting so soon?"; "e" answers Exit.
-constexpr const char* kStart =
-    "10 move 600 40\n";
+constexpr const char* kStart = "10 move 600 40\n";
 constexpr const char* kLeave =
     "200 quit\n"
     "210 type e\n";

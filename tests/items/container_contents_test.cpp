@@ -128,10 +128,10 @@ TEST_F(Contents, RollsFallInTheirBands) {
         const TLootTable* table;
         int32_t roll, band;
     };
-    for (const Case c : {Case{&vase, 1, 1}, Case{&vase, 10, 1}, Case{&vase, 11, 4}, Case{&vase, 20, 4},
-                         Case{&vase, 21, 6}, Case{&vase, 30, 6}, Case{&vase, 31, 8}, Case{&vase, 100, 8},
-                         Case{&cabinet, 75, 6}, Case{&cabinet, 76, 7}, Case{&cabinet, 100, 7},
-                         Case{&cabinet, 101, 0}}) {
+    for (const Case c :
+         {Case{&vase, 1, 1}, Case{&vase, 10, 1}, Case{&vase, 11, 4}, Case{&vase, 20, 4}, Case{&vase, 21, 6},
+          Case{&vase, 30, 6}, Case{&vase, 31, 8}, Case{&vase, 100, 8}, Case{&cabinet, 75, 6}, Case{&cabinet, 76, 7},
+          Case{&cabinet, 100, 7}, Case{&cabinet, 101, 0}}) {
         EXPECT_EQ(Loot_Band(*c.table, c.roll), c.band) << c.roll;
     }
 }
@@ -155,9 +155,9 @@ TEST_F(Contents, GoldPilesAreNamedAndPicturedByAmount) {
     struct Level {
         int32_t level, low, high;
     };
-    for (const Level l : {Level{1, 1, 9}, Level{2, 1, 9}, Level{3, 9, 28}, Level{5, 9, 28}, Level{6, 30, 99},
-                          Level{8, 30, 99}, Level{9, 100, 399}, Level{10, 100, 399}, Level{0, 1, 9},
-                          Level{12, 100, 399}, Level{-4, 1, 9}}) {
+    for (const Level l :
+         {Level{1, 1, 9}, Level{2, 1, 9}, Level{3, 9, 28}, Level{5, 9, 28}, Level{6, 30, 99}, Level{8, 30, 99},
+          Level{9, 100, 399}, Level{10, 100, 399}, Level{0, 1, 9}, Level{12, 100, 399}, Level{-4, 1, 9}}) {
         for (int i = 0; i < 20; ++i) {
             const auto pile = Make_Gold_Pile(l.level);
             EXPECT_EQ(pile->Item_Category, IC_GOLD);
@@ -266,8 +266,10 @@ TEST_F(RandomContents, NotRandomGivesTheSameContentsTwice) {
         std::vector<std::string> names;
         for (const auto& item : Selected_Ext_Tile->Item)
             names.push_back(item->Description + "/" + std::to_string(item->Value));
-        if (pass == 0) first = names;
-        else EXPECT_EQ(names, first);
+        if (pass == 0)
+            first = names;
+        else
+            EXPECT_EQ(names, first);
     }
     EXPECT_GE(int(first.size()), 1);
     EXPECT_FALSE(first[0].empty());

@@ -46,7 +46,9 @@ protected:
         GUI_Container->Do_Functions();
     }
     // A press on slot k of the grid.
-    static void Press_Slot(int32_t k) { Press(CONTAINER_X + 26 + 25 + 50 * (k % 4), CONTAINER_Y + 16 + 25 + 50 * (k / 4)); }
+    static void Press_Slot(int32_t k) {
+        Press(CONTAINER_X + 26 + 25 + 50 * (k % 4), CONTAINER_Y + 16 + 25 + 50 * (k / 4));
+    }
     static void Press_Close_Box() { Press(CONTAINER_X + GUI_Container->WIDE - 5, CONTAINER_Y + 5); }
     static void Press_Take_All() { Press(CONTAINER_X + GUI_Container->WIDE - 5, CONTAINER_Y + 25); }
 };
@@ -70,8 +72,8 @@ TEST_F(Container, SlotUnderThePointerAndItsEdges) {
     struct Case {
         int32_t dx, dy, slot;
     };
-    const Case cases[] = {{0, 20, 99},  {1, 20, 0},   {199, 20, 3}, {200, 20, 99}, {60, 1, 1},
-                          {60, 0, 99},  {60, 99, 5},  {60, 100, 99}, {150, 50, 7}, {49, 49, 0}};
+    const Case cases[] = {{0, 20, 99}, {1, 20, 0},  {199, 20, 3},  {200, 20, 99}, {60, 1, 1},
+                          {60, 0, 99}, {60, 99, 5}, {60, 100, 99}, {150, 50, 7},  {49, 49, 0}};
     for (const Case& c : cases) {
         Pointer->Focus = FOCUS_CONTAINER;
         Pointer->X = 466 + c.dx;

@@ -107,8 +107,8 @@ TEST(Apply_Material, HalfFactorsCutAndLeatherLightens) {
         int32_t value_after, damage_after, ar_after;
     };
     const Case cases[] = {
-        {IC_WEAPON, MATERIAL_WOOD, 3, 3, "Staff", 2.0f, 3, "Oak Staff", 1.15f, 7, 2, 1},  // 7.5 cut
-        {IC_HELM, MATERIAL_LEATHER, 1, 1, "Cap", 2.0f, 9, "Hemp Cap", 0.75f, 9, 1, 1},  // adds nothing
+        {IC_WEAPON, MATERIAL_WOOD, 3, 3, "Staff", 2.0f, 3, "Oak Staff", 1.15f, 7, 2, 1},       // 7.5 cut
+        {IC_HELM, MATERIAL_LEATHER, 1, 1, "Cap", 2.0f, 9, "Hemp Cap", 0.75f, 9, 1, 1},         // adds nothing
         {IC_QUIVER, MATERIAL_METAL, 2, 2, "Arrows", 2.0f, 1, "Bronze Arrows", 1.1f, 1, 1, 2},  // on AR
     };
     for (const Case& c : cases) {
@@ -158,8 +158,7 @@ TEST(Apply_Material, WearDrawsUnderTheRule) {
         TItem sword = Metal_Weapon();
         Apply_Material(sword, 4, DEGRADES);
         // Iron 425, Steel 500 or Tempered Steel 650, by the grade drawn.
-        EXPECT_EQ(sword.CondCurrent, static_cast<int32_t>(sword.CondMax * share))
-            << "seed " << seed << ", w " << w;
+        EXPECT_EQ(sword.CondCurrent, static_cast<int32_t>(sword.CondMax * share)) << "seed " << seed << ", w " << w;
         EXPECT_EQ(RndDraw(), after) << "seed " << seed;
     }
 }
@@ -542,8 +541,7 @@ TEST_F(Forging, GoldPiles) {
 TEST_F(Forging, NamedItemsDrawInOrder) {
     // Category draw, thrown-weapon draw, name draw, then the material's draws; the name decides a
     // thrown Demon Oil's quantity. Arrows: (1d12 + 35) / Rarity. Gold piles: amount and icon.
-    Table({"1,0,Demon Oil I,1.0,26,10,2,2,5,40,1,0,0,0,0,0,0,0,0,",
-           "2,0,Bodkins,0.1,22,0,0,4,6,1,1,1,0,0,0,0,0,0,0,",
+    Table({"1,0,Demon Oil I,1.0,26,10,2,2,5,40,1,0,0,0,0,0,0,0,0,", "2,0,Bodkins,0.1,22,0,0,4,6,1,1,1,0,0,0,0,0,0,0,",
            "25,0,Medium Gold (9-29),0,0,0,0,3,0,0,1,0,0,0,0,0,0,0,0,",
            "25,0,Large Gold (30-99),0,0,0,0,3,0,0,1,0,0,0,0,0,0,0,0,",
            "25,0,Huge Gold (100-400),0,0,0,0,3,0,0,1,0,0,0,0,0,0,0,0,"});
@@ -558,8 +556,11 @@ TEST_F(Forging, NamedItemsDrawInOrder) {
         SeedRnd(seed);
         auto flask = Forge_Specific("Demon Oil I", DEGRADES, 3);
         EXPECT_EQ(flask->Quantity, oil) << seed;
-        EXPECT_EQ(flask->Description, std::string(grade == 2 ? "Bronze " : grade == 3 ? "Iron " : "Steel ") +
-                                          "Demon Oil I") << seed;
+        EXPECT_EQ(flask->Description, std::string(grade == 2   ? "Bronze "
+                                                  : grade == 3 ? "Iron "
+                                                               : "Steel ") +
+                                          "Demon Oil I")
+            << seed;
         EXPECT_EQ(flask->CondMax, 0);  // thrown
         EXPECT_EQ(RndDraw(), after_oil) << seed;
 
@@ -571,8 +572,8 @@ TEST_F(Forging, NamedItemsDrawInOrder) {
         const struct {
             const char* name;
             int32_t low, high, icon;
-        } piles[] = {{"Medium Gold (9-29)", 1, 20, 82}, {"Large Gold (30-99)", 1, 70, 83},
-                     {"Huge Gold (100-400)", 1, 300, 84}};
+        } piles[] = {
+            {"Medium Gold (9-29)", 1, 20, 82}, {"Large Gold (30-99)", 1, 70, 83}, {"Huge Gold (100-400)", 1, 300, 84}};
         for (const auto& p : piles) {
             SeedRnd(seed);
             const int32_t g = Rand(p.low, p.high) + (p.icon == 82 ? 8 : p.icon == 83 ? 29 : 99);

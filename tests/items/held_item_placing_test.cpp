@@ -73,8 +73,8 @@ std::shared_ptr<TItem> Stack(const std::string& name, int32_t quantity, int32_t 
 
 // Every equipment slot takes its own category; a wrong one is refused without a word.
 TEST_F(Placing, EquipmentSlotsTakeTheirCategory) {
-    const int32_t categories[] = {IC_QUIVER, IC_HELM, IC_CLOAK, IC_AMULET, IC_TORSO, IC_WEAPON, IC_BELT,
-                                  IC_GAUNTS, IC_LEGS, IC_RING,   IC_RING,  IC_SHIELD, IC_BOOTS};
+    const int32_t categories[] = {IC_QUIVER, IC_HELM, IC_CLOAK, IC_AMULET, IC_TORSO,  IC_WEAPON, IC_BELT,
+                                  IC_GAUNTS, IC_LEGS, IC_RING,  IC_RING,   IC_SHIELD, IC_BOOTS};
     for (int32_t s = SLOT_QUIVER; s <= SLOT_BOOTS; ++s) {
         SCOPED_TRACE(s);
         const int32_t category = categories[s - SLOT_QUIVER];
@@ -119,16 +119,31 @@ TEST_F(Placing, RefusalsWithTheirMessagesInRuleOrder) {
         {"shield beside a bow", bow, Item("Buckler", IC_SHIELD), SLOT_SHIELD, {TWO_HANDED}},
         {"helm on the shield slot beside a bow", bow, Item("Cap", IC_HELM), SLOT_SHIELD, {TWO_HANDED}},
         {"shield while the torch burns", torch, Item("Buckler", IC_SHIELD), SLOT_SHIELD, {TORCH_SHIELD}},
-        {"bow and torch", [&] { bow(); torch(); }, Item("Buckler", IC_SHIELD), SLOT_SHIELD, {TWO_HANDED, TORCH_SHIELD}},
-        {"bow beside a shield", shield, Item("Hunting Bow", IC_WEAPON, SKILL_WEAPON_BOW), SLOT_WEAPON,
+        {"bow and torch",
+         [&] {
+             bow();
+             torch();
+         },
+         Item("Buckler", IC_SHIELD),
+         SLOT_SHIELD,
+         {TWO_HANDED, TORCH_SHIELD}},
+        {"bow beside a shield",
+         shield,
+         Item("Hunting Bow", IC_WEAPON, SKILL_WEAPON_BOW),
+         SLOT_WEAPON,
          {HOLDING_SHIELD}},
         {"unknown helm", [] {}, Item("Cap", IC_HELM, 0, UNKNOWN_RARITY), SLOT_HELM, {UNKNOWN}},
         {"unknown wand", [] {}, Item("Wand of Sparks", IC_WAND, 0, UNKNOWN_RARITY), SLOT_WEAPON, {UNKNOWN}},
         {"lantern while the torch burns", torch, Item("Lantern", IC_MISC), SLOT_SHIELD, {TORCH_SHIELD, TORCH_LANTERN}},
         {"lantern beside a bow", bow, Item("Lantern", IC_MISC), SLOT_SHIELD, {TWO_HANDED}},
         {"lantern onto a shield", shield, Item("Lantern", IC_MISC), SLOT_SHIELD, {SHIELD_SLOT_FULL}},
-        {"unknown lantern, torch, full slot", [&] { torch(); shield(); },
-         Item("Lantern", IC_MISC, 0, UNKNOWN_RARITY), SLOT_SHIELD,
+        {"unknown lantern, torch, full slot",
+         [&] {
+             torch();
+             shield();
+         },
+         Item("Lantern", IC_MISC, 0, UNKNOWN_RARITY),
+         SLOT_SHIELD,
          {TORCH_SHIELD, UNKNOWN, TORCH_LANTERN, SHIELD_SLOT_FULL}},
         {"lantern in other case", [] {}, Item("lantern", IC_MISC), SLOT_SHIELD, {}},
         {"wand on another equipment slot", [] {}, Item("Wand of Sparks", IC_WAND), SLOT_HELM, {}},

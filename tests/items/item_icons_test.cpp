@@ -108,7 +108,7 @@ TEST_F(ItemIcons, SheetByCategory) {
         const std::shared_ptr<plat::Image>* sheet;
     };
     const Case cases[] = {{IC_QUIVER, &weapons_sheet}, {IC_BOOTS, &armor_sheet}, {IC_AMULET, &magic_sheet},
-                          {16, &misc_sheet},           {17, &magic_sheet},        {29, &misc_sheet}};
+                          {16, &misc_sheet},           {17, &magic_sheet},       {29, &misc_sheet}};
     for (const Case& c : cases) {
         const auto calls = Icon(Made("Thing", c.category));
         EXPECT_EQ(Of(calls, *c.sheet).size(), 1u) << c.category;
@@ -130,12 +130,9 @@ TEST_F(ItemIcons, MaterialTintsOnlyThePictureAndTheLastWordWins) {
         bool flame;
     };
     const Case cases[] = {
-        {"Copper Sword", 255, 200, 160, false},
-        {"Bronze Sword", 255, 160, 110, false},
-        {"Mithril Sword", 220, 230, 255, false},
-        {"Copper Mithril Sword", 220, 230, 255, false},
-        {"Dragon Sword", 255, 255, 255, true},
-        {"Dragon Skin Vest", 190, 255, 210, true},
+        {"Copper Sword", 255, 200, 160, false},   {"Bronze Sword", 255, 160, 110, false},
+        {"Mithril Sword", 220, 230, 255, false},  {"Copper Mithril Sword", 220, 230, 255, false},
+        {"Dragon Sword", 255, 255, 255, true},    {"Dragon Skin Vest", 190, 255, 210, true},
         {"Fireproof Cloak", 255, 255, 255, true},
     };
     for (const Case& c : cases) {
@@ -190,8 +187,8 @@ TEST_F(ItemIcons, MagicGlowByBonusTier) {
         const std::shared_ptr<plat::Image>* glow;
     };
     const Case cases[] = {
-        {{0, 0, 0}, nullptr},     {{1, 0, 0}, &MagFrame},   {{57, 0, 0}, &MagFrame}, {{58, 0, 0}, nullptr},
-        {{60, 0, 0}, nullptr},    {{3, 4, 0}, &MagFrame2},  {{0, 0, 9}, &MagFrame3}, {{60, 0, 9}, &MagFrame3},
+        {{0, 0, 0}, nullptr},  {{1, 0, 0}, &MagFrame},  {{57, 0, 0}, &MagFrame}, {{58, 0, 0}, nullptr},
+        {{60, 0, 0}, nullptr}, {{3, 4, 0}, &MagFrame2}, {{0, 0, 9}, &MagFrame3}, {{60, 0, 9}, &MagFrame3},
     };
     for (const Case& c : cases) {
         auto ring = Made("Ring", IC_RING);

@@ -42,7 +42,7 @@ TEST(MerchantTable, TheFirstLineHoldingTheIdWins) {
     const std::string table = "Hilde the Trader,100\r\nOld Brann,200,1\nBrann,300\0Zed,1\nlast,9"s;
     std::string line;
     ASSERT_TRUE(Find_Merchant_Line(table, "Brann", line));
-    EXPECT_EQ(line, "Old Brann,200,1");  // part of a longer name, carriage return dropped
+    EXPECT_EQ(line, "Old Brann,200,1");                      // part of a longer name, carriage return dropped
     EXPECT_FALSE(Find_Merchant_Line(table, "brann", line));  // exact case
     ASSERT_TRUE(Find_Merchant_Line(table, "last", line));
     EXPECT_EQ(line, "last,9");  // the last line without a line break
@@ -93,9 +93,10 @@ protected:
         std::filesystem::create_directories(*folder_ / "data");
         Sys.SavePath = folder_->string() + "/";
         DATpath = folder_->string() + "/data/";
-        Table("Hilde,600,GROUP_MISC,GROUP_FOOD,0,0,1,2,Torch,Lock Pick,Apple\n"
-              "Brann,900,GROUP_WEAPONS,GROUP_ARMOR,GROUP_WEAPONS,5,1,3,No Such Ware,,\n"
-              "Empty,50,0,5,9,0,100,0,ab,,\n");
+        Table(
+            "Hilde,600,GROUP_MISC,GROUP_FOOD,0,0,1,2,Torch,Lock Pick,Apple\n"
+            "Brann,900,GROUP_WEAPONS,GROUP_ARMOR,GROUP_WEAPONS,5,1,3,No Such Ware,,\n"
+            "Empty,50,0,5,9,0,100,0,ab,,\n");
     }
     void TearDown() override {
         folder_.reset();
@@ -199,14 +200,16 @@ TEST_F(MerchantFiles, AVisitLoadsWithinSixDaysAndRestocksAfter) {
         EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE), 1);
         EXPECT_EQ(Repair_Function, 1);
         if (!c.restocked) {
-            EXPECT_TRUE(Log_Has_Line("Hilde: I don't believe I've gotten any new inventory since your last visit, "
-                                     "but please take a look."));
+            EXPECT_TRUE(
+                Log_Has_Line("Hilde: I don't believe I've gotten any new inventory since your last visit, "
+                             "but please take a look."));
             EXPECT_EQ(Merchant->Gold, 777);
             EXPECT_EQ(Merchant->item[2]->Description, "Long Sword");
             EXPECT_EQ(Merchant->item[4], nullptr);
         } else {
-            EXPECT_TRUE(Log_Has_Line("Hilde: I just got some new items recently. I'm sure I've got something of "
-                                     "interest to you."));
+            EXPECT_TRUE(
+                Log_Has_Line("Hilde: I just got some new items recently. I'm sure I've got something of "
+                             "interest to you."));
             EXPECT_EQ(Merchant->Gold, 600);
         }
     }
@@ -218,9 +221,9 @@ TEST_F(MerchantFiles, DamagedStockFilesRestockAsIfThereWereNone) {
     const std::vector<std::string> damaged = {
         "",
         Int(10).substr(0, 3),
-        Int(10) + Int(80) + Int(5),             // count above 79
-        Int(10) + Int(-1) + Int(5),             // count below 0
-        good.substr(0, good.size() - 5),        // the last record cut short
+        Int(10) + Int(80) + Int(5),       // count above 79
+        Int(10) + Int(-1) + Int(5),       // count below 0
+        good.substr(0, good.size() - 5),  // the last record cut short
         Int(10) + Int(2) + Int(5) + good.substr(12, 20),
     };
     for (const std::string& bytes : damaged) {
@@ -327,8 +330,10 @@ TEST_F(MerchantFiles, NotRandomRestocksTheSameOnTheSameDay) {
         std::vector<std::string> names;
         for (const auto& item : Merchant->item)
             if (item) names.push_back(item->Description + "x" + std::to_string(item->Quantity));
-        if (pass == 0) first = names;
-        else EXPECT_EQ(names, first);
+        if (pass == 0)
+            first = names;
+        else
+            EXPECT_EQ(names, first);
     }
     EXPECT_GT(first.size(), 5u);
     // The fixed name that no master item bears stands in stock as a placeholder.
@@ -338,8 +343,8 @@ TEST_F(MerchantFiles, NotRandomRestocksTheSameOnTheSameDay) {
 TEST(MerchantOrder, SixPassesByGroupAndCategory) {
     TMerchant m;
     // Categories: 2 arrows, 1 weapon (group 1); 5 armour (group 2); 23 food (8); 15 potion (7).
-    const std::vector<std::pair<const char*, int32_t>> stock = {
-        {"Arrows", 2}, {"Mail", 5}, {"Sword", 1}, {"Bread", 23}, {"Elixir", 15}, {"Axe", 1}};
+    const std::vector<std::pair<const char*, int32_t>> stock = {{"Arrows", 2}, {"Mail", 5},    {"Sword", 1},
+                                                                {"Bread", 23}, {"Elixir", 15}, {"Axe", 1}};
     for (size_t k = 0; k < stock.size(); ++k) m.item[k + 1] = Stock_Item(stock[k].first, stock[k].second);
     Order_Merchant_Stock(m);
     std::vector<std::string> names;

@@ -255,8 +255,8 @@ TEST_F(Paperdoll, ConditionBarsUnderWornItems) {
     EXPECT_EQ(red[0].state.alpha, 1.0f);
     bool back = false;
     for (const auto& c : calls)
-        if (c.kind == plat::DrawCall::Kind::Rect && c.state.red == 0 && c.state.green == 0 && c.x == sx - 1 && c.y == sy + 51 &&
-            c.w == 52 && c.h == 4)
+        if (c.kind == plat::DrawCall::Kind::Rect && c.state.red == 0 && c.state.green == 0 && c.x == sx - 1 &&
+            c.y == sy + 51 && c.w == 52 && c.h == 4)
             back = true;
     EXPECT_TRUE(back);
 

@@ -83,8 +83,8 @@ TEST_F(Trade, TheHitTestKeepsStrictBounds) {
     struct Case {
         int32_t x, y, highlight, slot;
     };
-    for (const Case c : {Case{24, 100, 0, 0}, Case{25, 68, 0, 0}, Case{25, 69, 1, 1}, Case{423, 566, 1, 80},
-                         Case{424, 300, 0, 0}, Case{596, 100, 0, 0}, Case{597, 69, 2, 1}, Case{995, 566, 2, 80},
+    for (const Case c : {Case{24, 100, 0, 0},  Case{25, 68, 0, 0},   Case{25, 69, 1, 1},   Case{423, 566, 1, 80},
+                         Case{424, 300, 0, 0}, Case{596, 100, 0, 0}, Case{597, 69, 2, 1},  Case{995, 566, 2, 80},
                          Case{996, 300, 0, 0}, Case{500, 372, 0, 0}, Case{500, 373, 3, 0}, Case{500, 434, 3, 0},
                          Case{500, 435, 4, 0}, Case{500, 505, 4, 0}, Case{500, 506, 5, 0}, Case{500, 566, 5, 0},
                          Case{500, 567, 0, 0}, Case{430, 400, 0, 0}, Case{589, 400, 3, 0}, Case{590, 400, 0, 0}}) {
@@ -109,10 +109,12 @@ TEST_F(Trade, SellingRefusalsComeInTheirOrder) {
     };
     const std::string quest = "Hilde: Hmm, that item looks important. I think you should just hang on to it.";
     const std::string worthless = "Hilde: I'm sorry, but that item is worthless to me. I will not purchase it.";
-    const std::string kind = "Hilde: I'm sorry, I generally don't purchase that type of merchandise. I'm sure you "
-                             "can find another merchant who will buy it.";
-    const std::string poor = "Hilde: I wish I could do more business with you, but I do not have enough gold. Come "
-                             "back next week.";
+    const std::string kind =
+        "Hilde: I'm sorry, I generally don't purchase that type of merchandise. I'm sure you "
+        "can find another merchant who will buy it.";
+    const std::string poor =
+        "Hilde: I wish I could do more business with you, but I do not have enough gold. Come "
+        "back next week.";
     const std::vector<Case> cases = {
         {Priced_Item("Seal", IC_QUEST, 0), 1000, {quest}},
         {Priced_Item("Seal", IC_QUEST, 0), 0, {quest, poor}},

@@ -142,8 +142,9 @@ TEST_F(Mixer, SlotsTakeSingleItemsAndTheFirstReagentSlotOnlyReagents) {
 TEST_F(Mixer, MixRefusesAnEmptyOrUnfitVesselAndAMissingReagent) {
     Press_Mix();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "You must place an item (such as an empty flask) in the Vessel slot before you can attempt to "
-                        "&MIX components.");
+    EXPECT_EQ(boxes[0],
+              "You must place an item (such as an empty flask) in the Vessel slot before you can attempt to "
+              "&MIX components.");
     Slot(MIXER_VESSEL) = Thing("Empty Flask");
     Slot(MIXER_REAGENT_2) = Reagent("Sulfur", 2);
     Press_Mix();
@@ -154,7 +155,8 @@ TEST_F(Mixer, MixRefusesAnEmptyOrUnfitVesselAndAMissingReagent) {
     for (const char* unfit : {"Demon Blade", "Demon Oil I", "Ring of Stars"}) {
         Slot(MIXER_VESSEL) = Thing(unfit, std::string(unfit) == "Demon Blade" ? IC_WEAPON : IC_MISC);
         Press_Mix();
-        EXPECT_EQ(boxes.back(), "You cannot add imbuments to this item or use this item as an alchemy vessel.") << unfit;
+        EXPECT_EQ(boxes.back(), "You cannot add imbuments to this item or use this item as an alchemy vessel.")
+            << unfit;
         EXPECT_TRUE(Slot(MIXER_REAGENT_1));
     }
     EXPECT_TRUE(Mixer_Vessel_Fit(*Thing("Blade of the demon", IC_WEAPON)));
@@ -171,10 +173,14 @@ TEST_F(Mixer, VesselKindsTakeTheLaterTest) {
         return item;
     };
     const Case cases[] = {
-        {Thing("Empty Flask"), VESSEL_FLASK},      {Thing("Short Sword", IC_WEAPON), VESSEL_WEAPON},
-        {armour(SKILL_ARMOR_LIGHT), VESSEL_ARMOUR}, {armour(SKILL_ARMOR_HEAVY), VESSEL_ARMOUR},
-        {armour(SKILL_ARMOR_SHIELDS), VESSEL_ARMOUR}, {Thing("Lantern"), VESSEL_LANTERN},
-        {Thing("Powder Keg"), VESSEL_KEG},         {Thing("Powder Keg", IC_WEAPON), VESSEL_KEG},
+        {Thing("Empty Flask"), VESSEL_FLASK},
+        {Thing("Short Sword", IC_WEAPON), VESSEL_WEAPON},
+        {armour(SKILL_ARMOR_LIGHT), VESSEL_ARMOUR},
+        {armour(SKILL_ARMOR_HEAVY), VESSEL_ARMOUR},
+        {armour(SKILL_ARMOR_SHIELDS), VESSEL_ARMOUR},
+        {Thing("Lantern"), VESSEL_LANTERN},
+        {Thing("Powder Keg"), VESSEL_KEG},
+        {Thing("Powder Keg", IC_WEAPON), VESSEL_KEG},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Mixer_Vessel_Fit(*c.item)) << c.item->Description;
@@ -196,7 +202,7 @@ TEST_F(Mixer, EveryPotionAtItsTierEdgesAndOneBelow) {
                 Slot(MIXER_REAGENT_2) = Reagent("two", low);
                 Press_Mix();
                 const bool below_minimum = t == 0 && skill < recipe.tiers[0].from_skill;
-                const char* expected = below_minimum ? "Empty Flask"
+                const char* expected = below_minimum                        ? "Empty Flask"
                                        : skill < recipe.tiers[t].from_skill ? recipe.tiers[t - 1].product
                                                                             : recipe.tiers[t].product;
                 if (below_minimum) {  // the fizzle gave the flask back and closed the mixer

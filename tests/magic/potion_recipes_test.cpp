@@ -15,7 +15,9 @@
 
 namespace {
 
-TPotionMatch Brew(int32_t code_sum, int32_t skill) { return Match_Potion_Recipe(code_sum, skill); }
+TPotionMatch Brew(int32_t code_sum, int32_t skill) {
+    return Match_Potion_Recipe(code_sum, skill);
+}
 
 TEST(PotionRecipes, EachRecipeAtItsTierEdgesAndOneBelow) {
     struct Case {
@@ -24,17 +26,35 @@ TEST(PotionRecipes, EachRecipeAtItsTierEdgesAndOneBelow) {
         std::vector<std::pair<int32_t, std::string>> products;  // skill, product
     };
     const Case cases[] = {
-        {258, 1, {{1, "Healing Elixir I"}, {5, "Healing Elixir I"}, {6, "Healing Elixir II"}, {13, "Healing Elixir II"},
-                  {14, "Healing Elixir III"}, {200, "Healing Elixir III"}}},
+        {258,
+         1,
+         {{1, "Healing Elixir I"},
+          {5, "Healing Elixir I"},
+          {6, "Healing Elixir II"},
+          {13, "Healing Elixir II"},
+          {14, "Healing Elixir III"},
+          {200, "Healing Elixir III"}}},
         {1040, 1, {{5, "Mana Potion I"}, {6, "Mana Potion II"}, {13, "Mana Potion II"}, {14, "Mana Potion III"}}},
-        {8224, 5, {{5, "Potion of Haste I"}, {9, "Potion of Haste I"}, {10, "Potion of Haste II"}, {14, "Potion of Haste II"},
-                   {15, "Potion of Haste III"}}},
+        {8224,
+         5,
+         {{5, "Potion of Haste I"},
+          {9, "Potion of Haste I"},
+          {10, "Potion of Haste II"},
+          {14, "Potion of Haste II"},
+          {15, "Potion of Haste III"}}},
         {5120, 8, {{8, "Flask of Charm Cloud"}, {40, "Flask of Charm Cloud"}}},
         {65538, 12, {{12, "Flask of Toxic Aura"}}},
-        {129, 4, {{4, "Demon Oil I"}, {9, "Demon Oil I"}, {10, "Demon Oil II"}, {14, "Demon Oil II"}, {15, "Demon Oil III"}}},
+        {129,
+         4,
+         {{4, "Demon Oil I"}, {9, "Demon Oil I"}, {10, "Demon Oil II"}, {14, "Demon Oil II"}, {15, "Demon Oil III"}}},
         {513, 6, {{6, "Potion of Leatherskin"}}},
-        {131076, 8, {{8, "Potion of Invisibility I"}, {13, "Potion of Invisibility I"}, {14, "Potion of Invisibility II"},
-                     {22, "Potion of Invisibility II"}, {23, "Potion of Invisibility III"}}},
+        {131076,
+         8,
+         {{8, "Potion of Invisibility I"},
+          {13, "Potion of Invisibility I"},
+          {14, "Potion of Invisibility II"},
+          {22, "Potion of Invisibility II"},
+          {23, "Potion of Invisibility III"}}},
         {5, 1, {{1, "Cat's Eyes Brew"}}},
         {33024, 6, {{6, "Elixir of Cure Ailment"}}},
         {4112, 4, {{4, "Potion of Keensight"}}},
@@ -115,18 +135,28 @@ TEST(PotionRecipes, RecipeTextsAndTheSampleReagentsAgree) {
     std::set<std::string> items;
     for (int32_t k = 1; k <= TOTAL_ITEMS; ++k) {
         items.insert(Master_Item[k]->Description);
-        if (Master_Item[k]->Item_Category == IC_REAGENT) code[Master_Item[k]->Description] = Master_Item[k]->BonusVal[2];
+        if (Master_Item[k]->Item_Category == IC_REAGENT)
+            code[Master_Item[k]->Description] = Master_Item[k]->BonusVal[2];
     }
     const std::map<int32_t, std::pair<const char*, const char*>> reagents = {
-        {258, {"Willow Bark", "Sulfur"}},          {1040, {"Ambergris", "Mandrake Root"}},
-        {8224, {"Dried Brainstem", "Mercury"}},    {5120, {"Dwarvish Mellowleaf", "Ambergris"}},
-        {65538, {"Black-spotted Shroom", "Sulfur"}}, {129, {"Corpse Ash", "Brimstone"}},
-        {513, {"Brimstone", "Raven's Heart"}},      {131076, {"Ectoplasm", "Noximander Venom"}},
-        {5, {"Noximander Venom", "Brimstone"}},    {33024, {"Wormleaf", "Willow Bark"}},
-        {4112, {"Dwarvish Mellowleaf", "Mandrake Root"}}, {16392, {"Anise", "Spider Silk"}},
-        {49152, {"Anise", "Wormleaf"}},            {72, {"Belladonna", "Spider Silk"}},
-        {2080, {"Stinkroot", "Mercury"}},          {8704, {"Dried Brainstem", "Raven's Heart"}},
-        {67584, {"Black-spotted Shroom", "Stinkroot"}}, {2176, {"Stinkroot", "Corpse Ash"}},
+        {258, {"Willow Bark", "Sulfur"}},
+        {1040, {"Ambergris", "Mandrake Root"}},
+        {8224, {"Dried Brainstem", "Mercury"}},
+        {5120, {"Dwarvish Mellowleaf", "Ambergris"}},
+        {65538, {"Black-spotted Shroom", "Sulfur"}},
+        {129, {"Corpse Ash", "Brimstone"}},
+        {513, {"Brimstone", "Raven's Heart"}},
+        {131076, {"Ectoplasm", "Noximander Venom"}},
+        {5, {"Noximander Venom", "Brimstone"}},
+        {33024, {"Wormleaf", "Willow Bark"}},
+        {4112, {"Dwarvish Mellowleaf", "Mandrake Root"}},
+        {16392, {"Anise", "Spider Silk"}},
+        {49152, {"Anise", "Wormleaf"}},
+        {72, {"Belladonna", "Spider Silk"}},
+        {2080, {"Stinkroot", "Mercury"}},
+        {8704, {"Dried Brainstem", "Raven's Heart"}},
+        {67584, {"Black-spotted Shroom", "Stinkroot"}},
+        {2176, {"Stinkroot", "Corpse Ash"}},
         {16640, {"Anise", "Willow Bark"}},
     };
     for (const TPotionRecipe& r : Potion_Recipes) {

@@ -162,7 +162,7 @@ TEST_F(SpellBook, ScrollsTwelveElementalAndElevenDivinationSpells) {
     EXPECT_EQ(GUI_Spell->Spell_List_Handle, 14);
     Pass(50, 150, BUTTON_UP, BUTTON_UP, -1);
     EXPECT_EQ(GUI_Spell->Spell_List_Handle, 14);  // 12 + 11 - 9
-    Pass(288, 105, BUTTON_HELD);                    // the up arrow held
+    Pass(288, 105, BUTTON_HELD);                  // the up arrow held
     EXPECT_EQ(GUI_Spell->Spell_List_Handle, 13);
     Pass(288, 105, BUTTON_PRESSED);  // pressed on this frame: no step yet
     EXPECT_EQ(GUI_Spell->Spell_List_Handle, 13);
@@ -195,7 +195,8 @@ TEST_F(SpellBook, ReadiesAfterTheSkillTestAndBlessNeedsNoneForTheVirtuous) {
     Know(kBless, 1);
     TSpell_Selector::Create();
     Click_Ready();
-    EXPECT_EQ(Last_Line(), "Both a Spell and a Casting Level must be selected before the spell can be readied for use.");
+    EXPECT_EQ(Last_Line(),
+              "Both a Spell and a Casting Level must be selected before the spell can be readied for use.");
     ASSERT_TRUE(GUI_Spell);
 
     Player->Axiom = 3;
@@ -317,7 +318,8 @@ TEST_F(SpellBook, DigitKeysBindTheChosenSpell) {
     Pass(50, 150);
     const auto lines = Log_Lines();
     EXPECT_EQ(lines[lines.size() - 2], "Elemental skill of [15] is required to cast Portal at level 2.");
-    EXPECT_EQ(lines.back(), "Sorry! Due to the special requirements of the Portal spell, it cannot be linked to a Quick Key.");
+    EXPECT_EQ(lines.back(),
+              "Sorry! Due to the special requirements of the Portal spell, it cannot be linked to a Quick Key.");
     EXPECT_EQ(Player->Readied_Spell[5], "");
 
     // The ready button and a digit in one pass: the key takes it, slot 0 keeps its spell.
@@ -413,7 +415,7 @@ TEST_F(SpellBook, DrawsQuickKeysInGoldBesideTheBookAndTheListOnItsPage) {
     TSpell_Selector::Create();
     TSpell_Selector& b = *GUI_Spell;
     for (int k = 0; k < SPELL_BOOK_POPUP_FRAMES; ++k) b.Draw_Window();  // the growing outline
-    Pass(150, 5);  // the known list built
+    Pass(150, 5);                                                       // the known list built
     b.Selected_Spell = kPortal;
     b.Selected_Level = 2;
     b.Highlighted_Level = 4;

@@ -42,8 +42,8 @@ protected:
     }
 
     // The spell's value from `seed`: the `draw`-th RollDice of `level` dice of low to high.
-    static int32_t Roll_From(int32_t seed, int32_t level, int32_t low, int32_t high, int32_t draw = 1,
-                             int32_t low2 = 0, int32_t high2 = 0) {
+    static int32_t Roll_From(int32_t seed, int32_t level, int32_t low, int32_t high, int32_t draw = 1, int32_t low2 = 0,
+                             int32_t high2 = 0) {
         SeedRnd(seed);
         int32_t value = RollDice(level, low, high);
         if (draw == 2) value = RollDice(level, low2 ? low2 : low, high2 ? high2 : high);
@@ -141,9 +141,8 @@ struct TDamageRow {
 
 TEST_F(SpellEffect, EachSingleTargetSpellStrikesWithItsValue) {
     const TDamageRow rows[] = {
-        {"Abyssal Freeze", 1, false}, {"Firetouch", 1, true},     {"Polarclaw", 1, true},
-        {"Spark", 1, true},           {"Ice Lance", 1, true},     {"Mystic Hammer", 1, false},
-        {"Fleshboil", 2, false},      {"Sunder Flesh", 3, false},
+        {"Abyssal Freeze", 1, false}, {"Firetouch", 1, true},      {"Polarclaw", 1, true},  {"Spark", 1, true},
+        {"Ice Lance", 1, true},       {"Mystic Hammer", 1, false}, {"Fleshboil", 2, false}, {"Sunder Flesh", 3, false},
     };
     for (const TDamageRow& row : rows) {
         wolf->Current_HP = kHP;

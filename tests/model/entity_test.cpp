@@ -60,12 +60,11 @@ TEST_F(EntityTest, PositionSettersKeepTileColumnRowAndParityTogether) {
 TEST_F(EntityTest, NewRecordStartsEmptyButForOneRoundPerTurn) {
     const TEntity e;
     EXPECT_EQ(e.RoundsPerTurn, 1);
-    for (int32_t v : {e.ID, e.Current_Level, e.Action, e.ActionStage, e.Event_Point, e.Facing,
-                      e.FLAG, e.Mobility, e.Alignment, e.Current_HP, e.MAX_HP, e.Tile, e.Hunger,
-                      e.Thirst, e.SkillFeat, e.SFT_FURY, e.FLAG_SCRAMBLE, e.FLAG_BONUS_R4})
+    for (int32_t v : {e.ID, e.Current_Level, e.Action, e.ActionStage, e.Event_Point, e.Facing, e.FLAG, e.Mobility,
+                      e.Alignment, e.Current_HP, e.MAX_HP, e.Tile, e.Hunger, e.Thirst, e.SkillFeat, e.SFT_FURY,
+                      e.FLAG_SCRAMBLE, e.FLAG_BONUS_R4})
         EXPECT_EQ(v, 0);
-    for (float v : {e.Light_Falloff, e.Current_Weight, e.MoveSpeed, e.Ent_Slide_X, e.Ent_Slide_Y})
-        EXPECT_EQ(v, 0.0f);
+    for (float v : {e.Light_Falloff, e.Current_Weight, e.MoveSpeed, e.Ent_Slide_X, e.Ent_Slide_Y}) EXPECT_EQ(v, 0.0f);
     EXPECT_EQ(e.ATTRIBUTE.size(), 9u);
     EXPECT_EQ(e.SKILL.size(), 27u);
     EXPECT_EQ(e.Effect.size(), 31u);
@@ -122,13 +121,11 @@ TEST_F(EntityTest, FaceUsesScreenAngleThresholds) {
         int32_t from, to, facing;
     };
     const Case cases[] = {
-        {5050, 5050, FACING_W},   // its own tile: angle 180
-        {5050, 5053, FACING_E},   // far east: angle 360
-        {5050, 4650, FACING_N},   // eight rows up, same column
-        {5050, 5450, FACING_S},
-        {5050, 4651, FACING_NE},  // 64 across, 64 up: 315 degrees
-        {5050, 5047, FACING_W},
-        {5050, 4955, FACING_E},   // one row up, far east: within 12 degrees of east
+        {5050, 5050, FACING_W},                           // its own tile: angle 180
+        {5050, 5053, FACING_E},                           // far east: angle 360
+        {5050, 4650, FACING_N},                           // eight rows up, same column
+        {5050, 5450, FACING_S}, {5050, 4651, FACING_NE},  // 64 across, 64 up: 315 degrees
+        {5050, 5047, FACING_W}, {5050, 4955, FACING_E},   // one row up, far east: within 12 degrees of east
         {5050, 5155, FACING_E},
     };
     for (const Case& c : cases) {
@@ -155,16 +152,16 @@ TEST_F(EntityTest, UpdateZonesLeavesNoNeighbourBeyondTheMapEdge) {
         std::array<int32_t, 9> area;
     };
     const Case cases[] = {
-        {0, {0, 0, 0, 1, 100, 200, 0, 0, 0}},               // top-left corner
-        {105, {105, 0, 0, 106, 206, 305, 205, 104, 0}},     // X 5 on row 1 (odd)
-        {5199, {5199, 4999, 0, 0, 0, 5399, 5299, 5198, 5099}},  // X 99, odd row
-        {5099, {5099, 4899, 0, 0, 0, 5299, 5198, 5098, 4998}},  // X 99, even row
-        {5000, {5000, 4800, 4900, 5001, 5100, 5200, 0, 0, 0}},  // X 0, even row
-        {19850, {19850, 19650, 19750, 19851, 0, 0, 0, 19849, 19749}},  // row 198
-        {19950, {19950, 19750, 19851, 19951, 0, 0, 0, 19949, 19850}},  // row 199 (odd)
+        {0, {0, 0, 0, 1, 100, 200, 0, 0, 0}},                                      // top-left corner
+        {105, {105, 0, 0, 106, 206, 305, 205, 104, 0}},                            // X 5 on row 1 (odd)
+        {5199, {5199, 4999, 0, 0, 0, 5399, 5299, 5198, 5099}},                     // X 99, odd row
+        {5099, {5099, 4899, 0, 0, 0, 5299, 5198, 5098, 4998}},                     // X 99, even row
+        {5000, {5000, 4800, 4900, 5001, 5100, 5200, 0, 0, 0}},                     // X 0, even row
+        {19850, {19850, 19650, 19750, 19851, 0, 0, 0, 19849, 19749}},              // row 198
+        {19950, {19950, 19750, 19851, 19951, 0, 0, 0, 19949, 19850}},              // row 199 (odd)
         {19750, {19750, 19550, 19651, 19751, 19851, 19950, 19850, 19749, 19650}},  // row 197 (odd)
-        {150, {150, 0, 0, 151, 251, 350, 250, 149, 0}},      // row 1
-        {250, {250, 50, 150, 251, 350, 450, 349, 249, 149}},  // row 2
+        {150, {150, 0, 0, 151, 251, 350, 250, 149, 0}},                            // row 1
+        {250, {250, 50, 150, 251, 350, 450, 349, 249, 149}},                       // row 2
     };
     for (const Case& c : cases) {
         TEntity e = At(c.tile);

@@ -180,8 +180,8 @@ TEST_F(CopyMaster, SlotsWithoutAnItemGiveABlankItem) {
 namespace {
 
 // One use of a weapon at a skill: the condition it loses.
-int32_t Wear_Of(int32_t kind, int32_t skill_req, int32_t skill, const std::string& name = "Blade",
-                int32_t material = 2, int32_t cond_max = 1000) {
+int32_t Wear_Of(int32_t kind, int32_t skill_req, int32_t skill, const std::string& name = "Blade", int32_t material = 2,
+                int32_t cond_max = 1000) {
     TItem w;
     w.Description = name;
     w.Skill_Req = skill_req;
@@ -214,8 +214,7 @@ TEST(TItem, WeaponWearByKindSkillAndMaterial) {
         {"unknown kind", 7, SKILL_WEAPON_SWORD, 1, "Blade", 2, 100, 1},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(Wear_Of(r.kind, r.skill_req, r.skill, r.name, r.material, r.cond_max), r.wear)
-            << r.what;
+        EXPECT_EQ(Wear_Of(r.kind, r.skill_req, r.skill, r.name, r.material, r.cond_max), r.wear) << r.what;
 }
 
 TEST(TItem, MixingBlastWearsTheVesselByOneDraw) {

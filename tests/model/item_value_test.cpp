@@ -74,13 +74,13 @@ TEST(ItemRecord, FieldsStandAtTheirOffsetsLittleEndian) {
     item.Spell_Power = 0x1A;
     item.Projectile = 0x1B;
     const unsigned char expected[] = {
-        9, 1, 'B', 'u', 'c', 'k', 'l', 'e', 'r', 0x0D, 0x0A,  // d = 7 + 4 = 11
-        0x00, 0x00, 0xC0, 0x3F,                               // d: Weight
-        6, 0x02, 0x01, 0x04, 0x03, 3, 4,                      // d+4 to d+10
-        0x06, 0x05, 0x08, 0x07, 0x0A, 0x0C, 0x0B,             // d+11 to d+17
-        0x0D, 0x0E, 0x11, 0x12, 0x13, 0x14, 0x15,             // d+18 to d+24
-        0x19, 0x18, 0x17, 0x16,                               // d+25: BonusVal[2]
-        'g', 'o', 0x0D, 0x0A, 'x', 0x0D, 0x0A, 0x1A, 0x1B,    // d+29 on
+        9,    1,    'B',  'u',  'c',  'k',  'l',  'e',  'r',  0x0D, 0x0A,  // d = 7 + 4 = 11
+        0x00, 0x00, 0xC0, 0x3F,                                            // d: Weight
+        6,    0x02, 0x01, 0x04, 0x03, 3,    4,                             // d+4 to d+10
+        0x06, 0x05, 0x08, 0x07, 0x0A, 0x0C, 0x0B,                          // d+11 to d+17
+        0x0D, 0x0E, 0x11, 0x12, 0x13, 0x14, 0x15,                          // d+18 to d+24
+        0x19, 0x18, 0x17, 0x16,                                            // d+25: BonusVal[2]
+        'g',  'o',  0x0D, 0x0A, 'x',  0x0D, 0x0A, 0x1A, 0x1B,              // d+29 on
     };
     EXPECT_EQ(Record_Bytes({&item}), std::string(reinterpret_cast<const char*>(expected), sizeof expected));
     EXPECT_EQ(sizeof expected, size_t(7 + 2 + 1 + 39));  // n + s + p + 39
@@ -147,9 +147,12 @@ TEST(ItemRecord, NumbersPastTheirWidthComeBackNoBetterThanTheyWere) {
         {"negative full condition", [](TItem& i) { i.CondMax = -1; }, [](const TItem& i) { return i.CondMax; }, 0},
         {"value past 16 bits", [](TItem& i) { i.Value = 70000; }, [](const TItem& i) { return i.Value; }, 65535},
         {"stack past 16 bits", [](TItem& i) { i.Quantity = 65536; }, [](const TItem& i) { return i.Quantity; }, 65535},
-        {"negative first amount", [](TItem& i) { i.BonusVal[0] = -2; }, [](const TItem& i) { return i.BonusVal[0]; }, -2},
-        {"negative second amount", [](TItem& i) { i.BonusVal[1] = -20; }, [](const TItem& i) { return i.BonusVal[1]; }, -20},
-        {"negative third amount", [](TItem& i) { i.BonusVal[2] = -2; }, [](const TItem& i) { return i.BonusVal[2]; }, -2},
+        {"negative first amount", [](TItem& i) { i.BonusVal[0] = -2; }, [](const TItem& i) { return i.BonusVal[0]; },
+         -2},
+        {"negative second amount", [](TItem& i) { i.BonusVal[1] = -20; }, [](const TItem& i) { return i.BonusVal[1]; },
+         -20},
+        {"negative third amount", [](TItem& i) { i.BonusVal[2] = -2; }, [](const TItem& i) { return i.BonusVal[2]; },
+         -2},
         {"icon keeps its low 16 bits", [](TItem& i) { i.Icon = 65536 + 5; }, [](const TItem& i) { return i.Icon; }, 5},
         {"rarity keeps its low byte", [](TItem& i) { i.Rarity = 258; }, [](const TItem& i) { return i.Rarity; }, 2},
     };
@@ -214,7 +217,7 @@ TEST(ItemPrices, RepairCost) {
     for (const auto& c : repair) EXPECT_EQ(half.Repair_Cost(c[0]), c[1]) << "rating " << c[0];
     EXPECT_EQ(Priced(100, 100, 100).Repair_Cost(0), 0);
     EXPECT_EQ(Priced(100, 100, 0).Repair_Cost(0), 100);
-    EXPECT_EQ(Priced(50, 10, 9).Repair_Cost(11), 3);  // double arithmetic gives 2
+    EXPECT_EQ(Priced(50, 10, 9).Repair_Cost(11), 3);   // double arithmetic gives 2
     EXPECT_EQ(Priced(100, 0, 0).Repair_Cost(0), 0);    // never wears
     EXPECT_EQ(Priced(100, 10, 12).Repair_Cost(0), 1);  // above full condition
 }

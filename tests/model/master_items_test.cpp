@@ -35,18 +35,15 @@ TEST(WearRate, WearPointsOfOneUse) {
         int32_t base, rating, points;
     };
     const Case cases[] = {
-        {10, 3, 9},     // 0.90 rounds to exactly 9.0 in single precision before the cut
-        {10, 10, 7},    // 0.70 likewise
-        {100, 10, 70},  // 69.9999988 as a double, 70.0f as a float
-        {100, 3, 90},
-        {0, 5, 1},      // at least one point
-        {7, 0, 14},     // unskilled: twice the base
-        {7, 30, 1},     // 1.75 cut to 1
-        {100, 19, 52},
-        {100, 20, 40},  // the drop from 0.52 to 0.40
-        {100, 31, 25},  // ratings above 30 wear as 30
-        {100, 1000, 25},
-        {100, -4, 200},  // a negative rating has no entry: treated as unskilled
+        {10, 3, 9},                       // 0.90 rounds to exactly 9.0 in single precision before the cut
+        {10, 10, 7},                      // 0.70 likewise
+        {100, 10, 70},                    // 69.9999988 as a double, 70.0f as a float
+        {100, 3, 90},    {0, 5, 1},       // at least one point
+        {7, 0, 14},                       // unskilled: twice the base
+        {7, 30, 1},                       // 1.75 cut to 1
+        {100, 19, 52},   {100, 20, 40},   // the drop from 0.52 to 0.40
+        {100, 31, 25},                    // ratings above 30 wear as 30
+        {100, 1000, 25}, {100, -4, 200},  // a negative rating has no entry: treated as unskilled
         {-50, 1, 1},
     };
     for (const Case& c : cases) {
@@ -57,7 +54,7 @@ TEST(WearRate, WearPointsOfOneUse) {
 }
 
 TEST(Accepted_Item, CategoryOfEachEquipmentSlot) {
-    const int32_t expected[14] = {0,      IC_QUIVER, IC_HELM, IC_CLOAK, IC_AMULET, IC_TORSO, IC_WEAPON,
+    const int32_t expected[14] = {0,       IC_QUIVER, IC_HELM, IC_CLOAK, IC_AMULET, IC_TORSO,  IC_WEAPON,
                                   IC_BELT, IC_GAUNTS, IC_LEGS, IC_RING,  IC_RING,   IC_SHIELD, IC_BOOTS};
     for (int n = 0; n < 14; ++n) EXPECT_EQ(Accepted_Item[n], expected[n]) << "slot " << n;
     // The wand and the lantern go in only through the readers' exceptions.
@@ -116,10 +113,25 @@ TEST(Field_To_Int, LeadingNumberOfTheField) {
         int32_t value;
     };
     const Case cases[] = {
-        {"12", 12},    {" 12", 12},     {"\t-7", -7},  {"+5", 5},        {"12abc", 12},
-        {"abc", 0},    {"", 0},         {" ", 0},      {"-", 0},         {"$1F", 31},
-        {"$1f", 31},   {"-$10", -16},   {"$", 0},      {"$G", 0},        {"%101", 5},
-        {"%102", 2},   {"1.9", 1},      {"- 3", 0},    {"4294967295", -1},  // wraps
+        {"12", 12},
+        {" 12", 12},
+        {"\t-7", -7},
+        {"+5", 5},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {" ", 0},
+        {"-", 0},
+        {"$1F", 31},
+        {"$1f", 31},
+        {"-$10", -16},
+        {"$", 0},
+        {"$G", 0},
+        {"%101", 5},
+        {"%102", 2},
+        {"1.9", 1},
+        {"- 3", 0},
+        {"4294967295", -1},  // wraps
         {"2147483648", INT32_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(Field_To_Int(c.text), c.value) << '"' << c.text << '"';
@@ -131,10 +143,9 @@ TEST(Field_To_Float, LeadingDecimalNumberOfTheField) {
         float value;
     };
     const Case cases[] = {
-        {"3.5", 3.5f},   {" 0.25", 0.25f}, {"-2.5e1x", -25.0f}, {".5", 0.5f}, {"5.", 5.0f},
-        {"1e", 1.0f},    {"2E+2", 200.0f}, {"+1.5", 1.5f},      {"abc", 0.0f}, {"", 0.0f},
-        {".", 0.0f},     {"-", 0.0f},      {"inf", 0.0f},       {"nan", 0.0f}, {"0x10", 0.0f},
-        {"12lb", 12.0f},
+        {"3.5", 3.5f},    {" 0.25", 0.25f}, {"-2.5e1x", -25.0f}, {".5", 0.5f},    {"5.", 5.0f}, {"1e", 1.0f},
+        {"2E+2", 200.0f}, {"+1.5", 1.5f},   {"abc", 0.0f},       {"", 0.0f},      {".", 0.0f},  {"-", 0.0f},
+        {"inf", 0.0f},    {"nan", 0.0f},    {"0x10", 0.0f},      {"12lb", 12.0f},
     };
     for (const Case& c : cases) EXPECT_EQ(Field_To_Float(c.text), c.value) << '"' << c.text << '"';
     // Read as a double, then stored as the nearest float.
@@ -454,8 +465,7 @@ TEST_F(SampleItemTable, EveryCategoryAndEveryRandomGroupAtRarityOne) {
         if (m.Rarity == 1 && (m.Group() != GROUP_MISC || m.Value > 0)) groups_at_one.insert(m.Group());
     }
     for (int32_t c = 1; c <= 29; ++c) EXPECT_TRUE(categories.count(c)) << "category " << c;
-    for (int32_t g : {GROUP_WEAPONS, GROUP_ARMOR, GROUP_MAGICK, GROUP_MISC, GROUP_BOOK, GROUP_ALCHEMY,
-                      GROUP_FOOD}) {
+    for (int32_t g : {GROUP_WEAPONS, GROUP_ARMOR, GROUP_MAGICK, GROUP_MISC, GROUP_BOOK, GROUP_ALCHEMY, GROUP_FOOD}) {
         EXPECT_TRUE(groups_at_one.count(g)) << "group " << g;
     }
 }
@@ -463,21 +473,19 @@ TEST_F(SampleItemTable, EveryCategoryAndEveryRandomGroupAtRarityOne) {
 TEST_F(SampleItemTable, NamesTheGameMakesByNameExist) {
     const char* names[] = {
         // the new game's artifact and starting kits
-        "Crux of Fire", "Short Sword", "Lock Pick", "Spark", "Fleshboil", "Short Bow", "Arrow",
-        "Buckler", "Dart", "Dagger", "Divine Heal", "Machete", "Hand Axe", "Cudgel",
+        "Crux of Fire", "Short Sword", "Lock Pick", "Spark", "Fleshboil", "Short Bow", "Arrow", "Buckler", "Dart",
+        "Dagger", "Divine Heal", "Machete", "Hand Axe", "Cudgel",
         // gold piles of containers
         "Small Gold (1-9)", "Medium Gold (9-29)", "Large Gold (30-99)", "Huge Gold (100-400)",
         // the mixer's vessels and products
-        "Empty Flask", "Lantern", "Powder Keg", "Fused Powder Keg", "Healing Elixir I",
-        "Healing Elixir II", "Healing Elixir III", "Mana Potion I", "Mana Potion II",
-        "Mana Potion III", "Potion of Haste I", "Potion of Haste II", "Potion of Haste III",
-        "Demon Oil I", "Demon Oil II", "Demon Oil III", "Potion of Invisibility I",
-        "Potion of Invisibility II", "Potion of Invisibility III", "Potion of Stoneskin",
+        "Empty Flask", "Lantern", "Powder Keg", "Fused Powder Keg", "Healing Elixir I", "Healing Elixir II",
+        "Healing Elixir III", "Mana Potion I", "Mana Potion II", "Mana Potion III", "Potion of Haste I",
+        "Potion of Haste II", "Potion of Haste III", "Demon Oil I", "Demon Oil II", "Demon Oil III",
+        "Potion of Invisibility I", "Potion of Invisibility II", "Potion of Invisibility III", "Potion of Stoneskin",
         "Flask of Charm Cloud", "Flask of Toxic Aura", "Potion of Leatherskin", "Cat's Eyes Brew",
-        "Elixir of Cure Ailment", "Potion of Keensight", "Potion of Ogre Strength",
-        "Potion of Greater Protection", "Detox Serum", "Potion of Nimbleness",
-        "Potion of Fortify Mana", "Potion of Predator Sight", "Potion of Restoration",
-        "Cotton Wick", "Lamp Oil",
+        "Elixir of Cure Ailment", "Potion of Keensight", "Potion of Ogre Strength", "Potion of Greater Protection",
+        "Detox Serum", "Potion of Nimbleness", "Potion of Fortify Mana", "Potion of Predator Sight",
+        "Potion of Restoration", "Cotton Wick", "Lamp Oil",
         // the food of the gruel spell
         "Gruel", "Premium Gruel"};
     for (const char* name : names) EXPECT_TRUE(Find(name)) << name;
@@ -488,14 +496,25 @@ TEST_F(SampleItemTable, NamesTheGameMakesByNameExist) {
 }
 
 TEST_F(SampleItemTable, ReagentCodesAreTheMixersPowersOfTwo) {
-    const std::pair<const char*, int32_t> codes[] = {
-        {"Brimstone", 1},          {"Sulfur", 2},           {"Noximander Venom", 4},
-        {"Spider Silk", 8},        {"Mandrake Root", 16},   {"Mercury", 32},
-        {"Belladonna", 64},        {"Corpse Ash", 128},     {"Willow Bark", 256},
-        {"Raven's Heart", 512},    {"Ambergris", 1024},     {"Stinkroot", 2048},
-        {"Dwarvish Mellowleaf", 4096}, {"Dried Brainstem", 8192}, {"Anise", 16384},
-        {"Wormleaf", 32768},       {"Black-spotted Shroom", 65536}, {"Ectoplasm", 131072},
-        {"Auricflax", 524288}};
+    const std::pair<const char*, int32_t> codes[] = {{"Brimstone", 1},
+                                                     {"Sulfur", 2},
+                                                     {"Noximander Venom", 4},
+                                                     {"Spider Silk", 8},
+                                                     {"Mandrake Root", 16},
+                                                     {"Mercury", 32},
+                                                     {"Belladonna", 64},
+                                                     {"Corpse Ash", 128},
+                                                     {"Willow Bark", 256},
+                                                     {"Raven's Heart", 512},
+                                                     {"Ambergris", 1024},
+                                                     {"Stinkroot", 2048},
+                                                     {"Dwarvish Mellowleaf", 4096},
+                                                     {"Dried Brainstem", 8192},
+                                                     {"Anise", 16384},
+                                                     {"Wormleaf", 32768},
+                                                     {"Black-spotted Shroom", 65536},
+                                                     {"Ectoplasm", 131072},
+                                                     {"Auricflax", 524288}};
     for (const auto& [name, code] : codes) {
         const TItem* m = Find(name);
         ASSERT_TRUE(m) << name;
@@ -524,8 +543,7 @@ TEST_F(SampleItemTable, GradedItemsCarryNoMaterialWord) {
         EXPECT_LE(m.MaterialType, 3);
         for (int32_t material = MATERIAL_WOOD; material <= MATERIAL_LEATHER; ++material)
             for (int32_t grade = 1; grade <= MATERIAL_LADDER_GRADES; ++grade)
-                EXPECT_EQ(m.Description.find(Material_Word(material, grade)), std::string::npos)
-                    << m.Description;
+                EXPECT_EQ(m.Description.find(Material_Word(material, grade)), std::string::npos) << m.Description;
     }
 }
 

@@ -25,10 +25,14 @@ protected:
 };
 
 TEST_F(SpellCostsTest, SkillRequirementByDifficultyAndLevel) {
-    const int32_t rows[][7] = {
-        {1, 1, 3, 5, 7, 9, 11}, {3, 5, 8, 11, 14, 17, 20}, {5, 11, 15, 19, 23, 27, 31},
-        // Every other difficulty asks what difficulty 1 asks.
-        {0, 1, 3, 5, 7, 9, 11}, {2, 1, 3, 5, 7, 9, 11}, {4, 1, 3, 5, 7, 9, 11}, {-3, 1, 3, 5, 7, 9, 11}};
+    const int32_t rows[][7] = {{1, 1, 3, 5, 7, 9, 11},
+                               {3, 5, 8, 11, 14, 17, 20},
+                               {5, 11, 15, 19, 23, 27, 31},
+                               // Every other difficulty asks what difficulty 1 asks.
+                               {0, 1, 3, 5, 7, 9, 11},
+                               {2, 1, 3, 5, 7, 9, 11},
+                               {4, 1, 3, 5, 7, 9, 11},
+                               {-3, 1, 3, 5, 7, 9, 11}};
     for (const auto& row : rows) {
         for (int32_t level = 1; level <= 6; ++level) EXPECT_EQ(Of(row[0]).Skill_Req(level), row[level]) << row[0];
     }
@@ -42,8 +46,8 @@ TEST_F(SpellCostsTest, SkillRequirementByDifficultyAndLevel) {
 TEST_F(SpellCostsTest, ManaCostByDifficultyAndLevel) {
     struct Row {
         int32_t difficulty;
-        int32_t cost[6];     // levels 1 to 6
-        int32_t halved[6];   // the same under fortified mana
+        int32_t cost[6];    // levels 1 to 6
+        int32_t halved[6];  // the same under fortified mana
     };
     const Row rows[] = {
         {1, {2, 4, 6, 7, 8, 9}, {1, 2, 3, 3, 4, 4}},

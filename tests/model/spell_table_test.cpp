@@ -46,11 +46,13 @@ std::string Fields(const TSpell& s) {
     return s.Name + "|" + std::to_string(s.Realm) + "," + std::to_string(s.Difficulty) + "," +
            std::to_string(s.Condition) + "," + std::to_string(s.Range) + "," + std::to_string(s.Duration) + "," +
            std::to_string(s.MinVal) + "," + std::to_string(s.MaxVal) + "," + std::to_string(s.Level) + "," +
-           std::to_string(s.Failure) + "," + std::to_string(s.Target_Item) + "," + std::to_string(s.Target_Tile) +
-           "," + std::to_string(s.ItemX) + "," + std::to_string(s.ItemY);
+           std::to_string(s.Failure) + "," + std::to_string(s.Target_Item) + "," + std::to_string(s.Target_Tile) + "," +
+           std::to_string(s.ItemX) + "," + std::to_string(s.ItemY);
 }
 
-std::string Slot(int32_t k) { return Master_Spell[static_cast<size_t>(k)] ? Fields(*Master_Spell[static_cast<size_t>(k)]) : "(none)"; }
+std::string Slot(int32_t k) {
+    return Master_Spell[static_cast<size_t>(k)] ? Fields(*Master_Spell[static_cast<size_t>(k)]) : "(none)";
+}
 
 constexpr const char* kBlank = "|0,0,0,0,0,0,0,0,0,0,0,0,0";
 
@@ -62,13 +64,14 @@ TEST_F(SpellTableTest, LinesBecomeSpellsInFileOrder) {
     };
     const Case cases[] = {
         {"a plain line", "Spark,1,1,4,0,0,2,6", "Spark|1,1,4,0,0,2,6,0,0,0,0,0,0"},
-        {"every field quoted", "\"Spark\",\"1\",\"1\",\"4\",\"0\",\"0\",\"2\",\"6\"", "Spark|1,1,4,0,0,2,6,0,0,0,0,0,0"},
+        {"every field quoted", "\"Spark\",\"1\",\"1\",\"4\",\"0\",\"0\",\"2\",\"6\"",
+         "Spark|1,1,4,0,0,2,6,0,0,0,0,0,0"},
         {"a quote inside a field", "Sp\"ark,1\",1,4,0,0,2,6", "Spark|1,1,4,0,0,2,6,0,0,0,0,0,0"},
         {"a comma in a quoted name cuts it", "\"Cat's, Eyes\",2,1,0,0,60,1,1", "Cat's|0,2,1,0,0,60,1,0,0,0,0,0,0"},
         {"a name and two numbers", "Bless,2,1", "Bless|2,1,0,0,0,0,0,0,0,0,0,0,0"},
         {"no comma: a name alone", "Lore", "Lore|0,0,0,0,0,0,0,0,0,0,0,0,0"},
-        {"blanks kept in the name, numbers read past blanks and words",
-         " Haste ,  3 ,5x,\t7,+2,-4,$1F,%101", " Haste |3,5,7,2,-4,31,5,0,0,0,0,0,0"},
+        {"blanks kept in the name, numbers read past blanks and words", " Haste ,  3 ,5x,\t7,+2,-4,$1F,%101",
+         " Haste |3,5,7,2,-4,31,5,0,0,0,0,0,0"},
         {"empty and wordy numbers read 0", "Dehex,,abc,,-,+,$,%", "Dehex|0,0,0,0,0,0,0,0,0,0,0,0,0"},
     };
     for (const Case& c : cases) {
@@ -92,8 +95,8 @@ TEST_F(SpellTableTest, LineEndsAndTheEndOfTheFile) {
     for (int32_t k = 0; k < SYS_SPELL_SIZE; ++k) by_lf.push_back(Slot(k));
     const std::string crlf = "Name,Realm\r\nSpark,1,1,4,0,0,2,6\r\nBless,2,1,0,0,30,1,2\r\n";
     const std::string unended = std::string(kHeader) + "Spark,1,1,4,0,0,2,6\nBless,2,1,0,0,30,1,2";
-    const std::string zero_ended = std::string(kHeader) + "Spark,1,1,4,0,0,2,6" + std::string(1, '\0') +
-                                   "Bless,2,1,0,0,30,1,2\n";
+    const std::string zero_ended =
+        std::string(kHeader) + "Spark,1,1,4,0,0,2,6" + std::string(1, '\0') + "Bless,2,1,0,0,30,1,2\n";
     for (const std::string& bytes : {crlf, unended, zero_ended}) {
         Read(bytes);
         for (int32_t k = 0; k < SYS_SPELL_SIZE; ++k) EXPECT_EQ(Slot(k), by_lf[static_cast<size_t>(k)]) << k;
@@ -110,8 +113,9 @@ TEST_F(SpellTableTest, LineEndsAndTheEndOfTheFile) {
         Read(bytes);
         for (int32_t k = 0; k < SYS_SPELL_SIZE; ++k) EXPECT_EQ(Slot(k), kBlank) << k;
         ASSERT_EQ(notes.size(), 1u);
-        EXPECT_EQ(notes[0], "The spell table \"t/spells.csv\" holds only 1 of the 48 spells; the slots after them hold "
-                            "blank spells.");
+        EXPECT_EQ(notes[0],
+                  "The spell table \"t/spells.csv\" holds only 1 of the 48 spells; the slots after them hold "
+                  "blank spells.");
     }
 }
 
@@ -147,8 +151,9 @@ TEST_F(SpellTableTest, WhatTheTableCannotHoldIsIgnoredAndReported) {
     EXPECT_EQ(Slot(2), "Bless|2,1,0,0,30,1,2,0,0,0,0,0,0");
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0], "The spell table \"t/spells.csv\" line 3 has 10 fields; those after the 8th are ignored.");
-    EXPECT_EQ(notes[1], "The spell table \"t/spells.csv\" holds only 2 of the 48 spells; the slots after them hold "
-                        "blank spells.");
+    EXPECT_EQ(notes[1],
+              "The spell table \"t/spells.csv\" holds only 2 of the 48 spells; the slots after them hold "
+              "blank spells.");
 }
 
 TEST_F(SpellTableTest, ADamagedTableEndsTheStartNamingFileAndLine) {
@@ -171,8 +176,9 @@ TEST_F(SpellTableTest, StartUpReadsTheDataFolderAndEndsWithoutIt) {
     std::ofstream(path, std::ios::binary) << kHeader << "Spark,1,1,4,0,0,2,6\n";
     testing::internal::CaptureStderr();
     EXPECT_EQ(TSpell::Initialize(), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "The spell table \"" + path + "\" holds only 1 of the 48 spells; the slots after them hold blank spells.\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "The spell table \"" + path + "\" holds only 1 of the 48 spells; the slots after them hold blank spells.\n");
     EXPECT_EQ(Master_Spell[1]->Name, "Spark");
     EXPECT_EQ(Slot(48), kBlank);
 }
@@ -188,7 +194,8 @@ TEST_F(SpellTableTest, CopiesForCasts) {
     EXPECT_EQ(Slot(3), master_portal);
 
     // Names match whole and exactly.
-    for (const char* name : {"spark", "SPARK", "Spark ", "Haste"}) EXPECT_EQ(TSpell::Fetch_Spell(name, 1), nullptr) << name;
+    for (const char* name : {"spark", "SPARK", "Spark ", "Haste"})
+        EXPECT_EQ(TSpell::Fetch_Spell(name, 1), nullptr) << name;
     ASSERT_NE(TSpell::Fetch_Spell("Haste ", 1), nullptr);
 
     // Every copy is its own; changing one changes neither the other nor the master.
@@ -209,14 +216,54 @@ TEST_F(SpellTableTest, CopiesForCasts) {
 
 // The names the spell resolver tells spells apart by; the spell book's two Portal casts are the
 // one spell "Portal" of the table.
-const std::vector<std::string> kDispatchedNames = {
-    "Abyssal Freeze", "Bless", "Cat's Eyes", "Chameleon", "Charm", "Cure Ailments", "Cure Disease",
-    "Compress Atmosphere", "Dehex", "Dense Nimbus", "Detox", "Divine Heal", "Draw Water", "Element Armor",
-    "Enchanted Weapon", "Enkindled Weapon", "Entangle", "Fireball", "Firetouch", "Polarclaw", "Spark",
-    "Fleshboil", "Gravedigger's Flame", "Guiding Light", "Haste", "Ice Lance", "Invisibility", "Leatherskin",
-    "Lock Melt", "Lore", "Malachi's Gruel", "Mass Boil", "Mystic Hammer", "Nimbleness", "Ogre Strength",
-    "Portal", "Predator Sight", "Protection From Curses", "Reveal Map", "Sonic Blast", "Dazzling Flare",
-    "Stoneskin", "Graven Idol", "Sunder Flesh", "Toxic Element", "Trapkill", "Turn Undead", "Supernova"};
+const std::vector<std::string> kDispatchedNames = {"Abyssal Freeze",
+                                                   "Bless",
+                                                   "Cat's Eyes",
+                                                   "Chameleon",
+                                                   "Charm",
+                                                   "Cure Ailments",
+                                                   "Cure Disease",
+                                                   "Compress Atmosphere",
+                                                   "Dehex",
+                                                   "Dense Nimbus",
+                                                   "Detox",
+                                                   "Divine Heal",
+                                                   "Draw Water",
+                                                   "Element Armor",
+                                                   "Enchanted Weapon",
+                                                   "Enkindled Weapon",
+                                                   "Entangle",
+                                                   "Fireball",
+                                                   "Firetouch",
+                                                   "Polarclaw",
+                                                   "Spark",
+                                                   "Fleshboil",
+                                                   "Gravedigger's Flame",
+                                                   "Guiding Light",
+                                                   "Haste",
+                                                   "Ice Lance",
+                                                   "Invisibility",
+                                                   "Leatherskin",
+                                                   "Lock Melt",
+                                                   "Lore",
+                                                   "Malachi's Gruel",
+                                                   "Mass Boil",
+                                                   "Mystic Hammer",
+                                                   "Nimbleness",
+                                                   "Ogre Strength",
+                                                   "Portal",
+                                                   "Predator Sight",
+                                                   "Protection From Curses",
+                                                   "Reveal Map",
+                                                   "Sonic Blast",
+                                                   "Dazzling Flare",
+                                                   "Stoneskin",
+                                                   "Graven Idol",
+                                                   "Sunder Flesh",
+                                                   "Toxic Element",
+                                                   "Trapkill",
+                                                   "Turn Undead",
+                                                   "Supernova"};
 
 TEST_F(SpellTableTest, TheSampleWorldsTable) {
     TSampleWorldPaths paths;
@@ -249,7 +296,8 @@ TEST_F(SpellTableTest, TheSampleWorldsTable) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
     // What the creatures cast.
-    for (const char* name : {"Fleshboil", "Spark", "Fireball", "Sunder Flesh"}) EXPECT_NE(TSpell::Fetch_Spell(name, 3), nullptr) << name;
+    for (const char* name : {"Fleshboil", "Spark", "Fireball", "Sunder Flesh"})
+        EXPECT_NE(TSpell::Fetch_Spell(name, 3), nullptr) << name;
 }
 
 TEST_F(SpellTableTest, TheSampleWorldDescribesEverySpellAndPotion) {
@@ -268,7 +316,8 @@ TEST_F(SpellTableTest, TheSampleWorldDescribesEverySpellAndPotion) {
         EXPECT_TRUE(tags.insert(tag).second) << tag << " twice";
     }
     for (int32_t k = 1; k <= SPELL_TABLE_SPELLS; ++k) {
-        EXPECT_TRUE(tags.count("<" + Master_Spell[static_cast<size_t>(k)]->Name + ">")) << Master_Spell[static_cast<size_t>(k)]->Name;
+        EXPECT_TRUE(tags.count("<" + Master_Spell[static_cast<size_t>(k)]->Name + ">"))
+            << Master_Spell[static_cast<size_t>(k)]->Name;
     }
     for (int32_t k = 1; k <= TOTAL_ITEMS; ++k) {
         if (Master_Item[k]->Item_Category == IC_POTION) {

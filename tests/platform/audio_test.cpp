@@ -90,23 +90,18 @@ TEST(WavDecode, AcceptsPcmOfEitherWidthAndLayout) {
     };
     const std::string tone = Tone16(100, 2);
     const std::string ext_fmt = Chunk(
-        "fmt ",
-        Le16(0xFFFE) + Le16(1) + Le32(8000) + Le32(16000) + Le16(2) + Le16(16) + Le16(22) +
-            Le16(16) + Le32(4) +
-            std::string("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 16));
+        "fmt ", Le16(0xFFFE) + Le16(1) + Le32(8000) + Le32(16000) + Le16(2) + Le16(16) + Le16(22) + Le16(16) + Le32(4) +
+                    std::string("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 16));
     const Case cases[] = {
-        {"8-bit mono", Riff(Fmt(1, 11025, 8) + Chunk("data", std::string(50, '\x90'))), 1, 8, 11025,
-         50, 0x90},
+        {"8-bit mono", Riff(Fmt(1, 11025, 8) + Chunk("data", std::string(50, '\x90'))), 1, 8, 11025, 50, 0x90},
         {"16-bit stereo", Riff(Fmt(2, 44100, 16) + Chunk("data", tone)), 2, 16, 44100, 100,
          static_cast<uint8_t>(tone[0])},
         {"extensible PCM", Riff(ext_fmt + Chunk("data", Tone16(10, 1))), 1, 16, 8000, 10, 0},
-        {"odd chunk before data",
-         Riff(Fmt(1, 8000, 8) + Chunk("LIST", "abc") + Chunk("data", std::string(7, '\x11'))), 1, 8,
-         8000, 7, 0x11},
-        {"data before fmt", Riff(Chunk("data", std::string(4, '\x22')) + Fmt(1, 8000, 8)), 1, 8,
-         8000, 4, 0x22},
-        {"partial last frame dropped",
-         Riff(Fmt(2, 8000, 16) + Chunk("data", std::string(7, '\x01'))), 2, 16, 8000, 1, 0x01},
+        {"odd chunk before data", Riff(Fmt(1, 8000, 8) + Chunk("LIST", "abc") + Chunk("data", std::string(7, '\x11'))),
+         1, 8, 8000, 7, 0x11},
+        {"data before fmt", Riff(Chunk("data", std::string(4, '\x22')) + Fmt(1, 8000, 8)), 1, 8, 8000, 4, 0x22},
+        {"partial last frame dropped", Riff(Fmt(2, 8000, 16) + Chunk("data", std::string(7, '\x01'))), 2, 16, 8000, 1,
+         0x01},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +156,7 @@ TEST(WavDecode, RefusesOtherFormatsAndDamageWithAReason) {
 }
 
 TEST(WavDecode, EveryCutOfAFileIsRefused) {
-    const std::string wav =
-        Riff(Fmt(2, 8000, 16) + Chunk("LIST", "info") + Chunk("data", Tone16(30, 2)));
+    const std::string wav = Riff(Fmt(2, 8000, 16) + Chunk("LIST", "info") + Chunk("data", Tone16(30, 2)));
     for (size_t n = 0; n < wav.size(); ++n) {
         plat::Pcm pcm;
         std::string error;
@@ -187,8 +181,7 @@ TEST(OggDecode, DecodesMonoAndStereoFixtures) {
         EXPECT_EQ(pcm.Frames(), 8820u);  // the exact length the encoder was given
         int peak = 0;
         const auto* s = reinterpret_cast<const int16_t*>(pcm.data.data());
-        for (size_t i = 0; i < pcm.Frames() * pcm.channels; ++i)
-            peak = std::max(peak, std::abs(int{s[i]}));
+        for (size_t i = 0; i < pcm.Frames() * pcm.channels; ++i) peak = std::max(peak, std::abs(int{s[i]}));
         EXPECT_GT(peak, 10000);  // a tone of half the full scale, not silence
     }
 }
@@ -220,8 +213,7 @@ TEST(OggDecode, DamagedFilesAreRefusedOrDecodeShorterWithoutCrashing) {
     const std::string good = ReadFileBytes(Fixture("tone_stereo.ogg"));
     ASSERT_GT(good.size(), 1000u);
     std::vector<std::string> damaged = {"OggS", "OggS" + std::string(60, '\0'), good.substr(0, 60),
-                                        good.substr(0, good.size() / 2),
-                                        good.substr(0, good.size() - 1)};
+                                        good.substr(0, good.size() / 2), good.substr(0, good.size() - 1)};
     for (size_t at = 0; at < good.size(); at += 97) {  // one byte smashed at many places
         std::string d = good;
         d[at] = static_cast<char>(d[at] ^ 0x5A);
@@ -240,8 +232,7 @@ TEST(OggDecode, DamagedFilesAreRefusedOrDecodeShorterWithoutCrashing) {
     }
     plat::Pcm pcm;
     std::string error;
-    EXPECT_FALSE(
-        plat::DecodeOgg(std::make_shared<const std::string>(good.substr(0, 60)), pcm, error));
+    EXPECT_FALSE(plat::DecodeOgg(std::make_shared<const std::string>(good.substr(0, 60)), pcm, error));
     EXPECT_FALSE(plat::DecodeOgg(std::make_shared<const std::string>("RIFF...."), pcm, error));
     EXPECT_EQ(error, "not an Ogg file");
 }
@@ -288,9 +279,8 @@ protected:
 
     // A mono tone at 22050 Hz, 50 ms unless told otherwise.
     std::shared_ptr<plat::Sound> ShortSound(bool loop, size_t frames = 1102) {
-        const std::string path =
-            dir_.Write("tone" + std::to_string(frames) + ".wav",
-                       Riff(Fmt(1, 22050, 16) + Chunk("data", Tone16(frames, 1))));
+        const std::string path = dir_.Write("tone" + std::to_string(frames) + ".wav",
+                                            Riff(Fmt(1, 22050, 16) + Chunk("data", Tone16(frames, 1))));
         std::string error;
         auto s = plat::LoadSound(path, loop, &error);
         EXPECT_TRUE(s) << error;
@@ -643,12 +633,10 @@ TEST_P(ChannelTest, FasterRateFinishesSooner) {
 TEST_P(ChannelTest, ManyOverlappingChannelsAndFinishedOnesAreFreed) {
     auto sound = ShortSound(false);
     std::vector<std::shared_ptr<plat::Channel>> held;
-    for (int i = 0; i < 300; ++i)
-        held.push_back(plat::PlaySound(sound));  // more than OpenAL's sources
+    for (int i = 0; i < 300; ++i) held.push_back(plat::PlaySound(sound));  // more than OpenAL's sources
     for (const auto& ch : held) EXPECT_TRUE(ch->Playing());
-    EXPECT_TRUE(WaitUntil([&] {
-        return std::none_of(held.begin(), held.end(), [](const auto& c) { return c->Playing(); });
-    }));
+    EXPECT_TRUE(
+        WaitUntil([&] { return std::none_of(held.begin(), held.end(), [](const auto& c) { return c->Playing(); }); }));
     plat::UpdateAudio();
     EXPECT_EQ(plat::GetAudioStats().channels, 300);  // held by the game: kept, not playing
     EXPECT_EQ(plat::GetAudioStats().sources_busy, 0);
@@ -693,8 +681,6 @@ TEST_P(ChannelTest, StreamedMusicPlaysToItsEndOrLoops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, ChannelTest, testing::Values("Null", "OpenAL"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
-                         });
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(FilesTest, DeleteDirAndDeleteFile) {
     EXPECT_FALSE(fs::exists(dir_ / "empty"));
 
     Put("f.txt", "x");
-    EXPECT_FALSE(plat::DeleteFile(root_));  // a folder is not a file
+    EXPECT_FALSE(plat::DeleteFile(root_));           // a folder is not a file
     EXPECT_TRUE(plat::DeleteFile(root_ + "F.TXT"));  // found case-insensitively
     EXPECT_FALSE(fs::exists(dir_ / "f.txt"));
     EXPECT_TRUE(plat::DeleteFile(root_ + "f.txt"));  // missing counts as deleted
@@ -213,7 +213,7 @@ TEST_F(FilesTest, LookUpPrefersExactNamesThenByteOrder) {
     ASSERT_TRUE(plat::LoadBytes(root_ + "abc/X", text, plat::DataKind::Text));
     EXPECT_EQ(text, "lower");
     ASSERT_TRUE(plat::LoadBytes(root_ + "ABC/X", text, plat::DataKind::Text));
-    EXPECT_EQ(text, "upper");  // "Abc" sorts before "abc"
+    EXPECT_EQ(text, "upper");                                                              // "Abc" sorts before "abc"
     ASSERT_TRUE(plat::LoadBytes(root_ + "\xC3\xA4RGER.TXT", text, plat::DataKind::Text));  // "äRGER.TXT"
     EXPECT_EQ(text, "umlaut");
 }
@@ -331,9 +331,8 @@ TEST_F(FilesTest, FaultHookFailsTheChangeItNames) {
 
     // Only the second rename (the fresh folder into place) fails: the target comes back.
     int renames = 0;
-    plat::SetFileFaultHook([&](plat::FileOp op, const std::string&) {
-        return op == plat::FileOp::Rename && ++renames == 2;
-    });
+    plat::SetFileFaultHook(
+        [&](plat::FileOp op, const std::string&) { return op == plat::FileOp::Rename && ++renames == 2; });
     EXPECT_FALSE(plat::SwapDir(root_ + "save.new", root_ + "save", &error));
     EXPECT_EQ(Get("save/old.txt"), "old");
     EXPECT_FALSE(fs::exists(dir_ / "save.old"));
@@ -552,7 +551,10 @@ TEST(FilesText, DecodeTextHonoursTheByteOrderMark) {
         {"ascii", "abc\r\n", "abc\r\n"},
         {"latin-1 without mark", "caf\xE9 \xFF", "caf\xC3\xA9 \xC3\xBF"},
         {"utf-8 without mark is latin-1", "\xC3\xA9", "\xC3\x83\xC2\xA9"},
-        {"utf-8 mark", "\xEF\xBB\xBF" "caf\xC3\xA9", "caf\xC3\xA9"},
+        {"utf-8 mark",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         "caf\xC3\xA9"},
         {"utf-8 mark only", "\xEF\xBB\xBF", ""},
         {"cut utf-8 mark is latin-1", "\xEF\xBB", "\xC3\xAF\xC2\xBB"},
         {"utf-16 le", std::string("\xFF\xFEh\0\xE9\0", 6), "h\xC3\xA9"},
@@ -561,10 +563,24 @@ TEST(FilesText, DecodeTextHonoursTheByteOrderMark) {
         {"utf-16 le pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},
         {"utf-16 be pair", std::string("\xFE\xFF\xD8\x3D\xDE\x00", 6), "\xF0\x9F\x98\x80"},
         {"lone high at end", "\xFF\xFE\x3D\xD8", "\xEF\xBF\xBD"},
-        {"high then letter", std::string("\xFF\xFE\x3D\xD8" "a\0", 6), "\xEF\xBF\xBD" "a"},
-        {"lone low", std::string("\xFF\xFE\x00\xDC" "a\0", 6), "\xEF\xBF\xBD" "a"},
+        {"high then letter",
+         std::string("\xFF\xFE\x3D\xD8"
+                     "a\0",
+                     6),
+         "\xEF\xBF\xBD"
+         "a"},
+        {"lone low",
+         std::string("\xFF\xFE\x00\xDC"
+                     "a\0",
+                     6),
+         "\xEF\xBF\xBD"
+         "a"},
         {"two highs", std::string("\xFF\xFE\x3D\xD8\x3D\xD8\x00\xDE", 8), "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
-        {"odd last byte ignored", std::string("\xFF\xFE" "a\0b", 5), "a"},
+        {"odd last byte ignored",
+         std::string("\xFF\xFE"
+                     "a\0b",
+                     5),
+         "a"},
         {"zero kept", std::string("\xFF\xFE\0\0", 4), std::string("\0", 1)},
     };
     for (const TextCase& c : cases) {
@@ -642,12 +658,16 @@ public:
         if (const char* v = std::getenv(name)) old_ = v;
     }
     ~EnvVar() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
     void Set(const char* value) {
-        if (value) ::setenv(name_, value, 1);
-        else ::unsetenv(name_);
+        if (value)
+            ::setenv(name_, value, 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:

@@ -26,7 +26,6 @@ class FontTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { plat::RegisterEmbeddedFonts(); }
 
-
     static void WriteFile(const fs::path& path, const std::string& bytes) {
         std::ofstream out(path, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -69,9 +68,9 @@ TEST_F(FontTest, GameSizesGiveInkAndSaneLineMetrics) {
     const struct {
         const char* name;
         int size;
-    } cases[] = {{"tw.ttf", 12},      {"tw.ttf", 14},        {"tw.ttf", 20},     {"unifont.ttf", 13},
-                 {"unifont.ttf", 16}, {"unifont.ttf", 30},   {"smallfont.ttf", 8}, {"celtic.ttf", 14},
-                 {"celtic.ttf", 18},  {"kelt.ttf", 19},      {"kelt.ttf", 32}};
+    } cases[] = {{"tw.ttf", 12},      {"tw.ttf", 14},      {"tw.ttf", 20},       {"unifont.ttf", 13},
+                 {"unifont.ttf", 16}, {"unifont.ttf", 30}, {"smallfont.ttf", 8}, {"celtic.ttf", 14},
+                 {"celtic.ttf", 18},  {"kelt.ttf", 19},    {"kelt.ttf", 32}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.size));
         auto font = LoadFont(std::string("incbin::resources/") + c.name, c.size, true);
@@ -171,16 +170,16 @@ TEST(FontUtf8, NextCodepointDecodesUtf8AndTakesStrayBytesAsLatin1) {
     } cases[] = {
         {"Ab", {'A', 'b'}},
         {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},
-        {"caf\xE9", {'c', 'a', 'f', 0xE9}},                  // Latin-1 byte
-        {"\xE2\x82\xAC", {0x20AC}},                          // three bytes
-        {"\xF0\x9F\x97\xA1", {0x1F5E1}},                     // four bytes
-        {"\xC3", {0xC3}},                                    // cut off at the end
-        {"\xC3(", {0xC3, '('}},                              // bad continuation
-        {"\xC0\xAF", {0xC0, 0xAF}},                          // overlong
-        {"\xE0\x80\xAF", {0xE0, 0x80, 0xAF}},                // overlong, three bytes
-        {"\xED\xA0\x80", {0xED, 0xA0, 0x80}},                // surrogate
-        {"\xF4\x90\x80\x80", {0xF4, 0x90, 0x80, 0x80}},      // past U+10FFFF
-        {"\xE2\x82", {0xE2, 0x82}},                          // truncated
+        {"caf\xE9", {'c', 'a', 'f', 0xE9}},              // Latin-1 byte
+        {"\xE2\x82\xAC", {0x20AC}},                      // three bytes
+        {"\xF0\x9F\x97\xA1", {0x1F5E1}},                 // four bytes
+        {"\xC3", {0xC3}},                                // cut off at the end
+        {"\xC3(", {0xC3, '('}},                          // bad continuation
+        {"\xC0\xAF", {0xC0, 0xAF}},                      // overlong
+        {"\xE0\x80\xAF", {0xE0, 0x80, 0xAF}},            // overlong, three bytes
+        {"\xED\xA0\x80", {0xED, 0xA0, 0x80}},            // surrogate
+        {"\xF4\x90\x80\x80", {0xF4, 0x90, 0x80, 0x80}},  // past U+10FFFF
+        {"\xE2\x82", {0xE2, 0x82}},                      // truncated
         {"\xFF\xFE", {0xFF, 0xFE}},
     };
     for (const auto& c : cases) {
@@ -240,7 +239,8 @@ TEST_F(FontTest, DamagedFontFilesAreSurvived) {
     const std::string real = ReadSourceFile("assets/fonts/celtic.ttf");
     ASSERT_GT(real.size(), 1000u);
     std::vector<std::string> damaged;
-    for (size_t keep : {size_t{12}, size_t{200}, real.size() / 3, real.size() - 100}) damaged.push_back(real.substr(0, keep));
+    for (size_t keep : {size_t{12}, size_t{200}, real.size() / 3, real.size() - 100})
+        damaged.push_back(real.substr(0, keep));
     for (size_t at : {size_t{300}, real.size() / 2, real.size() - 4000}) {
         std::string scribbled = real;
         for (size_t i = at; i < at + 2000 && i < scribbled.size(); ++i) scribbled[i] = static_cast<char>(i * 37);

@@ -5,8 +5,8 @@
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +31,9 @@ struct Rgb {
     int r, g, b;
 };
 
-Rgb Split(uint32_t argb) { return {int(argb >> 16 & 255), int(argb >> 8 & 255), int(argb & 255)}; }
+Rgb Split(uint32_t argb) {
+    return {int(argb >> 16 & 255), int(argb >> 8 & 255), int(argb & 255)};
+}
 
 // A picture of w x h pixels of one ARGB value.
 Pixmap Solid(int w, int h, uint32_t argb) {
@@ -105,12 +107,12 @@ protected:
     }
 };
 
-#define EXPECT_RGB_NEAR(actual, er, eg, eb)                                   \
-    do {                                                                       \
-        const Rgb got_ = Split(actual);                                        \
-        EXPECT_NEAR(got_.r, (er), 2) << "red";                                 \
-        EXPECT_NEAR(got_.g, (eg), 2) << "green";                               \
-        EXPECT_NEAR(got_.b, (eb), 2) << "blue";                                \
+#define EXPECT_RGB_NEAR(actual, er, eg, eb)      \
+    do {                                         \
+        const Rgb got_ = Split(actual);          \
+        EXPECT_NEAR(got_.r, (er), 2) << "red";   \
+        EXPECT_NEAR(got_.g, (eg), 2) << "green"; \
+        EXPECT_NEAR(got_.b, (eb), 2) << "blue";  \
     } while (0)
 
 // ---- Blend modes -----------------------------------------------------------------------------
@@ -183,14 +185,16 @@ void CheckBlendCases() {
             // Shapes in the same mode with the same colour and alpha blend alike.
             if (c.source == 0xFFFFFFFF) {
                 plat::DrawRect(20, 20, 4, 4);
-                EXPECT_RGB_NEAR(plat::GrabPixmap(21, 21, 1, 1)->ReadPixel(0, 0), c.expected.r,
-                                c.expected.g, c.expected.b);
+                EXPECT_RGB_NEAR(plat::GrabPixmap(21, 21, 1, 1)->ReadPixel(0, 0), c.expected.r, c.expected.g,
+                                c.expected.b);
             }
         }
     }
 }
 
-TEST_P(GraphicsTest, BlendModesGiveTheirFormulas) { CheckBlendCases(); }
+TEST_P(GraphicsTest, BlendModesGiveTheirFormulas) {
+    CheckBlendCases();
+}
 
 // Pictures of many pixels go through the renderers' bulk paths: every pixel must still follow
 // the formulas, whatever its neighbours (runs of transparent and opaque pixels included).
@@ -200,7 +204,8 @@ TEST_P(GraphicsTest, EveryPixelOfAWidePictureBlendsByTheFormulas) {
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const uint32_t a = x < 8 ? 0 : x < 16 ? 255 : uint32_t((x * 53 + y * 91) % 256);
-            picture.WritePixel(x, y, a << 24 | uint32_t(x * 7) << 16 | uint32_t(y * 80 + 20) << 8 | uint32_t(255 - x * 5));
+            picture.WritePixel(x, y,
+                               a << 24 | uint32_t(x * 7) << 16 | uint32_t(y * 80 + 20) << 8 | uint32_t(255 - x * 5));
             under.WritePixel(x, y, 0xFF000000 | uint32_t(x * 6) << 16 | uint32_t(200 - x * 3) << 8 | uint32_t(y * 100));
         }
     }
@@ -212,15 +217,14 @@ TEST_P(GraphicsTest, EveryPixelOfAWidePictureBlendsByTheFormulas) {
         float alpha;
     };
     const Case cases[] = {
-        {plat::ALPHABLEND, {255, 255, 255}, 1},  {plat::ALPHABLEND, {255, 128, 30}, 1},
+        {plat::ALPHABLEND, {255, 255, 255}, 1},    {plat::ALPHABLEND, {255, 128, 30}, 1},
         {plat::ALPHABLEND, {255, 255, 255}, 0.6f}, {plat::ALPHABLEND, {90, 200, 255}, 0.3f},
-        {plat::LIGHTBLEND, {255, 255, 255}, 1},  {plat::LIGHTBLEND, {200, 100, 50}, 0.7f},
-        {plat::SOLIDBLEND, {255, 255, 255}, 1},  {plat::SOLIDBLEND, {10, 128, 255}, 0.5f},
+        {plat::LIGHTBLEND, {255, 255, 255}, 1},    {plat::LIGHTBLEND, {200, 100, 50}, 0.7f},
+        {plat::SOLIDBLEND, {255, 255, 255}, 1},    {plat::SOLIDBLEND, {10, 128, 255}, 0.5f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode) + " tint " + std::to_string(c.tint.r) + "," +
-                     std::to_string(c.tint.g) + "," + std::to_string(c.tint.b) + " alpha " +
-                     std::to_string(c.alpha));
+        SCOPED_TRACE(std::to_string(c.mode) + " tint " + std::to_string(c.tint.r) + "," + std::to_string(c.tint.g) +
+                     "," + std::to_string(c.tint.b) + " alpha " + std::to_string(c.alpha));
         plat::ResetDrawState();
         plat::SetBlend(plat::SOLIDBLEND);
         plat::DrawImage(background, 3, 5);
@@ -531,8 +535,7 @@ Pixmap NumberedCells(int cols, int rows) {
         const uint32_t level = uint32_t(10 * n + 10);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
-                p.WritePixel(n % cols * 3 + x, n / cols * 2 + y,
-                             0xFF000000 | level << 16 | level << 8 | level);
+                p.WritePixel(n % cols * 3 + x, n / cols * 2 + y, 0xFF000000 | level << 16 | level << 8 | level);
     }
     return p;
 }
@@ -751,7 +754,7 @@ TEST_P(GraphicsTest, RectanglesOvalsAndPolygonsFillThePixelsTheyCover) {
     EXPECT_EQ(At(12, 12), kWhite);
     EXPECT_EQ(At(28, 28), kBlack);
     EXPECT_EQ(LitInRow(10).size(), 19u);  // centres 10.5 to 28.5 of [10, 29.5)
-    plat::DrawPoly({1, 1, 2, 2});  // fewer than three points: nothing
+    plat::DrawPoly({1, 1, 2, 2});         // fewer than three points: nothing
     EXPECT_EQ(At(1, 1), kBlack);
 
     // Translucent shapes cover each pixel once: no seams where pieces meet.
@@ -867,7 +870,9 @@ TEST_P(TextTest, TextIsDrawnTopLeftWithTheFontsGlyphsAndMeasured) {
 
     // Drawn twice (from the glyph cache), and after the frame was made again.
     plat::DrawText("H", x, y);
-    EXPECT_EQ(plat::GrabPixmap(0, 0, kSize, kSize)->ReadPixel(x + glyph->left, y + font->Ascender() - glyph->top + glyph->height / 2), kRed);
+    EXPECT_EQ(plat::GrabPixmap(0, 0, kSize, kSize)
+                  ->ReadPixel(x + glyph->left, y + font->Ascender() - glyph->top + glyph->height / 2),
+              kRed);
     ASSERT_TRUE(Open());
     plat::SetColor(0, 255, 0);
     plat::DrawText("HH", x, y);
@@ -921,7 +926,7 @@ TEST_P(GraphicsTest, GrabReadsTheFrameOpaqueAndZeroOutsideIt) {
     auto p = plat::GrabPixmap(-1, -1, 4, 4);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Width(), 4);
-    EXPECT_EQ(p->ReadPixel(0, 0), 0u);     // outside the frame
+    EXPECT_EQ(p->ReadPixel(0, 0), 0u);  // outside the frame
     EXPECT_EQ(p->ReadPixel(1, 1), 0xFF0A141Eu);
     EXPECT_EQ(p->ReadPixel(3, 3), kBlack);  // inside, cleared
     // Transparent drawing in SOLIDBLEND still grabs opaque.
@@ -1016,10 +1021,8 @@ TEST_P(GraphicsTest, OverlapCountsOnlyOpaquePixels) {
         bool expected;
     };
     const Case cases[] = {
-        {"overlapping one pixel", 0, 0, 9, 9, true},
-        {"touching side by side", 0, 0, 10, 0, false},
-        {"touching above and below", 0, 0, 0, 10, false},
-        {"far apart", 0, 0, 500, 500, false},
+        {"overlapping one pixel", 0, 0, 9, 9, true},        {"touching side by side", 0, 0, 10, 0, false},
+        {"touching above and below", 0, 0, 0, 10, false},   {"far apart", 0, 0, 500, 500, false},
         {"negative positions", -105, -15, -100, -10, true},
     };
     for (const Case& c : cases) {

@@ -121,7 +121,9 @@ std::vector<CutCase> Cases() {
         {"whole picture with alpha", Pattern(37, 23, 1), {"", 0, 0, 0, 1, plat::DEFAULT_IMAGE_FLAGS}},
         {"opaque picture, black masked", OpaqueWithBlack(40, 30), {"", 0, 0, 0, 1, plat::DEFAULT_IMAGE_FLAGS}},
         {"opaque picture, unmasked", OpaqueWithBlack(40, 30), {"", 8, 10, 0, 15, 0}},
-        {"strip from a middle cell, spare edge pixels", Pattern(70, 47, 2), {"", 9, 11, 5, 23, plat::DEFAULT_IMAGE_FLAGS}},
+        {"strip from a middle cell, spare edge pixels",
+         Pattern(70, 47, 2),
+         {"", 9, 11, 5, 23, plat::DEFAULT_IMAGE_FLAGS}},
         // Cells wider than 64 pixels: several mask words per row.
         {"wide cells", Pattern(300, 40, 3), {"", 150, 20, 1, 3, plat::DEFAULT_IMAGE_FLAGS}},
         // Four cells of 1000 fit a page across: the fifth starts a second row, short of three.

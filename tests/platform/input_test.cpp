@@ -237,7 +237,11 @@ TEST_F(InputTest, TextIsDecodedFromUtf8) {
 
     // Stray continuation, overlong form, encoded surrogate, truncated tail: skipped bytewise,
     // the good characters around them kept.
-    plat::FeedText("a\x80" "b\xC0\xAF" "c\xED\xA0\x80" "d\xE2\x82");
+    plat::FeedText(
+        "a\x80"
+        "b\xC0\xAF"
+        "c\xED\xA0\x80"
+        "d\xE2\x82");
     EXPECT_EQ(DrainChars(), (std::vector<int32_t>{'a', 'b', 'c', 'd'}));
 
     plat::FeedChar(0);
@@ -332,10 +336,9 @@ TEST_F(InputTest, ObserverSeesEveryEffectiveEventAndReplayReproducesState) {
         uint32_t cp;
     };
     const std::vector<Want> want = {
-        {K::KeyDown, 160, 0, 0}, {K::KeyDown, 13, 0, 0}, {K::KeyDown, 13, 1, 0},
-        {K::KeyUp, 13, 0, 0},    {K::Char, 0, 0, 'h'},   {K::Char, 0, 0, 0xE9},
-        {K::Move, 1023, 10, 0},  {K::ButtonDown, 2, 0, 0}, {K::Wheel, -2, 0, 0},
-        {K::Close, 0, 0, 0},     {K::Suspend, 1, 0, 0},
+        {K::KeyDown, 160, 0, 0}, {K::KeyDown, 13, 0, 0}, {K::KeyDown, 13, 1, 0}, {K::KeyUp, 13, 0, 0},
+        {K::Char, 0, 0, 'h'},    {K::Char, 0, 0, 0xE9},  {K::Move, 1023, 10, 0}, {K::ButtonDown, 2, 0, 0},
+        {K::Wheel, -2, 0, 0},    {K::Close, 0, 0, 0},    {K::Suspend, 1, 0, 0},
     };
     ASSERT_EQ(seen.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
@@ -349,9 +352,8 @@ TEST_F(InputTest, ObserverSeesEveryEffectiveEventAndReplayReproducesState) {
     // Feeding the reported events into a fresh state gives the same readings: the generic
     // Shift and Enter's characters come back without having been reported apart.
     auto readings = [] {
-        std::vector<int32_t> r = {plat::KeyDown(16), plat::KeyDown(160), plat::MouseDown(2),
-                                  plat::MouseX(),    plat::MouseY(),      plat::MouseZ(),
-                                  plat::AppSuspended(), plat::AppTerminate()};
+        std::vector<int32_t> r = {plat::KeyDown(16), plat::KeyDown(160), plat::MouseDown(2),   plat::MouseX(),
+                                  plat::MouseY(),    plat::MouseZ(),     plat::AppSuspended(), plat::AppTerminate()};
         while (int32_t c = plat::GetChar()) r.push_back(c);
         return r;
     };
@@ -360,15 +362,15 @@ TEST_F(InputTest, ObserverSeesEveryEffectiveEventAndReplayReproducesState) {
     plat::ResetInput();
     for (const plat::InputEvent& e : seen) {
         switch (e.kind) {
-            case K::KeyDown: plat::FeedKey(e.a, true, e.b != 0); break;
-            case K::KeyUp: plat::FeedKey(e.a, false); break;
-            case K::Char: plat::FeedChar(e.codepoint); break;
-            case K::Move: plat::FeedMouseMove(e.a, e.b); break;
-            case K::ButtonDown: plat::FeedButton(e.a, true); break;
-            case K::ButtonUp: plat::FeedButton(e.a, false); break;
-            case K::Wheel: plat::FeedWheel(e.a); break;
-            case K::Close: plat::FeedCloseRequest(); break;
-            case K::Suspend: plat::FeedSuspended(e.a != 0); break;
+        case K::KeyDown: plat::FeedKey(e.a, true, e.b != 0); break;
+        case K::KeyUp: plat::FeedKey(e.a, false); break;
+        case K::Char: plat::FeedChar(e.codepoint); break;
+        case K::Move: plat::FeedMouseMove(e.a, e.b); break;
+        case K::ButtonDown: plat::FeedButton(e.a, true); break;
+        case K::ButtonUp: plat::FeedButton(e.a, false); break;
+        case K::Wheel: plat::FeedWheel(e.a); break;
+        case K::Close: plat::FeedCloseRequest(); break;
+        case K::Suspend: plat::FeedSuspended(e.a != 0); break;
         }
     }
     EXPECT_EQ(readings(), original);

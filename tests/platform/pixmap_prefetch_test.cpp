@@ -23,8 +23,7 @@ namespace {
 plat::Pixmap Seeded_Pattern(int w, int h, uint32_t seed) {
     plat::Pixmap p(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            p.WritePixel(x, y, (uint32_t(x * 13 + y * 7 + seed) * 2654435761u) | 0x10000000u);
+        for (int x = 0; x < w; ++x) p.WritePixel(x, y, (uint32_t(x * 13 + y * 7 + seed) * 2654435761u) | 0x10000000u);
     return p;
 }
 
@@ -37,8 +36,7 @@ class PixmapPrefetch : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("pixmap_prefetch_" + std::to_string(::getpid()) + "_" + info->name());
+        dir_ = fs::path(::testing::TempDir()) / ("pixmap_prefetch_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         plat::ForgetPathIndex(dir_.string());  // made behind the files layer's back

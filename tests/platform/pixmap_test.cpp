@@ -39,8 +39,9 @@ plat::Pixmap Pattern(int w, int h) {
     plat::Pixmap p(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            p.WritePixel(x, y, (uint32_t((x * 7 + y * 3) & 0xFF) << 24) | (uint32_t(x * 5 & 0xFF) << 16) |
-                                   (uint32_t(y * 11 & 0xFF) << 8) | uint32_t((x ^ y) & 0xFF));
+            p.WritePixel(x, y,
+                         (uint32_t((x * 7 + y * 3) & 0xFF) << 24) | (uint32_t(x * 5 & 0xFF) << 16) |
+                             (uint32_t(y * 11 & 0xFF) << 8) | uint32_t((x ^ y) & 0xFF));
     return p;
 }
 
@@ -48,8 +49,7 @@ class PixmapFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("pixmap_" + std::to_string(::getpid()) + "_" + info->name());
+        dir_ = fs::path(::testing::TempDir()) / ("pixmap_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -154,8 +154,7 @@ TEST(PixmapDecode, ConvertsEveryStorageToRgba) {
     const uint32_t palette[4] = {0xFFFF0000u, 0xFF00FF00u, 0x800000FFu, 0x000A141Eu};
     const FixtureCase cases[] = {
         {"palette4_trns.png", 5, 3, true, [&](int x, int y) { return palette[(x + y) % 4]; }},
-        {"grey8.png", 4, 2, false,
-         [](int x, int y) { return 0xFF000000u | 0x010101u * uint32_t(17 * (x + 4 * y)); }},
+        {"grey8.png", 4, 2, false, [](int x, int y) { return 0xFF000000u | 0x010101u * uint32_t(17 * (x + 4 * y)); }},
         {"grey2.png", 3, 2, false, [](int x, int y) { return 0xFF000000u | 0x010101u * uint32_t(85 * ((x + y) % 4)); }},
         {"rgba16_interlaced.png", 9, 9, true,
          [](int x, int y) {
@@ -172,8 +171,7 @@ TEST(PixmapDecode, ConvertsEveryStorageToRgba) {
         ASSERT_EQ(p->Height(), c.height);
         EXPECT_EQ(p->HasAlpha(), c.has_alpha);
         for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x)
-                ASSERT_EQ(p->ReadPixel(x, y), c.argb(x, y)) << "at " << x << "," << y;
+            for (int x = 0; x < c.width; ++x) ASSERT_EQ(p->ReadPixel(x, y), c.argb(x, y)) << "at " << x << "," << y;
     }
 }
 

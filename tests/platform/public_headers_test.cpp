@@ -32,9 +32,8 @@ TEST(PlatformHeaders, CheckerFindsLibraryNamesInCodeOnly) {
         "bool InitSDLVideo();\n"
         "int32_t ALPHA_LEVEL = 0;\n";
     EXPECT_EQ(Library_Names("x.h", fixture),
-              (std::vector<std::string>{"x.h:1: SDL_Event", "x.h:3: SDL_Event", "x.h:4: ALuint",
-                                        "x.h:5: ALCdevice", "x.h:5: png_structp", "x.h:5: FT_Face",
-                                        "x.h:5: OggVorbis_File"}));
+              (std::vector<std::string>{"x.h:1: SDL_Event", "x.h:3: SDL_Event", "x.h:4: ALuint", "x.h:5: ALCdevice",
+                                        "x.h:5: png_structp", "x.h:5: FT_Face", "x.h:5: OggVorbis_File"}));
 }
 
 TEST(PlatformHeaders, PublicHeadersNameNoLibraryType) {
@@ -42,8 +41,8 @@ TEST(PlatformHeaders, PublicHeadersNameNoLibraryType) {
     ASSERT_TRUE(fs::is_directory(folder)) << folder;
     int headers = 0;
     const auto found = Scan_Sources(
-        folder, [](const std::string& name) { return name.ends_with(".h") && !name.ends_with("_sdl.h"); },
-        kLibraryName, headers);
+        folder, [](const std::string& name) { return name.ends_with(".h") && !name.ends_with("_sdl.h"); }, kLibraryName,
+        headers);
     EXPECT_GT(headers, 10);
     for (const std::string& f : found) ADD_FAILURE() << f;
 }

@@ -10,8 +10,7 @@ namespace {
 using plat::RunCommand;
 using plat::RunEvent;
 
-RunEvent Event(int64_t frame, RunCommand kind, int32_t a = 0, int32_t b = 0,
-               std::string text = {}) {
+RunEvent Event(int64_t frame, RunCommand kind, int32_t a = 0, int32_t b = 0, std::string text = {}) {
     RunEvent e;
     e.frame = frame;
     e.kind = kind;
@@ -69,8 +68,7 @@ TEST(RunScript, ParsesEveryCommand) {
     ASSERT_EQ(got.size(), want.size());
     const int lines[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
     for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_TRUE(plat::SameRunEvent(got[i], want[i]))
-            << "event " << i << ": " << plat::FormatRunEvent(got[i]);
+        EXPECT_TRUE(plat::SameRunEvent(got[i], want[i])) << "event " << i << ": " << plat::FormatRunEvent(got[i]);
         EXPECT_EQ(got[i].line, lines[i]);
     }
     EXPECT_TRUE(MustParse("").empty());
@@ -168,8 +166,7 @@ TEST(RunScript, RefusesBadLinesWithTheLineAndReason) {
 TEST(RunScript, KeepsTheEventsBeforeAFault) {
     std::vector<RunEvent> events;
     std::string error;
-    EXPECT_FALSE(
-        plat::ParseRunScript("1 keydown 65\n2 keyup 65\n3 bogus\n4 quit\n", events, error));
+    EXPECT_FALSE(plat::ParseRunScript("1 keydown 65\n2 keyup 65\n3 bogus\n4 quit\n", events, error));
     EXPECT_EQ(error, "line 3: unknown command 'bogus'");
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].kind, RunCommand::KeyUp);
@@ -178,8 +175,7 @@ TEST(RunScript, KeepsTheEventsBeforeAFault) {
 // A UTF-8 byte-order mark is skipped before the first line, whatever that line is; only there.
 TEST(RunScript, SkipsAByteOrderMarkAtTheStart) {
     const std::string bom(plat::kUtf8ByteOrderMark);
-    for (const std::string& first : {std::string("0 move 1 2\n"), std::string("# note\n"),
-                                     std::string("\r\n")}) {
+    for (const std::string& first : {std::string("0 move 1 2\n"), std::string("# note\n"), std::string("\r\n")}) {
         const auto events = MustParse(bom + first + "5 quit\n");
         ASSERT_FALSE(events.empty()) << first;
         EXPECT_EQ(events.back().kind, RunCommand::Quit);
@@ -225,8 +221,7 @@ TEST(RunScript, FormattedEventsParseBackToThemselves) {
         EXPECT_EQ(back[i].line, static_cast<int>(i) + 1);
     }
     EXPECT_EQ(plat::FormatRunEvent(events[2]), "1 move 1023 767");
-    EXPECT_EQ(plat::FormatRunEvent(Event(9, RunCommand::Type, 0, 0, " a b\r\x1b ")),
-              "9 type \\sa b\\n\\e\\s");
+    EXPECT_EQ(plat::FormatRunEvent(Event(9, RunCommand::Type, 0, 0, " a b\r\x1b ")), "9 type \\sa b\\n\\e\\s");
 }
 
 }  // namespace

@@ -225,8 +225,7 @@ TEST(StreamResources, IncbinReadsRegisteredBytesInPlace) {
     EXPECT_EQ(plat::RegisterResource("test/stream.bin", other, sizeof other), 0);
     data[1] = 'o';  // the registry refers to the bytes, so the change shows
 
-    for (const char* path : {"incbin::test/stream.bin", "Incbin::test/stream.bin",
-                             "INCBIN::test/stream.bin"}) {
+    for (const char* path : {"incbin::test/stream.bin", "Incbin::test/stream.bin", "INCBIN::test/stream.bin"}) {
         SCOPED_TRACE(path);
         auto s = plat::ReadFile(path, plat::DataKind::Zone);
         ASSERT_NE(s, nullptr);

@@ -178,12 +178,10 @@ TEST_F(VirtualClockTest, DateAndTimeAreFixedAndMoveWithTheClock) {
 TEST_F(RealClockTest, DateAndTimeHaveTheirFixedFormat) {
     plat::UseRealClock();
     EXPECT_TRUE(std::regex_match(
-        plat::CurrentDate(),
-        std::regex("(0[1-9]|[12][0-9]|3[01]) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
-                   "[0-9]{4}")))
+        plat::CurrentDate(), std::regex("(0[1-9]|[12][0-9]|3[01]) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                                        "[0-9]{4}")))
         << plat::CurrentDate();
-    EXPECT_TRUE(std::regex_match(plat::CurrentTime(),
-                                 std::regex("([01][0-9]|2[0-3]):[0-5][0-9]:[0-6][0-9]")))
+    EXPECT_TRUE(std::regex_match(plat::CurrentTime(), std::regex("([01][0-9]|2[0-3]):[0-5][0-9]:[0-6][0-9]")))
         << plat::CurrentTime();
 }
 

@@ -69,9 +69,7 @@ TEST_F(Figures, ReticleRunsWithTheTenthSecondTimer) {
     Sys._10hz = std::make_shared<plat::Timer>(10.0);
     const auto e = Creature(5, 6, 12, 0);
     Pointer->Tile = e->Tile;
-    const struct {
-        int32_t delay_ms, cell;
-    } rows[] = {{0, 0}, {5700, 7}, {300, 0}};  // ticks 0, 57, 60
+    const struct { int32_t delay_ms, cell; } rows[] = {{0, 0}, {5700, 7}, {300, 0}};  // ticks 0, 57, 60
     for (const auto& r : rows) {
         plat::Delay(r.delay_ms);
         const auto reticle = Draws_Of(Frame(), Reticle);
@@ -128,10 +126,10 @@ TEST_F(Figures, ShadowSpriteBlendAndRecordedPositionByCase) {
     const struct {
         int32_t base, xoff, blood, predator;
         float slide_x;
-        int32_t shadow;                 // shadow cell, -1 none
-        float sprite_dx;                // sprite x from the tile's x
+        int32_t shadow;   // shadow cell, -1 none
+        float sprite_dx;  // sprite x from the tile's x
         int32_t red, green, blue, blend;
-        int32_t pixel_dx;               // recorded Pixel_X from the tile's x
+        int32_t pixel_dx;  // recorded Pixel_X from the tile's x
     } rows[] = {
         {108, 0, 0, 0, 0.0f, 22, 0.0f, 40, 50, 60, plat::ALPHABLEND, 0},
         {109, 0, 0, 0, 0.0f, -1, 0.0f, 40, 50, 60, plat::ALPHABLEND, 0},
@@ -198,8 +196,8 @@ TEST(PlayerViewCell, StepsMoveTheCellAtTheirSlides) {
     const struct {
         int32_t dir, slide, column, row;
     } rows[] = {
-        {0, 0, 8, 18},  {5, -16, 8, 18}, {5, -17, 8, 20}, {1, 31, 8, 18}, {1, 1, 8, 18},
-        {8, 6, 8, 18},  {8, 7, 7, 18},   {2, 6, 8, 18},   {2, 7, 7, 18},  {3, 0, 8, 18},
+        {0, 0, 8, 18}, {5, -16, 8, 18}, {5, -17, 8, 20}, {1, 31, 8, 18}, {1, 1, 8, 18},
+        {8, 6, 8, 18}, {8, 7, 7, 18},   {2, 6, 8, 18},   {2, 7, 7, 18},  {3, 0, 8, 18},
     };
     for (const auto& r : rows) {
         const TViewCell cell = Player_View_Cell(r.dir, r.slide);
@@ -246,7 +244,8 @@ TEST_F(PlayerFigure, LayerOrderByFacing) {
         int32_t facing;
         const char* want;
     } rows[] = {
-        {5, "body cloak shield weapon helm "}, {7, "body weapon cloak shield helm "},
+        {5, "body cloak shield weapon helm "},
+        {7, "body weapon cloak shield helm "},
         {2, "body shield cloak weapon helm "},
     };
     for (const auto& r : rows) {
@@ -264,8 +263,14 @@ TEST_F(PlayerFigure, ShieldBoundsByFacing) {
         int32_t facing, frame, action;
         bool drawn;
     } rows[] = {
-        {2, 22, 1, true},  {2, 23, 1, false}, {7, 19, 1, true}, {7, 20, 1, false},
-        {7, 5, ACTION_DEATH, false}, {2, 5, ACTION_DEATH, true}, {5, 5, ACTION_BOW, false}, {8, 19, 1, true},
+        {2, 22, 1, true},
+        {2, 23, 1, false},
+        {7, 19, 1, true},
+        {7, 20, 1, false},
+        {7, 5, ACTION_DEATH, false},
+        {2, 5, ACTION_DEATH, true},
+        {5, 5, ACTION_BOW, false},
+        {8, 19, 1, true},
     };
     for (const auto& r : rows) {
         Player->Facing = r.facing;

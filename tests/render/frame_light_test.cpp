@@ -19,10 +19,9 @@ TEST(RenderWindow, TravelDirectionAdjustsTheWorkingWindow) {
         int32_t dir, parity;
         TRenderWindow want;
     } rows[] = {
-        {0, 0, {-1, 16, -4, 44}}, {2, 1, {-1, 16, -4, 44}}, {1, 0, {-1, 16, -6, 44}},
-        {1, 1, {-1, 16, -6, 44}}, {5, 0, {-1, 16, -4, 46}}, {5, 1, {-1, 16, -4, 46}},
-        {3, 0, {0, 16, -4, 44}},  {3, 1, {1, 17, -4, 44}},  {7, 0, {-1, 15, -4, 44}},
-        {7, 1, {0, 16, -4, 44}},  {8, 0, {-1, 16, -4, 44}},
+        {0, 0, {-1, 16, -4, 44}}, {2, 1, {-1, 16, -4, 44}}, {1, 0, {-1, 16, -6, 44}}, {1, 1, {-1, 16, -6, 44}},
+        {5, 0, {-1, 16, -4, 46}}, {5, 1, {-1, 16, -4, 46}}, {3, 0, {0, 16, -4, 44}},  {3, 1, {1, 17, -4, 44}},
+        {7, 0, {-1, 15, -4, 44}}, {7, 1, {0, 16, -4, 44}},  {8, 0, {-1, 16, -4, 44}},
     };
     for (const auto& r : rows) {
         const TRenderWindow w = Working_Render_Window(high, r.dir, r.parity);
@@ -45,7 +44,8 @@ TEST(RenderWindow, BoostAddsTwiceAndCaps) {
 }
 
 TEST_F(WorldView, OpeningAndClosingSlidesRunTheirRows) {
-    const int32_t opening[] = {0, 39, 70, 95, 115, 131, 144, 154, 162, 169, 174, 178, 181, 184, 186, 188, 189, 190, 191, 192, 192};
+    const int32_t opening[] = {0,   39,  70,  95,  115, 131, 144, 154, 162, 169, 174,
+                               178, 181, 184, 186, 188, 189, 190, 191, 192, 192};
     Draw_Game_Screen();  // closed, at rest: the tick is set to 192
     GUI_Inventory.gui = 1;
     for (int32_t want : opening) {

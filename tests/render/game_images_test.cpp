@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/fatal.h"
@@ -43,17 +43,28 @@ TEST_F(GameImages, SampleWorldLoadsEveryImageWithItsCellsAndHandle) {
         int w, h, frames;  // w 0: a single picture of any size
         float handle;      // both handle coordinates
     } rows[] = {
-        {&Iso_Base, "Iso_Base", 64, 32, 128, 0},         {&Iso_Obj, "Iso_Obj", 64, 64, 256, 0},
-        {&Iso_Walls, "Iso_Walls", 64, 96, 160, 0},       {&Iso_BaseDecal, "Iso_BaseDecal", 64, 32, 512, 0},
-        {&Iso_ObjDecal, "Iso_ObjDecal", 64, 96, 160, 0}, {&armor_sheet, "armor_sheet", 50, 50, 100, 25},
-        {&weapons_sheet, "weapons_sheet", 50, 50, 100, 25}, {&magic_sheet, "magic_sheet", 50, 50, 100, 25},
-        {&misc_sheet, "misc_sheet", 50, 50, 100, 25},    {&Iso_Trees, "Iso_Trees", 96, 160, 5, 0},
-        {&Iso_Grid, "Iso_Grid", 0, 0, 1, 0},             {&Water_Anim, "Water_Anim", 64, 32, 20, 0},
-        {&Swamp_Anim, "Swamp_Anim", 64, 32, 10, 0},      {&Fire_Anim, "Fire_Anim", 64, 64, 16, 0},
-        {&Torch_Flame, "Torch_Flame", 18, 32, 10, 0},    {&zappy, "zappy", 64, 64, 16, 0},
-        {&Mush_Glow, "Mush_Glow", 0, 0, 1, 0},           {&Lantern_Glow, "Lantern_Glow", 0, 0, 1, 0},
-        {&Lamp_Glow, "Lamp_Glow", 0, 0, 1, 0},           {&Player_Stoned, "Player_Stoned", 0, 0, 1, 0},
-        {&menu_bar, "menu_bar", 45, 45, 15, 0},          {&menu_bar_hilite, "menu_bar_hilite", 0, 0, 1, 0},
+        {&Iso_Base, "Iso_Base", 64, 32, 128, 0},
+        {&Iso_Obj, "Iso_Obj", 64, 64, 256, 0},
+        {&Iso_Walls, "Iso_Walls", 64, 96, 160, 0},
+        {&Iso_BaseDecal, "Iso_BaseDecal", 64, 32, 512, 0},
+        {&Iso_ObjDecal, "Iso_ObjDecal", 64, 96, 160, 0},
+        {&armor_sheet, "armor_sheet", 50, 50, 100, 25},
+        {&weapons_sheet, "weapons_sheet", 50, 50, 100, 25},
+        {&magic_sheet, "magic_sheet", 50, 50, 100, 25},
+        {&misc_sheet, "misc_sheet", 50, 50, 100, 25},
+        {&Iso_Trees, "Iso_Trees", 96, 160, 5, 0},
+        {&Iso_Grid, "Iso_Grid", 0, 0, 1, 0},
+        {&Water_Anim, "Water_Anim", 64, 32, 20, 0},
+        {&Swamp_Anim, "Swamp_Anim", 64, 32, 10, 0},
+        {&Fire_Anim, "Fire_Anim", 64, 64, 16, 0},
+        {&Torch_Flame, "Torch_Flame", 18, 32, 10, 0},
+        {&zappy, "zappy", 64, 64, 16, 0},
+        {&Mush_Glow, "Mush_Glow", 0, 0, 1, 0},
+        {&Lantern_Glow, "Lantern_Glow", 0, 0, 1, 0},
+        {&Lamp_Glow, "Lamp_Glow", 0, 0, 1, 0},
+        {&Player_Stoned, "Player_Stoned", 0, 0, 1, 0},
+        {&menu_bar, "menu_bar", 45, 45, 15, 0},
+        {&menu_bar_hilite, "menu_bar_hilite", 0, 0, 1, 0},
     };
     for (const auto& r : rows) {
         const auto& image = *r.image;

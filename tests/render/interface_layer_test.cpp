@@ -186,7 +186,8 @@ TEST_F(InterfaceLayer, WeightBarFramesByLoad) {
         float scale;
     };
     Player->Maximum_Weight = 100;
-    for (const Case& c : {Case{50, {2}, 0.5f}, Case{90, {3}, 0.9f}, Case{99.5f, {3, 0}, 0.995f}, Case{150, {0}, 1.0f}}) {
+    for (const Case& c :
+         {Case{50, {2}, 0.5f}, Case{90, {3}, 0.9f}, Case{99.5f, {3, 0}, 0.995f}, Case{150, {0}, 1.0f}}) {
         Player->Current_Weight = c.load;
         const auto calls = Frame();
         EXPECT_EQ(Bar_Frames(calls, 740, 520), c.frames) << c.load;

@@ -34,8 +34,9 @@ protected:
 };
 
 TEST_F(ItemWindowsScene, InventoryAndEquipmentWindowsWithIcons) {
-    const char* pack[] = {"Long Sword", "Kite Shield", "Healing Elixir I", "Arrow", "Ring of Warding",
-                          "Bread", "Recipe: Healing Elixir", "Ruby", "Lantern", "Wand of Sparks"};
+    const char* pack[] = {"Long Sword",      "Kite Shield",   "Healing Elixir I",       "Arrow",
+                          "Ring of Warding", "Bread",         "Recipe: Healing Elixir", "Ruby",
+                          "Lantern",         "Wand of Sparks"};
     int32_t slot = 1;
     for (const char* name : pack) {
         auto item = Forge_Specific(name, 0, 1);

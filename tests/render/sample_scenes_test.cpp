@@ -78,7 +78,8 @@ TEST_F(SampleScenes, CoastShowsTheOpenSeaBeyondTheCliffs) {
     ASSERT_TRUE(frame);
     const uint32_t c = frame->ReadPixel(X_At(3, 20) + 32, Y_At(20) + 16);
     EXPECT_GT(int(c & 255), int((c >> 16) & 255));
-    if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS")) plat::SavePixmapPNG(*frame, std::string(keep) + "/coast.png");
+    if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"))
+        plat::SavePixmapPNG(*frame, std::string(keep) + "/coast.png");
 }
 
 }  // namespace

@@ -261,23 +261,23 @@ protected:
 
 TEST_F(QuestTexts, KeysSetTheFieldsOfTheCurrentQuest) {
     const std::string text =
-        "quest_exp = 7\r\n"                     // before any number: quest 0
+        "quest_exp = 7\r\n"  // before any number: quest 0
         "# a comment\r\n"
         "quest_num = 3\r\n"
-        "quest_nam = The Key \r\n"              // trailing blank stays
-        "quest_txt = A quest_txt = B\r\n"       // every copy of the key goes
-        "quest_exp = 120 points\r\n"            // digits, then a word
+        "quest_nam = The Key \r\n"         // trailing blank stays
+        "quest_txt = A quest_txt = B\r\n"  // every copy of the key goes
+        "quest_exp = 120 points\r\n"       // digits, then a word
         "\r\n"
         "quest_num = 300\n"
         "quest_exp = -40\n"
-        "Quest_nam = capital\n"                 // none of these match
+        "Quest_nam = capital\n"  // none of these match
         "quest_nam=no blanks\n"
         " quest_nam = leading blank\n"
         "quest_nam = first\n"
-        "quest_nam = second\n"                  // a later line overwrites
+        "quest_nam = second\n"  // a later line overwrites
         "quest_num = $A\n"
-        "quest_exp = \n"                        // nothing after the key: 0
-        "quest_txt = short";                    // no final line end
+        "quest_exp = \n"      // nothing after the key: 0
+        "quest_txt = short";  // no final line end
     std::string error;
     ASSERT_TRUE(Parse_Quest_Texts(text, error)) << error;
     EXPECT_EQ(Quest_XP[0], 7);
@@ -306,7 +306,8 @@ TEST_F(QuestTexts, AnEmptyOrShortFileLeavesTheRestEmpty) {
 TEST_F(QuestTexts, QuestNumbersOutsideTheTableAreRefusedNamingTheLine) {
     for (const char* bad : {"quest_num = 301", "quest_num = -1", "quest_num = 4000000000", "quest_num = %111111111"}) {
         std::string error;
-        EXPECT_FALSE(Parse_Quest_Texts(std::string("quest_num = 2\nquest_nam = ok\n") + bad + "\nquest_nam = x\n", error))
+        EXPECT_FALSE(
+            Parse_Quest_Texts(std::string("quest_num = 2\nquest_nam = ok\n") + bad + "\nquest_nam = x\n", error))
             << bad;
         EXPECT_NE(error.find("line 3"), std::string::npos) << error;
         EXPECT_EQ(Quest_NA[2], "ok");
@@ -318,7 +319,9 @@ TEST_F(QuestTexts, LinesThatAreNotTextOrNumbersTooLargeAreRefusedNamingTheLine) 
         const char* text;
         const char* error;
     } cases[] = {
-        {"quest_num = 2\nquest_nam = a\x02" "b\n", "line 2: it holds the byte \\x02, which is not text"},
+        {"quest_num = 2\nquest_nam = a\x02"
+         "b\n",
+         "line 2: it holds the byte \\x02, which is not text"},
         {"\n\x1b[31m\n", "line 2: it holds the byte \\x1B, which is not text"},
         {"quest_num = 2\n\nquest_exp = 2147483648\n", "line 3: the number \"2147483648\" is too large"},
         {"quest_num = 99999999999999\n", "line 1: the number \"99999999999999\" is too large"},
@@ -347,11 +350,10 @@ TEST_F(QuestTexts, TheFileIsFoundByLanguage) {
         const char* language;
         const char* read;
     } cases[] = {
-        {"english", "data"},   // only the data folder
-        {"deutsch", "deutsch"},
-        {"", "app"},           // the application folder itself
-        {"francais", "data"},  // no such folder: the data folder's, without notice
-        {"..", "data"},        // a name that leaves the folder is not followed
+        {"english", "data"},                  // only the data folder
+        {"deutsch", "deutsch"}, {"", "app"},  // the application folder itself
+        {"francais", "data"},                 // no such folder: the data folder's, without notice
+        {"..", "data"},                       // a name that leaves the folder is not followed
     };
     for (const auto& c : cases) {
         Load_Quest_Texts(c.language, app.string());

@@ -47,7 +47,9 @@ TEST_F(TileEffects, NewParticleIsOpaqueWhiteAtScaleOne) {
 }
 
 TEST_F(TileEffects, LifetimesCountDrawnVisits) {
-    struct Case { int32_t birth, death, first_drawn_visit, draws; };
+    struct Case {
+        int32_t birth, death, first_drawn_visit, draws;
+    };
     for (const Case c : {Case{0, 10, 1, 12}, Case{3, 10, 4, 9}, Case{0, 90, 1, 92}, Case{6, 2, 7, 1}}) {
         FX_List.Clear();
         const auto p = Particle();
@@ -100,7 +102,10 @@ TEST_F(TileEffects, FireflyFadesInThenOutAndEndsPastTheMirror) {
 }
 
 TEST_F(TileEffects, TextIsDrawnInWhiteDigits) {
-    struct Case { const char* text; int32_t first, second; };
+    struct Case {
+        const char* text;
+        int32_t first, second;
+    };
     for (const Case c : {Case{"47", 4, 7}, Case{"-3", 0, 3}}) {
         FX_List.Clear();
         Map_Tile[T].Shader = Packed(10, 20, 30);
@@ -122,7 +127,10 @@ TEST_F(TileEffects, TextIsDrawnInWhiteDigits) {
 }
 
 TEST_F(TileEffects, PlainParticlesAreNoBrighterThanTheirCell) {
-    struct Case { int32_t glow, red; int32_t want_r, want_g, want_b, blend; };
+    struct Case {
+        int32_t glow, red;
+        int32_t want_r, want_g, want_b, blend;
+    };
     for (const Case c : {Case{0, 255, 32, 64, 96, plat::ALPHABLEND}, Case{0, 10, 10, 64, 96, plat::ALPHABLEND},
                          Case{1, 10, 255, 255, 255, plat::LIGHTBLEND}}) {
         FX_List.Clear();
@@ -269,7 +277,10 @@ TEST_F(Projectiles, SteepFlightSwapsTheAxes) {
 TEST_F(Projectiles, RefusedLaunchesAnswerAtOnce) {
     // Target points: view column 11 is x 736, 12 is 768; view row -2 is y -16, -4 is -48;
     // view row 47 is y 768, 48 is 784.
-    struct Case { int32_t view_c, view_r; bool launched; };
+    struct Case {
+        int32_t view_c, view_r;
+        bool launched;
+    };
     for (const Case c : {Case{11, 0, true}, Case{12, 0, false}, Case{4, -2, true}, Case{4, -4, false},
                          Case{4, 47, true}, Case{4, 48, false}}) {
         Projectile_List.Clear();

@@ -28,7 +28,9 @@ protected:
 TEST_F(TileOverlays, SconceFlameCellsFollowTheTickAndTheTile) {
     At_Tick(13);
     // Three sconces of tile indices 300, 301, 302 mod 3 = 0, 1, 2 (view cells on one row).
-    struct Case { int32_t c, decal, cell, dx; };
+    struct Case {
+        int32_t c, decal, cell, dx;
+    };
     const int32_t r = 12;
     ASSERT_EQ(Tile_At(4, r) % 3, 0);
     const std::array<Case, 3> cases = {Case{4, 2, 3, 45}, Case{5, 2, 4, 45}, Case{6, 4, 0, 17}};
@@ -78,7 +80,7 @@ TEST_F(TileOverlays, FireZapperAndGlowInTheirOrder) {
     EXPECT_EQ(overlays[1].image, Fire_Anim);
     EXPECT_EQ(overlays[1].frame, 2);  // (10 + 8) mod 16 on an even tile
     EXPECT_EQ(overlays[2].image, Fire_Anim);
-    EXPECT_EQ(overlays[2].frame, 10);  // 10 mod 16 on its odd neighbour
+    EXPECT_EQ(overlays[2].frame, 10);     // 10 mod 16 on its odd neighbour
     EXPECT_EQ(overlays[3].image, zappy);  // the fire, then the crackle over it
     EXPECT_EQ(overlays[3].frame, 10);
     for (const auto& o : overlays) {

@@ -20,8 +20,7 @@ std::string Reference_Convert(std::string text) {
         const std::string digits = std::to_string(c.Value);
         std::string out;
         size_t pos = 0;
-        for (size_t found; (found = text.find(name, pos)) != std::string::npos;
-             pos = found + name.size())
+        for (size_t found; (found = text.find(name, pos)) != std::string::npos; pos = found + name.size())
             out += text.substr(pos, found - pos) + digits;
         out += text.substr(pos);
         text = out;
@@ -35,15 +34,13 @@ TEST(QX_Constants, FamiliesHoldTheirValuesOnceEach) {
         std::set<int32_t> values;
     };
     const std::vector<Family> families = {
-        {"IC_", {}},     {"SKILL_", {}},  {"ACTION_", {}},
-        {"DAMAGE_", {}}, {"EFFECT_", {}}, {"GROUP_", {}},
+        {"IC_", {}}, {"SKILL_", {}}, {"ACTION_", {}}, {"DAMAGE_", {}}, {"EFFECT_", {}}, {"GROUP_", {}},
     };
     std::map<std::string, std::vector<int32_t>> seen;
     for (const TSymbolicConstant& c : QX_Constants) {
         const std::string name(c.Name);
-        const auto family = std::find_if(families.begin(), families.end(), [&](const Family& f) {
-            return name.rfind(f.prefix, 0) == 0;
-        });
+        const auto family = std::find_if(families.begin(), families.end(),
+                                         [&](const Family& f) { return name.rfind(f.prefix, 0) == 0; });
         ASSERT_NE(family, families.end()) << name;
         seen[family->prefix].push_back(c.Value);
         for (char ch : name) {
@@ -83,20 +80,34 @@ TEST(QX_Constants, PassOrderSpotChecks) {
         int32_t value;
     };
     const Case cases[] = {
-        {1, "IC_QUIVER", 2},          {6, "IC_WEAPON", 1},       {13, "IC_KEY", 28},
-        {16, "IC_GOLD", 25},          {29, "IC_RECIPE", 16},     {30, "SKILL_ALCHEMY", 1},
-        {41, "SKILL_MEDITATION", 13}, {47, "SKILL_SPOT_HIDDEN", 19}, {48, "SKILL_MEDICINE", 12},
-        {55, "SKILL_WEAPON_THROWN", 26}, {56, "ACTION_MELEE", 3}, {59, "ACTION_CAST", 7},
-        {60, "DAMAGE_ARROW", 1},      {66, "DAMAGE_ELECTRIC", 7}, {75, "DAMAGE_DEHYDRATE", 16},
-        {76, "EFFECT_CHAMELEON", 1},  {101, "EFFECT_GREAT_PROT", 26}, {102, "GROUP_WEAPONS", 1},
-        {106, "GROUP_FOOD", 8},       {107, "GROUP_ALCHEMY", 7}, {108, "GROUP_BOOK", 6},
+        {1, "IC_QUIVER", 2},
+        {6, "IC_WEAPON", 1},
+        {13, "IC_KEY", 28},
+        {16, "IC_GOLD", 25},
+        {29, "IC_RECIPE", 16},
+        {30, "SKILL_ALCHEMY", 1},
+        {41, "SKILL_MEDITATION", 13},
+        {47, "SKILL_SPOT_HIDDEN", 19},
+        {48, "SKILL_MEDICINE", 12},
+        {55, "SKILL_WEAPON_THROWN", 26},
+        {56, "ACTION_MELEE", 3},
+        {59, "ACTION_CAST", 7},
+        {60, "DAMAGE_ARROW", 1},
+        {66, "DAMAGE_ELECTRIC", 7},
+        {75, "DAMAGE_DEHYDRATE", 16},
+        {76, "EFFECT_CHAMELEON", 1},
+        {101, "EFFECT_GREAT_PROT", 26},
+        {102, "GROUP_WEAPONS", 1},
+        {106, "GROUP_FOOD", 8},
+        {107, "GROUP_ALCHEMY", 7},
+        {108, "GROUP_BOOK", 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QX_Constants[c.pass - 1].Name, c.name) << "pass " << c.pass;
         EXPECT_EQ(QX_Constants[c.pass - 1].Value, c.value) << c.name;
     }
-    static_assert(IC_POWDERKEG == 29 && SKILL_MEDICINE == 12 && ACTION_CAST == 7 &&
-                  DAMAGE_PORTCULIS == 9 && EFFECT_REVEAL_MAP == 19 && GROUP_MISC == 4);
+    static_assert(IC_POWDERKEG == 29 && SKILL_MEDICINE == 12 && ACTION_CAST == 7 && DAMAGE_PORTCULIS == 9 &&
+                  EFFECT_REVEAL_MAP == 19 && GROUP_MISC == 4);
 }
 
 // Every name alone, and framed by letters and digits, becomes its digits.
@@ -174,8 +185,8 @@ TEST(ConvertLine, MatchesPlainDefinition) {
         pieces.push_back(name.substr(name.size() / 2));
         pieces.push_back(name.substr(1));  // joins a name ending in its first letter
     }
-    for (const char* noise : {",", " ", "\n", "IC", "_", "ELECTR", "MAGIC", "x", "7", "\"",
-                              "DAMAGE_ELECTR", "GROUP_MAG", "DAMAGE_MAG", "SKILL_MEDI"})
+    for (const char* noise : {",", " ", "\n", "IC", "_", "ELECTR", "MAGIC", "x", "7", "\"", "DAMAGE_ELECTR",
+                              "GROUP_MAG", "DAMAGE_MAG", "SKILL_MEDI"})
         pieces.push_back(noise);
     std::mt19937 rng(20240611u);
     std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);

@@ -49,8 +49,8 @@ TEST_F(FrameTest, DropShadowDrawsSixFadingRingsEachPixelOnce) {
         const int want = int(std::lround(255.0 * (1.0 - a)));
         const int left = 100 - i, right = 300 + i, top = 50 - i, bottom = 130 + i;
         const int points[][2] = {
-            {left, top},     {right, top},    {left, bottom},  {right, bottom},  // corners
-            {200, top},      {200, bottom},   {left, 90},      {right, 90},      // edge middles
+            {left, top},     {right, top},     {left, bottom},      {right, bottom},  // corners
+            {200, top},      {200, bottom},    {left, 90},          {right, 90},      // edge middles
             {left + 1, top}, {right, top + 1}, {right - 1, bottom}, {left, bottom - 1},
         };
         for (const auto& p : points)

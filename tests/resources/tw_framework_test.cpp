@@ -147,14 +147,14 @@ TEST(TextBlockToLinesTest, SplitsAtLineFeedsOnly) {
         Lines lines;
     };
     const Case cases[] = {
-        {"a\r\nb\n", {"a", "b"}},               // CR LF endings; a final break adds no line
-        {"a\n\nb", {"a", "", "b"}},             // an empty line in the middle stays
-        {"\n", {""}},                           // a lone line feed is one empty line
-        {"a\rb", {"a\rb"}},                     // a CR without LF does not split and stays
+        {"a\r\nb\n", {"a", "b"}},                // CR LF endings; a final break adds no line
+        {"a\n\nb", {"a", "", "b"}},              // an empty line in the middle stays
+        {"\n", {""}},                            // a lone line feed is one empty line
+        {"a\rb", {"a\rb"}},                      // a CR without LF does not split and stays
         {"one whole line", {"one whole line"}},  // no line feed: the whole text
-        {"", {}},                               // nothing: no lines
+        {"", {}},                                // nothing: no lines
         {"\r\n", {""}},
-        {"x\r\r\ny", {"x\r", "y"}},             // only the CR right before the LF goes
+        {"x\r\r\ny", {"x\r", "y"}},  // only the CR right before the LF goes
         {"a\n\n", {"a", ""}},
         {std::string("a\0b\nc", 5), {std::string("a\0b", 3), "c"}},
         // No wrapping by width, however long the line.
@@ -169,12 +169,22 @@ TEST(RoundTest, OneDecimalRoundedHalfUpOnTheExactFloat) {
         const char* text;
     };
     const Case cases[] = {
-        {3.14f, "3.1"},     {0.25f, "0.3"},  {9.96f, "10.0"}, {123.456f, "123.5"},
-        {1.05f, "1.0"},     // held as 1.0499999523
-        {0.049f, "0.0"},    {-2.5f, "0.0"},  {0.0f, "0.0"},   {0.05f, "0.1"},
-        {2.0f, "2.0"},      {0.375f, "0.4"}, {3.125f, "3.1"},
-        {99.95f, "99.9"},   // held as 99.949997
-        {0.1f, "0.1"},      {12.0f, "12.0"}, {1000.04f, "1000.0"},
+        {3.14f, "3.1"},
+        {0.25f, "0.3"},
+        {9.96f, "10.0"},
+        {123.456f, "123.5"},
+        {1.05f, "1.0"},  // held as 1.0499999523
+        {0.049f, "0.0"},
+        {-2.5f, "0.0"},
+        {0.0f, "0.0"},
+        {0.05f, "0.1"},
+        {2.0f, "2.0"},
+        {0.375f, "0.4"},
+        {3.125f, "3.1"},
+        {99.95f, "99.9"},  // held as 99.949997
+        {0.1f, "0.1"},
+        {12.0f, "12.0"},
+        {1000.04f, "1000.0"},
         {std::numeric_limits<float>::quiet_NaN(), "0.0"},
         {-std::numeric_limits<float>::infinity(), "0.0"},
     };
@@ -187,10 +197,9 @@ TEST(FloatRoundTest, HalfUpForPositivesCutTowardZeroForNegatives) {
         int32_t result;
     };
     const Case cases[] = {
-        {2.5f, 3},   {2.45f, 2},  {7.49f, 7},  {7.5f, 8},   {0.5f, 1},
-        {0.45f, 0},  // held as 0.44999999
-        {0.0f, 0},   {13.0f, 13}, {-0.5f, 0},  {-2.5f, -2}, {-2.7f, -2},
-        {-3.7f, -3}, {-0.6f, 0},  {-3.2f, -3}, {19.99f, 20},
+        {2.5f, 3},  {2.45f, 2},  {7.49f, 7},   {7.5f, 8},   {0.5f, 1},   {0.45f, 0},  // held as 0.44999999
+        {0.0f, 0},  {13.0f, 13}, {-0.5f, 0},   {-2.5f, -2}, {-2.7f, -2}, {-3.7f, -3},
+        {-0.6f, 0}, {-3.2f, -3}, {19.99f, 20},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatRound(c.value), c.result) << c.value;
     EXPECT_EQ(FloatRound(std::numeric_limits<float>::quiet_NaN()), 0);
@@ -202,15 +211,35 @@ TEST(TextToIntTest, DecimalHexadecimalAndBinaryForms) {
         int32_t value;
     };
     const Case cases[] = {
-        {"12", 12},       {"-3", -3},        {"+7", 7},        {"12abc", 12},
-        {"abc", 0},       {"", 0},           {"$1f", 31},      {"$1F", 31},
-        {"%101", 5},      {"1.5", 1},        {"4.5", 4},       {"  \t42", 42},
-        {"\r\n\v\f9", 9}, {"-$10", -16},     {"+%11", 3},      {"$", 0},
-        {"%", 0},         {"-", 0},          {"%102", 2},      {"$fg", 15},
-        {"12 apples", 12}, {" - 5", 0},      {"0042", 42},     {"$ff", 255},
-        {"2147483647", 2147483647},          {"-2147483648", INT32_MIN},
-        {"4294967297", 1},                   // wraps in 32 bits
-        {"$FFFFFFFF", -1},                   {"$80000000", INT32_MIN},
+        {"12", 12},
+        {"-3", -3},
+        {"+7", 7},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"$1f", 31},
+        {"$1F", 31},
+        {"%101", 5},
+        {"1.5", 1},
+        {"4.5", 4},
+        {"  \t42", 42},
+        {"\r\n\v\f9", 9},
+        {"-$10", -16},
+        {"+%11", 3},
+        {"$", 0},
+        {"%", 0},
+        {"-", 0},
+        {"%102", 2},
+        {"$fg", 15},
+        {"12 apples", 12},
+        {" - 5", 0},
+        {"0042", 42},
+        {"$ff", 255},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"4294967297", 1},  // wraps in 32 bits
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT32_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
 }
@@ -221,10 +250,20 @@ TEST(TextToIntTest, FitsTellsANumberThatWouldWrap) {
         bool fits;
     };
     const Case cases[] = {
-        {"", true},           {"abc", true},          {"2147483647", true},   {"2147483648", false},
-        {"-2147483648", true}, {"-2147483649", false}, {"+2147483648", false}, {"99999999999x", false},
-        {"0000000000012", true}, {"$FFFFFFFF", true},  {"$100000000", false},  {"-$FFFFFFFF", true},
-        {"%11111111111111111111111111111111", true},   {"%111111111111111111111111111111111", false},
+        {"", true},
+        {"abc", true},
+        {"2147483647", true},
+        {"2147483648", false},
+        {"-2147483648", true},
+        {"-2147483649", false},
+        {"+2147483648", false},
+        {"99999999999x", false},
+        {"0000000000012", true},
+        {"$FFFFFFFF", true},
+        {"$100000000", false},
+        {"-$FFFFFFFF", true},
+        {"%11111111111111111111111111111111", true},
+        {"%111111111111111111111111111111111", false},
         {"12 99999999999", true},  // only the leading number is read
     };
     for (const Case& c : cases) EXPECT_EQ(TextToInt_Fits(c.text), c.fits) << '"' << c.text << '"';
@@ -254,14 +293,33 @@ TEST(GetKeyCodeTest, NamesOfTheConfigurationFile) {
         int32_t code;
     };
     const Case cases[] = {
-        {"arrowup", 38}, {"arrowdown", 40}, {"arrowleft", 37}, {"arrowright", 39},
-        {"tab", 9},      {"space", 32},     {"esc", 27},       {"f1", 112},
-        {"f10", 121},    {"f12", 123},      {"keypad0", 96},   {"keypad8", 104},
-        {"keypad9", 105}, {"a", 65},        {"q", 81},         {"z", 90},
+        {"arrowup", 38},
+        {"arrowdown", 40},
+        {"arrowleft", 37},
+        {"arrowright", 39},
+        {"tab", 9},
+        {"space", 32},
+        {"esc", 27},
+        {"f1", 112},
+        {"f10", 121},
+        {"f12", 123},
+        {"keypad0", 96},
+        {"keypad8", 104},
+        {"keypad9", 105},
+        {"a", 65},
+        {"q", 81},
+        {"z", 90},
         // Anything else: 0.
-        {"numpad8", 0},  {"A", 0},          {"F1", 0},         {"f13", 0},
-        {"f0", 0},       {"", 0},           {" a", 0},         {"keypad10", 0},
-        {"1", 0},        {"enter", 0},
+        {"numpad8", 0},
+        {"A", 0},
+        {"F1", 0},
+        {"f13", 0},
+        {"f0", 0},
+        {"", 0},
+        {" a", 0},
+        {"keypad10", 0},
+        {"1", 0},
+        {"enter", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(GetKeyCode(c.name), c.code) << c.name;
 }

@@ -65,8 +65,7 @@ int32_t Int_At(const std::string& bytes, size_t at) {
 TEST(SaveHeader, FiveLinesThenTheValuesInOrder) {
     const TSave_Header h = Sample_Header();
     const std::string bytes = Bytes_Of(h);
-    const std::string lines =
-        "Before the crypt\r\n05 Mar 14\r\n13:05\r\nquendrith-1.021 [TW]\r\nweeping_mountain\r\n";
+    const std::string lines = "Before the crypt\r\n05 Mar 14\r\n13:05\r\nquendrith-1.021 [TW]\r\nweeping_mountain\r\n";
     ASSERT_EQ(bytes.size(), lines.size() + SAVE_HEADER_VALUE_BYTES);
     EXPECT_EQ(bytes.substr(0, lines.size()), lines);
     const size_t v = lines.size();
@@ -78,7 +77,7 @@ TEST(SaveHeader, FiveLinesThenTheValuesInOrder) {
     const size_t quests = v + 16 + 11 + 256;
     EXPECT_EQ(Int_At(bytes, quests), -1);
     EXPECT_EQ(Int_At(bytes, quests + 4 * 299), 70000);
-    EXPECT_EQ(bytes[quests + 1200 + 99], 1);  // conversation 99
+    EXPECT_EQ(bytes[quests + 1200 + 99], 1);         // conversation 99
     EXPECT_EQ(Int_At(bytes, quests + 1300 + 4), 3);  // combat mode
     // The weather ends the file: kind first, active flag last.
     EXPECT_EQ(Int_At(bytes, bytes.size() - 32), 4);
@@ -90,10 +89,10 @@ TEST(SaveHeader, FiveLinesThenTheValuesInOrder) {
 
 TEST(SaveHeader, ReadBackWithSignedQuestsAndByteFields) {
     TSave_Header h = Sample_Header();
-    h.GameOption[2] = 300;      // low 8 bits: 44
-    h.Narrative_Exp[7] = -1;    // 255
-    h.NPCHistory[3] = 300;      // clamped: 255
-    h.NPCHistory[4] = -5;       // clamped: 0
+    h.GameOption[2] = 300;    // low 8 bits: 44
+    h.Narrative_Exp[7] = -1;  // 255
+    h.NPCHistory[3] = 300;    // clamped: 255
+    h.NPCHistory[4] = -5;     // clamped: 0
     TSave_Header back;
     std::string error;
     ASSERT_TRUE(Read_Bytes(Bytes_Of(h), back, error)) << error;
@@ -141,8 +140,7 @@ TEST(SaveHeader, ShortOrOutOfRangeHeadersAreRefused) {
         {"301 elements", [](TSave_Header& h) { h.Weather.num_of_elem = 301; }, false},
         {"-1 elements", [](TSave_Header& h) { h.Weather.num_of_elem = -1; }, false},
         {"no weather", [](TSave_Header& h) { h.Weather = {}; }, true},
-        {"long name", [](TSave_Header& h) { h.Save_Name.assign(SAVE_HEADER_LINE_MAX + 1, 'x'); },
-         false},
+        {"long name", [](TSave_Header& h) { h.Save_Name.assign(SAVE_HEADER_LINE_MAX + 1, 'x'); }, false},
     };
     for (const Case& c : cases) {
         TSave_Header h = Sample_Header();
@@ -175,8 +173,7 @@ TEST(SaveHeader, LabelsOfASlotList) {
     std::string error;
     ASSERT_TRUE(Write_Save_Header_At(path, Sample_Header(), error)) << error;
     EXPECT_EQ(Read_Save_Labels(path, 4),
-              (std::vector<std::string>{"Before the crypt", "05 Mar 14", "13:05",
-                                        "quendrith-1.021 [TW]"}));
+              (std::vector<std::string>{"Before the crypt", "05 Mar 14", "13:05", "quendrith-1.021 [TW]"}));
 }
 
 TEST(SaveHeader, RunningGameWrittenAndPutBack) {

@@ -141,7 +141,9 @@ size_t Line_Bytes(const TPlayer_File& f, int32_t* lines) {
 }
 
 // Where the format byte of a file of this hero stands.
-size_t Format_Offset(const TPlayer_File& f) { return 1 + f.Name.size() + 2 + 4; }
+size_t Format_Offset(const TPlayer_File& f) {
+    return 1 + f.Name.size() + 2 + 4;
+}
 
 TEST(PlayerFile, LayoutIsTheFixedFieldsTheLinesAndTheItemRecordsAndNothingElse) {
     const TPlayer_File hero = Sample_Hero();
@@ -213,7 +215,7 @@ std::string With_Format(const TPlayer_File& hero, int32_t format) {
     std::string block;
     if (format == PLAYER_FORMAT_BYTE_EFFECTS) {
         for (int32_t i = 0; i < 30; ++i) {
-            block += five[effects + 8 * i];                 // the duration's low byte
+            block += five[effects + 8 * i];                // the duration's low byte
             block += five.substr(effects + 8 * i + 4, 4);  // the level
         }
         EXPECT_EQ(block.size(), kByteEffects);
@@ -230,8 +232,8 @@ TEST(PlayerFile, FormatByteChoosesTheEffectWidth) {
         bool effects;
         int32_t duration_1;  // as read for effect 1
     };
-    for (const Case& c : {Case{1, true, (1000 + 1) & 0xFF}, Case{5, true, 1001},
-                          Case{0, false, 0}, Case{7, false, 0}}) {
+    for (const Case& c :
+         {Case{1, true, (1000 + 1) & 0xFF}, Case{5, true, 1001}, Case{0, false, 0}, Case{7, false, 0}}) {
         SCOPED_TRACE(c.format);
         TPlayer_File back;
         std::string error;
@@ -256,12 +258,10 @@ TEST(PlayerFile, DamagedFilesAreRefusedWhole) {
         const char* where;
         size_t length;
     };
-    for (const Cut& cut : {Cut{"empty", 0}, Cut{"inside the name", 5},
-                           Cut{"at the format byte", fo}, Cut{"inside the effects", effects + 101},
-                           Cut{"before the portals", effects + kIntEffects},
-                           Cut{"inside the recipes", bytes.find("Heal\r\n") + 20},
-                           Cut{"before the items", items}, Cut{"inside an item", items + 9},
-                           Cut{"inside the layouts", bytes.find("Wooden Shield")},
+    for (const Cut& cut : {Cut{"empty", 0}, Cut{"inside the name", 5}, Cut{"at the format byte", fo},
+                           Cut{"inside the effects", effects + 101}, Cut{"before the portals", effects + kIntEffects},
+                           Cut{"inside the recipes", bytes.find("Heal\r\n") + 20}, Cut{"before the items", items},
+                           Cut{"inside an item", items + 9}, Cut{"inside the layouts", bytes.find("Wooden Shield")},
                            Cut{"before the quick-travel log", bytes.size() - 6}}) {
         TPlayer_File back;
         std::string error;
@@ -431,8 +431,7 @@ TEST_F(AccessPlayerTest, AFailedReadChangesNothing) {
     EXPECT_EQ(Player->Name, "Before");
 
     // A file far larger than any hero's is not read at all.
-    std::ofstream(path_, std::ios::binary | std::ios::trunc)
-        << std::string(PLAYER_FILE_MAX + 1, '\x01');
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << std::string(PLAYER_FILE_MAX + 1, '\x01');
     EXPECT_EQ(AccessPlayer(path_, 1, &error), 1);
     EXPECT_NE(error.find("larger"), std::string::npos) << error;
 }

@@ -36,23 +36,21 @@ TEST_F(RuleCheckTest, HitPointBound) {
     struct Case {
         int32_t max_hp, current_hp, result;
     };
-    for (const Case& c : {Case{30, 15, 0}, Case{30, 16, 1}, Case{31, 15, 0}, Case{31, 16, 1},
-                          Case{100, 16, 1}, Case{100, 15, 0}, Case{9, 4, 0}, Case{9, 5, 1}}) {
+    for (const Case& c : {Case{30, 15, 0}, Case{30, 16, 1}, Case{31, 15, 0}, Case{31, 16, 1}, Case{100, 16, 1},
+                          Case{100, 15, 0}, Case{9, 4, 0}, Case{9, 5, 1}}) {
         Reset_Message_Log_Globals();
         Player->MAX_HP = c.max_hp;
         Player->Current_HP = c.current_hp;
         EXPECT_EQ(OkToLoadSave("save"), c.result) << c.max_hp << " " << c.current_hp;
         EXPECT_EQ(Log_Lines(), c.result ? std::vector<std::string>{}
-                                        : std::vector<std::string>{
-                                              "Rule violation! Cannot save because your Hit "
-                                              "Points are too low."});
+                                        : std::vector<std::string>{"Rule violation! Cannot save because your Hit "
+                                                                   "Points are too low."});
     }
 }
 
 TEST_F(RuleCheckTest, OneLinePerFailingConditionInOrder) {
     Player->Current_HP = 10;
-    for (int32_t bit : {EFLAG_INJURY_RIGHT, EFLAG_CURSED, EFLAG_TAPEWORMS, EFLAG_SHAMBLES,
-                        EFLAG_CONCUSSION})
+    for (int32_t bit : {EFLAG_INJURY_RIGHT, EFLAG_CURSED, EFLAG_TAPEWORMS, EFLAG_SHAMBLES, EFLAG_CONCUSSION})
         SetBit(Player->FLAG, bit);
     Player->Effect[EFFECT_POISONED] = 3;
     Creature_At(50, 40, ALIGNMENT_HOSTILE);

@@ -47,14 +47,24 @@ TEST(SlotDialogRules, RowsCountFromThePicturesOwnTop) {
     struct Case {
         int32_t y0, px, py, row;
     } cases[] = {
-        {128, 500, 227, 1},   {128, 500, 245, 1},  {128, 500, 246, 2},  {128, 500, 588, 20},
-        {128, 500, 606, 20},  {128, 500, 607, 20},  // the pixel line below row 20
-        {128, 500, 608, 0},   {128, 500, 226, 0},  {128, 417, 300, 0},  {128, 418, 300, 4},
-        {128, 740, 300, 4},   {128, 741, 300, 0},
+        {128, 500, 227, 1},
+        {128, 500, 245, 1},
+        {128, 500, 246, 2},
+        {128, 500, 588, 20},
+        {128, 500, 606, 20},
+        {128, 500, 607, 20},  // the pixel line below row 20
+        {128, 500, 608, 0},
+        {128, 500, 226, 0},
+        {128, 417, 300, 0},
+        {128, 418, 300, 4},
+        {128, 740, 300, 4},
+        {128, 741, 300, 0},
         // A picture of another height numbers its rows from its own top.
-        {100, 500, 199, 1},   {100, 500, 579, 20},
+        {100, 500, 199, 1},
+        {100, 500, 579, 20},
     };
-    for (const Case& c : cases) EXPECT_EQ(Slot_Row_At(256, c.y0, c.px, c.py), c.row) << c.y0 << " " << c.px << "," << c.py;
+    for (const Case& c : cases)
+        EXPECT_EQ(Slot_Row_At(256, c.y0, c.px, c.py), c.row) << c.y0 << " " << c.px << "," << c.py;
     EXPECT_EQ(Slot_Row_Y(128, 1), 227);
     EXPECT_EQ(Slot_Row_Y(128, 20), 588);
 }
@@ -89,15 +99,16 @@ TEST(SlotDialogRules, HoursOfPlayWithOneDecimal) {
 TEST(SaveManifest, OnlyPlainFilesOfTheSaveEachOnceAndWhole) {
     std::vector<TSave_Manifest_Entry> entries;
     std::string error;
-    ASSERT_TRUE(Parse_Save_Manifest("12 0000abcd savename\r\n3 ffffffff sub/z.map\r\nend 2\r\n", entries, error)) << error;
+    ASSERT_TRUE(Parse_Save_Manifest("12 0000abcd savename\r\n3 ffffffff sub/z.map\r\nend 2\r\n", entries, error))
+        << error;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].Size, 12u);
     EXPECT_EQ(entries[0].Crc, 0xabcdu);
     EXPECT_EQ(entries[1].Path, "sub/z.map");
-    for (const char* bad : {"", "end 1\r\n", "end 0\r\nx", "1 0000abcd ../char\r\nend 1\r\n",
-                            "1 0000abcd /etc/passwd\r\nend 1\r\n", "1 0000abcd a//b\r\nend 1\r\n",
-                            "1 0000abcd char\r\n1 0000abcd char\r\nend 2\r\n", "1 0000ABCD char\r\nend 1\r\n",
-                            "x 0000abcd char\r\nend 1\r\n", "1 0000abcd char\r\n"})
+    for (const char* bad :
+         {"", "end 1\r\n", "end 0\r\nx", "1 0000abcd ../char\r\nend 1\r\n", "1 0000abcd /etc/passwd\r\nend 1\r\n",
+          "1 0000abcd a//b\r\nend 1\r\n", "1 0000abcd char\r\n1 0000abcd char\r\nend 2\r\n",
+          "1 0000ABCD char\r\nend 1\r\n", "x 0000abcd char\r\nend 1\r\n", "1 0000abcd char\r\n"})
         EXPECT_FALSE(Parse_Save_Manifest(bad, entries, error)) << bad;
 }
 
@@ -220,8 +231,9 @@ TEST_F(SaveGame, GuardsRefuseAHeldItemAndTheLimitedSavesRule) {
     SetBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU);
     Save_Game(1);
     EXPECT_FALSE(fs::exists(Slot(1) / "savename"));
-    EXPECT_EQ(Last_Line(), "You are currently holding an item. It will be lost forever if you do not return it to "
-                           "inventory before saving!");
+    EXPECT_EQ(Last_Line(),
+              "You are currently holding an item. It will be lost forever if you do not return it to "
+              "inventory before saving!");
     EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_GAME_MENU), 1);  // kept
     Held_Item.reset();
 
@@ -255,7 +267,8 @@ TEST_F(SaveGame, ItemsInTheMixerGoBackBeforeASaveOrTheSaveIsGivenUp) {
     EXPECT_EQ(GUI_Mixer, nullptr);
     EXPECT_TRUE(fs::exists(Slot(1) / "savename"));
     bool in_pack = false;
-    for (const auto& item : PInv->Item) in_pack = in_pack || item == potion || (item && item->Description == potion->Description);
+    for (const auto& item : PInv->Item)
+        in_pack = in_pack || item == potion || (item && item->Description == potion->Description);
     EXPECT_TRUE(in_pack);
 }
 
@@ -286,8 +299,12 @@ TEST_F(SaveGame, ALoadRestoresTheGameOneMinuteLaterWithItsLines) {
     EXPECT_EQ(Map_Filename, "weeping_mountain");
     EXPECT_FALSE(Log_Has_Line("from before"));
     const std::vector<std::string> tail = {
-        "", "", "Press F1 for keyboard shortcuts reference. Press F4 for helpful playing tips.", "",
-        "Game 'Journey' has loaded successfully. Total play time with this character: 1.0 hours.", ""};
+        "",
+        "",
+        "Press F1 for keyboard shortcuts reference. Press F4 for helpful playing tips.",
+        "",
+        "Game 'Journey' has loaded successfully. Total play time with this character: 1.0 hours.",
+        ""};
     const std::vector<std::string> lines = Log_Lines();
     ASSERT_GE(lines.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - 6, lines.end()), tail);

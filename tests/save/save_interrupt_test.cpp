@@ -85,9 +85,8 @@ TEST_F(SaveInterrupt, AFailedWriteSyncOrRenameLeavesTheOldSave) {
 TEST_F(SaveInterrupt, AFailedFirstSaveLeavesTheSlotEmpty) {
     for (int32_t k = 1; k < 100; ++k) {
         int32_t count = 0;
-        plat::SetFileFaultHook([&](plat::FileOp op, const std::string&) {
-            return ++count == k && op != plat::FileOp::Sync;
-        });
+        plat::SetFileFaultHook(
+            [&](plat::FileOp op, const std::string&) { return ++count == k && op != plat::FileOp::Sync; });
         const bool saved = Save_Into_Slot(SLOT + 1, "First");
         plat::SetFileFaultHook(nullptr);
         if (saved) break;

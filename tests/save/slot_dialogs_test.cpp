@@ -57,9 +57,8 @@ TEST_F(SlotDialogs, ANameIsTypedOnTheChosenRow) {
     ASSERT_TRUE(Save_Into_Slot(4, "Old name"));
     auto hero = std::move(Player);  // the dialog over a blank screen
     std::vector<std::pair<int, std::string>> lines = {
-        {1, Row(3)},       {2, "buttondown 1"}, {3, "buttonup 1"}, {5, "type H"},  {6, "type i"},
-        {7, "type {"},     {8, "type ~"},       {9, "type !"},     {10, "type \\b"}, {11, "type ?"},
-        {12, "type \\n"}};
+        {1, Row(3)},   {2, "buttondown 1"}, {3, "buttonup 1"}, {5, "type H"},  {6, "type i"},   {7, "type {"},
+        {8, "type ~"}, {9, "type !"},       {10, "type \\b"},  {11, "type ?"}, {12, "type \\n"}};
     if (const char* keep = std::getenv("QUENDRITH_KEEP_SHOTS"))
         for (int frame : {8, 11})
             lines.push_back({frame, std::string("shot ") + keep + "/save_name_entry" + std::to_string(frame) + ".png"});
@@ -119,8 +118,13 @@ TEST_F(SlotDialogs, ARightClickDeletesASaveButNeverTheQuickSave) {
     ASSERT_TRUE(Save_Into_Slot(1, "QuickSave"));
     ASSERT_TRUE(Save_Into_Slot(4, "EMPTY"));  // a save of that name is a save all the same
     auto hero = std::move(Player);
-    Script({{1, Row(1)}, {2, "buttondown 2"}, {3, "buttonup 2"}, {5, Row(4)}, {6, "buttondown 2"},
-            {7, "buttonup 2"}, {10, "keydown 27"}});
+    Script({{1, Row(1)},
+            {2, "buttondown 2"},
+            {3, "buttonup 2"},
+            {5, Row(4)},
+            {6, "buttondown 2"},
+            {7, "buttonup 2"},
+            {10, "keydown 27"}});
     int32_t slot = 0;
     std::string name;
     EXPECT_FALSE(Save_Dialog(slot, name));
@@ -137,7 +141,11 @@ TEST_F(SlotDialogs, TheLoadDialogChoosesOnlyASave) {
     ASSERT_TRUE(Save_Into_Slot(20, "Last row"));
     auto hero = std::move(Player);
     // An empty row first (only the notice), then the pixel line just below row 20.
-    Script({{1, Row(2)}, {2, "buttondown 1"}, {3, "buttonup 1"}, {5, "move 500 607"}, {6, "buttondown 1"},
+    Script({{1, Row(2)},
+            {2, "buttondown 1"},
+            {3, "buttonup 1"},
+            {5, "move 500 607"},
+            {6, "buttondown 1"},
             {7, "buttonup 1"}});
     EXPECT_EQ(Load_Dialog(), 20);
     Script({{2, "keydown 27"}});

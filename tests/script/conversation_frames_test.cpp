@@ -83,7 +83,8 @@ TEST_F(ConversationFrames, AStatementThatPushesTheResponsesOffTheScreenOffersEnd
     std::string statement = "Line 1";
     for (int n = 2; n <= 50; ++n) statement += "<cr>Line " + std::to_string(n);
     std::ofstream(data.path() / "long_talker.txt", std::ios::binary)
-        << "0\n0\n\n" << statement << "\n1\n0\n0\n0\n0\n\n\n\n\n\n"
+        << "0\n0\n\n"
+        << statement << "\n1\n0\n0\n0\n0\n\n\n\n\n\n"
         << "1\n1\nGoodbye.\nFarewell.\n0\n0\n0\n0\n0\n\n\n\n\n\n";
     DATpath = data.path().string() + "/";
     auto talker = Test_Creature("Long Talker", 5052, 20);

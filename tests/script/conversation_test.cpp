@@ -55,15 +55,12 @@ TEST_F(SelectionTest, QuestGates) {
         bool offered;
     };
     const Case cases[] = {
-        {0, 5, 0, 0, 3, true},     // no quest number: no condition
-        {12, 0, 0, 0, 0, true},    // state 0 required: not begun
-        {12, 0, 0, 0, 1, false},
-        {12, 1, 0, 0, 1, true},
-        {0, 0, 12, 9, 9, false},   // deny state 9 hides it once completed
-        {0, 0, 12, 9, 1, true},
-        {301, 0, 0, 0, 0, false},  // a quest number above 300 names no quest
-        {0, 0, 301, 5, 0, false},
-        {-4, 2, -1, 0, 0, true},   // negative numbers are no condition
+        {0, 5, 0, 0, 3, true},   // no quest number: no condition
+        {12, 0, 0, 0, 0, true},  // state 0 required: not begun
+        {12, 0, 0, 0, 1, false},  {12, 1, 0, 0, 1, true},
+        {0, 0, 12, 9, 9, false},                             // deny state 9 hides it once completed
+        {0, 0, 12, 9, 1, true},   {301, 0, 0, 0, 0, false},  // a quest number above 300 names no quest
+        {0, 0, 301, 5, 0, false}, {-4, 2, -1, 0, 0, true},   // negative numbers are no condition
     };
     for (const Case& c : cases) {
         TBranch b = B(2, 1, "Ask", "", 0);
@@ -86,9 +83,9 @@ TEST_F(SelectionTest, GoldAndItemGates) {
     PInv->Item[95] = std::make_shared<TItem>();
     PInv->Item[95]->Description = "Healing Draught";
     const Case cases[] = {
-        {"gold 50", 50, true},  {"gold 50", 49, false}, {"gold", 0, true},       {"gold5", 0, true},
-        {"Gold 50", 500, false}, {"Rusty Key", 0, true}, {"rusty key", 0, false}, {"Healing Draught", 0, true},
-        {"Healing", 0, false},
+        {"gold 50", 50, true},   {"gold 50", 49, false},       {"gold", 0, true},
+        {"gold5", 0, true},      {"Gold 50", 500, false},      {"Rusty Key", 0, true},
+        {"rusty key", 0, false}, {"Healing Draught", 0, true}, {"Healing", 0, false},
     };
     for (const Case& c : cases) {
         PInv->Gold = c.gold;
@@ -146,8 +143,8 @@ TEST_F(SelectionTest, JumpsLastBranchAndNames) {
 TEST_F(SelectionTest, AtMostTenResponses) {
     std::vector<TBranch> list = {B(0, 0, "", "Many.", 1)};
     for (int32_t i = 1; i <= 12; ++i) list.push_back(B(100 + i, 1, "R" + std::to_string(i), "", 0));
-    EXPECT_EQ(Offered(list, 0), (std::vector<std::string>{"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9",
-                                                            "R10"}));
+    EXPECT_EQ(Offered(list, 0),
+              (std::vector<std::string>{"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10"}));
 }
 
 // Every character 10 pixels wide.
@@ -244,9 +241,9 @@ TEST(ConversationWindow, RowsAndHover) {
     struct Case {
         int32_t x, y, row;
     };
-    for (const Case c : {Case{300, 361, 1}, Case{300, 360, 0}, Case{300, 391, 1}, Case{300, 392, 0},
-                         Case{300, 393, 2}, Case{300, 423, 2}, Case{300, 424, 0}, Case{300, 500, 0},
-                         Case{235, 370, 0}, Case{236, 370, 1}, Case{684, 370, 1}, Case{685, 370, 0}}) {
+    for (const Case c : {Case{300, 361, 1}, Case{300, 360, 0}, Case{300, 391, 1}, Case{300, 392, 0}, Case{300, 393, 2},
+                         Case{300, 423, 2}, Case{300, 424, 0}, Case{300, 500, 0}, Case{235, 370, 0}, Case{236, 370, 1},
+                         Case{684, 370, 1}, Case{685, 370, 0}}) {
         EXPECT_EQ(Hovered_Row(tops, w, c.x, c.y), c.row) << c.x << "," << c.y;
     }
     // A statement of 15 lines moves the rows down to 366; one of 20 lines to 446.
@@ -332,8 +329,8 @@ TEST_F(ConversationRun, ScriptDecidesTheNextStep) {
           {"3", "2", "I did it.", "Well done.", "3", "20", "5", "", "", "", "quest 20 6"},
           {"4", "2", "Not yet.", "Go then.", "3", "20", "6"},
           {"5", "3", "", "", "0"}});
-    EXPECT_EQ(Talk({1, 1}), (std::vector<std::string>{"Will you help?", "Thank you. Village Elder is grateful.",
-                                                      "Well done."}));
+    EXPECT_EQ(Talk({1, 1}),
+              (std::vector<std::string>{"Will you help?", "Thank you. Village Elder is grateful.", "Well done."}));
     EXPECT_EQ(Sys.Quest[20], 6);
     EXPECT_EQ(Sys.KeyPress, 0);
 }
@@ -345,7 +342,8 @@ TEST_F(ConversationRun, EmptyPageEndsAtOnce) {
 }
 
 TEST_F(ConversationRun, DramaCue) {
-    File({{"0", "0", "", "Hello.", "1"}, {"2", "1", "Tell me.", "A dark tale.", "2", "", "", "", "", "", "drama"},
+    File({{"0", "0", "", "Hello.", "1"},
+          {"2", "1", "Tell me.", "A dark tale.", "2", "", "", "", "", "", "drama"},
           {"3", "2", "Go on.", "", "0"}});
     EXPECT_EQ(Talk({1, 1}), (std::vector<std::string>{"Hello.", "A dark tale."}));
     EXPECT_EQ(cues, (std::vector<bool>{false, true}));

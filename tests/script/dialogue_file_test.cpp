@@ -49,8 +49,8 @@ TEST(DialogueReader, LineCountsGiveRecords) {
 }
 
 TEST(DialogueReader, FieldsInOrderAndMissingLinesEmpty) {
-    const auto list = Branches_Of(Record({"3", "2", "Hello <en>.", "I am <en>.", "-7", "12", "1", "13", "9",
-                                          "gold 50", "quest 12 2", "x", "y", "z"}));
+    const auto list = Branches_Of(Record(
+        {"3", "2", "Hello <en>.", "I am <en>.", "-7", "12", "1", "13", "9", "gold 50", "quest 12 2", "x", "y", "z"}));
     ASSERT_EQ(list.size(), 1u);
     const TBranch& b = list[0];
     EXPECT_EQ(b.BRANCH_ID, 3);
@@ -257,8 +257,7 @@ TEST_F(TalkOpening, CannedRepliesById) {
          "This dwarvish miner is off-duty. He is not interested in chatting with strangers and acts as if he "
          "doesn't notice you."},
         {124, 4, 5, "Nobody Here: Master knows...master knows..."},
-        {133, 2, 3,
-         "\"If you wish to pass through Alundar's Realm, you must speak with him. There will be a toll.\""},
+        {133, 2, 3, "\"If you wish to pass through Alundar's Realm, you must speak with him. There will be a toll.\""},
         {147, 5, 5, "Nobody Here: Have you paid all the appropriate dues, fees, and taxes?"},
         {7, 0, 1, "This person just ignores you. Perhaps they are too busy to chat."},
     };

@@ -78,7 +78,7 @@ protected:
               "Welcome, <pn>.[msg (after two)]\n"
               "three\n"
               "Again[narrative 4]\n" +
-              std::string(411, 'w') + "[msg (after five)]\n");
+                  std::string(411, 'w') + "[msg (after five)]\n");
         Write("books.txt", "A signpost.[msg (read)]\n" + std::string(410, 'b') + "\n");
         Set_Narrative_Reader([this](const TNarrativeView& v) { windows_.push_back(v.Form); });
     }
@@ -140,7 +140,8 @@ TEST_F(NarrativeTest, LongTextOpensTheWindowAndNotesShowEveryTime) {
 }
 
 TEST_F(NarrativeTest, BadNumbersAreScriptErrors) {
-    for (const char* script : {"narrative 256", "narrative 0", "narrative 9", "note 3", "note 0", "kill_narrative 300"}) {
+    for (const char* script :
+         {"narrative 256", "narrative 0", "narrative 9", "note 3", "note 0", "kill_narrative 300"}) {
         Message_List.Clear();
         Parse_Script(std::string(script) + " msg (not run)", 0, 0, 1);
         EXPECT_TRUE(Log_Has_Line("Script Error!")) << script;

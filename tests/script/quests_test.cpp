@@ -24,8 +24,7 @@ protected:
 };
 
 const std::string STARTED = "The quest The Lost Ring has been added To your journal.";
-const std::string LOST =
-    "A quest can no longer be completed. Right-click on your Quest Journal for more information.";
+const std::string LOST = "A quest can no longer be completed. Right-click on your Quest Journal for more information.";
 const std::string ABANDONED = "A quest has been abandoned. Right-click on your Quest Journal for more information.";
 
 TEST_F(QuestsTest, TriggerStartsAnUnknownQuestAndAnnouncesIt) {
@@ -60,7 +59,8 @@ TEST_F(QuestsTest, FinishOfAStartedQuestAnnouncesRewardsAndCounts) {
         EXPECT_EQ(Sys.Quest[20], 9);
         EXPECT_EQ(Player->Current_XP, 75);
         EXPECT_EQ(Sys.GameStats[8], count + 1);
-        EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"[Quest Complete] : 'The Lost Ring'", "+75 experience points."}));
+        EXPECT_EQ(Log_Lines(),
+                  (std::vector<std::string>{"[Quest Complete] : 'The Lost Ring'", "+75 experience points."}));
         FinishQuest(20);  // once only
         EXPECT_EQ(Sys.GameStats[8], count + 1);
         EXPECT_EQ(Player->Current_XP, 75);
@@ -72,7 +72,8 @@ TEST_F(QuestsTest, FinishOfAnUnstartedQuestGivesHalfSilently) {
     EXPECT_EQ(Sys.Quest[20], 10);
     EXPECT_EQ(Player->Current_XP, 37);
     EXPECT_EQ(Sys.GameStats[8], 0);
-    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"+37 experience points.", "Your actions have gained you experience!"}));
+    EXPECT_EQ(Log_Lines(),
+              (std::vector<std::string>{"+37 experience points.", "Your actions have gained you experience!"}));
     EXPECT_EQ(MenuFlare[FLARE_QUEST_JOURNAL], 0.0f);
     // A reward of 1 halves to 0: no experience line, the notice still.
     Message_List.Clear();
@@ -89,14 +90,14 @@ TEST_F(QuestsTest, KillFollowsTheTransitionTable) {
         std::vector<std::string> lines;
     };
     const TCase cases[] = {
-        {0, -1, -1, {}},          // unknown: silent
+        {0, -1, -1, {}},  // unknown: silent
         {1, -1, -1, {LOST}},
         {3, -2, -2, {ABANDONED}},
         {1, -3, -3, {"A quest has been updated."}},
         {-3, -3, -3, {"A quest has been updated."}},  // reported again
-        {1, -7, -7, {}},          // no message for other states
-        {9, -1, 9, {}},           // completed stays completed
-        {10, -1, -1, {LOST}},     // only 9 blocks
+        {1, -7, -7, {}},                              // no message for other states
+        {9, -1, 9, {}},                               // completed stays completed
+        {10, -1, -1, {LOST}},                         // only 9 blocks
         {1, 0, 1, {}},
         {1, 5, 1, {}},
     };

@@ -29,9 +29,8 @@ TEST_F(ScreenFadeTest, FramesFromEachStart) {
         size_t frames;
         float end;
     } cases[] = {
-        {0.0f, "screen_fade_out", 51, 1.0f}, {1.0f, "screen_fade_in", 51, 0.0f},
-        {0.5f, "screen_fade_out", 26, 1.0f}, {0.5f, "screen_fade_in", 25, 0.0f},
-        {1.0f, "screen_fade_out", 1, 1.0f},  {0.0f, "screen_fade_in", 1, 0.0f},
+        {0.0f, "screen_fade_out", 51, 1.0f}, {1.0f, "screen_fade_in", 51, 0.0f}, {0.5f, "screen_fade_out", 26, 1.0f},
+        {0.5f, "screen_fade_in", 25, 0.0f},  {1.0f, "screen_fade_out", 1, 1.0f}, {0.0f, "screen_fade_in", 1, 0.0f},
     };
     for (const Case& c : cases) {
         Sys.ScreenFade = c.start;

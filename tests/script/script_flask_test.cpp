@@ -142,13 +142,9 @@ TEST_F(ScriptFlaskTest, CureAilmentCuresTheFirstAilmentInItsOrder) {
         int32_t cured;
         std::string line;
     } cases[] = {
-        {{}, 0, none},
-        {{4, 5, 6}, 0, none},  // starving, dehydrated and cursed are no ailments
-        {{10}, 10, one},
-        {{7, 11}, 7, more},
-        {{3, 1}, 3, more},     // the concussion before the arms
-        {{1, 2}, 1, more},
-        {{6, 9}, 9, one},
+        {{}, 0, none},     {{4, 5, 6}, 0, none},                     // starving, dehydrated and cursed are no ailments
+        {{10}, 10, one},   {{7, 11}, 7, more},   {{3, 1}, 3, more},  // the concussion before the arms
+        {{1, 2}, 1, more}, {{6, 9}, 9, one},
     };
     for (const auto& c : cases) {
         Player->FLAG = 0;

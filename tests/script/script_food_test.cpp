@@ -23,9 +23,9 @@ TEST(ScriptFood, EatFillsBothStores) {
     };
     const Case cases[] = {
         {500, 500, "60 20", 560, 520},
-        {-300, -50, "200 0", 200, -50},   // the deficit goes first; 0 leaves a store as it is
+        {-300, -50, "200 0", 200, -50},  // the deficit goes first; 0 leaves a store as it is
         {990, 900, "60 160", 1000, 1000},
-        {400, -10, "-5 x", 400, -10},     // below 0 and no number: unchanged
+        {400, -10, "-5 x", 400, -10},  // below 0 and no number: unchanged
         {0, 0, "2147483647 2147483647", 1000, 1000},
     };
     for (const Case& k : cases) {

@@ -76,16 +76,18 @@ TEST_F(ScriptGatesTest, GoldGateComparesWithTheAmountAsWritten) {
         const char* amount;
         bool on;
     };
-    const TCase cases[] = {{50, "50", true}, {49, "50", false}, {0, "0", true}, {-1, "0", false},
-                           {0, "abc", true}, {-10, "-10", true}, {-11, "-10", false}, {20, "20x", true},
-                           {19, "20x", false}};
+    const TCase cases[] = {{50, "50", true},    {49, "50", false}, {0, "0", true},
+                           {-1, "0", false},    {0, "abc", true},  {-10, "-10", true},
+                           {-11, "-10", false}, {20, "20x", true}, {19, "20x", false}};
     for (const TCase& c : cases) {
         Message_List.Clear();
         PInv->Gold = c.gold;
         EXPECT_EQ(Runs_On(std::string("cond_gold ") + c.amount), c.on) << c.gold << c.amount;
         EXPECT_EQ(PInv->Gold, c.gold);
-        if (!c.on) EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You do not have enough gold!"});
-        else EXPECT_TRUE(Log_Lines().empty());
+        if (!c.on)
+            EXPECT_EQ(Log_Lines(), std::vector<std::string>{"You do not have enough gold!"});
+        else
+            EXPECT_TRUE(Log_Lines().empty());
     }
     // Written last, the amount is 0.
     for (const int32_t gold : {0, -1}) {
@@ -156,8 +158,9 @@ TEST_F(ScriptGatesTest, HealerWithNothingToCureEndsTheScript) {
         Player->Effect_Level[5] = 3;  // a strength without turns costs nothing
         EXPECT_FALSE(Runs_On("cleric_heal (Sister Ama)")) << bit;
         ASSERT_EQ(boxes_.size(), 1u);
-        EXPECT_EQ(boxes_[0].text, "Sister Ama: \"Hmm, there doesn't seem to be a thing wrong with you! Go on, my time "
-                                  "is better spent serving the sick and needy.\"");
+        EXPECT_EQ(boxes_[0].text,
+                  "Sister Ama: \"Hmm, there doesn't seem to be a thing wrong with you! Go on, my time "
+                  "is better spent serving the sick and needy.\"");
         EXPECT_EQ(boxes_[0].second, "XXX");
     }
 }
@@ -244,11 +247,11 @@ TEST_F(ScriptGatesTest, QuestAndStateConditions) {
         bool on;
     };
     const TCase cases[] = {
-        {"cond_quest 20 2", true},      {"cond_quest 20 1", false},    {"cond_quest 22 0", true},
-        {"cond_quest 22 word", true},   {"cond_quest 21 -2", true},    {"cond_not_quest 22 0", false},
-        {"cond_not_quest 20 9", true},  {"cond_not_quest 21 -2", false},
-        {"cond_state 0 1", true},       {"cond_state 0 2", false},     {"cond_state 0 -1", false},
-        {"cond_state 0 257", false},    {"cond_state 77 0", false},  // no record: the test fails
+        {"cond_quest 20 2", true},     {"cond_quest 20 1", false},      {"cond_quest 22 0", true},
+        {"cond_quest 22 word", true},  {"cond_quest 21 -2", true},      {"cond_not_quest 22 0", false},
+        {"cond_not_quest 20 9", true}, {"cond_not_quest 21 -2", false}, {"cond_state 0 1", true},
+        {"cond_state 0 2", false},     {"cond_state 0 -1", false},      {"cond_state 0 257", false},
+        {"cond_state 77 0", false},  // no record: the test fails
     };
     for (const TCase& c : cases) EXPECT_EQ(Runs_On(c.script), c.on) << c.script;
     EXPECT_TRUE(Log_Lines().empty());
@@ -270,10 +273,10 @@ TEST_F(ScriptGatesTest, CarriedItemConditionsSeeTheSlotsAndOnlyCondItemTheKeyRin
         bool on;
     };
     const TCase cases[] = {
-        {"cond_item (Iron Helm)", true},        {"cond_item (Plasma Wand)", true},
-        {"cond_item (plasma wand)", false},     {"cond_item (Plasma)", false},
-        {"cond_item (Slot Zero Thing)", false}, {"cond_item (Crypt Key)", true},
-        {"cond_not_item (Crypt Key)", true},    {"cond_not_item (Iron Helm)", false},
+        {"cond_item (Iron Helm)", true},           {"cond_item (Plasma Wand)", true},
+        {"cond_item (plasma wand)", false},        {"cond_item (Plasma)", false},
+        {"cond_item (Slot Zero Thing)", false},    {"cond_item (Crypt Key)", true},
+        {"cond_not_item (Crypt Key)", true},       {"cond_not_item (Iron Helm)", false},
         {"cond_not_item (Slot Zero Thing)", true},
     };
     for (const TCase& c : cases) EXPECT_EQ(Runs_On(c.script), c.on) << c.script;

@@ -85,9 +85,9 @@ TEST_F(ScriptGiftsTest, AFullPackLeavesThePileAboveThePlayer) {
         PInv->Item[size_t(s)]->Item_Category = 1;
     }
     Parse_Script("give_item (Iron Key Blank) 3 msg (after)", HERE, 0, 1);
-    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"There's no more room in your inventory!",
-                                                     "Your inventory is full- an item has been dropped on the ground!",
-                                                     "after"}));
+    EXPECT_EQ(Log_Lines(),
+              (std::vector<std::string>{"There's no more room in your inventory!",
+                                        "Your inventory is full- an item has been dropped on the ground!", "after"}));
     const int32_t pile = HERE - 200;  // the cell straight above
     EXPECT_EQ(Map_Tile[pile].Tile_Code, TC_REMAINS);
     EXPECT_EQ(Map_Tile[pile].Obj, 25);

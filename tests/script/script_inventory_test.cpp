@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(ScriptInventoryTest, RemoveItemTakesTheLowestSlotOrEndsTheRun) {
-    EXPECT_EQ(Run("remove_item (Rope)"), (std::vector<std::string>{"Rope has been removed from your inventory.", "after"}));
+    EXPECT_EQ(Run("remove_item (Rope)"),
+              (std::vector<std::string>{"Rope has been removed from your inventory.", "after"}));
     EXPECT_EQ(PInv->Item[1]->Description, "");
     EXPECT_EQ(PInv->Item[94]->Quantity, 3);
     // A worn item leaves its slot and the derived values follow.
@@ -69,7 +70,7 @@ TEST_F(ScriptInventoryTest, RenameItemChangesOnlyTheNamedItem) {
         const char* slot1;
     } cases[] = {
         {"rename_item (Old Key) (New Key)", "Rope"},  // key ring only: no slot renamed
-        {"rename_item (Rope)", "Rope"},  // the empty name past the end would free the slot
+        {"rename_item (Rope)", "Rope"},               // the empty name past the end would free the slot
         {"rename_item (Lantern) (Lamp)", "Rope"},
         {"rename_item (Rope) (Frayed Rope)", "Frayed Rope"},
     };

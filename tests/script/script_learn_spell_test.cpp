@@ -61,10 +61,10 @@ protected:
 
 TEST_F(LearnSpellTest, TheRoomIsTheAttributeOverThree) {
     for (int32_t i = 2; i <= 5; ++i) Sys.Spell[size_t(i)] = 1;  // four Elemental spells known
-    Sys.Spell[7] = 1;                                          // the other realm does not count
+    Sys.Spell[7] = 1;                                           // the other realm does not count
     EXPECT_EQ(Read("Scroll of Spark"), (std::vector<std::string>{"You have learned the spell 'Spark'", "after"}));
     EXPECT_EQ(Sys.Spell[1], 1);
-    EXPECT_EQ(Sys.Spell[10], 0);  // the first of two equal names
+    EXPECT_EQ(Sys.Spell[10], 0);                     // the first of two equal names
     EXPECT_EQ(PInv->Item[SCROLL]->Description, "");  // used up
     EXPECT_EQ(MenuFlare[6], 1.0f);
     // Five known: the sixth is refused, the scroll stays.

@@ -51,12 +51,10 @@ TEST_F(ScriptMechanismTest, TheDropCrushesInListOrderWhileDeathScriptsRemoveOthe
     Add("Bystander", 7000);
     Parse_Script("toggle_port " + std::to_string(GATE) + " msg (after)", 0, 0, 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Walker", "Bystander"}));
-    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"You've crushed a Skeleton A under a portcullis!",
-                                                     "+25 experience points.",
-                                                     "You've crushed a Rat under a portcullis!",
-                                                     "+25 experience points.",
-                                                     "You've crushed a Skeleton B under a portcullis!",
-                                                     "+25 experience points.", "after"}));
+    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{
+                               "You've crushed a Skeleton A under a portcullis!", "+25 experience points.",
+                               "You've crushed a Rat under a portcullis!", "+25 experience points.",
+                               "You've crushed a Skeleton B under a portcullis!", "+25 experience points.", "after"}));
     EXPECT_EQ(Map_Tile[GATE].Obj_Decal, PORTCULLIS_A_DOWN);
     EXPECT_EQ(Map_Tile[GATE].Barrier, 1);
     EXPECT_EQ(Map_Tile[GATE2].Obj_Decal, PORTCULLIS_B_DOWN);
@@ -79,7 +77,8 @@ TEST_F(ScriptMechanismTest, RaisingHurtsNobodyAndTheWaitEndsTheRun) {
     SetBit(Map_Tile[7777].Flag, TFLAG_RESERVED);
     Message_List.Clear();
     Parse_Script("toggle_port 7777 msg (after)", 0, 0, 1);
-    EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Please wait for all turns to finish before attempting this action."});
+    EXPECT_EQ(Log_Lines(),
+              std::vector<std::string>{"Please wait for all turns to finish before attempting this action."});
     Message_List.Clear();
     Parse_Script("toggle_port 20000 msg (after)", 0, 0, 1);
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Script Error!"});
@@ -94,7 +93,9 @@ TEST_F(ScriptMechanismTest, LeverBarrierAndZapper) {
         int32_t state;
         const char* script;
         int32_t after_state, after_obj;
-    } levers[] = {{4, "toggle_switch", 5, 51}, {5, "toggle_switch", 4, 49}, {0, "toggle_switch", 4, 49},
+    } levers[] = {{4, "toggle_switch", 5, 51},
+                  {5, "toggle_switch", 4, 49},
+                  {0, "toggle_switch", 4, 49},
                   {4, "toggle_switch toggle_switch", 4, 50}};
     for (const Case& c : levers) {
         rec->State = c.state;

@@ -93,7 +93,9 @@ TEST_F(ScriptServicesTest, TheInnRefuses) {
     } cases[] = {
         {10, 0, 2, {"after"}},  // declined: nothing changes
         {9, 99, 1, {"Hey, you don't have enough money to rent a room!"}},
-        {10, 41, 1,
+        {10,
+         41,
+         1,
          {"You are poisoned and may not live through the night. You need to rid your bloostream of toxins before "
           "sleeping."}},
     };
@@ -117,17 +119,36 @@ TEST_F(ScriptServicesTest, TeachSkillPricesAndTheLimit) {
         std::string box;
         std::vector<std::string> lines;
     } cases[] = {
-        {0, 100, 1, 1, 0,
-         "Village Teacher: \"To train you in level 1 Lore will cost you 100 gold pieces. Are you ready to train?\" [Yes|No]",
+        {0,
+         100,
+         1,
+         1,
+         0,
+         "Village Teacher: \"To train you in level 1 Lore will cost you 100 gold pieces. Are you ready to train?\" "
+         "[Yes|No]",
          {"100 gold pieces have been removed from Ada's inventory.", "You have gained a skill level in Lore.",
           "Village Teacher: Good job! You'll be a master in no time.", "after"}},
-        {7, 799, 1, 7, 799,
-         "Village Teacher: \"To train you in level 8 Lore will cost you 800 gold pieces. Are you ready to train?\" [Yes|No]",
+        {7,
+         799,
+         1,
+         7,
+         799,
+         "Village Teacher: \"To train you in level 8 Lore will cost you 800 gold pieces. Are you ready to train?\" "
+         "[Yes|No]",
          {"Village Teacher: \"You don't have enough gold to pay for this training.\""}},
-        {3, 999, 2, 3, 999,
-         "Village Teacher: \"To train you in level 4 Lore will cost you 400 gold pieces. Are you ready to train?\" [Yes|No]",
+        {3,
+         999,
+         2,
+         3,
+         999,
+         "Village Teacher: \"To train you in level 4 Lore will cost you 400 gold pieces. Are you ready to train?\" "
+         "[Yes|No]",
          {"after"}},
-        {8, 999, 1, 8, 999,
+        {8,
+         999,
+         1,
+         8,
+         999,
          "Village Teacher: \"You are already more skilled than me. I cannot train you any further.\" [Ok|XXX]",
          {}},
     };

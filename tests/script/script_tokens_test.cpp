@@ -69,8 +69,8 @@ TEST(ScriptTokensTest, TheListGrowsPastFortyNineTokens) {
 
 TEST(ScriptTokensTest, NumbersReadByTheTextToIntegerRule) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"12", 12}, {"-3", -3}, {"+7", 7}, {"12abc", 12}, {"abc", 0}, {"", 0},
-        {"$1f", 31}, {"%101", 5}, {"1.5", 1}, {"-0", 0}, {"$", 0}, {"-", 0},
+        {"12", 12},  {"-3", -3},  {"+7", 7},  {"12abc", 12}, {"abc", 0}, {"", 0},
+        {"$1f", 31}, {"%101", 5}, {"1.5", 1}, {"-0", 0},     {"$", 0},   {"-", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(TextToInt(text), value) << text;
 }

@@ -118,7 +118,8 @@ TEST_F(ScriptWorldTest, DropItemChanceAndTheNameLeftLast) {
     Sys.Quest[150] = 0;
     Parse_Script("drop_item (Iron Helm) quest 150 5", kScriptTile, 0, 1);
     EXPECT_EQ(Sys.Quest[150], 0);
-    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{"Did Not Find Script Keyword: 150", "Did Not Find Script Keyword: 5"}));
+    EXPECT_EQ(Log_Lines(),
+              (std::vector<std::string>{"Did Not Find Script Keyword: 150", "Did Not Find Script Keyword: 5"}));
 }
 
 TEST_F(ScriptWorldTest, DropWithoutAPlaceLandsOnThePlayersTile) {
@@ -173,7 +174,8 @@ TEST_F(ScriptWorldTest, KegNeedsAFreeDryTileInFront) {
             EXPECT_EQ(Log_Lines()[0], "You set the keg of black powder on the ground in front of you.");
             EXPECT_EQ(Map_Tile[5251].Tile_Code, TC_KEG);
         } else {
-            EXPECT_EQ(Log_Lines(), std::vector<std::string>{"The area in front of you is not suitable to place a powder keg."});
+            EXPECT_EQ(Log_Lines(),
+                      std::vector<std::string>{"The area in front of you is not suitable to place a powder keg."});
             EXPECT_EQ(Last_Line_Green(), 180);
         }
     }

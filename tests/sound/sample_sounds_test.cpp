@@ -35,8 +35,10 @@ std::string Code_Only(const std::string& text) {
     for (size_t i = 0; i < out.size(); ++i) {
         const char c = out[i];
         if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
             continue;
         }
         if (c == '"' && (i == 0 || out[i - 1] != '\'')) {
@@ -45,8 +47,10 @@ std::string Code_Only(const std::string& text) {
             while (i < out.size() && out[i] != '\n') out[i++] = ' ';
         } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '*') {
             while (i + 1 < out.size() && !(out[i] == '*' && out[i + 1] == '/'))
-                if (out[i] != '\n') out[i++] = ' ';
-                else ++i;
+                if (out[i] != '\n')
+                    out[i++] = ' ';
+                else
+                    ++i;
             if (i + 1 < out.size()) out[i] = out[i + 1] = ' ';
         }
     }
@@ -119,7 +123,8 @@ void Scan_Sound_Tables(const std::string& file, const std::string& code, const s
                 const std::string text = r->str();
                 const auto names = Literals(text);
                 const size_t last_comma = text.find_last_of(',');
-                if (!names.empty() && last_comma != std::string::npos && text.find('"', last_comma) != std::string::npos)
+                if (!names.empty() && last_comma != std::string::npos &&
+                    text.find('"', last_comma) != std::string::npos)
                     Add(out, names.back(), file + ": sound table");
             }
         }
@@ -270,8 +275,8 @@ TEST(SampleSoundsTest, EverySoundTheSourcesPlayIsInTheSampleWorld) {
 
     const auto present = Sound_Files();
     for (const auto& p : played)
-        EXPECT_TRUE(present.count(File_Of(p.name))) << "missing sample sound \"" << File_Of(p.name) << "\" for \""
-                                                     << p.name << "\" (" << p.where << ")";
+        EXPECT_TRUE(present.count(File_Of(p.name)))
+            << "missing sample sound \"" << File_Of(p.name) << "\" for \"" << p.name << "\" (" << p.where << ")";
 }
 
 TEST(SampleSoundsTest, EverySoundTheTablesAndZonesPlayIsInTheSampleWorld) {
@@ -283,8 +288,8 @@ TEST(SampleSoundsTest, EverySoundTheTablesAndZonesPlayIsInTheSampleWorld) {
     ASSERT_GT(zones, 0) << "no sample zone found";
     const auto present = Sound_Files();
     for (const auto& p : played)
-        EXPECT_TRUE(present.count(File_Of(p.name))) << "missing sample sound \"" << File_Of(p.name) << "\" for \""
-                                                     << p.name << "\" (" << p.where << ")";
+        EXPECT_TRUE(present.count(File_Of(p.name)))
+            << "missing sample sound \"" << File_Of(p.name) << "\" for \"" << p.name << "\" (" << p.where << ")";
 }
 
 TEST(SampleSoundsTest, SourceScanFindsEveryWayANameReachesARequest) {

@@ -16,8 +16,8 @@
 #include "sound/sound_cache.h"
 #include "support/game_state.h"
 #include "support/null_audio.h"
-#include "support/wav_bytes.h"
 #include "support/temp_folder.h"
+#include "support/wav_bytes.h"
 
 namespace {
 

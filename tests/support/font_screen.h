@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "render/startup_assets.h"
 #include "platform/embedded_fonts.h"
 #include "platform/window.h"
+#include "render/startup_assets.h"
 #include "support/game_state.h"
 
 class FontScreen : public ::testing::Test {

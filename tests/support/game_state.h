@@ -114,10 +114,14 @@ inline bool Log_Has_Line(const std::string& text) {
 }
 
 // The newest line of the log, "" when it is empty.
-inline std::string Last_Line() { return Message_List.IsEmpty() ? "" : Message_List.First()->TextLine; }
+inline std::string Last_Line() {
+    return Message_List.IsEmpty() ? "" : Message_List.First()->TextLine;
+}
 
 // The green of the newest line's colour, -1 when the log is empty.
-inline int32_t Last_Line_Green() { return Message_List.IsEmpty() ? -1 : Message_List.First()->mG; }
+inline int32_t Last_Line_Green() {
+    return Message_List.IsEmpty() ? -1 : Message_List.First()->mG;
+}
 
 // A creature standing idle on `tile` with `hp` of `hp` hit points, that bleeds, walks, and never
 // flees on its own (no stray draws of the generator). It is not put on `Entity_List`.

@@ -17,7 +17,6 @@ inline std::string Included_Header(const std::string& line) {
     if (end == std::string::npos) return "";
     std::string header = line.substr(i + 1, end - i - 1);
     // "../core/x.h" and "./x.h" name the same folders as "core/x.h".
-    while (header.rfind("../", 0) == 0 || header.rfind("./", 0) == 0)
-        header.erase(0, header[1] == '.' ? 3 : 2);
+    while (header.rfind("../", 0) == 0 || header.rfind("./", 0) == 0) header.erase(0, header[1] == '.' ? 3 : 2);
     return header;
 }

@@ -77,8 +77,8 @@ protected:
     int Run(const std::string& script, const std::string& program = QUENDRITH_BINARY_DIR "/quendrith") {
         Write(dir_ / "s.txt", script);
         const std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u QUENDRITH_WINDOW XDG_DATA_HOME='" +
-                                (dir_ / "userdata").string() + "' QUENDRITH_SCRIPT=s.txt " + extra_env_ + " '" + program +
-                                "' >out.txt 2>err.txt";
+                                (dir_ / "userdata").string() + "' QUENDRITH_SCRIPT=s.txt " + extra_env_ + " '" +
+                                program + "' >out.txt 2>err.txt";
         const int raw = std::system(cmd.c_str());
         err_ = Read("err.txt");
         if (!allow_missing_sounds_) {

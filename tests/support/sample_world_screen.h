@@ -9,14 +9,14 @@
 
 #include <optional>
 
-#include "render/game_images.h"
-#include "render/startup_assets.h"
 #include "core/system.h"
 #include "platform/embedded_fonts.h"
 #include "platform/input.h"
 #include "platform/scripted_run.h"
 #include "platform/timers.h"
 #include "platform/window.h"
+#include "render/game_images.h"
+#include "render/startup_assets.h"
 #include "support/game_state.h"
 #include "support/sample_world.h"
 #include "support/scoped_env.h"

@@ -23,10 +23,14 @@
 
 extern "C" {
 // Sanitizer options built into the test programs, so no environment is needed for them.
-const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
 // Leaks inside system libraries (display and sound drivers) are not ours to fix; list them here
 // with the reason when one shows up.
-const char* __lsan_default_suppressions() { return ""; }
+const char* __lsan_default_suppressions() {
+    return "";
+}
 }
 
 namespace {

@@ -84,6 +84,7 @@ protected:
         }
         return out;
     }
+
 public:
     // The tile index and screen position of view cell (c, r) at rest without the view shift.
     static int32_t Tile_At(int32_t c, int32_t r) { return Global_Map_HandleX + c + (Global_Map_HandleY + r) * 100; }
@@ -93,7 +94,9 @@ public:
     static int32_t Y_At(int32_t r) { return 16 * r; }
 };
 
-inline int32_t Packed(int32_t r, int32_t g, int32_t b) { return r << 16 | g << 8 | b; }
+inline int32_t Packed(int32_t r, int32_t g, int32_t b) {
+    return r << 16 | g << 8 | b;
+}
 
 // The world view with the wall torch's flames and the 10 Hz timer on the virtual clock, for the
 // pictures that animate with its ticks.

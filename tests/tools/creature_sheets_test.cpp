@@ -81,7 +81,8 @@ TEST(CreatureSounds, EveryKindHasShortMonoSounds) {
     std::vector<std::string> names = {"bear_walk.wav", "skeleton_walk.wav"};
     for (const char* kind : {"wolf", "skeleton", "deer", "spider", "bear", "wisp", "villager", "merchant", "bandit",
                              "archer", "healer", "witch"})
-        for (const char* what : {"_idle.wav", "_attack.wav", "_hurt.wav", "_die.wav"}) names.push_back(kind + std::string(what));
+        for (const char* what : {"_idle.wav", "_attack.wav", "_hurt.wav", "_die.wav"})
+            names.push_back(kind + std::string(what));
     for (const std::string& name : names) {
         std::ifstream in(kFiles / "sound" / name, std::ios::binary);
         ASSERT_TRUE(in) << name;

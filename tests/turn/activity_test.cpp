@@ -25,14 +25,14 @@ TEST_F(ActivityTest, AnythingNotIdleInTheZoneCounts) {
         int32_t expected;
     };
     const Case cases[] = {
-        {true, ACTION_IDLE, {}, 0},                                      // idle player, empty zone
-        {true, ACTION_WALK, {}, 1},                                      // the player's step
-        {true, ACTION_IDLE, {ACTION_IDLE, ACTION_IDLE}, 0},              // everyone at rest
-        {true, ACTION_IDLE, {ACTION_IDLE, ACTION_HIT}, 1},               // a recoil at the end of the list
-        {true, ACTION_IDLE, {ACTION_DYING, ACTION_IDLE}, 1},             // a death still playing
-        {true, ACTION_IDLE, {ACTION_WALK}, 1},                           // a creature's walk
-        {false, ACTION_IDLE, {ACTION_IDLE}, 0},                          // no game: nothing acts
-        {false, ACTION_IDLE, {ACTION_STUNNED}, 1},                       // nor a player needed for a creature
+        {true, ACTION_IDLE, {}, 0},                           // idle player, empty zone
+        {true, ACTION_WALK, {}, 1},                           // the player's step
+        {true, ACTION_IDLE, {ACTION_IDLE, ACTION_IDLE}, 0},   // everyone at rest
+        {true, ACTION_IDLE, {ACTION_IDLE, ACTION_HIT}, 1},    // a recoil at the end of the list
+        {true, ACTION_IDLE, {ACTION_DYING, ACTION_IDLE}, 1},  // a death still playing
+        {true, ACTION_IDLE, {ACTION_WALK}, 1},                // a creature's walk
+        {false, ACTION_IDLE, {ACTION_IDLE}, 0},               // no game: nothing acts
+        {false, ACTION_IDLE, {ACTION_STUNNED}, 1},            // nor a player needed for a creature
     };
     for (const Case& c : cases) {
         Reset_Game_State();
@@ -42,8 +42,8 @@ TEST_F(ActivityTest, AnythingNotIdleInTheZoneCounts) {
             e->Action = action;
             Entity_List.AddLast(e);
         }
-        EXPECT_EQ(AnyActivity(), c.expected) << "player " << c.player << " action " << c.player_action << ", "
-                                             << c.creatures.size() << " creatures";
+        EXPECT_EQ(AnyActivity(), c.expected)
+            << "player " << c.player << " action " << c.player_action << ", " << c.creatures.size() << " creatures";
     }
 }
 

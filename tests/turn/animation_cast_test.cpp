@@ -411,9 +411,9 @@ TEST_F(PlayerTimelines, FootstepSurfaces) {
         int32_t base;
         int32_t surface;
     } cases[] = {
-        {true, 10, STEP_SOFT},  {true, 16, STEP_SOFT},  {true, 17, STEP_HARD}, {true, 20, STEP_SOFT},
-        {true, 28, STEP_SOFT},  {true, 32, STEP_HARD},  {true, 33, STEP_WOOD}, {true, 39, STEP_WOOD},
-        {true, 40, STEP_HARD},  {false, 10, STEP_SOFT}, {false, 35, STEP_WOOD}, {false, 50, STEP_INDOOR},
+        {true, 10, STEP_SOFT},    {true, 16, STEP_SOFT},  {true, 17, STEP_HARD},  {true, 20, STEP_SOFT},
+        {true, 28, STEP_SOFT},    {true, 32, STEP_HARD},  {true, 33, STEP_WOOD},  {true, 39, STEP_WOOD},
+        {true, 40, STEP_HARD},    {false, 10, STEP_SOFT}, {false, 35, STEP_WOOD}, {false, 50, STEP_INDOOR},
         {false, 17, STEP_INDOOR},
     };
     for (const auto& k : cases) {

@@ -70,8 +70,8 @@ TEST_F(BlastTest, FallOffByRing) {
         EXPECT_EQ(Blast_Falloff(rings[i], 20), of_20[i]) << rings[i];
         EXPECT_EQ(Blast_Falloff(rings[i], 100), of_100[i]) << rings[i];
     }
-    EXPECT_EQ(Blast_Falloff(50, 100), 0);    // no ring there
-    EXPECT_EQ(Blast_Falloff(143, 19), 0);    // truncates to nothing
+    EXPECT_EQ(Blast_Falloff(50, 100), 0);  // no ring there
+    EXPECT_EQ(Blast_Falloff(143, 19), 0);  // truncates to nothing
     EXPECT_EQ(Blast_Falloff(45, 1), 0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(BlastTest, PlainObjectGroups) {
     struct Case {
         const char* name;
         int32_t obj, power, base_decal;
-        int32_t obj_lo, obj_hi;   // the object after
+        int32_t obj_lo, obj_hi;      // the object after
         int32_t decal_lo, decal_hi;  // the ground decal after
     };
     const Case cases[] = {
@@ -189,10 +189,18 @@ TEST_F(BlastTest, PlainObjectGroups) {
         EXPECT_LE(c.Obj, k.obj_hi) << k.name;
         EXPECT_GE(c.Base_Decal, k.decal_lo) << k.name;
         EXPECT_LE(c.Base_Decal, k.decal_hi) << k.name;
-        if (k.obj == 349) { EXPECT_EQ(c.Light, 0x100) << k.name; }
-        if (k.obj == 36) { EXPECT_EQ(c.Obj_Decal, 0) << k.name; }
-        if (k.obj == 113) { EXPECT_EQ(c.Obj_Decal, 5) << k.name; }
-        if (c.Obj == 0) { EXPECT_EQ(c.Barrier, 0) << k.name; }
+        if (k.obj == 349) {
+            EXPECT_EQ(c.Light, 0x100) << k.name;
+        }
+        if (k.obj == 36) {
+            EXPECT_EQ(c.Obj_Decal, 0) << k.name;
+        }
+        if (k.obj == 113) {
+            EXPECT_EQ(c.Obj_Decal, 5) << k.name;
+        }
+        if (c.Obj == 0) {
+            EXPECT_EQ(c.Barrier, 0) << k.name;
+        }
     }
     // A second blast finishes what the first damaged.
     Map_Tile[size_t(t)] = {.Base = 1, .Obj = 29};

@@ -291,7 +291,8 @@ TEST_F(CreatureTimelineTest, DyingShowsItsFramesAndEndsAt24) {
         c->Frame = 5;
         c->SetAction(ACTION_DYING);
         const int32_t start = Anim_Ticks_Now();
-        const std::vector<std::pair<int32_t, int32_t>> frames = {{1, 14}, {7, 14}, {8, 15}, {15, 15}, {16, 16}, {23, 16}};
+        const std::vector<std::pair<int32_t, int32_t>> frames = {{1, 14},  {7, 14},  {8, 15},
+                                                                 {15, 15}, {16, 16}, {23, 16}};
         for (const auto& [e, frame] : frames) {
             Pass_At(start + e);
             EXPECT_EQ(c->Frame, sheet == 17 ? frame : 5) << e;
@@ -366,12 +367,12 @@ TEST_F(CreatureTimelineTest, CastsTakeEffectAtTheirTicks) {
         int32_t standing;               // ticks after the start at which it is idle, 0: still casting at 60
     };
     const std::vector<Case> cases = {
-        {6, true, false, {31}, 44},    // Fleshboil
-        {29, true, false, {31}, 44},   // Sunder Flesh
-        {7, true, true, {31}, 44},     // Spark, no missile can fly
-        {8, true, false, {}, 0},       // Fireball in flight: waits for the arrival
-        {6, false, false, {}, 31},     // no target: nothing cast
-        {0, true, false, {}, 1},       // no spell to cast
+        {6, true, false, {31}, 44},   // Fleshboil
+        {29, true, false, {31}, 44},  // Sunder Flesh
+        {7, true, true, {31}, 44},    // Spark, no missile can fly
+        {8, true, false, {}, 0},      // Fireball in flight: waits for the arrival
+        {6, false, false, {}, 31},    // no target: nothing cast
+        {0, true, false, {}, 1},      // no spell to cast
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.ability << " " << k.target << " " << k.view_far);

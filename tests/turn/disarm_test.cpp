@@ -119,8 +119,10 @@ TEST_F(DisarmTest, NotRandomFixesTheOutcomePerCell) {
         SeedRnd(run * 999 + 5);
         Player->Current_HP = 500;
         const int32_t r = DisarmTrap(Trap(3));
-        if (run == 0) first = r;
-        else EXPECT_EQ(r, first);
+        if (run == 0)
+            first = r;
+        else
+            EXPECT_EQ(r, first);
     }
 }
 

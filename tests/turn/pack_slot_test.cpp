@@ -36,9 +36,9 @@ TEST_F(PackSlot, PackGridCellsAndItsEdges) {
         int32_t dx, dy, slot;
     };
     const Case cases[] = {
-        {6, 6, 1},      {49, 49, 1},    {50, 6, 2},     {350, 6, 8},    {6, 50, 9},
-        {300, 450, 79}, {349, 499, 79}, {350, 450, 0},  {399, 499, 0},  // the gold cell is no slot
-        {6, 500, 0},    {200, 505, 0},  {349, 530, 0},  // below the grid: never 81 to 88
+        {6, 6, 1},      {49, 49, 1},    {50, 6, 2},    {350, 6, 8},   {6, 50, 9},
+        {300, 450, 79}, {349, 499, 79}, {350, 450, 0}, {399, 499, 0},  // the gold cell is no slot
+        {6, 500, 0},    {200, 505, 0},  {349, 530, 0},                 // below the grid: never 81 to 88
     };
     for (const Case& c : cases) EXPECT_EQ(At(7, c.dx, c.dy), c.slot) << c.dx << ", " << c.dy;
 }

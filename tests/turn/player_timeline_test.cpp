@@ -22,16 +22,13 @@ TEST_F(PlayerTimelineTest, FirefliesNeedTheirZoneTheNightAndTheirGround) {
         int32_t raining;
         int32_t cycle;
         int32_t ground;
-        int32_t draws;   // draws of the generator taken; -1: more (the firefly's own)
+        int32_t draws;  // draws of the generator taken; -1: more (the firefly's own)
         bool firefly;
     };
     const Case cases[] = {
-        {"night on grass", true, 0, 750, 7, -1, true},
-        {"dawn's last minute", true, 0, 1389, 80, -1, true},
-        {"other ground", true, 0, 900, 50, 3, false},
-        {"no firefly zone", false, 0, 900, 7, 0, false},
-        {"rain", true, 1, 900, 7, 0, false},
-        {"day", true, 0, 749, 7, 0, false},
+        {"night on grass", true, 0, 750, 7, -1, true}, {"dawn's last minute", true, 0, 1389, 80, -1, true},
+        {"other ground", true, 0, 900, 50, 3, false},  {"no firefly zone", false, 0, 900, 7, 0, false},
+        {"rain", true, 1, 900, 7, 0, false},           {"day", true, 0, 749, 7, 0, false},
         {"morning", true, 0, 1390, 7, 0, false},
     };
     for (const Case& k : cases) {
@@ -75,7 +72,7 @@ TEST_F(PlayerTimelineTest, StandingImagesFollowTheTenthsOfASecond) {
         int32_t frame;   // after; 99 untouched
     };
     const Case cases[] = {
-        {ACTION_IDLE, 0, 4, 12}, {ACTION_IDLE, 0, 5, 11}, {ACTION_IDLE, 0, 9, 11}, {ACTION_IDLE, 0, 10, 12},
+        {ACTION_IDLE, 0, 4, 12},  {ACTION_IDLE, 0, 5, 11},  {ACTION_IDLE, 0, 9, 11},  {ACTION_IDLE, 0, 10, 12},
         {ACTION_IDLE, 2, 10, 99}, {ACTION_IDLE, 1, 15, 99}, {ACTION_WALK, 0, 20, 99},
     };
     for (const Case& k : cases) {
@@ -107,10 +104,16 @@ TEST_F(PlayerTimelineTest, OrdinarySwingPassByPass) {
         std::vector<std::string> events;  // in this pass
     };
     const Step steps[] = {
-        {0, 11, 1, {}},           {1, 13, 1, {}},           {7, 13, 1, {}},
-        {9, 14, 1, {}},           {15, 15, 2, {"sfx combat_miss"}},
-        {20, 15, 2, {}},          {23, 16, 3, {"frame 16"}}, {30, 17, 3, {}},
-        {39, 17, 3, {}},          {40, 12, 0, {}},
+        {0, 11, 1, {}},
+        {1, 13, 1, {}},
+        {7, 13, 1, {}},
+        {9, 14, 1, {}},
+        {15, 15, 2, {"sfx combat_miss"}},
+        {20, 15, 2, {}},
+        {23, 16, 3, {"frame 16"}},
+        {30, 17, 3, {}},
+        {39, 17, 3, {}},
+        {40, 12, 0, {}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.e);
@@ -241,11 +244,11 @@ TEST_F(PlayerTimelineTest, ALateDoubleStrikeStillStrikesTwice) {
 // feat's (no roll, no announcement), the others are ordinary. A creature elsewhere is spared.
 TEST_F(PlayerTimelineTest, GreatCleaveSweepsTheRingBesideTheTarget) {
     TEntity& p = *Player;
-    auto far = Foe("Deer", p.AreaTile[7]);               // west: not beside the east
-    auto peaceful = Foe("Farmer", p.AreaTile[2]);        // north-east, beside the east
+    auto far = Foe("Deer", p.AreaTile[7]);         // west: not beside the east
+    auto peaceful = Foe("Farmer", p.AreaTile[2]);  // north-east, beside the east
     peaceful->Alignment = ALIGNMENT_NEUTRAL;
-    auto target = Foe("Wolf", p.AreaTile[3]);            // east
-    auto boar = Foe("Boar", p.AreaTile[4]);              // south-east, beside the east
+    auto target = Foe("Wolf", p.AreaTile[3]);  // east
+    auto boar = Foe("Boar", p.AreaTile[4]);    // south-east, beside the east
     Hold("Battle Axe", SKILL_WEAPON_CLEAVING);
     SetBit(p.FLAG, EFLAG_CLEAVE_READY);
     Attack(ACTION_MELEE, target);
@@ -392,7 +395,8 @@ TEST_F(PlayerTimelineTest, WandImagesOnTheirTicksAndThePlasmaBolt) {
         int32_t frame;
         int32_t stage;
     };
-    const Step steps[] = {{1, 13, 1}, {10, 14, 1}, {16, 14, 1}, {18, 14, 2}, {24, 14, 2}, {25, 16, 2}, {29, 16, 9}, {30, 17, 9}};
+    const Step steps[] = {{1, 13, 1},  {10, 14, 1}, {16, 14, 1}, {18, 14, 2},
+                          {24, 14, 2}, {25, 16, 2}, {29, 16, 9}, {30, 17, 9}};
     wolf->Tile = p.Tile + 4;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.e);

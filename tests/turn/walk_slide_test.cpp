@@ -90,12 +90,12 @@ TEST_F(WalkSlideTest, SlideByDirectionAndRow) {
         int32_t dir, row, frames, dhx, dhy;
     };
     const Case cases[] = {
-        {FACING_N, 20, 32, 0, -2},  {FACING_NE, 21, 16, 1, -1}, {FACING_NE, 20, 16, 0, -1},
+        {FACING_N, 20, 32, 0, -2},   {FACING_NE, 21, 16, 1, -1},  {FACING_NE, 20, 16, 0, -1},
         {FACING_NE, 16, 16, 0, -1},  // handle row -2 to -3: odd by its absolute value
         {FACING_NE, 17, 16, 1, -1},  // handle row -1 to -2: even
-        {FACING_E, 20, 32, 1, 0},   {FACING_SE, 20, 16, 0, 1},  {FACING_SE, 21, 16, 1, 1},
-        {FACING_S, 20, 32, 0, 2},   {FACING_SW, 20, 16, -1, 1}, {FACING_SW, 21, 16, 0, 1},
-        {FACING_W, 20, 32, -1, 0},  {FACING_NW, 20, 16, -1, -1}, {FACING_NW, 21, 16, 0, -1},
+        {FACING_E, 20, 32, 1, 0},    {FACING_SE, 20, 16, 0, 1},   {FACING_SE, 21, 16, 1, 1},
+        {FACING_S, 20, 32, 0, 2},    {FACING_SW, 20, 16, -1, 1},  {FACING_SW, 21, 16, 0, 1},
+        {FACING_W, 20, 32, -1, 0},   {FACING_NW, 20, 16, -1, -1}, {FACING_NW, 21, 16, 0, -1},
         {FACING_NW, 16, 16, -1, -1},
     };
     const int32_t dx[9] = {0, 0, -2, -2, -2, 0, 2, 2, 2};
@@ -176,8 +176,7 @@ TEST_F(WalkSlideTest, WholeStepLandsOnTheNeighbour) {
             EXPECT_EQ(PALX_X, Backdrop_X());
             EXPECT_EQ(PALX_Y, Backdrop_Y());
             EXPECT_EQ(Map_Tile[size_t(from)].Flag & ((1 << TFLAG_OCCUPIED) | (1 << TFLAG_RESERVED)), 0);
-            EXPECT_EQ(Map_Tile[size_t(to)].Flag & ((1 << TFLAG_OCCUPIED) | (1 << TFLAG_RESERVED)),
-                      1 << TFLAG_OCCUPIED);
+            EXPECT_EQ(Map_Tile[size_t(to)].Flag & ((1 << TFLAG_OCCUPIED) | (1 << TFLAG_RESERVED)), 1 << TFLAG_OCCUPIED);
             EXPECT_EQ(p.Action, ACTION_IDLE);
             EXPECT_EQ(p.ActionLastTurn, ACTION_WALK);
             EXPECT_EQ(p.Frame, PLAYER_FRAME_STAND);

@@ -99,8 +99,10 @@ TEST_F(WalkTest, StepRules) {
         {"east blocked, both diagonals open: SE", FACING_E, {{FACING_E, BARRIER_SOLID}}, FACING_SE},
         {"north-west blocked, north and west open: west", FACING_NW, {{FACING_NW, BARRIER_SOLID}}, FACING_W},
         {"east blocked, NE open only", FACING_E, {{FACING_E, BARRIER_SOLID}, {FACING_SE, BARRIER_SOLID}}, FACING_NE},
-        {"no way round", FACING_E,
-         {{FACING_E, BARRIER_SOLID}, {FACING_NE, BARRIER_SOLID}, {FACING_SE, BARRIER_SOLID}}, 0},
+        {"no way round",
+         FACING_E,
+         {{FACING_E, BARRIER_SOLID}, {FACING_NE, BARRIER_SOLID}, {FACING_SE, BARRIER_SOLID}},
+         0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -153,11 +155,10 @@ TEST_F(WalkTest, MapEdgesLoadTheNeighbouringZone) {
         int32_t x, y, angle, zone;  // zone 0: no edge, a step
     };
     const Case cases[] = {
-        {50, 1, FACING_NE, 1},   // row 0 lies inside the map, still north
-        {99, 0, FACING_NE, 1},   // the corner: north before east
-        {99, 100, FACING_SE, 2}, {99, 100, FACING_N, 0},
-        {50, 198, FACING_S, 3},  {50, 198, FACING_N, 0},
-        {0, 100, FACING_NW, 4},  {0, 100, FACING_E, 0},
+        {50, 1, FACING_NE, 1},  // row 0 lies inside the map, still north
+        {99, 0, FACING_NE, 1},  // the corner: north before east
+        {99, 100, FACING_SE, 2}, {99, 100, FACING_N, 0}, {50, 198, FACING_S, 3},
+        {50, 198, FACING_N, 0},  {0, 100, FACING_NW, 4}, {0, 100, FACING_E, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.x << "," << k.y << " dir " << k.angle);

@@ -50,7 +50,10 @@ TEST_F(MessageBox, AButtonIsChosenOnRelease) {
     EXPECT_EQ(MSGBox("Go on?", "Yes", "No"), 1);
 
     // Pressed on a button, moved off every button and released: nothing; Escape then answers 0.
-    Script({{1, "move 433 " + Button_Row()}, {2, "buttondown 1"}, {3, "move 100 100"}, {4, "buttonup 1"},
+    Script({{1, "move 433 " + Button_Row()},
+            {2, "buttondown 1"},
+            {3, "move 100 100"},
+            {4, "buttonup 1"},
             {6, "type \\e"}});
     EXPECT_EQ(MSGBox("Go on?", "Yes", "No"), 0);
 
@@ -63,8 +66,8 @@ TEST_F(MessageBox, AButtonIsChosenOnRelease) {
     EXPECT_EQ(MSGBox("Noted.", "OK", "XXX"), 0);
 
     // Left Control makes the click a right click, which the box ignores.
-    Script({{1, "move 512 " + Button_Row()}, {1, "keydown 162"}, {2, "buttondown 1"}, {3, "buttonup 1"},
-            {5, "type \\e"}});
+    Script(
+        {{1, "move 512 " + Button_Row()}, {1, "keydown 162"}, {2, "buttondown 1"}, {3, "buttonup 1"}, {5, "type \\e"}});
     EXPECT_EQ(MSGBox("Noted.", "OK", "XXX"), 0);
 }
 
@@ -75,10 +78,9 @@ TEST_F(MessageBox, HotKeysEnterAndEscape) {
         const char* typed;
         int32_t answer;
     } cases[] = {
-        {"Yes", "No", "y", 1},     {"Yes", "No", "Y", 1},      {"Yes", "No", "n", 2},
-        {"Exit", "Stay", "s", 2},  {"OK", "Ok", "o\\e", 0},     {"Yes", "Yellow", "y\\e", 0},
-        {"OK", "XXX", "\\n", 1},   {"OK", "XXX", "o", 1},      {"OK", "XXX", "x\\e", 0},
-        {"OK", "xxx", "x", 2},     {"Yes", "No", "\\n\\e", 0}, {"OK", "XXX", "\\e", 0},
+        {"Yes", "No", "y", 1},    {"Yes", "No", "Y", 1},        {"Yes", "No", "n", 2},      {"Exit", "Stay", "s", 2},
+        {"OK", "Ok", "o\\e", 0},  {"Yes", "Yellow", "y\\e", 0}, {"OK", "XXX", "\\n", 1},    {"OK", "XXX", "o", 1},
+        {"OK", "XXX", "x\\e", 0}, {"OK", "xxx", "x", 2},        {"Yes", "No", "\\n\\e", 0}, {"OK", "XXX", "\\e", 0},
     };
     for (const auto& c : cases) {
         // One character a frame: the text is typed over successive frames.
@@ -162,9 +164,9 @@ TEST_F(MessageBox, TheButtonsCountStrictlyInsideTheirPictures) {
         const char* b2;
         int32_t x, y, answer;
     } cases[] = {
-        {"No", 528, b - 49, 2},  {"No", 527, b - 30, 0},  {"No", 654, b - 16, 2}, {"No", 655, b - 30, 0},
-        {"No", 600, b - 50, 0},  {"No", 600, b - 15, 0},  {"No", 370, b - 30, 1}, {"No", 369, b - 30, 0},
-        {"No", 496, b - 30, 1},  {"No", 497, b - 30, 0},  {"No", 512, b - 30, 0}, {"XXX", 449, b - 30, 1},
+        {"No", 528, b - 49, 2},  {"No", 527, b - 30, 0},  {"No", 654, b - 16, 2},  {"No", 655, b - 30, 0},
+        {"No", 600, b - 50, 0},  {"No", 600, b - 15, 0},  {"No", 370, b - 30, 1},  {"No", 369, b - 30, 0},
+        {"No", 496, b - 30, 1},  {"No", 497, b - 30, 0},  {"No", 512, b - 30, 0},  {"XXX", 449, b - 30, 1},
         {"XXX", 448, b - 30, 0}, {"XXX", 575, b - 30, 1}, {"XXX", 576, b - 30, 0},
     };
     for (const auto& c : cases) {
@@ -199,7 +201,8 @@ TEST_F(MessageBox, ButtonPicturesLabelsAndHotKeyMarks) {
                 EXPECT_EQ(c.x, x) << button.label;
                 const float top = c.y;
                 EXPECT_TRUE(top == float(bottom_ - 44) || top == float(bottom_ - 43)) << button.label << " " << top;
-                EXPECT_EQ(std::vector<int>({c.state.red, c.state.green, c.state.blue}), std::vector<int>({255, 255, 255}));
+                EXPECT_EQ(std::vector<int>({c.state.red, c.state.green, c.state.blue}),
+                          std::vector<int>({255, 255, 255}));
                 if (top == float(bottom_ - 43)) {
                     EXPECT_EQ(button.label, "No");
                 }

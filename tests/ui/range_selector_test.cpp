@@ -64,10 +64,10 @@ TEST_F(RangeSelector, TheKnobGivesTheWholePartOfItsShare) {
         int32_t amount;
     } cases[] = {
         {7, left_ + 40 + track_ / 2, int32_t(7 * (double(track_ / 2) / track_))},
-        {7, 1000, 7},                 // past the right end: held at the end, exactly max
+        {7, 1000, 7},                     // past the right end: held at the end, exactly max
         {1, left_ + 40 + track_ - 1, 0},  // one pixel short of the end
         {1, left_ + 40 + track_, 1},
-        {9, 5, 0},                    // past the left end
+        {9, 5, 0},  // past the left end
         {0, 1000, 0},
     };
     for (const auto& c : cases) {
@@ -83,8 +83,7 @@ TEST_F(RangeSelector, ButtonsTakeTheReleaseAndKeysAreHeld) {
     EXPECT_EQ(Range_Selector("Arrow", 5, 1, RANGE_SELL), 0);
     plat::EndScriptedRun();
     // Pressed on Ok, released elsewhere: still open; the O key then gives the amount.
-    Drag_Then(1000, {{7, Ok()}, {8, "buttondown 1"}, {9, "move 100 100"}, {10, "buttonup 1"},
-                     {12, "keydown 79"}});
+    Drag_Then(1000, {{7, Ok()}, {8, "buttondown 1"}, {9, "move 100 100"}, {10, "buttonup 1"}, {12, "keydown 79"}});
     EXPECT_EQ(Range_Selector("Arrow", 5, 1, RANGE_SELL), 5);
     plat::EndScriptedRun();
     plat::FeedKey(79, false);

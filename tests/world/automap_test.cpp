@@ -59,27 +59,27 @@ TEST_F(AutomapTest, ColourTableLastMatchingRuleWins) {
         uint32_t colour;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 20, 0},                              // nothing to show at any level
-        {5, 0, 0, 0, 1, 0},                               // floors need level 2
+        {0, 0, 0, 0, 20, 0},  // nothing to show at any level
+        {5, 0, 0, 0, 1, 0},   // floors need level 2
         {5, 0, 0, 0, 2, kFloor},
         {5, 0, 0, 0, 5, Opaque(148, 192, 137)},
         {120, 0, 0, 0, 2, Opaque(47, 106, 185)},
         {120, 0, 0, 0, 11, Opaque(146, 179, 220)},
         {110, 0, 0, 0, 3, Opaque(70, 110, 63)},
         {41, 0, 0, 0, 3, Opaque(160, 160, 160)},
-        {41, 0, 0, 0, 7, Opaque(100, 100, 100)},          // 41's own later grey beats 41..80
+        {41, 0, 0, 0, 7, Opaque(100, 100, 100)},  // 41's own later grey beats 41..80
         {20, 0, 0, 0, 7, Opaque(204, 185, 156)},
         {109, 0, 0, 0, 9, Opaque(255, 128, 0)},
         {82, 0, 0, 0, 9, Opaque(245, 245, 245)},
         {12, 0, 0, 0, 6, Opaque(70, 110, 63)},
-        {0, 1, 0, 0, 0, kBarrier},                        // barriers show at any level
+        {0, 1, 0, 0, 0, kBarrier},  // barriers show at any level
         {0, 2, 0, 0, 1, kBarrier},
-        {5, 1, 251, 0, 2, Opaque(70, 110, 63)},           // a tree comes after the barrier
+        {5, 1, 251, 0, 2, Opaque(70, 110, 63)},  // a tree comes after the barrier
         {5, 1, 251, 0, 1, kBarrier},
         {5, 5, 0, 0, 3, Opaque(204, 185, 156)},
         {5, 2, 300, 0, 3, kBarrier},
         {5, 2, 300, 0, 4, Opaque(91, 64, 26)},
-        {5, 2, 302, 0, 4, kBarrier},                      // 302 and 303 are not building walls
+        {5, 2, 302, 0, 4, kBarrier},  // 302 and 303 are not building walls
         {5, 0, 384, 0, 4, Opaque(91, 64, 26)},
         {5, 0, 0, 11, 5, Opaque(180, 0, 210)},
         {5, 1, 0, 5, 6, Opaque(0, 255, 0)},
@@ -90,7 +90,7 @@ TEST_F(AutomapTest, ColourTableLastMatchingRuleWins) {
         {5, 0, 349, 0, 10, Opaque(255, 128, 0)},
         {5, 0, 0, 7, 10, Opaque(0, 255, 0)},
         {5, 0, 0, 10, 11, Opaque(241, 128, 204)},
-        {5, 0, 0, 15, 11, Opaque(148, 192, 137)},         // a keg shows only above level 11
+        {5, 0, 0, 15, 11, Opaque(148, 192, 137)},  // a keg shows only above level 11
         {5, 0, 0, 15, 12, Opaque(255, 0, 0)},
     };
     for (const Case& c : cases) {
@@ -99,9 +99,8 @@ TEST_F(AutomapTest, ColourTableLastMatchingRuleWins) {
         cell.Barrier = c.barrier;
         cell.Obj = c.obj;
         cell.Tile_Code = c.code;
-        EXPECT_EQ(Automap_Colour(cell, c.level), c.colour)
-            << "base " << c.base << " barrier " << c.barrier << " obj " << c.obj << " code "
-            << c.code << " level " << c.level;
+        EXPECT_EQ(Automap_Colour(cell, c.level), c.colour) << "base " << c.base << " barrier " << c.barrier << " obj "
+                                                           << c.obj << " code " << c.code << " level " << c.level;
     }
 }
 
@@ -180,8 +179,8 @@ TEST_F(AutomapTest, SightWindowAndWalls) {
     PlacePlayer(50, 100, 2);
     AutoMapUpdate(AUTOMAP_SIGHT);
 
-    EXPECT_EQ(Cell(50, 84).Cart, 2);   // 16 rows up: the top of the window
-    EXPECT_EQ(Cell(50, 83).Cart, 0);   // 17 rows up: within 600 but outside the window
+    EXPECT_EQ(Cell(50, 84).Cart, 2);  // 16 rows up: the top of the window
+    EXPECT_EQ(Cell(50, 83).Cart, 0);  // 17 rows up: within 600 but outside the window
     EXPECT_EQ(Cell(50, 82).Cart, 0);
     EXPECT_EQ(Cell(50, 118).Cart, 2);  // 18 rows down: the end of the radius
     EXPECT_EQ(Cell(50, 119).Cart, 0);
@@ -199,7 +198,7 @@ TEST_F(AutomapTest, SightWindowAndWalls) {
     EXPECT_EQ(Cell(43, 100).Cart, 0);  // behind it is not
     EXPECT_EQ(Px(86, 100), 0u);
 
-    AutoMapUpdate(1);                  // Reveal Map looks through walls
+    AutoMapUpdate(1);  // Reveal Map looks through walls
     EXPECT_EQ(Cell(43, 100).Cart, 3);
     EXPECT_EQ(Px(86, 100), kFloor);
 }

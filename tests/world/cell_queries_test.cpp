@@ -18,9 +18,7 @@ protected:
         for (TTile& cell : Map_Tile) cell.Base = 1;
         Map_Tile[0].Barrier = 1;
     }
-    void TearDown() override {
-        Reset_Game_State();
-    }
+    void TearDown() override { Reset_Game_State(); }
 };
 
 TEST_F(CellQueriesTest, DropSpaceFollowsTheSpiral) {
@@ -48,15 +46,24 @@ TEST_F(CellQueriesTest, DropSpaceSkipsUnsuitableCells) {
         bool suitable;
     };
     const Case cases[] = {
-        {"known trap", 1, 5, false},   {"occupied", 1, 7, false},
-        {"reserved", 1, 8, false},     {"flame", 1, 10, false},
-        {"hidden object", 1, 2, false}, {"flag bit 1", 1, 1, false},
-        {"lava", 109, 0, false},       {"deep water 111", 111, 0, false},
-        {"deep water 113", 113, 0, false}, {"floor 97", 97, 0, false},
-        {"floor 119", 119, 0, false},  {"floor 120", 120, 0, false},
-        {"no floor", 0, 0, false},     {"swamp", 110, 0, true},
-        {"water 114", 114, 0, true},   {"water 118", 118, 0, true},
-        {"water 121", 121, 0, true},   {"burning (bit 6) is allowed", 1, 6, true},
+        {"known trap", 1, 5, false},
+        {"occupied", 1, 7, false},
+        {"reserved", 1, 8, false},
+        {"flame", 1, 10, false},
+        {"hidden object", 1, 2, false},
+        {"flag bit 1", 1, 1, false},
+        {"lava", 109, 0, false},
+        {"deep water 111", 111, 0, false},
+        {"deep water 113", 113, 0, false},
+        {"floor 97", 97, 0, false},
+        {"floor 119", 119, 0, false},
+        {"floor 120", 120, 0, false},
+        {"no floor", 0, 0, false},
+        {"swamp", 110, 0, true},
+        {"water 114", 114, 0, true},
+        {"water 118", 118, 0, true},
+        {"water 121", 121, 0, true},
+        {"burning (bit 6) is allowed", 1, 6, true},
         {"no disease (bit 11) is allowed", 1, 11, true},
     };
     const int32_t t = 5040;

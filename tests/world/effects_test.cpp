@@ -41,10 +41,12 @@ protected:
 };
 
 TEST_F(Effects, WindowIsInclusiveAndTestedBeforeTheMark) {
-    struct Case { int32_t dx, dy; bool in; };
-    for (const Case c : {Case{8, 0, true}, Case{-8, 0, true}, Case{0, 17, true}, Case{0, -17, true},
-                         Case{8, 17, true}, Case{9, 0, false}, Case{-9, 0, false},
-                         Case{0, 18, false}, Case{0, -18, false}}) {
+    struct Case {
+        int32_t dx, dy;
+        bool in;
+    };
+    for (const Case c : {Case{8, 0, true}, Case{-8, 0, true}, Case{0, 17, true}, Case{0, -17, true}, Case{8, 17, true},
+                         Case{9, 0, false}, Case{-9, 0, false}, Case{0, 18, false}, Case{0, -18, false}}) {
         FX_List.Clear();
         const int32_t tile = P + c.dy * 100 + c.dx;
         EXPECT_EQ(Add_Effect("Trapkill", tile, 0), 0);
@@ -153,9 +155,13 @@ TEST_F(Effects, AttackMessageCentresItsPictureAndRefusesOtherIndices) {
 }
 
 TEST_F(Effects, SmokeColourSetsAndTheDetailLevel) {
-    struct Case { const char* name; int32_t set, high_count; int32_t g_b; };
-    for (const Case c : {Case{"Small Smoke", 7, 8, 200}, Case{"Colored Mist", 7, 8, 150},
-                         Case{"Colored Smoke", 7, 15, 150}}) {
+    struct Case {
+        const char* name;
+        int32_t set, high_count;
+        int32_t g_b;
+    };
+    for (const Case c :
+         {Case{"Small Smoke", 7, 8, 200}, Case{"Colored Mist", 7, 8, 150}, Case{"Colored Smoke", 7, 15, 150}}) {
         FX_List.Clear();
         Sys.GameOption[OPTION_DETAIL] = 0;
         Add_Effect(c.name, P, c.set);
@@ -228,9 +234,12 @@ TEST_F(Effects, BloodSharesOneDirectionDrawnFirst) {
 }
 
 TEST_F(Effects, StarBurstsStartInWavesOfTen) {
-    struct Case { const char* name; int32_t count, bitmap, death; std::vector<int32_t> waves; };
-    for (const Case& c : {Case{"Electric", 40, 8, 50, {9, 10, 10, 10, 1}},
-                          Case{"Enchanted", 30, 7, 40, {9, 10, 10, 1}},
+    struct Case {
+        const char* name;
+        int32_t count, bitmap, death;
+        std::vector<int32_t> waves;
+    };
+    for (const Case& c : {Case{"Electric", 40, 8, 50, {9, 10, 10, 10, 1}}, Case{"Enchanted", 30, 7, 40, {9, 10, 10, 1}},
                           Case{"Feat", 30, 6, 40, {9, 10, 10, 1}}}) {
         FX_List.Clear();
         Add_Effect(c.name, P, 0);
@@ -248,9 +257,11 @@ TEST_F(Effects, StarBurstsStartInWavesOfTen) {
 }
 
 TEST_F(Effects, DeflectedProjectileTakesItsPictureFromTheVariant) {
-    struct Case { int32_t variant, weapon_skill, bitmap; };
-    for (const Case c : {Case{0, SKILL_WEAPON_BOW, 24}, Case{0, 0, 0}, Case{0, SKILL_WEAPON_SWORD, 0},
-                         Case{6, 0, 25}, Case{7, 0, 24}, Case{5, SKILL_WEAPON_BOW, 0}}) {
+    struct Case {
+        int32_t variant, weapon_skill, bitmap;
+    };
+    for (const Case c : {Case{0, SKILL_WEAPON_BOW, 24}, Case{0, 0, 0}, Case{0, SKILL_WEAPON_SWORD, 0}, Case{6, 0, 25},
+                         Case{7, 0, 24}, Case{5, SKILL_WEAPON_BOW, 0}}) {
         FX_List.Clear();
         PInv->Item[SLOT_WEAPON]->Skill_Req = c.weapon_skill;
         Add_Effect("Deflected Projectile", P, c.variant);
@@ -264,10 +275,13 @@ TEST_F(Effects, DeflectedProjectileTakesItsPictureFromTheVariant) {
 }
 
 TEST_F(Effects, EveryRecipeMakesItsCount) {
-    struct Case { const char* name; int32_t variant, count; };
-    for (const Case c : {Case{"Spirit Rise", 1, 15}, Case{"Draw Water", 0, 3}, Case{"Trapkill", 0, 3},
-                         Case{"FireFly", 0, 1}, Case{"Becon", 0, 30}, Case{"MagSparks", 0, 30},
-                         Case{"Colored Mist", 8, 8}}) {
+    struct Case {
+        const char* name;
+        int32_t variant, count;
+    };
+    for (const Case c :
+         {Case{"Spirit Rise", 1, 15}, Case{"Draw Water", 0, 3}, Case{"Trapkill", 0, 3}, Case{"FireFly", 0, 1},
+          Case{"Becon", 0, 30}, Case{"MagSparks", 0, 30}, Case{"Colored Mist", 8, 8}}) {
         FX_List.Clear();
         Add_Effect(c.name, P, c.variant);
         EXPECT_EQ(FX_List.Count(), c.count) << c.name;

@@ -29,8 +29,8 @@ protected:
 
 // View handles of both parities, at rest near the middle and near every edge of the zone, and
 // some that put the whole zone left of or above the view's origin.
-const int32_t kHandles[][2] = {{0, 0},   {10, 20}, {10, 21}, {-3, -18}, {-8, -17}, {91, 181},
-                               {92, 182}, {40, 95}, {150, 300}, {-200, -401}};
+const int32_t kHandles[][2] = {{0, 0},    {10, 20},  {10, 21}, {-3, -18},  {-8, -17},
+                               {91, 181}, {92, 182}, {40, 95}, {150, 300}, {-200, -401}};
 
 TEST_F(Geometry, PlacesCellsByTheHandle) {
     SetHandle(10, 20);
@@ -72,7 +72,7 @@ TEST_F(Geometry, CornerTrianglesBelongToTheDiagonalNeighbours) {
     struct Corner {
         int32_t dx, dy, dir;
     };
-    const Corner corners[] = {{2, 2, 8}, {61, 2, 2}, {61, 29, 4}, {2, 29, 6},
+    const Corner corners[] = {{2, 2, 8},  {61, 2, 2}, {61, 29, 4}, {2, 29, 6},
                               {20, 4, 8}, {44, 4, 2}, {44, 27, 4}, {20, 27, 6}};
     for (const auto& h : kHandles) {
         SetHandle(h[0], h[1]);
@@ -117,7 +117,7 @@ TEST_F(Geometry, TopLeftCornerOfTheViewBelongsToTheHalfVisibleCellAbove) {
 
 TEST_F(Geometry, PointsOffTheZoneAreLimited) {
     SetHandle(0, 0);
-    EXPECT_EQ(GetTileFromPixel(100, -40), 0);       // above the zone
+    EXPECT_EQ(GetTileFromPixel(100, -40), 0);  // above the zone
     EXPECT_EQ(GetTileFromPixel(-5000, -5000), 0);
     EXPECT_EQ(GetTileFromPixel(100, 200 * 16 + 40), MAP_TILES - 1);  // below the zone
     EXPECT_EQ(GetTileFromPixel(INT32_MAX, INT32_MAX), MAP_TILES - 1);

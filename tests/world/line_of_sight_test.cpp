@@ -24,9 +24,7 @@ protected:
         Map_Tile[0].Barrier = BARRIER_SOLID;  // as every zone load leaves it
         SetHandle(12, 40);
     }
-    void TearDown() override {
-        Reset_Game_State();
-    }
+    void TearDown() override { Reset_Game_State(); }
 
     static void SetHandle(int32_t hx, int32_t hy) {
         Global_Map_HandleX = hx;
@@ -52,8 +50,8 @@ TEST_F(LineOfSightTest, BarriersOnTheLineByMode) {
     struct Case {
         int32_t barrier, sight, walk;  // results in mode 0 and in the strict modes
     };
-    const Case cases[] = {{BARRIER_OPEN, 0, 0}, {BARRIER_SOLID, 1, 1}, {BARRIER_WALL, 1, 1},
-                          {BARRIER_LOW, 0, 1},  {3, 0, 1},             {7, 0, 1}};
+    const Case cases[] = {
+        {BARRIER_OPEN, 0, 0}, {BARRIER_SOLID, 1, 1}, {BARRIER_WALL, 1, 1}, {BARRIER_LOW, 0, 1}, {3, 0, 1}, {7, 0, 1}};
     for (const Line& line : kLines)
         for (const Case& c : cases) {
             Reset_Map_Cells();
@@ -126,7 +124,7 @@ TEST_F(LineOfSightTest, WallsAtTheFarEndOfTheNextRowDoNotBlockTheEdgeColumns) {
     // Column -1 of a row is the last cell of the row before, column 100 the first of the next;
     // lines down the edge columns stay inside the zone's own cells.
     for (int32_t y = 40; y < 70; y += 2) {
-        Map_Tile[size_t(Cell(99, y))].Barrier = BARRIER_WALL;  // column -1 of odd row y + 1
+        Map_Tile[size_t(Cell(99, y))].Barrier = BARRIER_WALL;     // column -1 of odd row y + 1
         Map_Tile[size_t(Cell(0, y + 1))].Barrier = BARRIER_WALL;  // column 100 of even row y
     }
     for (int32_t hy : {40, 41}) {
@@ -158,8 +156,8 @@ TEST_F(LineOfSightTest, AnswerDoesNotDependOnTheView) {
         for (int32_t x = 0; x < 20; ++x) Map_Tile[size_t(Cell(x, y))].Barrier = barriers[next(10)];
     Map_Tile[0].Barrier = BARRIER_SOLID;
     std::vector<std::array<int32_t, 2>> pairs;
-    for (int i = 0; i < 300; ++i) pairs.push_back({Cell(int32_t(next(20)), int32_t(next(30))),
-                                                   Cell(int32_t(next(20)), int32_t(next(30)))});
+    for (int i = 0; i < 300; ++i)
+        pairs.push_back({Cell(int32_t(next(20)), int32_t(next(30))), Cell(int32_t(next(20)), int32_t(next(30)))});
     auto answers = [&] {
         std::vector<int32_t> out;
         for (const auto& p : pairs) {
@@ -175,9 +173,8 @@ TEST_F(LineOfSightTest, AnswerDoesNotDependOnTheView) {
     EXPECT_GT(blocked, 0);
     EXPECT_LT(blocked, int(reference.size()));
     // Handles of both parities, also ones that put the lines left of and above the view's origin.
-    for (const auto& h : {std::array<int32_t, 2>{-7, -17}, std::array<int32_t, 2>{5, 9},
-                          std::array<int32_t, 2>{30, 40}, std::array<int32_t, 2>{31, 41},
-                          std::array<int32_t, 2>{-60, -101}}) {
+    for (const auto& h : {std::array<int32_t, 2>{-7, -17}, std::array<int32_t, 2>{5, 9}, std::array<int32_t, 2>{30, 40},
+                          std::array<int32_t, 2>{31, 41}, std::array<int32_t, 2>{-60, -101}}) {
         SetHandle(h[0], h[1]);
         EXPECT_EQ(answers(), reference) << "handle " << h[0] << "," << h[1];
     }

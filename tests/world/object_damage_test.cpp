@@ -76,7 +76,7 @@ TEST_F(ObjectDamageTest, DamageIsScaledByKindAndType) {
     const Case cases[] = {
         {"freeze on a chest", 2, DAMAGE_FREEZE, 10, 3.0f, 9},  // 0.15: still one point
         {"freeze on a special", 18, DAMAGE_FREEZE, 10, 3.0f, 7},
-        {"pierce on a door", 5, DAMAGE_PIERCE, 5, 7.0f, 3},  // 1.4
+        {"pierce on a door", 5, DAMAGE_PIERCE, 5, 7.0f, 3},       // 1.4
         {"pierce on a special", 18, DAMAGE_PIERCE, 10, 7.0f, 6},  // 3.5
         {"slash on a barrel", 11, DAMAGE_SLASH, 10, 4.0f, 8},
         {"slash on a special", 18, DAMAGE_SLASH, 10, 4.0f, 6},
@@ -199,7 +199,7 @@ TEST_F(ObjectDamageTest, SmashingALockedObjectFailsTheThiefChallenge) {
             EXPECT_EQ(CheckBit(Sys.Challenges, 1) != 0, lock == 0) << code << " " << lock;
             EXPECT_TRUE(CheckBit(Sys.Challenges, 2));
             EXPECT_EQ(Log_Has_Line("Challenge Failed: The True Thief (A locked object was forced open, or you "
-                             "have been caught by a trap, or someone saw you commit a crime)"),
+                                   "have been caught by a trap, or someone saw you commit a crime)"),
                       lock != 0);
         }
     }

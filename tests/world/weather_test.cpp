@@ -35,8 +35,8 @@ TEST_F(WeatherTest, TypeByZone) {
     struct Case {
         const char* what;
         bool rain, snow;
-        int32_t kept;        // the type before
-        int32_t draws;       // draws of the type after the spacing's: 0, 1 or 2
+        int32_t kept;   // the type before
+        int32_t draws;  // draws of the type after the spacing's: 0, 1 or 2
     };
     const Case cases[] = {
         {"rain zone", true, false, 0, 1},
@@ -82,10 +82,8 @@ TEST_F(WeatherTest, AnnouncementAndElementsByType) {
          "A dark line of towering clouds build on the horizon. "
          "A strong thunderstorm is approaching.",
          150},
-        {WEATHER_SNOW, "A cold wind blows in from the west carrying with it the scent of snow.",
-         150},
-        {WEATHER_WINTER_STORM,
-         "The frigid wind brings in dark clouds. A strong winter storm is coming.", 300},
+        {WEATHER_SNOW, "A cold wind blows in from the west carrying with it the scent of snow.", 150},
+        {WEATHER_WINTER_STORM, "The frigid wind brings in dark clouds. A strong winter storm is coming.", 300},
     };
     for (const bool outdoors : {true, false}) {
         for (const Case& k : cases) {

@@ -223,8 +223,7 @@ TEST_F(ZoneFilesTest, ItemRecordRoundTripsAndKeepsOnlyItsFieldWidths) {
         return !s.Failed();
     });
     // n + s + p + 39 bytes each.
-    EXPECT_EQ(bytes.size(), (full->Description.size() + full->Script.size() + full->Spell.size() +
-                             39) + (3 + 39) + 39);
+    EXPECT_EQ(bytes.size(), (full->Description.size() + full->Script.size() + full->Spell.size() + 39) + (3 + 39) + 39);
 
     auto s = View(bytes, bytes.size());
     TItem a, b, c;
@@ -245,9 +244,7 @@ TEST_F(ZoneFilesTest, ItemRecordRoundTripsAndKeepsOnlyItsFieldWidths) {
     EXPECT_EQ(c.GFXEffect, 2);
 
     // Cut anywhere inside, the record is refused.
-    for (size_t cut = 0; cut < full->Description.size() + full->Script.size() +
-                                      full->Spell.size() + 39;
-         ++cut) {
+    for (size_t cut = 0; cut < full->Description.size() + full->Script.size() + full->Spell.size() + 39; ++cut) {
         auto part = View(bytes, cut);
         TItem x;
         EXPECT_NE(x.Load_Item(*part), 0) << "cut at " << cut;
@@ -492,11 +489,10 @@ TEST_F(ZoneFilesTest, WritingUnderAnotherCaseReplacesTheFilesThere) {
     ASSERT_EQ(Save_World(&error), 0) << error;
 
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir / "Tmp"))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir / "Tmp")) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"weeping_mountain.ent", "weeping_mountain.map",
-                                               "weeping_mountain.opq"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"weeping_mountain.ent", "weeping_mountain.map", "weeping_mountain.opq"}));
     EXPECT_FALSE(fs::exists(dir / "tmp"));
 
     for (const char* name : {"weeping_mountain", "WEEPING_MOUNTAIN"}) {
@@ -515,9 +511,7 @@ TEST_F(ZoneFilesTest, WritingUnderAnotherCaseReplacesTheFilesThere) {
     }
 
     // The automap picture on its own keeps the spelling too.
-    ASSERT_TRUE(Save_Zone_Automap(*AutoMap_Pixmap, dir.string() + "/TMP/WEEPING_MOUNTAIN.opq",
-                                  error))
-        << error;
+    ASSERT_TRUE(Save_Zone_Automap(*AutoMap_Pixmap, dir.string() + "/TMP/WEEPING_MOUNTAIN.opq", error)) << error;
     EXPECT_TRUE(fs::exists(dir / "Tmp/weeping_mountain.opq"));
     EXPECT_FALSE(fs::exists(dir / "Tmp/WEEPING_MOUNTAIN.opq"));
 }
@@ -545,8 +539,7 @@ TEST_F(ZoneFilesTest, FreshLayoutStoresShortTileRecordsAndSlotNames) {
     rec2->Description = "A Leaked, Rotted Barrel.";
     map.Ext_Tiles.push_back(rec2);
 
-    const std::string bytes =
-        Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, ZONE_FRESH); });
+    const std::string bytes = Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, ZONE_FRESH); });
     TZone_Map back;
     std::string error;
     auto s = View(bytes, bytes.size());
@@ -573,10 +566,10 @@ TEST_F(ZoneFilesTest, FreshLayoutStoresShortTileRecordsAndSlotNames) {
     // Header of 12 lines + 4 bytes + 9 ints + 3 empty lines, then 7-byte records.
     size_t header = 4 + 9 * 4 + 3 * 2;
     for (const std::string* line :
-         {&map.Header.Map_Version, &map.Header.Map_Name, &map.Header.Entrance_Script,
-          &map.Header.Return_Script, &map.Header.Exit_Script, &map.Header.Parallax_Map_Name,
-          &map.Header.Music_Track[0], &map.Header.Music_Track[1], &map.Header.Map_Atmosphere_Day,
-          &map.Header.Map_Atmosphere_Night, &map.Header.Map_RandSound1, &map.Header.Map_RandSound2})
+         {&map.Header.Map_Version, &map.Header.Map_Name, &map.Header.Entrance_Script, &map.Header.Return_Script,
+          &map.Header.Exit_Script, &map.Header.Parallax_Map_Name, &map.Header.Music_Track[0],
+          &map.Header.Music_Track[1], &map.Header.Map_Atmosphere_Day, &map.Header.Map_Atmosphere_Night,
+          &map.Header.Map_RandSound1, &map.Header.Map_RandSound2})
         header += line->size() + 2;
     EXPECT_EQ(bytes.substr(header + 5 * 7 + 3, 2), std::string("\xEB\x03", 2));  // Obj 1003
     EXPECT_GE(bytes.size(), header + 140000u);
@@ -589,8 +582,7 @@ TEST_F(ZoneFilesTest, VisitedRecordsCarryCartOnlyAtRecordVersionTwo) {
     map.Tiles.assign(MAP_TILES, TTile());
     map.Tiles[42].Flag = 1 << 11;
     map.Tiles[42].Cart = 3;
-    const std::string bytes =
-        Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, ZONE_VISITED); });
+    const std::string bytes = Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, ZONE_VISITED); });
     TZone_Map back;
     std::string error;
     auto s = View(bytes, bytes.size());
@@ -610,9 +602,7 @@ TEST_F(ZoneFilesTest, FreshCreatureFileStopsAtItsEndRecord) {
     shipped[0].Script = "talk elder";
     shipped[1].ID = 255;
     shipped[1].Facing = 8;
-    std::string bytes = Written(dir, [&](plat::Stream& s) {
-        return Write_Zone_Creatures(s, shipped, ZONE_FRESH);
-    });
+    std::string bytes = Written(dir, [&](plat::Stream& s) { return Write_Zone_Creatures(s, shipped, ZONE_FRESH); });
     bytes += "junk after the end";
 
     std::vector<TZone_Creature> back;
@@ -711,8 +701,8 @@ using Zone_Reader = std::function<bool(plat::Stream&, std::string&, size_t&)>;
 
 // The cuts of `bytes` (lengths, among `cuts`) that `read` takes as a whole file; every other cut
 // must be refused with a message.
-std::vector<size_t> Accepted_Cuts(const std::string& bytes, const std::vector<size_t>& cuts,
-                                  const Zone_Reader& read, const std::string& what) {
+std::vector<size_t> Accepted_Cuts(const std::string& bytes, const std::vector<size_t>& cuts, const Zone_Reader& read,
+                                  const std::string& what) {
     std::vector<size_t> good;
     for (size_t cut : cuts) {
         auto s = View(bytes, cut);
@@ -741,8 +731,7 @@ TEST_F(ZoneFilesTest, TruncatedFilesAreRefusedNeverReadPast) {
     ASSERT_EQ(Save_World(), 0);
     const auto bytes_of = [&](const char* ext) {
         std::string bytes;
-        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + std::string(ext))).string(), bytes,
-                                    plat::DataKind::Zone));
+        EXPECT_TRUE(plat::LoadBytes((dir / ("tmp/5051" + std::string(ext))).string(), bytes, plat::DataKind::Zone));
         return bytes;
     };
 
@@ -813,14 +802,14 @@ TEST_F(ZoneFilesTest, TruncatedFilesAreRefusedNeverReadPast) {
 
 TEST_F(ZoneFilesTest, OversizedContentIsRefusedOffMapRecordsDropped) {
     std::string error;
-    {   // A header line longer than any zone line.
+    {  // A header line longer than any zone line.
         const std::string bytes = std::string(ZONE_LINE_MAX + 1, 'x') + "\r\n";
         auto s = View(bytes, bytes.size());
         TZone_Map m;
         EXPECT_FALSE(Read_Zone_Map(*s, ZONE_FRESH, m, error));
         EXPECT_NE(error.find("longer"), std::string::npos) << error;
     }
-    {   // More fire records than the map has tiles.
+    {  // More fire records than the map has tiles.
         std::string bytes;
         for (int32_t i = 0; i <= ZONE_RECORDS_MAX; ++i) bytes += std::string("\x05\0\0\0\x01\0\0\0", 8);
         auto s = View(bytes, bytes.size());
@@ -828,7 +817,7 @@ TEST_F(ZoneFilesTest, OversizedContentIsRefusedOffMapRecordsDropped) {
         EXPECT_FALSE(Read_Zone_Fires(*s, f, error));
         EXPECT_NE(error.find("too large"), std::string::npos) << error;
     }
-    {   // More creatures than the map has tiles.
+    {  // More creatures than the map has tiles.
         std::string bytes;
         for (int32_t i = 0; i <= ZONE_RECORDS_MAX; ++i) bytes += std::string("\x01\x02\x03\x04\r\n", 6);
         auto s = View(bytes, bytes.size());
@@ -838,11 +827,12 @@ TEST_F(ZoneFilesTest, OversizedContentIsRefusedOffMapRecordsDropped) {
     }
     // Records naming a tile off the map are written by the game itself: they are dropped, and
     // the records around them kept, rather than making the zone impossible to enter.
-    {   // Fires: off the map (20000), on it (7), off it (-1).
-        const std::string bytes("\x05\0\0\0\x20\x4E\0\0"
-                                "\x06\0\0\0\x07\0\0\0"
-                                "\x07\0\0\0\xFF\xFF\xFF\xFF",
-                                24);
+    {  // Fires: off the map (20000), on it (7), off it (-1).
+        const std::string bytes(
+            "\x05\0\0\0\x20\x4E\0\0"
+            "\x06\0\0\0\x07\0\0\0"
+            "\x07\0\0\0\xFF\xFF\xFF\xFF",
+            24);
         auto s = View(bytes, bytes.size());
         std::vector<TFire_Tile> f;
         error.clear();
@@ -863,8 +853,7 @@ TEST_F(ZoneFilesTest, OversizedContentIsRefusedOffMapRecordsDropped) {
             rec->Item[0] = Sample_Item(1);
             map.Ext_Tiles.push_back(rec);
         }
-        const std::string bytes =
-            Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, layout); });
+        const std::string bytes = Written(dir, [&](plat::Stream& s) { return Write_Zone_Map(s, map, layout); });
         auto s = View(bytes, bytes.size());
         TZone_Map back;
         error.clear();
@@ -875,7 +864,7 @@ TEST_F(ZoneFilesTest, OversizedContentIsRefusedOffMapRecordsDropped) {
         ASSERT_TRUE(back.Ext_Tiles[0]->Item[0]);
         EXPECT_EQ(back.Ext_Tiles[0]->Item[0]->Description, "Iron Helm 1");
     }
-    {   // A zone the game saved with such records reads back whole.
+    {  // A zone the game saved with such records reads back whole.
         TempFolder dir("zone_offmap_saved");
         Make_Zone(dir);
         Ext_Tile_List.First()->Tile = MAP_TILES + 5;

@@ -88,8 +88,10 @@ bool Make_Route(const std::string& source, std::string& script, std::string& err
         const size_t gap = line.find(' ', first);
         const long long wait = line[first] == '+' ? Number(line.substr(first + 1, gap - first - 1)) : -1;
         bool ok = wait >= 0;
-        if (!ok) out.error = "a line starts with +<frames to wait>";
-        else ok = Expand(out, out.frame + wait, gap == std::string::npos ? "" : line.substr(gap + 1));
+        if (!ok)
+            out.error = "a line starts with +<frames to wait>";
+        else
+            ok = Expand(out, out.frame + wait, gap == std::string::npos ? "" : line.substr(gap + 1));
         if (!ok) {
             error = "line " + std::to_string(number) + ": " + out.error;
             return false;

@@ -71,12 +71,12 @@ void MakeDeathTexts(const std::string& gfx_dir) {
     const auto heading = Embedded_Font("kelt.ttf", 44);
     const auto line = Embedded_Font("tw.ttf", 18);
     const char* farewells[] = {
-        "No god awaits you. Only the quiet dark remains.",        // Atheistic
-        "Your body returns to the soil, your breath to the wind.", // Druidic
-        "You fell with honour. The light takes you home.",        // Virtuous
-        "The shadows you served now come to claim their due.",    // Nefarious
-        "Whatever lies beyond, you go now to meet it.",           // Agnostic
-        "Your journey ends here, far from home.",                 // no axiom
+        "No god awaits you. Only the quiet dark remains.",          // Atheistic
+        "Your body returns to the soil, your breath to the wind.",  // Druidic
+        "You fell with honour. The light takes you home.",          // Virtuous
+        "The shadows you served now come to claim their due.",      // Nefarious
+        "Whatever lies beyond, you go now to meet it.",             // Agnostic
+        "Your journey ends here, far from home.",                   // no axiom
     };
     for (int k = 0; k < 6; ++k) {
         plat::Pixmap pm(kTextW, kTextH);

@@ -12,7 +12,9 @@ namespace sample {
 
 namespace {
 
-int Clamp255(int v) { return std::clamp(v, 0, 255); }
+int Clamp255(int v) {
+    return std::clamp(v, 0, 255);
+}
 
 }  // namespace
 
@@ -79,8 +81,7 @@ void FillDiamond(plat::Pixmap& pm, const Box& box, const Paint& paint) {
             if (InDiamond(box, x + 0.5, y + 0.5)) pm.WritePixel(x, y, Argb(paint(x + 0.5, y + 0.5)));
 }
 
-void FillShadedPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, Rgb base, double contrast,
-                       const Box& clip) {
+void FillShadedPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, Rgb base, double contrast, const Box& clip) {
     if (pts.empty()) return;
     Point lo = pts[0], hi = pts[0];
     for (const Point& p : pts) {

@@ -68,7 +68,8 @@ void ForPolygonPixels(const plat::Pixmap& pm, const std::vector<Point>& pts, con
     double top = pts[0].y, bottom = pts[0].y;
     for (const Point& p : pts) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     // Only the rows the polygon spans can hold pixels of it.
-    const int y0 = std::max({clip.y, 0, int(std::floor(top))}), y1 = std::min({clip.y + clip.h, pm.Height(), int(std::ceil(bottom)) + 1});
+    const int y0 = std::max({clip.y, 0, int(std::floor(top))}),
+              y1 = std::min({clip.y + clip.h, pm.Height(), int(std::ceil(bottom)) + 1});
     const int x0 = std::max(clip.x, 0), x1 = std::min(clip.x + clip.w, pm.Width());
     std::vector<double> crossings;
     for (int y = y0; y < y1; ++y) {
@@ -97,8 +98,7 @@ void FillPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, const Paint& p
 void FillDiamond(plat::Pixmap& pm, const Box& box, const Paint& paint);
 // Fills a polygon lit from the upper left: `base` in the middle, lighter towards the upper-left
 // of its bounds and darker towards the lower right by `contrast` (0.2 is gentle).
-void FillShadedPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, Rgb base, double contrast,
-                       const Box& clip);
+void FillShadedPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, Rgb base, double contrast, const Box& clip);
 
 // Mixes a colour over one pixel with an opacity of 0-1, keeping the pixel's alpha (a fully
 // transparent pixel stays untouched, so texture never spills out of a shape).

@@ -128,7 +128,8 @@ void Hazard_Cell_Near(SampleZone& zone, int32_t& x, int32_t& y) {
                     x += dx, y += dy;
                     return;
                 }
-    throw SampleError("weeping_mountain: no free cell for a hazard near " + std::to_string(x) + "," + std::to_string(y));
+    throw SampleError("weeping_mountain: no free cell for a hazard near " + std::to_string(x) + "," +
+                      std::to_string(y));
 }
 
 TTInfo& Hazard_Object(SampleZone& zone, int32_t x, int32_t y, int32_t obj, int32_t code,

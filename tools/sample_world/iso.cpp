@@ -9,7 +9,6 @@ namespace sample {
 
 namespace {
 
-
 template <typename F>
 void ForEllipsePixels(const plat::Pixmap& pm, double cx, double cy, double rx, double ry, const Box& clip, F f) {
     if (rx <= 0 || ry <= 0) return;
@@ -37,37 +36,41 @@ Iso IsoOf(const Box& cell, int floor_y) {
 
 void IsoTop(plat::Pixmap& pm, const Iso& iso, double gx0, double gy0, double gx1, double gy1, double h,
             const GroundPaint& paint) {
-    FillPolygon(pm, {iso.P(gx0, gy0, h), iso.P(gx1, gy0, h), iso.P(gx1, gy1, h), iso.P(gx0, gy1, h)},
-                [&](double x, double y) { return paint(iso.Gx(x, y, h), iso.Gy(x, y, h)); }, iso.clip);
+    FillPolygon(
+        pm, {iso.P(gx0, gy0, h), iso.P(gx1, gy0, h), iso.P(gx1, gy1, h), iso.P(gx0, gy1, h)},
+        [&](double x, double y) { return paint(iso.Gx(x, y, h), iso.Gy(x, y, h)); }, iso.clip);
 }
 
 void IsoFaceX(plat::Pixmap& pm, const Iso& iso, double gx, double gy0, double gy1, double h0, double h1,
               const FacePaint& paint) {
-    FillPolygon(pm, {iso.P(gx, gy0, h0), iso.P(gx, gy1, h0), iso.P(gx, gy1, h1), iso.P(gx, gy0, h1)},
-                [&](double x, double y) {
-                    const double gy = iso.ox + gx - x;
-                    return paint(gy, iso.oy + (gx + gy) / 2 - y);
-                },
-                iso.clip);
+    FillPolygon(
+        pm, {iso.P(gx, gy0, h0), iso.P(gx, gy1, h0), iso.P(gx, gy1, h1), iso.P(gx, gy0, h1)},
+        [&](double x, double y) {
+            const double gy = iso.ox + gx - x;
+            return paint(gy, iso.oy + (gx + gy) / 2 - y);
+        },
+        iso.clip);
 }
 
 void IsoFaceY(plat::Pixmap& pm, const Iso& iso, double gy, double gx0, double gx1, double h0, double h1,
               const FacePaint& paint) {
-    FillPolygon(pm, {iso.P(gx0, gy, h0), iso.P(gx1, gy, h0), iso.P(gx1, gy, h1), iso.P(gx0, gy, h1)},
-                [&](double x, double y) {
-                    const double gx = x - iso.ox + gy;
-                    return paint(gx, iso.oy + (gx + gy) / 2 - y);
-                },
-                iso.clip);
+    FillPolygon(
+        pm, {iso.P(gx0, gy, h0), iso.P(gx1, gy, h0), iso.P(gx1, gy, h1), iso.P(gx0, gy, h1)},
+        [&](double x, double y) {
+            const double gx = x - iso.ox + gy;
+            return paint(gx, iso.oy + (gx + gy) / 2 - y);
+        },
+        iso.clip);
 }
 
 void IsoBox(plat::Pixmap& pm, const Iso& iso, const Block& b, Rgb c) {
-    IsoBoxPainted(pm, iso, b, [c](double, double) { return c; }, [c](double, double) { return c; },
-                  [c](double, double) { return c; });
+    IsoBoxPainted(
+        pm, iso, b, [c](double, double) { return c; }, [c](double, double) { return c; },
+        [c](double, double) { return c; });
 }
 
-void IsoBoxPainted(plat::Pixmap& pm, const Iso& iso, const Block& b, const GroundPaint& top,
-                   const FacePaint& left, const FacePaint& right) {
+void IsoBoxPainted(plat::Pixmap& pm, const Iso& iso, const Block& b, const GroundPaint& top, const FacePaint& left,
+                   const FacePaint& right) {
     IsoFaceX(pm, iso, b.gx1, b.gy0, b.gy1, b.h0, b.h1,
              [&](double u, double v) { return Scale(right(u, v), kRightLight); });
     IsoFaceY(pm, iso, b.gy1, b.gx0, b.gx1, b.h0, b.h1,
@@ -89,14 +92,15 @@ void IsoCylinder(plat::Pixmap& pm, const Iso& iso, double gx, double gy, double 
         const double phi = std::numbers::pi * i / kSteps;
         side.push_back({hi.x + a * std::cos(phi), hi.y + b * std::sin(phi)});
     }
-    FillPolygon(pm, side,
-                [&](double x, double) {
-                    // Lit from the left, in four flat bands.
-                    const double t = std::clamp((x - (lo.x - a)) / (2 * a), 0.0, 0.999);
-                    const double band = std::floor(t * 4) / 3;
-                    return Scale(c, 1.08 - 0.42 * band);
-                },
-                iso.clip);
+    FillPolygon(
+        pm, side,
+        [&](double x, double) {
+            // Lit from the left, in four flat bands.
+            const double t = std::clamp((x - (lo.x - a)) / (2 * a), 0.0, 0.999);
+            const double band = std::floor(t * 4) / 3;
+            return Scale(c, 1.08 - 0.42 * band);
+        },
+        iso.clip);
     IsoDisc(pm, iso, gx, gy, r, h1, Scale(c, kTopLight));
 }
 
@@ -142,7 +146,8 @@ void FillFlat(plat::Pixmap& pm, const std::vector<Point>& pts, Rgb c, const Box&
     const uint8_t rgba[4] = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
     uint8_t* const bytes = pm.Pixels();
     const size_t width = size_t(pm.Width());
-    ForPolygonPixels(pm, pts, clip, [&](int x, int y) { std::memcpy(bytes + (size_t(y) * width + size_t(x)) * 4, rgba, 4); });
+    ForPolygonPixels(pm, pts, clip,
+                     [&](int x, int y) { std::memcpy(bytes + (size_t(y) * width + size_t(x)) * 4, rgba, 4); });
 }
 
 void ClearPolygon(plat::Pixmap& pm, const std::vector<Point>& pts, const Box& clip) {
@@ -155,7 +160,8 @@ void SoftEllipse(plat::Pixmap& pm, double cx, double cy, double rx, double ry, R
     });
 }
 
-void Glow(plat::Pixmap& pm, double cx, double cy, double rx, double ry, Rgb c, int peak, double power, const Box& clip) {
+void Glow(plat::Pixmap& pm, double cx, double cy, double rx, double ry, Rgb c, int peak, double power,
+          const Box& clip) {
     ForEllipsePixels(pm, cx, cy, rx, ry, clip, [&](int x, int y, double, double, double d2) {
         const int alpha = int(std::lround(peak * std::pow(1 - std::sqrt(d2), power)));
         if (alpha > int(pm.ReadPixel(x, y) >> 24)) pm.WritePixel(x, y, Argb(c, alpha));
@@ -184,7 +190,8 @@ std::vector<Point> Curve(const std::function<Point(double)>& f, int steps) {
 std::vector<Point> Disc(double cx, double cy, double rx, double ry) {
     std::vector<Point> pts;
     for (int i = 0; i < 16; ++i)
-        pts.push_back({cx + rx * std::cos(2 * std::numbers::pi * i / 16), cy + ry * std::sin(2 * std::numbers::pi * i / 16)});
+        pts.push_back(
+            {cx + rx * std::cos(2 * std::numbers::pi * i / 16), cy + ry * std::sin(2 * std::numbers::pi * i / 16)});
     return pts;
 }
 

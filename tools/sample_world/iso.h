@@ -57,8 +57,8 @@ struct Block {
 void IsoBox(plat::Pixmap& pm, const Iso& iso, const Block& b, Rgb c);
 // A block whose faces are painted (the paints get the face's own coordinates; the light of each
 // face is applied on top).
-void IsoBoxPainted(plat::Pixmap& pm, const Iso& iso, const Block& b, const GroundPaint& top,
-                   const FacePaint& left, const FacePaint& right);
+void IsoBoxPainted(plat::Pixmap& pm, const Iso& iso, const Block& b, const GroundPaint& top, const FacePaint& left,
+                   const FacePaint& right);
 // An upright cylinder of radius r (ground units) standing on (gx, gy): its side lit from the
 // left, its top a lighter ellipse.
 void IsoCylinder(plat::Pixmap& pm, const Iso& iso, double gx, double gy, double r, double h0, double h1, Rgb c);

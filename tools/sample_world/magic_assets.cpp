@@ -74,14 +74,14 @@ void MakeTablet(const std::string& gfx_dir) {
     Panel(pm, 284, 1, 15, 21, kRed, 2, 33);     // close button
     Cross(pm, 286, 5, 11, kBookDark);
     FillRect(pm, 8, 39, 284, 42, Scale(kBookStone, 0.7));  // behind the tabs
-    Panel(pm, 12, 96, 266, 151, kPage, 3, 34);  // the list page
-    FillRect(pm, 282, 113, 13, 111, Scale(kPage, 0.7));  // the thumb's track
+    Panel(pm, 12, 96, 266, 151, kPage, 3, 34);             // the list page
+    FillRect(pm, 282, 113, 13, 111, Scale(kPage, 0.7));    // the thumb's track
     Panel(pm, 281, 99, 15, 13, kBookGold, 1, 35);
     Arrow_Head(pm, 283, 101, 11, 9, true, kBookDark);
     Panel(pm, 281, 225, 15, 12, kBookGold, 1, 36);
     Arrow_Head(pm, 283, 227, 11, 8, false, kBookDark);
     FillRect(pm, 10, 264, 280, 50, Scale(kBookStone, 0.75));  // the level row
-    Panel(pm, 0, 319, 300, 21, kGreen, 3, 37);     // ready strip
+    Panel(pm, 0, 319, 300, 21, kGreen, 3, 37);                // ready strip
     for (int i = 0; i < 5; ++i) FillRect(pm, 130 + 8 * i, 326, 5, 7, Scale(kGreen, 1.6));
     SavePicture(pm, gfx_dir + "spell_tablet.png");
 }
@@ -121,12 +121,12 @@ void MakeMixer(const std::string& gfx_dir) {
     plat::Pixmap pm(220, 221);
     Panel(pm, 0, 0, 220, 221, kBookWood, 4, 61);
     Panel(pm, 1, 1, 23, 23, kBookGold, 2, 62);  // handle
-    Panel(pm, 161, 1, 19, 23, kRed, 2, 63);    // close
+    Panel(pm, 161, 1, 19, 23, kRed, 2, 63);     // close
     Cross(pm, 164, 6, 12, kBookDark);
     Panel(pm, 181, 1, 38, 218, Rgb{120, 40, 40}, 3, 64);  // the recipe book's spine
     for (int y = 20; y < 210; y += 24) FillRect(pm, 186, y, 28, 3, kBookGold);
     Slot(pm, 67, 40, kBookGold);  // vessel
-    Slot(pm, 30, 101, kGreen);  // reagents
+    Slot(pm, 30, 101, kGreen);    // reagents
     Slot(pm, 102, 101, kGreen);
     Panel(pm, 23, 174, 128, 27, kGreen, 3, 65);  // MIX
     for (int i = 0; i < 3; ++i) FillRect(pm, 70 + 12 * i, 182, 8, 11, Scale(kGreen, 1.7));

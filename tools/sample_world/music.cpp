@@ -17,7 +17,7 @@ double MidiToHz(int note) {
 }
 
 struct Note {
-    int midi;      // 0 is a rest
+    int midi;  // 0 is a rest
     double beats;
 };
 
@@ -75,7 +75,8 @@ void AppendPage(std::string& out, const ogg_page& page) {
 // number is fixed, so the same samples always give the same bytes.
 std::string EncodeOgg(const Samples& samples, const char* title) {
     VorbisEncoder e;
-    if (vorbis_encode_init_vbr(&e.info, 1, kSampleRate, 0.3f) != 0) throw SampleError("the Vorbis encoder refused its settings");
+    if (vorbis_encode_init_vbr(&e.info, 1, kSampleRate, 0.3f) != 0)
+        throw SampleError("the Vorbis encoder refused its settings");
     vorbis_comment_add_tag(&e.comment, "TITLE", title);
     if (vorbis_analysis_init(&e.dsp, &e.info) != 0) throw SampleError("the Vorbis encoder could not start");
     e.analysis = true;
@@ -130,10 +131,12 @@ Samples TitleTheme() {
 }  // namespace
 
 // The samples as an OGG Vorbis file, for the music made elsewhere (newgame_assets.h).
-std::string EncodeMusicOgg(const Samples& samples, const char* title) { return EncodeOgg(samples, title); }
+std::string EncodeMusicOgg(const Samples& samples, const char* title) {
+    return EncodeOgg(samples, title);
+}
 
-std::string EncodeHarpOgg(const std::vector<std::pair<int, double>>& melody, const std::vector<int>& bass,
-                          double beat, const char* title) {
+std::string EncodeHarpOgg(const std::vector<std::pair<int, double>>& melody, const std::vector<int>& bass, double beat,
+                          const char* title) {
     std::vector<Note> notes;
     for (const auto& [midi, beats] : melody) notes.push_back({midi, beats});
     return EncodeOgg(Harp(notes, bass, beat), title);

@@ -135,8 +135,8 @@ void MakeEditorBackdrop(const std::string& gfx_dir) {
     FillRect(pm, 728, 118, 30, 30, Scale(kNewGameWhite, 0.85));
     for (const int dx : {705, 718, 736, 748}) FillRect(pm, dx, dx < 720 ? 118 : 128, 4, 4, kInk);
     // The attributes.
-    const char* attributes[] = {"Strength", "Dexterity", "Endurance", "Speed", "Intelligence", "Wisdom",
-                                "Perception", "Concentration"};
+    const char* attributes[] = {"Strength",     "Dexterity", "Endurance",  "Speed",
+                                "Intelligence", "Wisdom",    "Perception", "Concentration"};
     for (int k = 0; k < 8; ++k) {
         const int y = 184 + 26 * k;
         FillRect(pm, 693, y, 174, 24, Scale(kPanel, 1.25));
@@ -257,7 +257,8 @@ plat::Pixmap Rules_Backdrop() {
     }
     FillRect(pm, 349, 653, 328, 70, Scale(kNewGameStone, 1.2));
     Centred(pm, *g_big, "Reset to default", 512, 678, kNewGameWhite);
-    const std::vector<Point> arrow = {{778, 526}, {882, 526}, {882, 505}, {932, 555}, {882, 605}, {882, 586}, {778, 586}};
+    const std::vector<Point> arrow = {{778, 526}, {882, 526}, {882, 505}, {932, 555},
+                                      {882, 605}, {882, 586}, {778, 586}};
     FillPolygon(pm, arrow, Solid({150, 120, 60}), Box{0, 0, 1024, 768});
     Centred(pm, *g_font, "Continue", 850, 614, kNewGameGold);
     return pm;
@@ -331,7 +332,8 @@ void MakeProloguePictures(const std::string& gfx_dir) {
     BlendEllipse(orakur, 180, 100, 8, 6, {255, 80, 40}, 1.0);
     for (int y = 0; y < 320; ++y)
         for (int x = 0; x < 320; ++x)
-            if ((orakur.ReadPixel(x, y) & 0x00ffffffu) != 0) orakur.WritePixel(x, y, orakur.ReadPixel(x, y) | 0xff000000u);
+            if ((orakur.ReadPixel(x, y) & 0x00ffffffu) != 0)
+                orakur.WritePixel(x, y, orakur.ReadPixel(x, y) | 0xff000000u);
     SavePicture(orakur, gfx_dir + "prologue_orakur.png");
 
     plat::Pixmap backdrop(1024, 600);
@@ -348,8 +350,9 @@ void MakeProloguePictures(const std::string& gfx_dir) {
     for (int y = 0; y < 760; ++y)
         for (int x = 0; x < 800; ++x) {
             const double hill = 520 - 120 * std::exp(-std::pow((x - 400) / 220.0, 2));
-            scene1.WritePixel(x, y, Argb(y > hill ? Mix({60, 70, 80}, {200, 210, 230}, Noise(x / 4, y / 4, 7) * 0.3)
-                                                   : Mix({30, 40, 80}, {90, 90, 140}, y / 520.0)));
+            scene1.WritePixel(x, y,
+                              Argb(y > hill ? Mix({60, 70, 80}, {200, 210, 230}, Noise(x / 4, y / 4, 7) * 0.3)
+                                            : Mix({30, 40, 80}, {90, 90, 140}, y / 520.0)));
         }
     BlendEllipse(scene1, 400, 380, 30, 40, {240, 200, 120}, 0.9);
     SavePicture(scene1, gfx_dir + "prologue_scene1.png");
@@ -406,7 +409,8 @@ Samples Phrase(double beat, int bars, double amp) {
     Samples s = Silence(beat * 4 * bars);
     for (int bar = 0; bar < bars; ++bar) {
         AddTone(s, bar * 4 * beat, 4 * beat, notes[(bar * 3) % 8] / 2, amp * 0.6, {0.3, 0.3});
-        for (int k = 0; k < 4; ++k) AddTone(s, (bar * 4 + k) * beat, beat, notes[(bar + k * 2) % 8], amp, {0.02, 1.5}, {0.2});
+        for (int k = 0; k < 4; ++k)
+            AddTone(s, (bar * 4 + k) * beat, beat, notes[(bar + k * 2) % 8], amp, {0.02, 1.5}, {0.2});
     }
     Normalise(s, 0.45);
     return s;

@@ -11,12 +11,12 @@ namespace sample {
 
 // A melody of (MIDI note, beats) over a bass changing every bar, played on the harp of the title
 // music at `beat` seconds a beat and encoded as OGG Vorbis with the title (music.cpp).
-std::string EncodeHarpOgg(const std::vector<std::pair<int, double>>& melody, const std::vector<int>& bass,
-                          double beat, const char* title);
+std::string EncodeHarpOgg(const std::vector<std::pair<int, double>>& melody, const std::vector<int>& bass, double beat,
+                          const char* title);
 
 // gfx/: "option_menu.png" (420 x 400: a title above row 35, where the options page's rating
-// line stands, the page's dark band from row 60 to 280, the button column of 260 pixels in the middle from row 78) and "optionstext.png"
-// (260 x 480, ten frames of 260 x 48 one under the other: the five buttons "GAME OPTIONS", "SAVE
+// line stands, the page's dark band from row 60 to 280, the button column of 260 pixels in the middle from row 78) and
+// "optionstext.png" (260 x 480, ten frames of 260 x 48 one under the other: the five buttons "GAME OPTIONS", "SAVE
 // GAME", "LOAD GAME", "EXIT TO MENU" and "RETURN" plain, then the same five lit).
 void MakeOptionsMenuPictures(const std::string& gfx_dir);
 

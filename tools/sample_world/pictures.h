@@ -12,8 +12,26 @@ namespace sample {
 // The looks of the floor strip "iso_base.png". The game gives some floor numbers a meaning of
 // their own (soft ground below 17 and at 20 and 28, wood at 33 to 39, sheltered floors at 33 to
 // 80, lava 109, swamp 110, deep water 111 to 113, water above): each number is drawn to fit it.
-enum class Ground { Grass, Meadow, Forest, Dirt, Path, Sand, Gravel, Cobble, Wood, Stone, Flagstone,
-                    Snow, Rock, Pit, Lava, Swamp, DeepWater, Water };
+enum class Ground {
+    Grass,
+    Meadow,
+    Forest,
+    Dirt,
+    Path,
+    Sand,
+    Gravel,
+    Cobble,
+    Wood,
+    Stone,
+    Flagstone,
+    Snow,
+    Rock,
+    Pit,
+    Lava,
+    Swamp,
+    DeepWater,
+    Water
+};
 
 // The look of floor number `base` (1 to 128; frame base - 1 of the strip).
 Ground GroundOfBase(int base);

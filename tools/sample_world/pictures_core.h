@@ -91,8 +91,8 @@ inline void Save(const plat::Pixmap& pm, const std::string& gfx_dir, const std::
 void MakeCorePictures(const std::string& gfx_dir);
 
 // The parts, one file each.
-void MakeMapPictures(const std::string& gfx_dir);    // objects, walls, decals, trees
-void MakeIconSheets(const std::string& gfx_dir);     // the four item icon sheets
-void MakeEffectPictures(const std::string& gfx_dir); // grid, animations, glows, statue, bar
+void MakeMapPictures(const std::string& gfx_dir);     // objects, walls, decals, trees
+void MakeIconSheets(const std::string& gfx_dir);      // the four item icon sheets
+void MakeEffectPictures(const std::string& gfx_dir);  // grid, animations, glows, statue, bar
 
 }  // namespace sample

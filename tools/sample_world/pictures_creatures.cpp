@@ -93,9 +93,12 @@ struct Parts {
 void Taper(plat::Pixmap& pm, Point a, Point b, double wa, double wb, Rgb c, const Box& clip) {
     const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(std::hypot(dx, dy), 0.001);
     const double nx = -dy / len / 2, ny = dx / len / 2;
-    FillFlat(pm, {{a.x + nx * wa, a.y + ny * wa}, {b.x + nx * wb, b.y + ny * wb}, {b.x - nx * wb, b.y - ny * wb},
-                     {a.x - nx * wa, a.y - ny * wa}},
-                c, clip);
+    FillFlat(pm,
+             {{a.x + nx * wa, a.y + ny * wa},
+              {b.x + nx * wb, b.y + ny * wb},
+              {b.x - nx * wb, b.y - ny * wb},
+              {a.x - nx * wa, a.y - ny * wa}},
+             c, clip);
 }
 
 void Dot(plat::Pixmap& pm, Point p, double r, Rgb c, const Box& clip) {
@@ -202,8 +205,10 @@ void DrawPerson(plat::Pixmap& pm, const Box& box, int facing, int frame, const P
         const double hand = side < 0 ? st.hand_l : st.hand_r, hand_h = side < 0 ? st.hand_l_h : st.hand_r_h;
         if (!who.robe || who.bones)
             parts.Add(rig.Depth(foot, 3.5 * side, 0), [=, &pm, &rig] {
-                Limb(pm, rig.At(0, 3 * side, 22), rig.At(foot, 3.5 * side, 3 + lift), limb, rig.Lit(who.legs, foot, 3.5 * side), box);
-                Limb(pm, rig.At(foot, 3.5 * side, 2 + lift), rig.At(foot + 2, 3.5 * side, 1.5 + lift), who.bones ? 3 : 5, who.boots, box);
+                Limb(pm, rig.At(0, 3 * side, 22), rig.At(foot, 3.5 * side, 3 + lift), limb,
+                     rig.Lit(who.legs, foot, 3.5 * side), box);
+                Limb(pm, rig.At(foot, 3.5 * side, 2 + lift), rig.At(foot + 2, 3.5 * side, 1.5 + lift),
+                     who.bones ? 3 : 5, who.boots, box);
             });
         parts.Add(rig.Depth(hand + top, 8 * side, hand_h) + 0.1, [=, &pm, &rig] {
             const Point shoulder = rig.At(top, 7 * side, 38);
@@ -228,7 +233,8 @@ void DrawPerson(plat::Pixmap& pm, const Box& box, int facing, int frame, const P
                 Dot(pm, head_pt, 2.4, Scale(who.magic, 0.7), box);
             }
             if (side < 0 && who.held == Person::kBow) {
-                const Point up = rig.At(hand + top + 1, -2, hand_h + 12), down = rig.At(hand + top + 1, -2, hand_h - 12);
+                const Point up = rig.At(hand + top + 1, -2, hand_h + 12),
+                            down = rig.At(hand + top + 1, -2, hand_h - 12);
                 const Point mid = rig.At(hand + top + 3, -2, hand_h);
                 Limb(pm, up, mid, 2, {120, 78, 40}, box);
                 Limb(pm, mid, down, 2, {120, 78, 40}, box);
@@ -256,7 +262,7 @@ void DrawPerson(plat::Pixmap& pm, const Box& box, int facing, int frame, const P
             Limb(pm, rig.At(0, -3.5, 22), rig.At(0, 3.5, 22), 3, who.legs, box);  // pelvis
         } else {
             Taper(pm, waist, chest, wide - 2, wide, rig.Lit(who.top, 0, 0), box);
-            Limb(pm, rig.At(top * 0.4, -4, 22), rig.At(top * 0.4, 4, 22), 3, who.trim, box);  // belt
+            Limb(pm, rig.At(top * 0.4, -4, 22), rig.At(top * 0.4, 4, 22), 3, who.trim, box);    // belt
             Limb(pm, rig.At(top, -5, 38), rig.At(top, 5, 38), 4, rig.Lit(who.top, 0, 0), box);  // shoulders
         }
         const Point head = rig.At(top, 0, 45);
@@ -264,37 +270,36 @@ void DrawPerson(plat::Pixmap& pm, const Box& box, int facing, int frame, const P
         const Rig::World look = rig.Place(1, 0, 45), centre = rig.Place(0, 0, 45);
         const bool away = (look.f - centre.f) * rig.fy + (look.r - centre.r) * rig.sy < -0.3;
         if (who.head == Person::kLongHair) Limb(pm, rig.At(top - 2, 0, 46), rig.At(top - 3.5, 0, 33), 9, who.hair, box);
-        if (who.head == Person::kHood) Limb(pm, rig.At(top - 2, 0, 45), rig.At(top - 2.5, 0, 39), 11, Scale(who.hair, 0.8), box);
+        if (who.head == Person::kHood)
+            Limb(pm, rig.At(top - 2, 0, 45), rig.At(top - 2.5, 0, 39), 11, Scale(who.hair, 0.8), box);
         Dot(pm, head, who.bones ? 5.5 : 6, who.skin, box);
         switch (who.head) {
-            case Person::kBare:
-            case Person::kLongHair:
-                FillFlat(pm, Disc(back.x, back.y - 1.5, 6.2, away ? 6.2 : 4.5), who.hair, box);
-                break;
-            case Person::kHood: {
-                const Point hood = rig.At(top - 1, 0, 46.5);
-                FillFlat(pm, Disc(hood.x, hood.y - 0.5, 7.2, 7.5), who.hair, box);
-                if (!away) {
-                    const Point face = rig.At(top + 3, 0, 45);
-                    Dot(pm, face, 4.2, who.skin, box);
-                }
-                break;
+        case Person::kBare:
+        case Person::kLongHair: FillFlat(pm, Disc(back.x, back.y - 1.5, 6.2, away ? 6.2 : 4.5), who.hair, box); break;
+        case Person::kHood: {
+            const Point hood = rig.At(top - 1, 0, 46.5);
+            FillFlat(pm, Disc(hood.x, hood.y - 0.5, 7.2, 7.5), who.hair, box);
+            if (!away) {
+                const Point face = rig.At(top + 3, 0, 45);
+                Dot(pm, face, 4.2, who.skin, box);
             }
-            case Person::kCap: {
-                const Point crown = rig.At(top - 0.5, 0, 50);
-                FillFlat(pm, Disc(crown.x, crown.y, 7.5, 3.5), who.trim, box);
-                FillFlat(pm, Disc(crown.x, crown.y - 2.5, 5.5, 3.5), who.hair, box);
-                break;
-            }
-            case Person::kPointedHat: {
-                const Point brim = rig.At(top - 0.5, 0, 49), tip = rig.At(top - 4, 0, 60);
-                FillFlat(pm, Disc(brim.x, brim.y, 10, 3.5), who.hair, box);
-                FillFlat(pm, {{brim.x - 5.5, brim.y}, {brim.x + 5.5, brim.y}, tip}, Scale(who.hair, 1.15), box);
-                break;
-            }
-            case Person::kSkull:
-                Limb(pm, rig.At(top + 2, 0, 42), rig.At(top + 2.5, 0, 41), 5, who.skin, box);  // jaw
-                break;
+            break;
+        }
+        case Person::kCap: {
+            const Point crown = rig.At(top - 0.5, 0, 50);
+            FillFlat(pm, Disc(crown.x, crown.y, 7.5, 3.5), who.trim, box);
+            FillFlat(pm, Disc(crown.x, crown.y - 2.5, 5.5, 3.5), who.hair, box);
+            break;
+        }
+        case Person::kPointedHat: {
+            const Point brim = rig.At(top - 0.5, 0, 49), tip = rig.At(top - 4, 0, 60);
+            FillFlat(pm, Disc(brim.x, brim.y, 10, 3.5), who.hair, box);
+            FillFlat(pm, {{brim.x - 5.5, brim.y}, {brim.x + 5.5, brim.y}, tip}, Scale(who.hair, 1.15), box);
+            break;
+        }
+        case Person::kSkull:
+            Limb(pm, rig.At(top + 2, 0, 42), rig.At(top + 2.5, 0, 41), 5, who.skin, box);  // jaw
+            break;
         }
         if (!away) {
             const Point face = rig.At(top + 2, 0, 45);
@@ -317,14 +322,14 @@ void DrawPerson(plat::Pixmap& pm, const Box& box, int facing, int frame, const P
 
 struct Beast {
     Rgb coat, belly, legs, nose;
-    double half = 10;       // half the body's length
-    double height = 12;     // of the body's middle above the floor
-    double thick = 10;      // of the body
-    double leg = 4;         // leg width
-    double head = 4.5;      // head radius
-    double neck = 6;        // how far the head stands up and forward from the shoulders
-    double snout = 5;       // length of the snout
-    double tail = 6;        // length of the tail
+    double half = 10;    // half the body's length
+    double height = 12;  // of the body's middle above the floor
+    double thick = 10;   // of the body
+    double leg = 4;      // leg width
+    double head = 4.5;   // head radius
+    double neck = 6;     // how far the head stands up and forward from the shoulders
+    double snout = 5;    // length of the snout
+    double tail = 6;     // length of the tail
     double stride = 5;
     bool antlers = false, round_ears = false, rears = false;
 };
@@ -341,7 +346,8 @@ Gait GaitOf(const Beast& who, int frame) {
     if (frame == 1) g.head_up = -1, g.tail_up = 2, g.lift = 0.4;
     if (frame >= 2 && frame <= 10) {
         const double ph = kTau * (frame - 2) / 9;
-        const double a = std::sin(ph) * who.stride, up = std::max(0.0, std::cos(ph)) * 2, down = std::max(0.0, -std::cos(ph)) * 2;
+        const double a = std::sin(ph) * who.stride, up = std::max(0.0, std::cos(ph)) * 2,
+                     down = std::max(0.0, -std::cos(ph)) * 2;
         g.swing[0] = a, g.swing[3] = a, g.swing[1] = -a, g.swing[2] = -a;
         g.raise[0] = g.raise[3] = up, g.raise[1] = g.raise[2] = down;
         g.lift = std::abs(std::sin(ph)) * 0.8, g.head_up = std::sin(2 * ph) * 0.8;
@@ -386,7 +392,8 @@ void DrawBeast(plat::Pixmap& pm, const Box& box, int facing, int frame, const Be
         const double foot_f = f0 + g.swing[i], foot_h = g.raise[i];
         parts.Add(rig.Depth(foot_f, r, 0) + (front ? 0.05 : 0), [=, &pm, &rig] {
             const Rgb c = rig.Lit(who.legs, 0, side);
-            const Point top = rig.At(f0, r, body_h), knee = rig.At((f0 + foot_f) / 2 + (front ? 0.5 : -1), r, body_h * 0.45 + foot_h);
+            const Point top = rig.At(f0, r, body_h),
+                        knee = rig.At((f0 + foot_f) / 2 + (front ? 0.5 : -1), r, body_h * 0.45 + foot_h);
             const Point foot = rig.At(foot_f, r, foot_h + who.leg * 0.3);
             Limb(pm, top, knee, who.leg, c, box);
             Limb(pm, knee, foot, who.leg * 0.8, c, box);
@@ -398,16 +405,19 @@ void DrawBeast(plat::Pixmap& pm, const Box& box, int facing, int frame, const Be
         if (who.tail <= 0) return;
         const Point root = rig.At(hip_f - 1, 0, body_h + who.thick * 0.25);
         const Point end = rig.At(hip_f - who.tail, 0, body_h + who.thick * 0.1 + g.tail_up - (who.tail > 5 ? 3 : -2));
-        Limb(pm, root, end, std::max(2.5, who.tail * 0.45), who.antlers ? Rgb{235, 230, 220} : Scale(who.coat, 0.9), box);
+        Limb(pm, root, end, std::max(2.5, who.tail * 0.45), who.antlers ? Rgb{235, 230, 220} : Scale(who.coat, 0.9),
+             box);
     });
     // The body and the belly.
     parts.Add(0, [=, &pm, &rig] {
         const Point hip = rig.At(hip_f * 0.7, 0, body_h), shoulder = rig.At(sh_f * 0.7, 0, body_h + 0.5);
         // Seen end-on the body is a disc: a little wider than the side view's depth looks right.
         Limb(pm, hip, shoulder, who.thick * (1 + 0.3 * std::abs(rig.sx)), rig.Lit(who.coat, 0, 0), box);
-        Limb(pm, rig.At(hip_f * 0.5, 0, body_h - who.thick * 0.3), rig.At(sh_f * 0.5, 0, body_h - who.thick * 0.3), who.thick * 0.4, who.belly, box);
+        Limb(pm, rig.At(hip_f * 0.5, 0, body_h - who.thick * 0.3), rig.At(sh_f * 0.5, 0, body_h - who.thick * 0.3),
+             who.thick * 0.4, who.belly, box);
         const double o = who.thick * 0.18;
-        Limb(pm, {hip.x - o * 0.5, hip.y - o * 1.3}, {shoulder.x - o * 0.5, shoulder.y - o * 1.3}, who.thick * 0.4, Scale(who.coat, 1.15), box);
+        Limb(pm, {hip.x - o * 0.5, hip.y - o * 1.3}, {shoulder.x - o * 0.5, shoulder.y - o * 1.3}, who.thick * 0.4,
+             Scale(who.coat, 1.15), box);
     });
     // Neck and head.
     const double head_f = sh_f + who.neck * 0.6 + g.head_fwd, head_h = body_h + who.neck + g.head_up;
@@ -451,7 +461,8 @@ void DrawBeast(plat::Pixmap& pm, const Box& box, int facing, int frame, const Be
             ears();
             for (int side : {-1, 1}) {
                 const Point eye = rig.At(head_f + 1, side * who.head * 0.55, head_h + 1);
-                if (rig.Depth(head_f + 1, side * who.head * 0.55, head_h) + 0.5 < rig.Depth(head_f, 0, head_h)) continue;
+                if (rig.Depth(head_f + 1, side * who.head * 0.55, head_h) + 0.5 < rig.Depth(head_f, 0, head_h))
+                    continue;
                 if (g.dead) {
                     Limb(pm, {eye.x - 1, eye.y}, {eye.x + 1, eye.y}, 0.8, kCreatureDark, box);
                 } else {
@@ -514,7 +525,8 @@ void DrawSpider(plat::Pixmap& pm, const Box& box, int facing, int frame) {
                 const Point eye = rig.At(5, side * 1.6, body_h + 2.5);
                 Dot(pm, eye, 0.9, {230, 60, 40}, box);
                 const Point fang = rig.At(6.5, side * 1.2, body_h - 1);
-                Limb(pm, fang, rig.At(7.5 + (frame == 12 ? 1.5 : 0), side * 0.8, body_h - 3.5), 1.3, {200, 190, 170}, box);
+                Limb(pm, fang, rig.At(7.5 + (frame == 12 ? 1.5 : 0), side * 0.8, body_h - 3.5), 1.3, {200, 190, 170},
+                     box);
             }
         }
     });
@@ -544,7 +556,8 @@ void DrawFlameCreature(plat::Pixmap& pm, const Box& box, int facing, int frame, 
     // Flames licking up, trailing behind the way it moves.
     for (int i = 0; i < 5; ++i) {
         const double flick = std::sin(frame * 1.7 + i * 2.1);
-        const double dx = (i - 2) * 2.8 * size - (rig.fx * fwd) * 0.4, len = (9 + 3 * flick - std::abs(i - 2) * 2) * size;
+        const double dx = (i - 2) * 2.8 * size - (rig.fx * fwd) * 0.4,
+                     len = (9 + 3 * flick - std::abs(i - 2) * 2) * size;
         const Point base{c.x + dx, c.y - 2 * size};
         const Point tip{c.x + dx * 1.3 - rig.fx * 3, c.y - len - 4 * size};
         FillFlat(pm, {{base.x - 2.6 * size, base.y}, {base.x + 2.6 * size, base.y}, tip}, outer, box);
@@ -699,7 +712,8 @@ void MakeCreaturePictures(const std::string& gfx_dir) {
     Person villager{skin, {110, 76, 40}, {120, 130, 70}, {110, 90, 64}, {70, 50, 34}, {80, 56, 36}};
     PersonSheet(gfx_dir + "ent_villager.png", villager);
 
-    Person merchant{{214, 168, 130}, {60, 40, 90}, {110, 40, 110}, {70, 50, 60}, {50, 36, 30}, {220, 180, 60}, Person::kCap};
+    Person merchant{{214, 168, 130}, {60, 40, 90},   {110, 40, 110}, {70, 50, 60},
+                    {50, 36, 30},    {220, 180, 60}, Person::kCap};
     merchant.robe = true;
     PersonSheet(gfx_dir + "ent_merchant.png", merchant);
 
@@ -713,19 +727,23 @@ void MakeCreaturePictures(const std::string& gfx_dir) {
     bandit.held = Person::kSword;
     PersonSheet(gfx_dir + "ent_bandit.png", bandit);
 
-    Person archer{{210, 160, 120}, {60, 90, 50}, {80, 100, 60}, {80, 70, 56}, {50, 38, 28}, {50, 40, 30}, Person::kHood};
+    Person archer{{210, 160, 120}, {60, 90, 50}, {80, 100, 60}, {80, 70, 56},
+                  {50, 38, 28},    {50, 40, 30}, Person::kHood};
     archer.held = Person::kBow;
     PersonSheet(gfx_dir + "ent_archer.png", archer);
 
-    Person healer{{236, 196, 164}, {220, 190, 110}, {236, 234, 226}, {200, 200, 196}, {150, 130, 100}, {200, 60, 60}, Person::kLongHair};
+    Person healer{{236, 196, 164}, {220, 190, 110}, {236, 234, 226},  {200, 200, 196},
+                  {150, 130, 100}, {200, 60, 60},   Person::kLongHair};
     healer.robe = true, healer.caster = true, healer.magic = {170, 255, 170};
     PersonSheet(gfx_dir + "ent_healer.png", healer);
 
-    Person witch{{214, 196, 170}, {44, 36, 56}, {60, 44, 74}, {40, 34, 44}, {30, 24, 30}, {110, 150, 60}, Person::kPointedHat};
+    Person witch{{214, 196, 170}, {44, 36, 56},   {60, 44, 74},       {40, 34, 44},
+                 {30, 24, 30},    {110, 150, 60}, Person::kPointedHat};
     witch.robe = true, witch.caster = true, witch.held = Person::kStaff, witch.magic = {200, 120, 255};
     PersonSheet(gfx_dir + "ent_witch.png", witch);
 
-    Person adept{{206, 160, 126}, {150, 60, 30}, {170, 70, 30}, {90, 50, 40}, {50, 34, 28}, {240, 180, 60}, Person::kHood};
+    Person adept{{206, 160, 126}, {150, 60, 30},  {170, 70, 30}, {90, 50, 40},
+                 {50, 34, 28},    {240, 180, 60}, Person::kHood};
     adept.robe = true, adept.caster = true, adept.magic = {255, 150, 40};
     PersonSheet(gfx_dir + "ent_adept.png", adept);
 

@@ -45,8 +45,7 @@ void Ripples(plat::Pixmap& pm, const Box& box, double phase, Rgb c, int alpha, i
 // "water_phase.png" (20 of 64 x 32) and "swamp_phase.png" (10 of 64 x 32).
 void MakeWaterAndSwamp(const std::string& gfx_dir) {
     plat::Pixmap water = NewStrip(20, 10, 64, 32);
-    for (int i = 0; i < 20; ++i)
-        Ripples(water, CellBox(i, 10, 64, 32), i / 20.0, {150, 190, 235}, 120, 9, 11);
+    for (int i = 0; i < 20; ++i) Ripples(water, CellBox(i, 10, 64, 32), i / 20.0, {150, 190, 235}, 120, 9, 11);
     SaveStrip(water, gfx_dir + "water_phase.png");
 
     plat::Pixmap swamp = NewStrip(10, 10, 64, 32);
@@ -160,11 +159,11 @@ void MakeStatue(const std::string& gfx_dir) {
     const Iso iso = IsoOf(box, 64);
     const Rgb stone{150, 148, 142};
     IsoShadow(pm, iso, 16, 16, 16, 7, 90);
-    IsoBox(pm, iso, {10, 10, 22, 22, 0, 6}, Scale(stone, 0.85));         // plinth
-    IsoCylinder(pm, iso, 14, 18, 2.6, 6, 30, stone);                      // legs
+    IsoBox(pm, iso, {10, 10, 22, 22, 0, 6}, Scale(stone, 0.85));  // plinth
+    IsoCylinder(pm, iso, 14, 18, 2.6, 6, 30, stone);              // legs
     IsoCylinder(pm, iso, 18, 14, 2.6, 6, 30, stone);
-    IsoCylinder(pm, iso, 16, 16, 5.0, 28, 50, stone);                     // body
-    IsoCylinder(pm, iso, 11, 20, 1.8, 32, 50, Scale(stone, 0.95));        // arms
+    IsoCylinder(pm, iso, 16, 16, 5.0, 28, 50, stone);               // body
+    IsoCylinder(pm, iso, 11, 20, 1.8, 32, 50, Scale(stone, 0.95));  // arms
     IsoCylinder(pm, iso, 21, 12, 1.8, 32, 50, Scale(stone, 0.95));
     const Point head = iso.P(16, 16, 57);
     Ball(pm, head.x, head.y, 6, 6.5, stone, box);
@@ -188,8 +187,10 @@ void ButtonFace(plat::Pixmap& pm, const Box& b) {
             const int lx = x - b.x, ly = y - b.y;
             Rgb c = face;
             int alpha = 255;
-            if (lx < 2 || ly < 2) c = Scale(face, 1.45);
-            else if (lx >= b.w - 2 || ly >= b.h - 2) c = Scale(face, 0.55);
+            if (lx < 2 || ly < 2)
+                c = Scale(face, 1.45);
+            else if (lx >= b.w - 2 || ly >= b.h - 2)
+                c = Scale(face, 0.55);
             else {
                 c = Scale(face, 1.0 + 0.08 * Noise(lx, ly, 3) - 0.1 * ly / b.h);
                 alpha = 170;
@@ -203,78 +204,92 @@ void ButtonSymbol(plat::Pixmap& pm, int i, const Box& b) {
     const double cx = b.x + 22.5, cy = b.y + 22.5;
     const Rgb ink{236, 220, 180}, dark{40, 30, 20}, metal{190, 195, 205}, red{200, 50, 40};
     switch (i) {
-        case 0:  // torch
-            FillBand(pm, {cx - 6, cy + 14}, {cx + 3, cy - 4}, 4, Solid({120, 80, 40}), b);
-            Tongue(pm, cx + 4, cy - 2, 9, 14, 0.5, b);
-            break;
-        case 1:  // bag
-            Ball(pm, cx, cy + 4, 13, 11, {150, 110, 60}, b, 3);
-            FillBand(pm, {cx - 5, cy - 8}, {cx + 5, cy - 8}, 4, Solid({110, 80, 40}), b);
-            break;
-        case 2:  // breastplate
-            FillFlat(pm, {{cx - 12, cy - 12}, {cx + 12, cy - 12}, {cx + 10, cy + 12}, {cx, cy + 15}, {cx - 10, cy + 12}},
-                     metal, b);
-            FillFlat(pm, {{cx - 4, cy - 12}, {cx + 4, cy - 12}, {cx, cy - 6}}, dark, b);
-            break;
-        case 3:  // stats: three bars
-            for (int k = 0; k < 3; ++k)
-                FillFlat(pm, {{cx - 13 + 9 * k, cy + 13}, {cx - 6 + 9 * k, cy + 13}, {cx - 6 + 9 * k, cy + 5 - 8 * k},
-                              {cx - 13 + 9 * k, cy + 5 - 8 * k}},
-                         k == 2 ? Rgb{90, 200, 90} : ink, b);
-            break;
-        case 4:  // journal
-            FillFlat(pm, {{cx - 12, cy - 14}, {cx + 12, cy - 14}, {cx + 12, cy + 14}, {cx - 12, cy + 14}}, {130, 60, 40}, b);
-            FillFlat(pm, {{cx - 8, cy - 14}, {cx + 12, cy - 14}, {cx + 12, cy + 14}, {cx - 8, cy + 14}}, ink, b);
-            for (int k = 0; k < 4; ++k) BlendLine(pm, {cx - 4, cy - 8 + 6 * k}, {cx + 9, cy - 8 + 6 * k}, dark, 0.7);
-            break;
-        case 5:  // key ring
-            FillEllipse(pm, cx - 6, cy - 6, 8, 8, Solid({210, 180, 60}), b);
-            FillEllipse(pm, cx - 6, cy - 6, 4, 4, Solid({92, 78, 60}), b);
-            FillBand(pm, {cx, cy}, {cx + 12, cy + 12}, 4, Solid({210, 180, 60}), b);
-            FillBand(pm, {cx + 8, cy + 8}, {cx + 12, cy + 4}, 3, Solid({210, 180, 60}), b);
-            break;
-        case 6:  // spell book
-            FillFlat(pm, {{cx - 13, cy - 13}, {cx + 13, cy - 13}, {cx + 13, cy + 13}, {cx - 13, cy + 13}}, {60, 60, 150}, b);
-            FillFlat(pm, {{cx, cy - 8}, {cx + 6, cy + 6}, {cx - 7, cy - 3}, {cx + 7, cy - 3}, {cx - 6, cy + 6}},
-                     {240, 220, 90}, b);
-            break;
-        case 7:  // alchemy mixer
-            FillBand(pm, {cx, cy - 14}, {cx, cy - 4}, 6, Solid(metal), b);
-            Ball(pm, cx, cy + 5, 12, 10, {80, 190, 120}, b, 3);
-            break;
-        case 8:
-        case 9: {  // configuration 1 and 2: a sword with one or two pips
-            FillBand(pm, {cx - 10, cy + 10}, {cx + 10, cy - 10}, 4, Solid(metal), b);
-            FillBand(pm, {cx - 12, cy + 4}, {cx - 4, cy + 12}, 3, Solid({160, 120, 50}), b);
-            for (int k = 0; k <= i - 8; ++k) FillEllipse(pm, cx + 8 - 8 * k, cy + 10, 3, 3, Solid(ink), b);
-            break;
-        }
-        case 10:  // camp: a tent
-            FillFlat(pm, {{cx, cy - 13}, {cx + 15, cy + 12}, {cx - 15, cy + 12}}, {190, 160, 100}, b);
-            FillFlat(pm, {{cx, cy - 2}, {cx + 5, cy + 12}, {cx - 5, cy + 12}}, dark, b);
-            break;
-        case 11:  // level up: an arrow
-            FillFlat(pm, {{cx, cy - 14}, {cx + 13, cy}, {cx + 5, cy}, {cx + 5, cy + 14}, {cx - 5, cy + 14}, {cx - 5, cy},
-                          {cx - 13, cy}},
-                     {240, 210, 80}, b);
-            break;
-        case 12:  // combat modes: crossed swords
-            FillBand(pm, {cx - 12, cy + 12}, {cx + 12, cy - 12}, 4, Solid(metal), b);
-            FillBand(pm, {cx + 12, cy + 12}, {cx - 12, cy - 12}, 4, Solid(metal), b);
-            FillEllipse(pm, cx, cy, 3, 3, Solid(red), b);
-            break;
-        case 13:  // stats and challenges: a star
-            FillFlat(pm, Curve([&](double t) {
+    case 0:  // torch
+        FillBand(pm, {cx - 6, cy + 14}, {cx + 3, cy - 4}, 4, Solid({120, 80, 40}), b);
+        Tongue(pm, cx + 4, cy - 2, 9, 14, 0.5, b);
+        break;
+    case 1:  // bag
+        Ball(pm, cx, cy + 4, 13, 11, {150, 110, 60}, b, 3);
+        FillBand(pm, {cx - 5, cy - 8}, {cx + 5, cy - 8}, 4, Solid({110, 80, 40}), b);
+        break;
+    case 2:  // breastplate
+        FillFlat(pm, {{cx - 12, cy - 12}, {cx + 12, cy - 12}, {cx + 10, cy + 12}, {cx, cy + 15}, {cx - 10, cy + 12}},
+                 metal, b);
+        FillFlat(pm, {{cx - 4, cy - 12}, {cx + 4, cy - 12}, {cx, cy - 6}}, dark, b);
+        break;
+    case 3:  // stats: three bars
+        for (int k = 0; k < 3; ++k)
+            FillFlat(pm,
+                     {{cx - 13 + 9 * k, cy + 13},
+                      {cx - 6 + 9 * k, cy + 13},
+                      {cx - 6 + 9 * k, cy + 5 - 8 * k},
+                      {cx - 13 + 9 * k, cy + 5 - 8 * k}},
+                     k == 2 ? Rgb{90, 200, 90} : ink, b);
+        break;
+    case 4:  // journal
+        FillFlat(pm, {{cx - 12, cy - 14}, {cx + 12, cy - 14}, {cx + 12, cy + 14}, {cx - 12, cy + 14}}, {130, 60, 40},
+                 b);
+        FillFlat(pm, {{cx - 8, cy - 14}, {cx + 12, cy - 14}, {cx + 12, cy + 14}, {cx - 8, cy + 14}}, ink, b);
+        for (int k = 0; k < 4; ++k) BlendLine(pm, {cx - 4, cy - 8 + 6 * k}, {cx + 9, cy - 8 + 6 * k}, dark, 0.7);
+        break;
+    case 5:  // key ring
+        FillEllipse(pm, cx - 6, cy - 6, 8, 8, Solid({210, 180, 60}), b);
+        FillEllipse(pm, cx - 6, cy - 6, 4, 4, Solid({92, 78, 60}), b);
+        FillBand(pm, {cx, cy}, {cx + 12, cy + 12}, 4, Solid({210, 180, 60}), b);
+        FillBand(pm, {cx + 8, cy + 8}, {cx + 12, cy + 4}, 3, Solid({210, 180, 60}), b);
+        break;
+    case 6:  // spell book
+        FillFlat(pm, {{cx - 13, cy - 13}, {cx + 13, cy - 13}, {cx + 13, cy + 13}, {cx - 13, cy + 13}}, {60, 60, 150},
+                 b);
+        FillFlat(pm, {{cx, cy - 8}, {cx + 6, cy + 6}, {cx - 7, cy - 3}, {cx + 7, cy - 3}, {cx - 6, cy + 6}},
+                 {240, 220, 90}, b);
+        break;
+    case 7:  // alchemy mixer
+        FillBand(pm, {cx, cy - 14}, {cx, cy - 4}, 6, Solid(metal), b);
+        Ball(pm, cx, cy + 5, 12, 10, {80, 190, 120}, b, 3);
+        break;
+    case 8:
+    case 9: {  // configuration 1 and 2: a sword with one or two pips
+        FillBand(pm, {cx - 10, cy + 10}, {cx + 10, cy - 10}, 4, Solid(metal), b);
+        FillBand(pm, {cx - 12, cy + 4}, {cx - 4, cy + 12}, 3, Solid({160, 120, 50}), b);
+        for (int k = 0; k <= i - 8; ++k) FillEllipse(pm, cx + 8 - 8 * k, cy + 10, 3, 3, Solid(ink), b);
+        break;
+    }
+    case 10:  // camp: a tent
+        FillFlat(pm, {{cx, cy - 13}, {cx + 15, cy + 12}, {cx - 15, cy + 12}}, {190, 160, 100}, b);
+        FillFlat(pm, {{cx, cy - 2}, {cx + 5, cy + 12}, {cx - 5, cy + 12}}, dark, b);
+        break;
+    case 11:  // level up: an arrow
+        FillFlat(pm,
+                 {{cx, cy - 14},
+                  {cx + 13, cy},
+                  {cx + 5, cy},
+                  {cx + 5, cy + 14},
+                  {cx - 5, cy + 14},
+                  {cx - 5, cy},
+                  {cx - 13, cy}},
+                 {240, 210, 80}, b);
+        break;
+    case 12:  // combat modes: crossed swords
+        FillBand(pm, {cx - 12, cy + 12}, {cx + 12, cy - 12}, 4, Solid(metal), b);
+        FillBand(pm, {cx + 12, cy + 12}, {cx - 12, cy - 12}, 4, Solid(metal), b);
+        FillEllipse(pm, cx, cy, 3, 3, Solid(red), b);
+        break;
+    case 13:  // stats and challenges: a star
+        FillFlat(pm,
+                 Curve(
+                     [&](double t) {
                          const double a = 2 * kPi * t - kPi / 2;
                          const double r = int(std::lround(t * 10)) % 2 == 0 ? 14 : 6;
                          return Point{cx + r * std::cos(a), cy + r * std::sin(a)};
-                     }, 10),
-                     {240, 200, 70}, b);
-            break;
-        default:  // game menu: three lines
-            for (int k = 0; k < 3; ++k)
-                FillBand(pm, {cx - 12, cy - 9 + 9 * k}, {cx + 12, cy - 9 + 9 * k}, 4, Solid(ink), b);
-            break;
+                     },
+                     10),
+                 {240, 200, 70}, b);
+        break;
+    default:  // game menu: three lines
+        for (int k = 0; k < 3; ++k)
+            FillBand(pm, {cx - 12, cy - 9 + 9 * k}, {cx + 12, cy - 9 + 9 * k}, 4, Solid(ink), b);
+        break;
     }
 }
 

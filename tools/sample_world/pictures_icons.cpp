@@ -40,8 +40,8 @@ Rgb Tint(Rgb c, int cell) {
     return Scale(c, kTone[cell % 5]);
 }
 Rgb Hue(int n) {
-    static const Rgb kHues[] = {{200, 50, 50},  {60, 90, 210},  {60, 170, 80},  {220, 190, 60}, {150, 70, 190},
-                                {230, 130, 40}, {60, 180, 190}, {220, 220, 230}, {110, 70, 40}, {210, 90, 150}};
+    static const Rgb kHues[] = {{200, 50, 50},  {60, 90, 210},  {60, 170, 80},   {220, 190, 60}, {150, 70, 190},
+                                {230, 130, 40}, {60, 180, 190}, {220, 220, 230}, {110, 70, 40},  {210, 90, 150}};
     return kHues[((n % 10) + 10) % 10];
 }
 
@@ -137,8 +137,12 @@ void Flask(const IconCell& c, Rgb liquid, double fill) {
     c.Orb(c.cx, c.cy + 6, 14, 13, {200, 215, 225});
     if (fill > 0) {
         const double top = c.cy + 6 + 13 - 26 * fill;
-        FillEllipse(c.pm, c.cx, c.cy + 6, 12, 11,
-                    [&](double, double y) { return y > top ? liquid : Rgb{200, 215, 225}; }, c.box);
+        FillEllipse(
+            c.pm, c.cx, c.cy + 6, 12, 11,
+            [&](double, double y) {
+                return y > top ? liquid : Rgb{200, 215, 225};
+            },
+            c.box);
         c.Orb(c.cx - 5, c.cy + 1, 2.5, 2.5, {250, 250, 255});
     }
 }
@@ -152,25 +156,36 @@ void DrawWeapon(const IconCell& c, int i) {
     if (i == 37) return Sword(c, 18, 4, {160, 200, 170});
     if (i >= 29 && i <= 33) return Flask(c, Hue(i), 0.7);
     switch (i < 38 ? i : (i - 38) % 28) {
-        case 0: case 1: case 2: case 3: case 4: case 5:
-            return Sword(c, 22 + 3 * (i % 6), 4 + 0.4 * (i % 6), metal);
-        case 6: case 7: case 27: return Sword(c, 14, 4, metal);
-        case 8: case 10: return Spear(c, metal);
-        case 9: return Sword(c, 32, 2.5, metal);
-        case 11:
-        case 12: return Club(c, 6 + i % 2, Tint(kIconWood, i));
-        case 13: return Staff(c, kIconWood, {170, 140, 90});
-        case 14: return Mace(c, metal, false);
-        case 15: return Mace(c, metal, true);
-        case 16: return Hammer(c, metal, 6);
-        case 17: return Hammer(c, Scale(metal, 0.8), 8);
-        case 18: case 19: case 20: case 21: case 28: return Axe(c, metal, 8 + (i % 4) * 2);
-        case 22:
-        case 23:
-        case 24:
-        case 25: return Bow(c, Tint(kIconWood, i));
-        case 26: return Spear(c, metal);
-        default: return Flask(c, Hue(i), 0.7);
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: return Sword(c, 22 + 3 * (i % 6), 4 + 0.4 * (i % 6), metal);
+    case 6:
+    case 7:
+    case 27: return Sword(c, 14, 4, metal);
+    case 8:
+    case 10: return Spear(c, metal);
+    case 9: return Sword(c, 32, 2.5, metal);
+    case 11:
+    case 12: return Club(c, 6 + i % 2, Tint(kIconWood, i));
+    case 13: return Staff(c, kIconWood, {170, 140, 90});
+    case 14: return Mace(c, metal, false);
+    case 15: return Mace(c, metal, true);
+    case 16: return Hammer(c, metal, 6);
+    case 17: return Hammer(c, Scale(metal, 0.8), 8);
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 28: return Axe(c, metal, 8 + (i % 4) * 2);
+    case 22:
+    case 23:
+    case 24:
+    case 25: return Bow(c, Tint(kIconWood, i));
+    case 26: return Spear(c, metal);
+    default: return Flask(c, Hue(i), 0.7);
     }
 }
 
@@ -203,8 +218,16 @@ void Cloak(const IconCell& c, Rgb cloth) {
 void Torso(const IconCell& c, Rgb body, bool robe) {
     const double x = c.cx, y = c.cy;
     const double bottom = robe ? 22 : 15;
-    c.Poly({{x - 10, y - 18}, {x + 10, y - 18}, {x + 20, y - 12}, {x + 16, y - 2}, {x + 12, y - 4}, {x + 12, y + bottom},
-            {x - 12, y + bottom}, {x - 12, y - 4}, {x - 16, y - 2}, {x - 20, y - 12}},
+    c.Poly({{x - 10, y - 18},
+            {x + 10, y - 18},
+            {x + 20, y - 12},
+            {x + 16, y - 2},
+            {x + 12, y - 4},
+            {x + 12, y + bottom},
+            {x - 12, y + bottom},
+            {x - 12, y - 4},
+            {x - 16, y - 2},
+            {x - 20, y - 12}},
            body);
     ClearPolygon(c.pm, {{x - 5, y - 18.5}, {x + 5, y - 18.5}, {x, y - 12}}, c.box);
     if (!robe)
@@ -220,7 +243,8 @@ void Belt(const IconCell& c, Rgb leather) {
 void Glove(const IconCell& c, Rgb col) {
     const double x = c.cx, y = c.cy;
     c.Poly({{x - 10, y + 20}, {x + 8, y + 20}, {x + 10, y + 2}, {x - 10, y + 2}}, Scale(col, 0.85));
-    for (int k = 0; k < 4; ++k) c.Band({x - 8 + 5.5 * k, y + 4}, {x - 8 + 5.5 * k, y - 16 + (k == 0 || k == 3 ? 4 : 0)}, 5, col);
+    for (int k = 0; k < 4; ++k)
+        c.Band({x - 8 + 5.5 * k, y + 4}, {x - 8 + 5.5 * k, y - 16 + (k == 0 || k == 3 ? 4 : 0)}, 5, col);
     c.Band({x - 10, y + 6}, {x - 18, y - 4}, 5, col);
 }
 void Legs(const IconCell& c, Rgb col) {
@@ -237,14 +261,19 @@ void Shield(const IconCell& c, Rgb face, int kind) {
         return;
     }
     const double h = kind == 3 ? 22 : 20;
-    c.Poly({{x - 16, y - h}, {x + 16, y - h}, {x + 16, y + (kind == 3 ? h : 2)}, {x, y + h + 2}, {x - 16, y + (kind == 3 ? h : 2)}},
+    c.Poly({{x - 16, y - h},
+            {x + 16, y - h},
+            {x + 16, y + (kind == 3 ? h : 2)},
+            {x, y + h + 2},
+            {x - 16, y + (kind == 3 ? h : 2)}},
            face);
     c.Band({x, y - h + 2}, {x, y + h - 2}, 4, kIconGold);
     c.Band({x - 14, y - 6}, {x + 14, y - 6}, 4, kIconGold);
 }
 void Boot(const IconCell& c, Rgb col) {
     const double x = c.cx, y = c.cy;
-    c.Poly({{x - 10, y - 20}, {x + 4, y - 20}, {x + 4, y + 8}, {x + 18, y + 12}, {x + 18, y + 20}, {x - 10, y + 20}}, col);
+    c.Poly({{x - 10, y - 20}, {x + 4, y - 20}, {x + 4, y + 8}, {x + 18, y + 12}, {x + 18, y + 20}, {x - 10, y + 20}},
+           col);
     c.Band({x - 10, y + 18}, {x + 18, y + 18}, 4, Scale(col, 0.6));
     c.Band({x - 10, y - 16}, {x + 4, y - 16}, 3, Scale(col, 1.2));
 }
@@ -324,34 +353,36 @@ void Reagent(const IconCell& c, int i) {
     if (i == kSulfurCell) shape = kPowderShape, col = {226, 200, 60};
     if (i == kWillowBarkCell) shape = kRootShape, col = {150, 104, 60};
     switch (shape) {
-        case 0:  // a heap of powder
-            c.Poly(Curve([&](double t) { return Point{c.cx - 16 + 32 * t, c.cy + 12 - 18 * std::sin(kPi * t)}; }, 16), col);
-            c.Band({c.cx - 17, c.cy + 12}, {c.cx + 17, c.cy + 12}, 3, Scale(col, 0.7));
-            break;
-        case 1:  // a root
-            c.Band({c.cx - 2, c.cy - 18}, {c.cx + 2, c.cy + 18}, 6, Mix(kIconWood, col, 0.3));
-            c.Band({c.cx, c.cy}, {c.cx - 12, c.cy + 12}, 3, Mix(kIconWood, col, 0.3));
-            c.Band({c.cx, c.cy - 6}, {c.cx + 12, c.cy + 6}, 3, Mix(kIconWood, col, 0.3));
-            break;
-        case 2:  // a leaf
-            c.Poly(Curve([&](double t) {
+    case 0:  // a heap of powder
+        c.Poly(Curve([&](double t) { return Point{c.cx - 16 + 32 * t, c.cy + 12 - 18 * std::sin(kPi * t)}; }, 16), col);
+        c.Band({c.cx - 17, c.cy + 12}, {c.cx + 17, c.cy + 12}, 3, Scale(col, 0.7));
+        break;
+    case 1:  // a root
+        c.Band({c.cx - 2, c.cy - 18}, {c.cx + 2, c.cy + 18}, 6, Mix(kIconWood, col, 0.3));
+        c.Band({c.cx, c.cy}, {c.cx - 12, c.cy + 12}, 3, Mix(kIconWood, col, 0.3));
+        c.Band({c.cx, c.cy - 6}, {c.cx + 12, c.cy + 6}, 3, Mix(kIconWood, col, 0.3));
+        break;
+    case 2:  // a leaf
+        c.Poly(Curve(
+                   [&](double t) {
                        const double a = 2 * kPi * t;
                        return Point{c.cx + 18 * std::cos(a), c.cy + 9 * std::sin(a) * (1 - 0.6 * std::cos(a))};
-                   }, 24),
-                   Mix({70, 150, 60}, col, 0.35));
-            c.Band({c.cx - 18, c.cy}, {c.cx + 18, c.cy}, 1.5, {50, 100, 40});
-            break;
-        case 3:  // a mushroom
-            c.Band({c.cx, c.cy - 2}, {c.cx, c.cy + 18}, 8, {230, 220, 200});
-            c.Poly(Curve([&](double t) { return Point{c.cx - 17 + 34 * t, c.cy + 2 - 16 * std::sin(kPi * t)}; }, 16), col);
-            c.Oval(c.cx - 6, c.cy - 6, 2, 2, {240, 240, 230});
-            c.Oval(c.cx + 5, c.cy - 8, 2, 2, {240, 240, 230});
-            break;
-        default:  // a little vial
-            c.Band({c.cx, c.cy - 18}, {c.cx, c.cy + 16}, 12, {200, 215, 225});
-            c.Band({c.cx, c.cy - 4}, {c.cx, c.cy + 15}, 10, col);
-            c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 16}, 12, kIconWood);
-            break;
+                   },
+                   24),
+               Mix({70, 150, 60}, col, 0.35));
+        c.Band({c.cx - 18, c.cy}, {c.cx + 18, c.cy}, 1.5, {50, 100, 40});
+        break;
+    case 3:  // a mushroom
+        c.Band({c.cx, c.cy - 2}, {c.cx, c.cy + 18}, 8, {230, 220, 200});
+        c.Poly(Curve([&](double t) { return Point{c.cx - 17 + 34 * t, c.cy + 2 - 16 * std::sin(kPi * t)}; }, 16), col);
+        c.Oval(c.cx - 6, c.cy - 6, 2, 2, {240, 240, 230});
+        c.Oval(c.cx + 5, c.cy - 8, 2, 2, {240, 240, 230});
+        break;
+    default:  // a little vial
+        c.Band({c.cx, c.cy - 18}, {c.cx, c.cy + 16}, 12, {200, 215, 225});
+        c.Band({c.cx, c.cy - 4}, {c.cx, c.cy + 15}, 10, col);
+        c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 16}, 12, kIconWood);
+        break;
     }
 }
 
@@ -399,27 +430,58 @@ void Torch(const IconCell& c) {
 void Food(const IconCell& c, int i) {
     const double x = c.cx, y = c.cy;
     switch (i) {
-        case 56: c.Orb(x, y + 2, 20, 13, {200, 150, 80}); c.Band({x - 8, y - 6}, {x - 4, y + 6}, 2, {150, 100, 50});
-            c.Band({x + 2, y - 7}, {x + 6, y + 5}, 2, {150, 100, 50}); break;
-        case 57: c.Poly({{x - 18, y + 12}, {x + 18, y + 12}, {x + 18, y - 2}, {x - 6, y - 12}, {x - 18, y - 2}}, {240, 200, 80});
-            c.Oval(x - 6, y + 3, 3, 2.5, {200, 160, 50}); c.Oval(x + 7, y + 6, 2, 2, {200, 160, 50}); break;
-        case 58:
-            c.Orb(x, y + 3, 15, 14, {200, 40, 40});
-            c.Band({x, y - 10}, {x + 3, y - 18}, 2.5, kIconWood);
-            c.Poly({{x + 2, y - 14}, {x + 12, y - 18}, {x + 6, y - 10}}, {80, 160, 60}); break;
-        case 59: c.Poly(Curve([&](double t) { const double a = 2 * kPi * t;
-                     return Point{x - 3 + 16 * std::cos(a), y + 7 * std::sin(a)}; }, 24), {140, 160, 170});
-            c.Poly({{x + 10, y}, {x + 22, y - 9}, {x + 22, y + 9}}, {120, 140, 150});
-            c.Oval(x - 12, y - 2, 2, 2, kIconDark);
-            break;
-        case 60: c.Orb(x, y, 18, 11, {150, 60, 50}); c.Band({x + 10, y + 4}, {x + 21, y + 12}, 5, {230, 220, 200}); break;
-        case 61: c.Poly({{x - 18, y - 10}, {x + 18, y - 10}, {x + 18, y + 14}, {x - 18, y + 14}}, {160, 130, 90});
-            c.Band({x, y - 10}, {x, y + 14}, 3, {110, 80, 50}); break;
-        case 62: c.Orb(x, y + 4, 18, 12, {210, 160, 90}); c.Orb(x, y - 2, 14, 7, {240, 200, 90}); break;
-        case 63: c.Orb(x, y + 6, 14, 15, {170, 110, 60}); c.Band({x, y - 18}, {x, y - 6}, 7, {170, 110, 60});
-            c.Band({x + 10, y - 2}, {x + 17, y + 8}, 3, {170, 110, 60}); break;
-        default: c.Poly(Curve([&](double t) { return Point{x - 19 + 38 * t, y + 2 + 14 * std::sin(kPi * t)}; }, 16), {150, 110, 70});
-            c.Oval(x, y + 2, 19, 5, i == 65 ? Rgb{230, 200, 120} : Rgb{200, 190, 160}); break;
+    case 56:
+        c.Orb(x, y + 2, 20, 13, {200, 150, 80});
+        c.Band({x - 8, y - 6}, {x - 4, y + 6}, 2, {150, 100, 50});
+        c.Band({x + 2, y - 7}, {x + 6, y + 5}, 2, {150, 100, 50});
+        break;
+    case 57:
+        c.Poly({{x - 18, y + 12}, {x + 18, y + 12}, {x + 18, y - 2}, {x - 6, y - 12}, {x - 18, y - 2}}, {240, 200, 80});
+        c.Oval(x - 6, y + 3, 3, 2.5, {200, 160, 50});
+        c.Oval(x + 7, y + 6, 2, 2, {200, 160, 50});
+        break;
+    case 58:
+        c.Orb(x, y + 3, 15, 14, {200, 40, 40});
+        c.Band({x, y - 10}, {x + 3, y - 18}, 2.5, kIconWood);
+        c.Poly({{x + 2, y - 14}, {x + 12, y - 18}, {x + 6, y - 10}}, {80, 160, 60});
+        break;
+    case 59:
+        c.Poly(Curve(
+                   [&](double t) {
+                       const double a = 2 * kPi * t;
+                       return Point{x - 3 + 16 * std::cos(a), y + 7 * std::sin(a)};
+                   },
+                   24),
+               {140, 160, 170});
+        c.Poly({{x + 10, y}, {x + 22, y - 9}, {x + 22, y + 9}}, {120, 140, 150});
+        c.Oval(x - 12, y - 2, 2, 2, kIconDark);
+        break;
+    case 60:
+        c.Orb(x, y, 18, 11, {150, 60, 50});
+        c.Band({x + 10, y + 4}, {x + 21, y + 12}, 5, {230, 220, 200});
+        break;
+    case 61:
+        c.Poly({{x - 18, y - 10}, {x + 18, y - 10}, {x + 18, y + 14}, {x - 18, y + 14}}, {160, 130, 90});
+        c.Band({x, y - 10}, {x, y + 14}, 3, {110, 80, 50});
+        break;
+    case 62:
+        c.Orb(x, y + 4, 18, 12, {210, 160, 90});
+        c.Orb(x, y - 2, 14, 7, {240, 200, 90});
+        break;
+    case 63:
+        c.Orb(x, y + 6, 14, 15, {170, 110, 60});
+        c.Band({x, y - 18}, {x, y - 6}, 7, {170, 110, 60});
+        c.Band({x + 10, y - 2}, {x + 17, y + 8}, 3, {170, 110, 60});
+        break;
+    default:
+        c.Poly(Curve(
+                   [&](double t) {
+                       return Point{x - 19 + 38 * t, y + 2 + 14 * std::sin(kPi * t)};
+                   },
+                   16),
+               {150, 110, 70});
+        c.Oval(x, y + 2, 19, 5, i == 65 ? Rgb{230, 200, 120} : Rgb{200, 190, 160});
+        break;
     }
 }
 void Key(const IconCell& c, Rgb metal) {
@@ -457,60 +519,94 @@ void PaperNote(const IconCell& c, bool sealed) {
 }
 void QuestItem(const IconCell& c, int i) {
     switch (i % 4) {
-        case 0: c.Poly({{c.cx - 4, c.cy - 20}, {c.cx + 4, c.cy - 20}, {c.cx + 4, c.cy - 4}, {c.cx + 18, c.cy - 4},
-                        {c.cx + 18, c.cy + 4}, {c.cx + 4, c.cy + 4}, {c.cx + 4, c.cy + 20}, {c.cx - 4, c.cy + 20},
-                        {c.cx - 4, c.cy + 4}, {c.cx - 18, c.cy + 4}, {c.cx - 18, c.cy - 4}, {c.cx - 4, c.cy - 4}},
-                       {230, 110, 40});
-            Glow(c.pm, c.cx, c.cy, 8, 8, {255, 230, 120}, 255, 0.5, c.box); break;
-        case 1: c.Orb(c.cx, c.cy - 10, 8, 8, {200, 90, 40}); c.Orb(c.cx, c.cy + 8, 12, 12, {200, 90, 40});
-            c.Oval(c.cx - 3, c.cy - 11, 1.5, 1.5, {255, 230, 90}); c.Oval(c.cx + 3, c.cy - 11, 1.5, 1.5, {255, 230, 90}); break;
-        case 2: Book(c, {70, 90, 60}); break;
-        default: c.Poly({{c.cx - 4, c.cy - 20}, {c.cx + 12, c.cy - 6}, {c.cx + 6, c.cy + 20}, {c.cx - 14, c.cy + 8}},
-                        {190, 170, 110}); break;
+    case 0:
+        c.Poly({{c.cx - 4, c.cy - 20},
+                {c.cx + 4, c.cy - 20},
+                {c.cx + 4, c.cy - 4},
+                {c.cx + 18, c.cy - 4},
+                {c.cx + 18, c.cy + 4},
+                {c.cx + 4, c.cy + 4},
+                {c.cx + 4, c.cy + 20},
+                {c.cx - 4, c.cy + 20},
+                {c.cx - 4, c.cy + 4},
+                {c.cx - 18, c.cy + 4},
+                {c.cx - 18, c.cy - 4},
+                {c.cx - 4, c.cy - 4}},
+               {230, 110, 40});
+        Glow(c.pm, c.cx, c.cy, 8, 8, {255, 230, 120}, 255, 0.5, c.box);
+        break;
+    case 1:
+        c.Orb(c.cx, c.cy - 10, 8, 8, {200, 90, 40});
+        c.Orb(c.cx, c.cy + 8, 12, 12, {200, 90, 40});
+        c.Oval(c.cx - 3, c.cy - 11, 1.5, 1.5, {255, 230, 90});
+        c.Oval(c.cx + 3, c.cy - 11, 1.5, 1.5, {255, 230, 90});
+        break;
+    case 2: Book(c, {70, 90, 60}); break;
+    default:
+        c.Poly({{c.cx - 4, c.cy - 20}, {c.cx + 12, c.cy - 6}, {c.cx + 6, c.cy + 20}, {c.cx - 14, c.cy + 8}},
+               {190, 170, 110});
+        break;
     }
 }
 void Misc(const IconCell& c, int i) {
     switch (i) {
-        case 20:  // lantern
-            c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 14}, 8, kIconIron);
-            c.Poly({{c.cx - 10, c.cy - 14}, {c.cx + 10, c.cy - 14}, {c.cx + 12, c.cy + 18}, {c.cx - 12, c.cy + 18}},
-                   kIconIron);
-            c.Poly({{c.cx - 7, c.cy - 10}, {c.cx + 7, c.cy - 10}, {c.cx + 8, c.cy + 14}, {c.cx - 8, c.cy + 14}}, {255, 210, 110});
-            c.Orb(c.cx, c.cy + 4, 3, 5, {255, 150, 40});
-            return;
-        case 21: c.Poly({{c.cx - 20, c.cy}, {c.cx - 6, c.cy - 10}, {c.cx + 20, c.cy - 2}, {c.cx + 6, c.cy + 8}}, {110, 116, 126}); return;
-        case 22:  // coil of rope
-            for (int k = 0; k < 3; ++k) FillEllipse(c.pm, c.cx, c.cy + 8 - 7 * k, 18 - k, 8, Solid(Scale({190, 160, 100}, 1 - 0.08 * k)), c.box);
-            c.Oval(c.cx, c.cy - 6, 8, 3, kIconDark);
-            return;
-        case 23:
-            c.Poly({{c.cx - 16, c.cy - 8}, {c.cx + 16, c.cy - 8}, {c.cx + 16, c.cy + 10}, {c.cx - 16, c.cy + 10}},
-                   kIconWood);
-            c.Band({c.cx - 16, c.cy - 4}, {c.cx + 16, c.cy - 4}, 2, Scale(kIconWood, 0.6));
-            return;
-        case 24: for (int k = 0; k < 2; ++k) {
-                const double x = c.cx - 9 + 16 * k, y = c.cy - 2 + 6 * k;
-                c.Poly({{x - 8, y - 8}, {x + 8, y - 8}, {x + 8, y + 8}, {x - 8, y + 8}}, {236, 228, 206});
-                c.Oval(x - 3, y - 3, 1.6, 1.6, kIconDark);
-                c.Oval(x + 3, y + 3, 1.6, 1.6, kIconDark);
-            }
-            return;
-        case 25:
-            c.Band({c.cx, c.cy + 8}, {c.cx, c.cy + 22}, 5, kIconGold);
-            c.Orb(c.cx, c.cy - 4, 14, 14, kIconGold);
-            c.Oval(c.cx, c.cy - 4, 11, 11, {190, 220, 235}); return;
-        case 26: c.Orb(c.cx, c.cy, 20, 10, {80, 110, 70}); c.Oval(c.cx + 10, c.cy, 6, 8, Scale({80, 110, 70}, 1.2));
-            c.Band({c.cx - 4, c.cy - 10}, {c.cx - 4, c.cy + 10}, 2, kLeather); return;
-        case 27: c.Poly({{c.cx - 20, c.cy - 12}, {c.cx - 8, c.cy - 8}, {c.cx + 8, c.cy - 12}, {c.cx + 20, c.cy - 6},
-                         {c.cx + 14, c.cy + 6}, {c.cx + 20, c.cy + 16}, {c.cx, c.cy + 12}, {c.cx - 20, c.cy + 16},
-                         {c.cx - 14, c.cy + 4}},
-                        {140, 130, 120});
-            return;
-        default:  // lock pick and other small tools
-            c.Band(c.D(-18, 0), c.D(18, 0), 2.5, kSteel);
-            c.Band(c.D(16, 0), c.D(16, 5), 2, kSteel);
-            c.Band(c.D(-18, 0), c.D(-8, 0), 6, Tint(kIconWood, i));
-            return;
+    case 20:  // lantern
+        c.Band({c.cx, c.cy - 20}, {c.cx, c.cy - 14}, 8, kIconIron);
+        c.Poly({{c.cx - 10, c.cy - 14}, {c.cx + 10, c.cy - 14}, {c.cx + 12, c.cy + 18}, {c.cx - 12, c.cy + 18}},
+               kIconIron);
+        c.Poly({{c.cx - 7, c.cy - 10}, {c.cx + 7, c.cy - 10}, {c.cx + 8, c.cy + 14}, {c.cx - 8, c.cy + 14}},
+               {255, 210, 110});
+        c.Orb(c.cx, c.cy + 4, 3, 5, {255, 150, 40});
+        return;
+    case 21:
+        c.Poly({{c.cx - 20, c.cy}, {c.cx - 6, c.cy - 10}, {c.cx + 20, c.cy - 2}, {c.cx + 6, c.cy + 8}},
+               {110, 116, 126});
+        return;
+    case 22:  // coil of rope
+        for (int k = 0; k < 3; ++k)
+            FillEllipse(c.pm, c.cx, c.cy + 8 - 7 * k, 18 - k, 8, Solid(Scale({190, 160, 100}, 1 - 0.08 * k)), c.box);
+        c.Oval(c.cx, c.cy - 6, 8, 3, kIconDark);
+        return;
+    case 23:
+        c.Poly({{c.cx - 16, c.cy - 8}, {c.cx + 16, c.cy - 8}, {c.cx + 16, c.cy + 10}, {c.cx - 16, c.cy + 10}},
+               kIconWood);
+        c.Band({c.cx - 16, c.cy - 4}, {c.cx + 16, c.cy - 4}, 2, Scale(kIconWood, 0.6));
+        return;
+    case 24:
+        for (int k = 0; k < 2; ++k) {
+            const double x = c.cx - 9 + 16 * k, y = c.cy - 2 + 6 * k;
+            c.Poly({{x - 8, y - 8}, {x + 8, y - 8}, {x + 8, y + 8}, {x - 8, y + 8}}, {236, 228, 206});
+            c.Oval(x - 3, y - 3, 1.6, 1.6, kIconDark);
+            c.Oval(x + 3, y + 3, 1.6, 1.6, kIconDark);
+        }
+        return;
+    case 25:
+        c.Band({c.cx, c.cy + 8}, {c.cx, c.cy + 22}, 5, kIconGold);
+        c.Orb(c.cx, c.cy - 4, 14, 14, kIconGold);
+        c.Oval(c.cx, c.cy - 4, 11, 11, {190, 220, 235});
+        return;
+    case 26:
+        c.Orb(c.cx, c.cy, 20, 10, {80, 110, 70});
+        c.Oval(c.cx + 10, c.cy, 6, 8, Scale({80, 110, 70}, 1.2));
+        c.Band({c.cx - 4, c.cy - 10}, {c.cx - 4, c.cy + 10}, 2, kLeather);
+        return;
+    case 27:
+        c.Poly({{c.cx - 20, c.cy - 12},
+                {c.cx - 8, c.cy - 8},
+                {c.cx + 8, c.cy - 12},
+                {c.cx + 20, c.cy - 6},
+                {c.cx + 14, c.cy + 6},
+                {c.cx + 20, c.cy + 16},
+                {c.cx, c.cy + 12},
+                {c.cx - 20, c.cy + 16},
+                {c.cx - 14, c.cy + 4}},
+               {140, 130, 120});
+        return;
+    default:  // lock pick and other small tools
+        c.Band(c.D(-18, 0), c.D(18, 0), 2.5, kSteel);
+        c.Band(c.D(16, 0), c.D(16, 5), 2, kSteel);
+        c.Band(c.D(-18, 0), c.D(-8, 0), 6, Tint(kIconWood, i));
+        return;
     }
 }
 

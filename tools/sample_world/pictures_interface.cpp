@@ -83,7 +83,7 @@ void RingBand(plat::Pixmap& pm, double cx, double cy, double r0, double r1, doub
 // ---- The interface ---------------------------------------------------------------------------
 
 void MakeInterfaceFrame(const std::string& gfx_dir) {
-    {   // "gui.png": stone frame around the world view, the panel square and the lower bar area.
+    {  // "gui.png": stone frame around the world view, the panel square and the lower bar area.
         plat::Pixmap pm(1024, 768);
         for (int y = 0; y < 768; ++y)
             for (int x = 0; x < 1024; ++x) {
@@ -111,12 +111,12 @@ void MakeInterfaceFrame(const std::string& gfx_dir) {
         Bevel(pm, Whole(pm), 3, {90, 70, 44});
         Save(pm, gfx_dir, "automap_window.png");
     }
-    {   // "menu_active.png": a golden rim over an open window's button.
+    {  // "menu_active.png": a golden rim over an open window's button.
         plat::Pixmap pm(45, 45);
         Bevel(pm, Whole(pm), 3, kInterfaceGold);
         Save(pm, gfx_dir, "menu_active.png");
     }
-    {   // "menu_combatmode.png": normal, power strike, finesse strike, parry.
+    {  // "menu_combatmode.png": normal, power strike, finesse strike, parry.
         plat::Pixmap pm = NewStrip(4, 4, 45, 45);
         const Rgb tone[4] = {{120, 120, 120}, {200, 70, 50}, {70, 160, 210}, {210, 190, 80}};
         for (int i = 0; i < 4; ++i) {
@@ -126,11 +126,13 @@ void MakeInterfaceFrame(const std::string& gfx_dir) {
             if (i == 0) FillEllipse(pm, cx, cy, 8, 8, Solid(tone[i]), b);
             if (i == 1) FillFlat(pm, Star(cx, cy, 14, 6, 6), tone[i], b);
             if (i == 2) FillBand(pm, {cx - 12, cy + 12}, {cx + 12, cy - 12}, 4, Solid(tone[i]), b);
-            if (i == 3) FillFlat(pm, {{cx - 11, cy - 12}, {cx + 11, cy - 12}, {cx + 11, cy}, {cx, cy + 13}, {cx - 11, cy}}, tone[i], b);
+            if (i == 3)
+                FillFlat(pm, {{cx - 11, cy - 12}, {cx + 11, cy - 12}, {cx + 11, cy}, {cx, cy + 13}, {cx - 11, cy}},
+                         tone[i], b);
         }
         Save(pm, gfx_dir, "menu_combatmode.png");
     }
-    {   // "warning_paralyzed.png" and "warning_stunned.png": the plaques over the world view's
+    {  // "warning_paralyzed.png" and "warning_stunned.png": the plaques over the world view's
         // top left, 200 x 40; paralysis shows two bars (held still), a stun a burst star.
         const Rgb plate[2] = {{120, 40, 36}, {130, 100, 30}};
         const char* const file[2] = {"warning_paralyzed.png", "warning_stunned.png"};
@@ -152,14 +154,14 @@ void MakeInterfaceFrame(const std::string& gfx_dir) {
             Save(pm, gfx_dir, file[i]);
         }
     }
-    {   // "levelup.png": a golden arrow up on a dark disc.
+    {  // "levelup.png": a golden arrow up on a dark disc.
         plat::Pixmap pm(32, 32);
         const Box b = Whole(pm);
         FillEllipse(pm, 16, 16, 15, 15, Solid({40, 36, 30}), b);
         FillFlat(pm, ArrowShape(b, 0, 12), kInterfaceGold, b);
         Save(pm, gfx_dir, "levelup.png");
     }
-    {   // "compasstiles.png": an arrow for each direction, north first, clockwise.
+    {  // "compasstiles.png": an arrow for each direction, north first, clockwise.
         plat::Pixmap pm = NewStrip(8, 8, 32, 32);
         for (int i = 0; i < 8; ++i) {
             const Box b = CellBox(i, 8, 32, 32);
@@ -168,20 +170,23 @@ void MakeInterfaceFrame(const std::string& gfx_dir) {
         }
         Save(pm, gfx_dir, "compasstiles.png");
     }
-    {   // "color_bars.png": health, mana, light load, heavy load and experience, hunger, thirst,
+    {  // "color_bars.png": health, mana, light load, heavy load and experience, hunger, thirst,
         // poisoned health, spare.
         plat::Pixmap pm = NewStrip(8, 1, 100, 15);
         const Rgb bar[8] = {{200, 40, 40},  {50, 90, 220},  {60, 170, 70},  {220, 190, 60},
                             {170, 110, 50}, {60, 180, 210}, {110, 180, 40}, {140, 140, 140}};
         for (int i = 0; i < 8; ++i) {
             const Box b = CellBox(i, 1, 100, 15);
-            FillShadedPolygon(pm, {{double(b.x), double(b.y)}, {double(b.x + 100), double(b.y)},
-                                   {double(b.x + 100), double(b.y + 15)}, {double(b.x), double(b.y + 15)}},
+            FillShadedPolygon(pm,
+                              {{double(b.x), double(b.y)},
+                               {double(b.x + 100), double(b.y)},
+                               {double(b.x + 100), double(b.y + 15)},
+                               {double(b.x), double(b.y + 15)}},
                               bar[i], 0.35, b);
         }
         Save(pm, gfx_dir, "color_bars.png");
     }
-    {   // "tinynums.png": the digits 0 to 9 in a 5 x 7 pixel font.
+    {  // "tinynums.png": the digits 0 to 9 in a 5 x 7 pixel font.
         static const char* const kDigits[10][7] = {
             {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."},
             {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
@@ -201,7 +206,7 @@ void MakeInterfaceFrame(const std::string& gfx_dir) {
                     if (kDigits[d][y][x] == '#') pm.WritePixel(d * 5 + x, y, Argb(kInterfaceWhite));
         Save(pm, gfx_dir, "tinynums.png");
     }
-    {   // "status_icons.png": 64 round badges, the colour by family of eight, the mark by kind.
+    {  // "status_icons.png": 64 round badges, the colour by family of eight, the mark by kind.
         plat::Pixmap pm = NewStrip(64, 8, 32, 32);
         const Rgb family[8] = {{190, 60, 60},  {70, 110, 200}, {80, 170, 80},  {200, 170, 60},
                                {150, 80, 180}, {60, 170, 170}, {200, 120, 60}, {150, 150, 150}};
@@ -211,31 +216,33 @@ void MakeInterfaceFrame(const std::string& gfx_dir) {
             Ball(pm, cx, cy, 14, 14, family[i / 8], b, 3);
             const Rgb mark{245, 240, 225};
             switch (i % 8) {
-                case 0: FillFlat(pm, Star(cx, cy, 9, 4, 5), mark, b); break;
-                case 1: FillEllipse(pm, cx, cy, 5, 5, Solid(mark), b); break;
-                case 2: FillFlat(pm, ArrowShape(b, 0, 9), mark, b); break;
-                case 3: FillFlat(pm, ArrowShape(b, kPi, 9), mark, b); break;
-                case 4: FillBand(pm, {cx - 8, cy}, {cx + 8, cy}, 4, Solid(mark), b);
-                        FillBand(pm, {cx, cy - 8}, {cx, cy + 8}, 4, Solid(mark), b); break;
-                case 5: FillFlat(pm, {{cx, cy - 9}, {cx + 8, cy + 7}, {cx - 8, cy + 7}}, mark, b); break;
-                case 6: FillFlat(pm, {{cx, cy - 9}, {cx + 8, cy}, {cx, cy + 9}, {cx - 8, cy}}, mark, b); break;
-                default: FillBand(pm, {cx - 7, cy + 7}, {cx + 7, cy - 7}, 4, Solid(mark), b); break;
+            case 0: FillFlat(pm, Star(cx, cy, 9, 4, 5), mark, b); break;
+            case 1: FillEllipse(pm, cx, cy, 5, 5, Solid(mark), b); break;
+            case 2: FillFlat(pm, ArrowShape(b, 0, 9), mark, b); break;
+            case 3: FillFlat(pm, ArrowShape(b, kPi, 9), mark, b); break;
+            case 4:
+                FillBand(pm, {cx - 8, cy}, {cx + 8, cy}, 4, Solid(mark), b);
+                FillBand(pm, {cx, cy - 8}, {cx, cy + 8}, 4, Solid(mark), b);
+                break;
+            case 5: FillFlat(pm, {{cx, cy - 9}, {cx + 8, cy + 7}, {cx - 8, cy + 7}}, mark, b); break;
+            case 6: FillFlat(pm, {{cx, cy - 9}, {cx + 8, cy}, {cx, cy + 9}, {cx - 8, cy}}, mark, b); break;
+            default: FillBand(pm, {cx - 7, cy + 7}, {cx + 7, cy - 7}, 4, Solid(mark), b); break;
             }
             Outline(pm, b, {20, 18, 16}, 200);
         }
         Save(pm, gfx_dir, "status_icons.png");
     }
-    {   // "player_marker.png": a white dot of 3 x 3, its middle pixel the handle.
+    {  // "player_marker.png": a white dot of 3 x 3, its middle pixel the handle.
         plat::Pixmap pm(3, 3);
         pm.Fill(Argb(kInterfaceWhite));
         Save(pm, gfx_dir, "player_marker.png");
     }
-    {   // "pixelpoint.png": the one-pixel probe of the pointer.
+    {  // "pixelpoint.png": the one-pixel probe of the pointer.
         plat::Pixmap pm(1, 1);
         pm.Fill(Argb(kInterfaceWhite));
         Save(pm, gfx_dir, "pixelpoint.png");
     }
-    {   // "minispell_icon.png": a small blue star.
+    {  // "minispell_icon.png": a small blue star.
         plat::Pixmap pm(16, 16);
         FillFlat(pm, Star(8, 8, 7.5, 3, 4), {120, 170, 255}, Whole(pm));
         Save(pm, gfx_dir, "minispell_icon.png");
@@ -254,7 +261,7 @@ void DiamondRing(plat::Pixmap& pm, const Box& b, double inset, Rgb c, int alpha)
 }
 
 void MakeMarks(const std::string& gfx_dir) {
-    {   // "reticle.png": a ring on the floor under the highlighted creature, pulsing over 10 cells.
+    {  // "reticle.png": a ring on the floor under the highlighted creature, pulsing over 10 cells.
         plat::Pixmap pm = NewStrip(10, 10, 64, 32);
         for (int i = 0; i < 10; ++i) {
             const Box b = CellBox(i, 10, 64, 32);
@@ -263,36 +270,37 @@ void MakeMarks(const std::string& gfx_dir) {
         }
         Save(pm, gfx_dir, "reticle.png");
     }
-    {   // "pointer_reticle.png": the tactical reticle's diamond.
+    {  // "pointer_reticle.png": the tactical reticle's diamond.
         plat::Pixmap pm(64, 32);
         DiamondRing(pm, Whole(pm), 2, {255, 230, 120}, 220);
         Save(pm, gfx_dir, "pointer_reticle.png");
     }
-    {   // "rain.png": two streaks of 1 x 32, fading at their ends.
+    {  // "rain.png": two streaks of 1 x 32, fading at their ends.
         plat::Pixmap pm = NewStrip(2, 2, 1, 32);
         for (int i = 0; i < 2; ++i)
             for (int y = 0; y < 32; ++y)
                 pm.WritePixel(i, y, Argb({235, 240, 255}, int((200 + 50 * i) * std::sin(kPi * (y + 0.5) / 32))));
         Save(pm, gfx_dir, "rain.png");
     }
-    {   // "snowflakes.png": two flakes of 8 x 8.
+    {  // "snowflakes.png": two flakes of 8 x 8.
         plat::Pixmap pm = NewStrip(2, 2, 8, 8);
         Glow(pm, 4, 4, 4, 4, kInterfaceWhite, 255, 0.8, CellBox(0, 2, 8, 8));
         FillFlat(pm, Star(12, 4, 4, 1.5, 6), kInterfaceWhite, CellBox(1, 2, 8, 8));
         Save(pm, gfx_dir, "snowflakes.png");
     }
-    {   // "sunmoon2.png": sun above, moon below; the dial turns it through the day.
+    {  // "sunmoon2.png": sun above, moon below; the dial turns it through the day.
         plat::Pixmap pm(128, 128);
         const Box b = Whole(pm);
         FillEllipse(pm, 64, 64, 63, 63, Solid({40, 60, 110}), b);
-        FillEllipse(pm, 64, 64, 63, 31, LinearGradient({64, 0}, {120, 170, 230}, {64, 64}, {60, 90, 160}), {0, 0, 128, 64});
+        FillEllipse(pm, 64, 64, 63, 31, LinearGradient({64, 0}, {120, 170, 230}, {64, 64}, {60, 90, 160}),
+                    {0, 0, 128, 64});
         FillFlat(pm, Star(64, 26, 20, 13, 12), {255, 200, 60}, b);
         Ball(pm, 64, 26, 12, 12, {255, 226, 110}, b, 3);
         Ball(pm, 64, 102, 11, 11, {225, 225, 235}, b, 3);
         FillEllipse(pm, 69, 98, 9, 9, Solid({40, 60, 110}), b);
         Save(pm, gfx_dir, "sunmoon2.png");
     }
-    {   // "cloud.png": soft clouds around the disc's rim.
+    {  // "cloud.png": soft clouds around the disc's rim.
         plat::Pixmap pm(128, 128);
         const Box b = Whole(pm);
         for (int k = 0; k < 10; ++k) {
@@ -301,7 +309,7 @@ void MakeMarks(const std::string& gfx_dir) {
         }
         Save(pm, gfx_dir, "cloud.png");
     }
-    {   // "sunmoon_dial.png": a frame whose half-round window shows the top of the disc.
+    {  // "sunmoon_dial.png": a frame whose half-round window shows the top of the disc.
         plat::Pixmap pm(128, 72);
         const Box b = Whole(pm);
         FillRect(pm, 0, 0, 128, 72, {70, 62, 52});
@@ -313,26 +321,26 @@ void MakeMarks(const std::string& gfx_dir) {
             }
         Save(pm, gfx_dir, "sunmoon_dial.png");
     }
-    {   // "swirl.png": one spark of a scripted swirl.
+    {  // "swirl.png": one spark of a scripted swirl.
         plat::Pixmap pm(16, 16);
         Glow(pm, 8, 8, 8, 8, {190, 220, 255}, 255, 1.5, Whole(pm));
         Save(pm, gfx_dir, "swirl.png");
     }
-    {   // "target.png": the archery target, rings of white, black, blue, red and gold.
+    {  // "target.png": the archery target, rings of white, black, blue, red and gold.
         plat::Pixmap pm(280, 280);
         const Box b = Whole(pm);
         const Rgb rings[5] = {{235, 230, 220}, {30, 30, 30}, {60, 120, 210}, {210, 50, 40}, {240, 200, 60}};
         for (int i = 0; i < 5; ++i) FillEllipse(pm, 140, 140, 138 - 27.0 * i, 138 - 27.0 * i, Solid(rings[i]), b);
         Save(pm, gfx_dir, "target.png");
     }
-    {   // "target_mark.png": a cross of 31 x 31, the handle on its middle pixel.
+    {  // "target_mark.png": a cross of 31 x 31, the handle on its middle pixel.
         plat::Pixmap pm(31, 31);
         const Box b = Whole(pm);
         FillBand(pm, {2, 2}, {29, 29}, 4, Solid({255, 60, 40}), b);
         FillBand(pm, {29, 2}, {2, 29}, 4, Solid({255, 60, 40}), b);
         Save(pm, gfx_dir, "target_mark.png");
     }
-    {   // "blast_ring.png": a fiery ring lying on the ground.
+    {  // "blast_ring.png": a fiery ring lying on the ground.
         plat::Pixmap pm(128, 64);
         RingBand(pm, 64, 32, 44, 63, 0.5, {255, 170, 70}, 255, Whole(pm));
         Save(pm, gfx_dir, "blast_ring.png");
@@ -355,18 +363,23 @@ void MakeIconParts(const std::string& gfx_dir) {
         Bevel(pm, Whole(pm), 2, {150, 130, 100});
         Save(pm, gfx_dir, "icon_frame.png");
     }
-    {   // "combcorn.png": the stack mark, a small corner triangle.
+    {  // "combcorn.png": the stack mark, a small corner triangle.
         plat::Pixmap pm(8, 8);
         FillFlat(pm, {{0, 0}, {8, 0}, {8, 8}}, kInterfaceGold, Whole(pm));
         Save(pm, gfx_dir, "combcorn.png");
     }
-    {   // "fireproof_flame.png": a small flame.
+    {  // "fireproof_flame.png": a small flame.
         plat::Pixmap pm(12, 16);
         const Box b = Whole(pm);
-        FillFlat(pm, Curve([](double t) {
-                     const double a = 2 * kPi * t;
-                     return Point{6 + 5 * std::sin(a), 10 - 6 * std::cos(a) - (std::cos(a) > 0 ? 3 * std::cos(a) : 0)};
-                 }, 24), {240, 120, 30}, b);
+        FillFlat(
+            pm,
+            Curve(
+                [](double t) {
+                    const double a = 2 * kPi * t;
+                    return Point{6 + 5 * std::sin(a), 10 - 6 * std::cos(a) - (std::cos(a) > 0 ? 3 * std::cos(a) : 0)};
+                },
+                24),
+            {240, 120, 30}, b);
         FillEllipse(pm, 6, 11, 2.5, 3, Solid({255, 220, 90}), b);
         Save(pm, gfx_dir, "fireproof_flame.png");
     }
@@ -415,7 +428,7 @@ void MakeEffects(const std::string& gfx_dir) {
     star("gfx_blue_star.png", {100, 150, 255});
     star("gfx_white_star.png", {255, 255, 255});
     glow("densenimb.png", 64, {200, 220, 255}, 0.7);
-    {   // "fx_entangle.png": vines over a 64 x 64 sprite cell (handle at the corner).
+    {  // "fx_entangle.png": vines over a 64 x 64 sprite cell (handle at the corner).
         plat::Pixmap pm(64, 64);
         const Box b = Whole(pm);
         for (int k = 0; k < 6; ++k) {
@@ -453,13 +466,13 @@ void MakeEffects(const std::string& gfx_dir) {
     }
     glow("fx_blue_spark.png", 8, {120, 180, 255}, 1.0);
     glow("fx_yellow_spark.png", 8, {255, 230, 100}, 1.0);
-    {   // "spring.png": a coiled spring of a broken mechanism.
+    {  // "spring.png": a coiled spring of a broken mechanism.
         plat::Pixmap pm(12, 16);
         const Box b = Whole(pm);
         for (int k = 0; k < 5; ++k) FillBand(pm, {1, 2 + 3.0 * k}, {11, 3.5 + 3.0 * k}, 1.5, Solid({190, 190, 200}), b);
         Save(pm, gfx_dir, "spring.png");
     }
-    {   // "cog.png": a small gear.
+    {  // "cog.png": a small gear.
         plat::Pixmap pm(16, 16);
         const Box b = Whole(pm);
         FillFlat(pm, Star(8, 8, 7.5, 5.5, 8), {170, 150, 110}, b);
@@ -485,7 +498,7 @@ void MakeEffects(const std::string& gfx_dir) {
     };
     upright("proj_arrow.png", 32, 2, {150, 110, 60}, {180, 180, 190});
     upright("proj_dart.png", 16, 1.5, {110, 90, 70}, {180, 180, 190});
-    {   // "fx_rapidstrike.png": sweeping strokes over a sprite cell (handle at the corner).
+    {  // "fx_rapidstrike.png": sweeping strokes over a sprite cell (handle at the corner).
         plat::Pixmap pm(64, 64);
         const Box b = Whole(pm);
         for (int k = 0; k < 3; ++k)
@@ -499,7 +512,7 @@ void MakeEffects(const std::string& gfx_dir) {
     upright("proj_demon.png", 20, 2.5, {90, 30, 30}, {230, 60, 40});
     upright("proj_lance.png", 32, 2, {170, 210, 255}, {230, 245, 255});
     upright("fist.png", 12, 5, {200, 170, 120}, {230, 200, 150});
-    {   // "proj_stone.png": a grey pebble.
+    {  // "proj_stone.png": a grey pebble.
         plat::Pixmap pm(8, 8);
         FillEllipse(pm, 4, 4, 3.5, 3, Solid({140, 135, 125}), Whole(pm));
         Save(pm, gfx_dir, "proj_stone.png");
@@ -542,8 +555,10 @@ void MakeCloak(const std::string& gfx_dir) {
             const Box b = CellBox(facing * kFrames + f, kFrames, 64, 64);
             const double sway = 2.5 * std::sin(2 * kPi * f / kFrames);
             const double cx = b.x + 32, top = b.y + 22, bottom = b.y + 52;
-            const std::vector<Point> cape = {{cx - half_top, top}, {cx + half_top, top},
-                                             {cx + half_bottom + sway, bottom}, {cx - half_bottom + sway, bottom}};
+            const std::vector<Point> cape = {{cx - half_top, top},
+                                             {cx + half_top, top},
+                                             {cx + half_bottom + sway, bottom},
+                                             {cx - half_bottom + sway, bottom}};
             FillShadedPolygon(pm, cape, Scale(cloth, facing == 4 ? 0.8 : 1.0), 0.25, b);
         }
     }

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kPerRow = 16;
 
-const Rgb kWood{146, 100, 58}, kDarkWood{102, 68, 40}, kIron{96, 98, 106}, kStone{150, 148, 140},
-    kGold{224, 186, 70}, kCloth{176, 58, 48}, kLeaf{70, 132, 56}, kStraw{212, 184, 104}, kBlack{0, 0, 0};
+const Rgb kWood{146, 100, 58}, kDarkWood{102, 68, 40}, kIron{96, 98, 106}, kStone{150, 148, 140}, kGold{224, 186, 70},
+    kCloth{176, 58, 48}, kLeaf{70, 132, 56}, kStraw{212, 184, 104}, kBlack{0, 0, 0};
 
 // ---- shapes on the ground of one cell (gx, gy from 0 to 32, centre 16, 16) -------------------
 
@@ -77,9 +77,17 @@ void Crystal(plat::Pixmap& pm, const Iso& iso, uint32_t seed, double size, Rgb c
         const Point base = iso.P(12 + 8 * Noise(k, 1, seed), 12 + 8 * Noise(k, 2, seed), 0);
         const double h = size * (1.6 + 1.4 * Noise(k, 3, seed)) * (k == 0 ? 1.4 : 1.0), w = size * 0.5;
         const double lean = (Noise(k, 4, seed) - 0.5) * size;
-        FillFlat(pm, {{base.x - w, base.y}, {base.x - w + lean, base.y - h}, {base.x + lean, base.y - h - w}, {base.x, base.y + 1}},
+        FillFlat(pm,
+                 {{base.x - w, base.y},
+                  {base.x - w + lean, base.y - h},
+                  {base.x + lean, base.y - h - w},
+                  {base.x, base.y + 1}},
                  Scale(c, 1.15), iso.clip);
-        FillFlat(pm, {{base.x, base.y + 1}, {base.x + lean, base.y - h - w}, {base.x + w + lean, base.y - h}, {base.x + w, base.y}},
+        FillFlat(pm,
+                 {{base.x, base.y + 1},
+                  {base.x + lean, base.y - h - w},
+                  {base.x + w + lean, base.y - h},
+                  {base.x + w, base.y}},
                  Scale(c, 0.75), iso.clip);
     }
 }
@@ -136,9 +144,11 @@ void Cupboard(plat::Pixmap& pm, const Iso& iso, bool facing_left, bool open, dou
     // The front: doors or drawers on the face turned towards the viewer's side.
     auto front = [&](double u0, double u1, double v0, double v1, Rgb c) {
         if (facing_left)
-            FillFlat(pm, {iso.P(u0, b.gy1, v0), iso.P(u1, b.gy1, v0), iso.P(u1, b.gy1, v1), iso.P(u0, b.gy1, v1)}, c, iso.clip);
+            FillFlat(pm, {iso.P(u0, b.gy1, v0), iso.P(u1, b.gy1, v0), iso.P(u1, b.gy1, v1), iso.P(u0, b.gy1, v1)}, c,
+                     iso.clip);
         else
-            FillFlat(pm, {iso.P(b.gx1, u0, v0), iso.P(b.gx1, u1, v0), iso.P(b.gx1, u1, v1), iso.P(b.gx1, u0, v1)}, c, iso.clip);
+            FillFlat(pm, {iso.P(b.gx1, u0, v0), iso.P(b.gx1, u1, v0), iso.P(b.gx1, u1, v1), iso.P(b.gx1, u0, v1)}, c,
+                     iso.clip);
     };
     const double u0 = facing_left ? b.gx0 : b.gy0, u1 = facing_left ? b.gx1 : b.gy1;
     if (drawers) {
@@ -149,8 +159,9 @@ void Cupboard(plat::Pixmap& pm, const Iso& iso, bool facing_left, bool open, dou
         }
         if (open) {
             const double v0 = 2 + 2 * (height - 4) / 3;
-            const Block d = facing_left ? Block{b.gx0 + 1.5, b.gy1, b.gx1 - 1.5, b.gy1 + 7, v0, v0 + (height - 4) / 3 - 1.5}
-                                        : Block{b.gx1, b.gy0 + 1.5, b.gx1 + 7, b.gy1 - 1.5, v0, v0 + (height - 4) / 3 - 1.5};
+            const Block d = facing_left
+                                ? Block{b.gx0 + 1.5, b.gy1, b.gx1 - 1.5, b.gy1 + 7, v0, v0 + (height - 4) / 3 - 1.5}
+                                : Block{b.gx1, b.gy0 + 1.5, b.gx1 + 7, b.gy1 - 1.5, v0, v0 + (height - 4) / 3 - 1.5};
             Crate(pm, iso, d, Scale(kWood, 0.9));
         }
         return;
@@ -190,8 +201,10 @@ void Chest(plat::Pixmap& pm, const Iso& iso, bool open, Rgb wood, Rgb bands, boo
         if (!open) IsoTop(pm, iso, gx - 1, 10, gx + 1, 22, 15.01, [&](double, double) { return Scale(bands, 1.1); });
     }
     // The lock.
-    FillFlat(pm, {iso.P(15, 22.02, top - 5), iso.P(17, 22.02, top - 5), iso.P(17, 22.02, top - 1), iso.P(15, 22.02, top - 1)},
-             ornate ? Rgb{250, 220, 110} : kGold, iso.clip);
+    FillFlat(
+        pm,
+        {iso.P(15, 22.02, top - 5), iso.P(17, 22.02, top - 5), iso.P(17, 22.02, top - 1), iso.P(15, 22.02, top - 1)},
+        ornate ? Rgb{250, 220, 110} : kGold, iso.clip);
 }
 
 void Table(plat::Pixmap& pm, const Iso& iso, double gx0, double gy0, double gx1, double gy1, double h, Rgb c) {
@@ -216,11 +229,13 @@ void Well(plat::Pixmap& pm, const Iso& iso) {
     IsoCylinder(pm, iso, 16, 16, 12, 0, 12, kStone);
     IsoDisc(pm, iso, 16, 16, 9, 12, {30, 50, 80});
     IsoBox(pm, iso, {27, 14, 29, 18, 0, 38}, kDarkWood);
-    IsoBox(pm, iso, {3, 15, 29, 17, 33, 35}, kDarkWood);  // the beam
+    IsoBox(pm, iso, {3, 15, 29, 17, 33, 35}, kDarkWood);       // the beam
     IsoCylinder(pm, iso, 16, 16, 2.5, 20, 27, {120, 90, 60});  // bucket
     // The roof.
-    FillFlat(pm, {iso.P(0, 8, 38), iso.P(32, 8, 38), iso.P(32, 16, 46), iso.P(0, 16, 46)}, Scale({150, 70, 50}, kTopLight), iso.clip);
-    FillFlat(pm, {iso.P(0, 16, 46), iso.P(32, 16, 46), iso.P(32, 24, 38), iso.P(0, 24, 38)}, Scale({150, 70, 50}, kLeftLight), iso.clip);
+    FillFlat(pm, {iso.P(0, 8, 38), iso.P(32, 8, 38), iso.P(32, 16, 46), iso.P(0, 16, 46)},
+             Scale({150, 70, 50}, kTopLight), iso.clip);
+    FillFlat(pm, {iso.P(0, 16, 46), iso.P(32, 16, 46), iso.P(32, 24, 38), iso.P(0, 24, 38)},
+             Scale({150, 70, 50}, kLeftLight), iso.clip);
 }
 
 void Signpost(plat::Pixmap& pm, const Iso& iso) {
@@ -228,7 +243,9 @@ void Signpost(plat::Pixmap& pm, const Iso& iso) {
     IsoBox(pm, iso, {15, 15, 17, 17, 0, 40}, kDarkWood);
     Crate(pm, iso, {8, 16, 26, 17.5, 26, 36}, kWood);
     for (int k = 0; k < 2; ++k)
-        FillFlat(pm, {iso.P(11, 17.6, 33 - 4 * k), iso.P(23, 17.6, 33 - 4 * k), iso.P(23, 17.6, 32 - 4 * k), iso.P(11, 17.6, 32 - 4 * k)},
+        FillFlat(pm,
+                 {iso.P(11, 17.6, 33 - 4 * k), iso.P(23, 17.6, 33 - 4 * k), iso.P(23, 17.6, 32 - 4 * k),
+                  iso.P(11, 17.6, 32 - 4 * k)},
                  {60, 40, 24}, iso.clip);
 }
 
@@ -272,7 +289,8 @@ void Powderkeg(plat::Pixmap& pm, const Iso& iso) {
     Barrel(pm, iso, 16, 16, 8, 18, {70, 56, 44}, kIron);
     const Point top = iso.P(16, 16, 18);
     FillBand(pm, top, {top.x + 4, top.y - 8}, 1.5, Solid({210, 200, 170}), iso.clip);
-    FillFlat(pm, {iso.P(12, 23.4, 6), iso.P(20, 23.4, 6), iso.P(20, 23.4, 12), iso.P(12, 23.4, 12)}, {190, 40, 30}, iso.clip);
+    FillFlat(pm, {iso.P(12, 23.4, 6), iso.P(20, 23.4, 6), iso.P(20, 23.4, 12), iso.P(12, 23.4, 12)}, {190, 40, 30},
+             iso.clip);
 }
 
 void Sacks(plat::Pixmap& pm, const Iso& iso, int count) {
@@ -293,11 +311,13 @@ void Shelf(plat::Pixmap& pm, const Iso& iso, int kind, bool broken) {
         if (broken && k == 2) continue;
         for (int j = 0; j < 5; ++j) {
             const double gx = 8.5 + j * 3.3;
-            const Rgb c = kind == 1 ? Rgb{int(120 + 90 * Noise(j, k, 3)), int(40 + 80 * Noise(j, k, 4)), 40}
-                                    : Rgb{150, 110, 80};
+            const Rgb c =
+                kind == 1 ? Rgb{int(120 + 90 * Noise(j, k, 3)), int(40 + 80 * Noise(j, k, 4)), 40} : Rgb{150, 110, 80};
             if (kind == 1)
-                FillFlat(pm, {iso.P(gx, 20.02, h), iso.P(gx + 2.6, 20.02, h), iso.P(gx + 2.6, 20.02, h + 6), iso.P(gx, 20.02, h + 6)}, c,
-                         iso.clip);
+                FillFlat(pm,
+                         {iso.P(gx, 20.02, h), iso.P(gx + 2.6, 20.02, h), iso.P(gx + 2.6, 20.02, h + 6),
+                          iso.P(gx, 20.02, h + 6)},
+                         c, iso.clip);
             else {
                 const Point p = iso.P(gx + 1.3, 20.02, h + 2.5);
                 Ball(pm, p.x, p.y, 1.8, 2.6, c, iso.clip, 2);
@@ -313,7 +333,9 @@ void Pillar(plat::Pixmap& pm, const Iso& iso, double h, Rgb c) {
 }
 
 void Fence(plat::Pixmap& pm, const Iso& iso, int dir) {
-    auto post = [&](double gx, double gy) { IsoBox(pm, iso, {gx - 1.2, gy - 1.2, gx + 1.2, gy + 1.2, 0, 20}, kDarkWood); };
+    auto post = [&](double gx, double gy) {
+        IsoBox(pm, iso, {gx - 1.2, gy - 1.2, gx + 1.2, gy + 1.2, 0, 20}, kDarkWood);
+    };
     if (dir == 0) {  // along gx
         post(2, 16), post(16, 16), post(30, 16);
         for (double h : {8.0, 15.0}) Crate(pm, iso, {0, 15.5, 32, 16.5, h, h + 2.5}, kWood);
@@ -335,12 +357,14 @@ void Filler(plat::Pixmap& pm, const Iso& iso, int n) {
     static const Rgb kCap[] = {{200, 60, 50}, {180, 140, 90}, {120, 90, 160}, {230, 200, 120}};
     const double size = 5 + (n % 4);
     switch (n % 8) {
-        case 0: case 1: return Rock(pm, iso, seed, size, kRock[n / 8 % 4]);
-        case 2: case 3: return Bush(pm, iso, seed, size + 1, kBush[n / 8 % 4]);
-        case 4: return Grass(pm, iso, seed, size + 4, kBush[n / 8 % 4]);
-        case 5: return Flowers(pm, iso, seed, kCap[n / 8 % 4]);
-        case 6: return Mushrooms(pm, iso, seed, size, kCap[n / 8 % 4]);
-        default: return Crystal(pm, iso, seed, size - 1, kGem[n / 8 % 4]);
+    case 0:
+    case 1: return Rock(pm, iso, seed, size, kRock[n / 8 % 4]);
+    case 2:
+    case 3: return Bush(pm, iso, seed, size + 1, kBush[n / 8 % 4]);
+    case 4: return Grass(pm, iso, seed, size + 4, kBush[n / 8 % 4]);
+    case 5: return Flowers(pm, iso, seed, kCap[n / 8 % 4]);
+    case 6: return Mushrooms(pm, iso, seed, size, kCap[n / 8 % 4]);
+    default: return Crystal(pm, iso, seed, size - 1, kGem[n / 8 % 4]);
     }
 }
 
@@ -348,110 +372,187 @@ void Filler(plat::Pixmap& pm, const Iso& iso, int n) {
 void DrawObject(plat::Pixmap& pm, const Iso& iso, int n) {
     const uint32_t seed = uint32_t(n * 131);
     switch (n) {
-        case 1: case 2: return BedHalf(pm, iso, true, n == 2);
-        case 3: case 4: return BedHalf(pm, iso, false, n == 3);
-        case 5: case 6: case 7: case 8: return Cupboard(pm, iso, n <= 6, n % 2 == 0, 40, false);
-        case 9: case 10: case 11: case 12: return Cupboard(pm, iso, n <= 10, n % 2 == 0, 22, true);
-        case 153: return Cupboard(pm, iso, true, false, 22, true);
-        case 13: case 14: case 121: return Barrel(pm, iso, 16, 16, 9 - (n == 14), 22, kWood, kIron);
-        case 178:
-            Barrel(pm, iso, 11, 18, 7, 18, kWood, kIron);
-            return Barrel(pm, iso, 21, 12, 7, 18, kWood, kIron);
-        case 15: case 179: case 52: return Crate(pm, iso, {7, 7, 25, 25, 0, 18}, n == 52 ? Scale(kWood, 0.7) : kWood);
-        case 16:
-            Crate(pm, iso, {5, 5, 27, 27, 0, 16}, kWood);
-            return Crate(pm, iso, {9, 9, 23, 23, 16, 30}, Scale(kWood, 1.08));
-        case 17: case 18: return Chest(pm, iso, n == 18, kWood, kIron, false);
-        case 19: case 20: return Chest(pm, iso, n == 20, kDarkWood, kIron, false);
-        case 21: case 22: case 23: case 24: return Chest(pm, iso, n % 2 == 0, {90, 92, 100}, {60, 60, 66}, false);
-        case 91: case 92: case 93: case 94: return Chest(pm, iso, n % 2 == 0, {150, 40, 40}, kGold, true);
-        case 50: return Chest(pm, iso, true, Scale(kWood, 0.7), kIron, false);
-        case 25: case 89: case 167: return Lumps(pm, iso, 6, 5, {150, 120, 90}, seed);
-        case 26: case 27: case 180: return Sacks(pm, iso, n == 26 ? 1 : 2);
-        case 28: case 44: case 149: case 150: return Table(pm, iso, 4, 6, 28, 26, 16, n == 44 ? Scale(kWood, 0.7) : kWood);
-        case 154: return Table(pm, iso, 6, 6, 26, 26, 16, kWood);
-        case 29: case 45: case 151: return Chair(pm, iso, n == 151 ? kGold : n == 45 ? Scale(kWood, 0.7) : kWood);
-        case 30: case 46: return Table(pm, iso, 4, 12, 28, 20, 9, n == 46 ? Scale(kWood, 0.7) : kWood);
-        case 31: return Table(pm, iso, 12, 12, 20, 20, 10, kWood);
-        case 32: return Powderkeg(pm, iso);
-        case 33: case 34: return Shelf(pm, iso, 0, true);
-        case 35: case 36: return Shelf(pm, iso, 1, false);
-        case 37: case 38: return Shelf(pm, iso, 0, false);
-        case 39: case 73: case 146:
-            IsoBox(pm, iso, {12, 12, 20, 20, 0, 18}, n == 39 ? kWood : kStone);
-            if (n == 146) {
-                const Point p = iso.P(16, 16, 22);
-                Ball(pm, p.x, p.y, 4, 5, {90, 220, 160}, iso.clip);
-            }
-            return Crate(pm, iso, {9, 9, 23, 23, 18, 21}, n == 39 ? kWood : kStone);
-        case 40: IsoBox(pm, iso, {12, 12, 20, 20, 0, 8}, kDarkWood); return IsoBox(pm, iso, {8, 13, 26, 19, 8, 13}, kIron);
-        case 42: return Barrel(pm, iso, 16, 16, 10, 14, {60, 60, 64}, {40, 40, 44});
-        case 47: case 61: case 62: case 63: case 64: return Lumps(pm, iso, n == 62 ? 4 : 6, 7, kStraw, seed, 0.6);
-        case 51: return Rock(pm, iso, seed, 5, {130, 126, 120});
-        case 53: return Barrel(pm, iso, 16, 16, 9, 10, Scale(kWood, 0.7), kIron);
-        case 65: return Pillar(pm, iso, 56, {190, 186, 176});
-        case 66: return Pillar(pm, iso, 24, {190, 186, 176});
-        case 67:
-            IsoBox(pm, iso, {9, 9, 23, 23, 0, 6}, kStone);
-            IsoCylinder(pm, iso, 16, 16, 4, 6, 34, {170, 168, 160});
-            return Ball(pm, iso.P(16, 16, 40).x, iso.P(16, 16, 40).y, 5, 6, {170, 168, 160}, iso.clip);
-        case 68: case 171: return Crate(pm, iso, {9, 14, 23, 18, 0, n == 68 ? 20.0 : 4.0}, {130, 130, 126});
-        case 69:
-            IsoBox(pm, iso, {14, 14, 18, 18, 0, 30}, kStone);
-            return IsoBox(pm, iso, {8, 14, 24, 18, 18, 22}, kStone);
-        case 70: return Well(pm, iso);
-        case 71: IsoCylinder(pm, iso, 16, 16, 13, 0, 8, kStone); IsoDisc(pm, iso, 16, 16, 10, 8, {80, 130, 200});
-            return IsoCylinder(pm, iso, 16, 16, 2.5, 8, 20, kStone);
-        case 72: case 74: case 128: return Crate(pm, iso, {6, 8, 26, 24, 0, n == 74 ? 14.0 : 16.0}, n == 72 ? Rgb{200, 196, 190} : kStone);
-        case 75: case 76: case 77: case 78: case 161: case 164:
-            IsoShadow(pm, iso, 17, 17, 8, 4, 70);
-            IsoCylinder(pm, iso, 16, 16, n == 161 ? 4 : 6, 0, n == 77 ? 20 : 14, n == 164 ? kWood : Rgb{180, 110, 70});
-            if (n == 76) IsoDisc(pm, iso, 16, 16, 4, 14, {40, 26, 20});
-            return;
-        case 79: case 116: case 117: return Lumps(pm, iso, 5, 3, n == 79 ? Rgb{180, 110, 70} : Rgb{226, 220, 200}, seed, 0.5);
-        case 80: case 162: case 163:
-            IsoCylinder(pm, iso, 16, 16, 8, 0, 8, n == 80 ? Rgb{180, 110, 70} : kStraw);
-            if (n == 162) Lumps(pm, iso, 5, 3, {200, 50, 40}, seed, 0.9);
-            return;
-        case 81: case 168: return Signpost(pm, iso);
-        case 83: return Tent(pm, iso);
-        case 84: return Campfire(pm, iso, true);
-        case 134: IsoCylinder(pm, iso, 16, 16, 2, 0, 14, kIron); IsoCylinder(pm, iso, 16, 16, 7, 14, 18, kIron); return;
-        case 85: return Crate(pm, iso, {10, 4, 22, 28, 0, 3}, {90, 120, 80});
-        case 86:
-            FillFlat(pm, {iso.P(4, 6, 0), iso.P(28, 6, 0), iso.P(28, 16, 26), iso.P(4, 16, 26)}, Scale({190, 170, 120}, kTopLight), iso.clip);
-            FillFlat(pm, {iso.P(4, 16, 26), iso.P(28, 16, 26), iso.P(28, 26, 0), iso.P(4, 26, 0)}, Scale({190, 170, 120}, kRightLight), iso.clip);
-            return;
-        case 87: case 88: case 90:
-            return Lumps(pm, iso, 4, 5, n == 87 ? Rgb{120, 100, 90} : n == 88 ? Rgb{80, 120, 60} : Rgb{80, 60, 110}, seed, 0.45);
-        case 95: return Barrel(pm, iso, 16, 16, 8, 8, {130, 90, 55}, {100, 70, 40});
-        case 96: return Crate(pm, iso, {4, 13, 28, 19, 0, 6}, {120, 84, 50});
-        case 97: case 108: return Grass(pm, iso, seed, 16, n == 108 ? Rgb{110, 130, 60} : kLeaf);
-        case 82: case 113: return Grass(pm, iso, seed, 10, {60, 140, 70});
-        case 98: return Bush(pm, iso, seed, 8, kLeaf);
-        case 105: case 106: case 165: case 166:
-            return Mushrooms(pm, iso, seed, 6, n == 165 ? Rgb{90, 220, 200} : n == 105 ? Rgb{200, 60, 50} : Rgb{190, 150, 100});
-        case 107: case 114: return Flowers(pm, iso, seed, n == 107 ? Rgb{220, 90, 160} : Rgb{240, 240, 250});
-        case 109: return Fence(pm, iso, 0);
-        case 110: return Fence(pm, iso, 1);
-        case 111: return Fence(pm, iso, 2);
-        case 112: return Fence(pm, iso, 0);
-        case 122: return Crate(pm, iso, {4, 10, 28, 22, 0, 8}, kWood);
-        case 123: return Lumps(pm, iso, 6, 4, {130, 90, 55}, seed, 0.5);
-        case 124: case 125: case 126: case 127: return Crate(pm, iso, {6, 10, 26, 22, 0, n % 2 ? 10.0 : 7.0}, kDarkWood);
-        case 140: case 139: return Lumps(pm, iso, 2, 9, {200, 190, 210}, seed, 0.5);
-        case 174: return Steps(pm, iso);
-        case 175: return Crate(pm, iso, {6, 6, 26, 26, 0, 1}, kDarkWood);
-        case 176: case 177:
-            IsoBox(pm, iso, {12, 12, 20, 20, 0, 4}, kIron);
-            FillBand(pm, iso.P(16, 16, 4), iso.P(n == 176 ? 12 : 20, 16, 16), 2, Solid(kDarkWood), iso.clip);
-            return;
-        default: break;
+    case 1:
+    case 2: return BedHalf(pm, iso, true, n == 2);
+    case 3:
+    case 4: return BedHalf(pm, iso, false, n == 3);
+    case 5:
+    case 6:
+    case 7:
+    case 8: return Cupboard(pm, iso, n <= 6, n % 2 == 0, 40, false);
+    case 9:
+    case 10:
+    case 11:
+    case 12: return Cupboard(pm, iso, n <= 10, n % 2 == 0, 22, true);
+    case 153: return Cupboard(pm, iso, true, false, 22, true);
+    case 13:
+    case 14:
+    case 121: return Barrel(pm, iso, 16, 16, 9 - (n == 14), 22, kWood, kIron);
+    case 178: Barrel(pm, iso, 11, 18, 7, 18, kWood, kIron); return Barrel(pm, iso, 21, 12, 7, 18, kWood, kIron);
+    case 15:
+    case 179:
+    case 52: return Crate(pm, iso, {7, 7, 25, 25, 0, 18}, n == 52 ? Scale(kWood, 0.7) : kWood);
+    case 16:
+        Crate(pm, iso, {5, 5, 27, 27, 0, 16}, kWood);
+        return Crate(pm, iso, {9, 9, 23, 23, 16, 30}, Scale(kWood, 1.08));
+    case 17:
+    case 18: return Chest(pm, iso, n == 18, kWood, kIron, false);
+    case 19:
+    case 20: return Chest(pm, iso, n == 20, kDarkWood, kIron, false);
+    case 21:
+    case 22:
+    case 23:
+    case 24: return Chest(pm, iso, n % 2 == 0, {90, 92, 100}, {60, 60, 66}, false);
+    case 91:
+    case 92:
+    case 93:
+    case 94: return Chest(pm, iso, n % 2 == 0, {150, 40, 40}, kGold, true);
+    case 50: return Chest(pm, iso, true, Scale(kWood, 0.7), kIron, false);
+    case 25:
+    case 89:
+    case 167: return Lumps(pm, iso, 6, 5, {150, 120, 90}, seed);
+    case 26:
+    case 27:
+    case 180: return Sacks(pm, iso, n == 26 ? 1 : 2);
+    case 28:
+    case 44:
+    case 149:
+    case 150: return Table(pm, iso, 4, 6, 28, 26, 16, n == 44 ? Scale(kWood, 0.7) : kWood);
+    case 154: return Table(pm, iso, 6, 6, 26, 26, 16, kWood);
+    case 29:
+    case 45:
+    case 151: return Chair(pm, iso, n == 151 ? kGold : n == 45 ? Scale(kWood, 0.7) : kWood);
+    case 30:
+    case 46: return Table(pm, iso, 4, 12, 28, 20, 9, n == 46 ? Scale(kWood, 0.7) : kWood);
+    case 31: return Table(pm, iso, 12, 12, 20, 20, 10, kWood);
+    case 32: return Powderkeg(pm, iso);
+    case 33:
+    case 34: return Shelf(pm, iso, 0, true);
+    case 35:
+    case 36: return Shelf(pm, iso, 1, false);
+    case 37:
+    case 38: return Shelf(pm, iso, 0, false);
+    case 39:
+    case 73:
+    case 146:
+        IsoBox(pm, iso, {12, 12, 20, 20, 0, 18}, n == 39 ? kWood : kStone);
+        if (n == 146) {
+            const Point p = iso.P(16, 16, 22);
+            Ball(pm, p.x, p.y, 4, 5, {90, 220, 160}, iso.clip);
+        }
+        return Crate(pm, iso, {9, 9, 23, 23, 18, 21}, n == 39 ? kWood : kStone);
+    case 40: IsoBox(pm, iso, {12, 12, 20, 20, 0, 8}, kDarkWood); return IsoBox(pm, iso, {8, 13, 26, 19, 8, 13}, kIron);
+    case 42: return Barrel(pm, iso, 16, 16, 10, 14, {60, 60, 64}, {40, 40, 44});
+    case 47:
+    case 61:
+    case 62:
+    case 63:
+    case 64: return Lumps(pm, iso, n == 62 ? 4 : 6, 7, kStraw, seed, 0.6);
+    case 51: return Rock(pm, iso, seed, 5, {130, 126, 120});
+    case 53: return Barrel(pm, iso, 16, 16, 9, 10, Scale(kWood, 0.7), kIron);
+    case 65: return Pillar(pm, iso, 56, {190, 186, 176});
+    case 66: return Pillar(pm, iso, 24, {190, 186, 176});
+    case 67:
+        IsoBox(pm, iso, {9, 9, 23, 23, 0, 6}, kStone);
+        IsoCylinder(pm, iso, 16, 16, 4, 6, 34, {170, 168, 160});
+        return Ball(pm, iso.P(16, 16, 40).x, iso.P(16, 16, 40).y, 5, 6, {170, 168, 160}, iso.clip);
+    case 68:
+    case 171: return Crate(pm, iso, {9, 14, 23, 18, 0, n == 68 ? 20.0 : 4.0}, {130, 130, 126});
+    case 69: IsoBox(pm, iso, {14, 14, 18, 18, 0, 30}, kStone); return IsoBox(pm, iso, {8, 14, 24, 18, 18, 22}, kStone);
+    case 70: return Well(pm, iso);
+    case 71:
+        IsoCylinder(pm, iso, 16, 16, 13, 0, 8, kStone);
+        IsoDisc(pm, iso, 16, 16, 10, 8, {80, 130, 200});
+        return IsoCylinder(pm, iso, 16, 16, 2.5, 8, 20, kStone);
+    case 72:
+    case 74:
+    case 128: return Crate(pm, iso, {6, 8, 26, 24, 0, n == 74 ? 14.0 : 16.0}, n == 72 ? Rgb{200, 196, 190} : kStone);
+    case 75:
+    case 76:
+    case 77:
+    case 78:
+    case 161:
+    case 164:
+        IsoShadow(pm, iso, 17, 17, 8, 4, 70);
+        IsoCylinder(pm, iso, 16, 16, n == 161 ? 4 : 6, 0, n == 77 ? 20 : 14, n == 164 ? kWood : Rgb{180, 110, 70});
+        if (n == 76) IsoDisc(pm, iso, 16, 16, 4, 14, {40, 26, 20});
+        return;
+    case 79:
+    case 116:
+    case 117: return Lumps(pm, iso, 5, 3, n == 79 ? Rgb{180, 110, 70} : Rgb{226, 220, 200}, seed, 0.5);
+    case 80:
+    case 162:
+    case 163:
+        IsoCylinder(pm, iso, 16, 16, 8, 0, 8, n == 80 ? Rgb{180, 110, 70} : kStraw);
+        if (n == 162) Lumps(pm, iso, 5, 3, {200, 50, 40}, seed, 0.9);
+        return;
+    case 81:
+    case 168: return Signpost(pm, iso);
+    case 83: return Tent(pm, iso);
+    case 84: return Campfire(pm, iso, true);
+    case 134:
+        IsoCylinder(pm, iso, 16, 16, 2, 0, 14, kIron);
+        IsoCylinder(pm, iso, 16, 16, 7, 14, 18, kIron);
+        return;
+    case 85: return Crate(pm, iso, {10, 4, 22, 28, 0, 3}, {90, 120, 80});
+    case 86:
+        FillFlat(pm, {iso.P(4, 6, 0), iso.P(28, 6, 0), iso.P(28, 16, 26), iso.P(4, 16, 26)},
+                 Scale({190, 170, 120}, kTopLight), iso.clip);
+        FillFlat(pm, {iso.P(4, 16, 26), iso.P(28, 16, 26), iso.P(28, 26, 0), iso.P(4, 26, 0)},
+                 Scale({190, 170, 120}, kRightLight), iso.clip);
+        return;
+    case 87:
+    case 88:
+    case 90:
+        return Lumps(pm, iso, 4, 5,
+                     n == 87   ? Rgb{120, 100, 90}
+                     : n == 88 ? Rgb{80, 120, 60}
+                               : Rgb{80, 60, 110},
+                     seed, 0.45);
+    case 95: return Barrel(pm, iso, 16, 16, 8, 8, {130, 90, 55}, {100, 70, 40});
+    case 96: return Crate(pm, iso, {4, 13, 28, 19, 0, 6}, {120, 84, 50});
+    case 97:
+    case 108: return Grass(pm, iso, seed, 16, n == 108 ? Rgb{110, 130, 60} : kLeaf);
+    case 82:
+    case 113: return Grass(pm, iso, seed, 10, {60, 140, 70});
+    case 98: return Bush(pm, iso, seed, 8, kLeaf);
+    case 105:
+    case 106:
+    case 165:
+    case 166:
+        return Mushrooms(pm, iso, seed, 6,
+                         n == 165   ? Rgb{90, 220, 200}
+                         : n == 105 ? Rgb{200, 60, 50}
+                                    : Rgb{190, 150, 100});
+    case 107:
+    case 114: return Flowers(pm, iso, seed, n == 107 ? Rgb{220, 90, 160} : Rgb{240, 240, 250});
+    case 109: return Fence(pm, iso, 0);
+    case 110: return Fence(pm, iso, 1);
+    case 111: return Fence(pm, iso, 2);
+    case 112: return Fence(pm, iso, 0);
+    case 122: return Crate(pm, iso, {4, 10, 28, 22, 0, 8}, kWood);
+    case 123: return Lumps(pm, iso, 6, 4, {130, 90, 55}, seed, 0.5);
+    case 124:
+    case 125:
+    case 126:
+    case 127: return Crate(pm, iso, {6, 10, 26, 22, 0, n % 2 ? 10.0 : 7.0}, kDarkWood);
+    case 140:
+    case 139: return Lumps(pm, iso, 2, 9, {200, 190, 210}, seed, 0.5);
+    case 174: return Steps(pm, iso);
+    case 175: return Crate(pm, iso, {6, 6, 26, 26, 0, 1}, kDarkWood);
+    case 176:
+    case 177:
+        IsoBox(pm, iso, {12, 12, 20, 20, 0, 4}, kIron);
+        FillBand(pm, iso.P(16, 16, 4), iso.P(n == 176 ? 12 : 20, 16, 16), 2, Solid(kDarkWood), iso.clip);
+        return;
+    default: break;
     }
     if (n >= 54 && n <= 60) return Rock(pm, iso, seed, 5 + (n - 54) % 4, {140, 136, 128});
-    if (n >= 99 && n <= 104) return n <= 101 ? Crystal(pm, iso, seed, 4 + n % 3, {120, 200, 240}) : Rock(pm, iso, seed, 7, {120, 110, 100});
+    if (n >= 99 && n <= 104)
+        return n <= 101 ? Crystal(pm, iso, seed, 4 + n % 3, {120, 200, 240}) : Rock(pm, iso, seed, 7, {120, 110, 100});
     if (n >= 129 && n <= 133) return Bush(pm, iso, seed, 6 + n % 3, Scale(kLeaf, 0.9 + 0.05 * (n % 4)));
-    if (n >= 155 && n <= 160) return n % 2 ? Rock(pm, iso, seed, 7, {110, 108, 112}) : Crystal(pm, iso, seed, 5, {200, 120, 240});
+    if (n >= 155 && n <= 160)
+        return n % 2 ? Rock(pm, iso, seed, 7, {110, 108, 112}) : Crystal(pm, iso, seed, 5, {200, 120, 240});
     if (n >= 251 && n <= 255) {  // roots under the trees: a dark patch with a few roots
         IsoShadow(pm, iso, 16, 16, 20, 9, 90);
         for (int k = 0; k < 4; ++k)
@@ -463,7 +564,8 @@ void DrawObject(plat::Pixmap& pm, const Iso& iso, int n) {
     // Remaining furniture-like names get a plain piece; the long tail of nature gets the shapes.
     if (n < 181) {
         if (n % 3 == 0) return Crate(pm, iso, {8, 8, 24, 24, 0, 12.0 + n % 10}, Scale(kWood, 0.8 + 0.04 * (n % 6)));
-        if (n % 3 == 1) return Barrel(pm, iso, 16, 16, 6 + n % 3, 14 + n % 12, Mix(kStone, kWood, (n % 5) / 4.0), kIron);
+        if (n % 3 == 1)
+            return Barrel(pm, iso, 16, 16, 6 + n % 3, 14 + n % 12, Mix(kStone, kWood, (n % 5) / 4.0), kIron);
         return Pillar(pm, iso, 20 + n % 20, Mix(kStone, {120, 90, 140}, (n % 4) / 6.0));
     }
     Filler(pm, iso, n);
@@ -477,37 +579,46 @@ struct WallFamily {
     Rgb base;
     int pattern;  // 0 blocks, 1 planks, 2 bricks, 3 rough, 4 timber, 5 stakes, 6 leaves, 7 ice
 };
-const WallFamily kFamilies[10] = {{{150, 148, 142}, 0}, {{150, 106, 64}, 1}, {{168, 84, 62}, 2},  {{116, 104, 92}, 3},
-                                  {{224, 214, 186}, 4}, {{128, 92, 56}, 5}, {{64, 116, 52}, 6},  {{96, 96, 108}, 0},
+const WallFamily kFamilies[10] = {{{150, 148, 142}, 0}, {{150, 106, 64}, 1}, {{168, 84, 62}, 2}, {{116, 104, 92}, 3},
+                                  {{224, 214, 186}, 4}, {{128, 92, 56}, 5},  {{64, 116, 52}, 6}, {{96, 96, 108}, 0},
                                   {{186, 214, 236}, 7}, {{206, 176, 124}, 2}};
 
 Rgb WallTexture(const WallFamily& f, double u, double v, bool weathered, uint32_t seed) {
     Rgb c = f.base;
     const double n = Noise(int(u * 2), int(v * 2), seed);
     switch (f.pattern) {
-        case 0: {
-            const int row = int(std::floor(v / 8));
-            const double off = row % 2 ? 6 : 0;
-            if (std::fmod(v, 8) < 1 || std::fmod(u + off + 64, 12) < 1) c = Scale(c, 0.6);
-            else c = Scale(c, 0.92 + 0.14 * Noise(int((u + off) / 12), row, seed));
-            break;
-        }
-        case 1: c = std::fmod(u + 64, 6) < 0.8 ? Scale(c, 0.6) : Scale(c, 0.9 + 0.15 * Noise(int((u + 64) / 6), 0, seed)); break;
-        case 2: {
-            const int row = int(std::floor(v / 4));
-            const double off = row % 2 ? 4 : 0;
-            if (std::fmod(v, 4) < 0.8 || std::fmod(u + off + 64, 8) < 0.8) c = Scale({200, 196, 184}, 0.8);
-            else c = Scale(c, 0.9 + 0.18 * Noise(int((u + off) / 8), row, seed));
-            break;
-        }
-        case 3: c = Scale(c, 0.8 + 0.35 * Noise(int(u / 4), int(v / 5), seed)); break;
-        case 4:
-            if (std::fmod(u + 64, 16) < 2 || std::fmod(v, 28) < 2 || std::abs(std::fmod(u + 64, 16) - std::fmod(v, 28) * 16 / 28) < 1.2)
-                c = {96, 64, 40};
-            break;
-        case 5: c = std::fmod(u + 64, 5) < 1 ? Scale(c, 0.55) : Scale(c, 0.95 + 0.1 * std::sin(std::fmod(u + 64, 5))); break;
-        case 6: c = Scale(c, 0.75 + 0.45 * n); break;
-        default: c = Scale(c, 0.95 + 0.1 * n + (std::fmod(u + v + 64, 11) < 1 ? 0.15 : 0)); break;
+    case 0: {
+        const int row = int(std::floor(v / 8));
+        const double off = row % 2 ? 6 : 0;
+        if (std::fmod(v, 8) < 1 || std::fmod(u + off + 64, 12) < 1)
+            c = Scale(c, 0.6);
+        else
+            c = Scale(c, 0.92 + 0.14 * Noise(int((u + off) / 12), row, seed));
+        break;
+    }
+    case 1:
+        c = std::fmod(u + 64, 6) < 0.8 ? Scale(c, 0.6) : Scale(c, 0.9 + 0.15 * Noise(int((u + 64) / 6), 0, seed));
+        break;
+    case 2: {
+        const int row = int(std::floor(v / 4));
+        const double off = row % 2 ? 4 : 0;
+        if (std::fmod(v, 4) < 0.8 || std::fmod(u + off + 64, 8) < 0.8)
+            c = Scale({200, 196, 184}, 0.8);
+        else
+            c = Scale(c, 0.9 + 0.18 * Noise(int((u + off) / 8), row, seed));
+        break;
+    }
+    case 3: c = Scale(c, 0.8 + 0.35 * Noise(int(u / 4), int(v / 5), seed)); break;
+    case 4:
+        if (std::fmod(u + 64, 16) < 2 || std::fmod(v, 28) < 2 ||
+            std::abs(std::fmod(u + 64, 16) - std::fmod(v, 28) * 16 / 28) < 1.2)
+            c = {96, 64, 40};
+        break;
+    case 5:
+        c = std::fmod(u + 64, 5) < 1 ? Scale(c, 0.55) : Scale(c, 0.95 + 0.1 * std::sin(std::fmod(u + 64, 5)));
+        break;
+    case 6: c = Scale(c, 0.75 + 0.45 * n); break;
+    default: c = Scale(c, 0.95 + 0.1 * n + (std::fmod(u + v + 64, 11) < 1 ? 0.15 : 0)); break;
     }
     if (weathered && Noise(int(u / 3), int(v / 3), seed + 9) < 0.3) c = Mix(c, {90, 110, 70}, 0.45);
     return c;
@@ -519,14 +630,17 @@ void WallSegment(plat::Pixmap& pm, const Iso& iso, const WallFamily& f, bool lef
                  bool weathered, uint32_t seed) {
     const Block b = left_edge ? Block{0, a0, kThick, a1, 0, h} : Block{a0, 0, a1, kThick, 0, h};
     auto face = [&](double u, double v) { return WallTexture(f, u, v, weathered, seed); };
-    IsoBoxPainted(pm, iso, b, [&](double gx, double gy) { return Scale(WallTexture(f, gx + gy, 3, false, seed), 0.95); }, face,
-                  face);
+    IsoBoxPainted(
+        pm, iso, b, [&](double gx, double gy) { return Scale(WallTexture(f, gx + gy, 3, false, seed), 0.95); }, face,
+        face);
 }
 
 // Clears an opening in a wall on one edge from a0 to a1 along it, `h` high (rounded at the top
 // for an arch), and shades the reveal seen through it.
 void Opening(plat::Pixmap& pm, const Iso& iso, bool left_edge, double a0, double a1, double h, bool arch, Rgb reveal) {
-    auto pt = [&](double across, double along, double v) { return left_edge ? iso.P(across, along, v) : iso.P(along, across, v); };
+    auto pt = [&](double across, double along, double v) {
+        return left_edge ? iso.P(across, along, v) : iso.P(along, across, v);
+    };
     auto outline = [&](double across) {
         std::vector<Point> pts{pt(across, a0, 0), pt(across, a1, 0)};
         const double r = (a1 - a0) / 2;
@@ -539,8 +653,10 @@ void Opening(plat::Pixmap& pm, const Iso& iso, bool left_edge, double a0, double
     };
     for (double across = -0.5; across <= kThick + 0.5; across += 0.5) ClearPolygon(pm, outline(across), iso.clip);
     // The side of the opening nearer the viewer's left shows its depth.
-    if (left_edge) IsoFaceY(pm, iso, a0, 0, kThick, 0, arch ? h - (a1 - a0) / 2 : h, [&](double, double) { return reveal; });
-    else IsoFaceX(pm, iso, a0, 0, kThick, 0, arch ? h - (a1 - a0) / 2 : h, [&](double, double) { return reveal; });
+    if (left_edge)
+        IsoFaceY(pm, iso, a0, 0, kThick, 0, arch ? h - (a1 - a0) / 2 : h, [&](double, double) { return reveal; });
+    else
+        IsoFaceX(pm, iso, a0, 0, kThick, 0, arch ? h - (a1 - a0) / 2 : h, [&](double, double) { return reveal; });
 }
 
 // A light on a post (the palisade's 11 to 15: lantern posts, torch stands, a lamp post).
@@ -587,8 +703,10 @@ void DrawWall(plat::Pixmap& pm, const Iso& iso, int cell) {
     auto on_face = [&](double a0, double a1, double v0, double v1, Rgb c) {
         const double across = kThick + 0.05;
         FillFlat(pm,
-                 left ? std::vector<Point>{iso.P(across, a0, v0), iso.P(across, a1, v0), iso.P(across, a1, v1), iso.P(across, a0, v1)}
-                      : std::vector<Point>{iso.P(a0, across, v0), iso.P(a1, across, v0), iso.P(a1, across, v1), iso.P(a0, across, v1)},
+                 left ? std::vector<Point>{iso.P(across, a0, v0), iso.P(across, a1, v0), iso.P(across, a1, v1),
+                                           iso.P(across, a0, v1)}
+                      : std::vector<Point>{iso.P(a0, across, v0), iso.P(a1, across, v0), iso.P(a1, across, v1),
+                                           iso.P(a0, across, v1)},
                  c, iso.clip);
     };
     if (k == 4 || k == 5) {  // window: a frame and panes
@@ -605,8 +723,10 @@ void DrawWall(plat::Pixmap& pm, const Iso& iso, int cell) {
         } else {
             Opening(pm, iso, left, 10, 22, 36, false, reveal);
             // The leaf swung open into the room.
-            if (left) Crate(pm, iso, {kThick, 20.5, kThick + 12, 22, 0, 36}, {110, 72, 40});
-            else Crate(pm, iso, {20.5, kThick, 22, kThick + 12, 0, 36}, {110, 72, 40});
+            if (left)
+                Crate(pm, iso, {kThick, 20.5, kThick + 12, 22, 0, 36}, {110, 72, 40});
+            else
+                Crate(pm, iso, {20.5, kThick, 22, kThick + 12, 0, 36}, {110, 72, 40});
         }
     } else if (k == 14 || k == 15) {
         Opening(pm, iso, left, 9, 23, 40, true, reveal);
@@ -637,8 +757,10 @@ void Rug(plat::Pixmap& pm, const Box& box, int piece, Rgb c) {
     ForDiamond(box, [&](int x, int y, const EdgeDist& e) {
         const double d[4] = {e.ne, e.se, e.sw, e.nw};
         bool border[4] = {false, false, false, false};
-        if (piece == 0) border[0] = border[1] = border[2] = border[3] = true;
-        else if (piece >= 2 && piece <= 5) border[piece - 2] = true;
+        if (piece == 0)
+            border[0] = border[1] = border[2] = border[3] = true;
+        else if (piece >= 2 && piece <= 5)
+            border[piece - 2] = true;
         else if (piece >= 6) {
             static const int kCorner[4][2] = {{3, 0}, {0, 1}, {1, 2}, {2, 3}};
             border[kCorner[piece - 6][0]] = border[kCorner[piece - 6][1]] = true;
@@ -648,9 +770,12 @@ void Rug(plat::Pixmap& pm, const Box& box, int piece, Rgb c) {
             if (border[k]) edge = std::min(edge, d[k]);
         if (edge < 0.05) return;  // a margin of floor
         Rgb col = c;
-        if (edge < 0.14) col = kGold;
-        else if (edge < 0.2) col = Scale(c, 0.6);
-        else if (int((x - box.x) / 4 + (y - box.y) / 2) % 4 == 0) col = Scale(c, 0.8);
+        if (edge < 0.14)
+            col = kGold;
+        else if (edge < 0.2)
+            col = Scale(c, 0.6);
+        else if (int((x - box.x) / 4 + (y - box.y) / 2) % 4 == 0)
+            col = Scale(c, 0.8);
         pm.WritePixel(x, y, Argb(col));
     });
 }
@@ -661,7 +786,8 @@ void Fringe(plat::Pixmap& pm, const Box& box, int piece, Rgb c, uint32_t seed) {
         const double d[4] = {e.ne, e.se, e.sw, e.nw};
         const double jag = 0.22 + 0.08 * Noise(x, 0, seed);
         bool in;
-        if (piece < 4) in = d[piece] < jag;
+        if (piece < 4)
+            in = d[piece] < jag;
         else {
             static const int kCorner[4][2] = {{3, 0}, {0, 1}, {1, 2}, {2, 3}};
             in = d[kCorner[piece - 4][0]] < jag + 0.1 && d[kCorner[piece - 4][1]] < jag + 0.1;
@@ -706,8 +832,8 @@ void Grate(plat::Pixmap& pm, const Box& box, Rgb c, bool bars) {
     FillDiamond(pm, inner, Solid(Scale(c, 0.4)));
     if (!bars) return;
     for (int k = 1; k < 4; ++k)
-        FillBand(pm, {inner.x + 8.0 * k, inner.y + 4.0 * k}, {inner.x + 16.0 + 8.0 * k, inner.y - 4.0 + 4.0 * k}, 1.5, Solid(c),
-                 inner);
+        FillBand(pm, {inner.x + 8.0 * k, inner.y + 4.0 * k}, {inner.x + 16.0 + 8.0 * k, inner.y - 4.0 + 4.0 * k}, 1.5,
+                 Solid(c), inner);
 }
 
 void DrawFloorDecal(plat::Pixmap& pm, const Box& box, int n) {
@@ -787,12 +913,13 @@ void DrawFloorDecal(plat::Pixmap& pm, const Box& box, int n) {
     if (n == 197 || n == 198) return Scatter(pm, box, seed, 5, {230, 224, 206}, 2.2, 0.35);
     if (n == 215) return Scatter(pm, box, seed, 4, {110, 72, 40}, 5, 0.2);
     // The natural scatter: pebbles, leaves, moss, mud, grass and stains in turn.
-    static const Rgb kScatter[] = {{150, 146, 138}, {170, 120, 60}, {70, 120, 50}, {90, 70, 50}, {96, 150, 70}, {120, 110, 100}};
+    static const Rgb kScatter[] = {{150, 146, 138}, {170, 120, 60}, {70, 120, 50},
+                                   {90, 70, 50},    {96, 150, 70},  {120, 110, 100}};
     const Rgb c = Scale(kScatter[n % 6], 0.9 + 0.05 * (n / 6 % 4));
     switch (n % 3) {
-        case 0: return Scatter(pm, box, seed, 4 + n % 7, c, 1.6 + 0.3 * (n % 3));
-        case 1: return Stain(pm, box, seed, c, 140, 6 + n % 6);
-        default: return Scatter(pm, box, seed, 10 + n % 9, c, 1.4, 0.35);
+    case 0: return Scatter(pm, box, seed, 4 + n % 7, c, 1.6 + 0.3 * (n % 3));
+    case 1: return Stain(pm, box, seed, c, 140, 6 + n % 6);
+    default: return Scatter(pm, box, seed, 10 + n % 9, c, 1.4, 0.35);
     }
 }
 
@@ -828,64 +955,79 @@ void Portcullis(const WallFace& w, bool down) {
     const double bottom = down ? 0 : 30;
     for (double u = 10; u <= 22; u += 3) {
         FillBand(w.pm, w.P(u, bottom, out), w.P(u, 40, out), 1.8, Solid(kIron), w.iso.clip);
-        FillFlat(w.pm, {w.P(u - 0.9, bottom, out), w.P(u + 0.9, bottom, out), w.P(u, bottom - 2, out)}, kIron, w.iso.clip);
+        FillFlat(w.pm, {w.P(u - 0.9, bottom, out), w.P(u + 0.9, bottom, out), w.P(u, bottom - 2, out)}, kIron,
+                 w.iso.clip);
     }
-    for (double v = bottom + 4; v < 40; v += 7) FillBand(w.pm, w.P(9, v, out), w.P(23, v, out), 1.5, Solid(Scale(kIron, 0.8)), w.iso.clip);
+    for (double v = bottom + 4; v < 40; v += 7)
+        FillBand(w.pm, w.P(9, v, out), w.P(23, v, out), 1.5, Solid(Scale(kIron, 0.8)), w.iso.clip);
 }
 
 void DrawWallDecal(plat::Pixmap& pm, const Iso& iso, int n) {
-    const bool right = n >= 2 && n <= 5 ? n <= 3 : (n == 81 || n == 82) ? true : (n == 97 || n == 98) ? false : n % 2 == 0;
+    const bool right = n >= 2 && n <= 5       ? n <= 3
+                       : (n == 81 || n == 82) ? true
+                       : (n == 97 || n == 98) ? false
+                                              : n % 2 == 0;
     const WallFace w{pm, iso, right};
     const uint32_t seed = uint32_t(n * 53);
     switch (n) {
-        case 2: case 4: return Sconce(w, true);
-        case 3: case 5: return Sconce(w, false);
-        case 6: case 7:
-            w.Rect(9, 11, 0, 38, kDarkWood);
-            w.Rect(21, 23, 0, 38, kDarkWood);
-            return w.Rect(9, 23, 36, 38, kDarkWood);
-        case 14: case 30: w.Rect(11, 21, 30, 36, {180, 150, 80}); return w.Rect(12, 20, 31, 35, kGold);
-        case 15: case 31: return w.Rect(13, 19, 28, 37, {232, 222, 190});
-        case 16: case 32: w.Rect(9, 23, 26, 42, {120, 84, 40}); return w.Rect(10.5, 21.5, 27.5, 40.5, {90, 120, 150});
-        case 47: case 48: w.Rect(8, 24, 26, 42, {226, 210, 160});
-            return w.Rect(12, 18, 31, 36, {120, 150, 90});
-        case 61: case 62: w.Rect(11, 21, 24, 40, {110, 110, 120});
-            for (int k = 0; k < 3; ++k) w.Rect(13, 19, 27 + 4 * k, 28 + 4 * k, {140, 190, 255});
-            return;
-        case 81: case 97: return Portcullis(w, true);
-        case 82: case 98: return Portcullis(w, false);
-        default: break;
+    case 2:
+    case 4: return Sconce(w, true);
+    case 3:
+    case 5: return Sconce(w, false);
+    case 6:
+    case 7:
+        w.Rect(9, 11, 0, 38, kDarkWood);
+        w.Rect(21, 23, 0, 38, kDarkWood);
+        return w.Rect(9, 23, 36, 38, kDarkWood);
+    case 14:
+    case 30: w.Rect(11, 21, 30, 36, {180, 150, 80}); return w.Rect(12, 20, 31, 35, kGold);
+    case 15:
+    case 31: return w.Rect(13, 19, 28, 37, {232, 222, 190});
+    case 16:
+    case 32: w.Rect(9, 23, 26, 42, {120, 84, 40}); return w.Rect(10.5, 21.5, 27.5, 40.5, {90, 120, 150});
+    case 47:
+    case 48: w.Rect(8, 24, 26, 42, {226, 210, 160}); return w.Rect(12, 18, 31, 36, {120, 150, 90});
+    case 61:
+    case 62:
+        w.Rect(11, 21, 24, 40, {110, 110, 120});
+        for (int k = 0; k < 3; ++k) w.Rect(13, 19, 27 + 4 * k, 28 + 4 * k, {140, 190, 255});
+        return;
+    case 81:
+    case 97: return Portcullis(w, true);
+    case 82:
+    case 98: return Portcullis(w, false);
+    default: break;
     }
     switch (n % 6) {
-        case 0: {  // a banner
-            const Rgb c = n % 4 == 0 ? Rgb{170, 40, 40} : Rgb{50, 70, 160};
-            w.Rect(10, 22, 22, 46, c);
-            FillFlat(pm, {w.P(10, 22), w.P(22, 22), w.P(16, 17)}, c, iso.clip);
-            return w.Rect(15, 17, 30, 40, kGold);
+    case 0: {  // a banner
+        const Rgb c = n % 4 == 0 ? Rgb{170, 40, 40} : Rgb{50, 70, 160};
+        w.Rect(10, 22, 22, 46, c);
+        FillFlat(pm, {w.P(10, 22), w.P(22, 22), w.P(16, 17)}, c, iso.clip);
+        return w.Rect(15, 17, 30, 40, kGold);
+    }
+    case 1: {  // a shield
+        const Point p = w.P(16, 34);
+        return Ball(pm, p.x, p.y, 7, 8, n % 4 == 1 ? Rgb{160, 60, 40} : Rgb{140, 140, 150}, iso.clip, 3);
+    }
+    case 2:  // a window
+        w.Rect(11, 21, 26, 42, {80, 56, 36});
+        return w.Rect(12.5, 19.5, 27.5, 40.5, {90, 120, 160});
+    case 3:  // ivy
+        for (int k = 0; k < 40; ++k) {
+            const Point p = w.P(4 + 24 * Noise(k, 1, seed), 4 + 50 * Noise(k, 2, seed) * Noise(k, 3, seed));
+            FillEllipse(pm, p.x, p.y, 2, 1.5, Solid(Scale(kLeaf, 0.8 + 0.4 * Noise(k, 4, seed))), iso.clip);
         }
-        case 1: {  // a shield
-            const Point p = w.P(16, 34);
-            return Ball(pm, p.x, p.y, 7, 8, n % 4 == 1 ? Rgb{160, 60, 40} : Rgb{140, 140, 150}, iso.clip, 3);
+        return;
+    case 4:  // a shelf with pots
+        w.Rect(8, 24, 30, 32, kWood, 3);
+        for (int k = 0; k < 3; ++k) {
+            const Point p = w.P(11 + 5 * k, 35, 3);
+            Ball(pm, p.x, p.y, 2, 3, {170, 100, 60}, iso.clip, 2);
         }
-        case 2:  // a window
-            w.Rect(11, 21, 26, 42, {80, 56, 36});
-            return w.Rect(12.5, 19.5, 27.5, 40.5, {90, 120, 160});
-        case 3:  // ivy
-            for (int k = 0; k < 40; ++k) {
-                const Point p = w.P(4 + 24 * Noise(k, 1, seed), 4 + 50 * Noise(k, 2, seed) * Noise(k, 3, seed));
-                FillEllipse(pm, p.x, p.y, 2, 1.5, Solid(Scale(kLeaf, 0.8 + 0.4 * Noise(k, 4, seed))), iso.clip);
-            }
-            return;
-        case 4:  // a shelf with pots
-            w.Rect(8, 24, 30, 32, kWood, 3);
-            for (int k = 0; k < 3; ++k) {
-                const Point p = w.P(11 + 5 * k, 35, 3);
-                Ball(pm, p.x, p.y, 2, 3, {170, 100, 60}, iso.clip, 2);
-            }
-            return;
-        default:  // a lever
-            w.Rect(14, 18, 24, 32, kIron);
-            return FillBand(pm, w.P(16, 28, 1), w.P(16 + (n % 4 - 1.5) * 3, 38, 4), 2, Solid(kDarkWood), iso.clip);
+        return;
+    default:  // a lever
+        w.Rect(14, 18, 24, 32, kIron);
+        return FillBand(pm, w.P(16, 28, 1), w.P(16 + (n % 4 - 1.5) * 3, 38, 4), 2, Solid(kDarkWood), iso.clip);
     }
 }
 
@@ -904,33 +1046,36 @@ void DrawTree(plat::Pixmap& pm, const Box& box, int kind) {
             FillBand(pm, {p.x - 3, p.y}, {p.x + 1, p.y}, 1.5, Solid({50, 46, 40}), box);
         }
     switch (kind) {
-        case 1:  // a fir: stacked cones
-            for (int k = 0; k < 4; ++k) {
-                const Point base = iso.P(16, 16, 22 + 24 * k);
-                const double r = 34 - 7 * k;
-                FillFlat(pm, {{base.x - r, base.y}, {base.x, base.y - 44 + 2 * k}, {base.x + r, base.y}, {base.x, base.y + r / 4}},
-                         {40, 100, 60}, box);
-                FillFlat(pm, {{base.x, base.y - 44 + 2 * k}, {base.x + r, base.y}, {base.x, base.y + r / 4}}, {28, 76, 46}, box);
-            }
-            return;
-        case 3:  // a dead tree: bare branches
-            for (int k = 0; k < 7; ++k) {
-                const Point a = iso.P(16, 16, 30 + 6 * k);
-                const double dir = (k % 2 ? 1 : -1) * (10 + 16 * Noise(k, 1, seed));
-                FillBand(pm, a, {a.x + dir, a.y - 12 - 10 * Noise(k, 2, seed)}, 2, Solid(bark), box);
-            }
-            return;
-        default: {  // broad-leaved: balls of foliage
-            const Rgb leaf = kind == 0 ? Rgb{70, 130, 54} : kind == 2 ? Rgb{120, 160, 70} : Rgb{60, 110, 70};
-            for (int k = 0; k < 9; ++k) {
-                const double a = 2 * kPi * k / 9;
-                const Point p = iso.P(16 + 14 * std::cos(a), 16 + 14 * std::sin(a), 84 + 14 * Noise(k, 3, seed));
-                Ball(pm, p.x, p.y, 20, 17, Scale(leaf, 0.9 + 0.2 * Noise(k, 4, seed)), box, 4);
-            }
-            const Point top = iso.P(16, 16, 104);
-            Ball(pm, top.x, top.y, 22, 18, Scale(leaf, 1.05), box, 4);
-            return;
+    case 1:  // a fir: stacked cones
+        for (int k = 0; k < 4; ++k) {
+            const Point base = iso.P(16, 16, 22 + 24 * k);
+            const double r = 34 - 7 * k;
+            FillFlat(
+                pm,
+                {{base.x - r, base.y}, {base.x, base.y - 44 + 2 * k}, {base.x + r, base.y}, {base.x, base.y + r / 4}},
+                {40, 100, 60}, box);
+            FillFlat(pm, {{base.x, base.y - 44 + 2 * k}, {base.x + r, base.y}, {base.x, base.y + r / 4}}, {28, 76, 46},
+                     box);
         }
+        return;
+    case 3:  // a dead tree: bare branches
+        for (int k = 0; k < 7; ++k) {
+            const Point a = iso.P(16, 16, 30 + 6 * k);
+            const double dir = (k % 2 ? 1 : -1) * (10 + 16 * Noise(k, 1, seed));
+            FillBand(pm, a, {a.x + dir, a.y - 12 - 10 * Noise(k, 2, seed)}, 2, Solid(bark), box);
+        }
+        return;
+    default: {  // broad-leaved: balls of foliage
+        const Rgb leaf = kind == 0 ? Rgb{70, 130, 54} : kind == 2 ? Rgb{120, 160, 70} : Rgb{60, 110, 70};
+        for (int k = 0; k < 9; ++k) {
+            const double a = 2 * kPi * k / 9;
+            const Point p = iso.P(16 + 14 * std::cos(a), 16 + 14 * std::sin(a), 84 + 14 * Noise(k, 3, seed));
+            Ball(pm, p.x, p.y, 20, 17, Scale(leaf, 0.9 + 0.2 * Noise(k, 4, seed)), box, 4);
+        }
+        const Point top = iso.P(16, 16, 104);
+        Ball(pm, top.x, top.y, 22, 18, Scale(leaf, 1.05), box, 4);
+        return;
+    }
     }
 }
 
@@ -947,7 +1092,8 @@ void DrawStandingStone(plat::Pixmap& pm) {
     for (int k = 0; k < 40; ++k) {
         const double a = k * 0.45, r = 2 + k * 0.35;
         BlendLine(pm, Point{38 + r * std::cos(a), 56 + r * std::sin(a)},
-                  Point{38 + (r + 0.35) * std::cos(a + 0.45), 56 + (r + 0.35) * std::sin(a + 0.45)}, Rgb{60, 58, 54}, 0.8);
+                  Point{38 + (r + 0.35) * std::cos(a + 0.45), 56 + (r + 0.35) * std::sin(a + 0.45)}, Rgb{60, 58, 54},
+                  0.8);
     }
 }
 
@@ -1002,8 +1148,7 @@ void MakeMapPictures(const std::string& gfx_dir) {
         for (int i = 0; i < 5; ++i) DrawTree(pm, CellBox(i, 5, 96, 160), i);
         SaveStrip(pm, gfx_dir + "iso_trees.png");
         // Each zone names its own tree sheet by number; the sample zones share these trees.
-        for (int group = 0; group < 4; ++group)
-            SaveStrip(pm, gfx_dir + "iso_trees" + std::to_string(group) + ".png");
+        for (int group = 0; group < 4; ++group) SaveStrip(pm, gfx_dir + "iso_trees" + std::to_string(group) + ".png");
     }
 }
 

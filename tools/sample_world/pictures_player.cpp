@@ -28,10 +28,10 @@ struct HeroLook {
 // The pose of one frame: how far each foot and hand moves forward (ground units), how high the
 // hands are, the lean of the body, and what is held.
 struct Pose {
-    double foot_l = 0, foot_r = 0;       // forward offset of each foot
-    double hand_l = 0, hand_r = 0;       // forward offset of each hand
-    double hand_l_h = 22, hand_r_h = 22; // height of each hand
-    double lean = 0, bob = 0;            // forward lean of the top, lift of the whole body
+    double foot_l = 0, foot_r = 0;        // forward offset of each foot
+    double hand_l = 0, hand_r = 0;        // forward offset of each hand
+    double hand_l_h = 22, hand_r_h = 22;  // height of each hand
+    double lean = 0, bob = 0;             // forward lean of the top, lift of the whole body
     enum Held { kNone, kSword, kBow, kMagic } held = kNone;
 };
 
@@ -74,7 +74,7 @@ Pose PoseOf(int frame) {
 
 void DrawFigure(plat::Pixmap& pm, const Box& b, int facing, int frame, const HeroLook& look) {
     const Pose pose = PoseOf(frame);
-    const double a = kTau * (facing - 1) / 8;  // facing 1 looks up the screen
+    const double a = kTau * (facing - 1) / 8;          // facing 1 looks up the screen
     const double fx = std::sin(a), fy = -std::cos(a);  // forward on the ground
     const double sx = -fy, sy = fx;                    // to the figure's right
     // Ground point (forward f, right r) at height h, on the screen.
@@ -106,7 +106,8 @@ void DrawFigure(plat::Pixmap& pm, const Box& b, int facing, int frame, const Her
         const double hand = side < 0 ? pose.hand_l : pose.hand_r;
         const double hand_h = side < 0 ? pose.hand_l_h : pose.hand_r_h;
         parts.push_back({depth(foot, 3.5 * side), [=, &pm] {
-                             Limb(pm, at(0, 3 * side, 22), at(foot, 3.5 * side, 3), 5, lit(look.legs, foot, 3.5 * side), b);
+                             Limb(pm, at(0, 3 * side, 22), at(foot, 3.5 * side, 3), 5, lit(look.legs, foot, 3.5 * side),
+                                  b);
                              Limb(pm, at(foot, 3.5 * side, 2), at(foot + 2, 3.5 * side, 1.5), 5, look.boots, b);
                          }});
         const double reach = (side > 0 && pose.held == Pose::kSword) || pose.held != Pose::kNone ? 1.0 : 0.0;
@@ -121,43 +122,47 @@ void DrawFigure(plat::Pixmap& pm, const Box& b, int facing, int frame, const Her
                                  Limb(pm, hand_pt, tip, 2, {205, 210, 220}, b);
                              }
                              if (side < 0 && pose.held == Pose::kBow) {
-                                 const Point up = at(hand + top + 1, -2, hand_h + 12), down = at(hand + top + 1, -2, hand_h - 12);
+                                 const Point up = at(hand + top + 1, -2, hand_h + 12),
+                                             down = at(hand + top + 1, -2, hand_h - 12);
                                  Limb(pm, up, hand_pt, 2, {120, 78, 40}, b);
                                  Limb(pm, hand_pt, down, 2, {120, 78, 40}, b);
                              }
                          }});
     }
     // Torso, head and hair in the middle.
-    parts.push_back({0, [=, &pm] {
-        // Drawn flat on the screen, so the body keeps some width when seen from the side.
-        const double w = std::max(7.5 * std::abs(sx), 4.5), chest = at(top, 0, 40).x, waist = at(0, 0, 21).x;
-        const double y_top = at(top, 0, 40).y, y_belt = at(0, 0, 21).y;
-        FillPolygon(pm, {{chest - w, y_top}, {chest + w, y_top}, {waist + w - 1.5, y_belt}, {waist - w + 1.5, y_belt}},
-                    Solid(look.tunic), b);
-        Limb(pm, {waist - w + 1.5, y_belt - 1}, {waist + w - 1.5, y_belt - 1}, 3, dark, b);  // belt
-        if (look.long_hair) {                                      // a skirt below the belt
-            FillPolygon(pm, {at(0, -5.5, 22), at(0, 5.5, 22), at(0, 7, 12), at(0, -7, 12)}, Solid(Scale(look.tunic, 0.8)), b);
-        }
-        const Point head = at(top, 0, 46);
-        const Point back = at(top - 2.5, 0, 47);
-        const Point face = at(top + 2, 0, 45);
-        const bool facing_away = fy < -0.1;
-        // Hair behind the head, long for the heroine.
-        if (look.long_hair) Limb(pm, at(top - 2, 0, 46), at(top - 3.5, 0, 34), 9, look.hair, b);
-        FillPolygon(pm, Disc(head.x, head.y, 6, 6.5), Solid(look.skin), b);
-        FillPolygon(pm, Disc(back.x, back.y - 1.5, 6.2, facing_away ? 6.2 : 4.5), Solid(look.hair), b);
-        if (!facing_away) {
-            const double ex = face.x + sx * 2, ey = face.y - 1;
-            FillPolygon(pm, Disc(ex, ey, 0.9, 0.9), Solid(dark), b);
-            FillPolygon(pm, Disc(face.x - sx * 2, ey, 0.9, 0.9), Solid(dark), b);
-        }
-        if (pose.held == Pose::kMagic && frame >= 21) {
-            const Point glow = at(pose.hand_r + top + 3, 0, pose.hand_r_h + 2);
-            const double r = frame == 22 ? 5 : 3;
-            FillPolygon(pm, Disc(glow.x, glow.y, r, r), Solid({150, 210, 255}), b);
-            FillPolygon(pm, Disc(glow.x, glow.y, r / 2, r / 2), Solid({240, 250, 255}), b);
-        }
-    }});
+    parts.push_back(
+        {0, [=, &pm] {
+             // Drawn flat on the screen, so the body keeps some width when seen from the side.
+             const double w = std::max(7.5 * std::abs(sx), 4.5), chest = at(top, 0, 40).x, waist = at(0, 0, 21).x;
+             const double y_top = at(top, 0, 40).y, y_belt = at(0, 0, 21).y;
+             FillPolygon(pm,
+                         {{chest - w, y_top}, {chest + w, y_top}, {waist + w - 1.5, y_belt}, {waist - w + 1.5, y_belt}},
+                         Solid(look.tunic), b);
+             Limb(pm, {waist - w + 1.5, y_belt - 1}, {waist + w - 1.5, y_belt - 1}, 3, dark, b);  // belt
+             if (look.long_hair) {  // a skirt below the belt
+                 FillPolygon(pm, {at(0, -5.5, 22), at(0, 5.5, 22), at(0, 7, 12), at(0, -7, 12)},
+                             Solid(Scale(look.tunic, 0.8)), b);
+             }
+             const Point head = at(top, 0, 46);
+             const Point back = at(top - 2.5, 0, 47);
+             const Point face = at(top + 2, 0, 45);
+             const bool facing_away = fy < -0.1;
+             // Hair behind the head, long for the heroine.
+             if (look.long_hair) Limb(pm, at(top - 2, 0, 46), at(top - 3.5, 0, 34), 9, look.hair, b);
+             FillPolygon(pm, Disc(head.x, head.y, 6, 6.5), Solid(look.skin), b);
+             FillPolygon(pm, Disc(back.x, back.y - 1.5, 6.2, facing_away ? 6.2 : 4.5), Solid(look.hair), b);
+             if (!facing_away) {
+                 const double ex = face.x + sx * 2, ey = face.y - 1;
+                 FillPolygon(pm, Disc(ex, ey, 0.9, 0.9), Solid(dark), b);
+                 FillPolygon(pm, Disc(face.x - sx * 2, ey, 0.9, 0.9), Solid(dark), b);
+             }
+             if (pose.held == Pose::kMagic && frame >= 21) {
+                 const Point glow = at(pose.hand_r + top + 3, 0, pose.hand_r_h + 2);
+                 const double r = frame == 22 ? 5 : 3;
+                 FillPolygon(pm, Disc(glow.x, glow.y, r, r), Solid({150, 210, 255}), b);
+                 FillPolygon(pm, Disc(glow.x, glow.y, r / 2, r / 2), Solid({240, 250, 255}), b);
+             }
+         }});
     // Far parts first; the front (greater depth) last.
     std::stable_sort(parts.begin(), parts.end(), [](const Part& l, const Part& r) { return l.depth < r.depth; });
     for (const Part& part : parts) part.draw();
@@ -167,7 +172,8 @@ void MakeHeroSheet(const std::string& path, const HeroLook& look) {
     constexpr int kFrames = 27, kFacings = 8;
     plat::Pixmap pm = NewStrip(kFrames * kFacings, kFrames, 64, 64);
     for (int facing = 1; facing <= kFacings; ++facing)
-        for (int f = 0; f < kFrames; ++f) DrawFigure(pm, CellBox((facing - 1) * kFrames + f, kFrames, 64, 64), facing, f, look);
+        for (int f = 0; f < kFrames; ++f)
+            DrawFigure(pm, CellBox((facing - 1) * kFrames + f, kFrames, 64, 64), facing, f, look);
     SaveStrip(pm, path);
 }
 
@@ -175,13 +181,15 @@ void MakeHeroSheet(const std::string& path, const HeroLook& look) {
 void MakePortrait(const std::string& path, const HeroLook& look, Rgb ground, int n) {
     plat::Pixmap pm(64, 64);
     const Box b{0, 0, 64, 64};
-    FillPolygon(pm, {{0, 0}, {64, 0}, {64, 64}, {0, 64}}, LinearGradient({0, 0}, Scale(ground, 1.2), {0, 64}, Scale(ground, 0.6)), b);
+    FillPolygon(pm, {{0, 0}, {64, 0}, {64, 64}, {0, 64}},
+                LinearGradient({0, 0}, Scale(ground, 1.2), {0, 64}, Scale(ground, 0.6)), b);
     if (look.long_hair) FillPolygon(pm, {{15, 24}, {49, 24}, {53, 60}, {11, 60}}, Solid(Scale(look.hair, 0.85)), b);
-    FillPolygon(pm, {{8, 64}, {14, 50}, {50, 50}, {56, 64}}, Solid(look.tunic), b);        // shoulders
+    FillPolygon(pm, {{8, 64}, {14, 50}, {50, 50}, {56, 64}}, Solid(look.tunic), b);               // shoulders
     FillPolygon(pm, {{27, 42}, {37, 42}, {37, 52}, {27, 52}}, Solid(Scale(look.skin, 0.85)), b);  // neck
     FillPolygon(pm, Disc(32, 30, 13, 16), Solid(look.skin), b);
     FillPolygon(pm, Disc(32, 19, 14, n % 3 == 0 ? 9 : 7), Solid(look.hair), b);
-    if (!look.long_hair && n % 2 == 0) FillPolygon(pm, {{22, 38}, {42, 38}, {38, 47}, {26, 47}}, Solid(look.hair), b);  // beard
+    if (!look.long_hair && n % 2 == 0)
+        FillPolygon(pm, {{22, 38}, {42, 38}, {38, 47}, {26, 47}}, Solid(look.hair), b);  // beard
     const Rgb dark{30, 26, 24};
     FillPolygon(pm, Disc(26, 30, 1.6, 1.3), Solid(dark), b);
     FillPolygon(pm, Disc(38, 30, 1.6, 1.3), Solid(dark), b);
@@ -458,10 +466,14 @@ void MakePlayerPictures(const std::string& gfx_dir) {
     const HeroLook female{{236, 192, 160}, {190, 120, 50}, {140, 60, 110}, {70, 64, 90}, {60, 40, 30}, true};
     MakeHeroSheet(gfx_dir + "player_male.png", male);
     MakeHeroSheet(gfx_dir + "player_female.png", female);
-    static const Rgb skins[] = {{222, 176, 140}, {190, 140, 100}, {140, 96, 64}, {236, 200, 170}, {170, 120, 84}, {110, 74, 50}};
-    static const Rgb hairs[] = {{92, 58, 30}, {30, 24, 20}, {200, 160, 80}, {150, 60, 30}, {120, 120, 120}, {60, 40, 24}};
-    static const Rgb grounds[] = {{70, 90, 120}, {90, 110, 70}, {120, 80, 60}, {90, 70, 110}, {110, 100, 60}, {60, 100, 100}};
-    static const Rgb tunics[] = {{60, 92, 150}, {120, 40, 40}, {70, 110, 60}, {140, 60, 110}, {150, 120, 50}, {80, 80, 90}};
+    static const Rgb skins[] = {{222, 176, 140}, {190, 140, 100}, {140, 96, 64},
+                                {236, 200, 170}, {170, 120, 84},  {110, 74, 50}};
+    static const Rgb hairs[] = {{92, 58, 30},  {30, 24, 20},    {200, 160, 80},
+                                {150, 60, 30}, {120, 120, 120}, {60, 40, 24}};
+    static const Rgb grounds[] = {{70, 90, 120}, {90, 110, 70},  {120, 80, 60},
+                                  {90, 70, 110}, {110, 100, 60}, {60, 100, 100}};
+    static const Rgb tunics[] = {{60, 92, 150},  {120, 40, 40},  {70, 110, 60},
+                                 {140, 60, 110}, {150, 120, 50}, {80, 80, 90}};
     for (int n = 1; n <= 12; ++n) {
         const int k = (n - 1) % 6;
         const HeroLook look{skins[(k + (n > 6 ? 3 : 0)) % 6],

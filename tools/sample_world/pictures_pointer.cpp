@@ -40,7 +40,8 @@ void Arrow(plat::Pixmap& pm, double tx, double ty, double angle, double size, Rg
         std::vector<Point> pts;
         for (const Point& p : raw) {
             const double x = p.x * size * grow, y = p.y * size * grow;
-            pts.push_back({tx + x * std::cos(angle) - y * std::sin(angle), ty + x * std::sin(angle) + y * std::cos(angle)});
+            pts.push_back(
+                {tx + x * std::cos(angle) - y * std::sin(angle), ty + x * std::sin(angle) + y * std::cos(angle)});
         }
         return pts;
     };
@@ -68,12 +69,11 @@ void MakeCursors(const std::string& gfx_dir) {
         int w, h, tip_x, tip_y;
         Rgb fill;
     } cursors[] = {
-        {"arr9.png", 32, 32, 10, 5, {240, 240, 240}},      // normal
-        {"arr10.png", 32, 40, 0, 19, {120, 200, 255}},     // talk
-        {"arr11.png", 32, 32, 6, 5, {200, 200, 120}},
-        {"arr12.png", 32, 32, 0, 0, {230, 70, 60}},        // melee
-        {"arr13.png", 32, 32, 0, 0, {240, 160, 60}},       // ranged
-        {"arr14.png", 32, 32, 9, 8, {140, 220, 140}},      // repair
+        {"arr9.png", 32, 32, 10, 5, {240, 240, 240}},                                                  // normal
+        {"arr10.png", 32, 40, 0, 19, {120, 200, 255}},                                                 // talk
+        {"arr11.png", 32, 32, 6, 5, {200, 200, 120}},     {"arr12.png", 32, 32, 0, 0, {230, 70, 60}},  // melee
+        {"arr13.png", 32, 32, 0, 0, {240, 160, 60}},                                                   // ranged
+        {"arr14.png", 32, 32, 9, 8, {140, 220, 140}},                                                  // repair
         {"sf_arrow12.png", 32, 32, 3, 3, {255, 90, 200}},  // melee feat ready
         {"sf_arrow13.png", 32, 32, 3, 3, {255, 220, 90}},  // bow feat ready
     };

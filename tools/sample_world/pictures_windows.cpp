@@ -52,7 +52,8 @@ void Rim(plat::Pixmap& pm, int x0, int y0, int w, int h, int t, Rgb c) {
 // A textured board filling the picture.
 void Board(plat::Pixmap& pm, Rgb c, uint32_t seed) {
     for (int y = 0; y < pm.Height(); ++y)
-        for (int x = 0; x < pm.Width(); ++x) pm.WritePixel(x, y, Argb(Scale(c, 0.85 + 0.3 * Noise(x / 2, y / 5, seed))));
+        for (int x = 0; x < pm.Width(); ++x)
+            pm.WritePixel(x, y, Argb(Scale(c, 0.85 + 0.3 * Noise(x / 2, y / 5, seed))));
     Rim(pm, 0, 0, pm.Width(), pm.Height(), 3, c);
 }
 
@@ -149,8 +150,14 @@ void MakeContainer(const std::string& gfx_dir, const char* name, Rgb board, Rgb 
     }
     FillRect(pm, bx, kStrip + 1, kStrip - 1, kStrip - 1, {50, 110, 50});
     const Box all{0, 0, kW, kH};
-    FillPolygon(pm, {{bx + 6.0, kStrip + 4.0}, {bx + 12.0, kStrip + 4.0}, {bx + 12.0, kStrip + 10.0}, {bx + 15.0, kStrip + 10.0},
-                     {bx + 9.0, kStrip + 16.0}, {bx + 3.0, kStrip + 10.0}, {bx + 6.0, kStrip + 10.0}},
+    FillPolygon(pm,
+                {{bx + 6.0, kStrip + 4.0},
+                 {bx + 12.0, kStrip + 4.0},
+                 {bx + 12.0, kStrip + 10.0},
+                 {bx + 15.0, kStrip + 10.0},
+                 {bx + 9.0, kStrip + 16.0},
+                 {bx + 3.0, kStrip + 10.0},
+                 {bx + 6.0, kStrip + 10.0}},
                 Solid({235, 235, 210}), all);
     SavePicture(pm, gfx_dir + name);
 }
@@ -169,7 +176,7 @@ void MakeStatsWindow(const std::string& gfx_dir) {
         for (int x = 0; x < kW; ++x) pm.WritePixel(x, y, Argb(Scale(parchment, 0.88 + 0.2 * Noise(x / 3, y / 2, 77))));
     Rim(pm, 0, 0, kW, kH, 4, kWindowWood);
     FillRect(pm, 4, 4, kW - 8, 22, Scale(parchment, 1.12));  // the name's band
-    Rim(pm, 7, 29, 70, 70, 3, kWindowWood);              // the portrait's frame
+    Rim(pm, 7, 29, 70, 70, 3, kWindowWood);                  // the portrait's frame
     plat::RegisterEmbeddedFonts();
     auto font = plat::LoadFont("incbin::resources/tw.ttf", 12, true);
     if (!font) throw SampleError("the embedded font tw.ttf cannot be opened");

@@ -23,8 +23,8 @@ namespace {
 
 constexpr int32_t kOldTobin = 105;
 constexpr int32_t kMineRock[] = {85, 86, 87, 88};
-constexpr int32_t kStrongboxObj = 21;   // an iron-bound chest, closed
-constexpr int32_t kKeyOnlyLock = 11;    // no pick opens it
+constexpr int32_t kStrongboxObj = 21;  // an iron-bound chest, closed
+constexpr int32_t kKeyOnlyLock = 11;   // no pick opens it
 constexpr int32_t kKegObj = 32;
 constexpr int32_t kFloorDartTrap = 2;
 // Glowing crystals (tile codes, as the cave's own): blue by the gate, fire-coloured in the chamber.
@@ -51,8 +51,8 @@ void North_East(int32_t& x, int32_t& y) {
 // The eight cells a step reaches from tile t.
 std::array<int32_t, 8> Steps(int32_t t) {
     const int32_t x = t % MAP_COLUMNS, y = t / MAP_COLUMNS, odd = y & 1;
-    const std::array<std::pair<int32_t, int32_t>, 8> d = {{{1, 0}, {-1, 0}, {0, 2}, {0, -2}, {odd, -1},
-                                                            {odd - 1, -1}, {odd, 1}, {odd - 1, 1}}};
+    const std::array<std::pair<int32_t, int32_t>, 8> d = {
+        {{1, 0}, {-1, 0}, {0, 2}, {0, -2}, {odd, -1}, {odd - 1, -1}, {odd, 1}, {odd - 1, 1}}};
     std::array<int32_t, 8> out{};
     for (size_t i = 0; i < d.size(); ++i) {
         const int32_t nx = x + d[i].first, ny = y + d[i].second;
@@ -72,8 +72,7 @@ bool Taken(const SampleZone& z, int32_t t) {
 bool Road_Cell_Free(const SampleZone& z, int32_t x, int32_t y) {
     if (!On(x, y)) return false;
     const TTile& c = Cell(z, Tile(x, y));
-    if (c.Base == 0 || c.Base >= 109 || c.Barrier != BARRIER_OPEN || c.Obj != 0 || c.Tile_Code != 0 ||
-        c.Obj_Decal != 0)
+    if (c.Base == 0 || c.Base >= 109 || c.Barrier != BARRIER_OPEN || c.Obj != 0 || c.Tile_Code != 0 || c.Obj_Decal != 0)
         return false;
     return !Taken(z, Tile(x, y));
 }

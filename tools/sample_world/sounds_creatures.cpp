@@ -68,7 +68,8 @@ Samples Step(double body, bool bones, uint32_t seed) {
     AddNoise(s, 0, 0.2, 1.0, {0.002, 25}, 0.9, seed);
     AddTone(s, 0, 0.25, body, 0.8, {0.002, 18});
     if (bones)
-        for (int i = 0; i < 3; ++i) AddNoise(s, 0.04 + 0.05 * i, 0.025, 0.5, {0.0005, 120}, 0.2, seed + 1 + uint32_t(i));
+        for (int i = 0; i < 3; ++i)
+            AddNoise(s, 0.04 + 0.05 * i, 0.025, 0.5, {0.0005, 120}, 0.2, seed + 1 + uint32_t(i));
     Normalise(s, 0.7);
     return s;
 }

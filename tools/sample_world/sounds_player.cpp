@@ -45,7 +45,8 @@ Samples Tone_Crackle(double length, double tone, uint32_t seed) {
 Samples Fanfare() {
     Samples s = Silence(0.9);
     const double notes[] = {523.25, 659.25, 783.99, 1046.5};
-    for (int i = 0; i < 4; ++i) AddTone(s, 0.12 * i, i == 3 ? 0.54 : 0.14, notes[i], 0.6, {0.005, i == 3 ? 3.0 : 8.0}, {0.4, 0.2});
+    for (int i = 0; i < 4; ++i)
+        AddTone(s, 0.12 * i, i == 3 ? 0.54 : 0.14, notes[i], 0.6, {0.005, i == 3 ? 3.0 : 8.0}, {0.4, 0.2});
     Normalise(s, 0.6);
     return s;
 }

@@ -72,7 +72,7 @@ Samples BattleLoop() {
     const std::vector<double> figure = {220.0, 261.63, 246.94, 196.0};  // A, C, B, G
     for (int i = 0; i < beats; ++i) {
         const double t = i * beat;
-        AddTone(s, t, beat * 0.9, 65.41, 0.9, {0.002, 12}, {0.6, 0.2});       // drum
+        AddTone(s, t, beat * 0.9, 65.41, 0.9, {0.002, 12}, {0.6, 0.2});                 // drum
         AddNoise(s, t + beat / 2, beat / 3, 0.25, {0.001, 30}, 0.3, uint32_t(40 + i));  // off-beat hiss
         AddTone(s, t, beat * 0.45, figure[size_t(i / 4)], 0.35, {0.01, 4}, {0.5, 0.25});
         AddTone(s, t + beat / 2, beat * 0.45, figure[size_t(i / 4)] * 1.5, 0.25, {0.01, 4}, {0.4});

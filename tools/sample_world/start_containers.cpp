@@ -28,7 +28,9 @@ constexpr int kSearchableCode = 1;  // searchable things on the floor
 constexpr int kPileFlag = 1;
 constexpr int kClamFlag = 2;
 
-int32_t Tile_Of(std::pair<int32_t, int32_t> c) { return c.second * MAP_COLUMNS + c.first; }
+int32_t Tile_Of(std::pair<int32_t, int32_t> c) {
+    return c.second * MAP_COLUMNS + c.first;
+}
 
 // The start tile and its eight neighbours, by the staggered rows' parity.
 bool Beside_Start(int32_t tile) {

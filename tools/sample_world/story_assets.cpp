@@ -18,7 +18,8 @@ const Rgb kEdge{176, 160, 120};
 
 Samples Chord(const std::vector<double>& notes, double step, double length, double amp) {
     Samples s = Silence(length + step * double(notes.size()) + 0.1);
-    for (size_t i = 0; i < notes.size(); ++i) AddTone(s, step * double(i), length, notes[i], amp, {0.01, 2.5}, {0.3, 0.1});
+    for (size_t i = 0; i < notes.size(); ++i)
+        AddTone(s, step * double(i), length, notes[i], amp, {0.01, 2.5}, {0.3, 0.1});
     Normalise(s, 0.5);
     return s;
 }

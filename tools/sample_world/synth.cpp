@@ -47,8 +47,7 @@ void AddTone(Samples& s, double start, double duration, double freq, double amp,
     });
 }
 
-void AddNoise(Samples& s, double start, double duration, double amp, Envelope env, double smooth,
-              uint32_t seed) {
+void AddNoise(Samples& s, double start, double duration, double amp, Envelope env, double smooth, uint32_t seed) {
     uint32_t state = seed * 2654435761u + 1u;
     double low = 0;
     AddVoice(s, start, duration, [&](double t) {
@@ -74,9 +73,9 @@ std::string EncodeWav(const Samples& s) {
     out += "RIFF";
     PutLE(out, 36 + data_bytes, 4);
     out += "WAVEfmt ";
-    PutLE(out, 16, 4);               // format chunk size
-    PutLE(out, 1, 2);                // PCM
-    PutLE(out, 1, 2);                // mono
+    PutLE(out, 16, 4);  // format chunk size
+    PutLE(out, 1, 2);   // PCM
+    PutLE(out, 1, 2);   // mono
     PutLE(out, kSampleRate, 4);
     PutLE(out, kSampleRate * 2, 4);  // bytes per second
     PutLE(out, 2, 2);                // bytes per frame

@@ -28,8 +28,7 @@ struct Envelope {
 void AddTone(Samples& s, double start, double duration, double freq, double amp, Envelope env,
              const std::vector<double>& overtones = {});
 // Adds noise smoothed by a one-pole low-pass (`smooth` 0 is raw, towards 1 duller).
-void AddNoise(Samples& s, double start, double duration, double amp, Envelope env, double smooth,
-              uint32_t seed);
+void AddNoise(Samples& s, double start, double duration, double amp, Envelope env, double smooth, uint32_t seed);
 
 // Scales the buffer so its loudest sample has magnitude `peak`.
 void Normalise(Samples& s, double peak);

@@ -119,7 +119,8 @@ FaceLook Look_Of(int n) {
     static const Rgb grounds[] = {{70, 90, 120}, {90, 110, 80}, {120, 90, 70}, {90, 80, 110}, {110, 110, 90}};
     static const Rgb skins[] = {{236, 200, 170}, {210, 170, 130}, {170, 120, 90}, {120, 84, 60}};
     static const Rgb hairs[] = {{60, 40, 25}, {200, 170, 90}, {140, 60, 30}, {200, 200, 200}, {30, 30, 30}};
-    static const Rgb clothes[] = {{120, 40, 40}, {40, 80, 120}, {60, 100, 50}, {110, 90, 50}, {80, 60, 100}, {150, 150, 150}};
+    static const Rgb clothes[] = {{120, 40, 40}, {40, 80, 120}, {60, 100, 50},
+                                  {110, 90, 50}, {80, 60, 100}, {150, 150, 150}};
     // The village healer (portrait 16) as her figure shows her: fair skin, long fair hair and a
     // white robe.
     constexpr int kVillageHealer = 16;

@@ -117,8 +117,7 @@ void Launch_Screen(const std::string& gfx_dir) {
 void Title_Picture(const std::string& gfx_dir) {
     plat::Pixmap back(1024, 768);
     for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x)
-            back.WritePixel(x, y, Argb(Mix({20, 18, 44}, {150, 70, 52}, y / 560.0)));
+        for (int x = 0; x < 1024; ++x) back.WritePixel(x, y, Argb(Mix({20, 18, 44}, {150, 70, 52}, y / 560.0)));
     SavePicture(back, gfx_dir + "menu_screen.png");
 
     plat::Pixmap clouds(1024, 200);
@@ -134,15 +133,28 @@ void Title_Picture(const std::string& gfx_dir) {
     // The range: dark peaks, the volcano's crater at (606, 419) of the screen, which is (606, 171)
     // of this picture standing on the bottom edge.
     plat::Pixmap range(1024, 520);
-    FillShadedPolygon(range, {{0, 520}, {0, 300}, {150, 230}, {300, 290}, {450, 220}, {560, 180}, {590, 172},
-                              {622, 172}, {660, 190}, {800, 270}, {920, 220}, {1024, 260}, {1024, 520}},
+    FillShadedPolygon(range,
+                      {{0, 520},
+                       {0, 300},
+                       {150, 230},
+                       {300, 290},
+                       {450, 220},
+                       {560, 180},
+                       {590, 172},
+                       {622, 172},
+                       {660, 190},
+                       {800, 270},
+                       {920, 220},
+                       {1024, 260},
+                       {1024, 520}},
                       {52, 40, 42}, 0.25, {0, 0, 1024, 520});
     for (int x = 592; x < 620; ++x) FillRect(range, x, 172, 1, 3, {200, 70, 30});
     SavePicture(range, gfx_dir + "title_range.png");
 
     plat::Pixmap hero(260, 600);
-    FillShadedPolygon(hero, {{130, 20}, {160, 60}, {170, 160}, {230, 300}, {200, 580}, {60, 580}, {30, 300}, {90, 160}, {100, 60}},
-                      {34, 30, 40}, 0.3, {0, 0, 260, 600});
+    FillShadedPolygon(
+        hero, {{130, 20}, {160, 60}, {170, 160}, {230, 300}, {200, 580}, {60, 580}, {30, 300}, {90, 160}, {100, 60}},
+        {34, 30, 40}, 0.3, {0, 0, 260, 600});
     BlendEllipse(hero, 130, 60, 28, 34, {70, 58, 60}, 1.0);
     FillRect(hero, 210, 120, 8, 440, {150, 150, 160});
     SavePicture(hero, gfx_dir + "title_hero.png");
@@ -185,9 +197,13 @@ void Credits(const std::string& gfx_dir) {
     FillRect(pm, 0, 0, 512, 3, {160, 130, 80});
     FillRect(pm, 0, 551, 512, 3, {160, 130, 80});
     Print_Centred(pm, *head, "Credits", 256, 30, {240, 210, 140});
-    const char* lines[] = {"Quendrith, the sample world", "", "Pictures drawn by the sample-world tool",
-                           "Sounds and music synthesised from tones", "Tables, quests and tales written by hand",
-                           "", "Thank you for playing."};
+    const char* lines[] = {"Quendrith, the sample world",
+                           "",
+                           "Pictures drawn by the sample-world tool",
+                           "Sounds and music synthesised from tones",
+                           "Tables, quests and tales written by hand",
+                           "",
+                           "Thank you for playing."};
     int y = 110;
     for (const char* line : lines) {
         Print_Centred(pm, *body, line, 256, y, {220, 210, 190});

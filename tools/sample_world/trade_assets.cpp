@@ -52,7 +52,8 @@ void Button_Signs(plat::Pixmap& pm, int repair_top, Rgb sign) {
 void MakeTradeMenu(const std::string& gfx_dir) {
     plat::Pixmap pm(160, 512);
     for (int y = 0; y < 512; ++y)
-        for (int x = 0; x < 160; ++x) pm.WritePixel(x, y, Argb(Mix({44, 38, 32}, {60, 52, 44}, Noise(x / 3, y / 3, 71))));
+        for (int x = 0; x < 160; ++x)
+            pm.WritePixel(x, y, Argb(Mix({44, 38, 32}, {60, 52, 44}, Noise(x / 3, y / 3, 71))));
     // A merchant's scales in the upper part.
     FillRect(pm, 78, 60, 4, 150, {180, 150, 80});
     FillRect(pm, 30, 80, 100, 4, {180, 150, 80});
@@ -88,10 +89,11 @@ void MakeStatsScreen(const std::string& gfx_dir) {
     FillRect(pm, 200, 10, 436, 3, {150, 130, 90});
     FillRect(pm, 200, 553, 436, 3, {150, 130, 90});
     const std::vector<std::string> values = {
-        "Time played:", "Game clock:", "Days passed:", "Hardest hit:", "Creatures slain:", "  by arrows:",
-        "  by magick:", "  by portcullis:", "Best lock picked:", "Worst trap disarmed:", "Quests done:",
-        "Secrets found:"};
-    for (size_t k = 0; k < values.size(); ++k) Print_Right(pm, *font, values[k], 370, 34 + 19 * int(k), {230, 210, 160});
+        "Time played:",      "Game clock:",          "Days passed:", "Hardest hit:",
+        "Creatures slain:",  "  by arrows:",         "  by magick:", "  by portcullis:",
+        "Best lock picked:", "Worst trap disarmed:", "Quests done:", "Secrets found:"};
+    for (size_t k = 0; k < values.size(); ++k)
+        Print_Right(pm, *font, values[k], 370, 34 + 19 * int(k), {230, 210, 160});
     Blend_Text(pm, *font, "CHALLENGES", 216, 274, {255, 220, 120});
     const std::vector<std::string> challenges = {
         "The True Thief",    "The True Mage",   "The True Warrior",      "The True Ranger", "The True Healer",

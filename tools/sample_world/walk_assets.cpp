@@ -69,9 +69,12 @@ SampleZone WithWalkGrounds(SampleZone zone) {
             if (!Grass_Cell(zone, x, y, d < kSwampRing)) continue;
             TTile& c = zone.Map.Tiles[size_t(y * MAP_COLUMNS + x)];
             const int32_t pick = (x * 7 + y * 3) & 3;
-            if (d < kSwampRing) c.Base = BASE_SWAMP;
-            else if (d < kForestRing) c.Base = kForestFirst + pick;
-            else if (d < kMeadowRing) c.Base = kMeadowFirst + pick;
+            if (d < kSwampRing)
+                c.Base = BASE_SWAMP;
+            else if (d < kForestRing)
+                c.Base = kForestFirst + pick;
+            else if (d < kMeadowRing)
+                c.Base = kMeadowFirst + pick;
             if (d >= kForestRing && d < kBushRing + 20 && bare) ring.emplace_back(x, y);
         }
     }

@@ -81,22 +81,22 @@ void SaveHaze(const std::string& path, int size, int blobs, uint32_t seed, doubl
 // One local ambient loop: a bed of filtered noise with a few tones that give it its character.
 struct LocalSound {
     const char* file;
-    double noise;        // loudness of the noise bed
-    double smooth;       // 0 hiss .. 0.99 rumble
-    double tone;         // base frequency of the tones, 0 for none
-    int notes;           // how many tones
+    double noise;   // loudness of the noise bed
+    double smooth;  // 0 hiss .. 0.99 rumble
+    double tone;    // base frequency of the tones, 0 for none
+    int notes;      // how many tones
 };
 
 const LocalSound kLocalSounds[] = {
-    {"local_tavern.wav", 0.15, 0.9, 220, 6},      {"local_temple.wav", 0.05, 0.95, 130, 3},
-    {"local_gap_rumble.wav", 0.6, 0.99, 0, 0},    {"local_echo_trickle.wav", 0.1, 0.5, 880, 5},
-    {"local_stream.wav", 0.5, 0.6, 0, 0},         {"local_river.wav", 0.7, 0.8, 0, 0},
-    {"local_magick.wav", 0.05, 0.9, 660, 4},      {"local_blacksmith.wav", 0.1, 0.9, 1200, 4},
-    {"local_swamp.wav", 0.3, 0.95, 180, 3},       {"local_town.wav", 0.3, 0.85, 300, 4},
-    {"local_waterfall.wav", 0.8, 0.7, 0, 0},      {"local_grotto.wav", 0.2, 0.97, 990, 3},
-    {"local_rift_wind.wav", 0.6, 0.97, 0, 0},     {"local_waves.wav", 0.6, 0.9, 0, 0},
-    {"local_techie1.wav", 0.05, 0.5, 440, 8},     {"local_lava.wav", 0.5, 0.98, 60, 2},
-    {"local_campfire.wav", 0.4, 0.3, 0, 0},       {"local_begging.wav", 0.1, 0.9, 250, 3},
+    {"local_tavern.wav", 0.15, 0.9, 220, 6},   {"local_temple.wav", 0.05, 0.95, 130, 3},
+    {"local_gap_rumble.wav", 0.6, 0.99, 0, 0}, {"local_echo_trickle.wav", 0.1, 0.5, 880, 5},
+    {"local_stream.wav", 0.5, 0.6, 0, 0},      {"local_river.wav", 0.7, 0.8, 0, 0},
+    {"local_magick.wav", 0.05, 0.9, 660, 4},   {"local_blacksmith.wav", 0.1, 0.9, 1200, 4},
+    {"local_swamp.wav", 0.3, 0.95, 180, 3},    {"local_town.wav", 0.3, 0.85, 300, 4},
+    {"local_waterfall.wav", 0.8, 0.7, 0, 0},   {"local_grotto.wav", 0.2, 0.97, 990, 3},
+    {"local_rift_wind.wav", 0.6, 0.97, 0, 0},  {"local_waves.wav", 0.6, 0.9, 0, 0},
+    {"local_techie1.wav", 0.05, 0.5, 440, 8},  {"local_lava.wav", 0.5, 0.98, 60, 2},
+    {"local_campfire.wav", 0.4, 0.3, 0, 0},    {"local_begging.wav", 0.1, 0.9, 250, 3},
     {"local_omentor.wav", 0.1, 0.95, 110, 2},
 };
 

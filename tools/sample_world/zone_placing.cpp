@@ -30,7 +30,9 @@ double Cell_Apart(int32_t a, int32_t b) {
     return std::hypot(Tile_X(a) - Tile_X(b), Tile_Y(a) - Tile_Y(b));
 }
 
-bool Path_Floor(const TTile& c) { return c.Base >= kPathFirst && c.Base <= kPathLast; }
+bool Path_Floor(const TTile& c) {
+    return c.Base >= kPathFirst && c.Base <= kPathLast;
+}
 
 bool Beside_Path(const SampleZone& zone, int32_t t) {
     for (int32_t dir = 1; dir <= 8; ++dir) {

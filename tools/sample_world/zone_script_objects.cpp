@@ -1,7 +1,7 @@
 // The objects of "weeping_mountain" whose scripts show the interpreter's first keywords, on the
-// meadow north of the home, in sight of the start tile: a quest board that asks and starts "The Shard of the Bell", an old grave that
-// raises a skeleton and gives up the shard, a weathered chest that takes the shard and pays, a
-// healer's shrine, two powder kegs within reach of each other and a fuse box that lights a third.
+// meadow north of the home, in sight of the start tile: a quest board that asks and starts "The Shard of the Bell", an
+// old grave that raises a skeleton and gives up the shard, a weathered chest that takes the shard and pays, a healer's
+// shrine, two powder kegs within reach of each other and a fuse box that lights a third.
 #include <memory>
 #include <string>
 
@@ -30,8 +30,8 @@ SampleZone With_Script_Objects(SampleZone z) {
     TTInfo& chest = Place_Object(z, 63, 110, 19, BARRIER_SOLID, TC_CONTAINER, "a weathered chest.");
     chest.State = 1;
     chest.HP = chest.MAX_HP = 20;
-    chest.Script = "cond_quest " + quest + " 1 cond_item (Shard of the Bell) quest " + quest +
-                   " 9 drop_gold 120 destroy_script";
+    chest.Script =
+        "cond_quest " + quest + " 1 cond_item (Shard of the Bell) quest " + quest + " 9 drop_gold 120 destroy_script";
     Place_Object(z, 65, 108, 65, BARRIER_SOLID, TC_SCRIPTED_OBSTACLE, "a healer's shrine.").Script =
         "cleric_heal (Spirit of the Shrine)";
     for (const int32_t x : {60, 61}) {

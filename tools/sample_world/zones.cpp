@@ -38,7 +38,7 @@ constexpr int kTimberWalls = 320;
 // Wall pictures within a family.
 constexpr int kUpperLeft = 0, kUpperRight = 1, kBackCorner = 2;
 constexpr int kLowUpperLeft = 8, kLowUpperRight = 9;  // waist-high walls
-constexpr int kDoorUpperRight = 12;  // closed; + 1 open
+constexpr int kDoorUpperRight = 12;                   // closed; + 1 open
 
 // Floors by look (see the floor strip's ranges).
 constexpr int kGrass[] = {1, 2, 3, 4};
@@ -60,7 +60,9 @@ uint32_t Hash(int32_t x, int32_t y, uint32_t salt) {
 }
 
 // A whole number from 0 to n - 1 for a cell.
-int Pick(int32_t x, int32_t y, uint32_t salt, int n) { return int(Hash(x, y, salt) % uint32_t(n)); }
+int Pick(int32_t x, int32_t y, uint32_t salt, int n) {
+    return int(Hash(x, y, salt) % uint32_t(n));
+}
 
 template <size_t N>
 int OneOf(const int (&values)[N], int32_t x, int32_t y, uint32_t salt = 1) {
@@ -70,7 +72,10 @@ int OneOf(const int (&values)[N], int32_t x, int32_t y, uint32_t salt = 1) {
 // A zone being laid out.
 class Builder {
 public:
-    explicit Builder(const std::string& name) { zone_.Name = name; zone_.Map.Tiles.resize(MAP_TILES); }
+    explicit Builder(const std::string& name) {
+        zone_.Name = name;
+        zone_.Map.Tiles.resize(MAP_TILES);
+    }
 
     static int32_t T(int32_t x, int32_t y) { return y * MAP_COLUMNS + x; }
     static bool On(int32_t x, int32_t y) { return x >= 0 && x < MAP_COLUMNS && y >= 0 && y < MAP_ROWS; }
@@ -174,16 +179,20 @@ public:
                 // The front corner's cell lies outside both front walls; it carries no picture
                 // but stays closed, so nobody slips between their ends.
                 int k = -1;
-                if (nw && ne) k = kBackCorner;
+                if (nw && ne)
+                    k = kBackCorner;
                 else if (se && sw)
                     k = -1;
                 else if (se)
                     k = kLowUpperLeft;
                 else if (sw)
                     k = kLowUpperRight;
-                else if (nw) k = kUpperLeft;
-                else if (ne) k = kUpperRight;
-                if (k >= 0) Obj(x, y, family + k, BARRIER_WALL);
+                else if (nw)
+                    k = kUpperLeft;
+                else if (ne)
+                    k = kUpperRight;
+                if (k >= 0)
+                    Obj(x, y, family + k, BARRIER_WALL);
                 else if (se && sw)
                     c.Barrier = BARRIER_WALL;
             }
@@ -334,13 +343,17 @@ SampleZone WeepingMountain() {
             c.Base = OneOf(kGrass, x, y);
         } else if (d < 1700 + wobble) {
             c.Base = OneOf(kRock, x, y);
-            if (Pick(x, y, 20, 3) == 0) z.Tree(x, y);
-            else z.Obj(x, y, 54 + Pick(x, y, 21, 7));  // a ring of boulders
+            if (Pick(x, y, 20, 3) == 0)
+                z.Tree(x, y);
+            else
+                z.Obj(x, y, 54 + Pick(x, y, 21, 7));  // a ring of boulders
         } else {
             c.Base = OneOf(kSnow, x, y);
             c.Barrier = BARRIER_SOLID;  // the mountain: nothing walks here
-            if (Pick(x, y, 22, 4) == 0) z.Obj(x, y, 54 + Pick(x, y, 23, 7));
-            else if (Pick(x, y, 24, 9) == 0) z.Tree(x, y);
+            if (Pick(x, y, 22, 4) == 0)
+                z.Obj(x, y, 54 + Pick(x, y, 23, 7));
+            else if (Pick(x, y, 24, 9) == 0)
+                z.Tree(x, y);
         }
     });
     z.Scatter([&](int32_t x, int32_t y) { return Builder::Dist(x, y, cx, cy) > 700; }, 16, 14);
@@ -427,8 +440,8 @@ SampleZone WeepingMountain() {
 
     z.Creature(7, 72, 112, 4);  // a deer by the pond
     // A wolf, a deer and a cave bear further out, each out of sight of the start and of the others.
-    return With_Calm_Start(With_Path_Hunters(With_Notice_Post(
-        WithHazards(WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done())))))));
+    return With_Calm_Start(With_Path_Hunters(
+        With_Notice_Post(WithHazards(WithStartAreaSights(With_Script_Objects(Add_Start_Containers(z.Done())))))));
 }
 
 // ---- 5050: Rockhammer ------------------------------------------------------------------------
@@ -442,8 +455,7 @@ constexpr int kWoodcutter = 107, kGoatherd = 108, kInnGuest = 109;
 SampleZone Rockhammer() {
     Builder z("5050");
     Outdoors(z, "Rockhammer", 10745, 3, 52);
-    z.Script("msg (The smoke of Rockhammer's chimneys hangs over the road.)",
-             "msg (You leave Rockhammer behind.)");
+    z.Script("msg (The smoke of Rockhammer's chimneys hangs over the road.)", "msg (You leave Rockhammer behind.)");
 
     z.ForEach([&](int32_t x, int32_t y, TTile& c) {
         c.Base = Builder::PY(y) > 2000 ? OneOf(kMeadow, x, y) : OneOf(kGrass, x, y);
@@ -460,10 +472,10 @@ SampleZone Rockhammer() {
             c.Base = OneOf(kBeach, x, y);
     });
 
-    const double sqx = 3232, sqy = 1720;  // the square
-    z.Road(sqx, 0, sqx, sqy, 48, kDirtPath, 3);                                        // north
-    z.Road(0, 1600, sqx, sqy, 40, kDirtPath, 3);                                       // west
-    z.Road(sqx, sqy, 6400, Builder::PY(kPassRow), 40, kDirtPath, 3);                   // east
+    const double sqx = 3232, sqy = 1720;                              // the square
+    z.Road(sqx, 0, sqx, sqy, 48, kDirtPath, 3);                       // north
+    z.Road(0, 1600, sqx, sqy, 40, kDirtPath, 3);                      // west
+    z.Road(sqx, sqy, 6400, Builder::PY(kPassRow), 40, kDirtPath, 3);  // east
     // Trees after the roads, so that none stands in front of them.
     z.Scatter(
         [&](int32_t x, int32_t y) {
@@ -520,7 +532,7 @@ SampleZone Rockhammer() {
     z.Obj(x, y, 42);
     z.In(36, 120, 3, 3, x, y);
     z.Creature(101, x, y, 4);  // the village healer at home
-    z.Keg(58, 118);  // outside the shop's store
+    z.Keg(58, 118);            // outside the shop's store
     z.Obj(59, 119, 178);
 
     // Brann's storehouse, south-east of the square: the village's owned goods, "RANDOM" containers
@@ -666,11 +678,16 @@ SampleZone Coast() {
     z.ForEach([&](int32_t x, int32_t y, TTile& c) {
         const double shore = 1500 + 200 * std::sin(Builder::PY(y) / 260.0);
         const double px = Builder::PX(x, y);
-        if (px < shore - 900) c.Base = 0;  // the drop to the sea: nothing stands there
-        else if (px < shore - 400) c.Base = kDeepWater;
-        else if (px < shore - 150) c.Base = kWater + Pick(x, y, 40, 3);
-        else if (px < shore + 100) c.Base = OneOf(kBeach, x, y);
-        else c.Base = OneOf(kGrass, x, y);
+        if (px < shore - 900)
+            c.Base = 0;  // the drop to the sea: nothing stands there
+        else if (px < shore - 400)
+            c.Base = kDeepWater;
+        else if (px < shore - 150)
+            c.Base = kWater + Pick(x, y, 40, 3);
+        else if (px < shore + 100)
+            c.Base = OneOf(kBeach, x, y);
+        else
+            c.Base = OneOf(kGrass, x, y);
     });
     z.Scatter([&](int32_t x, int32_t y) { return Builder::PX(x, y) > 3300 || Builder::PY(y) > 2300; }, 6, 10);
     // The road in from the east (joined to Rockhammer's west road) up to the guild hall.
