@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the format of the C++ lines changed (scripts/format_check.sh), builds the test build
+# Checks the format of every C++ file (scripts/format_check.sh), builds the test build
 # (sanitizers) and runs every test, then builds the fuzzers with clang's libFuzzer and runs each
 # for a fixed number of inputs.
 set -euo pipefail
