@@ -188,6 +188,5 @@ int32_t Program_Body() {
 }
 
 void Reset_Startup_Globals() {
-    Reset_Version_And_Folders();
     g_body_entered = 0;
 }

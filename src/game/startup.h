@@ -28,6 +28,6 @@ void Startup_Second_Stage();
 // last run was cut in is finished or undone, then the working folder is emptied.
 void Settle_Save_Folders();
 
-// The version text and the data folders back to their values before the first stage, and the
-// program body runnable again.
+// The program body runnable again. (The version text and the data folders go back with the
+// core's reset, core/core_reset.h.)
 void Reset_Startup_Globals();

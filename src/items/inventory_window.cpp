@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/program_state.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/inventory.h"

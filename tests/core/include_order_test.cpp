@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/build_layers.h"
 #include "support/include_lines.h"
 #include "support/source_scan.h"
 
@@ -136,16 +137,8 @@ TEST(IncludeOrder, SourceTreeIncludesOnlyDownward) {
 // The build makes one library per layer, each linking only the one below it (cmake/Quendrith.cmake,
 // QUENDRITH_LAYERS, bottom first): its order is the order above, so that the linker keeps it too.
 TEST(IncludeOrder, BuildLayersFollowTheFolderOrder) {
-    std::ifstream in(fs::path(QUENDRITH_SOURCE_DIR) / "cmake" / "Quendrith.cmake");
-    ASSERT_TRUE(in) << "cmake/Quendrith.cmake";
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::string opening = "set(QUENDRITH_LAYERS";
-    const size_t from = text.find(opening);
-    ASSERT_NE(from, std::string::npos);
-    const size_t to = text.find(')', from);
-    ASSERT_NE(to, std::string::npos);
-    std::istringstream words(text.substr(from + opening.size(), to - from - opening.size()));
-    std::vector<std::string> layers{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    std::vector<std::string> layers = Build_Layers();
+    ASSERT_FALSE(layers.empty()) << "QUENDRITH_LAYERS in cmake/Quendrith.cmake";
     std::reverse(layers.begin(), layers.end());
     EXPECT_EQ(layers, kFolderOrder);
 }

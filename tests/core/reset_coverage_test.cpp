@@ -1,9 +1,12 @@
-// The one reset covers every global: each header under src/ (the platform layer aside) that
+// The layered resets cover every global: each header under src/ (the platform layer aside) that
 // declares a game global (an `extern` variable or a static data member of a class) declares a
-// reset for it, a free function named Reset_... or Clear_..., and src/game/game_reset.cpp calls
-// one of that header's resets.
+// reset for it, a free function named Reset_... or Clear_..., and the reset of the header's own
+// layer (src/<folder>/<folder>_reset.cpp; src/core/core_reset.cpp for src/resources/) calls one of
+// that header's resets. Each layer's reset calls the reset of the layer just below it, so that the
+// top one, Reset_Game, reaches every layer, and a test program's reset every layer it links.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/build_layers.h"
 
 namespace fs = std::filesystem;
 
@@ -95,31 +100,76 @@ std::string Joined(const std::vector<std::string>& names) {
     return out;
 }
 
-// One line per header whose globals no called reset covers; `headers` maps a path relative to
-// src/ to the header's text.
+// The layer whose reset covers a folder of src/: the core's for src/resources/, else its own.
+std::string Layer_Of(const std::string& folder) {
+    return folder == "resources" ? "core" : folder;
+}
+
+// The reset source of a layer, src/<layer>/<layer>_reset.cpp.
+std::string Reset_Source_Path(const std::string& layer) {
+    return "src/" + layer + "/" + layer + "_reset.cpp";
+}
+
+// One line per header whose globals the reset of its own layer does not cover; `headers` maps a
+// path relative to src/ to the header's text, `resets` a layer to its reset's source.
 std::vector<std::string> Coverage_Gaps(const std::map<std::string, std::string>& headers,
-                                       const std::string& reset_source) {
-    std::istringstream reset_in(reset_source);
-    const std::set<std::string> called = Called_Names(reset_in);
+                                       const std::map<std::string, std::string>& resets) {
     std::vector<std::string> out;
     for (const auto& [path, text] : headers) {
         std::istringstream in(text);
         const THeader h = Read_Header(in);
         if (h.Globals.empty()) continue;
+        const std::string layer = Layer_Of(path.substr(0, path.find('/')));
+        const auto reset = resets.find(layer);
+        std::istringstream reset_in(reset == resets.end() ? "" : reset->second);
+        const std::set<std::string> called = Called_Names(reset_in);
         bool covered = false;
         for (const auto& r : h.Resets) covered = covered || called.count(r) > 0;
         if (covered) continue;
         out.push_back("src/" + path + ": declares " + Joined(h.Globals) +
-                      (h.Resets.empty()
-                           ? " and no reset"
-                           : "; none of its resets (" + Joined(h.Resets) + ") is called by the one reset"));
+                      (h.Resets.empty() ? " and no reset"
+                                        : "; none of its resets (" + Joined(h.Resets) + ") is called by " +
+                                              Reset_Source_Path(layer)));
+    }
+    return out;
+}
+
+// Whether `name` is the reset of `layer`: Reset_<Layer>_Layer, the layer's name in any case.
+bool Is_Layer_Reset(const std::string& name, const std::string& layer) {
+    static const std::regex pattern("Reset_([A-Za-z]+)_Layer");
+    std::smatch m;
+    if (!std::regex_match(name, m, pattern)) return false;
+    std::string named = m[1].str();
+    for (char& c : named) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return named == layer;
+}
+
+// One line per break in the chain of layer resets: a layer (of `layers`, bottom first, the core
+// the first) with no reset source in `resets`, or whose reset does not call the reset of the layer
+// just below it.
+std::vector<std::string> Chain_Gaps(const std::vector<std::string>& layers,
+                                    const std::map<std::string, std::string>& resets) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const auto reset = resets.find(layers[i]);
+        if (reset == resets.end()) {
+            out.push_back(Reset_Source_Path(layers[i]) + ": missing");
+            continue;
+        }
+        if (i == 0) continue;
+        std::istringstream in(reset->second);
+        bool calls_below = false;
+        for (const std::string& name : Called_Names(in))
+            calls_below = calls_below || Is_Layer_Reset(name, layers[i - 1]);
+        if (!calls_below)
+            out.push_back(Reset_Source_Path(layers[i]) + ": does not call the reset of " + layers[i - 1] + "/");
     }
     return out;
 }
 
 TEST(ResetCoverage, CheckerFindsUncoveredGlobals) {
     const std::map<std::string, std::string> headers = {
-        // A global whose reset the one reset calls: clean.
+        // A global whose reset its layer's reset calls: clean.
         {"world/covered.h",
          "#pragma once\n"
          "extern int32_t Map_Flags;  // the zone's flags\n"
@@ -142,7 +192,11 @@ TEST(ResetCoverage, CheckerFindsUncoveredGlobals) {
          "    static int32_t Draw();\n"
          "    void Reset_Member();\n"
          "};\n"},
-        // A reset that the one reset never calls (only names in a comment).
+        // A header of src/resources/ is covered by the core's reset.
+        {"resources/consts.h",
+         "extern int32_t Symbol_Count;\n"
+         "void Reset_Consts();\n"},
+        // A reset that its own layer's reset never calls.
         {"ui/log.h",
          "extern TList<TTextLine> Message_List;\n"
          "void Reset_Log();\n"},
@@ -160,19 +214,59 @@ TEST(ResetCoverage, CheckerFindsUncoveredGlobals) {
         // A mutable pointer to constant data is state.
         {"core/names.h", "extern const char* Current_Name;\n"},
     };
-    const std::string reset_source =
-        "void Reset_Game(TResetScope scope) {\n"
-        "    Reset_Covered();\n"
-        "    Clear_Table ();\n"
-        "    // Reset_Log();\n"
-        "}\n";
-    const auto gaps = Coverage_Gaps(headers, reset_source);
+    const std::map<std::string, std::string> resets = {
+        {"core",
+         "void Reset_Core_Layer(TResetScope scope) {\n"
+         "    Clear_Table ();\n"
+         "    if (scope != TResetScope::Program) return;\n"
+         "    Reset_Consts();\n"
+         "}\n"},
+        {"world",
+         "void Reset_World_Layer(TResetScope scope) {\n"
+         "    Reset_Covered();\n"
+         "    Reset_Core_Layer(scope);\n"
+         "}\n"},
+        // The reset of the log's layer names it only in a comment; the game's calls it, which does
+        // not cover it for a program that links the layers up to ui/ only.
+        {"ui",
+         "void Reset_UI_Layer(TResetScope scope) {\n"
+         "    // Reset_Log();\n"
+         "    Reset_World_Layer(scope);\n"
+         "}\n"},
+        {"game",
+         "void Reset_Game(TResetScope scope) {\n"
+         "    Reset_Log();\n"
+         "    Reset_UI_Layer(scope);\n"
+         "}\n"},
+    };
+    const auto gaps = Coverage_Gaps(headers, resets);
     ASSERT_EQ(gaps.size(), 3u);
     EXPECT_EQ(gaps[0], "src/core/names.h: declares Current_Name and no reset");
     EXPECT_EQ(gaps[1], "src/render/screen.h: declares HL_Entity, Probe, List and no reset");
     EXPECT_EQ(gaps[2],
-              "src/ui/log.h: declares Message_List; none of its resets (Reset_Log) is called by the one "
-              "reset");
+              "src/ui/log.h: declares Message_List; none of its resets (Reset_Log) is called by "
+              "src/ui/ui_reset.cpp");
+}
+
+TEST(ResetCoverage, CheckerFindsBreaksInTheChainOfLayerResets) {
+    const std::map<std::string, std::string> whole = {
+        {"core", "void Reset_Core_Layer(TResetScope scope) {}\n"},
+        {"world", "void Reset_World_Layer(TResetScope scope) { Reset_Core_Layer(scope); }\n"},
+        {"ui", "void Reset_UI_Layer(TResetScope scope) { Reset_World_Layer(scope); }\n"},
+        {"game", "void Reset_Game(TResetScope scope) { Reset_UI_Layer(scope); }\n"},
+    };
+    const std::vector<std::string> layers = {"core", "world", "ui", "game"};
+    EXPECT_TRUE(Chain_Gaps(layers, whole).empty());
+
+    auto broken = whole;
+    broken["ui"] = "void Reset_UI_Layer(TResetScope scope) {\n    // Reset_World_Layer(scope);\n}\n";
+    broken["game"] = "void Reset_Game(TResetScope scope) { Reset_World_Layer(scope); }\n";  // skips ui/
+    broken.erase("world");
+    EXPECT_EQ(Chain_Gaps(layers, broken), (std::vector<std::string>{
+                                              "src/world/world_reset.cpp: missing",
+                                              "src/ui/ui_reset.cpp: does not call the reset of world/",
+                                              "src/game/game_reset.cpp: does not call the reset of ui/",
+                                          }));
 }
 
 // The headers under src/ outside the platform layer, by path relative to src/.
@@ -190,13 +284,25 @@ std::map<std::string, std::string> Game_Headers(const fs::path& src) {
     return headers;
 }
 
-TEST(ResetCoverage, OneResetCoversEveryHeadersGlobals) {
-    const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
+TEST(ResetCoverage, LayerResetsCoverEveryHeadersGlobals) {
+    const fs::path root = QUENDRITH_SOURCE_DIR;
+    const fs::path src = root / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
-    std::ifstream reset_in(src / "game" / "game_reset.cpp", std::ios::binary);
-    ASSERT_TRUE(reset_in) << "src/game/game_reset.cpp";
-    std::ostringstream reset_source;
-    reset_source << reset_in.rdbuf();
+    // The layers with a reset: the core (with src/resources/) and every folder above it.
+    std::vector<std::string> layers;
+    for (const std::string& folder : Build_Layers())
+        if (folder != "platform" && folder != "resources") layers.push_back(folder);
+    ASSERT_FALSE(layers.empty()) << "QUENDRITH_LAYERS in cmake/Quendrith.cmake";
+    ASSERT_EQ(layers.front(), "core");
+    ASSERT_EQ(layers.back(), "game");
+    std::map<std::string, std::string> resets;
+    for (const std::string& layer : layers) {
+        std::ifstream in(root / Reset_Source_Path(layer), std::ios::binary);
+        if (!in) continue;  // reported by the chain's check
+        std::ostringstream text;
+        text << in.rdbuf();
+        resets[layer] = text.str();
+    }
 
     const auto headers = Game_Headers(src);
     // The scan reads the tree it means to: the system record's header and its global are there.
@@ -205,10 +311,10 @@ TEST(ResetCoverage, OneResetCoversEveryHeadersGlobals) {
     const THeader system = Read_Header(system_h);
     EXPECT_EQ(system.Globals, (std::vector<std::string>{"Sys", "InGame", "SkipIntro", "Windowed", "RefreshRate"}));
 
-    const auto gaps = Coverage_Gaps(headers, reset_source.str());
     std::string report;
-    for (const auto& g : gaps) report += g + "\n";
-    EXPECT_TRUE(gaps.empty()) << report;
+    for (const auto& g : Chain_Gaps(layers, resets)) report += g + "\n";
+    for (const auto& g : Coverage_Gaps(headers, resets)) report += g + "\n";
+    EXPECT_TRUE(report.empty()) << report;
 }
 
 }  // namespace
