@@ -151,10 +151,49 @@ function(quendrith_link_layers target)
   set(QUENDRITH_LINKED_LAYER "${library}" PARENT_SCOPE)
 endfunction()
 
+# quendrith_layer_reset(<header> <function> <library>): the header and the name of the reset of a
+# layer's library (core/core_reset.h): Reset_Core_Layer for qcore, Reset_<Folder>_Layer in
+# <folder>/<folder>_reset.h above it, and the game's own, Reset_Game, for qgame.
+function(quendrith_layer_reset header function library)
+  string(REGEX REPLACE "^q" "" folder "${library}")
+  if(folder STREQUAL "game")
+    set(${header} game/game_reset.h PARENT_SCOPE)
+    set(${function} Reset_Game PARENT_SCOPE)
+    return()
+  endif()
+  if(folder STREQUAL "ui")
+    set(name UI)
+  else()
+    string(SUBSTRING "${folder}" 0 1 first)
+    string(TOUPPER "${first}" first)
+    string(SUBSTRING "${folder}" 1 -1 rest)
+    set(name "${first}${rest}")
+  endif()
+  set(${header} ${folder}/${folder}_reset.h PARENT_SCOPE)
+  set(${function} Reset_${name}_Layer PARENT_SCOPE)
+endfunction()
+
+# quendrith_test_layer_reset(<target> <library>): gives a test program whose top layer is
+# <library> (above the platform) its Reset_Linked_Layers (tests/support/layer_reset.h), that
+# layer's reset, from tests/support/layer_reset.cpp.in.
+function(quendrith_test_layer_reset target library)
+  if(library MATCHES "^(|qplatform)$")
+    return()
+  endif()
+  quendrith_layer_reset(QUENDRITH_LAYER_RESET_HEADER QUENDRITH_LAYER_RESET ${library})
+  set(QUENDRITH_TEST_PROGRAM ${target})
+  set(QUENDRITH_TEST_LAYER ${library})
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_layer_reset.cpp")
+  configure_file("${PROJECT_SOURCE_DIR}/tests/support/layer_reset.cpp.in" "${source}" @ONLY)
+  set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_sources(${target} PRIVATE "${source}")
+endfunction()
+
 # quendrith_tests(<folder> [LABELS ...] [SHARDS <n>]): one GoogleTest program from every .cpp of
 # tests/<folder>/, linked with the one test main (target quendrith_test_main, which also holds the
 # precompiled headers) and with the highest layer its tests and their fixtures include
-# (quendrith_link_layers), which it records in its property QUENDRITH_LAYER. CTest runs the
+# (quendrith_link_layers), which it records in its property QUENDRITH_LAYER, and with that layer's
+# reset as the one its tests start from (quendrith_test_layer_reset). CTest runs the
 # program as a whole, in <n> shards (default 1) that split its tests between processes, so the
 # start-up of a sanitized program is paid once per shard, not once per test. GTEST_BRIEF keeps
 # CTest's output to the failing tests.
@@ -168,6 +207,7 @@ function(quendrith_tests folder)
   add_executable(${target} ${sources})
   quendrith_link_layers(${target} ${sources} ROOTS "${CMAKE_CURRENT_SOURCE_DIR}")
   set_target_properties(${target} PROPERTIES QUENDRITH_LAYER "${QUENDRITH_LINKED_LAYER}")
+  quendrith_test_layer_reset(${target} "${QUENDRITH_LINKED_LAYER}")
   target_link_libraries(${target} PRIVATE quendrith_test_main)
   target_precompile_headers(${target} REUSE_FROM quendrith_test_main)
   if(NOT ARG_LABELS)

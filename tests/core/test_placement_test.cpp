@@ -1,9 +1,10 @@
 // Each test file stands in the folder of tests/ named for the folder of src/ whose code it tests,
 // so that test_<folder> holds the tests of its folder and links what it tests. A test file shows
 // what it tests by the headers it includes: it includes a header of its own folder, itself, through
-// a header of its own test folder, or through a shared fixture of tests/support/ (the one reset of
-// support/game_state.h aside: it reaches most folders, and nearly every test uses it). The tests
-// that read the source tree include no header of src/ and may stand in any folder.
+// a header of its own test folder, or through a shared fixture of tests/support/ (the reset and the
+// records of support/game_state.h aside: nearly every test uses it, so its includes say nothing of
+// what a test tests). The tests that read the source tree include no header of src/ and may stand
+// in any folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -19,7 +19,7 @@
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "support/map_cell.h"
-#include "ui/pointer.h"
+#include "support/world_state.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -51,7 +51,6 @@ protected:
         Map_Tile[0].Barrier = BARRIER_SOLID;
         Global_Map_HandleX = 12;
         Global_Map_HandleY = 40;
-        TPointer::Create();
         Test_Inventory();
 
         Player = std::make_shared<TEntity>();

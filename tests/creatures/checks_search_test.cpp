@@ -230,18 +230,6 @@ TEST_F(ChecksSearchTest, SearchDrawsOncePerSearchedObjectAndComparesWithTheScore
     EXPECT_TRUE(CheckBit(Map_Tile[size_t(east)].Flag, TFLAG_TRAP_KNOWN));
 }
 
-TEST_F(ChecksSearchTest, TrapUnderThePlayerSpringsEvenWhenKnown) {
-    auto x = Object(kMidTile, 14, 4);
-    SetBit(Map_Tile[kMidTile].Flag, TFLAG_TRAP_KNOWN);
-    Sys.GameOption[11] = 1;
-    SetSpot(0);
-    AreaCheck(*Player);
-    EXPECT_EQ(Map_Tile[kMidTile].Base_Decal, 166);
-    EXPECT_EQ(x->Trap, 0);  // springing removes the trap
-    EXPECT_FALSE(CheckBit(Sys.Challenges, 1));
-    EXPECT_NE(Last().find("The True Thief"), std::string::npos);
-}
-
 TEST_F(ChecksSearchTest, SearchOfAnotherRecordOrPastTheMapEdgeIsHarmless) {
     auto goblin = std::make_shared<TEntity>();
     goblin->Tile = kMidTile;

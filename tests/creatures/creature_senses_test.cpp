@@ -17,6 +17,7 @@
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "support/map_cell.h"
+#include "support/world_state.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -251,29 +252,6 @@ TEST_F(CrimeWitnessTest, LavaThatKillsStillLeavesTheCrimeStep) {
     Entity_Turn();
     EXPECT_EQ(c->Action, ACTION_DYING);
     EXPECT_TRUE(Log_Has_Line("Guard has witnessed you commit a crime!"));
-}
-
-TEST_F(CrimeWitnessTest, FireChargedToThePlayerIsSeenLaterInThePass) {
-    // The first neutral creature burns on a fire the player set; the damage is the player's
-    // crime, and the second neutral creature, later in the list and in plain sight, sees it.
-    ClearBit(Player->FLAG, EFLAG_CRIME);
-    SetBit(Map_Tile[kWatcherTile].Flag, TFLAG_BURNING);
-    auto witness = std::make_shared<TEntity>();
-    witness->ID = 61;
-    witness->Name = "Farmer";
-    witness->Set_Position(52, 100);
-    witness->Action = ACTION_IDLE;
-    witness->Alignment = 1;
-    witness->Mobility = 2;
-    witness->MAX_HP = witness->Current_HP = 50;
-    Entity_List.AddLast(witness);
-
-    Sys.STAGE = 2;
-    Entity_Turn();
-    EXPECT_TRUE(Log_Has_Line("Farmer has witnessed you commit a crime!"));
-    EXPECT_EQ(witness->Alignment, 2);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME), 0) << "the turn's upkeep clears it";
-    EXPECT_EQ(Sys.STAGE, 1);
 }
 
 }  // namespace

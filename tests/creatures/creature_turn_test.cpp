@@ -1,6 +1,6 @@
 // The creatures' stage: the walk over Entity_List, the marks gathered about the player (the heard
 // mark lagging a stage, the targeted mark), the timed conditions, poison, regeneration, the
-// riposte stance, and the close of the turn (Advance_Stage, the noise range, EndOfTurn).
+// riposte stance. (The close of the turn that follows is turn/'s: tests/turn/turn_close_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,7 +20,7 @@
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "support/map_cell.h"
-#include "turn/stage.h"
+#include "support/world_state.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 
@@ -61,19 +61,6 @@ protected:
 };
 
 // ---- The end of the stage --------------------------------------------------------------------
-
-TEST_F(CreatureTurnTest, EmptyListOnlyClosesTheStage) {
-    Player->IsTargeted = 1;
-    SetBit(Player->FLAG, EFLAG_CRIME);
-    Sys.RoundCount = 1;
-    EXPECT_EQ(Entity_Turn(), 0);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_UNNOTICED), 1);
-    EXPECT_EQ(Player->IsTargeted, 0);
-    EXPECT_EQ(Sys.STAGE, 1);
-    EXPECT_EQ(Sys.RoundCount, 0);
-    EXPECT_EQ(Sys.TGTurns, 11);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME), 0);
-}
 
 TEST_F(CreatureTurnTest, HeardMarkLagsOneStageBehindTheHearingTest) {
     // Idle, within the noise range, but not yet heard at the start of the stage.
@@ -314,118 +301,6 @@ TEST_F(CreatureTurnTest, RegenerationOnItsTurnOfTheCycle) {
         EXPECT_EQ(c->Current_HP, k.expected);
         EXPECT_EQ(Log_Has_Line("Troll has regenerated Hit Points!"), k.message);
     }
-}
-
-// ---- Advance_Stage and EndOfTurn -------------------------------------------------------------
-
-TEST_F(CreatureTurnTest, AdvanceStageMovesOnceTheRoundsAreSpent) {
-    struct Case {
-        int32_t rounds_per_turn;
-        int32_t rounds_to_move;
-    };
-    // A value the stages do not know counts as 1, so the turn still passes to the creatures.
-    for (const Case& k : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 1}, Case{0, 1}, Case{-2, 1}}) {
-        SCOPED_TRACE(k.rounds_per_turn);
-        Sys.STAGE = 1;
-        Sys.RoundCount = 0;
-        Player->RoundsPerTurn = k.rounds_per_turn;
-        for (int32_t round = 1; round <= 4; ++round) {
-            EXPECT_EQ(Advance_Stage(), 0);
-            EXPECT_EQ(Sys.RoundCount, round);
-            EXPECT_EQ(Sys.STAGE, round >= k.rounds_to_move ? 2 : 1);
-            if (Sys.STAGE == 2) break;
-        }
-    }
-}
-
-TEST_F(CreatureTurnTest, AdvanceStageInTheCreaturesStageClosesTheTurn) {
-    Sys.STAGE = 2;
-    Sys.RoundCount = 1;
-    Sys.TGTurns = 41;
-    SetBit(Player->FLAG, EFLAG_CRIME);
-    Advance_Stage();
-    EXPECT_EQ(Sys.STAGE, 1);
-    EXPECT_EQ(Sys.RoundCount, 0);
-    EXPECT_EQ(Sys.TGTurns, 42);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CRIME), 0);
-
-    // Any other stage only counts the round.
-    Sys.STAGE = 0;
-    Advance_Stage();
-    EXPECT_EQ(Sys.STAGE, 0);
-    EXPECT_EQ(Sys.RoundCount, 1);
-    EXPECT_EQ(Sys.TGTurns, 42);
-}
-
-TEST_F(CreatureTurnTest, NoiseRangeFromTheLastActionAndTheArmour) {
-    Test_Inventory();
-    struct Case {
-        int32_t action;
-        int32_t torso, legs, boots;  // Skill_Req of the worn pieces
-        int32_t silent, dex;
-        int32_t expected;
-    };
-    const Case cases[] = {
-        {ACTION_IDLE, 0, 0, 0, 0, 0, 80},     {ACTION_IDLE, 4, 0, 0, 0, 0, 91},  // 80 x 1.15f = 91.99999809
-        {ACTION_IDLE, 0, 0, 5, 0, 0, 103},                                       // 80 x 1.3f = 103.99999618
-        {ACTION_IDLE, 4, 5, 4, 0, 0, 103},                                       // heavy armour anywhere wins
-        {ACTION_IDLE, 0, 0, 0, 10, 20, 30},                                      // 80 - 3 x 10 - 20
-        {ACTION_MELEE, 0, 0, 0, 10, 20, 250},                                    // 450 - 12 x 10 - 4 x 20
-        {ACTION_WALK, 0, 4, 0, 0, 0, 344},                                       // 300 x 1.15f = 344.99999285
-        {ACTION_BOW, 0, 0, 0, 0, 0, 300},     {ACTION_RANGED, 0, 0, 0, 5, 0, 90},
-        {ACTION_CAST, 6, 6, 6, 0, 0, 400},                                         // a shield skill is no armour
-        {ACTION_SWAP, 0, 0, 0, 0, 10, 210},   {ACTION_IDLE, 0, 0, 0, 40, 0, -40},  // no floor
-        {ACTION_HIT, 0, 0, 0, 0, 0, 1234},                                         // unchanged
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.action * 1000 + k.expected);
-        PInv->Item[SLOT_TORSO]->Skill_Req = k.torso;
-        PInv->Item[SLOT_LEGS]->Skill_Req = k.legs;
-        PInv->Item[SLOT_BOOTS]->Skill_Req = k.boots;
-        Player->NET_SKILL[SKILL_MOVE_SILENT] = k.silent;
-        Player->NET_ATT[2] = k.dex;
-        Player->ActionLastTurn = k.action;
-        Player->NoiseRange = 1234;
-        Player->RoundsPerTurn = 1;
-        Sys.STAGE = 1;
-        Advance_Stage();
-        EXPECT_EQ(Sys.STAGE, 2);
-        EXPECT_EQ(Player->NoiseRange, k.expected);
-    }
-}
-
-TEST_F(CreatureTurnTest, NoiseRangeStaysUntilTheStageMoves) {
-    Player->RoundsPerTurn = 2;
-    Player->ActionLastTurn = ACTION_IDLE;
-    Player->NoiseRange = 500;
-    Sys.STAGE = 1;
-    Advance_Stage();
-    EXPECT_EQ(Player->NoiseRange, 500);
-    Advance_Stage();
-    EXPECT_EQ(Player->NoiseRange, 80);
-}
-
-TEST_F(CreatureTurnTest, EndOfTurnCountsDownTheFeats) {
-    Player->SFT_BLOW = 1;    // ready now
-    Player->SFT_FOCUS = 2;   // one more turn
-    Player->SFT_CLEAVE = 0;  // not counting: falls below 0, never ready
-    Player->SFT_DSTRIKE = 1;
-    Player->SFT_RIPOSTE = -4;
-    Player->SFT_VOLLEY = 1;
-    Player->SFT_FURY = 1;
-    EXPECT_EQ(EndOfTurn(3), 0);
-    EXPECT_EQ(Sys.TGTurns, 13);
-    EXPECT_EQ(Player->SFT_BLOW, 0);
-    EXPECT_EQ(Player->SFT_FOCUS, 1);
-    EXPECT_EQ(Player->SFT_CLEAVE, -1);
-    EXPECT_EQ(Player->SFT_RIPOSTE, -5);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_BLOW_READY), 1);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_FOCUS_READY), 0);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_CLEAVE_READY), 0);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_DSTRIKE_READY), 1);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_RIPOSTE_READY), 0);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_VOLLEY_READY), 1);
-    EXPECT_EQ(CheckBit(Player->FLAG, EFLAG_FURY_READY), 1);
 }
 
 }  // namespace

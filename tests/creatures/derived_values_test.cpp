@@ -437,23 +437,6 @@ TEST_F(DerivedValuesTest, LanternAndRadiantItemsLight) {
     EXPECT_EQ(CheckBit(p->Light, 5), 0);
 }
 
-TEST_F(DerivedValuesTest, StoryItemsTriggerOnce) {
-    Put(7, "Crux of Terra");
-    Update_Stats(*p);
-    EXPECT_EQ(Sys.Quest[125], 1);
-    Put(8, "Akadai Withered Head");
-    const std::string gift =
-        "Perhaps this Withered Akadai Head would be a suitable gift for Alundar? How would he "
-        "know what the current Kingspawn looks like?";
-    Update_Stats(*p);
-    EXPECT_EQ(Messages(gift), 0);  // not before the quest asks for it
-    Sys.Quest[13] = -2;
-    Update_Stats(*p);
-    Update_Stats(*p);
-    EXPECT_EQ(Messages(gift), 1);
-    EXPECT_EQ(Sys.Quest[126], 1);
-}
-
 TEST_F(DerivedValuesTest, ConcussionMaximaAndHitPoints) {
     p->SKILL[7] = 9;
     SetBit(p->FLAG, EFLAG_CONCUSSION);

@@ -16,9 +16,9 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
+#include "creatures/creatures_reset.h"
 #include "creatures/damage.h"
 #include "creatures/generation.h"
-#include "game/game_reset.h"
 #include "model/entity.h"
 #include "platform/pixmap.h"
 #include "resources/qx_consts.h"
@@ -462,7 +462,7 @@ TEST_F(GenerationTest, DecodedSheetsOutliveTheGameButNotTheProgram) {
     Keep_Entity_Sheets({4});
     const auto held = Entity_Sprite[3], high = Entity_Sprite[150];
 
-    Reset_Game(TResetScope::Game);
+    Reset_Creatures_Layer(TResetScope::Game);
     EXPECT_FALSE(Entity_Sprite[3]);
     EXPECT_FALSE(Entity_Sprite[150]);
     EXPECT_EQ(Kept_Entity_Sheet_Count(), 3u);
@@ -473,8 +473,8 @@ TEST_F(GenerationTest, DecodedSheetsOutliveTheGameButNotTheProgram) {
     EXPECT_EQ(Entity_Sprite[150], high);
     EXPECT_EQ(Kept_Entity_Sheet_Count(), 0u);
 
-    Reset_Game(TResetScope::Game);
-    Reset_Game(TResetScope::Program);
+    Reset_Creatures_Layer(TResetScope::Game);
+    Reset_Creatures_Layer(TResetScope::Program);
     EXPECT_EQ(Kept_Entity_Sheet_Count(), 0u);
 }
 
@@ -500,9 +500,9 @@ TEST_F(GenerationTest, ZonePicturesAreKeptWhileTheirFileIsUnchanged) {
     ASSERT_TRUE(changed);
     EXPECT_NE(changed, whole);
 
-    Reset_Game(TResetScope::Game);
+    Reset_Creatures_Layer(TResetScope::Game);
     EXPECT_EQ(Load_Kept_Picture({path}), changed);
-    Reset_Game(TResetScope::Program);
+    Reset_Creatures_Layer(TResetScope::Program);
     GFXpath = dir_.string() + "/gfx/";
     EXPECT_NE(Load_Kept_Picture({path}), changed);
     std::string error;

@@ -21,7 +21,6 @@
 #include "support/game_state.h"
 #include "support/map_cell.h"
 #include "support/temp_folder.h"
-#include "turn/animation.h"
 #include "world/cell_queries.h"
 #include "world/effects.h"
 #include "world/geometry.h"
@@ -432,26 +431,6 @@ TEST_F(SpecialAbilitiesTest, RangedAbilitiesLaunchAndWait) {
     Creature_Special_Ability(c);
     EXPECT_EQ(Projectile_List.Count(), 0);
     EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_ARRIVED);
-}
-
-// A missile in flight strikes only once it has arrived.
-TEST_F(SpecialAbilitiesTest, RangedMissileStrikesOnArrival) {
-    c->Ability = 23;
-    c->Target_Entity = other;
-    // The view round both: the missile flies.
-    Global_Map_HandleX = 36;
-    Global_Map_HandleY = 50;
-    Creature_Special_Ability(c);
-    EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_FLYING);
-    EXPECT_EQ(Projectile_List.Count(), 1);
-    Animation_Controller();
-    EXPECT_EQ(other->Current_HP, 1000);
-    EXPECT_EQ(c->Action, ACTION_RANGED);
-
-    c->ActionStage = STAGE_PROJECTILE_ARRIVED;  // as the flight's end sets it
-    Animation_Controller();
-    EXPECT_LT(other->Current_HP, 1000);
-    EXPECT_EQ(c->ActionStage, 11);  // struck: the shooter stands once the shot's ticks are over
 }
 
 TEST_F(SpecialAbilitiesTest, ToxicSprayBlindsThePlayerWhoFails) {

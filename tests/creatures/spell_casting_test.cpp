@@ -20,6 +20,7 @@
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "support/map_cell.h"
+#include "support/world_state.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 

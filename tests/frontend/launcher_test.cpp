@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/system.h"
 #include "frontend/launcher.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"

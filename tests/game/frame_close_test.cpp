@@ -14,6 +14,7 @@
 #include "model/item.h"
 #include "resources/qx_consts.h"
 #include "support/world_view.h"
+#include "ui/pointer.h"
 #include "world/map_cells.h"
 
 namespace {

@@ -7,16 +7,24 @@
 #include <tuple>
 
 #include "core/config_file.h"
+#include "core/skill_names.h"
+#include "core/system.h"
 #include "creatures/generation.h"
 #include "frontend/launcher.h"
 #include "frontend/title.h"
 #include "game/game_reset.h"
 #include "game/startup.h"
 #include "model/item.h"
+#include "model/spell.h"
 #include "platform/image.h"
+#include "platform/pixmap.h"
+#include "render/game_screen.h"
 #include "sound/sound_cache.h"
 #include "support/game_state.h"
 #include "world/blast.h"
+#include "world/geometry.h"
+#include "world/weather.h"
+#include "world/zone_files.h"
 
 namespace {
 

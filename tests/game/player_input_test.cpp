@@ -21,6 +21,7 @@
 #include "script/use_item.h"
 #include "support/game_state.h"
 #include "support/map_cell.h"
+#include "support/world_state.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
 #include "ui/range_selector.h"

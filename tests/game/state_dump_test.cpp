@@ -1,5 +1,7 @@
 // The game's lines of the scripted-run state dump.
 #include "game/state_dump.h"
+#include "render/game_screen.h"
+#include "world/zone_files.h"
 
 #include <gtest/gtest.h>
 

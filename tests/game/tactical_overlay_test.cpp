@@ -21,6 +21,7 @@
 #include "render/startup_assets.h"
 #include "support/font_screen.h"
 #include "support/game_state.h"
+#include "support/world_state.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
 

@@ -29,6 +29,7 @@
 #include "script/parse_script.h"
 #include "support/game_state.h"
 #include "support/sample_game.h"
+#include "support/world_state.h"
 #include "turn/disarm.h"
 #include "turn/scatter.h"
 #include "ui/pointer.h"

@@ -32,6 +32,7 @@
 #include "script/portcullis.h"
 #include "support/game_state.h"
 #include "support/sample_game.h"
+#include "support/world_state.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
 #include "world/line_of_sight.h"

@@ -22,6 +22,7 @@
 #include "model/item.h"
 #include "resources/qx_consts.h"
 #include "support/sample_game.h"
+#include "support/world_state.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 

@@ -29,6 +29,7 @@
 #include "support/game_state.h"
 #include "support/map_cell.h"
 #include "support/sample_game.h"
+#include "support/world_state.h"
 #include "turn/stage.h"
 #include "ui/message_log.h"
 #include "world/map_cells.h"

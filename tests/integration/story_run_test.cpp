@@ -48,6 +48,7 @@
 #include "support/sample_game.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
+#include "support/world_state.h"
 #include "ui/pointer.h"
 #include "ui/range_selector.h"
 #include "world/map_cells.h"

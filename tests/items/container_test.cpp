@@ -87,31 +87,6 @@ TEST_F(Container, SlotUnderThePointerAndItsEdges) {
     EXPECT_EQ(GUI_Container->Item_Pointer, CONTAINER_NO_SLOT);
 }
 
-TEST_F(Container, TakeAllPresentsEightFramesAndEndsOneRound) {
-    record->Item[0] = Test_Item("Long Sword", IC_WEAPON);
-    auto gold = Test_Item("Gold Coins", IC_GOLD);
-    gold->Value = 25;
-    gold->Quantity = 7;
-    record->Item[3] = gold;
-    auto torch = Test_Item("Torch", IC_TORCH);
-    torch->Quantity = 4;
-    record->Item[6] = torch;
-    Open();
-    const int64_t frames = plat::FramesPresented();
-    Sys.KeyPress = 'g';
-    Pointer->Focus = FOCUS_WORLD;  // the key works wherever the pointer is
-    GUI_Container->Do_Functions();
-    EXPECT_EQ(plat::FramesPresented() - frames, 8);
-    EXPECT_EQ(Sys.RoundCount, 1);
-    EXPECT_EQ(Sys.STAGE, 2);
-    EXPECT_EQ(GUI_Container, nullptr);
-    EXPECT_EQ(PInv->Item[1]->Description, "Long Sword");
-    EXPECT_EQ(PInv->Gold, 25);
-    EXPECT_EQ(PInv->Torches, 1);  // one torch, whatever the item's quantity
-    EXPECT_TRUE(Log_Has_Line("Torch added to inventory."));
-    for (const auto& item : record->Item) EXPECT_TRUE(item->Description.empty());
-}
-
 TEST_F(Container, TakeAllWithAFullPackLeavesWhatDoesNotFit) {
     for (int32_t s = 1; s <= 79; ++s) PInv->Item[size_t(s)] = Test_Item("Rock " + std::to_string(s));
     for (int32_t s = 94; s <= 103; ++s) PInv->Item[size_t(s)] = Test_Item("Rock " + std::to_string(s));

@@ -43,8 +43,12 @@ protected:
         p.SKILL[SKILL_LORE] = 2;
         p.NET_SKILL[SKILL_LORE] = 2;
         Test_Inventory();
+        Set_Slot_Placer(&Put_Held_Item_In_Slot);  // the turn's entry reaches the items' rule
     }
-    void TearDown() override { Reset_Game_State(); }
+    void TearDown() override {
+        Set_Slot_Placer(nullptr);
+        Reset_Game_State();
+    }
 
     static std::shared_ptr<TItem>& Slot(int32_t s) { return PInv->Item[size_t(s)]; }
     // Holds `item` and clicks slot `s` through the turn's entry.

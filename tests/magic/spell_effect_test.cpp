@@ -125,7 +125,9 @@ TEST_F(SpellEffect, ACreatureCastsForNothingAndStillDraws) {
     const int32_t expected = Roll_From(3, 3, 2, 6);
     SeedRnd(3);
     // The player's save against the elements: no resistance, so no save.
-    Resolve_Spell(*wolf, 0);  // through the wiring, as the cast action reaches it
+    Set_Spell_Resolver(&Spell_Effect);  // the wiring the game connects at start-up
+    Resolve_Spell(*wolf, 0);            // through it, as the cast action reaches it
+    Set_Spell_Resolver(nullptr);
     EXPECT_EQ(Player->Current_MP, 100);
     EXPECT_FALSE(Log_Has_Line("Casting Spark, Level 3..."));
     EXPECT_EQ(Player->Current_HP, kHP - expected);

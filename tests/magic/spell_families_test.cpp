@@ -9,6 +9,7 @@
 
 #include "core/game_stats.h"
 #include "core/random.h"
+#include "core/skill_names.h"
 #include "core/system.h"
 #include "creatures/creature_turn.h"
 #include "items/container.h"

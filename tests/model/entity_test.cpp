@@ -12,7 +12,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "world/map_cells.h"
 
 namespace {
 

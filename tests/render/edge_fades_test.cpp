@@ -9,6 +9,7 @@
 #include "render/world_layers.h"
 #include "support/world_view.h"
 #include "world/geometry.h"
+#include "world/map_cells.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // flag) and the player's figure (view cell, shade, see-through effects, layers by facing).
 #include <gtest/gtest.h>
 
+#include "core/system.h"
 #include "creatures/generation.h"
 #include "items/container.h"
 #include "items/inventory_window.h"
@@ -9,7 +10,9 @@
 #include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "support/world_view.h"
+#include "ui/pointer.h"
 #include "world/effects.h"
+#include "world/map_cells.h"
 
 namespace {
 

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "core/system.h"
 #include "creatures/light.h"
+#include "game/zone_loading.h"
 #include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
 #include "support/world_view.h"
 #include "ui/stats_window.h"
+#include "world/map_cells.h"
+#include "world/weather.h"
+#include "world/zone_files.h"
 
 namespace {
 

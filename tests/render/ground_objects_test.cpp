@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "core/system.h"
+#include "game/zone_loading.h"
 #include "model/inventory.h"
 #include "model/item.h"
 #include "platform/input.h"
 #include "support/world_view.h"
 #include "ui/pointer.h"
+#include "world/map_cells.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "core/message_log.h"
 #include "core/program_state.h"
+#include "core/system.h"
 #include "game/interface_layer.h"
 #include "items/inventory_window.h"
 #include "platform/embedded_fonts.h"
@@ -16,6 +17,7 @@
 #include "support/temp_folder.h"
 #include "support/world_view.h"
 #include "ui/message_log.h"
+#include "ui/pointer.h"
 #include "ui/stats_window.h"
 #include "world/effects.h"
 #include "world/zone_files.h"

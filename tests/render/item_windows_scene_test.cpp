@@ -23,6 +23,7 @@
 #include "support/sample_scene.h"
 #include "support/sample_world.h"
 #include "support/temp_folder.h"
+#include "ui/pointer.h"
 #include "world/map_cells.h"
 #include "world/zone_files.h"
 

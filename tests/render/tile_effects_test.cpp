@@ -3,8 +3,10 @@
 
 #include "core/program_state.h"
 #include "core/random.h"
+#include "core/system.h"
 #include "creatures/projectiles.h"
 #include "render/tile_effects.h"
+#include "support/world_state.h"
 #include "support/world_view.h"
 #include "world/effects.h"
 #include "world/geometry.h"

@@ -6,6 +6,7 @@
 
 #include "platform/timers.h"
 #include "support/world_view.h"
+#include "ui/pointer.h"
 #include "world/map_cells.h"
 
 namespace {

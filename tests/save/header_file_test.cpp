@@ -2,6 +2,8 @@
 // edition test, the date and time lines, headers cut short or out of range refused, the slot
 // list's labels, and the running game's values written and put back.
 #include "save/header_file.h"
+#include "world/weather.h"
+#include "world/zone_files.h"
 
 #include <gtest/gtest.h>
 

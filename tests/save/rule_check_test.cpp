@@ -1,6 +1,7 @@
 // The rule check before saving or loading: the hit point bound, one line per failing condition
 // in order, the hostile-creature window, and a silent pass.
 #include "save/rule_check.h"
+#include "world/geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -31,6 +31,7 @@
 #include "save/save_io.h"
 #include "save/slot_dialogs.h"
 #include "save_fixture.h"
+#include "sound/sound_engine.h"
 #include "support/full_disk.h"
 #include "world/map_cells.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/system.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/graphics.h"

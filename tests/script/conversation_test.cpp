@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/system.h"
 #include "model/item.h"
 #include "resources/tw_framework.h"
 #include "script/conversation_page.h"

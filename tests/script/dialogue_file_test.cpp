@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/config_file.h"
+#include "core/system.h"
 #include "platform/files.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

@@ -10,6 +10,8 @@
 #include "script/parse_script.h"
 #include "script/script_run.h"
 #include "support/game_state.h"
+#include "ui/message_box.h"
+#include "world/map_cells.h"
 
 namespace {
 

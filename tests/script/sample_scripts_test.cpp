@@ -18,7 +18,10 @@
 #include "script/parse_script.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
+#include "support/world_state.h"
+#include "ui/message_box.h"
 #include "world/map_cells.h"
+#include "world/zone_files.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "script/screen_fade.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
+#include "support/world_state.h"
 #include "ui/message_box.h"
 #include "world/map_cells.h"
 

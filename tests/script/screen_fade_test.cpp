@@ -5,9 +5,9 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "game/game_reset.h"
 #include "script/parse_script.h"
 #include "script/screen_fade.h"
+#include "script/script_reset.h"
 #include "support/game_state.h"
 
 namespace {
@@ -50,7 +50,7 @@ TEST_F(ScreenFadeTest, FramesFromEachStart) {
 
 TEST_F(ScreenFadeTest, ANewGameStartsClear) {
     Sys.ScreenFade = 1.0f;
-    Reset_Game(TResetScope::Game);  // what clearing a game and a new game begin with
+    Reset_Script_Layer(TResetScope::Game);  // as clearing a game and a new game begin
     EXPECT_EQ(Sys.ScreenFade, 0.0f);
 }
 

@@ -10,6 +10,8 @@
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "support/game_state.h"
+#include "ui/message_box.h"
+#include "world/map_cells.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "script/script_hooks.h"
 #include "support/game_state.h"
 #include "world/blast.h"
+#include "world/map_cells.h"
 #include "world/map_changes.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/sound_requests.h"
+#include "core/system.h"
 #include "items/inventory_window.h"
 #include "model/item.h"
 #include "model/master_items.h"

@@ -11,7 +11,9 @@
 
 #include "core/random.h"
 #include "core/sound_requests.h"
+#include "core/system.h"
 #include "sound/sound_cache.h"
+#include "sound/sound_engine.h"
 #include "support/game_state.h"
 #include "support/temp_folder.h"
 #include "support/wav_bytes.h"
@@ -37,8 +39,12 @@ protected:
         TEntity& p = Test_Player("Hero", kPlayerTile, 20);
         p.X = 50;
         p.Y = 100;
+        Connect_Sound_Cache();  // the rules' sound requests played through the cache
     }
-    void TearDown() override { Reset_Game_State(); }
+    void TearDown() override {
+        Set_Sound_Request_Players({});
+        Reset_Game_State();
+    }
 
     std::shared_ptr<plat::Sound> Cached(const std::string& key) const {
         const auto found = SoundCacheMap.find(key);

@@ -2,6 +2,7 @@
 // requests reaches the start-up sounds once the sound cache is connected, on the channels and at
 // the volumes the rules have always had; unconnected, the requests stay silent.
 #include "sound/startup_sounds.h"
+#include "sound/sound_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-// What the game-rule tests share: one reset of every game global, the message log read back,
-// a plain creature, the mouse map and the sample world's folders. Header-only; for test programs
-// that link the game library (never test_platform).
+// What the rule tests share: the reset of the layers the program links (support/layer_reset.h),
+// the generator seeded for chosen draws, the message log read back, a plain creature, the player and
+// his inventory, and the sample world's folders. Header-only; it reaches the records of model/ and
+// no higher, so a program of model/ links no more than model/ for it (the zone's pieces are in
+// support/world_state.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,33 +17,9 @@
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/random.h"
-#include "core/skill_names.h"
-#include "core/system.h"
-#include "game/game_reset.h"
-#include "game/zone_loading.h"
-#include "items/container.h"
 #include "model/entity.h"
 #include "model/inventory.h"
-#include "model/spell.h"
-#include "platform/pixmap.h"
-#include "render/game_screen.h"
-#include "sound/sound_engine.h"
-#include "ui/message_box.h"
-#include "ui/pointer.h"
-#include "world/automap.h"
-#include "world/geometry.h"
-#include "world/map_cells.h"
-#include "world/weather.h"
-#include "world/zone_files.h"
-
-// Every game global back to its starting state, the program's start-up state included: the one
-// reset of the game in its widest scope (game/game_reset.h). The sound folder is the sample
-// world's, so that the sounds the rules play are found (a missing one would add its line to the
-// log); tests of missing sounds point it elsewhere.
-inline void Reset_Game_State() {
-    Reset_Game(TResetScope::Program);
-    SNDpath = std::string(QUENDRITH_FILES_DIR) + "/sound/";
-}
+#include "support/layer_reset.h"
 
 // Seeds the generator with the first seed (from 1 up) whose next draws satisfy `pred`, so that
 // the code under test makes those very draws, and returns it. No such seed fails the test.
@@ -88,14 +66,6 @@ inline std::vector<LogLine> Log_Coloured() {
         lines.insert(lines.begin(), LogLine{l->TextLine, code});
     }
     return lines;
-}
-
-// The extended record of the zone loaded whose description is `description`; none when no
-// record has it.
-inline std::shared_ptr<TTInfo> Described_Object(const std::string& description) {
-    for (const auto& r : Ext_Tile_List)
-        if (r && r->Description == description) return r;
-    return nullptr;
 }
 
 // The whole log, oldest first, its lines joined: a message cut into lines reads whole again (each
@@ -155,14 +125,6 @@ inline TInventory& Test_Inventory() {
     PInv = std::make_shared<TInventory>();
     PInv->Init();
     return *PInv;
-}
-
-// Loads the sample world's "iso_mousemap.png" into `MouseMap`, which the tile conversions read.
-// Call it after Reset_Game_State (that drops the mouse map). A failure fails the test.
-inline void Load_Mouse_Map() {
-    std::string error;
-    MouseMap = plat::LoadPixmapPNG(QUENDRITH_FILES_DIR "/gfx/iso_mousemap.png", &error);
-    ASSERT_NE(MouseMap, nullptr) << error;
 }
 
 // Points DATpath at `folder` (named without its last "/") for its lifetime, then puts it back.

@@ -5,10 +5,13 @@
 //
 // The test main probes the platform's state (the clock, a scripted run and its hooks, the input,
 // the audio driver, the file-fault hook, the working folder, the environment the game reads).
-// The test programs above the platform add the probes of their own layers (support/
-// core_probes.cpp, support/game_probes.cpp) with the registrars below.
+// Each test program above the platform adds the probes of the layers it links with the registrars
+// below: support/<folder>_probes.cpp for each folder of src/ up to its top layer that has such a
+// file (tests/CMakeLists.txt), core_probes.cpp first, which also sets the start state as the
+// reset of the layers the program links (support/layer_reset.h).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,5 +25,18 @@ struct TLeakProbe {
 // Adds probes to the check; returns the number added (for a registrar's static initialiser).
 int Add_Leak_Probes(std::vector<TLeakProbe> probes);
 // A step run once before the start state is taken: the state every test of the program starts
-// from (the game programs' one reset, which every game test starts from).
+// from (the reset of the layers the program links, which every rule test starts from).
 int Add_Leak_Baseline(std::function<void()> step);
+
+// A probe of an answer that stands in for a window a player would answer: "set" or "none"; `clear`
+// puts back none.
+inline TLeakProbe Answer_Probe(const char* what, std::function<bool()> set, std::function<void()> clear) {
+    return {what, [set] { return set() ? std::string("set") : std::string("none"); },
+            [clear](const std::string&) { clear(); }};
+}
+
+// A probe of a number global.
+inline TLeakProbe Number_Probe(const char* what, int32_t& number) {
+    return {what, [&number] { return std::to_string(number); },
+            [&number](const std::string& start) { number = std::stoi(start); }};
+}

@@ -30,6 +30,7 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "render/game_images.h"
+#include "render/game_screen.h"
 #include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/system.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -19,6 +20,7 @@
 #include "render/player_figure.h"
 #include "render/startup_assets.h"
 #include "support/game_state.h"
+#include "ui/pointer.h"
 
 // An opaque strip of `count` cells of w x h, 16 cells to a row.
 inline std::shared_ptr<plat::Image> Opaque_Strip(int w, int h, int count) {

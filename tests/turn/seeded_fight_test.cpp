@@ -35,6 +35,7 @@
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "support/map_cell.h"
+#include "support/world_state.h"
 #include "turn/animation.h"
 #include "turn/stage.h"
 #include "world/effects.h"

@@ -1,6 +1,7 @@
 // The message box on a headless frame, answered by scripted input: buttons, hot keys, Enter,
 // Escape, the text's markup and the quit question opened over it.
 #include "ui/message_box.h"
+#include "core/system.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 #include "core/fatal.h"
 #include "frontend/title.h"
-#include "game/frame.h"
+#include "game/interface_wiring.h"
 #include "items/container.h"
 #include "model/inventory.h"
 #include "model/item.h"
@@ -36,6 +37,10 @@ namespace {
 
 class MessageBox : public MessageWindowScreen {
 protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(MessageWindowScreen::SetUp());
+        Connect_Interface();  // the game's frame, which the box's loop presents and reads input by
+    }
     // A y inside the buttons' row.
     std::string Button_Row() const { return std::to_string(bottom_ - 30); }
 };

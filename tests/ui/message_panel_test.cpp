@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "core/message_log.h"
+#include "game/interface_wiring.h"
 #include "support/game_state.h"
 
 namespace {
 
 class MessagePanel : public ::testing::Test {
 protected:
-    void SetUp() override { Reset_Game_State(); }
+    void SetUp() override {
+        Reset_Game_State();
+        Connect_Interface();  // the game's wiring, which connects the panel to the message log
+    }
     void TearDown() override { Reset_Game_State(); }
 };
 

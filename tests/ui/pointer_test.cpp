@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/system.h"
+#include "game/interface_wiring.h"
 #include "items/container.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
@@ -28,6 +29,7 @@ class PointerPoll : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
+        Connect_Interface();  // the game's wiring, which tells the pointer the windows' focus
         plat::ResetInput();
         Pointer = std::make_shared<TPointer>();
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/interface_wiring.h"
 #include "platform/draw.h"
 #include "platform/embedded_fonts.h"
 #include "platform/graphics.h"
@@ -30,6 +31,7 @@ class RangeSelector : public MessageWindowScreen {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(MessageWindowScreen::SetUp());
+        Connect_Interface();  // the game's frame, which the slider's loop presents and reads input by
         track_ = width_ - 81;
     }
     std::string Knob_At(int32_t offset) const {

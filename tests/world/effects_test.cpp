@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/system.h"
 #include "model/item.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -13,6 +14,7 @@
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "world/effects.h"
+#include "world/map_cells.h"
 
 namespace {
 
@@ -25,8 +27,19 @@ protected:
         Player->Y = P / 100;
         Test_Inventory();
         for (auto& item : PInv->Item) item = std::make_shared<TItem>();
+        Set_Effect_Viewer_Source(&Player_Viewer);
     }
-    void TearDown() override { Reset_Game_State(); }
+    void TearDown() override {
+        Set_Effect_Viewer_Source(nullptr);
+        Reset_Game_State();
+    }
+
+    // The spawner's view of the player, as the game gives it: his column and row, and whether
+    // his weapon slot holds a bow.
+    static bool Player_Viewer(TEffectViewer& viewer) {
+        viewer = {Player->X, Player->Y, PInv->Item[SLOT_WEAPON]->Skill_Req == SKILL_WEAPON_BOW};
+        return true;
+    }
 
     static std::vector<std::shared_ptr<Tfx>> Particles() {
         std::vector<std::shared_ptr<Tfx>> out;

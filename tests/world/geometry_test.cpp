@@ -10,6 +10,7 @@
 
 #include "support/game_state.h"
 #include "support/map_cell.h"
+#include "support/world_state.h"
 
 namespace {
 

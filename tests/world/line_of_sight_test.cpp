@@ -11,6 +11,7 @@
 
 #include "support/game_state.h"
 #include "support/map_cell.h"
+#include "support/world_state.h"
 #include "world/geometry.h"
 #include "world/map_cells.h"
 

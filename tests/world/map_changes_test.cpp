@@ -564,7 +564,11 @@ TEST_F(MapChangesTest, EggSackGivesItsValueAsExperience) {
     Player = std::make_shared<TEntity>();
     Map_Tile[T] = {.Barrier = 1, .Base = 1, .Obj = 150, .Tile_Code = 18, .Flag = 0xff};
     auto sack = Add(T, {.Description = "a Bog Roach egg sack.", .Value = 40});
+    // The experience rule is the creature rules', which the game gives the map changes; here one
+    // that adds what it is given.
+    Set_Experience_Rule([](TEntity& self, float amount) { return self.Current_XP += int32_t(amount), 0; });
     Alter_Map(26, T, sack);
+    Set_Experience_Rule(nullptr);
     EXPECT_EQ(Player->Current_XP, 40);
     EXPECT_EQ(Map_Tile[T].Flag, 0);
 }

@@ -10,11 +10,11 @@
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
-#include "creatures/generation.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/world_state.h"
 #include "world/blast.h"
 #include "world/map_cells.h"
 
@@ -42,27 +42,15 @@ protected:
     void SetUp() override {
         Reset_Trauma_State();
         Player = std::make_shared<TEntity>();
-        DATpath = QUENDRITH_FIXTURES "/creatures/";  // plain creatures without sheets
-        Set_Creature_Maker(&Generate_Entity);
     }
     void TearDown() override {
         Reset_Trauma_State();
         Blast_Probe = nullptr;
-        Set_Creature_Maker(nullptr);
-        DATpath = saved_dat_;
     }
-    std::string saved_dat_ = DATpath;
 
     // An object of tile code `code` with `hp` hit points on floor cell kObjectTile.
     static std::shared_ptr<TTInfo> Object(int32_t code, int32_t hp, int32_t obj = 100) {
-        Map_Tile[kObjectTile] = {.Barrier = 1, .Base = 1, .Obj = obj, .Tile_Code = code};
-        auto rec = std::make_shared<TTInfo>();
-        rec->Tile = kObjectTile;
-        rec->HP = hp;
-        rec->MAX_HP = hp;
-        rec->State = 1;
-        Ext_Tile_List.AddLast(rec);
-        return rec;
+        return Standing_Object(kObjectTile, code, hp, obj);
     }
 };
 
@@ -203,50 +191,6 @@ TEST_F(ObjectDamageTest, SmashingALockedObjectFailsTheThiefChallenge) {
                       lock != 0);
         }
     }
-}
-
-TEST_F(ObjectDamageTest, AHitThatLeavesATrappedObjectStandingSpringsItOneTimeInFive) {
-    int sprung = 0;
-    for (int i = 0; i < 500; ++i) {
-        Message_List.Clear();
-        auto rec = Object(2, 100, 17);
-        rec->Trap = 3;
-        TileTrauma(rec, 1.0f, DAMAGE_BLUDGEON);
-        const bool said = Log_Has_Line("Damage to this object has caused a trap to be sprung!");
-        EXPECT_EQ(rec->Trap == 0, said);  // a sprung trap is gone
-        sprung += said;
-    }
-    EXPECT_GT(sprung, 60);
-    EXPECT_LT(sprung, 140);
-}
-
-TEST_F(ObjectDamageTest, SpecialObjectReleasesItsCreatureOnlyOnHitsItSurvives) {
-    Map_Tile[kObjectTile + 1].Base = 1;
-    int released = 0;
-    for (int i = 0; i < 400; ++i) {
-        auto rec = Object(18, 1000, 150);
-        rec->XT_FLAG = 12;
-        TileTrauma(rec, 1.0f, DAMAGE_BLUDGEON);
-        if (Entity_List.Count() == released) continue;
-        ++released;
-        const auto creature = Entity_List.Last();
-        EXPECT_EQ(creature->ID, 12);
-        // Set down on the free cell beside the object, never on the object itself.
-        EXPECT_EQ(creature->Tile, kObjectTile + 1);
-        EXPECT_TRUE(CheckBit(Map_Tile[kObjectTile + 1].Flag, TFLAG_OCCUPIED));
-        Map_Tile[kObjectTile + 1].Flag = 0;
-    }
-    EXPECT_GT(released, 20);
-    EXPECT_LT(released, 80);
-    EXPECT_TRUE(Log_Has_Line("A  has emerged!"));
-
-    Entity_List.Clear();
-    for (int i = 0; i < 100; ++i) {
-        auto rec = Object(18, 1, 150);
-        rec->XT_FLAG = 12;
-        TileTrauma(rec, 5.0f, DAMAGE_BLUDGEON);
-    }
-    EXPECT_EQ(Entity_List.Count(), 0);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "core/random.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/input.h"
 #include "resources/qx_consts.h"
 #include "support/game_state.h"
 #include "world/map_cells.h"
@@ -114,10 +113,6 @@ TEST_F(ScreenEffects, MouseGlowShowsWhereTheGameSaysTheMouseIs) {
         const auto p = TScreenFX::List.First();
         return p ? std::pair{p->X, p->Y} : std::pair{-1.0f, -1.0f};
     };
-    const int mx = plat::MouseX(), my = plat::MouseY();
-    plat::MoveMouse(123, 45);
-    EXPECT_EQ(glow_at(), (std::pair{123.0f, 45.0f}));
-    plat::MoveMouse(mx, my);
     Set_Screen_FX_Mouse([](int32_t& x, int32_t& y) {
         x = 7;
         y = 9;

@@ -19,7 +19,6 @@
 #include "platform/files.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
-#include "sound/sound_engine.h"
 #include "support/full_disk.h"
 #include "support/game_state.h"
 #include "world/automap.h"
@@ -95,11 +94,17 @@ void Expect_Same_Item(const TItem& a, const TItem& b) {
     EXPECT_EQ(a.Projectile, b.Projectile);
 }
 
+// The sound engine's side of the track names, as the header written asks for them: the zone's
+// music in its two slots.
+std::string Zone_Music_Track(int32_t slot) {
+    return slot == 0 ? "forest.ogg" : slot == 1 ? "night.ogg" : "";
+}
+
 class ZoneFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
-        Connect_Sound_Engine();
+        Set_Sound_Engine_Requests({.music_track_name = &Zone_Music_Track});
     }
     void TearDown() override {
         Set_Sound_Engine_Requests(TSoundEngineRequests());
@@ -123,8 +128,6 @@ protected:
         Return_Script = "say back";
         Exit_Script = "say bye";
         Parallax_Map_Name = "EMPTY";
-        Sound.Music_Track_Name[0] = "forest.ogg";
-        Sound.Music_Track_Name[1] = "night.ogg";
         Map_Atmosphere_Day = "atmos_day.wav";
         Map_Atmosphere_Night = "atmos_night.wav";
         Map_RandSound1 = "owl";
