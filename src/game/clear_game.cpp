@@ -68,7 +68,7 @@ int32_t Clear_Game() {
     Sys.GUI_Mode = 0;
     // The inventory's closing sound plays whether or not its window was open.
     if (PInv) Close(GUI_Inventory);
-    // The running game through the one reset; what it would also clear but a clearing keeps (no
+    // The running game through the game's reset; what it would also clear but a clearing keeps (no
     // game started yet, the open editor) is put back.
     const int32_t in_game = InGame;
     auto editor = CharEd;
