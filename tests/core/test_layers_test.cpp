@@ -28,9 +28,8 @@ const std::map<std::string, std::string> kExceptions = {
     {"render", "its scenes draw zones the game loads (game/zone_loading.h) and the game's own layer"},
     {"save", "saving and loading clear and start games through the game (game/clear_game.h, game/load_game.h)"},
     {"script", "the sample scripts run in zones the game loads, through the interpreter's hooks it wires"},
-    {"turn", "the player's timelines run through the game's player hand (game/player_hand.h)"},
-    {"ui", "the modal windows present their frames through the game's frame, which the game connects"},
-    {"items", "the trade is opened by a script command (init_trade, script/)"},
+    {"turn", "the walk runs through the game's walk hooks (game/interface_wiring.h)"},
+    {"ui", "the modal windows present their frames, and the pointer learns the windows' focus, through the game"},
 };
 
 // The rank of a linked library (q<folder>) among the layers, bottom first; -1 for none ("-").

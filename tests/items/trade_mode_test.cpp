@@ -21,7 +21,6 @@
 #include "platform/image.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/parse_script.h"
 #include "support/game_state.h"
 #include "ui/message_box.h"
 #include "ui/range_selector.h"
@@ -278,11 +277,6 @@ TEST_F(Trade, AnIdThatCouldMakeAPathOpensNothing) {
         EXPECT_EQ(Log_Lines().size(), 1u) << id;
         EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE), 0);
     }
-    // "init_trade" takes the id as written: an unknown one is reported and the script goes on.
-    Message_List.Clear();
-    Parse_Script("init_trade (Nobody) msg (after)", 0, 0, 1);
-    EXPECT_EQ(Log_Lines(), (std::vector<std::string>{
-                               "OH NO...BAD ERROR! > Looking for Nobody... ID not found; EOF reached.", "after"}));
 }
 
 TEST_F(Trade, TheRepairButtonIsGreyedLitAndOutlined) {

@@ -14,7 +14,7 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
-#include "turn/turn_fixture.h"
+#include "support/turn_fixture.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
+#include "support/turn_fixture.h"
 #include "turn/animation.h"
 #include "turn/stage.h"
-#include "turn_fixture.h"
 
 namespace {
 

@@ -11,21 +11,14 @@
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/system.h"
-#include "game/zone_loading.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/parse_script.h"
-#include "script/story_events.h"
 #include "support/game_state.h"
-#include "support/sample_world.h"
-#include "support/temp_folder.h"
+#include "support/turn_fixture.h"
 #include "turn/stage.h"
-#include "turn_fixture.h"
-#include "ui/message_box.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
@@ -79,7 +72,6 @@ TEST_F(UpkeepTest, CountersTakeOneStepWhateverTheClockMoves) {
     Sys.TGTurns = 1300;
     P().Effect[EFFECT_NIMBLE] = 5;
     P().SFT_BLOW = 5;
-    Sys.Quest[280] = 5;
     SetBit(P().Light, LIGHT_TORCH);
     PInv->Torches = 2;
     PInv->Torch_Time = 10;
@@ -92,7 +84,7 @@ TEST_F(UpkeepTest, CountersTakeOneStepWhateverTheClockMoves) {
     EndOfTurn(200);
     EXPECT_EQ(P().Effect[EFFECT_NIMBLE], 4);
     EXPECT_EQ(P().SFT_BLOW, 4);
-    EXPECT_EQ(Sys.Quest[280], 4);
+    EXPECT_EQ(Upkeep_Calls.scene_timers, 1);  // one pass of the story's timers: script/'s to count
     EXPECT_EQ(PInv->Torch_Time, 11);
     EXPECT_EQ(PInv->Item[SLOT_SHIELD]->CondCurrent, 9);
     EXPECT_EQ(fire->Duration, 2);
@@ -100,10 +92,9 @@ TEST_F(UpkeepTest, CountersTakeOneStepWhateverTheClockMoves) {
 
 TEST_F(UpkeepTest, WithoutAPlayerOnlyTheClockMoves) {
     Player.reset();
-    Sys.Quest[280] = 5;
     EndOfTurn(1);
     EXPECT_EQ(Sys.TGTurns, 1);
-    EXPECT_EQ(Sys.Quest[280], 5);
+    EXPECT_EQ(Upkeep_Calls.scene_timers, 0);
 }
 
 // ---- Burning tiles -----------------------------------------------------------------------------
@@ -162,73 +153,6 @@ TEST_F(UpkeepTest, FuseTakesOneAndPlainFloorNothing) {
     const int32_t keg_alone = burn(false);
     EXPECT_EQ(burn(true), keg_alone);
     EXPECT_EQ(Fire_List.Count(), 2);
-}
-
-// A keg set down by a script with its fuse lit goes off in the fifth upkeep pass, not before,
-// and its blast sets off the plain keg two cells away: both cells left scorched and empty.
-TEST_F(UpkeepTest, FusedKegGoesOffInTheFifthPassAndChains) {
-    const int32_t fused = kTile + 1000, plain = kTile + 1002;
-    Map_Tile[size_t(plain)].Tile_Code = TC_KEG;
-    Map_Tile[size_t(plain)].Obj = 32;
-    auto keg = std::make_shared<TTInfo>();
-    keg->Tile = plain;
-    keg->HP = keg->MAX_HP = 5;
-    Ext_Tile_List.AddLast(keg);
-    Parse_Script("drop_fusedkeg " + std::to_string(fused), 0, 0, 0);
-    ASSERT_EQ(Map_Tile[size_t(fused)].Tile_Code, TC_FUSED_KEG);
-    for (int pass = 1; pass <= 4; ++pass) {
-        EndOfTurn(1);
-        ASSERT_EQ(Map_Tile[size_t(fused)].Tile_Code, TC_FUSED_KEG) << pass;
-        ASSERT_EQ(Map_Tile[size_t(plain)].Tile_Code, TC_KEG) << pass;
-    }
-    EndOfTurn(1);
-    for (const int32_t t : {fused, plain}) {
-        EXPECT_EQ(Map_Tile[size_t(t)].Tile_Code, TC_NONE) << t;
-        EXPECT_EQ(Map_Tile[size_t(t)].Base_Decal, 24) << t;
-        EXPECT_EQ(TTInfo::Get(t), nullptr) << t;
-    }
-}
-
-// A script run by a burning object may load another zone: a fused keg's, as it goes off, in the
-// sample world. The walk over the fires stops there: the fires it would go on to are the new
-// zone's, and so is the cell of the fire it stood on. The zone loaded has a fire of its own, which
-// this turn's walk must not reach.
-TEST_F(UpkeepTest, KegScriptLoadingAZoneStopsTheFires) {
-    TempFolder dir("upkeep_keg");
-    SampleWorldFolders folders;
-    folders.Use(dir.path());
-    constexpr int32_t kOtherFireTile = 777;
-    {
-        auto f = plat::WriteFile(Sys.SavePath + "tmp/5049.fir");
-        ASSERT_TRUE(f && Write_Zone_Fires(*f, {TFire_Tile{kOtherFireTile, 12}}));
-        ASSERT_TRUE(f->Close());
-    }
-    Load_Zone("5050", 0, ZONE_IN_PLACE);
-    ASSERT_EQ(Map_Filename, "5050");
-    Fire_List.Clear();
-    const int32_t keg_tile = Player->Tile + 2, floor_tile = Player->Tile + 4;
-    Map_Tile[size_t(keg_tile)].Tile_Code = TC_FUSED_KEG;
-    auto keg = std::make_shared<TTInfo>();
-    keg->Tile = keg_tile;
-    keg->HP = keg->MAX_HP = 1;
-    keg->Script = "dev_map 5049";
-    Ext_Tile_List.AddLast(keg);
-    std::vector<std::shared_ptr<TFire_Tile>> old_fires;
-    for (const int32_t t : {keg_tile, floor_tile}) {
-        auto fire = std::make_shared<TFire_Tile>();
-        fire->Tile = t;
-        fire->Duration = 5;
-        Fire_List.AddLast(fire);
-        old_fires.push_back(fire);
-    }
-    EndOfTurn(1);
-    EXPECT_EQ(Map_Filename, "5049");
-    EXPECT_EQ(old_fires[1]->Duration, 5);  // the old zone's next fire was not walked
-    for (const auto& f : old_fires) EXPECT_FALSE(Fire_List.Contains(f));
-    ASSERT_EQ(Fire_List.Count(), 1);
-    EXPECT_EQ(Fire_List.First()->Tile, kOtherFireTile);
-    EXPECT_EQ(Fire_List.First()->Duration, 12);  // nor the new zone's fire
-    folders.Restore();
 }
 
 // ---- The weather -------------------------------------------------------------------------------
@@ -611,31 +535,6 @@ TEST_F(UpkeepTest, WinterStormFrost) {
             EXPECT_EQ(harm, 0);
         }
     }
-}
-
-// ---- Story timers ------------------------------------------------------------------------------
-
-// The upkeep's last step is one pass of the story's scene timers: a timer that runs out starts
-// its scene (here 281, the second wave, made from the sample world's creature table, its box
-// answered at once) in the same pass; a timer with no scene (284) just stops.
-TEST_F(UpkeepTest, StoryTimersCountDownOncePerPass) {
-    TempFolder dir("upkeep_story_timers");
-    SampleWorldFolders folders;
-    folders.Use(dir.path());
-    Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
-    Watch_Story_Events(true);
-    Sys.Quest[281] = 2;
-    Sys.Quest[283] = -3;
-    Sys.Quest[284] = 1;
-    EndOfTurn(200);
-    EXPECT_EQ(Sys.Quest[281], 1);
-    EXPECT_EQ(Sys.Quest[283], -3);
-    EXPECT_EQ(Sys.Quest[284], 0);
-    EXPECT_TRUE(Story_Events_Run().empty());
-    EndOfTurn(1);
-    EXPECT_EQ(Story_Events_Run(), std::vector<int32_t>{281});
-    Watch_Story_Events(false);
-    Set_MSGBox_Answer(nullptr);
 }
 
 }  // namespace

@@ -13,18 +13,17 @@
 #include "core/random.h"
 #include "core/script_requests.h"
 #include "core/system.h"
+#include "game/interface_wiring.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "model/master_items.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
-#include "script/parse_script.h"
 #include "support/game_state.h"
 #include "support/map_cell.h"
+#include "support/turn_fixture.h"
 #include "turn/animation.h"
 #include "turn/animation_steps.h"
-#include "turn/turn_fixture.h"
 #include "turn/walk_function.h"
 #include "ui/pointer.h"
 #include "world/geometry.h"
@@ -39,6 +38,8 @@ class WalkSlideTest : public TurnTest {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
+        Connect_Interface();       // the walk's hooks, the game's: the pointer, the windows, the zones
+        Set_Upkeep_Hooks(hooks_);  // the upkeep's still counted
         Pointer = std::make_shared<TPointer>();
         Sys.STAGE = 1;
         Place(50, 100);
@@ -297,21 +298,6 @@ TEST_F(WalkSlideTest, NotRandomFindsTheSameOnTheSameTile) {
         found.push_back(g_scripts);
     }
     EXPECT_EQ(found[0], found[1]);
-}
-
-// Every find of the table is an item of the sample world's master table.
-TEST_F(WalkSlideTest, SampleWorldHoldsEveryFind) {
-    TSampleWorldPaths paths;
-    Load_Master_Items();
-    std::vector<std::string> names(FORAGE_COMMON_FINDS.begin(), FORAGE_COMMON_FINDS.end());
-    names.insert(names.end(), FORAGE_FINDS.begin(), FORAGE_FINDS.end());
-    for (const std::string& name : names) {
-        if (name.empty() || name == FORAGE_WATER) continue;
-        SCOPED_TRACE(name);
-        Test_Inventory();
-        Parse_Script("give_item (" + name + ")", 0, 0, 0);
-        EXPECT_EQ(PInv->Item[1]->Description, name);
-    }
 }
 
 }  // namespace

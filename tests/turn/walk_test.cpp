@@ -13,13 +13,14 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
+#include "game/interface_wiring.h"
 #include "model/entity.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "support/game_state.h"
 #include "support/map_cell.h"
+#include "support/turn_fixture.h"
 #include "turn/disarm.h"
-#include "turn/turn_fixture.h"
 #include "ui/pointer.h"
 #include "world/effects.h"
 #include "world/geometry.h"
@@ -33,6 +34,8 @@ class WalkTest : public TurnTest {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
+        Connect_Interface();       // the walk's hooks, the game's: the pointer, the windows, the zones
+        Set_Upkeep_Hooks(hooks_);  // the upkeep's still counted
         Map_Tile[0].Barrier = BARRIER_SOLID;
         Pointer = std::make_shared<TPointer>();
         Set_Disarm_View({});  // the trap's question is answered by Disarm_Answer

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/message_log.h"
-#include "game/interface_wiring.h"
 #include "support/game_state.h"
 
 namespace {
@@ -13,9 +12,12 @@ class MessagePanel : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
-        Connect_Interface();  // the game's wiring, which connects the panel to the message log
+        Connect_Message_Panel();  // as the game's wiring connects it
     }
-    void TearDown() override { Reset_Game_State(); }
+    void TearDown() override {
+        Set_Message_Lines_Added(nullptr);
+        Reset_Game_State();
+    }
 };
 
 TEST_F(MessagePanel, EachLineSlidesInByOneRow) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/interface_wiring.h"
 #include "model/inventory.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
@@ -17,6 +18,7 @@ class PackSlot : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
+        Connect_Interface();  // the game's source of the pointer and the inventory's grid
         Test_Inventory();
         Pointer = std::make_shared<TPointer>();
     }

@@ -13,16 +13,16 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "script/story_events.h"
 #include "support/game_state.h"
 #include "turn/stage.h"
 #include "world/map_cells.h"
 #include "world/weather.h"
 
-// What the upkeep asked of the layers above it (the scene timers are the game's own).
+// What the upkeep asked of the layers above it.
 struct TUpkeepCalls {
-    int32_t ambience = 0;  // choices of the ambient loop
-    int32_t overlays = 0;  // equipment overlays chosen again
+    int32_t ambience = 0;      // choices of the ambient loop
+    int32_t overlays = 0;      // equipment overlays chosen again
+    int32_t scene_timers = 0;  // passes of the story's scene timers (the scripts')
 };
 inline TUpkeepCalls Upkeep_Calls;
 
@@ -38,11 +38,10 @@ protected:
         Reset_Game_State();
         Sys.GameOption[1] = 0;  // silent: a positioned sound would draw its pitch
         Upkeep_Calls = TUpkeepCalls();
-        TUpkeepHooks hooks;
-        hooks.scene_timers = &Run_Scene_Timers;
-        hooks.atmosphere_sound = [] { return ++Upkeep_Calls.ambience, 0; };
-        hooks.overlay_update = [] { return ++Upkeep_Calls.overlays, 0; };
-        Set_Upkeep_Hooks(hooks);
+        hooks_.scene_timers = [] { ++Upkeep_Calls.scene_timers; };
+        hooks_.atmosphere_sound = [] { return ++Upkeep_Calls.ambience, 0; };
+        hooks_.overlay_update = [] { return ++Upkeep_Calls.overlays, 0; };
+        Set_Upkeep_Hooks(hooks_);
 
         for (int32_t t = 0; t < MAP_TILES; ++t) Map_Tile[size_t(t)].Base = 1;
         Player = std::make_shared<TEntity>();
@@ -57,7 +56,19 @@ protected:
         Test_Inventory();
         Weather.NextEvent = kNoWeather;
     }
-    void TearDown() override { Reset_Game_State(); }
+    void TearDown() override {
+        Set_Upkeep_Hooks({});
+        Reset_Game_State();
+    }
+
+    // The upkeep's pass of the scene timers through `timers` (the scripts' Run_Scene_Timers, for
+    // a test of the scripts) instead of the count.
+    void Use_Scene_Timers(void (*timers)()) {
+        hooks_.scene_timers = timers;
+        Set_Upkeep_Hooks(hooks_);
+    }
+
+    TUpkeepHooks hooks_;
 
     // The draws the next calls of the generator will give, leaving it as it was.
     static std::vector<int32_t> Peek(const std::vector<std::pair<int32_t, int32_t>>& ranges) {
