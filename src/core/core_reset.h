@@ -35,7 +35,7 @@ enum class TResetScope {
 // The core's reset, the bottom of the chain: in either scope the screen's shake and flare, the
 // message log and "no game started"; in the program scope the system record, the names and texts
 // (skills, quests, effects, recipes, traps and locks), the quick-travel points, the configuration's
-// language, the symbolic constants and the framework's started flags, the work probe, the
-// platform's file-fault hook, present watchers and scripted run's renderer, and last the random
-// generator's seed.
+// language, the version text and the data folders, the symbolic constants and the framework's
+// started flags, the work probe, the platform's file-fault hook, present watchers and scripted
+// run's renderer, and last the random generator's seed.
 void Reset_Core_Layer(TResetScope scope);

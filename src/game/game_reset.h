@@ -21,7 +21,7 @@
 //     the narrative, the screen fade;
 //   - items/: the inventory window, the open container, the merchant and the trade, the
 //     equipment window;
-//   - ui/: the statistics window;
+//   - ui/: the statistics window, the viewing glass;
 //   - render/: the highlighted creature and the drawing marks, the right-hand panel, the
 //     player's figure, the swirling sparks;
 //   - creatures/: the creatures' sprite sheets let go into the keeping of decoded sheets
@@ -34,9 +34,9 @@
 //   - core/: the screen's shake and flare, the message log, "no game started";
 //   then, in the program scope only, what the start-up made, loaded and set:
 //   - core/: the system record, the names and texts, the quick-travel points, the
-//     configuration's language, the symbolic constants and the framework started flags, the
-//     work probe, the platform's file-fault hook, present watchers and scripted run's renderer,
-//     the random generator's seed;
+//     configuration's language, the version text and the data folders, the symbolic constants
+//     and the framework started flags, the work probe, the platform's file-fault hook, present
+//     watchers and scripted run's renderer, the random generator's seed;
 //   - model/: the spells and the master items;
 //   - world/: the effect pictures, the automap picture, the geometry, the screen effects, the
 //     explosion probe;
@@ -50,7 +50,7 @@
 //   - sound/: the sound engine, the start-up sounds;
 //   - save/: the load dialog's hooks;
 //   - frontend/: the launcher's values;
-//   - game/: the interface layer, the data folders, the start-up's values, the disarming view,
+//   - game/: the interface layer, the start-up's program body, the disarming view,
 //     the object use, the main loop's calls, the script console's last line, the death title;
 //   and last, in either scope, the interface's hooks into the layers above it are connected
 //   (game/interface_wiring.h), as the start-up connects them. No lower layer's reset connects

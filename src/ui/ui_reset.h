@@ -5,7 +5,8 @@
 
 #include "core/core_reset.h"
 
-// In either scope, this layer's running game: the statistics window; then the layers below, in
-// `scope`; then, in the program scope only, what the start-up set here: the pointer, the message
-// box's and quantity slider's answers, the log panel's offsets, the pointer's sounds.
+// In either scope, this layer's running game: the statistics window, the viewing glass; then the
+// layers below, in `scope`; then, in the program scope only, what the start-up set here: the
+// pointer, the message box's and quantity slider's answers, the log panel's offsets, the pointer's
+// sounds.
 void Reset_UI_Layer(TResetScope scope);
