@@ -40,25 +40,73 @@ void Show(const char*, size_t) {
 }
 #endif
 
+// Stretches of the pool, offset -> length, none touching another: joined as they are added.
+class Stretches {
+public:
+    void Add(size_t offset, size_t length) {
+        bytes_ += length;
+        auto next = map_.lower_bound(offset);
+        if (next != map_.end() && next->first == offset + length) {
+            length += next->second;
+            next = map_.erase(next);
+        }
+        if (next != map_.begin()) {
+            auto before = std::prev(next);
+            if (before->first + before->second == offset) {
+                offset = before->first;
+                length += before->second;
+                map_.erase(before);
+            }
+        }
+        map_.emplace(offset, length);
+    }
+
+    // Takes [offset, offset + length) out of whichever stretches it overlaps; the bytes taken.
+    size_t Remove(size_t offset, size_t length) {
+        const size_t end = offset + length;
+        size_t removed = 0;
+        auto it = map_.upper_bound(offset);
+        if (it != map_.begin()) --it;
+        while (it != map_.end() && it->first < end) {
+            const size_t from = it->first, to = it->first + it->second;
+            if (to <= offset) {
+                ++it;
+                continue;
+            }
+            it = map_.erase(it);
+            if (from < offset) map_.emplace(from, offset - from);
+            if (to > end) it = map_.emplace(end, to - end).first;
+            removed += std::min(to, end) - std::max(from, offset);
+        }
+        bytes_ -= removed;
+        return removed;
+    }
+
+    const std::map<size_t, size_t>& Map() const { return map_; }
+    size_t Bytes() const { return bytes_; }
+
+private:
+    std::map<size_t, size_t> map_;
+    size_t bytes_ = 0;
+};
+
 class Pool {
 public:
     uint32_t* Take(size_t bytes) {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (!Reserve()) return nullptr;
         const size_t length = Rounded(bytes);
-        // Lowest address first: memory freed low down, already touched, is taken before any
-        // untouched memory above it.
-        for (auto it = free_.begin(); it != free_.end(); ++it) {
-            if (it->second < length) continue;
-            const size_t offset = it->first;
-            const size_t rest = it->second - length;
-            free_.erase(it);
-            if (rest) free_.emplace(offset + length, rest);
-            touched_ = std::max(touched_, offset + length);
+        // Lowest address first: memory freed low down, kept touched, is taken before any
+        // untouched memory above it (what is given back to the system is the highest free).
+        for (const auto& [offset, stretch] : free_.Map()) {
+            if (stretch < length) continue;
+            const size_t at = offset;
+            free_.Remove(at, length);
+            untouched_.Remove(at, length);
             in_use_ += length;
-            Show(base_ + offset, bytes);
-            Hide(base_ + offset + bytes, length - bytes);
-            return reinterpret_cast<uint32_t*>(base_ + offset);
+            Show(base_ + at, bytes);
+            Hide(base_ + at + bytes, length - bytes);
+            return reinterpret_cast<uint32_t*>(base_ + at);
         }
         return nullptr;
     }
@@ -68,45 +116,26 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         auto* at = reinterpret_cast<char*>(pixels);
         if (!base_ || at < base_ || at >= base_ + kPoolBytes) return false;
-        size_t offset = size_t(at - base_);
-        size_t length = Rounded(bytes);
+        const size_t length = Rounded(bytes);
         in_use_ -= length;
         Hide(at, length);
-        // Joined with the free stretches on either side.
-        auto next = free_.lower_bound(offset);
-        if (next != free_.end() && next->first == offset + length) {
-            length += next->second;
-            next = free_.erase(next);
-        }
-        if (next != free_.begin()) {
-            auto before = std::prev(next);
-            if (before->first + before->second == offset) {
-                offset = before->first;
-                length += before->second;
-                free_.erase(before);
-            }
-        }
-        free_.emplace(offset, length);
+        free_.Add(size_t(at - base_), length);
         return true;
     }
 
-    void WarmStep() {
+    void Step() {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (!base_ || free_.empty()) return;
-        // The free stretch that runs to the end of the pool lies above every buffer in use.
-        const auto& [tail, length] = *free_.rbegin();
-        if (tail + length != kPoolBytes) return;
-        const size_t target = std::min(tail + kPixelPoolMargin, kPoolBytes);
-        const size_t from = std::max(touched_, tail);
-        if (from >= target) return;
-        const size_t to = std::min(from + kPixelPoolStep, target);
-        Touch(base_ + from, to - from);
-        touched_ = to;
+        if (!base_) return;
+        const size_t touched_free = free_.Bytes() - untouched_.Bytes();
+        if (touched_free > kPixelPoolMargin)
+            GiveBackFromTop(std::min(touched_free - kPixelPoolMargin, kPixelPoolGiveBackStep));
+        else if (touched_free < kPixelPoolMargin)
+            TouchFromBottom(std::min(kPixelPoolMargin - touched_free, kPixelPoolStep));
     }
 
     size_t Touched() {
         const std::lock_guard<std::mutex> lock(mutex_);
-        return touched_;
+        return kPoolBytes - untouched_.Bytes();
     }
     size_t InUse() {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -119,7 +148,13 @@ private:
         return std::max(kGranule, (bytes + kGranule - 1) / kGranule * kGranule);
     }
 
-    static void Touch(char* at, size_t length) {
+    // Touches up to `bytes` of the lowest untouched free memory, where the next pictures land.
+    void TouchFromBottom(size_t bytes) {
+        if (untouched_.Map().empty()) return;
+        const auto [offset, stretch] = *untouched_.Map().begin();
+        const size_t length = std::min(stretch, (bytes + kGranule - 1) / kGranule * kGranule);
+        untouched_.Remove(offset, length);
+        char* const at = base_ + offset;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
         // The kernel makes the pages in one go, without a fault for each.
         if (madvise(at, length, MADV_POPULATE_WRITE) == 0) return;
@@ -127,6 +162,40 @@ private:
         Show(at, length);
         for (size_t i = 0; i < length; i += kGranule) at[i] = 0;
         Hide(at, length);
+    }
+
+    // Gives up to `bytes` of the highest touched free memory back to the system, whole pages.
+    void GiveBackFromTop(size_t bytes) {
+        const auto& cold = untouched_.Map();
+        for (auto it = free_.Map().rbegin(); it != free_.Map().rend() && bytes > 0; ++it) {
+            // The touched stretches of this free one lie between its untouched ones.
+            size_t end = it->first + it->second;
+            auto below = cold.lower_bound(end);
+            while (end > it->first && bytes > 0) {
+                size_t from = it->first;
+                if (below != cold.begin() && std::prev(below)->first >= it->first) {
+                    const auto& [cold_at, cold_length] = *std::prev(below);
+                    from = cold_at + cold_length;
+                }
+                if (from < end) {
+                    const size_t length = std::min(end - from, bytes);
+                    GiveBack(end - length, length);
+                    bytes -= length;
+                    end -= length;
+                    below = cold.lower_bound(end);
+                    continue;
+                }
+                if (below == cold.begin() || std::prev(below)->first < it->first) break;
+                --below;
+                end = below->first;
+            }
+        }
+    }
+
+    void GiveBack(size_t offset, size_t length) {
+#if defined(__unix__)
+        if (madvise(base_ + offset, length, MADV_DONTNEED) == 0) untouched_.Add(offset, length);
+#endif
     }
 
     // Reserves the address space once; false when it cannot be had (every buffer then comes
@@ -139,7 +208,8 @@ private:
             mmap(nullptr, kPoolBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (at != MAP_FAILED) {
             base_ = static_cast<char*>(at);
-            free_.emplace(0, kPoolBytes);
+            free_.Add(0, kPoolBytes);
+            untouched_.Add(0, kPoolBytes);
             return true;
         }
 #endif
@@ -150,8 +220,8 @@ private:
     std::mutex mutex_;
     char* base_ = nullptr;
     bool failed_ = false;
-    std::map<size_t, size_t> free_;  // offset -> length of each free stretch, none touching
-    size_t touched_ = 0;             // every page below this has been touched
+    Stretches free_;       // memory not handed out
+    Stretches untouched_;  // the part of it that holds no pages (never touched, or given back)
     size_t in_use_ = 0;
 };
 
@@ -175,7 +245,7 @@ PixelBuffer NewPixels(size_t count) {
 }
 
 void WarmPixelPoolStep() {
-    ThePool().WarmStep();
+    ThePool().Step();
 }
 
 size_t PixelPoolTouched() {
