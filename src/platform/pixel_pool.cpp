@@ -4,9 +4,14 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <tuple>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 #if defined(__unix__)
 #include <sys/mman.h>
@@ -82,6 +87,34 @@ public:
         return removed;
     }
 
+    // Whether any stretch overlaps [offset, offset + length).
+    bool Overlaps(size_t offset, size_t length) const {
+        auto it = map_.lower_bound(offset + length);
+        if (it == map_.begin()) return false;
+        --it;
+        return it->first + it->second > offset;
+    }
+
+    // The lowest stretch's part inside [offset, offset + length): its offset and length (0 when
+    // none lies there).
+    std::pair<size_t, size_t> FirstWithin(size_t offset, size_t length) const {
+        const size_t end = offset + length;
+        auto it = map_.upper_bound(offset);
+        if (it != map_.begin() && std::prev(it)->first + std::prev(it)->second > offset) --it;
+        if (it == map_.end() || it->first >= end) return {offset, 0};
+        const size_t from = std::max(it->first, offset);
+        return {from, std::min(it->first + it->second, end) - from};
+    }
+
+    // Bytes of the stretches inside [offset, offset + length).
+    size_t BytesWithin(size_t offset, size_t length) const {
+        size_t bytes = 0;
+        for (auto [at, part] = FirstWithin(offset, length); part;
+             std::tie(at, part) = FirstWithin(at + part, offset + length - at - part))
+            bytes += part;
+        return bytes;
+    }
+
     const std::map<size_t, size_t>& Map() const { return map_; }
     size_t Bytes() const { return bytes_; }
 
@@ -96,19 +129,24 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         if (!Reserve()) return nullptr;
         const size_t length = Rounded(bytes);
-        // Lowest address first: memory freed low down, kept touched, is taken before any
-        // untouched memory above it (what is given back to the system is the highest free).
+        // The lowest free stretch that begins with enough touched memory, so that a picture
+        // lands in pages the process holds already; failing that the lowest that fits.
+        size_t at = kPoolBytes;
         for (const auto& [offset, stretch] : free_.Map()) {
             if (stretch < length) continue;
-            const size_t at = offset;
-            free_.Remove(at, length);
-            untouched_.Remove(at, length);
-            in_use_ += length;
-            Show(base_ + at, bytes);
-            Hide(base_ + at + bytes, length - bytes);
-            return reinterpret_cast<uint32_t*>(base_ + at);
+            if (at == kPoolBytes) at = offset;
+            if (!untouched_.Overlaps(offset, length)) {
+                at = offset;
+                break;
+            }
         }
-        return nullptr;
+        if (at == kPoolBytes) return nullptr;
+        free_.Remove(at, length);
+        untouched_.Remove(at, length);
+        in_use_ += length;
+        Show(base_ + at, bytes);
+        Hide(base_ + at + bytes, length - bytes);
+        return reinterpret_cast<uint32_t*>(base_ + at);
     }
 
     // False when the pointer is not the pool's.
@@ -125,17 +163,22 @@ public:
 
     void Step() {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (!base_) return;
-        const size_t touched_free = free_.Bytes() - untouched_.Bytes();
-        if (touched_free > kPixelPoolMargin)
-            GiveBackFromTop(std::min(touched_free - kPixelPoolMargin, kPixelPoolGiveBackStep));
-        else if (touched_free < kPixelPoolMargin)
-            TouchFromBottom(std::min(kPixelPoolMargin - touched_free, kPixelPoolStep));
+        if (!base_ || free_.Map().empty()) return;
+        // The margin: the bottom of the free stretch that runs to the end of the pool, above
+        // every buffer in use.
+        const auto [tail, tail_length] = *free_.Map().rbegin();
+        if (tail + tail_length != kPoolBytes) return;
+        const size_t margin_end = std::min(tail + kPixelPoolMargin, kPoolBytes);
+        const size_t margin_touched = margin_end - tail - untouched_.BytesWithin(tail, margin_end - tail);
+        if (free_.Bytes() - untouched_.Bytes() > margin_touched)
+            GiveBackOutside(tail, margin_end, kPixelPoolGiveBackStep);
+        const auto [cold, cold_length] = untouched_.FirstWithin(tail, margin_end - tail);
+        if (cold_length) Touch(cold, std::min(cold_length, kPixelPoolStep));
     }
 
     size_t Touched() {
         const std::lock_guard<std::mutex> lock(mutex_);
-        return kPoolBytes - untouched_.Bytes();
+        return base_ ? kPoolBytes - untouched_.Bytes() : 0;
     }
     size_t InUse() {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -148,11 +191,7 @@ private:
         return std::max(kGranule, (bytes + kGranule - 1) / kGranule * kGranule);
     }
 
-    // Touches up to `bytes` of the lowest untouched free memory, where the next pictures land.
-    void TouchFromBottom(size_t bytes) {
-        if (untouched_.Map().empty()) return;
-        const auto [offset, stretch] = *untouched_.Map().begin();
-        const size_t length = std::min(stretch, (bytes + kGranule - 1) / kGranule * kGranule);
+    void Touch(size_t offset, size_t length) {
         untouched_.Remove(offset, length);
         char* const at = base_ + offset;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
@@ -164,32 +203,41 @@ private:
         Hide(at, length);
     }
 
-    // Gives up to `bytes` of the highest touched free memory back to the system, whole pages.
-    void GiveBackFromTop(size_t bytes) {
-        const auto& cold = untouched_.Map();
+    // Gives up to `bytes` of the touched free memory outside [keep, keep_end) back to the
+    // system, the highest first.
+    void GiveBackOutside(size_t keep, size_t keep_end, size_t bytes) {
         for (auto it = free_.Map().rbegin(); it != free_.Map().rend() && bytes > 0; ++it) {
-            // The touched stretches of this free one lie between its untouched ones.
-            size_t end = it->first + it->second;
-            auto below = cold.lower_bound(end);
-            while (end > it->first && bytes > 0) {
-                size_t from = it->first;
-                if (below != cold.begin() && std::prev(below)->first >= it->first) {
-                    const auto& [cold_at, cold_length] = *std::prev(below);
-                    from = cold_at + cold_length;
+            const size_t from = it->first, to = it->first + it->second;
+            if (to > keep_end) bytes = GiveBackTouched(std::max(from, keep_end), to, bytes);
+            if (from < keep) bytes = GiveBackTouched(from, std::min(to, keep), bytes);
+        }
+    }
+
+    // Gives up to `bytes` of the touched pages of free memory [from, to) back, the highest
+    // first; returns what is left of `bytes`.
+    size_t GiveBackTouched(size_t from, size_t to, size_t bytes) {
+        size_t end = to;
+        while (end > from && bytes > 0) {
+            // The highest untouched stretch below `end` bounds the touched memory just under it.
+            size_t cold_from = from, cold_to = from;
+            auto above = untouched_.Map().lower_bound(end);
+            if (above != untouched_.Map().begin()) {
+                const auto& [at, length] = *std::prev(above);
+                if (at + length > from) {
+                    cold_from = std::max(at, from);
+                    cold_to = std::min(at + length, end);
                 }
-                if (from < end) {
-                    const size_t length = std::min(end - from, bytes);
-                    GiveBack(end - length, length);
-                    bytes -= length;
-                    end -= length;
-                    below = cold.lower_bound(end);
-                    continue;
-                }
-                if (below == cold.begin() || std::prev(below)->first < it->first) break;
-                --below;
-                end = below->first;
+            }
+            if (cold_to < end) {
+                const size_t length = std::min(end - cold_to, bytes);
+                GiveBack(end - length, length);
+                bytes -= length;
+                end -= length;
+            } else {
+                end = cold_from;
             }
         }
+        return bytes;
     }
 
     void GiveBack(size_t offset, size_t length) {
@@ -246,6 +294,22 @@ PixelBuffer NewPixels(size_t count) {
 
 void WarmPixelPoolStep() {
     ThePool().Step();
+}
+
+void TrimHeapStep() {
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
+    // The heap's free bytes at the last trim, lowered as they are taken again.
+    static size_t kept = 0;
+    static int64_t frames = 0;
+    if (++frames % kHeapTrimEvery) return;
+    const size_t free_bytes = mallinfo2().fordblks;
+    if (free_bytes < kept) {
+        kept = free_bytes;
+    } else if (free_bytes - kept > kHeapTrimAbove) {
+        malloc_trim(0);
+        kept = free_bytes;
+    }
+#endif
 }
 
 size_t PixelPoolTouched() {

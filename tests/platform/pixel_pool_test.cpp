@@ -45,8 +45,9 @@ size_t TouchedFree() {
     return plat::PixelPoolTouched() - plat::PixelPoolInUse();
 }
 
-// Frames until the pool's touched free memory stops changing.
+// Frames until the pool's touched free memory stops changing. (The pool is made by its first take.)
 void Settle() {
+    plat::NewPixels(1);
     int frames = 0;
     size_t before = 0;
     do {
@@ -104,6 +105,28 @@ TEST(PixelPool, FramesGiveBackTheFreedMemoryBeyondTheMargin) {
     EXPECT_EQ(again.get(), at);
     Settle();
     EXPECT_EQ(TouchedFree(), plat::kPixelPoolMargin);
+}
+
+TEST(PixelPool, AGapBelowThePicturesGoesBackAndTheNextPictureTakesTouchedMemory) {
+    constexpr size_t kSmall = (size_t{1} << 20) / sizeof(uint32_t);
+    Settle();
+    auto low = plat::NewPixels(kSmall);
+    auto high = plat::NewPixels(kSmall);
+    ASSERT_GT(high.get(), low.get()) << "both in the margin, lowest first";
+    uint32_t* const gap = low.get();
+    std::fill(gap, gap + kSmall, 0x11223344u);
+    low.reset();
+
+    // The freed picture lies below one in use, outside the margin above it: the frames give it
+    // back, and keep only the margin touched.
+    Settle();
+    EXPECT_EQ(TouchedFree(), plat::kPixelPoolMargin);
+#if defined(__linux__)
+    EXPECT_EQ(ResidentPages(gap, kSmall * sizeof(uint32_t)), 0u);
+#endif
+    // A picture that would fit the gap lands in the touched margin instead of its fresh pages.
+    auto next = plat::NewPixels(kSmall);
+    EXPECT_GT(next.get(), high.get());
 }
 
 }  // namespace
