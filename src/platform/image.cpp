@@ -635,8 +635,9 @@ size_t PrefetchedImageCount() {
 }
 
 void DropImageTextures(const std::shared_ptr<Image>& image) {
-    // Textures that are the picture's one copy stay.
-    if (image && !image->Data().pixels_released) image->Data().DestroyTextures();
+    // A picture whose pixels went keeps its file's bytes: its pixels are made again from them
+    // when it is next drawn.
+    if (image) image->Data().DestroyTextures();
 }
 
 void ReleaseHeldPixels(ImageData& data) {

@@ -4,9 +4,14 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <tuple>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 #if defined(__unix__)
 #include <sys/mman.h>
@@ -40,27 +45,108 @@ void Show(const char*, size_t) {
 }
 #endif
 
+// Stretches of the pool, offset -> length, none touching another: joined as they are added.
+class Stretches {
+public:
+    void Add(size_t offset, size_t length) {
+        bytes_ += length;
+        auto next = map_.lower_bound(offset);
+        if (next != map_.end() && next->first == offset + length) {
+            length += next->second;
+            next = map_.erase(next);
+        }
+        if (next != map_.begin()) {
+            auto before = std::prev(next);
+            if (before->first + before->second == offset) {
+                offset = before->first;
+                length += before->second;
+                map_.erase(before);
+            }
+        }
+        map_.emplace(offset, length);
+    }
+
+    // Takes [offset, offset + length) out of whichever stretches it overlaps; the bytes taken.
+    size_t Remove(size_t offset, size_t length) {
+        const size_t end = offset + length;
+        size_t removed = 0;
+        auto it = map_.upper_bound(offset);
+        if (it != map_.begin()) --it;
+        while (it != map_.end() && it->first < end) {
+            const size_t from = it->first, to = it->first + it->second;
+            if (to <= offset) {
+                ++it;
+                continue;
+            }
+            it = map_.erase(it);
+            if (from < offset) map_.emplace(from, offset - from);
+            if (to > end) it = map_.emplace(end, to - end).first;
+            removed += std::min(to, end) - std::max(from, offset);
+        }
+        bytes_ -= removed;
+        return removed;
+    }
+
+    // Whether any stretch overlaps [offset, offset + length).
+    bool Overlaps(size_t offset, size_t length) const {
+        auto it = map_.lower_bound(offset + length);
+        if (it == map_.begin()) return false;
+        --it;
+        return it->first + it->second > offset;
+    }
+
+    // The lowest stretch's part inside [offset, offset + length): its offset and length (0 when
+    // none lies there).
+    std::pair<size_t, size_t> FirstWithin(size_t offset, size_t length) const {
+        const size_t end = offset + length;
+        auto it = map_.upper_bound(offset);
+        if (it != map_.begin() && std::prev(it)->first + std::prev(it)->second > offset) --it;
+        if (it == map_.end() || it->first >= end) return {offset, 0};
+        const size_t from = std::max(it->first, offset);
+        return {from, std::min(it->first + it->second, end) - from};
+    }
+
+    // Bytes of the stretches inside [offset, offset + length).
+    size_t BytesWithin(size_t offset, size_t length) const {
+        size_t bytes = 0;
+        for (auto [at, part] = FirstWithin(offset, length); part;
+             std::tie(at, part) = FirstWithin(at + part, offset + length - at - part))
+            bytes += part;
+        return bytes;
+    }
+
+    const std::map<size_t, size_t>& Map() const { return map_; }
+    size_t Bytes() const { return bytes_; }
+
+private:
+    std::map<size_t, size_t> map_;
+    size_t bytes_ = 0;
+};
+
 class Pool {
 public:
     uint32_t* Take(size_t bytes) {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (!Reserve()) return nullptr;
         const size_t length = Rounded(bytes);
-        // Lowest address first: memory freed low down, already touched, is taken before any
-        // untouched memory above it.
-        for (auto it = free_.begin(); it != free_.end(); ++it) {
-            if (it->second < length) continue;
-            const size_t offset = it->first;
-            const size_t rest = it->second - length;
-            free_.erase(it);
-            if (rest) free_.emplace(offset + length, rest);
-            touched_ = std::max(touched_, offset + length);
-            in_use_ += length;
-            Show(base_ + offset, bytes);
-            Hide(base_ + offset + bytes, length - bytes);
-            return reinterpret_cast<uint32_t*>(base_ + offset);
+        // The lowest free stretch that begins with enough touched memory, so that a picture
+        // lands in pages the process holds already; failing that the lowest that fits.
+        size_t at = kPoolBytes;
+        for (const auto& [offset, stretch] : free_.Map()) {
+            if (stretch < length) continue;
+            if (at == kPoolBytes) at = offset;
+            if (!untouched_.Overlaps(offset, length)) {
+                at = offset;
+                break;
+            }
         }
-        return nullptr;
+        if (at == kPoolBytes) return nullptr;
+        free_.Remove(at, length);
+        untouched_.Remove(at, length);
+        in_use_ += length;
+        Show(base_ + at, bytes);
+        Hide(base_ + at + bytes, length - bytes);
+        return reinterpret_cast<uint32_t*>(base_ + at);
     }
 
     // False when the pointer is not the pool's.
@@ -68,45 +154,31 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         auto* at = reinterpret_cast<char*>(pixels);
         if (!base_ || at < base_ || at >= base_ + kPoolBytes) return false;
-        size_t offset = size_t(at - base_);
-        size_t length = Rounded(bytes);
+        const size_t length = Rounded(bytes);
         in_use_ -= length;
         Hide(at, length);
-        // Joined with the free stretches on either side.
-        auto next = free_.lower_bound(offset);
-        if (next != free_.end() && next->first == offset + length) {
-            length += next->second;
-            next = free_.erase(next);
-        }
-        if (next != free_.begin()) {
-            auto before = std::prev(next);
-            if (before->first + before->second == offset) {
-                offset = before->first;
-                length += before->second;
-                free_.erase(before);
-            }
-        }
-        free_.emplace(offset, length);
+        free_.Add(size_t(at - base_), length);
         return true;
     }
 
-    void WarmStep() {
+    void Step() {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (!base_ || free_.empty()) return;
-        // The free stretch that runs to the end of the pool lies above every buffer in use.
-        const auto& [tail, length] = *free_.rbegin();
-        if (tail + length != kPoolBytes) return;
-        const size_t target = std::min(tail + kPixelPoolMargin, kPoolBytes);
-        const size_t from = std::max(touched_, tail);
-        if (from >= target) return;
-        const size_t to = std::min(from + kPixelPoolStep, target);
-        Touch(base_ + from, to - from);
-        touched_ = to;
+        if (!base_ || free_.Map().empty()) return;
+        // The margin: the bottom of the free stretch that runs to the end of the pool, above
+        // every buffer in use.
+        const auto [tail, tail_length] = *free_.Map().rbegin();
+        if (tail + tail_length != kPoolBytes) return;
+        const size_t margin_end = std::min(tail + kPixelPoolMargin, kPoolBytes);
+        const size_t margin_touched = margin_end - tail - untouched_.BytesWithin(tail, margin_end - tail);
+        if (free_.Bytes() - untouched_.Bytes() > margin_touched)
+            GiveBackOutside(tail, margin_end, kPixelPoolGiveBackStep);
+        const auto [cold, cold_length] = untouched_.FirstWithin(tail, margin_end - tail);
+        if (cold_length) Touch(cold, std::min(cold_length, kPixelPoolStep));
     }
 
     size_t Touched() {
         const std::lock_guard<std::mutex> lock(mutex_);
-        return touched_;
+        return base_ ? kPoolBytes - untouched_.Bytes() : 0;
     }
     size_t InUse() {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -119,7 +191,9 @@ private:
         return std::max(kGranule, (bytes + kGranule - 1) / kGranule * kGranule);
     }
 
-    static void Touch(char* at, size_t length) {
+    void Touch(size_t offset, size_t length) {
+        untouched_.Remove(offset, length);
+        char* const at = base_ + offset;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
         // The kernel makes the pages in one go, without a fault for each.
         if (madvise(at, length, MADV_POPULATE_WRITE) == 0) return;
@@ -127,6 +201,49 @@ private:
         Show(at, length);
         for (size_t i = 0; i < length; i += kGranule) at[i] = 0;
         Hide(at, length);
+    }
+
+    // Gives up to `bytes` of the touched free memory outside [keep, keep_end) back to the
+    // system, the highest first.
+    void GiveBackOutside(size_t keep, size_t keep_end, size_t bytes) {
+        for (auto it = free_.Map().rbegin(); it != free_.Map().rend() && bytes > 0; ++it) {
+            const size_t from = it->first, to = it->first + it->second;
+            if (to > keep_end) bytes = GiveBackTouched(std::max(from, keep_end), to, bytes);
+            if (from < keep) bytes = GiveBackTouched(from, std::min(to, keep), bytes);
+        }
+    }
+
+    // Gives up to `bytes` of the touched pages of free memory [from, to) back, the highest
+    // first; returns what is left of `bytes`.
+    size_t GiveBackTouched(size_t from, size_t to, size_t bytes) {
+        size_t end = to;
+        while (end > from && bytes > 0) {
+            // The highest untouched stretch below `end` bounds the touched memory just under it.
+            size_t cold_from = from, cold_to = from;
+            auto above = untouched_.Map().lower_bound(end);
+            if (above != untouched_.Map().begin()) {
+                const auto& [at, length] = *std::prev(above);
+                if (at + length > from) {
+                    cold_from = std::max(at, from);
+                    cold_to = std::min(at + length, end);
+                }
+            }
+            if (cold_to < end) {
+                const size_t length = std::min(end - cold_to, bytes);
+                GiveBack(end - length, length);
+                bytes -= length;
+                end -= length;
+            } else {
+                end = cold_from;
+            }
+        }
+        return bytes;
+    }
+
+    void GiveBack(size_t offset, size_t length) {
+#if defined(__unix__)
+        if (madvise(base_ + offset, length, MADV_DONTNEED) == 0) untouched_.Add(offset, length);
+#endif
     }
 
     // Reserves the address space once; false when it cannot be had (every buffer then comes
@@ -139,7 +256,8 @@ private:
             mmap(nullptr, kPoolBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (at != MAP_FAILED) {
             base_ = static_cast<char*>(at);
-            free_.emplace(0, kPoolBytes);
+            free_.Add(0, kPoolBytes);
+            untouched_.Add(0, kPoolBytes);
             return true;
         }
 #endif
@@ -150,8 +268,8 @@ private:
     std::mutex mutex_;
     char* base_ = nullptr;
     bool failed_ = false;
-    std::map<size_t, size_t> free_;  // offset -> length of each free stretch, none touching
-    size_t touched_ = 0;             // every page below this has been touched
+    Stretches free_;       // memory not handed out
+    Stretches untouched_;  // the part of it that holds no pages (never touched, or given back)
     size_t in_use_ = 0;
 };
 
@@ -175,7 +293,23 @@ PixelBuffer NewPixels(size_t count) {
 }
 
 void WarmPixelPoolStep() {
-    ThePool().WarmStep();
+    ThePool().Step();
+}
+
+void TrimHeapStep() {
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
+    // The heap's free bytes at the last trim, lowered as they are taken again.
+    static size_t kept = 0;
+    static int64_t frames = 0;
+    if (++frames % kHeapTrimEvery) return;
+    const size_t free_bytes = mallinfo2().fordblks;
+    if (free_bytes < kept) {
+        kept = free_bytes;
+    } else if (free_bytes - kept > kHeapTrimAbove) {
+        malloc_trim(0);
+        kept = free_bytes;
+    }
+#endif
 }
 
 size_t PixelPoolTouched() {

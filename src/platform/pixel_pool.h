@@ -2,10 +2,10 @@
 //
 // A picture decoded into memory the process has never touched pays a page fault for every 4 KB
 // of it (about 12 us each in a virtual machine: 40 ms for a zone's 14 MB), several times the
-// decoding itself. The pool is one reserved stretch of address space whose pages, once touched,
-// stay with the process: a buffer given back is taken again by the next picture, lowest address
-// first, so pictures land in memory already touched. Nothing outside src/platform/ and its tests
-// includes this.
+// decoding itself. The pool is one reserved stretch of address space that keeps a margin of
+// touched free pages above the pictures in use, where the next pictures land; free memory beyond
+// it goes back to the system, so that pictures let go (as on OpenGL, once textures hold them) do
+// not stay with the process. Nothing outside src/platform/ and its tests includes this.
 #pragma once
 
 #include <cstddef>
@@ -25,15 +25,31 @@ using PixelBuffer = std::unique_ptr<uint32_t[], PixelRelease>;
 // Any thread.
 PixelBuffer NewPixels(size_t count);
 
-// One frame's share of keeping memory touched ahead of the next pictures: while less than
-// kPixelPoolMargin bytes lie touched and free above the highest buffer in use, touches the next
-// kPixelPoolStep of them. Called once a frame (Flip), so that a zone's pictures, which arrive all
-// at once, find their memory touched, and the cost is spread over the frames in between.
+// One frame's share of keeping the pool's touched free memory to one margin of kPixelPoolMargin
+// bytes, the bottom of the free memory above every buffer in use: touches the next kPixelPoolStep
+// of it that is untouched, so that a zone's pictures, which arrive all at once, find their memory
+// touched and the cost is spread over the frames in between; and gives up to
+// kPixelPoolGiveBackStep of any other touched free memory (pictures let go, as on OpenGL once
+// textures hold them, or a zone left) back to the system, the highest first, whole pages, so that
+// what the pool holds stays the pictures in use and the margin. A picture takes the lowest free
+// memory that begins with enough touched pages, failing that the lowest that fits. Called once a
+// frame (Flip).
 constexpr size_t kPixelPoolMargin = size_t{24} << 20;
 constexpr size_t kPixelPoolStep = size_t{512} << 10;
+constexpr size_t kPixelPoolGiveBackStep = size_t{8} << 20;
 void WarmPixelPoolStep();
 
-// Bytes of the pool touched so far, and bytes handed out now (tests and benchmarks).
+// One frame's share of giving the C heap's freed pages back to the system: every kHeapTrimEvery
+// frames, where more than kHeapTrimAbove bytes were freed in the heap since the last trim (a
+// software OpenGL driver keeps its textures there, and leaving a zone or a scene frees them), the
+// heap's free pages go back. The C library keeps them otherwise, up to the process's end. Called
+// once a frame (Flip).
+constexpr int64_t kHeapTrimEvery = 30;
+constexpr size_t kHeapTrimAbove = size_t{4} << 20;
+void TrimHeapStep();
+
+// Bytes of the pool that hold pages now (in use, or touched and free), and bytes handed out now
+// (tests and benchmarks).
 size_t PixelPoolTouched();
 size_t PixelPoolInUse();
 

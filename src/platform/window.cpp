@@ -271,6 +271,7 @@ void Flip(bool sync) {
     GraphicsContext& g = g_context;
     if (!g.renderer) return;
     WarmPixelPoolStep();
+    TrimHeapStep();
     if (g_present_before) g_present_before();
     if (!g.headless) {
         // The display's vertical sync holds the window's rate when the display runs no faster;
