@@ -635,9 +635,8 @@ size_t PrefetchedImageCount() {
 }
 
 void DropImageTextures(const std::shared_ptr<Image>& image) {
-    // A picture whose pixels went keeps its file's bytes: its pixels are made again from them
-    // when it is next drawn.
-    if (image) image->Data().DestroyTextures();
+    // Textures that are the picture's one copy stay.
+    if (image && !image->Data().pixels_released) image->Data().DestroyTextures();
 }
 
 void ReleaseHeldPixels(ImageData& data) {

@@ -103,9 +103,8 @@ void ForgetPrefetchedImages();
 size_t PrefetchedImageCount();
 
 // Lets the renderer's copies of the image (its textures) go; they are made again from its pixels
-// when it is next drawn (its pixels made again from its file's bytes first, where they went), and
-// what is drawn does not change. For pictures set aside for a while: a renderer keeps its own
-// copy of every picture it has drawn. Nothing for a null image.
+// when it is next drawn, and what is drawn does not change. For pictures set aside for a while:
+// a renderer keeps its own copy of every picture it has drawn. Nothing for a null image.
 void DropImageTextures(const std::shared_ptr<Image>& image);
 // Makes now the renderer's copies (textures) that plain draws of the image use, as its first
 // draw would: a texture made in the middle of a frame is paid for there. Nothing on a renderer

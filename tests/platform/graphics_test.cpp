@@ -1125,8 +1125,8 @@ TEST_P(GraphicsTest, OverlapPlacesImagesWithScaleAndRotation) {
 
 // A picture read from a file draws as the same picture made from a pixmap (which always keeps its
 // pixels), before and after its own pixels go once OpenGL's textures hold it: plain, smoothed and
-// scaled (a texture of another kind, made from the pixels made again), its pixels read back, its
-// textures let go, and in a frame opened anew, also once its file has gone (its bytes are kept).
+// scaled (a texture of another kind, made from the pixels made again), its pixels read back, and
+// in a frame opened anew, also once its file has gone (its bytes are kept).
 TEST_P(GraphicsTest, PictureReadFromAFileDrawsTheSameWhenItsPixelsWereLetGo) {
     TempFolder folder("pixels_let_go");
     Pixmap picture(16, 12);
@@ -1154,9 +1154,6 @@ TEST_P(GraphicsTest, PictureReadFromAFileDrawsTheSameWhenItsPixelsWereLetGo) {
     }
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 16; ++x) ASSERT_EQ(from_file->Pixel(0, x, y), picture.ReadPixel(x, y)) << x << "," << y;
-    // Set aside, it lets its textures go too, and is made again from its file's bytes.
-    plat::DropImageTextures(from_file);
-    EXPECT_TRUE(SamePixels(shot(from_file, 1), shot(from_pixmap, 1)));
 
     std::filesystem::remove(path);
     for (const char* renderer : {"software", "opengl"}) {
