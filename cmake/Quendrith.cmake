@@ -175,18 +175,22 @@ endfunction()
 
 # quendrith_test_layer_reset(<target> <library>): gives a test program whose top layer is
 # <library> (above the platform) its Reset_Linked_Layers (tests/support/layer_reset.h), that
-# layer's reset, from tests/support/layer_reset.cpp.in.
+# layer's reset, from tests/support/layer_reset.cpp.in: compiled once a layer
+# (quendrith_layer_reset_<library>), for all the programs with that top layer.
 function(quendrith_test_layer_reset target library)
   if(library MATCHES "^(|qplatform)$")
     return()
   endif()
-  quendrith_layer_reset(QUENDRITH_LAYER_RESET_HEADER QUENDRITH_LAYER_RESET ${library})
-  set(QUENDRITH_TEST_PROGRAM ${target})
-  set(QUENDRITH_TEST_LAYER ${library})
-  set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_layer_reset.cpp")
-  configure_file("${PROJECT_SOURCE_DIR}/tests/support/layer_reset.cpp.in" "${source}" @ONLY)
-  set_source_files_properties("${source}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  target_sources(${target} PRIVATE "${source}")
+  set(objects quendrith_layer_reset_${library})
+  if(NOT TARGET ${objects})
+    quendrith_layer_reset(QUENDRITH_LAYER_RESET_HEADER QUENDRITH_LAYER_RESET ${library})
+    set(QUENDRITH_TEST_LAYER ${library})
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${library}_layer_reset.cpp")
+    configure_file("${PROJECT_SOURCE_DIR}/tests/support/layer_reset.cpp.in" "${source}" @ONLY)
+    add_library(${objects} OBJECT "${source}")
+    target_link_libraries(${objects} PRIVATE quendrith_test_main ${library})
+  endif()
+  target_link_libraries(${target} PRIVATE ${objects})
 endfunction()
 
 # quendrith_tests(<folder> [LABELS ...] [SHARDS <n>]): one GoogleTest program from every .cpp of
