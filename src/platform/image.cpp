@@ -639,8 +639,23 @@ void DropImageTextures(const std::shared_ptr<Image>& image) {
     if (image && !image->Data().pixels_released) image->Data().DestroyTextures();
 }
 
+namespace {
+
+// Whether the picture's pixels may go, to be made again from the file's bytes when needed: only
+// on a renderer that draws from textures, and only for a picture whose bytes were kept.
+bool PixelsMayGo(const ImageData& data) {
+    return !data.pixels_released && data.encoded && !PlainDrawsIntoSurface();
+}
+
+void LetPixelsGo(ImageData& data) {
+    for (ImagePage& page : data.pages) page.argb.reset();
+    data.pixels_released = true;
+}
+
+}  // namespace
+
 void ReleaseHeldPixels(ImageData& data) {
-    if (data.pixels_released || !data.encoded || PlainDrawsIntoSurface()) return;
+    if (!PixelsMayGo(data)) return;
     const size_t pages = data.pages.size();
     if (data.textures.size() != pages * kTextureVariants * kTextureFilters) return;
     for (size_t p = 0; p < pages; ++p) {
@@ -649,8 +664,11 @@ void ReleaseHeldPixels(ImageData& data) {
             held = data.textures[kind * pages + p] != nullptr;
         if (!held) return;
     }
-    for (ImagePage& page : data.pages) page.argb.reset();
-    data.pixels_released = true;
+    LetPixelsGo(data);
+}
+
+void LeavePixelsUntilDrawn(const std::shared_ptr<Image>& image) {
+    if (image && Graphics().renderer && PixelsMayGo(image->Data())) LetPixelsGo(image->Data());
 }
 
 const uint32_t* PagePixels(ImageData& data, int page) {

@@ -106,6 +106,12 @@ size_t PrefetchedImageCount();
 // when it is next drawn, and what is drawn does not change. For pictures set aside for a while:
 // a renderer keeps its own copy of every picture it has drawn. Nothing for a null image.
 void DropImageTextures(const std::shared_ptr<Image>& image);
+// Lets the image's pixels go until it is first drawn, on a renderer that draws from textures
+// (OpenGL), for a picture read from a file: its first draw makes them again from the file's bytes,
+// kept, and its textures from them, and what is drawn does not change. For pictures loaded
+// together and shown one at a time (a slideshow's), which would otherwise all hold their pixels
+// at once. Nothing on the software renderer, with nothing open, or for a null image.
+void LeavePixelsUntilDrawn(const std::shared_ptr<Image>& image);
 // Makes now the renderer's copies (textures) that plain draws of the image use, as its first
 // draw would: a texture made in the middle of a frame is paid for there. Nothing on a renderer
 // that draws plain pictures from their own pixels (the software renderer), with nothing open, or

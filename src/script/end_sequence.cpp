@@ -82,6 +82,8 @@ int32_t Scene_End_Sequence(int32_t) {
             const bool typed = plat::GetPressedChar() != 0;
             advanced = plat::MouseHit(1) > 0 || typed;
         }
+        // A slide passed is not shown again: it need not be held through the rest.
+        slides[size_t(i)].reset();
         if (i == SWIRL_AFTER_SLIDE) {
             SFX("bigport");
             SFX("sfx_energize");

@@ -22,6 +22,9 @@ std::shared_ptr<plat::Image> Slide_Picture(const std::string& file, const char* 
         image = cells == 0 ? plat::LoadImage(path) : plat::LoadAnimImage(path, w, h, 0, cells);
     if (!image) std::fprintf(stderr, "The %s's picture %s is missing; it is not drawn.\n", show, path.c_str());
     if (image && centred) plat::MidHandleImage(image);
+    // A show loads all its pictures before its first and draws a few at a time: decoded here so
+    // that a damaged one is told now, held as the renderer's copy only from its first draw.
+    plat::LeavePixelsUntilDrawn(image);
     return image;
 }
 

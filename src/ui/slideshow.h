@@ -14,7 +14,8 @@ class Channel;
 
 // The picture `file` of the graphics folder, cut into `cells` cells of w x h when `cells` is
 // above 0, with its handle at its centre when `centred`. A picture that is missing or cannot be
-// read is told on standard error, naming `show`, and gives null, which draws nothing.
+// read is told on standard error, naming `show`, and gives null, which draws nothing. On a
+// renderer that draws from textures the picture's pixels wait for its first draw.
 std::shared_ptr<plat::Image> Slide_Picture(const std::string& file, const char* show, bool centred = false,
                                            int32_t w = 0, int32_t h = 0, int32_t cells = 0);
 

@@ -1166,6 +1166,35 @@ TEST_P(GraphicsTest, PictureReadFromAFileDrawsTheSameWhenItsPixelsWereLetGo) {
     ASSERT_TRUE(Open());
 }
 
+// A slideshow's picture, its pixels left until its first draw, draws as the same picture made
+// from a pixmap; on OpenGL it holds no pixels before that draw nor after it (its textures do),
+// and a picture made from a pixmap, with no file's bytes to make them again, keeps its own.
+TEST_P(GraphicsTest, APictureWhosePixelsWaitForItsFirstDrawDrawsTheSame) {
+    TempFolder folder("pixels_until_drawn");
+    Pixmap picture(16, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) picture.WritePixel(x, y, 0xC0000000u | uint32_t(x * 16) << 8 | uint32_t(y * 20));
+    const std::string path = (folder / "slide.png").string();
+    ASSERT_TRUE(plat::SavePixmapPNG(picture, path));
+    auto from_file = plat::LoadImage(path);
+    auto from_pixmap = plat::LoadImage(picture);
+    ASSERT_TRUE(from_file && from_pixmap);
+    const bool opengl = std::string(GetParam()) == "opengl";
+    plat::LeavePixelsUntilDrawn(from_file);
+    plat::LeavePixelsUntilDrawn(from_pixmap);
+    plat::LeavePixelsUntilDrawn(nullptr);
+    EXPECT_EQ(plat::ImageHoldsPixels(from_file), !opengl);
+    EXPECT_TRUE(plat::ImageHoldsPixels(from_pixmap));
+
+    auto shot = [](const std::shared_ptr<Image>& image) {
+        Background(30, 60, 90);
+        plat::DrawImage(image, 5, 7);
+        return plat::GrabPixmap(0, 0, kSize, kSize);
+    };
+    EXPECT_TRUE(SamePixels(shot(from_file), shot(from_pixmap)));
+    EXPECT_EQ(plat::ImageHoldsPixels(from_file), !opengl);
+}
+
 TEST_P(GraphicsTest, RecordedCallsReplayToTheSamePixels) {
     auto image = HalfAndHalf(6, 4);
     plat::StartDrawRecording();
