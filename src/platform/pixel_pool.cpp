@@ -195,8 +195,11 @@ private:
         untouched_.Remove(offset, length);
         char* const at = base_ + offset;
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-        // The kernel makes the pages in one go, without a fault for each.
-        if (madvise(at, length, MADV_POPULATE_WRITE) == 0) return;
+        // The kernel makes the pages in one go, without a fault for each. The write to each
+        // page below still follows: in a virtual machine a page the kernel made is not always
+        // backed by the host until the process writes it, and that first write costs as much as
+        // a fault (5 to 6 us measured), which would otherwise fall on the decoding.
+        madvise(at, length, MADV_POPULATE_WRITE);
 #endif
         Show(at, length);
         for (size_t i = 0; i < length; i += kGranule) at[i] = 0;
