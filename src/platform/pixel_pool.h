@@ -33,9 +33,11 @@ PixelBuffer NewPixels(size_t count);
 // textures hold them, or a zone left) back to the system, the highest first, whole pages, so that
 // what the pool holds stays the pictures in use and the margin. A picture takes the lowest free
 // memory that begins with enough touched pages, failing that the lowest that fits. Called once a
-// frame (Flip).
+// frame (Flip). The step is small because a zone's load presents frames too: in a virtual machine
+// a page touched costs 6 to 7 us, so 128 KB is about 0.2 ms of each frame, and the whole margin
+// is touched again in about three seconds at 60 frames a second.
 constexpr size_t kPixelPoolMargin = size_t{24} << 20;
-constexpr size_t kPixelPoolStep = size_t{512} << 10;
+constexpr size_t kPixelPoolStep = size_t{128} << 10;
 constexpr size_t kPixelPoolGiveBackStep = size_t{8} << 20;
 void WarmPixelPoolStep();
 
