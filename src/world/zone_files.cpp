@@ -170,24 +170,30 @@ bool Read_Header(plat::Stream& s, Line_Reader& lines, TZone_Header& h, std::stri
 bool Read_Tiles(plat::Stream& s, int32_t layout, int32_t record_version, std::vector<TTile>& tiles,
                 std::string& error) {
     const size_t size = Tile_Record_Size(layout, record_version);
-    std::vector<uint8_t> buf(size * MAP_TILES);
-    if (s.ReadBytes(buf.data(), buf.size()) != buf.size()) {
-        error = "the file ends inside the tile records (" + std::to_string(MAP_TILES) + " records of " +
-                std::to_string(size) + " bytes expected)";
-        return false;
-    }
     tiles.assign(MAP_TILES, TTile());
-    const uint8_t* p = buf.data();
-    for (TTile& cell : tiles) {
-        cell.Barrier = p[0];
-        cell.Base = p[1];
-        cell.Base_Decal = p[2];
-        cell.Obj = p[3] | (p[4] << 8);
-        cell.Obj_Decal = p[5];
-        cell.Tile_Code = p[6];
-        if (size >= kFlagTileRecord) cell.Flag = Get_Int(p + 7);
-        if (size >= kFullTileRecord) cell.Cart = Get_Int(p + 11);
-        p += size;
+    // The records are read a batch at a time: a buffer for all of them would be fresh memory
+    // (fresh pages cost a fault each) on every zone load.
+    constexpr size_t kBatchRecords = 256;
+    uint8_t batch[kBatchRecords * kFullTileRecord];
+    for (size_t first = 0; first < tiles.size(); first += kBatchRecords) {
+        const size_t count = std::min(kBatchRecords, tiles.size() - first);
+        if (s.ReadBytes(batch, count * size) != count * size) {
+            error = "the file ends inside the tile records (" + std::to_string(MAP_TILES) + " records of " +
+                    std::to_string(size) + " bytes expected)";
+            return false;
+        }
+        const uint8_t* p = batch;
+        for (size_t t = first; t < first + count; ++t, p += size) {
+            TTile& cell = tiles[t];
+            cell.Barrier = p[0];
+            cell.Base = p[1];
+            cell.Base_Decal = p[2];
+            cell.Obj = p[3] | (p[4] << 8);
+            cell.Obj_Decal = p[5];
+            cell.Tile_Code = p[6];
+            if (size >= kFlagTileRecord) cell.Flag = Get_Int(p + 7);
+            if (size >= kFullTileRecord) cell.Cart = Get_Int(p + 11);
+        }
     }
     return true;
 }
