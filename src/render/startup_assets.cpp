@@ -217,7 +217,8 @@ void Prepare_Game_Screen_Drawing() {
     for (const auto* font : {&GameFont, &SmallFont, &StatFont, &QTFont, &LabelFont, &TooltipFont})
         plat::PrepareGlyphs(*font, printable);
     for (const auto* image : {&Iso_Base, &Iso_Obj, &Iso_Walls, &Iso_BaseDecal, &Iso_ObjDecal, &Iso_Trees, &Torch_Flame,
-                              &menu_bar, &gui, &menu_combatmode, &Color_Bar, &OL_CLOAK})
+                              &menu_bar, &gui, &menu_combatmode, &Color_Bar, &OL_CLOAK, &armor_sheet, &weapons_sheet,
+                              &magic_sheet, &misc_sheet, &weapon_icon_blank, &armor_icon_blank, &icon_frame})
         plat::PrepareImageTextures(*image);
 }
 

@@ -161,6 +161,9 @@ int32_t Load_Player_Sheet() {
     // Without its sheet the hero would walk the world unseen.
     if (!Player_GFX) Fatal("Cannot load the hero's sprite sheet " + path, why);
     plat::SetImageHandle(Player_GFX, 0, PLAYER_SHEET_HANDLE_Y);
+    // Made ready for the renderer now: the game's first frame is drawn inside the first zone's
+    // load, which should not also make the hero's textures.
+    plat::PrepareImageTextures(Player_GFX);
     return 0;
 }
 
