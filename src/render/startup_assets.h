@@ -85,8 +85,8 @@ void Load_Startup_Fonts(const std::string& language);
 // Makes ready in the open game window what the first game frame draws, so that frame (drawn
 // inside the first zone's load) pays for none of it: the glyphs of the printable ASCII and
 // Latin-1 characters in every start-up font, and the renderer's copies of the map's sheets, of
-// the interface pictures every game frame draws and of the item icons the belt shows (plat::PrepareGlyphs,
-// plat::PrepareImageTextures). Changes nothing that is drawn.
+// the interface pictures every game frame draws and of the item icons the belt shows
+// (plat::PrepareGlyphs, plat::PrepareImageTextures). Changes nothing that is drawn.
 void Prepare_Game_Screen_Drawing();
 
 // Every picture and font of this file back to absent, and the pictures it fills below:
