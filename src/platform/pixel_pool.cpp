@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -299,18 +300,30 @@ void WarmPixelPoolStep() {
     ThePool().Step();
 }
 
+void KeepLargeBlocksInHeap() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    mallopt(M_MMAP_THRESHOLD, int(kHeapMapAbove));
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
+}
+
 void TrimHeapStep() {
 #if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
-    // The heap's free bytes at the last trim, lowered as they are taken again.
+    // The heap's free bytes at the last trim, lowered as they are taken again; whether more than
+    // kHeapTrimAbove above them were free at the last check.
     static size_t kept = 0;
     static int64_t frames = 0;
+    static bool freed_at_last_check = false;
     if (++frames % kHeapTrimEvery) return;
     const size_t free_bytes = mallinfo2().fordblks;
-    if (free_bytes < kept) {
-        kept = free_bytes;
-    } else if (free_bytes - kept > kHeapTrimAbove) {
+    kept = std::min(kept, free_bytes);
+    const bool freed = free_bytes - kept > kHeapTrimAbove;
+    if (freed && freed_at_last_check) {
         malloc_trim(0);
         kept = free_bytes;
+        freed_at_last_check = false;
+    } else {
+        freed_at_last_check = freed;
     }
 #endif
 }

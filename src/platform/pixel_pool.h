@@ -41,12 +41,24 @@ constexpr size_t kPixelPoolStep = size_t{128} << 10;
 constexpr size_t kPixelPoolGiveBackStep = size_t{8} << 20;
 void WarmPixelPoolStep();
 
+// Keeps the C heap's large blocks in the heap: blocks of up to kHeapMapAbove bytes come from it
+// and not from mappings of their own, and freed memory stays in it until TrimHeapStep gives it
+// back. A software OpenGL driver takes each texture's storage from the heap and clears it: in a
+// mapping made afresh that is a page fault for every 4 KB (about 12 us each in a virtual machine,
+// 26 ms for a 1100 x 2000 backdrop), where the memory of the textures the zone just left, freed
+// in the same load, costs none. Called before a renderer is made; does nothing in a build with
+// AddressSanitizer, whose heap is its own.
+constexpr size_t kHeapMapAbove = size_t{32} << 20;
+void KeepLargeBlocksInHeap();
+
 // One frame's share of giving the C heap's freed pages back to the system: every kHeapTrimEvery
 // frames, where more than kHeapTrimAbove bytes were freed in the heap since the last trim (a
-// software OpenGL driver keeps its textures there, and leaving a zone or a scene frees them), the
-// heap's free pages go back. The C library keeps them otherwise, up to the process's end. Called
-// once a frame (Flip).
-constexpr int64_t kHeapTrimEvery = 30;
+// software OpenGL driver keeps its textures there, and leaving a zone or a scene frees them) and
+// were already so at the check before, the heap's free pages go back. Two checks in a row, so
+// that memory a load frees is not given back between the load's frames, before the next zone's
+// textures (made in the load and at their first draw after it) have taken it. The C library keeps
+// the pages otherwise, up to the process's end. Called once a frame (Flip).
+constexpr int64_t kHeapTrimEvery = 15;
 constexpr size_t kHeapTrimAbove = size_t{4} << 20;
 void TrimHeapStep();
 
