@@ -667,7 +667,11 @@ double StreamingThreshold() {
     return Config().stream_seconds;
 }
 
-std::shared_ptr<Sound> LoadSound(const std::string& path, bool loop, std::string* error) {
+namespace {
+
+// LoadSound and LoadMusic: an Ogg Vorbis file longer than `stream_above` seconds streams.
+std::shared_ptr<Sound> LoadSoundStreamingAbove(const std::string& path, bool loop, double stream_above,
+                                               std::string* error) {
     std::string why;
     auto fail = [&](const std::string& reason) -> std::shared_ptr<Sound> {
         if (error) *error = path + ": " + reason;
@@ -684,7 +688,7 @@ std::shared_ptr<Sound> LoadSound(const std::string& path, bool loop, std::string
         if (!dec) return fail(why);
         const int64_t frames = dec->TotalFrames();
         const double seconds = frames >= 0 ? static_cast<double>(frames) / dec->Rate() : 0.0;
-        if (frames < 0 || seconds > Config().stream_seconds) {
+        if (frames < 0 || seconds > stream_above) {
             // Decode a first piece now, so that a file that is damaged from the start is refused
             // here rather than playing as silence.
             std::vector<int16_t> probe(1024 * static_cast<size_t>(dec->Channels()));
@@ -704,6 +708,16 @@ std::shared_ptr<Sound> LoadSound(const std::string& path, bool loop, std::string
     }
     A::SetInfo(*sound, loop, d.pcm.Seconds(), d.pcm.channels, d.pcm.rate, false);
     return sound;
+}
+
+}  // namespace
+
+std::shared_ptr<Sound> LoadSound(const std::string& path, bool loop, std::string* error) {
+    return LoadSoundStreamingAbove(path, loop, Config().stream_seconds, error);
+}
+
+std::shared_ptr<Sound> LoadMusic(const std::string& path, bool loop, std::string* error) {
+    return LoadSoundStreamingAbove(path, loop, 0.0, error);
 }
 
 // ---- Public: channels --------------------------------------------------------------------------

@@ -113,8 +113,12 @@ AudioStats GetAudioStats();
 // `error` when given. Loading does not start a driver; a sound plays under whichever driver is in
 // force when it is played.
 std::shared_ptr<Sound> LoadSound(const std::string& path, bool loop, std::string* error = nullptr);
+// As LoadSound, for music: an Ogg Vorbis file streams whatever its length. Tracks are loaded as a
+// zone or a scene is entered, where decoding one whole would hold the entry up (about 2 ms for
+// four seconds of a track, on one core) for sound that plays a quarter second at a time.
+std::shared_ptr<Sound> LoadMusic(const std::string& path, bool loop, std::string* error = nullptr);
 // Ogg Vorbis files longer than this many seconds stream (default 10); shorter ones and all WAV
-// files are decoded whole at loading. Applies to sounds loaded afterwards.
+// files are decoded whole at loading. Applies to sounds LoadSound loads afterwards.
 void SetStreamingThreshold(double seconds);
 double StreamingThreshold();
 

@@ -50,7 +50,7 @@ std::shared_ptr<plat::Sound> Load_Track(const std::string& name) {
 
 std::shared_ptr<plat::Sound> Load_Music(const std::string& path, bool loop) {
     std::string why;
-    std::shared_ptr<plat::Sound> music = plat::LoadSound(path, loop, &why);
+    std::shared_ptr<plat::Sound> music = plat::LoadMusic(path, loop, &why);
     if (!music) Report_Data_Fault("Cannot play the music " + why);
     return music;
 }

@@ -306,6 +306,15 @@ TEST_F(AudioTest, LoadSoundReadsWavAndOggAndStreamsLongOgg) {
     EXPECT_FALSE(ogg->Loop());
     EXPECT_NEAR(ogg->Seconds(), 0.4, 0.001);
     EXPECT_FALSE(ogg->Streamed());
+    // Music streams whatever its length; a WAV file is decoded whole all the same.
+    auto track = plat::LoadMusic(Fixture("tone_mono.ogg"), false, &error);
+    ASSERT_TRUE(track) << error;
+    EXPECT_TRUE(track->Streamed());
+    EXPECT_NEAR(track->Seconds(), 0.4, 0.001);
+    auto wav_track = plat::LoadMusic(dir_.Write("short.wav", Riff(Fmt(1, 22050, 16) + Chunk("data", Tone16(1102, 1)))),
+                                     false, &error);
+    ASSERT_TRUE(wav_track) << error;
+    EXPECT_FALSE(wav_track->Streamed());
 
     plat::SetStreamingThreshold(0.1);
     auto music = plat::LoadSound(Fixture("tone_stereo.ogg"), true, &error);
