@@ -20,6 +20,7 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "platform/window.h"
 #include "render/game_images.h"
 #include "render/game_screen.h"
 #include "resources/qx_consts.h"
@@ -433,6 +434,8 @@ int32_t Returning_HP(int32_t current, int32_t max) {
 
 int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode, std::string* failure) {
     const TWorkSpanScope span(TWorkSpan::ZoneLoad, name);
+    // The zone left's freed textures stay for the next zone's to take.
+    const plat::HeapTrimHold keep_freed_memory;
     // Without a zone map file nothing changes. A zone map name taken by a folder is told with
     // its reason first.
     const TZone_Location where = Find_Zone(name);

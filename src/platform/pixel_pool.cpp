@@ -307,6 +307,15 @@ void KeepLargeBlocksInHeap() {
 #endif
 }
 
+namespace {
+// HeapTrimHold objects alive: on the main thread only, as Flip.
+int g_heap_trim_holds = 0;
+}  // namespace
+
+void HoldHeapTrim(bool hold) {
+    g_heap_trim_holds += hold ? 1 : -1;
+}
+
 void TrimHeapStep() {
 #if defined(__GLIBC__) && __GLIBC_PREREQ(2, 33)
     // The heap's free bytes at the last trim, lowered as they are taken again; whether more than
@@ -315,6 +324,10 @@ void TrimHeapStep() {
     static int64_t frames = 0;
     static bool freed_at_last_check = false;
     if (++frames % kHeapTrimEvery) return;
+    if (g_heap_trim_holds > 0) {
+        freed_at_last_check = false;
+        return;
+    }
     const size_t free_bytes = mallinfo2().fordblks;
     kept = std::min(kept, free_bytes);
     const bool freed = free_bytes - kept > kHeapTrimAbove;

@@ -55,12 +55,16 @@ void KeepLargeBlocksInHeap();
 // frames, where more than kHeapTrimAbove bytes were freed in the heap since the last trim (a
 // software OpenGL driver keeps its textures there, and leaving a zone or a scene frees them) and
 // were already so at the check before, the heap's free pages go back. Two checks in a row, so
-// that memory a load frees is not given back between the load's frames, before the next zone's
-// textures (made in the load and at their first draw after it) have taken it. The C library keeps
-// the pages otherwise, up to the process's end. Called once a frame (Flip).
+// that memory freed is given back only once it has stayed free for a while; no check is made
+// while a HeapTrimHold lives (a zone's load), so that the first trim after one comes two checks
+// after it, when the next zone's textures (made in the load and at their first draws after it)
+// have taken what the zone left freed. The C library keeps the pages otherwise, up to the
+// process's end. Called once a frame (Flip).
 constexpr int64_t kHeapTrimEvery = 15;
 constexpr size_t kHeapTrimAbove = size_t{4} << 20;
 void TrimHeapStep();
+// HeapTrimHold's count (window.h).
+void HoldHeapTrim(bool hold);
 
 // Bytes of the pool that hold pages now (in use, or touched and free), and bytes handed out now
 // (tests and benchmarks).

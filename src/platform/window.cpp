@@ -269,6 +269,13 @@ const std::string& ScriptedRenderer() {
     return g_scripted_renderer;
 }
 
+HeapTrimHold::HeapTrimHold() {
+    HoldHeapTrim(true);
+}
+HeapTrimHold::~HeapTrimHold() {
+    HoldHeapTrim(false);
+}
+
 void Flip(bool sync) {
     GraphicsContext& g = g_context;
     if (!g.renderer) return;

@@ -69,6 +69,19 @@ void Cls();
 // presents at once. Headless frames are never paced. Nothing happens when nothing is open.
 void Flip(bool sync = true);
 
+// While one lives, Flip gives none of the C heap's freed memory back to the system (as it does now
+// and then), and not before two of its checks after (see TrimHeapStep). For a zone's load, which
+// frees the textures of the zone left and makes the next zone's in its own frames and at the
+// first draws after it: memory given back in between is fresh again when taken, a page fault for
+// every 4 KB. Main thread only.
+class HeapTrimHold {
+public:
+    HeapTrimHold();
+    ~HeapTrimHold();
+    HeapTrimHold(const HeapTrimHold&) = delete;
+    HeapTrimHold& operator=(const HeapTrimHold&) = delete;
+};
+
 // Watchers of the present, for benchmarks: `before` runs as Flip begins (the frame is built),
 // `after` as it ends (the next frame's work begins). Empty functions watch nothing. Nothing is
 // watched unless set.
