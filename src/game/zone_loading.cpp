@@ -434,8 +434,9 @@ int32_t Returning_HP(int32_t current, int32_t max) {
 
 int32_t Load_Zone(const std::string& name, int32_t entry, int32_t mode, std::string* failure) {
     const TWorkSpanScope span(TWorkSpan::ZoneLoad, name);
-    // The zone left's freed textures stay for the next zone's to take.
-    const plat::HeapTrimHold keep_freed_memory;
+    // The zone left's freed textures stay for the next zone's to take, and the load's frames
+    // touch no memory ahead for the next load.
+    const plat::MemoryUpkeepHold hold_upkeep;
     // Without a zone map file nothing changes. A zone map name taken by a folder is told with
     // its reason first.
     const TZone_Location where = Find_Zone(name);

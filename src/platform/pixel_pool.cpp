@@ -296,8 +296,17 @@ PixelBuffer NewPixels(size_t count) {
     return PixelBuffer(pixels, PixelRelease{count});
 }
 
+namespace {
+// MemoryUpkeepHold objects alive: on the main thread only, as Flip.
+int g_upkeep_holds = 0;
+}  // namespace
+
+void HoldMemoryUpkeep(bool hold) {
+    g_upkeep_holds += hold ? 1 : -1;
+}
+
 void WarmPixelPoolStep() {
-    ThePool().Step();
+    if (g_upkeep_holds == 0) ThePool().Step();
 }
 
 void KeepLargeBlocksInHeap() {
@@ -305,15 +314,6 @@ void KeepLargeBlocksInHeap() {
     mallopt(M_MMAP_THRESHOLD, int(kHeapMapAbove));
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 #endif
-}
-
-namespace {
-// HeapTrimHold objects alive: on the main thread only, as Flip.
-int g_heap_trim_holds = 0;
-}  // namespace
-
-void HoldHeapTrim(bool hold) {
-    g_heap_trim_holds += hold ? 1 : -1;
 }
 
 void TrimHeapStep() {
@@ -324,7 +324,7 @@ void TrimHeapStep() {
     static int64_t frames = 0;
     static bool freed_at_last_check = false;
     if (++frames % kHeapTrimEvery) return;
-    if (g_heap_trim_holds > 0) {
+    if (g_upkeep_holds > 0) {
         freed_at_last_check = false;
         return;
     }

@@ -33,9 +33,10 @@ PixelBuffer NewPixels(size_t count);
 // textures hold them, or a zone left) back to the system, the highest first, whole pages, so that
 // what the pool holds stays the pictures in use and the margin. A picture takes the lowest free
 // memory that begins with enough touched pages, failing that the lowest that fits. Called once a
-// frame (Flip). The step is small because a zone's load presents frames too: in a virtual machine
-// a page touched costs 6 to 7 us, so 128 KB is about 0.2 ms of each frame, and the whole margin
-// is touched again in about three seconds at 60 frames a second.
+// frame (Flip), and not while a MemoryUpkeepHold lives (a zone's load, whose frames would pay for
+// the margin of the load after it). The step is small because other loads present frames too: in
+// a virtual machine a page touched costs 6 to 7 us, so 128 KB is about 0.2 ms of each frame, and
+// the whole margin is touched again in about three seconds at 60 frames a second.
 constexpr size_t kPixelPoolMargin = size_t{24} << 20;
 constexpr size_t kPixelPoolStep = size_t{128} << 10;
 constexpr size_t kPixelPoolGiveBackStep = size_t{8} << 20;
@@ -56,15 +57,15 @@ void KeepLargeBlocksInHeap();
 // software OpenGL driver keeps its textures there, and leaving a zone or a scene frees them) and
 // were already so at the check before, the heap's free pages go back. Two checks in a row, so
 // that memory freed is given back only once it has stayed free for a while; no check is made
-// while a HeapTrimHold lives (a zone's load), so that the first trim after one comes two checks
-// after it, when the next zone's textures (made in the load and at their first draws after it)
-// have taken what the zone left freed. The C library keeps the pages otherwise, up to the
+// while a MemoryUpkeepHold lives (a zone's load), so that the first trim after one comes two
+// checks after it, when the next zone's textures (made in the load and at their first draws after
+// it) have taken what the zone left freed. The C library keeps the pages otherwise, up to the
 // process's end. Called once a frame (Flip).
 constexpr int64_t kHeapTrimEvery = 15;
 constexpr size_t kHeapTrimAbove = size_t{4} << 20;
 void TrimHeapStep();
-// HeapTrimHold's count (window.h).
-void HoldHeapTrim(bool hold);
+// MemoryUpkeepHold's count (window.h).
+void HoldMemoryUpkeep(bool hold);
 
 // Bytes of the pool that hold pages now (in use, or touched and free), and bytes handed out now
 // (tests and benchmarks).

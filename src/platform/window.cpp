@@ -269,11 +269,11 @@ const std::string& ScriptedRenderer() {
     return g_scripted_renderer;
 }
 
-HeapTrimHold::HeapTrimHold() {
-    HoldHeapTrim(true);
+MemoryUpkeepHold::MemoryUpkeepHold() {
+    HoldMemoryUpkeep(true);
 }
-HeapTrimHold::~HeapTrimHold() {
-    HoldHeapTrim(false);
+MemoryUpkeepHold::~MemoryUpkeepHold() {
+    HoldMemoryUpkeep(false);
 }
 
 void Flip(bool sync) {

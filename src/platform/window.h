@@ -69,17 +69,18 @@ void Cls();
 // presents at once. Headless frames are never paced. Nothing happens when nothing is open.
 void Flip(bool sync = true);
 
-// While one lives, Flip gives none of the C heap's freed memory back to the system (as it does now
-// and then), and not before two of its checks after (see TrimHeapStep). For a zone's load, which
-// frees the textures of the zone left and makes the next zone's in its own frames and at the
-// first draws after it: memory given back in between is fresh again when taken, a page fault for
-// every 4 KB. Main thread only.
-class HeapTrimHold {
+// While one lives, Flip leaves the process's memory alone: it gives none of the C heap's freed
+// memory back to the system (as it does now and then), and not before two of its checks after (see
+// TrimHeapStep), and it does not warm the picture pool's margin. For a zone's load, which frees the
+// textures of the zone left and makes the next zone's in its own frames and at the first draws
+// after it (memory given back in between is fresh again when taken, a page fault for every 4 KB),
+// and whose frames should not pay for the margin of the load after it. Main thread only.
+class MemoryUpkeepHold {
 public:
-    HeapTrimHold();
-    ~HeapTrimHold();
-    HeapTrimHold(const HeapTrimHold&) = delete;
-    HeapTrimHold& operator=(const HeapTrimHold&) = delete;
+    MemoryUpkeepHold();
+    ~MemoryUpkeepHold();
+    MemoryUpkeepHold(const MemoryUpkeepHold&) = delete;
+    MemoryUpkeepHold& operator=(const MemoryUpkeepHold&) = delete;
 };
 
 // Watchers of the present, for benchmarks: `before` runs as Flip begins (the frame is built),
