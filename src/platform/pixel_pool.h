@@ -47,8 +47,8 @@ void WarmPixelPoolStep();
 // back. A software OpenGL driver takes each texture's storage from the heap and clears it: in a
 // mapping made afresh that is a page fault for every 4 KB (about 12 us each in a virtual machine,
 // 26 ms for a 1100 x 2000 backdrop), where the memory of the textures the zone just left, freed
-// in the same load, costs none. Called before a renderer is made; does nothing in a build with
-// AddressSanitizer, whose heap is its own.
+// in the same load, costs none. Called as a renderer is adopted, before its first texture; does
+// nothing in a build with AddressSanitizer, whose heap is its own.
 constexpr size_t kHeapMapAbove = size_t{32} << 20;
 void KeepLargeBlocksInHeap();
 

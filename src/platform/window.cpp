@@ -77,7 +77,7 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, int index) {
 void Adopt(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, bool headless, int w, int h, int depth,
            int hz, int display_hz) {
     GraphicsContext& g = g_context;
-    // From here on the renderer's textures and surfaces take their memory from the heap as it keeps it.
+    // Before the renderer's first texture: its textures take their memory from the heap.
     KeepLargeBlocksInHeap();
     g.window = window;
     g.renderer = renderer;
