@@ -82,7 +82,8 @@ bool Keep_Header_Ranges(TSave_Header& h, TSave_Read mode, std::string& error) {
     r.Keep(h.TotalSecs, 0, SYS_CLOCK_TURNS_MAX, "the play time");
     r.Keep(h.TGTurns, 0, SYS_CLOCK_TURNS_MAX, "the game clock");
     r.Keep(h.TGDays, 0, SYS_CLOCK_TURNS_MAX, "the game days");
-    for (int32_t i = 1; i < SYS_QUEST_SIZE; ++i) r.Counter(h.Quest[i], "quest " + std::to_string(i));
+    // The quest states keep the int's whole range: scripts store any state, and a step stops at
+    // the top rather than wrap.
     for (int32_t i = 1; i <= SAVE_HEADER_LAST_STAT; ++i)
         r.Counter(h.GameStats[i], "game statistic " + std::to_string(i));
     r.Counter(h.Weather.EventDuration, "the weather event's duration");

@@ -78,8 +78,8 @@ struct TSave_Header {
 // lines and 1,667 bytes, a line is longer than SAVE_HEADER_LINE_MAX, the zone is not a plain
 // file name, the combat mode is not 0 to 3, the weather kind not 0 to 4 or the element count not
 // 0 to 300. The edition line is not judged here (Valid_Save_Edition). The clock, play time and
-// days are held to 0 to SYS_CLOCK_TURNS_MAX, the quests, statistics and weather counters to plus
-// or minus SAVE_COUNTER_LIMIT; a strict read refuses a value outside instead (and
+// days are held to 0 to SYS_CLOCK_TURNS_MAX, the statistics and weather counters to plus or minus
+// SAVE_COUNTER_LIMIT (the quest states keep any int); a strict read refuses a value outside instead (and
 // Read_Save_Header_At bytes after the values, which a lenient read ignores). Byte fields come back
 // as 0 to 255. On failure `out` must not be used.
 bool Read_Save_Header(plat::Stream& s, TSave_Header& out, std::string& error, TSave_Read mode = TSave_Read::Lenient);

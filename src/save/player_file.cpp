@@ -92,7 +92,8 @@ bool Keep_Player_Ranges(TPlayer_File& f, TSave_Read mode, std::string& error) {
     r.Counter(f.GROSS_MP, "the hero's mana points");
     r.Counter(f.Current_HP, "the hero's current hit points");
     r.Counter(f.Current_MP, "the hero's current mana points");
-    r.Counter(f.Current_XP, "the hero's experience");
+    // Experience may fall as far as the rules take it (they stop it at the int's end).
+    r.Keep(f.Current_XP, INT32_MIN, SAVE_COUNTER_LIMIT, "the hero's experience");
     r.Counter(f.Current_Level, "the hero's level");
     r.Counter(f.Hunger, "the hero's food");
     r.Counter(f.Thirst, "the hero's water");
@@ -105,7 +106,8 @@ bool Keep_Player_Ranges(TPlayer_File& f, TSave_Read mode, std::string& error) {
     }
     r.Keep(f.X, 0, MAP_COLUMNS - 1, "the hero's column");
     r.Keep(f.Y, 0, MAP_ROWS - 1, "the hero's row");
-    r.Keep(f.Gold, 0, SAVE_COUNTER_LIMIT, "the gold");
+    // The gold keeps the purse's whole range, debt included: GoldTransaction holds it at the int's
+    // ends, and every sum over it is taken wider.
     r.Keep(f.Torches, 0, SAVE_COUNTER_LIMIT, "the torches");
     r.Counter(f.Torch_Time, "the burning torch's time");
     return r.Ok();

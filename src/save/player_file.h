@@ -107,8 +107,9 @@ struct TPlayer_File {
 // Reads a whole player file. Refused, with the reason in `error`, when the file ends before its
 // last field (cut anywhere), an item record is damaged, a line is longer than
 // PLAYER_FILE_LINE_MAX, or Sex is neither 1 nor 2. The counters the rules work with (vital
-// counters, cooldowns, effects, gold, torches) are held to plus or minus SAVE_COUNTER_LIMIT
-// (gold and torches 0 up), the position to the map; a strict read refuses a value outside instead
+// counters, cooldowns, effects, torches) are held to plus or minus SAVE_COUNTER_LIMIT (torches
+// 0 up, experience down to the int's end), the gold to nothing narrower than the int the purse
+// holds, the position to the map; a strict read refuses a value outside instead
 // (and Read_Player_File_At bytes after the last field, which a lenient read ignores).
 // Recipes 28 to 39 are read and then set to 0; byte fields come back as 0 to 255. On failure
 // `out` is partly read and must not be used.

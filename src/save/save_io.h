@@ -49,9 +49,10 @@ bool Load_Save_File(const std::string& path, const char* what, size_t max_bytes,
 // value out of its range, refuse the file, as a flipped byte shifts every field after it.
 enum class TSave_Read : int32_t { Lenient, Strict };
 
-// The bound of the counters a save holds (vital counters, cooldowns, effects, gold, story values,
-// statistics): far beyond any game, and far enough inside an int that the rules' sums over them
-// cannot overflow.
+// The bound of the counters a save holds (vital counters, cooldowns, effects, statistics): far
+// beyond any game, and far enough inside an int that the rules' sums over them cannot overflow.
+// The values the rules themselves carry to the int's ends (the gold, the quest states, falling
+// experience) keep those ends: a value the game made loads as it was.
 inline constexpr int32_t SAVE_COUNTER_LIMIT = 100'000'000;
 
 // Holds the values of a file just read to their ranges: in a lenient read each is moved into its

@@ -19,7 +19,6 @@
 #include "platform/checksum.h"
 #include "platform/files.h"
 #include "resources/qx_consts.h"
-#include "script/quests.h"
 #include "world/zone_files.h"
 
 namespace {
@@ -149,13 +148,11 @@ void Check_Item(TDomain& d, const std::shared_ptr<TItem>& item, const std::strin
     d.Require(std::isfinite(item->Weight) && item->Weight >= 0.0f, "the weight of " + what + " is not a weight");
 }
 
-// The header's codes and bit sets, and the quest states, among those the rules know.
+// The header's codes and bit sets among those the rules know.
 bool Check_Header_Values(const TSave_Header& h, std::string& error) {
     TDomain d(error);
     d.Range(h.Map_Coloration, 0, 0xFFFFFF, "the map shade");
-    for (int32_t n = 1; n <= LAST_JOURNAL_QUEST; ++n)
-        d.Range(h.Quest[size_t(n)], QUEST_UPDATED, QUEST_COMPLETED_UNSTARTED,
-                "the state of quest " + std::to_string(n));
+    // The quest states are not judged: a script may store any state in any quest.
     d.Bits(h.QuickTravel, 0, QT_COUNT, "the quick-travel points");
     d.Bits(h.Rules, RULE_FOOD_REQUIRED, RULE_NOT_RANDOM, "the game rules");
     d.Bits(h.Challenges, CHALLENGE_TRUE_THIEF, CHALLENGE_JACK_OF_ALL_TRADES, "the challenges");
@@ -172,7 +169,6 @@ bool Check_Player_Values(const TPlayer_File& f, std::string& error) {
     d.Range(f.Facing, FACING_N, FACING_NW, "the hero's facing");
     d.Range(f.Hunger, 0, STORE_FULL, "the hero's food");
     d.Range(f.Thirst, 0, STORE_FULL, "the hero's water");
-    d.Range(f.Current_XP, 0, SAVE_COUNTER_LIMIT, "the hero's experience");
     for (int32_t i = 1; i < ENTITY_PORTAL_SLOTS; ++i) {
         d.Range(f.Portal_Tile[size_t(i)], 0, MAP_TILES - 1, "the tile of portal anchor " + std::to_string(i));
         d.Require(f.Portal_MapFile[size_t(i)].empty() || Plain_File_Name(f.Portal_MapFile[size_t(i)]),

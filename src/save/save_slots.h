@@ -80,7 +80,7 @@ struct TSave_Folder_Read {
 // header's zone has no map file. A folder without its manifest is read strictly, every file of
 // it: the header and the player file whole with nothing after them, every zone's map, creature,
 // fire and automap files and every merchant stock file whole, and each value among those the
-// rules can bring it to (the journal quests' states, the codes and bit sets, the items' codes,
+// rules can bring it to (the codes and bit sets, the items' codes,
 // positions on the map, turns not after the save's); the message names the file and the field.
 bool Check_Save_Folder(const std::string& folder, TSave_Folder_Read& out, std::string& error);
 

@@ -31,6 +31,7 @@
 #include "save/save_io.h"
 #include "save/slot_dialogs.h"
 #include "save_fixture.h"
+#include "script/parse_script.h"
 #include "sound/sound_engine.h"
 #include "support/full_disk.h"
 #include "world/map_cells.h"
@@ -401,7 +402,8 @@ TEST_F(SaveGame, AListlessSaveWithAnyFileDamagedIsRefusedAndLoadsWhole) {
         for (int32_t n = 0; n < lines; ++n) at = bytes.find("\r\n", at) + 2;
         return at;
     };
-    constexpr size_t kQuest5 = 16 + SYS_NUMBER_OF_OPTIONS + SYS_NARRATIVE_SIZE + 4 * 4;
+    constexpr size_t kQuickTravel =
+        16 + SYS_NUMBER_OF_OPTIONS + SYS_NARRATIVE_SIZE + 4 * (SYS_QUEST_SIZE - 1) + SYS_NPCHISTORY_SIZE;
     constexpr size_t kHunger = 74, kTileFlagTop = 7 + 3, kMerchantCount = 4;
     // Per kind of file: the byte flipped (from the file's bytes), its new value, the reason.
     struct Flip {
@@ -411,8 +413,8 @@ TEST_F(SaveGame, AListlessSaveWithAnyFileDamagedIsRefusedAndLoadsWhole) {
     };
     const std::map<std::string, Flip> flips = {
         {"savename",
-         {[&](const std::string& b) { return after_lines(b, SAVE_HEADER_LINES) + kQuest5 + 3; }, char(0xFF),
-          "the state of quest 5 is -16777216, not -3 to 10"}},
+         {[&](const std::string& b) { return after_lines(b, SAVE_HEADER_LINES) + kQuickTravel + 3; }, char(0xFF),
+          "the quick-travel points is -16777216, with bits outside 0 to "}},
         {"char", {[](const std::string&) { return kHunger + 2; }, 1, "the hero's food is "}},
         {".map",
          {[&](const std::string& b) { return after_lines(b, 12) + 40 + 6 + kTileFlagTop; }, 0x40,
@@ -491,6 +493,46 @@ TEST_F(SaveGame, HandEditedValuesAreHeldToTheirRanges) {
     EXPECT_EQ(Sys.TGTurns, SYS_CLOCK_TURNS_MAX);
     EXPECT_GE(Sys.Cycle, 0);
     EXPECT_EQ(Player->SFT_BLOW, -SAVE_COUNTER_LIMIT - 1);  // held, then one turn counted down
+}
+
+// What the game itself accepted loads unchanged, from a save with its list of files and from one
+// without it: a debt left by "add_gold", any state a script stores in a journal quest, and gold,
+// quest states and experience at the ends of the int.
+TEST_F(SaveGame, ValuesTheRulesAllowLoadUnchangedByEitherRead) {
+    const struct {
+        const char* what;
+        const char* script;
+        int32_t gold, quest5, quest6, xp;
+    } cases[] = {
+        {"a debt", "add_gold -500 quest 5 12 gain_xp -40", -475, 12, 0, -40},
+        {"the int's ends", "add_gold 2147483647 quest 5 2147483647 quest 6 -2147483648 gain_xp -2147483648", INT32_MAX,
+         INT32_MAX, INT32_MIN, INT32_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PInv->Gold = 25;
+        Sys.Quest[5] = Sys.Quest[6] = 0;
+        Player->Current_XP = 0;
+        testing::internal::CaptureStderr();
+        Parse_Script(c.script, 0, 0, 1);
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(PInv->Gold, c.gold);
+        ASSERT_EQ(Player->Current_XP, c.xp);
+        ASSERT_TRUE(Save_Into_Slot(6, "Six"));
+        for (const char* read : {"with the list", "without the list"}) {
+            SCOPED_TRACE(read);
+            PInv->Gold = 1;
+            Sys.Quest[5] = Sys.Quest[6] = 1;
+            Player->Current_XP = 1;
+            notices_.clear();
+            ASSERT_EQ(Load_Slot(6), 1) << (notices_.empty() ? "" : notices_[0]);
+            EXPECT_EQ(PInv->Gold, c.gold);
+            EXPECT_EQ(Sys.Quest[5], c.quest5);
+            EXPECT_EQ(Sys.Quest[6], c.quest6);
+            EXPECT_EQ(Player->Current_XP, c.xp);
+            fs::remove(Slot(6) / SAVE_MANIFEST_FILE);
+        }
+    }
 }
 
 TEST_F(SaveGame, AHeroWithALevelNotTakenComesBackWithTheNotice) {
