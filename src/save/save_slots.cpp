@@ -233,6 +233,15 @@ bool Check_Creature_Values(const std::vector<TZone_Creature>& creatures, std::st
     return d.Ok();
 }
 
+// A visited zone's map keeps the title of the world's zone of its name, which every visit writes
+// back: another title is another zone's map under this one's name.
+bool Check_Zone_Title(const std::string& zone, const std::string& title, std::string& error) {
+    std::string own;
+    if (!World_Zone_Title(zone, own) || own == title) return true;
+    error = "its title \"" + title + "\" is another zone's: " + zone + " is \"" + own + "\"";
+    return false;
+}
+
 // The automap picture ends with its end chunk: bytes after it, or a damaged end, are not the
 // picture the game wrote.
 bool Png_Ends_Whole(const std::string& path) {
@@ -257,7 +266,9 @@ bool Check_Save_File(const std::string& base, const std::string& name, const TSa
     if (ext == ".map") {
         TZone_Map map;
         if (!Read_Zone_Map_File(path, ZONE_VISITED, map, error)) return false;
-        return Check_Zone_Map_Values(map, read.Header.TGTurns, why) || damaged("zone file");
+        return (Check_Zone_Map_Values(map, read.Header.TGTurns, why) &&
+                Check_Zone_Title(name.substr(0, dot), map.Header.Map_Name, why)) ||
+               damaged("zone file");
     }
     if (ext == ".ent") {
         std::vector<TZone_Creature> creatures;

@@ -81,7 +81,8 @@ struct TSave_Folder_Read {
 // it: the header and the player file whole with nothing after them, every zone's map, creature,
 // fire and automap files and every merchant stock file whole, and each value among those the
 // rules can bring it to (the codes and bit sets, the items' codes,
-// positions on the map, turns not after the save's); the message names the file and the field.
+// positions on the map, turns not after the save's), and each visited zone's map must carry the
+// title of the world's zone it is named for; the message names the file and the field.
 bool Check_Save_Folder(const std::string& folder, TSave_Folder_Read& out, std::string& error);
 
 // Sets right what a program ended in the middle of a save left beside the slots, in a saved-games

@@ -588,6 +588,24 @@ bool Zone_Map_At(const std::string& path, TZone_Location& loc) {
 
 }  // namespace
 
+namespace {
+
+// The fresh zone `name` in the maps folder, then in the mods folder, into `loc`.
+bool Find_Fresh_Zone(const std::string& name, TZone_Location& loc) {
+    for (const std::string* folder : {&MAPpath, &MODpath}) {
+        if (Zone_Map_At(*folder + name + ".map", loc)) {
+            loc.Found = true;
+            loc.Layout = ZONE_FRESH;
+            loc.Map_File = *folder + name + ".map";
+            loc.Creature_File = *folder + name + ".ent";
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 TZone_Location Find_Zone(const std::string& name) {
     TZone_Location loc;
     if (!Safe_File_Name(name, "zone name")) return loc;
@@ -601,16 +619,19 @@ TZone_Location Find_Zone(const std::string& name) {
         loc.Automap_File = work + name + ".opq";
         return loc;
     }
-    for (const std::string* folder : {&MAPpath, &MODpath}) {
-        if (Zone_Map_At(*folder + name + ".map", loc)) {
-            loc.Found = true;
-            loc.Layout = ZONE_FRESH;
-            loc.Map_File = *folder + name + ".map";
-            loc.Creature_File = *folder + name + ".ent";
-            return loc;
-        }
-    }
+    Find_Fresh_Zone(name, loc);
     return loc;
+}
+
+bool World_Zone_Title(const std::string& name, std::string& title) {
+    TZone_Location loc;
+    if (!Plain_File_Name(name) || !Find_Fresh_Zone(name, loc)) return false;
+    auto s = plat::ReadFile(loc.Map_File, plat::DataKind::Zone);
+    TZone_Header header;
+    std::string why;
+    if (!s || !Read_Zone_Header(*s, header, why)) return false;
+    title = header.Map_Name;
+    return true;
 }
 
 namespace {

@@ -213,6 +213,10 @@ struct TZone_Location {
     std::string Automap_File;   // visited zones only; "" for a fresh one
 };
 TZone_Location Find_Zone(const std::string& name);
+// The title (header line 2) of the zone `name` as the world holds it, in the maps or mods folder,
+// whatever the working folder holds: every visit writes it back unchanged. False when the world
+// has no such zone or its header cannot be read.
+bool World_Zone_Title(const std::string& name, std::string& title);
 
 // File readers. A missing creature or fire file is no error: true with nothing read.
 bool Read_Zone_Map_File(const std::string& path, int32_t layout, TZone_Map& out, std::string& error);

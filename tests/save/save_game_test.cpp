@@ -465,6 +465,25 @@ TEST_F(SaveGame, AListlessSaveWithAnyFileDamagedIsRefusedAndLoadsWhole) {
         WriteFileBytes(Slot(6) / name, bytes);
     }
 
+    // Another zone's whole map, itself undamaged, in place of a visited zone's: its title is not
+    // the title of the zone the file is named for.
+    {
+        const fs::path path = Slot(6) / "weeping_mountain.map";
+        WriteFileBytes(path, whole.at("5050.map"));
+        std::string own, other;
+        ASSERT_TRUE(World_Zone_Title("weeping_mountain", own));
+        ASSERT_TRUE(World_Zone_Title("5050", other));
+        notices_.clear();
+        EXPECT_EQ(Load_Slot(6), 0);
+        ASSERT_EQ(notices_.size(), 1u);
+        EXPECT_NE(notices_[0].find("Damaged zone file " + path.string() + ": its title \"" + other +
+                                   "\" is another zone's: weeping_mountain is \"" + own + "\""),
+                  std::string::npos)
+            << notices_[0];
+        EXPECT_EQ(Player->Name, "Running");
+        WriteFileBytes(path, whole.at("weeping_mountain.map"));
+    }
+
     ASSERT_EQ(Load_Slot(6), 1);
     EXPECT_EQ(Player->Name, "Tester");
     EXPECT_EQ(Map_Filename, "5050");
