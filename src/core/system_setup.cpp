@@ -263,7 +263,7 @@ void Make_Save_Folders(const std::string& save_path) {
         const std::string slot = save_path + "slot" + std::to_string(n);
         // Something else under a slot's name is the player's, not the game's: that slot alone
         // stays unusable (the slot lists show it so) and the others serve.
-        if (const int32_t type = plat::FileType(slot); type != plat::FILETYPE_NONE && type != plat::FILETYPE_DIR) {
+        if (plat::TakenByNonFolder(slot)) {
             std::fprintf(stderr, "Saved-game slot %d cannot be used: %s is not a folder\n", n, slot.c_str());
             continue;
         }

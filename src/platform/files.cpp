@@ -389,6 +389,12 @@ int32_t FileType(const std::string& path) {
     return S_ISDIR(st.st_mode) ? FILETYPE_DIR : FILETYPE_FILE;
 }
 
+bool TakenByNonFolder(const std::string& path) {
+    if (IsResourcePath(path) || path.empty()) return false;
+    struct stat st;
+    return ::lstat(ResolvePath(path).c_str(), &st) == 0 && FileType(path) != FILETYPE_DIR;
+}
+
 // ---- Folders -------------------------------------------------------------------------------
 
 std::vector<std::string> ReadDir(const std::string& path, bool* ok) {

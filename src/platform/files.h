@@ -15,6 +15,10 @@ namespace plat {
 // A registered "incbin::" resource is a file.
 enum FileKind : int32_t { FILETYPE_NONE = 0, FILETYPE_FILE = 1, FILETYPE_DIR = 2 };
 int32_t FileType(const std::string& path);
+// True when something that is not a folder holds the name: a file, a device, or a symbolic link
+// that leads to no folder, a dangling one included (which FileType, following the link, reads as
+// nothing there).
+bool TakenByNonFolder(const std::string& path);
 
 // The path as it exists on disk. A path that exists as written comes back unchanged; otherwise
 // each component is matched without regard to case (ASCII and the accented Latin-1 letters),

@@ -134,6 +134,10 @@ bool Valid_Save_Edition(const std::string& edition_line) {
     return edition_line.rfind(SAVE_EDITION_TAG, 0) == 0;
 }
 
+std::string Invalid_Edition_Reason(const std::string& path, const std::string& edition_line) {
+    return path + ": not a saved game of this edition (line 4 is \"" + edition_line + "\")";
+}
+
 std::string Save_Edition_Line() {
     return std::string(SAVE_EDITION_TAG) + "-" + VersionString;
 }

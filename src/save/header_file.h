@@ -101,6 +101,9 @@ std::vector<std::string> Read_Save_Labels(const std::string& path, int32_t count
 // True when line 4 is of a saved game of this edition: it begins with the edition tag (the
 // version after it may differ).
 bool Valid_Save_Edition(const std::string& edition_line);
+// Why the header at `path` with line 4 `edition_line` is refused as a save of another kind:
+// the file and the line it has.
+std::string Invalid_Edition_Reason(const std::string& path, const std::string& edition_line);
 // Line 4 as this program writes it: the tag, a hyphen and VersionString.
 std::string Save_Edition_Line();
 // Lines 2 and 3 from the platform's date ("05 Mar 2014") and time ("13:05:09") texts: the date

@@ -456,8 +456,7 @@ bool Commit_Save_Slot(int32_t slot, std::string& error) {
         return false;
     };
     // A file under the slot's name is not the game's to move aside.
-    if (const int32_t type = plat::FileType(target); type != plat::FILETYPE_NONE && type != plat::FILETYPE_DIR)
-        return fail(target + " is not a folder");
+    if (plat::TakenByNonFolder(target)) return fail(target + " is not a folder");
     // A leftover of an earlier attempt would mix its files into this save.
     if (!Drop_Folder(fresh)) return fail("Cannot delete the leftover folder " + fresh);
     std::string why;
@@ -491,7 +490,7 @@ bool Check_Save_Folder(const std::string& folder, TSave_Folder_Read& out, std::s
         plat::FileType(base + SAVE_MANIFEST_FILE) == plat::FILETYPE_NONE ? TSave_Read::Strict : TSave_Read::Lenient;
     if (!Read_Save_Header_At(base + SAVE_HEADER_FILE, out.Header, error, mode)) return false;
     if (!Valid_Save_Edition(out.Header.Edition)) {
-        error = base + SAVE_HEADER_FILE + ": not a saved game of this edition (\"" + out.Header.Edition + "\")";
+        error = Invalid_Edition_Reason(base + SAVE_HEADER_FILE, out.Header.Edition);
         return false;
     }
     if (!Read_Player_File_At(base + SAVE_PLAYER_FILE, out.Player, error, mode)) return false;

@@ -1,6 +1,7 @@
 #include "save/slot_dialogs.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "platform/draw.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-// What a slot folder holds: `listed` false when it cannot be listed; a missing folder is made
-// again and reads as empty.
+// What a slot folder holds: `listed` false when it cannot be listed (or is no folder); a missing
+// folder is made again and reads as empty.
 struct TSlot_Folder {
     bool Listed = false;
     bool Has_Header = false;
@@ -23,6 +24,8 @@ struct TSlot_Folder {
 TSlot_Folder Look_In_Slot(int32_t slot) {
     TSlot_Folder f;
     const std::string folder = Slot_Folder(slot);
+    // Something of the player's under the slot's name is left alone: the slot cannot be listed.
+    if (plat::TakenByNonFolder(folder)) return f;
     if (plat::FileType(folder) == plat::FILETYPE_NONE) {
         Ensure_Slot_Folder(slot);
         f.Listed = true;
@@ -44,9 +47,14 @@ std::string Header_Path(int32_t slot) {
     return Slot_Folder(slot) + "/" + SAVE_HEADER_FILE;
 }
 
-// True when the header can be opened for reading.
-bool Header_Opens(int32_t slot) {
-    return plat::ReadFile(Header_Path(slot), plat::DataKind::Zone) != nullptr;
+// True when the header can be opened for reading; otherwise the system's reason is in `why`.
+bool Header_Opens(int32_t slot, std::string* why = nullptr) {
+    return plat::ReadFile(Header_Path(slot), plat::DataKind::Zone, why) != nullptr;
+}
+
+// A row the load list shows as an error says which file and why, on standard error.
+void Tell_Slot_Error(int32_t slot, const std::string& why) {
+    std::fprintf(stderr, "Saved-game slot %d cannot be loaded: %s\n", slot, why.c_str());
 }
 
 }  // namespace
@@ -82,15 +90,21 @@ TSlot_List Read_Load_Slot_List() {
         TSlot_Row& row = list[static_cast<size_t>(n)];
         const TSlot_Folder f = Look_In_Slot(n);
         row.State = TSlot_State::Error;
+        std::string why;
         if (!f.Listed) {
             row.Label = SLOT_UNREADABLE_LABEL;
+            Tell_Slot_Error(n, plat::TakenByNonFolder(Slot_Folder(n))
+                                   ? Slot_Folder(n) + " is not a folder"
+                                   : "the folder " + Slot_Folder(n) + " cannot be read");
         } else if (!f.Has_Header && !f.Has_Other) {
             row.State = TSlot_State::Empty;
             row.Label = SLOT_EMPTY_LABEL;
         } else if (!f.Has_Header) {
             row.Label = SLOT_CORRUPT_FOLDER_LABEL + std::to_string(n);
-        } else if (!Header_Opens(n)) {
+            Tell_Slot_Error(n, "the folder " + Slot_Folder(n) + " holds files but no " + SAVE_HEADER_FILE);
+        } else if (!Header_Opens(n, &why)) {
             row.Label = SLOT_CORRUPT_HEADER_LABEL;
+            Tell_Slot_Error(n, Header_Path(n) + " cannot be opened: " + why);
         } else {
             const std::vector<std::string> lines = Read_Save_Labels(Header_Path(n), 4);
             row.Date = lines[1];
@@ -101,6 +115,7 @@ TSlot_List Read_Load_Slot_List() {
                 row.Label = lines[0];
             } else {
                 row.Label = SLOT_INVALID_LABEL;
+                Tell_Slot_Error(n, Invalid_Edition_Reason(Header_Path(n), lines[3]));
             }
         }
     }

@@ -41,7 +41,8 @@ inline constexpr const char* SLOT_INVALID_LABEL = "ERROR: Invalid saved game";
 TSlot_List Read_Save_Slot_List();
 // The load dialog's list: a folder holding nothing is "EMPTY" (slot 1 too); entries but no
 // "savename" "ERROR: Corrupt game. Delete Slot " + n; a header whose line 4 fails the edition test
-// "ERROR: Invalid saved game"; otherwise the save name, with lines 2 to 4.
+// "ERROR: Invalid saved game"; otherwise the save name, with lines 2 to 4. Each error row names its
+// file and the reason in one line on standard error.
 TSlot_List Read_Load_Slot_List();
 
 // The dialog pictures are laid out for 512 pixels of height, centred on the 1024 x 768 screen.

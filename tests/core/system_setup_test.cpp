@@ -610,23 +610,34 @@ TEST_F(SystemSetupTest, ExistingFoldersAreLeftAsTheyAre) {
     EXPECT_TRUE(fs::is_directory(deep + "tmp"));
 }
 
-// A file under one slot's name leaves that slot unusable, said on standard error, and the start
-// goes on with the other nineteen.
-TEST_F(SystemSetupTest, ASlotThatIsAFileLeavesTheOthersUsable) {
-    const std::string save = (folder_ / "saves").string() + "/";
-    fs::create_directories(save);
-    WriteText(save + "slot7", "the player's");
-    testing::internal::CaptureStderr();
-    Make_Save_Folders(save);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "Saved-game slot 7 cannot be used: " + save + "slot7 is not a folder\n");
-    EXPECT_EQ(ReadFileBytes(save + "slot7"), "the player's");
-    for (int n = 1; n <= 20; ++n) {
-        if (n != 7) {
-            EXPECT_TRUE(fs::is_directory(save + "slot" + std::to_string(n))) << n;
+// A file, or a symbolic link that leads nowhere, under one slot's name leaves that slot alone and
+// unusable, said on standard error, and the start goes on with the other nineteen.
+TEST_F(SystemSetupTest, ASlotThatIsNotAFolderLeavesTheOthersUsable) {
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a dangling link" : "a file");
+        const std::string save = (folder_ / (link ? "linked" : "saves")).string() + "/";
+        fs::create_directories(save);
+        if (link)
+            fs::create_symlink(folder_ / "nowhere", save + "slot7");
+        else
+            WriteText(save + "slot7", "the player's");
+        testing::internal::CaptureStderr();
+        Make_Save_Folders(save);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "Saved-game slot 7 cannot be used: " + save + "slot7 is not a folder\n");
+        if (link) {
+            EXPECT_TRUE(fs::is_symlink(save + "slot7"));
+            EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+        } else {
+            EXPECT_EQ(ReadFileBytes(save + "slot7"), "the player's");
         }
+        for (int n = 1; n <= 20; ++n) {
+            if (n != 7) {
+                EXPECT_TRUE(fs::is_directory(save + "slot" + std::to_string(n))) << n;
+            }
+        }
+        EXPECT_TRUE(fs::is_directory(save + "tmp"));
     }
-    EXPECT_TRUE(fs::is_directory(save + "tmp"));
 }
 
 TEST_F(SystemSetupTest, FoldersThatCannotBeMadeAreFatal) {
@@ -642,19 +653,30 @@ TEST_F(SystemSetupTest, FoldersThatCannotBeMadeAreFatal) {
                                   " is in the way (not a folder)");
     }
 
-    const std::string save = (folder_ / "saves").string() + "/";
-    fs::create_directories(save);
-    // A link to nowhere under a slot's name: the slot cannot be made.
-    fs::create_symlink(folder_ / "nowhere", save + "slot7");
-    try {
-        Make_Save_Folders(save);
-        FAIL() << "no error for slot 7";
-    } catch (const TFatalError& e) {
-        EXPECT_EQ(std::string(e.what()), "Error 002: Unable to create Saved Games SLOT7 directory.");
-        EXPECT_EQ(e.Detail().rfind("Cannot make the folder " + save + "slot7: ", 0), 0u) << e.Detail();
+    // A saved-games folder whose path leaves no room for a slot's name: the system refuses the
+    // first slot's path as too long.
+    {
+        std::string deep = (folder_ / "long").string();
+        constexpr size_t kPathLimit = 4095;  // the longest path the system takes
+        const size_t want = kPathLimit - std::string("/slot1").size() + 1;
+        while (deep.size() < want) {
+            const size_t left = want - deep.size();
+            deep += "/" + std::string(left > 202 ? 200 : left - 1, 'd');
+        }
+        ASSERT_EQ(deep.size(), want);
+        fs::create_directories(deep);
+        const std::string long_save = deep + "/";
+        try {
+            Make_Save_Folders(long_save);
+            FAIL() << "no error for slot 1";
+        } catch (const TFatalError& e) {
+            EXPECT_EQ(std::string(e.what()), "Error 002: Unable to create Saved Games SLOT1 directory.");
+            EXPECT_EQ(e.Detail().rfind("Cannot make the folder " + long_save + "slot1: ", 0), 0u) << e.Detail();
+        }
     }
 
-    fs::remove(save + "slot7");
+    const std::string save = (folder_ / "saves").string() + "/";
+    fs::create_directories(save);
     WriteText(save + "tmp", "");
     const int32_t before = plat::MilliSecs();
     try {

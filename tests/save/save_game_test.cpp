@@ -149,7 +149,20 @@ TEST_F(SaveGame, TheSlotListsKeepWhatASlotHoldsApartFromItsLabel) {
     EXPECT_EQ(Slot_Row_Colour(save[4].State).b, 255);
     EXPECT_EQ(Slot_Row_Colour(save[4].State).r, 60);
 
+    // A header zeroed whole, its list of files still there.
+    ASSERT_TRUE(Save_Into_Slot(9, "Zeroed"));
+    WriteFileBytes(Slot(9) / "savename", std::string(ReadFileBytes(Slot(9) / "savename").size(), '\0'));
+
+    testing::internal::CaptureStderr();
     const TSlot_List load = Read_Load_Slot_List();
+    // Each error row names its file and the reason on standard error.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Saved-game slot 7 cannot be loaded: the folder " + Slot(7).string() + " holds files but no savename\n" +
+                  "Saved-game slot 8 cannot be loaded: " + (Slot(8) / "savename").string() +
+                  ": not a saved game of this edition (line 4 is \"quendith-1.021\")\n" +
+                  "Saved-game slot 9 cannot be loaded: " + (Slot(9) / "savename").string() +
+                  ": not a saved game of this edition (line 4 is \"\")\n");
+    EXPECT_EQ(load[9].Label, "ERROR: Invalid saved game");
     EXPECT_EQ(load[1].Label, "EMPTY");
     EXPECT_EQ(load[4].Label, "EMPTY");
     EXPECT_EQ(load[4].State, TSlot_State::Save);  // chosen and loaded as any save
@@ -165,6 +178,37 @@ TEST_F(SaveGame, TheSlotListsKeepWhatASlotHoldsApartFromItsLabel) {
     // A save named "EMPTY" loads.
     EXPECT_EQ(Load_Slot(4), 1);
     EXPECT_TRUE(notices_.empty());
+}
+
+// Something of the player's under a slot's name, a file or a link that leads nowhere, is left
+// alone: both lists show the slot unusable, the load list says why on standard error, and a save
+// into it fails with the reason.
+TEST_F(SaveGame, ASlotHeldByAFileOrADanglingLinkIsLeftAlone) {
+    fs::remove_all(Slot(3));
+    WriteFileBytes(Slot(3), "the player's");
+    fs::remove_all(Slot(5));
+    fs::create_symlink(Saves() / "nowhere", Slot(5));
+    const TSlot_List save = Read_Save_Slot_List();
+    testing::internal::CaptureStderr();
+    const TSlot_List load = Read_Load_Slot_List();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Saved-game slot 3 cannot be loaded: " + Slot(3).string() + " is not a folder\n" +
+                  "Saved-game slot 5 cannot be loaded: " + Slot(5).string() + " is not a folder\n");
+    for (const int32_t n : {3, 5}) {
+        SCOPED_TRACE(n);
+        for (const TSlot_List* list : {&save, &load}) {
+            EXPECT_EQ((*list)[size_t(n)].State, TSlot_State::Error);
+            EXPECT_EQ((*list)[size_t(n)].Label, SLOT_UNREADABLE_LABEL);
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Save_Into_Slot(n, "Mine"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "The game could not be saved into slot " + std::to_string(n) +
+                                                              ": " + Slot(n).string() + " is not a folder\n");
+        EXPECT_TRUE(Leftovers().empty());
+    }
+    EXPECT_EQ(ReadFileBytes(Slot(3)), "the player's");
+    EXPECT_TRUE(fs::is_symlink(Slot(5)));
+    EXPECT_FALSE(fs::exists(Saves() / "nowhere"));
 }
 
 TEST_F(SaveGame, QuickSaveGoesIntoSlot1AsQuickSaveAndClearsTheOptionsRequest) {
