@@ -28,3 +28,8 @@ int32_t Stage_Close_Request() {
     if (Script_Players.stage_close) Script_Players.stage_close();
     return 0;
 }
+
+int32_t Scene_Timers_Request() {
+    if (Script_Players.scene_timers) Script_Players.scene_timers();
+    return 0;
+}

@@ -4,8 +4,6 @@
 #include <numbers>
 
 #include "core/random.h"
-#include "platform/graphics.h"
-#include "platform/input.h"
 
 TSystem Sys;
 int32_t InGame = 0;

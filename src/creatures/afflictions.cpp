@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t FLEE_NEVER_CHARMED = 2;
-
 // Curse and disease saves read the player's values, whichever record they are called on; with no
 // player (nothing in play yet) the record's own stand in.
 const TEntity& Player_Or(const TEntity& self) {
@@ -162,7 +160,7 @@ int32_t Charm(TEntity& self, int32_t level, int32_t duration) {
         Add_Message("[Save vs Magick: SUCCESS!] " + self.Name + " has avoided being charmed!", 5);
         return 0;
     }
-    if (self.FleeCond == FLEE_NEVER_CHARMED) {
+    if (self.FleeCond == FLEE_UNDEAD) {
         Add_Message(self.Name + " is too powerful to be charmed!", 5);
         return 0;
     }

@@ -223,7 +223,7 @@ void Player_Hurt(TEntity& self, int32_t tile, int32_t type, const std::string& l
 // and a friendly or neutral one hurt by the player turns hostile and marks the player's crime.
 void Creature_Survives_Hit(TEntity& self, int32_t tile, int32_t type, int32_t credit, const std::string& line) {
     Add_Message(line + ".", 4);
-    if (self.FleeCond == 0 && 5 * self.Current_HP <= self.MAX_HP && Rand(1, 10) == 1) {
+    if (self.FleeCond == FLEE_WHEN_HURT && 5 * self.Current_HP <= self.MAX_HP && Rand(1, 10) == 1) {
         Add_Message(self.Name + " is critically injured and attempts to flee!", 5);
         self.Effect[EFFECT_SCARED] = 50;
         Add_Effect("Sparkles", tile, 1);
@@ -235,7 +235,7 @@ void Creature_Survives_Hit(TEntity& self, int32_t tile, int32_t type, int32_t cr
             if (self.Mobility == 2 && self.FrameCount > 16) self.Mobility = 1;
         }
     }
-    if (type == DAMAGE_FIRE && self.FleeCond == 3 && Rand(1, 4) == 1) {
+    if (type == DAMAGE_FIRE && self.FleeCond == FLEE_FROM_FIRE && Rand(1, 4) == 1) {
         Add_Message(self.Name + " is frightened by the fire and flees!", 5);
         self.Effect[EFFECT_SCARED] = 20;
         Add_Effect("Sparkles", tile, 1);

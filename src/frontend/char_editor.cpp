@@ -18,8 +18,6 @@
 #include "model/inventory.h"
 #include "platform/draw.h"
 #include "platform/files.h"
-#include "platform/input.h"
-#include "platform/timers.h"
 #include "render/game_images.h"
 #include "resources/tw_framework.h"
 #include "save/player_file.h"

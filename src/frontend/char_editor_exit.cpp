@@ -16,7 +16,6 @@
 #include "frontend/front_music.h"
 #include "model/entity.h"
 #include "platform/input.h"
-#include "platform/timers.h"
 #include "save/player_file.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"

@@ -9,7 +9,6 @@
 
 #include "frontend/char_editor.h"
 #include "model/entity.h"
-#include "platform/audio.h"
 #include "platform/image.h"
 #include "ui/window_drawing.h"
 

@@ -19,7 +19,6 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/timers.h"
 #include "platform/window.h"
 #include "render/game_images.h"
 #include "render/game_screen.h"

@@ -22,7 +22,6 @@
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/timers.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "render/startup_assets.h"

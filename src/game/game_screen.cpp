@@ -15,7 +15,6 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/window.h"
 #include "render/game_screen.h"

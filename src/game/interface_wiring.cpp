@@ -318,6 +318,7 @@ void Connect_Interface() {
     script_players.script = &Parse_Script;
     script_players.story_event = &Special_Event;
     script_players.stage_close = &Advance_Stage;
+    script_players.scene_timers = &Run_Scene_Timers;
     Set_Script_Request_Players(script_players);
     Connect_Sound_Engine();
     TScriptHooks script_hooks;
@@ -348,7 +349,6 @@ void Connect_Interface() {
     Set_Slot_Placer(&Put_Held_Item_In_Slot);
     TUpkeepHooks upkeep;
     upkeep.overlay_update = &Overlay_Update;
-    upkeep.scene_timers = &Run_Scene_Timers;
     upkeep.atmosphere_sound = &Atmosphere_Sound;
     Set_Upkeep_Hooks(upkeep);
     Set_Walk_Hooks(Walk_Wiring());

@@ -18,7 +18,6 @@
 #include "model/inventory.h"
 #include "platform/files.h"
 #include "platform/pixmap.h"
-#include "platform/timers.h"
 #include "resources/tw_framework.h"
 #include "save/header_file.h"
 #include "save/load_dialog.h"

@@ -18,7 +18,6 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/audio.h"
 #include "render/game_screen.h"
 #include "render/startup_assets.h"
 #include "resources/qx_consts.h"

@@ -27,7 +27,6 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/audio.h"
 #include "platform/input.h"
 #include "render/game_screen.h"
 #include "render/swirl_sparks.h"

@@ -1,9 +1,13 @@
 #include "game/startup.h"
 
+#include <string>
+#include <vector>
+
 #include "core/config_file.h"
 #include "core/effect_texts.h"
 #include "core/fatal.h"
 #include "core/message_log.h"
+#include "core/notes.h"
 #include "core/quest_texts.h"
 #include "core/recipes.h"
 #include "core/skill_names.h"
@@ -153,7 +157,9 @@ void Startup_Second_Stage() {
 
     Reset_Spell_Globals();
     Load_Quest_Texts(Language, Application_Folder(plat::ExecutablePath()));
-    TSpell::Initialize();
+    std::vector<std::string> spell_notes;
+    TSpell::Initialize(&spell_notes);
+    Write_Notes(spell_notes);
 
     Selected_Ext_Tile = std::make_shared<TTInfo>();
     New_Map_Tiles();

@@ -20,7 +20,6 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "render/game_screen.h"

@@ -13,7 +13,6 @@
 #include "model/item.h"
 #include "platform/draw.h"
 #include "platform/image.h"
-#include "platform/timers.h"
 #include "render/game_images.h"
 #include "render/startup_assets.h"
 #include "resources/qx_consts.h"

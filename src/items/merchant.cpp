@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "core/checks.h"
 #include "core/message_log.h"
+#include "core/notes.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/system.h"
@@ -218,10 +220,12 @@ bool Write_Merchant_Stock(const std::string& path, const TMerchant& merchant, in
         s->WriteInt(day);
         s->WriteInt(Occupied(merchant));
         s->WriteInt(merchant.Gold);
+        std::vector<std::string> notes;
         for (int32_t slot = 1; slot <= MERCHANT_STORED_SLOTS; ++slot) {
             const auto& item = merchant.item[size_t(slot)];
-            if (item) item->Save_Item(*s);
+            if (item) item->Save_Item(*s, &notes);
         }
+        Write_Notes(notes);
         if (s->Failed() || !s->Close()) {
             why = "cannot write " + part + ": " + System_Reason();
             plat::DeleteFile(part);

@@ -16,7 +16,6 @@
 #include "magic/spell_effect.h"
 #include "model/entity.h"
 #include "model/spell.h"
-#include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "turn/animation_steps.h"
 #include "world/effects.h"
@@ -39,9 +38,6 @@ constexpr int32_t kSonicHurtLevel = 5;
 // "Dazzling Flare" frightens for the spell's turns less a tenth of the creature's hit points,
 // at least one turn; its save rolls 1 to spell level x kFlareSaveSpan.
 constexpr int32_t kFlareSaveSpan = 10;
-
-// The only creatures "Turn Undead" affects.
-constexpr int32_t FLEE_UNDEAD = 2;
 
 // "Turn Undead" by spell level (entry 0 for any other level): a creature is saved when 1d10
 // falls below `saved_below` (0: never, no roll), else takes damage from low to high (0: none).

@@ -18,7 +18,6 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "render/startup_assets.h"

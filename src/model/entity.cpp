@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "core/checks.h"
-#include "core/message_log.h"
 #include "core/system.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"

@@ -139,6 +139,13 @@ inline constexpr int32_t AXIOM_STONE = 6;  // turned to stone: picks the stone d
 // Values of TEntity::BloodType that the rules test.
 inline constexpr int32_t BLOOD_ETHEREAL = 4;
 
+// Values of TEntity::FleeCond, the creature kind's flight and charm rule; any other value never
+// flees.
+inline constexpr int32_t FLEE_WHEN_HURT = 0;  // may take flight when critically hurt
+inline constexpr int32_t FLEE_NEVER = 1;      // never flees
+inline constexpr int32_t FLEE_UNDEAD = 2;     // never flees, cannot be charmed, is turned by "Turn Undead"
+inline constexpr int32_t FLEE_FROM_FIRE = 3;  // may take flight from fire
+
 // Values of TEntity::Ability, a creature's special ability. Abilities 6 to 10 carry diseases 7 to
 // 11 in order; ability 9 also regenerates.
 inline constexpr int32_t ABILITY_POISON_WEAK = 1;
@@ -321,7 +328,7 @@ public:
     int32_t NPC_Immunity = 0;    // damage class ignored
     int32_t NPC_ProjectileType = 0;
     int32_t SightAbility = 0;  // 0 plain, 1 sees the hidden, 2 also the invisible
-    int32_t FleeCond = 0;
+    int32_t FleeCond = 0;      // FLEE_*
     int32_t BloodType = 0;
     int32_t LoseInterest = 0;
     int32_t FLAG_SCRAMBLE = 0;  // 1: one random step next turn

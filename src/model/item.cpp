@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 
 #include "core/message_log.h"
@@ -272,10 +271,13 @@ int16_t Condition16(int32_t v) {
 }
 
 // A Value or Quantity past the field's width would come back as a small number: it is stored as
-// the largest the field holds, and said so.
-int16_t Capped16(int32_t v, const char* field, const std::string& name) {
+// the largest the field holds, and a note says so.
+int16_t Capped16(int32_t v, const char* field, const std::string& name, std::vector<std::string>* notes) {
     if (v <= ITEM_SHORT_MAX) return Low16(v);
-    std::fprintf(stderr, "Item \"%s\": %s %d is stored as %d.\n", name.c_str(), field, v, ITEM_SHORT_MAX);
+    if (notes) {
+        notes->push_back("Item \"" + name + "\": " + field + " " + std::to_string(v) + " is stored as " +
+                         std::to_string(ITEM_SHORT_MAX) + ".");
+    }
     return Low16(ITEM_SHORT_MAX);
 }
 
@@ -286,7 +288,7 @@ int32_t SignedByte(uint8_t b) {
 
 }  // namespace
 
-int32_t TItem::Save_Item(plat::Stream& s) const {
+int32_t TItem::Save_Item(plat::Stream& s, std::vector<std::string>* notes) const {
     s.WriteByte(Low8(Item_Category));
     s.WriteByte(Low8(Quest));
     s.WriteLine(Description);
@@ -297,9 +299,9 @@ int32_t TItem::Save_Item(plat::Stream& s) const {
     s.WriteByte(Low8(MaterialType));
     s.WriteByte(Low8(Rarity));
     s.WriteShort(Low16(Icon));
-    s.WriteShort(Capped16(Value, "Value", Description));
+    s.WriteShort(Capped16(Value, "Value", Description, notes));
     s.WriteByte(Low8(Combinable));
-    s.WriteShort(Capped16(Quantity, "Quantity", Description));
+    s.WriteShort(Capped16(Quantity, "Quantity", Description, notes));
     s.WriteByte(Low8(Base_Damage));
     s.WriteByte(Low8(Base_AR));
     s.WriteByte(Low8(Bonus[0]));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 class Stream;
@@ -136,9 +137,9 @@ public:
     // and BonusVal[1], which come back as signed bytes (-128 to 127); BonusVal[2] is a full int;
     // GFXEffect is not stored. So that an item never comes back better than it was, a negative
     // CondMax or CondCurrent (a broken item) is written as 0, and a Value or Quantity above
-    // 65535 as 65535 (with a line on standard error). Writes go to the stream (check its
-    // Failed()). Returns 0.
-    int32_t Save_Item(plat::Stream& s) const;
+    // 65535 as 65535, with a note added to `notes` when given, for the caller to tell. Writes go
+    // to the stream (check its Failed()). Returns 0.
+    int32_t Save_Item(plat::Stream& s, std::vector<std::string>* notes = nullptr) const;
     // Reads one item record into this item (GFXEffect keeps its value). Returns 0, or -1 when the
     // record is cut short or a text in it is longer than a zone line may be (the item is then
     // partly read and must not be used).

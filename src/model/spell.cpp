@@ -1,7 +1,6 @@
 #include "model/spell.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/checks.h"
 #include "core/fatal.h"
@@ -101,15 +100,15 @@ void Read_Spell_Table(plat::Stream& in, const std::string& file_name, std::vecto
     }
 }
 
-int32_t TSpell::Initialize() {
+int32_t TSpell::Initialize(std::vector<std::string>* notes) {
     const std::string path = DATpath + kSpellTable;
     std::string why;
     auto in = plat::ReadFile(path, plat::DataKind::Table, &why);
     if (!in) Fatal(Where(path) + " could not be opened: " + why + ".");
-    std::vector<std::string> notes;
-    Read_Spell_Table(*in, path, notes);
+    std::vector<std::string> read_notes;
+    Read_Spell_Table(*in, path, read_notes);
     in->Close();
-    for (const std::string& note : notes) std::fprintf(stderr, "%s\n", note.c_str());
+    if (notes) notes->insert(notes->end(), read_notes.begin(), read_notes.end());
     return 0;
 }
 

@@ -43,10 +43,10 @@ public:
     int32_t ItemX = 0;        // screen centre of the item a "Lore" spell is cast on
     int32_t ItemY = 0;
 
-    // Fills Master_Spell from DATpath + "spells.csv" (Read_Spell_Table), writing its notes to
-    // standard error. A table that cannot be opened or read, or a damaged one, ends the program
-    // with a fatal error naming the file. Returns 0.
-    static int32_t Initialize();
+    // Fills Master_Spell from DATpath + "spells.csv" (Read_Spell_Table), adding its notes to
+    // `notes` when given, for the caller to tell. A table that cannot be opened or read, or a
+    // damaged one, ends the program with a fatal error naming the file. Returns 0.
+    static int32_t Initialize(std::vector<std::string>* notes = nullptr);
 
     // A fresh copy of the first spell of Master_Spell (from slot 1) named `name` ("Portal Set"
     // and "Portal Recall" are the spell "Portal"), cast at `level`, with no failure and no

@@ -3,7 +3,6 @@
 #include "core/system.h"
 #include "model/entity.h"
 #include "platform/draw.h"
-#include "platform/timers.h"
 #include "render/game_images.h"
 #include "render/startup_assets.h"
 #include "resources/qx_consts.h"

@@ -4,7 +4,6 @@
 
 #include "core/system.h"
 #include "platform/draw.h"
-#include "platform/timers.h"
 #include "render/game_images.h"
 #include "render/startup_assets.h"
 #include "world/effects.h"

@@ -7,7 +7,6 @@
 #include "creatures/projectiles.h"
 #include "model/entity.h"
 #include "platform/draw.h"
-#include "platform/image.h"
 #include "render/startup_assets.h"
 #include "resources/tw_framework.h"
 #include "world/effects.h"

@@ -3,7 +3,6 @@
 #include "core/checks.h"
 #include "core/system.h"
 #include "platform/draw.h"
-#include "platform/timers.h"
 #include "render/game_images.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"

@@ -8,7 +8,6 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
-#include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/image.h"
 #include "platform/input.h"

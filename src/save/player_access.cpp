@@ -115,8 +115,7 @@ int32_t Apply_Player_File(const TPlayer_File& f) {
     p.Readied_Spell_Level = f.Readied_Spell_Level;
     for (int32_t i = 1; i < SYS_RECIPE_SIZE; ++i) Sys.Recipe[i] = f.Recipe[i];
     p.Facing = f.Facing;
-    p.X = f.X;
-    p.Y = f.Y;
+    p.Set_Position(f.X, f.Y);
     p.Light = f.Light;
     p.Light_Falloff = f.Light_Falloff;
     p.LightR = f.LightR;

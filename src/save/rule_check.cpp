@@ -4,7 +4,6 @@
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "model/entity.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/geometry.h"

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "core/notes.h"
 #include "model/item.h"
 #include "platform/files.h"
 #include "world/zone_files.h"
@@ -160,8 +163,10 @@ void TSave_Writer::Line(const std::string& v, const char* what) {
 }
 
 void TSave_Writer::Item(const std::shared_ptr<TItem>& item, int32_t) {
+    std::vector<std::string> notes;
     if (item)
-        item->Save_Item(s_);
+        item->Save_Item(s_, &notes);
     else
         TItem().Save_Item(s_);
+    Write_Notes(notes);
 }

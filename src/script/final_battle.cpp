@@ -51,9 +51,6 @@ constexpr int32_t ERUBOR_FACING = 5;  // south
 // troops of the first reinforcements together when the hero fights for Erubor.
 constexpr int32_t SPECIES_FOE = 1;
 constexpr int32_t SPECIES_ALLY = 50;
-// The flee codes: 0 may take flight when critically hurt; on the field it becomes 1, never.
-constexpr int32_t FLEE_MAY_FLEE = 0;
-constexpr int32_t FLEE_NEVER = 1;
 
 // Where the hero arrives on each side.
 constexpr const char* ERUBOR_ARRIVAL = "move_player 8753 ; areacheck";
@@ -146,8 +143,9 @@ void Side_Settings(TEntity& e, bool erubor_troop, bool first_reinforcements) {
     }
 }
 
+// A creature that may flee when critically hurt never flees on the field.
 void Hold_Ground(TEntity& e) {
-    if (e.FleeCond == FLEE_MAY_FLEE) e.FleeCond = FLEE_NEVER;
+    if (e.FleeCond == FLEE_WHEN_HURT) e.FleeCond = FLEE_NEVER;
 }
 
 // A troop made only to show its arrival: its cell is free again.

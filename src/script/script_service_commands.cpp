@@ -13,7 +13,6 @@
 #include "items/inventory_transactions.h"
 #include "model/entity.h"
 #include "model/inventory.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/night_rest.h"

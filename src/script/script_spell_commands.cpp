@@ -9,7 +9,6 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "script/script_commands.h"
 #include "script/script_hooks.h"

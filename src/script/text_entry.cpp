@@ -14,7 +14,6 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "platform/timers.h"
 #include "platform/window.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"

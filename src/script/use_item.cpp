@@ -9,7 +9,6 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "model/item.h"
-#include "platform/audio.h"
 #include "script/parse_script.h"
 #include "turn/stage.h"
 

@@ -10,7 +10,6 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
-#include "platform/timers.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
 #include "sound/startup_sounds.h"

@@ -8,6 +8,7 @@
 #include "core/checks.h"
 #include "core/message_log.h"
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "creatures/armour_wear.h"
@@ -394,7 +395,7 @@ int32_t EndOfTurn(int32_t n) {
     Sys.Update_Map_Color();
     Food_And_Water(p);
     Winter_Frost(p);
-    if (g_upkeep_hooks.scene_timers) g_upkeep_hooks.scene_timers();
+    Scene_Timers_Request();
     return 0;
 }
 

@@ -36,12 +36,11 @@ int32_t Reduce_Quantity(int32_t slot);
 int32_t Reduce_Quiver();
 
 // What the upkeep and the using up of items call in the layers above the turn engine: the
-// player's equipment overlays, the story's scene timers (one pass, the upkeep's last step) and
-// the choice of the ambient loop. The game sets them at start-up (Connect_Interface); a call left
-// unset is skipped.
+// player's equipment overlays and the choice of the ambient loop (the story's scene timers, the
+// upkeep's last step, are a script request: core/script_requests.h). The game sets them at
+// start-up (Connect_Interface); a call left unset is skipped.
 struct TUpkeepHooks {
     int32_t (*overlay_update)() = nullptr;
-    void (*scene_timers)() = nullptr;
     int32_t (*atmosphere_sound)() = nullptr;
 };
 void Set_Upkeep_Hooks(const TUpkeepHooks& hooks);

@@ -10,7 +10,6 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "platform/image.h"
-#include "platform/timers.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "world/effect_recipes.h"

@@ -2,7 +2,6 @@
 
 #include "core/random.h"
 #include "core/system.h"
-#include "platform/timers.h"
 
 namespace {
 

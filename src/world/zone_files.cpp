@@ -10,6 +10,7 @@
 
 #include "core/checks.h"
 #include "core/message_log.h"
+#include "core/notes.h"
 #include "core/program_state.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -438,13 +439,15 @@ bool Write_Ext_Tile(plat::Stream& s, const TTInfo& rec, int32_t layout) {
     s.WriteByte(Low_Byte(rec.State));
     s.WriteLine(rec.Script);
     const TItem blank;
+    std::vector<std::string> notes;
     for (const auto& item : rec.Item) {
         const TItem& it = item ? *item : blank;
         if (layout == ZONE_VISITED)
-            it.Save_Item(s);
+            it.Save_Item(s, &notes);
         else
             s.WriteLine(it.Description);
     }
+    Write_Notes(notes);
     return !s.Failed();
 }
 

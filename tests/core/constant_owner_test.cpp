@@ -400,21 +400,25 @@ TEST(ConstantOwner, CheckerReportsOnlySharedDefinitions) {
                     .empty());
 }
 
-TEST(ConstantOwner, EveryConstantUnderSrcHasOneOwner) {
+// Every .h and .cpp file under src/, by its path from the top of the tree ("src/...").
+TSourceFiles Src_Files() {
     const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
-    ASSERT_TRUE(fs::is_directory(src)) << src;
     TSourceFiles files;
+    if (!fs::is_directory(src)) return files;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (!entry.is_regular_file()) continue;
         const std::string ext = entry.path().extension().string();
         if (ext != ".h" && ext != ".cpp") continue;
         std::ifstream in(entry.path(), std::ios::binary);
-        ASSERT_TRUE(in) << entry.path();
         std::ostringstream text;
         text << in.rdbuf();
-        const std::string rel = entry.path().lexically_relative(src).generic_string();
-        files.emplace_back("src/" + rel, text.str());
+        files.emplace_back("src/" + entry.path().lexically_relative(src).generic_string(), text.str());
     }
+    return files;
+}
+
+TEST(ConstantOwner, EveryConstantUnderSrcHasOneOwner) {
+    const TSourceFiles files = Src_Files();
     ASSERT_GT(files.size(), 50u);
     size_t definitions = 0;
     for (const auto& f : files) definitions += Constant_Definitions(f.second).size();
@@ -424,6 +428,127 @@ TEST(ConstantOwner, EveryConstantUnderSrcHasOneOwner) {
     std::string report;
     for (const auto& s : shared) report += s + "\n";
     EXPECT_TRUE(shared.empty()) << "constants defined in more than one file:\n" << report;
+}
+
+// ---- The codes of a field -----------------------------------------------------------------------
+//
+// A field whose values are codes has one set of names for them, in the owner of its record: a rule
+// that tests or sets the field says the owner's name, never the bare number and never a name of its
+// own for the same code (a second name hides that two rules read one code).
+
+struct TCodedField {
+    const char* field;   // the field's name, as rules write it after "." or "->"
+    const char* owner;   // the file under src/ that names its codes
+    const char* prefix;  // the names of its codes begin with it
+};
+
+const TCodedField kCodedFields[] = {
+    {"FleeCond", "src/model/entity.h", "FLEE_"},
+};
+
+// The value a field is compared with or given at token k (its name), or "" when it is neither or
+// the value is read from elsewhere (a call, another record's field, an element of a table).
+std::string Code_Value(const std::vector<std::string>& t, size_t k) {
+    auto plain = [&](size_t v) -> std::string {
+        if (v >= t.size()) return "";
+        if (t[v] == "-" && v + 1 < t.size() && !Is_Name(t[v + 1])) return "-" + t[v + 1];  // -1
+        if (!Is_Name(t[v])) return t[v];
+        if (v + 1 < t.size() &&
+            (t[v + 1] == "(" || t[v + 1] == "." || t[v + 1] == "-" || t[v + 1] == "[" || t[v + 1] == ":"))
+            return "";
+        return t[v];
+    };
+    // field == V, field != V, field = V
+    if (k + 2 < t.size() && (t[k + 1] == "=" || t[k + 1] == "!") && t[k + 2] == "=") return plain(k + 3);
+    if (k + 1 < t.size() && t[k + 1] == "=") return plain(k + 2);
+    // V == object.field, V != object->field
+    size_t j = k;
+    if (j >= 2 && t[j - 1] == ".") {
+        j -= 2;
+    } else if (j >= 3 && t[j - 1] == ">" && t[j - 2] == "-") {
+        j -= 3;
+    } else {
+        return "";
+    }
+    if (j >= 3 && t[j - 1] == "=" && (t[j - 2] == "=" || t[j - 2] == "!")) {
+        const std::string v = t[j - 3];
+        if (j >= 4 && t[j - 4] == "-" && !Is_Name(v)) return "-" + v;
+        return v;
+    }
+    return "";
+}
+
+// One line per place that names a code of a coded field outside its owner's names: a bare number
+// given to or compared with the field, a name of the field's codes defined outside the owner, or a
+// name compared with or given to the field that the owner does not define.
+std::vector<std::string> Codes_Not_Owned(const TSourceFiles& files, const TCodedField& coded) {
+    std::vector<std::string> out;
+    std::map<std::string, bool> owned;  // the owner's names of the field's codes
+    const std::string prefix = coded.prefix;
+    for (const auto& [path, text] : files) {
+        if (path != coded.owner) continue;
+        for (const TDefinition& d : Constant_Definitions(text))
+            if (d.name.rfind(prefix, 0) == 0) owned[d.name] = true;
+    }
+    if (owned.empty()) out.push_back(std::string(coded.owner) + ": names no code of " + coded.field);
+    for (const auto& [path, text] : files) {
+        if (path == coded.owner) continue;
+        for (const TDefinition& d : Constant_Definitions(text))
+            if (d.name.rfind(prefix, 0) == 0)
+                out.push_back(path + ":" + std::to_string(d.line) + ": " + d.name + " names a code of " + coded.field +
+                              " again");
+        std::istringstream lines(Code_Only(text));
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            if (line.find(coded.field) == std::string::npos) continue;
+            const std::vector<std::string> t = Tokens(line);
+            for (size_t k = 0; k < t.size(); ++k) {
+                if (t[k] != coded.field) continue;
+                const std::string v = Code_Value(t, k);
+                if (v.empty() || owned.count(v)) continue;
+                out.push_back(path + ":" + std::to_string(number) + ": " + coded.field + " with " + v);
+            }
+        }
+    }
+    return out;
+}
+
+TEST(ConstantOwner, CheckerFindsCodesOutsideTheirOwner) {
+    const TCodedField flee = {"FleeCond", "model/entity.h", "FLEE_"};
+    const std::string owner =
+        "inline constexpr int32_t FLEE_WHEN_HURT = 0;\ninline constexpr int32_t FLEE_UNDEAD = 2;\n";
+    const std::string user =
+        "namespace {\n"
+        "constexpr int32_t FLEE_NEVER_CHARMED = 2;\n"  // 2: a second name for an owned code
+        "constexpr int32_t UNDEAD_KIND = 2;\n"
+        "}\n"
+        "void A(TEntity& e) { if (e.FleeCond == 0) e.FleeCond = 1; }\n"                          // 5: two bare codes
+        "bool B(const TEntity* e) { return 2 != e->FleeCond || e->FleeCond == UNDEAD_KIND; }\n"  // 6
+        "bool C(const TEntity& e) { return e.FleeCond == FLEE_UNDEAD; }\n"                       // the owner's name
+        "void D(TEntity& e, const Row& r) { e.FleeCond = Field(r, 32); e.FleeCond = r.FleeCond; }\n"
+        "int32_t E(const TEntity& e) { const int32_t f = e.FleeCond; return f; }\n"
+        "// e.FleeCond == 3 in a comment\n";
+    const std::vector<std::string> expected = {
+        "user.cpp:2: FLEE_NEVER_CHARMED names a code of FleeCond again",
+        "user.cpp:5: FleeCond with 0",
+        "user.cpp:5: FleeCond with 1",
+        "user.cpp:6: FleeCond with 2",
+        "user.cpp:6: FleeCond with UNDEAD_KIND",
+    };
+    EXPECT_EQ(Codes_Not_Owned({{"model/entity.h", owner}, {"user.cpp", user}}, flee), expected);
+    // An owner that names none of the codes is reported: the table above would be stale.
+    EXPECT_EQ(Codes_Not_Owned({{"model/entity.h", "int32_t FleeCond = 0;\n"}}, flee).size(), 1u);
+}
+
+TEST(ConstantOwner, CodedFieldsSayTheirOwnersNames) {
+    const TSourceFiles files = Src_Files();
+    ASSERT_GT(files.size(), 50u);
+    for (const TCodedField& coded : kCodedFields) {
+        const auto found = Codes_Not_Owned(files, coded);
+        std::string report;
+        for (const auto& f : found) report += f + "\n";
+        EXPECT_TRUE(found.empty()) << coded.field << ":\n" << report;
+    }
 }
 
 }  // namespace

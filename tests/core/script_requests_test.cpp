@@ -23,6 +23,9 @@ int32_t Record_Stage_Close() {
     Asked.push_back("stage close");
     return 0;
 }
+void Record_Scene_Timers() {
+    Asked.push_back("scene timers");
+}
 
 class ScriptRequests : public ::testing::Test {
 protected:
@@ -36,6 +39,7 @@ TEST_F(ScriptRequests, UnconnectedRequestsDoNothing) {
     EXPECT_EQ(Script_Request("quest 19 9", 0, 0, 1), 0);
     EXPECT_EQ(Story_Event_Request(5, 0), 0);
     EXPECT_EQ(Stage_Close_Request(), 0);
+    EXPECT_EQ(Scene_Timers_Request(), 0);
     EXPECT_EQ(Script_Request_Players().script, nullptr);
     EXPECT_TRUE(Asked.empty());
 }
@@ -47,12 +51,15 @@ TEST_F(ScriptRequests, ConnectedRequestsReachTheirPlayers) {
     players.script = &Record_Script;
     players.story_event = &Record_Story_Event;
     players.stage_close = &Record_Stage_Close;
+    players.scene_timers = &Record_Scene_Timers;
     Set_Script_Request_Players(players);
     EXPECT_EQ(Script_Request_Players().script, &Record_Script);
     Script_Request("commit_crime", 6050, 3, 0);
     Story_Event_Request(21, 7050);
     Stage_Close_Request();
-    EXPECT_EQ(Asked, (std::vector<std::string>{"script commit_crime 6050 3 0", "story 21 7050", "stage close"}));
+    Scene_Timers_Request();
+    EXPECT_EQ(Asked, (std::vector<std::string>{"script commit_crime 6050 3 0", "story 21 7050", "stage close",
+                                               "scene timers"}));
 
     Asked.clear();
     players.story_event = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/item.h"
 #include "platform/files.h"
@@ -14,14 +15,15 @@
 
 namespace {
 
-// The bytes of the items' records, written one after the other.
-std::string Record_Bytes(const std::vector<const TItem*>& items) {
+// The bytes of the items' records, written one after the other; the notes of the writes go to
+// `notes` when given.
+std::string Record_Bytes(const std::vector<const TItem*>& items, std::vector<std::string>* notes = nullptr) {
     TempFolder dir("item_record");
     const std::string path = (dir / "record.bin").string();
     auto s = plat::WriteFile(path);
     EXPECT_TRUE(s);
     if (!s) return {};
-    for (const TItem* item : items) item->Save_Item(*s);
+    for (const TItem* item : items) item->Save_Item(*s, notes);
     EXPECT_FALSE(s->Failed());
     EXPECT_TRUE(s->Close());
     std::string bytes;
@@ -162,6 +164,23 @@ TEST(ItemRecord, NumbersPastTheirWidthComeBackNoBetterThanTheyWere) {
         c.set(item);
         EXPECT_EQ(c.get(Round_Trip(item)), c.back) << c.what;
     }
+}
+
+// A value cut to the field's width is noted for the writer's caller to tell; the record itself
+// writes nothing on standard error.
+TEST(ItemRecord, ACutValueIsNotedForTheCaller) {
+    TItem item;
+    item.Description = "Hoard";
+    item.Value = 70000;
+    item.Quantity = 65536;
+    const TItem fits;
+    std::vector<std::string> notes;
+    testing::internal::CaptureStderr();
+    Record_Bytes({&item, &fits}, &notes);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::vector<std::string> expected = {"Item \"Hoard\": Value 70000 is stored as 65535.",
+                                               "Item \"Hoard\": Quantity 65536 is stored as 65535."};
+    EXPECT_EQ(notes, expected);
 }
 
 // An item of the given value and condition.

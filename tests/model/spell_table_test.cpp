@@ -174,11 +174,14 @@ TEST_F(SpellTableTest, StartUpReadsTheDataFolderAndEndsWithoutIt) {
     EXPECT_EQ(fatal.rfind("The spell table \"" + path + "\" could not be opened: ", 0), 0u) << fatal;
 
     std::ofstream(path, std::ios::binary) << kHeader << "Spark,1,1,4,0,0,2,6\n";
+    // The notes go to the caller, which tells them; the record's reader writes nothing itself.
+    std::vector<std::string> notes;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(TSpell::Initialize(), 0);
-    EXPECT_EQ(
-        testing::internal::GetCapturedStderr(),
-        "The spell table \"" + path + "\" holds only 1 of the 48 spells; the slots after them hold blank spells.\n");
+    EXPECT_EQ(TSpell::Initialize(&notes), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::vector<std::string> expected = {
+        "The spell table \"" + path + "\" holds only 1 of the 48 spells; the slots after them hold blank spells."};
+    EXPECT_EQ(notes, expected);
     EXPECT_EQ(Master_Spell[1]->Name, "Spark");
     EXPECT_EQ(Slot(48), kBlank);
 }
@@ -267,9 +270,9 @@ const std::vector<std::string> kDispatchedNames = {"Abyssal Freeze",
 
 TEST_F(SpellTableTest, TheSampleWorldsTable) {
     TSampleWorldPaths paths;
-    testing::internal::CaptureStderr();
-    TSpell::Initialize();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");  // nothing ignored, nothing missing
+    std::vector<std::string> notes;
+    TSpell::Initialize(&notes);
+    EXPECT_TRUE(notes.empty());  // nothing ignored, nothing missing
 
     std::vector<std::string> names;
     int32_t last_elemental = 0, first_divination = 0;

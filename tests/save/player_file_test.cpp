@@ -364,7 +364,11 @@ TEST_F(AccessPlayerTest, GameWrittenAndReadBack) {
     EXPECT_EQ(Player->Effect[0], 9);
     EXPECT_EQ(Player->Portal_MapName[2], "The Crossing");
     EXPECT_EQ(Player->Readied_Spell[10], "Heal");
+    // The place comes back whole: the tile and the row's parity follow X and Y.
     EXPECT_EQ(Player->X, 47);
+    EXPECT_EQ(Player->Y, 131);
+    EXPECT_EQ(Player->Tile, 131 * 100 + 47);
+    EXPECT_EQ(Player->IsYOdd, 1);
     EXPECT_EQ(Player->DNA, "ABCD");
     EXPECT_EQ(Player->Alignment, 1);
     EXPECT_EQ(Player->Mobility, 1);

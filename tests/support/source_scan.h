@@ -34,6 +34,14 @@ inline std::vector<std::string> Code_Matches(const std::string& file, const std:
     return out;
 }
 
+// The code of a text as Code_Matches reads it: each line up to its "//".
+inline std::string Code_Of(const std::string& text) {
+    std::istringstream in(text);
+    std::string out, line;
+    while (std::getline(in, line)) out += line.substr(0, line.find("//")) + "\n";
+    return out;
+}
+
 // Code_Matches over every file below `folder` (named by its path relative to `folder`) that
 // `take` accepts; `files` counts the files read.
 inline std::vector<std::string> Scan_Sources(const std::filesystem::path& folder,

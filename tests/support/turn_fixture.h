@@ -1,5 +1,6 @@
 // What the turn-engine tests share: a running game in miniature (a player on an open floor, a
-// blank inventory, a clear sky) and hooks that record the upkeep's calls upward.
+// blank inventory, a clear sky) and hooks and a script request player that record the upkeep's
+// calls upward.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/script_requests.h"
 #include "core/system.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -38,7 +40,9 @@ protected:
         Reset_Game_State();
         Sys.GameOption[1] = 0;  // silent: a positioned sound would draw its pitch
         Upkeep_Calls = TUpkeepCalls();
-        hooks_.scene_timers = [] { ++Upkeep_Calls.scene_timers; };
+        // Only the scene timers' player is replaced: the other script requests stay as connected.
+        connected_ = Script_Request_Players();
+        Use_Scene_Timers([] { ++Upkeep_Calls.scene_timers; });
         hooks_.atmosphere_sound = [] { return ++Upkeep_Calls.ambience, 0; };
         hooks_.overlay_update = [] { return ++Upkeep_Calls.overlays, 0; };
         Set_Upkeep_Hooks(hooks_);
@@ -58,17 +62,20 @@ protected:
     }
     void TearDown() override {
         Set_Upkeep_Hooks({});
+        Set_Script_Request_Players(connected_);
         Reset_Game_State();
     }
 
     // The upkeep's pass of the scene timers through `timers` (the scripts' Run_Scene_Timers, for
     // a test of the scripts) instead of the count.
     void Use_Scene_Timers(void (*timers)()) {
-        hooks_.scene_timers = timers;
-        Set_Upkeep_Hooks(hooks_);
+        TScriptRequestPlayers players = connected_;
+        players.scene_timers = timers;
+        Set_Script_Request_Players(players);
     }
 
     TUpkeepHooks hooks_;
+    TScriptRequestPlayers connected_;  // the script request players as the test found them
 
     // The draws the next calls of the generator will give, leaving it as it was.
     static std::vector<int32_t> Peek(const std::vector<std::pair<int32_t, int32_t>>& ranges) {
