@@ -1,5 +1,6 @@
 #include "core/checks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -50,9 +51,11 @@ int32_t Damaged_Text_At(const std::string& line, std::string* why) {
     return -1;
 }
 
-std::string Text_File_Fault(const std::string& text) {
+std::string Text_File_Fault(const std::string& text, bool zero_ends_line) {
     if (text.empty()) return "it is empty";
-    const std::vector<std::string> lines = TextBlockToLines(text);
+    std::string split = text;
+    if (zero_ends_line) std::replace(split.begin(), split.end(), '\0', '\n');
+    const std::vector<std::string> lines = TextBlockToLines(split);
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string why;
         if (Damaged_Text_At(lines[i], &why) >= 0) return "line " + std::to_string(i + 1) + ": " + why;
@@ -67,7 +70,7 @@ bool Read_Data_Text(const std::string& path, plat::DataKind kind, const char* wh
         Report_Data_Fault(File_Fault(std::string("Cannot read the ") + what, path, why));
         return false;
     }
-    why = Text_File_Fault(text);
+    why = Text_File_Fault(text, !decode);
     if (why.empty()) return true;
     text.clear();
     Report_Data_Fault(File_Fault(std::string("Damaged ") + what, path, why));

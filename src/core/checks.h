@@ -62,13 +62,17 @@ bool Plain_File_Name(const std::string& name);
 int32_t Damaged_Text_At(const std::string& line, std::string* why = nullptr);
 // Why the whole of a text file is no text the game can use, or "" when it is: the file is empty,
 // or a line of it holds a byte that no text holds ("line 3: it holds the byte \x01, which is not
-// text"). The readers of the text tables and texts refuse such a file with this reason.
-std::string Text_File_Fault(const std::string& text);
-// Reads a whole text file of data into `text`: as bytes, or with `decode` as plat::LoadText reads
-// it (byte-order marks). A file that cannot be read (missing, a folder, too large) or holds no
-// text (Text_File_Fault) gives false, told with the file and the reason on standard error and in
-// the message log (Report_Data_Fault): "Cannot read the <what> <path>: <reason>" or
-// "Damaged <what> <path>: <reason>".
+// text"). The lines are those its reader takes: split at line feeds, and with `zero_ends_line`
+// at zero bytes too (which then end a line like a line feed and are no damage). The readers of
+// the text tables and texts refuse such a file with this reason.
+std::string Text_File_Fault(const std::string& text, bool zero_ends_line = false);
+// Reads a whole text file of data into `text`: as bytes, whose lines end at a line feed or a
+// zero byte (plat::Stream::ReadLine), or with `decode` as plat::LoadText reads it (byte-order
+// marks), whose lines end at line feeds only (TextBlockToLines). A file that cannot be read
+// (missing, a folder, too large) or holds no text (Text_File_Fault, with the lines its reader
+// takes) gives false, told with the file and the reason on standard error and in the message log
+// (Report_Data_Fault): "Cannot read the <what> <path>: <reason>" or "Damaged <what> <path>:
+// <reason>".
 bool Read_Data_Text(const std::string& path, plat::DataKind kind, const char* what, bool decode, std::string& text);
 // A text file of the game's language, read by Read_Data_Text (decoded): for a language other than
 // "english" the file of the language folder (`app_folder` + "/" + language + "/") when it is

@@ -96,6 +96,9 @@ void Load_Quest_Texts(const std::string& language, const std::string& app_folder
         if (!plat::LoadText(path, text, plat::DataKind::Text, &why))
             Fatal("Cannot read the quest texts \"" + path + "\": " + why + ".");
     }
-    std::string error;
-    if (!Parse_Quest_Texts(text, error)) Fatal("Damaged quest texts \"" + path + "\", " + error + ".");
+    // An empty file, like a binary one, is no quest file: it would leave every quest nameless and
+    // without its reward, unnoticed until play.
+    std::string error = Text_File_Fault(text);
+    if (error.empty()) Parse_Quest_Texts(text, error);  // false with `error` naming the line
+    if (!error.empty()) Fatal("Damaged quest texts \"" + path + "\", " + error + ".");
 }

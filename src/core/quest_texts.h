@@ -29,7 +29,8 @@ bool Parse_Quest_Texts(const std::string& text, std::string& error);
 
 // Reads "quests.txt": for the language exactly "english" only the data folder's file; for any
 // other language first `app_folder` + "/" + language + "/quests.txt", then the data folder's.
-// A file that cannot be read, or a refused line, is fatal with a message naming the file.
+// A file that cannot be read, an empty one, or a refused line, is fatal with a message naming the
+// file ("Damaged quest texts "<path>", it is empty.").
 void Load_Quest_Texts(const std::string& language, const std::string& app_folder);
 
 // Empties the three tables.

@@ -21,6 +21,54 @@ size_t Split_Entity_Line(const std::string& line, TEntity_Row& f) {
     return n;
 }
 
+// The number columns and the fields they fill, as a refused number names them; the other columns
+// are texts, and column 16 is read by nothing.
+struct TNumberColumn {
+    size_t column;
+    const char* field;
+};
+constexpr TNumberColumn ENTITY_NUMBER_COLUMNS[] = {{3, "Species"},
+                                                   {4, "Directions"},
+                                                   {5, "FrameCount"},
+                                                   {6, "XoFF"},
+                                                   {7, "YoFF"},
+                                                   {8, "Portrait"},
+                                                   {10, "Alignment"},
+                                                   {11, "Mobility"},
+                                                   {12, "MAX_HP"},
+                                                   {13, "NET_AR"},
+                                                   {14, "NET_TOHIT"},
+                                                   {15, "NET_DAMAGE"},
+                                                   {17, "Award_XP"},
+                                                   {18, "MoveSpeed"},
+                                                   {19, "AnimRate"},
+                                                   {20, "TurnRate"},
+                                                   {21, "NPC_Vulnerability"},
+                                                   {22, "NPC_Resistance"},
+                                                   {23, "NPC_Immunity"},
+                                                   {24, "NPC_ProjectileType"},
+                                                   {25, "AttackMethod"},
+                                                   {26, "Attack_Damage_Type"},
+                                                   {27, "Ability"},
+                                                   {28, "Range"},
+                                                   {29, "FLAG bit 19"},
+                                                   {30, "FLAG bit 20"},
+                                                   {31, "SightAbility"},
+                                                   {32, "FleeCond"},
+                                                   {33, "BloodType"}};
+constexpr size_t ENTITY_COLUMN_MOVE_SPEED = 18;
+
+// The first number column whose number is too large to be read, or "": such a value would wrap
+// into another, and every creature of the kind would carry it.
+std::string Entity_Row_Fault(const TEntity_Row& f) {
+    for (const TNumberColumn& c : ENTITY_NUMBER_COLUMNS) {
+        std::string fault =
+            Number_Field_Fault(int32_t(c.column), c.field, f[c.column], c.column == ENTITY_COLUMN_MOVE_SPEED);
+        if (!fault.empty()) return fault;
+    }
+    return {};
+}
+
 // Columns 34 to 39: "*" means none; any other text, the empty one included, is kept as it stands.
 void Set_Text(std::string& field, const std::string& text) {
     if (text != "*") field = text;
@@ -39,10 +87,14 @@ bool Find_Entity_Row(plat::Stream& s, int32_t id, TEntity_Row& row, std::string*
         if (row[ENTITY_COLUMN_ID] != key) continue;
         // A row cut short or with a comma too many has its columns shifted: every value after the
         // fault would land in the wrong field.
-        if (fields == ENTITY_TABLE_COLUMNS) return true;
-        if (why)
-            *why = "line " + std::to_string(line) + ": the row of creature id " + key + " has " +
-                   std::to_string(fields) + " fields, not " + std::to_string(ENTITY_TABLE_COLUMNS);
+        std::string fault;
+        if (fields != ENTITY_TABLE_COLUMNS)
+            fault = "the row of creature id " + key + " has " + std::to_string(fields) + " fields, not " +
+                    std::to_string(ENTITY_TABLE_COLUMNS);
+        else
+            fault = Entity_Row_Fault(row);
+        if (fault.empty()) return true;
+        if (why) *why = "line " + std::to_string(line) + ": " + fault;
         return false;
     }
     if (why) why->clear();

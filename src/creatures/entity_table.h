@@ -1,8 +1,8 @@
 // The creature table "entities.csv" of the data folder: one row per creature kind, 39 columns
 // split at every comma (name, id, species, sheet layout, portrait, sheet, stats, sounds, script),
 // symbolic constants written by name. Reading it reports and never throws: a row of an id is
-// found, refused (a wrong number of fields) or not found, and every field converts to a value (a
-// bad number to 0).
+// found, refused (a wrong number of fields, a number too large) or not found, and every field of
+// a row found converts to a value (a field without a number to 0).
 #pragma once
 
 #include <array>
@@ -29,7 +29,8 @@ using TEntity_Row = std::array<std::string, ENTITY_TABLE_COLUMNS + 1>;
 void Read_Entity_Row(plat::Stream& s, TEntity_Row& row);
 // Reads on to the first row whose id column is exactly the decimal text of `id`. False at the
 // end of the table (`why` empty), or when that row does not hold exactly 39 fields (cut short, or
-// its columns shifted by a comma too many or too few): then `why` tells the line and the count.
+// its columns shifted by a comma too many or too few) or holds a number too large to be read
+// (Number_Field_Fault): then `why` tells the line and the count or the field.
 bool Find_Entity_Row(plat::Stream& s, int32_t id, TEntity_Row& row, std::string* why = nullptr);
 // How a kind's sheet is cut, as its row gives it (the columns of the same names).
 struct TEntity_Sheet_Layout {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "core/message_log.h"
@@ -105,6 +106,14 @@ int32_t Truncate_To_Int(float x) {
     return int32_t(x);
 }
 
+// A positive real cut toward zero, written whole: a float past the range of an int32_t is a whole
+// number already, and the log names that number, not the largest int32_t.
+std::string Whole_Number_Text(float x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", std::trunc(double(x)));
+    return text;
+}
+
 }  // namespace
 
 int32_t Gain_Experience(TEntity& self, float amount) {
@@ -112,7 +121,7 @@ int32_t Gain_Experience(TEntity& self, float amount) {
     // Summed in single precision like every real of the rules: 1000 + 104.999992 gives 1105.
     self.Current_XP = Truncate_To_Int(float(self.Current_XP) + amount);
     if (self.Current_XP > MAX_EXPERIENCE) self.Current_XP = MAX_EXPERIENCE;
-    if (amount > 0) Add_Message('+' + std::to_string(Truncate_To_Int(amount)) + " experience points.", 3);
+    if (amount > 0) Add_Message('+' + Whole_Number_Text(amount) + " experience points.", 3);
     if (const int32_t level = Virtual_Level(self); level > 0) {
         self.Current_XP_Tier = LEVELS[size_t(level)].minimum;
         self.Next_XP_Tier = LEVELS[size_t(level)].next;

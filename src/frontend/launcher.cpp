@@ -384,7 +384,9 @@ int32_t Launcher(const std::string& folder) {
     l.drivers = plat::AudioDrivers();
     Start_Configured_Driver(l.config);
     Choose_Driver_In_Force(l);
-    l.click = Load_Window_Sound(SNDpath, "mouseclick.wav", false);
+    // The click is a core sound of the whole game: without it the start stops here, in one line,
+    // rather than going on silently until the start-up's own load of it stops the game.
+    l.click = Load_Core_Sound(SNDpath, "mouseclick.wav", false);
     l.launch_sound = Load_Window_Sound(SNDpath, "launch.wav", false);
     l.launch_channel = plat::AllocChannel();
     plat::CueSound(l.launch_sound, l.launch_channel);

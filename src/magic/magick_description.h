@@ -6,7 +6,8 @@
 inline constexpr const char* MAGICK_DESCRIPTIONS_FILE = "magick_descriptions.txt";
 
 // The description of the spell `name`: the text line after the first "<name>" tag line of the
-// file (read as pairs of a tag line and a text line), with "<dur>", "<min>" and "<max>" replaced
+// file (read as pairs of a tag line and a text line, each ending at a line feed or a zero byte,
+// carriage returns dropped), with "<dur>", "<min>" and "<max>" replaced
 // by the Duration, MinVal and MaxVal of the master spell of that name. A spell without an entry,
 // or no readable file, gives an empty text and a line on standard error: a missing description
 // costs the player a line of help, not the game. A file that cannot be read (a folder, too large)

@@ -120,12 +120,17 @@ float Field_To_Float(const std::string& field) {
     return static_cast<float>(strtod_l(number.c_str(), nullptr, c_locale));
 }
 
+std::string Number_Field_Fault(int32_t k, const char* what, const std::string& text, bool real) {
+    const bool fits = real ? std::isfinite(Field_To_Float(text)) : TextToInt_Fits(text);
+    if (fits) return {};
+    return "field " + std::to_string(k) + " (" + what + ") \"" + text + "\" is too large a number";
+}
+
 std::string Item_Field_Fault(const TItemFields& f) {
     for (int32_t k = 1; k < MAX_ITEM_FIELDS; ++k) {
-        const char* what = ITEM_FIELD_NAMES[k];
         if (k == 3 || k == 20) continue;  // texts
-        const bool fits = k == 4 ? std::isfinite(Field_To_Float(f[k])) : TextToInt_Fits(f[k]);
-        if (!fits) return "field " + std::to_string(k) + " (" + what + ") \"" + f[k] + "\" is too large a number";
+        std::string fault = Number_Field_Fault(k, ITEM_FIELD_NAMES[k], f[k], k == 4);
+        if (!fault.empty()) return fault;
     }
     return {};
 }

@@ -59,6 +59,11 @@ int32_t Split_Item_Line(const std::string& line, TItemFields& fields);
 // number gives 0.
 int32_t Field_To_Int(const std::string& field);
 float Field_To_Float(const std::string& field);
+// Why number field `k` (named `what`) of a table line cannot be read, or "" when it can: an
+// integer that TextToInt_Fits refuses or, with `real`, a number too large for a float
+// ("field 12 (MAX_HP) \"99999999999\" is too large a number"). Empty fields and fields without
+// a number read as 0 and fit. Every table names a number it refuses this way.
+std::string Number_Field_Fault(int32_t k, const char* what, const std::string& text, bool real = false);
 
 // One line of the table as an item: symbolic constants replaced by their numbers, double quotes
 // removed, split, converted, the script rule applied (a script sorting before "3" is dropped),

@@ -6,6 +6,7 @@
 #include "core/fatal.h"
 #include "core/program_state.h"
 #include "model/entity.h"
+#include "model/master_items.h"
 #include "platform/stream.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -44,11 +45,8 @@ int32_t Spell_From_Line(const std::string& line, TSpell& spell, std::string* fau
     }
     if (fault) {
         fault->clear();
-        for (int32_t k = 2; k <= SPELL_LINE_FIELDS && fault->empty(); ++k) {
-            if (!TextToInt_Fits(f[static_cast<size_t>(k)]))
-                *fault = "field " + std::to_string(k) + " (" + kNumberFieldNames[k] + ") \"" +
-                         f[static_cast<size_t>(k)] + "\" is too large a number";
-        }
+        for (int32_t k = 2; k <= SPELL_LINE_FIELDS && fault->empty(); ++k)
+            *fault = Number_Field_Fault(k, kNumberFieldNames[k], f[static_cast<size_t>(k)]);
     }
     spell = TSpell();
     spell.Name = f[1];

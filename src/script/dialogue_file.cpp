@@ -1,7 +1,6 @@
 #include "script/dialogue_file.h"
 
 #include <cctype>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,8 +63,9 @@ bool Read_Dialogue_File(const std::string& path, std::string& text, const std::s
     if (plat::FileType(real) != plat::FILETYPE_FILE) return false;
     std::string bytes, why;
     // The one limit of text files: what the README promises for every text file.
+    // Told in the log too: the script error that follows says only "Script Error!" there.
     if (!plat::LoadBytes(real, bytes, plat::DataKind::Text, &why)) {
-        std::fprintf(stderr, "Refused %s file %s: %s\n", kind.c_str(), path.c_str(), why.c_str());
+        Report_Data_Fault("Refused " + kind + " file " + path + ": " + why);
         return false;
     }
     std::string decoded = plat::DecodeText(bytes);

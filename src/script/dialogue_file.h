@@ -38,9 +38,9 @@ std::vector<TBranch> Dialogue_Branches(const std::vector<std::string>& lines);
 // The whole text of a dialogue, narrative or book file (byte-order mark chosen encoding, as
 // UTF-8); `kind` names the file in messages as the caller knows it ("dialogue", "narrative",
 // "book"). Missing (or a folder): false, silently. False too when it cannot be read or is larger
-// than a text file may be (DataKind::Text's limit, files.h: reported on standard error in one line
-// with the reason) or holds bytes that no text holds (a damaged file: reported on standard error
-// and in the log, naming the file and the line). A refused file counts as missing.
+// than a text file may be (DataKind::Text's limit, files.h: reported on standard error and in the
+// log in one line with the file and the reason) or holds bytes that no text holds (a damaged file:
+// reported the same way, naming the file and the line). A refused file counts as missing.
 bool Read_Dialogue_File(const std::string& path, std::string& text, const std::string& kind);
 
 // The file name of a character's dialogue: its name with every blank made "_" and every ASCII

@@ -12,7 +12,7 @@ std::shared_ptr<plat::Sound> SFX_Notice;
 std::shared_ptr<plat::Sound> Load_Core_Sound(const std::string& folder, const std::string& file, bool loop) {
     std::string error;
     std::shared_ptr<plat::Sound> sound = plat::LoadSound(folder + file, loop, &error);
-    if (!sound) Fatal("Missing core sound \"" + file + "\": " + error);
+    if (!sound) Fatal("Missing core sound \"" + file + "\", the game stops: " + error);
     return sound;
 }
 

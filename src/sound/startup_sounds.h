@@ -22,8 +22,8 @@ extern std::shared_ptr<plat::Channel> Step_Channel;
 // The notice of refusals and warnings.
 extern std::shared_ptr<plat::Sound> SFX_Notice;
 
-// One sound file from a folder (`SNDpath` or `MUSpath`); missing or unreadable is fatal, naming
-// the file.
+// One sound file from a folder (`SNDpath` or `MUSpath`); missing or unreadable is fatal, in one
+// line that names the file, says the game stops and gives the reason.
 std::shared_ptr<plat::Sound> Load_Core_Sound(const std::string& folder, const std::string& file, bool loop);
 // The same for a sound a window or a scene can go on without: missing or unreadable gives null,
 // told once per file in the running game with the file and the reason (Report_Data_Fault_Once).

@@ -91,12 +91,21 @@ TEST_F(ExperienceTest, SmallZeroNegativeAndCappedAmounts) {
     EXPECT_EQ(top.Current_XP, 699999);
     EXPECT_EQ(Log_Lines().back(), "+100 experience points.");
 
-    // Amounts far outside the range of the experience stay defined.
+    // Amounts far outside the range of the experience stay defined, and the line names the
+    // amount handed in, cut toward zero, however large: the float nearest 3e10, and a script's
+    // largest reward (2147483647 becomes the float 2^31) with the bonus of all four rules.
     TEntity wild = Hero(0);
     wild.Current_Level = 30;
     Gain_Experience(wild, 3e10f);
     EXPECT_EQ(wild.Current_XP, 699999);
-    EXPECT_EQ(Log_Lines().back(), "+2147483647 experience points.");
+    EXPECT_EQ(Log_Lines().back(), "+30000001024 experience points.");
+    Gain_Experience(wild, float(INT32_MAX));
+    EXPECT_EQ(Log_Lines().back(), "+2147483648 experience points.");
+    Sys.Rules = 30;
+    Gain_Experience(wild, float(INT32_MAX));
+    EXPECT_EQ(wild.Current_XP, 699999);
+    EXPECT_EQ(Log_Lines().back(), "+2254857728 experience points.");
+    Sys.Rules = 0;
     Gain_Experience(wild, -3e10f);
     EXPECT_EQ(wild.Current_XP, INT32_MIN);
 }

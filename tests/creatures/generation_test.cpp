@@ -267,6 +267,29 @@ TEST_F(GenerationTest, RowsCutShortOrShiftedAreRefusedWithTheirReason) {
                 [] { EXPECT_EQ(Generate_Entity(12, 5052), nullptr); });
 }
 
+// A number too large to be read would wrap into another value; the row is refused and told with
+// the field, as the item table names it. The limits themselves, and a column nothing reads, pass.
+TEST_F(GenerationTest, NumbersTooLargeAreRefusedWithTheirField) {
+    Table({Row("13", {{12, "99999999999"}}), Row("14", {{18, "1e99"}}), Row("15", {{29, "4294967297"}}),
+           Row("16", {{12, "2147483647"}, {13, "-2147483648"}, {16, "99999999999"}, {1, "99999999999"}})});
+    struct Case {
+        int32_t id;
+        const char* reason;
+    };
+    for (const Case c : {Case{13, "line 1: field 12 (MAX_HP) \"99999999999\" is too large a number"},
+                         Case{14, "line 2: field 18 (MoveSpeed) \"1e99\" is too large a number"},
+                         Case{15, "line 3: field 29 (FLAG bit 19) \"4294967297\" is too large a number"}}) {
+        Expect_Told(DATpath + "entities.csv: " + c.reason, c.reason,
+                    [&] { EXPECT_EQ(Generate_Entity(c.id, 5052), nullptr); });
+        EXPECT_FALSE(CheckBit(Map_Tile[5052].Flag, TFLAG_OCCUPIED)) << c.id;
+    }
+    const auto at_limits = Generate_Entity(16, 5050);
+    ASSERT_TRUE(at_limits);
+    EXPECT_EQ(at_limits->MAX_HP, 2147483647);
+    EXPECT_EQ(at_limits->NET_AR, -2147483647 - 1);
+    EXPECT_EQ(at_limits->Name, "99999999999");
+}
+
 TEST_F(GenerationTest, NoTableIsFatal) {
     EXPECT_EQ(FatalOf(7), "Error: No entity file found!");
     // The detail written beside the notice names the file looked for.

@@ -95,7 +95,9 @@ TEST_F(ScriptedRunTest, NoDisplayEndsAtOnceWithAClearMessage) {
         // "timeout" only guards the test against a machine where a window would open after all.
         const RunResult r = Run(std::string(env) + " timeout 120");
         EXPECT_EQ(r.status, 1) << env << ": " << r.err;
-        EXPECT_NE(r.err.find("no display: "), std::string::npos) << env << ": " << r.err;
+        // The launcher opens the first window: the message begins with it, as the README says.
+        EXPECT_NE(r.err.find("The launcher window cannot open: no display: "), std::string::npos)
+            << env << ": " << r.err;
         EXPECT_NE(r.err.find("QUENDRITH_SCRIPT"), std::string::npos) << env << ": " << r.err;
     }
 }

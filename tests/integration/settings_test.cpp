@@ -163,6 +163,37 @@ TEST_F(SettingsRunTest, ADamagedTableEndsTheStartNamingFileAndLine) {
     EXPECT_NE(r.err.find("The spell table \"" + spells + "\" could not be opened: "), std::string::npos) << r.err;
 }
 
+// An empty interface click, a core sound, stops the start in one line that says so and why; the
+// launcher that loads it first neither goes on without it nor tells it twice.
+TEST_F(SettingsRunTest, AnEmptyCoreSoundStopsTheStartInOneLine) {
+    const fs::path built = QUENDRITH_BINARY_DIR "/orvelian-quendrith.app/Contents/Files";
+    const fs::path files = Bin() / "orvelian-quendrith.app" / "Contents" / "Files";
+    fs::remove(Bin() / "orvelian-quendrith.app");
+    fs::create_directories(files / "sound");
+    for (const char* folder : {"gfx", "music", "maps", "data"})
+        fs::create_directory_symlink(built / folder, files / folder);
+    for (const auto& entry : fs::directory_iterator(built / "sound"))
+        fs::create_symlink(entry.path(), files / "sound" / entry.path().filename());
+    const fs::path click = files / "sound" / "mouseclick.wav";
+    fs::remove(click);
+    Write(click, "");
+    const RunResult r = Run();
+    EXPECT_EQ(r.status, 1);
+    size_t lines = 0;
+    std::string told;
+    for (size_t at = 0, end; at < r.err.size(); at = end + 1) {
+        end = r.err.find('\n', at);
+        if (end == std::string::npos) end = r.err.size();
+        const std::string line = r.err.substr(at, end - at);
+        if (line.find("mouseclick.wav") == std::string::npos) continue;
+        ++lines;
+        told = line;
+    }
+    EXPECT_EQ(lines, 1u) << r.err;
+    EXPECT_EQ(told.rfind("Missing core sound \"mouseclick.wav\", the game stops: " + click.string() + ": ", 0), 0u)
+        << r.err;
+}
+
 TEST_F(SettingsRunTest, AMissingFilesFolderIsNamed) {
     fs::remove(Bin() / "orvelian-quendrith.app");
     const RunResult r = Run();

@@ -250,6 +250,17 @@ TEST_F(MerchantFiles, AnUnknownIdOrNoTableOpensNothing) {
     EXPECT_EQ(CheckBit(Sys.GUI_Mode, GUI_MODE_TRADE), 0);
 }
 
+// A zero byte ends a line of the table like a line feed: the table is read, not refused.
+TEST_F(MerchantFiles, AZeroByteEndsALineOfTheTable) {
+    Table(std::string("Brann,900,GROUP_WEAPONS,GROUP_ARMOR,GROUP_WEAPONS,5,1,3,No Such Ware,,") + std::string(1, '\0') +
+          "Hilde,600,GROUP_MISC,GROUP_FOOD,0,0,1,2,Torch,Lock Pick,Apple\n");
+    TTradeVisit visit;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Open_Merchant("Hilde", visit));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(visit.line.Name(), "Hilde");
+}
+
 TEST_F(MerchantFiles, AnUnusableTableIsToldWithItsReasonBeforeTheIdIsNotFound) {
     const auto table = *folder_ / "data" / "merchants.csv";
     for (const DamagedFile& d : Damaged_Files(plat::DataKind::Table)) {

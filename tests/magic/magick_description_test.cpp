@@ -44,6 +44,48 @@ TEST_F(MagickDescription, ASpellWithoutOneOrNoFileGivesNoText) {
     EXPECT_EQ(Magick_Description("Spark"), "");
 }
 
+// The file read as pairs of a tag line and a text line: lines end at a line feed or a zero byte,
+// carriage returns go wherever they stand, the tag matches exactly, and only the master spell's own
+// numbers fill the placeholders (Bless: 30 turns, 1 to 2).
+TEST_F(MagickDescription, ReadsTagAndTextPairsAsWritten) {
+    using namespace std::string_literals;
+    const TempFolder data("magick_pairs");
+    DATpath = data.string() + "/";
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string name;
+        std::string text;  // "" with found false: not found
+        bool found;
+    };
+    const Case cases[] = {
+        {"a zero byte ends a line", "<Spark>\nCut\0off.\n"s, "Spark", "Cut", true},
+        {"zero bytes as the only line ends", "<A>\0x\0<Spark>\0hit\0"s, "Spark", "hit", true},
+        {"the last pair", "<A>\nx\n<Spark>\nlast", "Spark", "last", true},
+        {"the tag as the last line", "<A>\nx\n<Spark>", "Spark", "", true},
+        {"the tag as the last line, a line feed after it", "<A>\nx\n<Spark>\n", "Spark", "", true},
+        {"another letter case", "<spark>\nx\n", "Spark", "", false},
+        {"a blank after the tag", "<Spark> \nx\n", "Spark", "", false},
+        {"a tag on an even line", "<A>\n<Spark>\nx\n", "Spark", "", false},
+        {"carriage returns anywhere", "<Spark>\r\nA\rB\r\n", "Spark", "AB", true},
+        {"placeholders twice", "<Bless>\n<dur> turns, <dur> again, <min>-<max>\n", "Bless", "30 turns, 30 again, 1-2",
+         true},
+        {"a potion keeps its placeholders", "<Healing Potion>\nheals <min>\n", "Healing Potion", "heals <min>", true},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(data / MAGICK_DESCRIPTIONS_FILE, c.file);
+        Message_List.Clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Magick_Description(c.name), c.text) << c.what;
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (c.found)
+            EXPECT_EQ(err, "") << c.what;
+        else
+            EXPECT_NE(err.find(c.name + " description not found."), std::string::npos) << c.what << ": " << err;
+        EXPECT_EQ(Joined_Log(), "") << c.what;
+    }
+}
+
 TEST_F(MagickDescription, AnUnusableFileIsToldWithItsReason) {
     const TempFolder data("magick");
     DATpath = data.string() + "/";

@@ -365,6 +365,13 @@ TEST_F(QuestTexts, TheFileIsFoundByLanguage) {
     EXPECT_NE(message.find("quests.txt"), std::string::npos) << message;
     std::ofstream(data / "quests.txt") << "quest_num = 999\n";
     EXPECT_NE(FatalOf([&] { Load_Quest_Texts("english", app.string()); }).find("line 1"), std::string::npos);
+    // An empty file is named like a binary one, not read as a world without quests.
+    std::ofstream(data / "quests.txt", std::ios::trunc).close();
+    EXPECT_EQ(FatalOf([&] { Load_Quest_Texts("english", app.string()); }),
+              "Damaged quest texts \"" + DATpath + "quests.txt\", it is empty.");
+    std::ofstream(data / "quests.txt") << "quest_num = 1\n\x01\n";
+    EXPECT_EQ(FatalOf([&] { Load_Quest_Texts("english", app.string()); }),
+              "Damaged quest texts \"" + DATpath + "quests.txt\", line 2: it holds the byte \\x01, which is not text.");
 }
 
 TEST_F(QuestTexts, TheSampleWorldsFileReads) {

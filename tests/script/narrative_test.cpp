@@ -170,7 +170,7 @@ TEST_F(NarrativeTest, ADamagedStoryFileIsReportedNotShown) {
 }
 
 // Story files may be as large as any text file (the README's 16 MB); one larger is refused on
-// standard error, named as what it is.
+// standard error and in the log, named as what it is.
 TEST_F(NarrativeTest, StoryFilesReadUpToTheTextLimitAndARefusalNamesTheKind) {
     const uint64_t limit = plat::ReadLimitOf(plat::DataKind::Text).max_bytes;
     // Two megabytes of books after the first line.
@@ -189,10 +189,11 @@ TEST_F(NarrativeTest, StoryFilesReadUpToTheTextLimitAndARefusalNamesTheKind) {
         testing::internal::CaptureStderr();
         Parse_Script(c.script, 0, 0, 1);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("Refused " + std::string(c.kind) + " file " + DATpath + c.file + ": larger than " +
-                           std::to_string(limit) + " bytes, the limit for a text file\n"),
-                  std::string::npos)
-            << err;
+        const std::string refused = "Refused " + std::string(c.kind) + " file " + DATpath + c.file + ": larger than " +
+                                    std::to_string(limit) + " bytes, the limit for a text file";
+        EXPECT_NE(err.find(refused + "\n"), std::string::npos) << err;
+        // The log names the file too, not only "Script Error!".
+        EXPECT_NE(Log_Text().find(refused), std::string::npos) << Log_Text();
         EXPECT_TRUE(Log_Has_Line("Script Error!")) << c.file;
     }
 }

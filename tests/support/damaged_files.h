@@ -35,7 +35,7 @@ inline std::vector<DamagedFile> Damaged_Files(plat::DataKind kind) {
         {Damage::Pipe, "a pipe", "not a regular file"},
         {Damage::Oversized, "past the size limit", plat::TooLarge(kind)},
         {Damage::Picture, "a picture", "line 2: it holds the byte \\x1A, which is not text"},
-        {Damage::Binary, "binary bytes", "line 1: it holds the byte \\x00, which is not text"},
+        {Damage::Binary, "binary bytes", "line 1: it holds the byte \\x01, which is not text"},
         {Damage::Empty, "empty", "it is empty"},
     };
 }
@@ -54,7 +54,7 @@ inline void Make_Damaged(const std::filesystem::path& path, Damage damage, plat:
         std::filesystem::resize_file(path, plat::ReadLimitOf(kind).max_bytes + 1);
         break;
     case Damage::Picture: WriteFileBytes(path, PICTURE_BYTES); break;
-    case Damage::Binary: WriteFileBytes(path, std::string("\0\x01\x02\x03\xFF\xFE\n\x04", 8)); break;
+    case Damage::Binary: WriteFileBytes(path, std::string("\x01\x02\x03\0\xFF\xFE\n\x04", 8)); break;
     case Damage::Empty: WriteFileBytes(path, ""); break;
     }
 }
