@@ -14,7 +14,6 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "model/master_items.h"
-#include "platform/audio.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 
