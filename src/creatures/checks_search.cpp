@@ -7,6 +7,7 @@
 
 #include "core/challenges.h"
 #include "core/checks.h"
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/script_requests.h"
@@ -101,7 +102,7 @@ int32_t AreaCheck(TEntity& self) {
                     Map_Tile[size_t(x->Tile)].Base_Decal = DECAL_TRAP_MARKER;
                 Play_Notice();
                 Add_Message("[Spot Hidden: SUCCESS!] You have discovered a trap nearby!", 1);
-                FlushAll();
+                Request_Input_Flush();
                 Sys.ConstWalk = 0;
             }
         }

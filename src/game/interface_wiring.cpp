@@ -1,5 +1,6 @@
 #include "game/interface_wiring.h"
 
+#include "core/input_requests.h"
 #include "core/script_requests.h"
 #include "core/system.h"
 #include "core/view_requests.h"
@@ -44,6 +45,7 @@
 #include "render/screen_particle.h"
 #include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
+#include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
 #include "script/story_events.h"
@@ -270,7 +272,8 @@ void Walk_Ends_Viewing_Glass() {
 void Walk_Closes_Container() {
     if (GUI_Container) TContainer::Close();
 }
-void Walk_Clears_Mouse() {
+// The game's pointer drops its pending clicks and wheel (a walk's step, a rule's request).
+void Clear_Pointer_Mouse() {
     if (Pointer) Pointer->ClearMouse();
 }
 
@@ -281,7 +284,7 @@ TWalkHooks Walk_Wiring() {
     walk.end_viewing_glass = &Walk_Ends_Viewing_Glass;
     walk.close_container = &Walk_Closes_Container;
     walk.autoload_map = &AutoLoad_Map;
-    walk.clear_mouse = &Walk_Clears_Mouse;
+    walk.clear_mouse = &Clear_Pointer_Mouse;
     return walk;
 }
 
@@ -320,6 +323,11 @@ void Connect_Interface() {
     script_players.stage_close = &Advance_Stage;
     script_players.scene_timers = &Run_Scene_Timers;
     Set_Script_Request_Players(script_players);
+    TInputRequestPlayers input_players;
+    input_players.flush_input = &FlushAll;
+    input_players.clear_mouse = &Clear_Pointer_Mouse;
+    input_players.question = &MSGBox;
+    Set_Input_Request_Players(input_players);
     Connect_Sound_Engine();
     TScriptHooks script_hooks;
     script_hooks.load_zone_in_place = &Load_Zone_In_Place;

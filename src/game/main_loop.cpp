@@ -10,7 +10,6 @@
 #include "game/held_item.h"
 #include "game/player_input.h"
 #include "game/window_input.h"
-#include "magic/quick_spells.h"
 #include "magic/spell_book.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -37,7 +36,7 @@ int32_t Present_Drawn_Frame() {
 }
 
 constexpr TMainLoopCalls kGameCalls = {
-    Death_Sequence,          Quick_Spell_Keys,         Entity_Turn,      Animation_Controller, Poll_Pointer,
+    Death_Sequence,          Read_Quick_Spell_Keys,    Entity_Turn,      Animation_Controller, Poll_Pointer,
     Pack_Slot_Under_Pointer, Options_And_Window_Input, Held_Item_Branch, World_Click_Rest,     Slot_Click,
     Other_Pointer_Input,     After_Player_Input,       Close_Frame,      Present_Drawn_Frame,
 };

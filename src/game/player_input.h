@@ -42,3 +42,7 @@ void Other_Pointer_Input(int32_t InvSlot);
 // Every pass, gate or no gate: the walk lock, rounds still owed, keyboard walking, the window
 // and shortcut keys, the keys that work while incapacitated, F1 to F4 and the developer keys.
 void After_Player_Input(int32_t InvSlot, int32_t Incapacitated);
+
+// The quick-spell keys of one pass: which digit keys are down, handed to the rule that chooses
+// the readied slot (Quick_Spell_Keys, magic/quick_spells.h).
+void Read_Quick_Spell_Keys();

@@ -23,6 +23,7 @@
 #include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
+#include "magic/quick_spells.h"
 #include "magic/spell_book.h"
 #include "model/entity.h"
 #include "model/inventory.h"
@@ -347,4 +348,10 @@ void After_Player_Input(int32_t /*InvSlot*/, int32_t Incapacitated) {
     Restore_And_Bonus_Keys();
     Function_Keys();
     Developer_Key_Block();
+}
+
+void Read_Quick_Spell_Keys() {
+    TQuickKeys down{};
+    for (int32_t n = 1; n <= QUICK_KEY_ZERO_SLOT; ++n) down[size_t(n)] = plat::KeyDown(Quick_Key_Code(n));
+    Quick_Spell_Keys(down);
 }

@@ -60,7 +60,8 @@ void Trade_Sell(const TTradeVisit& visit, int32_t slot, int32_t identified);
 // the goods into the first free pack slot (torches into the torch count).
 void Trade_Buy(const TTradeVisit& visit, int32_t slot);
 
-// The merchant's services (trade_services.cpp).
+// The merchant's services (trade_services.cpp). Their offers and questions are put to the player
+// through `Request_Question` (core/input_requests.h), which the game answers with the message box.
 // Asking the merchant about a player item (right click): when the player does not know it
 // (`identified` 0), the offer to identify it for half its value less 3% a point of Mercantile
 // (at least 1 gold), which names every pack, equipment and belt item of that name at once; else

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/view_requests.h"
@@ -14,8 +15,6 @@
 #include "model/inventory.h"
 #include "model/item.h"
 #include "resources/qx_consts.h"
-#include "resources/tw_framework.h"
-#include "ui/message_box.h"
 
 namespace {
 
@@ -76,9 +75,9 @@ void Offer_Identify(const TTradeVisit& visit, const TItem& item) {
     int32_t price = int32_t(double(base) - double(base) * double(Trade_Mercantile()) * IDENTIFY_DISCOUNT_PER_POINT);
     if (price < 1) price = 1;
     const int32_t answer =
-        MSGBox(visit.line.Name() + ": You don't know what that is, eh? I'll tell you what it is for ^" +
-                   std::to_string(price) + " ^gold. ",
-               "OK", "No Thanks");
+        Request_Question(visit.line.Name() + ": You don't know what that is, eh? I'll tell you what it is for ^" +
+                             std::to_string(price) + " ^gold. ",
+                         "OK", "No Thanks");
     if (answer != ANSWER_FIRST) {
         Trade_Say(visit,
                   ": Hey, you don't need to know what it is to sell it to me. I'll still make you an offer for "
@@ -136,12 +135,13 @@ void Trade_Enquire_Stock_Item(const TTradeVisit&, int32_t slot) {
 
 void Trade_Repair_All(const TTradeVisit& visit) {
     const std::string name = visit.line.Name();
-    const int32_t answer = MSGBox(name +
-                                      ": Want me to repair all of your gear? Sure, just tell me if you want me to fix "
-                                      "all the items in your inventory, or only what you currently have equipped. "
-                                      "Press ESC to cancel.",
-                                  "All Items", "Only Equipped");
-    FlushAll();
+    const int32_t answer =
+        Request_Question(name +
+                             ": Want me to repair all of your gear? Sure, just tell me if you want me to fix "
+                             "all the items in your inventory, or only what you currently have equipped. "
+                             "Press ESC to cancel.",
+                         "All Items", "Only Equipped");
+    Request_Input_Flush();
     if (answer != ANSWER_FIRST && answer != ANSWER_SECOND) return;
     const bool all = answer == ANSWER_FIRST;
     const int32_t first = all ? SLOT_FIRST_PACK : SLOT_HELM;
@@ -153,15 +153,15 @@ void Trade_Repair_All(const TTradeVisit& visit) {
     for (int32_t s = first; s <= last; ++s)
         if (counts(Player_Item(s))) total += Repair_Price(Player_Item(s), rating);
     if (total == 0) {
-        MSGBox(all ? name + ": It doesn't look like you have any items in your inventory that need repairin'."
-                   : name + ": It doesn't look like any of your equipped gear needs repairs at this time.",
-               "OK", MSGBOX_ONE_BUTTON);
+        Request_Question(all ? name + ": It doesn't look like you have any items in your inventory that need repairin'."
+                             : name + ": It doesn't look like any of your equipped gear needs repairs at this time.",
+                         "OK", MSGBOX_ONE_BUTTON);
         return;
     }
     const std::string what = all ? "everything in your inventory" : "everything that you currently have equipped";
-    const int32_t deal = MSGBox(name + ": No problem, I can fix " + what + " for ^" + std::to_string(total) +
-                                    " ^gold pieces. Do we have a deal?",
-                                "Yes", "No");
+    const int32_t deal = Request_Question(name + ": No problem, I can fix " + what + " for ^" + std::to_string(total) +
+                                              " ^gold pieces. Do we have a deal?",
+                                          "Yes", "No");
     // The purse is checked whatever the answer.
     if (PInv->Gold < total) {
         Add_Message("Hey, you don't have enough gold for this service!", TRADE_WARNING_COLOUR);
@@ -212,7 +212,7 @@ void Trade_Repair_Item(const TTradeVisit& visit, int32_t slot) {
     if (price == 0)
         quote = name + ": This " + item.Description +
                 " requires only simple repairs and I'm feeling generous. If you want, I'll fix it up for free.";
-    if (MSGBox(quote, "Yes", "No") != ANSWER_FIRST) return;
+    if (Request_Question(quote, "Yes", "No") != ANSWER_FIRST) return;
     if (PInv->Gold < price) {
         Trade_Say(visit,
                   ": Hold on there! You don't have enough gold to pay for these repairs. You tryin' to cheat me?");

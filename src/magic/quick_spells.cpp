@@ -4,16 +4,12 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
-#include "magic/spell_book.h"
 #include "model/entity.h"
-#include "platform/input.h"
 
-void Quick_Spell_Keys() {
+void Quick_Spell_Keys(const TQuickKeys& down) {
     if (GUI_Spell || !Player) return;
-    for (int32_t n = 1; n <= QUICK_KEY_ZERO_SLOT; ++n) {
-        const int32_t code = KEY_CODE_DIGIT_0 + (n % QUICK_KEY_ZERO_SLOT);
-        if (plat::KeyDown(code) && !Player->Readied_Spell[size_t(n)].empty()) Sys.SelectQuickSpell = n;
-    }
+    for (int32_t n = 1; n <= QUICK_KEY_ZERO_SLOT; ++n)
+        if (down[size_t(n)] && !Player->Readied_Spell[size_t(n)].empty()) Sys.SelectQuickSpell = n;
     if (Sys.SelectQuickSpell == Sys.Old_SelectedQuickSpell) return;
     Sys.Old_SelectedQuickSpell = Sys.SelectQuickSpell;
     const auto slot = size_t(Sys.SelectQuickSpell);

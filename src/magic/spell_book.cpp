@@ -177,8 +177,7 @@ void TSpell_Selector::Hit_Tests(int32_t rx, int32_t ry) {
 int32_t TSpell_Selector::Detect_Quick_Key() {
     int32_t key = QUICK_KEY_NONE;
     for (int32_t n = 1; n <= QUICK_KEY_ZERO_SLOT; ++n) {
-        const int32_t code = KEY_CODE_DIGIT_0 + (n % QUICK_KEY_ZERO_SLOT);
-        if (!plat::KeyDown(code)) continue;
+        if (!plat::KeyDown(Quick_Key_Code(n))) continue;
         key = n;
         plat::FlushKeys();
     }

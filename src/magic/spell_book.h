@@ -50,6 +50,11 @@ inline constexpr int32_t KEY_CODE_DIGIT_0 = 48;
 // The quick key of a call with no digit key down; digit 0 stands for slot 10.
 inline constexpr int32_t QUICK_KEY_NONE = 11;
 inline constexpr int32_t QUICK_KEY_ZERO_SLOT = 10;
+// The key code of the digit key of quick slot `slot` (1 to 10): key n for slot n, key 0 for
+// slot 10.
+constexpr int32_t Quick_Key_Code(int32_t slot) {
+    return KEY_CODE_DIGIT_0 + slot % QUICK_KEY_ZERO_SLOT;
+}
 
 // The Portal spell's name in the table, the spell a Virtuous character readies without the test,
 // and the Portal spell's place in the table (the book names the anchor beside it).

@@ -9,6 +9,7 @@
 
 #include "core/checks.h"
 #include "core/game_stats.h"
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -29,7 +30,6 @@
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
-#include "ui/pointer.h"
 #include "world/cell_queries.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
@@ -186,7 +186,7 @@ void Lore(TSpellCast& cast) {
         Add_Message("You will need to cast this spell at a higher level to determine what this item is.", 5);
     }
     TScreenFX::Create(SCREEN_FX_LORE_FLARE, s.ItemX, s.ItemY, 0);
-    if (Pointer) Pointer->ClearMouse();
+    Request_Mouse_Clear();
 }
 
 // An item that finds no room in the pack is lost: the pack reports it.

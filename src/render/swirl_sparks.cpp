@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/random.h"
+#include "platform/audio.h"
 #include "platform/draw.h"
 #include "render/startup_assets.h"
 

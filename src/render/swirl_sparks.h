@@ -8,7 +8,10 @@
 #include <memory>
 
 #include "core/tlist.h"
-#include "platform/audio.h"
+
+namespace plat {
+class Sound;
+}
 
 class TSparkElement : public std::enable_shared_from_this<TSparkElement> {
 public:

@@ -6,19 +6,18 @@
 #include <functional>
 #include <string>
 
+#include "core/input_requests.h"
+
 // The button strip of the dialogs (the message box and the quantity slider): two frames of this
 // size, at rest and pressed.
 inline constexpr int32_t DIALOG_BUTTON_W = 128;
 inline constexpr int32_t DIALOG_BUTTON_H = 30;
 
-// The second label that makes a box of one button (exactly this, case and all).
-inline constexpr const char* MSGBOX_ONE_BUTTON = "XXX";
-
 // Shows `text` with the buttons `button1` and `button2` and runs its own frames until the player
 // answers: 1 for the first button (clicked, its hot key typed, or Enter in a box of one button),
-// 2 for the second, 0 for Escape in either kind of box. "XXX" as the second label makes a box
-// of one button. The first letter of each label is its hot key, in either case; two labels with
-// the same first letter give a box without hot keys.
+// 2 for the second, 0 for Escape in either kind of box. MSGBOX_ONE_BUTTON (core/input_requests.h)
+// as the second label makes a box of one button. The first letter of each label is its hot key,
+// in either case; two labels with the same first letter give a box without hot keys.
 //
 // In the text "^", "&" and "*" colour the word that holds them (gold, green, light blue) and
 // "|" starts a new line; none of them is shown. Lines break at blanks where the next word would

@@ -1,9 +1,10 @@
-// The rules of the records, the zone, the creatures and the turn never draw, present a frame, play
-// a sound or read the keyboard or the pointer: no file of src/model/, src/world/, src/creatures/
-// or src/turn/ reaches a platform header that does, neither by its own #include nor through the
-// headers of src/ it includes. They ask through the requests of core/ (sound requests, view
-// requests) or hooks that the upper layers set. Offenders that other work is removing are listed
-// with the reason; a listed one that has gone fails too, so the list only shrinks.
+// Rules never draw, present a frame, play a sound or read the keyboard or the pointer: no rule
+// file (support/rule_files.h: every file of src/model/, src/world/, src/creatures/ and src/turn/,
+// and the files of src/items/, src/magic/ and src/script/ but their windows) reaches a platform
+// header that does, neither by its own #include nor through the headers of src/ it includes. They
+// ask through the requests of core/ (sound, view and input requests) or hooks that the upper
+// layers set. Offenders that other work is removing are listed with the reason; a listed one that
+// has gone fails too, so the list only shrinks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,14 +15,12 @@
 #include <vector>
 
 #include "support/include_lines.h"
+#include "support/rule_files.h"
 #include "support/source_scan.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The folders of rules that must stay clear of them.
-const std::set<std::string> kPlatformFreeFolders = {"model", "world", "creatures", "turn"};
 
 // The platform headers that draw, present, play audio or read input, and what each does.
 const std::map<std::string, std::string> kForbidden = {
@@ -45,8 +44,13 @@ struct TPending {
     std::string reason;
 };
 
-// Empty since the last offender (the screen effects' pointer read) went; never add to it.
-const std::vector<TPending> kPending = {};
+// The scripts' commands that still include the audio layer, which they do not use; never add to
+// it.
+const std::vector<TPending> kPending = {
+    {"script/script_service_commands.cpp", "platform/audio.h", "the scripts' own move behind requests, under way"},
+    {"script/script_spell_commands.cpp", "platform/audio.h", "the scripts' own move behind requests, under way"},
+    {"script/use_item.cpp", "platform/audio.h", "the scripts' own move behind requests, under way"},
+};
 
 // Every quoted include of a text, in order.
 std::vector<std::string> Includes(const std::string& text) {
@@ -87,7 +91,7 @@ std::vector<std::string> Breaches(const std::map<std::string, std::string>& file
     for (const TPending& p : pending) listed.insert({p.file, p.header});
     std::vector<std::string> out;
     for (const auto& [path, text] : files) {
-        if (!kPlatformFreeFolders.count(Folder_Of(path))) continue;
+        if (!Rule_File(path)) continue;
         for (const auto& [header, via] : Reached(files, path)) {
             seen.insert({path, header});
             if (listed.count({path, header})) continue;
@@ -115,25 +119,30 @@ TEST(RulePlatformHeaders, CheckerFollowsIncludesAndKeepsThePendingListShort) {
          "// #include \"platform/input.h\"\n"},
         {"render/e.cpp", "#include \"platform/draw.h\"\n"},
         {"creatures/f.cpp", "#include \"platform/input.h\"\n"},  // listed as pending
+        // The rule files of the mixed folders are held alike; their windows are not.
+        {"magic/quick_spells.cpp", "#include \"platform/input.h\"\n"},
+        {"items/trade_mode.cpp", "#include \"platform/input.h\"\n#include \"platform/draw.h\"\n"},
     };
     const std::vector<TPending> pending = {
         {"creatures/f.cpp", "platform/input.h", "in use"},
         {"model/gone.cpp", "platform/audio.h", "removed already"},
     };
     const auto v = Breaches(files, pending);
-    ASSERT_EQ(v.size(), 3u) << ::testing::PrintToString(v);
-    EXPECT_EQ(v[0], "src/turn/a.cpp: reaches platform/audio.h, which plays sounds");
-    EXPECT_EQ(v[1],
+    ASSERT_EQ(v.size(), 4u) << ::testing::PrintToString(v);
+    EXPECT_EQ(v[0], "src/magic/quick_spells.cpp: reaches platform/input.h, which reads the keyboard and the pointer");
+    EXPECT_EQ(v[1], "src/turn/a.cpp: reaches platform/audio.h, which plays sounds");
+    EXPECT_EQ(v[2],
               "src/turn/a.cpp: reaches platform/window.h, which opens, clears and presents the frame, through "
               "core/d.h");
-    EXPECT_EQ(v[2], "pending: model/gone.cpp -> platform/audio.h is gone; remove the entry");
+    EXPECT_EQ(v[3], "pending: model/gone.cpp -> platform/audio.h is gone; remove the entry");
 }
 
 TEST(RulePlatformHeaders, RulesReachNoDrawingAudioOrInputHeader) {
     const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
     for (const auto& [header, what] : kForbidden) EXPECT_TRUE(fs::is_regular_file(src / header)) << header;
-    for (const std::string& folder : kPlatformFreeFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
+    for (const std::string& folder : kRuleFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
+    for (const std::string& folder : kMixedFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
     std::string report;
     for (const auto& v : Breaches(Source_Files(src), kPending)) report += v + "\n";
     EXPECT_TRUE(report.empty()) << report;

@@ -206,6 +206,21 @@ TEST_F(PlayerKeysTest, MinusKeyClearsTheSelectedSlotOnceEvenWhileIncapacitated) 
     EXPECT_EQ(Log_Lines().size(), 1u);
 }
 
+// The digit keys down reach the quick-spell rule by their slots: key 0 is slot 10, after 2.
+TEST_F(PlayerKeysTest, DigitKeysChooseTheirQuickSpellSlots) {
+    Player->Readied_Spell[2] = "Spark";
+    Player->Readied_Spell_Level[2] = 3;
+    Player->Readied_Spell[10] = "Bless";
+    Player->Readied_Spell_Level[10] = 1;
+    plat::FeedKey(KEY_CODE_DIGIT_0 + 2, true);
+    Read_Quick_Spell_Keys();
+    EXPECT_EQ(Sys.SelectQuickSpell, 2);
+    plat::FeedKey(KEY_CODE_DIGIT_0, true);
+    Read_Quick_Spell_Keys();
+    EXPECT_EQ(Sys.SelectQuickSpell, 10);
+    EXPECT_EQ(Log_Lines().back(), "\"Bless\" Level 1 has been readied. Right-click to cast.");
+}
+
 // ---- Passing the turn -----------------------------------------------------------------------
 
 TEST_F(PlayerKeysTest, PassTurnNeedsMoreThan10TicksSinceTheLastStamp) {

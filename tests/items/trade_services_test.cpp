@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/system.h"
@@ -44,6 +45,13 @@ bool Said_Last(const std::string& text) {
     return log.size() >= text.size() && log.compare(log.size() - text.size(), text.size(), text) == 0;
 }
 
+// The boxes of the test running, where a flush of the input is noted in order.
+std::vector<std::string>* g_boxes = nullptr;
+int32_t Note_Flush() {
+    if (g_boxes) g_boxes->push_back("flush");
+    return 0;
+}
+
 class TradeServices : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,6 +67,12 @@ protected:
         // Brun the smith deals in weapons and armour and repairs.
         visit_.id = "Brun";
         visit_.line = Split_Merchant_Line("Brun,800,1,2,0,0,1,2");
+        // The merchant's questions reach the message box, as the game connects them.
+        TInputRequestPlayers players = Input_Request_Players();
+        players.question = &MSGBox;
+        players.flush_input = &Note_Flush;
+        Set_Input_Request_Players(players);
+        g_boxes = &boxes_;
         Set_MSGBox_Answer([this](const std::string& text, const std::string& b1, const std::string& b2) {
             boxes_.push_back(text + " [" + b1 + "|" + b2 + "]");
             const int32_t a = answers_.empty() ? 0 : answers_.front();
@@ -68,6 +82,8 @@ protected:
         Set_Spell_Description_Reader(&Describe);
     }
     void TearDown() override {
+        Set_Input_Request_Players({});
+        g_boxes = nullptr;
         Set_Spell_Description_Reader(nullptr);
         Reset_Game_State();
     }
@@ -211,10 +227,13 @@ TEST_F(TradeServices, RepairAllAndEquipped) {
     Trade_Repair_All(visit_);
     EXPECT_TRUE(Said_Last("Hey, you don't have enough gold for this service!"));
     EXPECT_EQ(PInv->Item[1]->CondCurrent, 0);
+    // The input is dropped after the first question, whatever its answer.
     const size_t asked = boxes_.size();
     answers_ = {0};
     Trade_Repair_All(visit_);
-    EXPECT_EQ(boxes_.size(), asked + 1);
+    ASSERT_EQ(boxes_.size(), asked + 2);
+    EXPECT_EQ(boxes_[asked].rfind("Brun: Want me to repair all of your gear?", 0), 0u);
+    EXPECT_EQ(boxes_.back(), "flush");
 }
 
 }  // namespace

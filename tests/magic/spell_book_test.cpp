@@ -385,23 +385,26 @@ TEST_F(SpellBook, QuickKeysChooseAFilledSlotWhileTheBookIsClosed) {
     Player->Readied_Spell_Level[2] = 3;
     Player->Readied_Spell[10] = "Bless";
     Player->Readied_Spell_Level[10] = 1;
-    Press_Key(KEY_CODE_DIGIT_0 + 4);  // an empty slot
-    Quick_Spell_Keys();
+    TQuickKeys down{};
+    down[4] = true;  // an empty slot
+    Quick_Spell_Keys(down);
     EXPECT_EQ(Sys.SelectQuickSpell, 0);
-    Press_Key(KEY_CODE_DIGIT_0 + 2);
-    Press_Key(KEY_CODE_DIGIT_0);
-    Quick_Spell_Keys();
-    EXPECT_EQ(Sys.SelectQuickSpell, 10);  // 0 comes after 2
+    down[2] = down[10] = true;
+    Quick_Spell_Keys(down);
+    EXPECT_EQ(Sys.SelectQuickSpell, 10);  // the last slot down wins
     EXPECT_EQ(Last_Line(), "\"Bless\" Level 1 has been readied. Right-click to cast.");
     const size_t lines = Log_Lines().size();
-    Quick_Spell_Keys();
+    Quick_Spell_Keys(down);
     EXPECT_EQ(Log_Lines().size(), lines);
 
     TSpell_Selector::Create();
-    plat::FeedKey(KEY_CODE_DIGIT_0, false);
     Sys.SelectQuickSpell = Sys.Old_SelectedQuickSpell = 0;
-    Quick_Spell_Keys();  // the open book takes the keys
+    Quick_Spell_Keys(down);  // the open book takes the keys
     EXPECT_EQ(Sys.SelectQuickSpell, 0);
+    // Key n stands for slot n and key 0 for slot 10.
+    EXPECT_EQ(Quick_Key_Code(1), KEY_CODE_DIGIT_0 + 1);
+    EXPECT_EQ(Quick_Key_Code(9), KEY_CODE_DIGIT_0 + 9);
+    EXPECT_EQ(Quick_Key_Code(QUICK_KEY_ZERO_SLOT), KEY_CODE_DIGIT_0);
 }
 
 // The open book drawn: the quick keys beside it in gold over their shadows, key 0 last; the list
