@@ -272,17 +272,17 @@ TEST_F(EpilogueRun, AKeyHeldFromBeforeWaitsForAFreshPress) {
 
 // Space held as the scene begins, then pressed afresh and held: its press fades the first caption
 // out, and its auto-repeat fades no further one, so the scene (which ends by itself after the
-// credits, some fifty frames of repeats would do) runs until Escape.
+// credits, which the repeats reach within thirty frames) runs until Escape.
 TEST_F(EpilogueRun, AHeldKeyStepsOneStagePerPress) {
     plat::FeedKey(32, true);
-    TFrameScript script{{1, "type \\s"}, {2, "keyup 32"}, {3, "keydown 32"}, {3, "type \\s"}};
-    for (int64_t f = 6; f <= 90; f += 3) script.push_back({f, "type \\s"});
-    script.push_back({95, "keyup 32"});
-    script.push_back({100, "type \\e"});
+    TFrameScript script{{5, "type \\s"}, {8, "keyup 32"}, {10, "keydown 32"}, {10, "type \\s"}};
+    for (int64_t f = 13; f <= 45; f += 3) script.push_back({f, "type \\s"});
+    script.push_back({48, "keyup 32"});
+    script.push_back({50, "type \\e"});
     Run_Frame_Script(script, work_.path().string());
     const int64_t start = plat::FramesPresented();
     EXPECT_EQ(Special_Event(21, 0), 0);
-    EXPECT_EQ(plat::FramesPresented() - start, 100) << "ended by Escape, not by the stages run out";
+    EXPECT_EQ(plat::FramesPresented() - start, 50) << "ended by Escape, not by the stages run out";
 }
 
 TEST_F(EpilogueRun, EscapeEndsTheSceneAndGivesTheSoundBack) {

@@ -185,8 +185,9 @@ TEST_F(StatsWindow, SkillNamesEndBeforeTheirNumbers) {
     EXPECT_EQ(Text(calls, "Bludgeoning Weapons")->state.font, TooltipFont);
     EXPECT_EQ(Text(calls, "Alchemy"), std::nullopt);
     EXPECT_EQ(Text(calls, "Unarmed Combat")->state.font, GameFont);
-    // The numbers keep the game font, the one below "Bludgeoning Weapons" too.
+    // The numbers keep the game font, those below "Bludgeoning Weapons" too.
     Know(SKILL_COUNT);
+    w.Skills_Scroll = SKILL_COUNT - STATS_SKILL_ROWS;
     for (const auto& c : Frame()) {
         if (c.kind != plat::DrawCall::Kind::Text || c.text != "3") continue;
         EXPECT_EQ(c.state.font, GameFont);
