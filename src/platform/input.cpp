@@ -180,11 +180,15 @@ int KeyHit(int code) {
     return std::exchange(g_input.keys[static_cast<size_t>(code)].hits, 0);
 }
 
-void FlushKeys() {
+void FlushKeyLatches() {
     for (Latch& key : g_input.keys) {
         key.down = false;
         key.hits = 0;
     }
+}
+
+void FlushKeys() {
+    FlushKeyLatches();
     FlushChars();
 }
 
@@ -215,16 +219,23 @@ bool HeldThroughFlush(int code) {
     return key.held && !key.down;
 }
 
-// Whether character c can only be the auto-repeat of a key held through a flush: a key that
-// types it is such a key. The keys are known for the characters the game's keys type alike on
-// every layout: letters, digits (the keypad's too), blank, Backspace, Tab, Enter and Escape.
-// Any other character counts as typed by a press.
-bool RepeatOfFlushedKey(int32_t c) {
+// The keys that type character c alike on every layout, 0 where there is none: letters, digits
+// (the keypad's too), blank, Backspace, Tab, Enter and Escape. No key is known for any other
+// character.
+std::array<int, 2> KeysTyping(int32_t c) {
     if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
     if ((c >= 'A' && c <= 'Z') || c == ' ' || c == KEY_BACKSPACE || c == KEY_TAB || c == KEY_ENTER || c == KEY_ESCAPE)
-        return HeldThroughFlush(c);
+        return {c, 0};
     constexpr int kKeypadZero = 96;
-    if (c >= '0' && c <= '9') return HeldThroughFlush(c) || HeldThroughFlush(kKeypadZero + (c - '0'));
+    if (c >= '0' && c <= '9') return {c, kKeypadZero + (c - '0')};
+    return {0, 0};
+}
+
+// Whether character c can only be the auto-repeat of a key held through a flush: a key that
+// types it is such a key. A character no known key types counts as typed by a press.
+bool RepeatOfFlushedKey(int32_t c) {
+    for (const int code : KeysTyping(c))
+        if (code != 0 && HeldThroughFlush(code)) return true;
     return false;
 }
 }  // namespace
@@ -232,6 +243,13 @@ bool RepeatOfFlushedKey(int32_t c) {
 int32_t GetPressedChar() {
     const int32_t c = GetChar();
     return RepeatOfFlushedKey(c) ? 0 : c;
+}
+
+int32_t TakePressedChar() {
+    const int32_t c = GetPressedChar();
+    for (const int code : KeysTyping(c))
+        if (code != 0) g_input.keys[static_cast<size_t>(code)].down = false;
+    return c;
 }
 
 int32_t PeekPressedChar() {

@@ -67,6 +67,9 @@ int KeyHit(int code);
 // Keys and typed characters: every held key reads up until pressed again, all hit counts become
 // 0 and the typed-character queue is emptied.
 void FlushKeys();
+// The keys of FlushKeys alone: every held key reads up until pressed again and all hit counts
+// become 0, while the typed characters stay queued.
+void FlushKeyLatches();
 
 // ---- Typed characters -----------------------------------------------------------------------
 //
@@ -97,6 +100,11 @@ void FlushChars();
 // Every other character counts, typed text that came without keys included.
 int32_t GetPressedChar();
 int32_t PeekPressedChar();
+// GetPressedChar for a screen that takes one step per press (a slideshow, the epilogue): the
+// press that typed the character taken is answered, so its key, still held, then reads as held
+// through a flush and its auto-repeat steps nothing more until the key is pressed again. Other
+// keys keep their state, so characters typed ahead by them still step.
+int32_t TakePressedChar();
 
 // ---- Mouse ----------------------------------------------------------------------------------
 //

@@ -70,16 +70,19 @@ int32_t Scene_End_Sequence(int32_t) {
     for (int32_t i = 1; i <= END_SLIDES; ++i)
         slides[size_t(i)] = Slide_Picture("end_sequence" + std::to_string(i) + ".png", "end sequence");
     // The click that started the scene is no step: only a press from here on counts. A key held
-    // through the last flush steps nothing by its auto-repeat.
+    // as the scene begins (Space held through the last blow) steps nothing by its auto-repeat,
+    // while characters typed ahead of the scene still step.
     plat::MouseHit(1);
+    plat::FlushKeyLatches();
 
     for (int32_t i = 1; i <= END_SLIDES; ++i) {
         bool advanced = false;
         while (!advanced) {
             Draw_Slide(slides[size_t(i)], portrait, i);
             plat::Flip(true);
-            // Read both, so that a click does not wait over into the next slide.
-            const bool typed = plat::GetPressedChar() != 0;
+            // Read both, so that a click does not wait over into the next slide. A key held on
+            // after its press has stepped its slide steps no more.
+            const bool typed = plat::TakePressedChar() != 0;
             advanced = plat::MouseHit(1) > 0 || typed;
         }
         // A slide passed is not shown again: it need not be held through the rest.

@@ -201,13 +201,15 @@ int32_t Scene_Epilogue(int32_t) {
     for (int32_t k = 0; k < CLOUD_PREROLL; ++k) TSmoke::Update(SMOKE_BY_CHANCE);
     TEpilogue e;
     plat::SetBlend(plat::ALPHABLEND);
-    // Each stage waits for a fresh press: a key held through the victory box, which flushed the
-    // keys as it opened, steps nothing by its auto-repeat.
+    // Each stage waits for a fresh press: a key held as the scene begins, or held on after its
+    // press has stepped a stage, steps nothing by its auto-repeat, while characters typed ahead
+    // still step.
+    plat::FlushKeyLatches();
     do {
         Draw_Frame(a, e);
         Sys.Xflip();
         TSmoke::Update(e.phase <= LAST_CLOUDY_PHASE ? SMOKE_BY_CLOCK : SMOKE_NONE);
-        Epilogue_After_Frame(e, plat::GetPressedChar());
+        Epilogue_After_Frame(e, plat::TakePressedChar());
     } while (e.key != plat::KEY_ESCAPE);
     if (a.ending_channel->Playing()) a.ending_channel->Stop();
     if (a.credits_channel->Playing()) a.credits_channel->Stop();

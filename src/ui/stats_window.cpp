@@ -40,6 +40,9 @@ constexpr int32_t TRACK_TOP = 359;
 constexpr float LIST_BOX_ALPHA = 0.75f;
 // The level line falls back to the tooltip font when wider than this in the game font.
 constexpr int32_t LEVEL_LINE_ROOM = 198;
+// The identity line ("Female Atheistic Magick User"), centred on x + 171, does the same when it
+// would reach the portrait's frame (its right edge at x + 77) or the window's rim on the right.
+constexpr int32_t IDENTITY_LINE_ROOM = 188;
 // A skill's name, from x + 32 to its box's end at x + 173, does the same, so that a long name
 // ("Bludgeoning Weapons") does not run into the number beside it.
 constexpr int32_t SKILL_NAME_ROOM = 141;
@@ -118,16 +121,24 @@ int32_t Known_Skills(const TEntity& hero, std::array<int32_t, SKILL_COUNT>& know
     return n;
 }
 
+// Selects the game font, or the smaller tooltip font when the text is wider than its room in the
+// game font.
+void Fitting_Font(const std::string& text, int32_t room) {
+    plat::SetImageFont(GameFont);
+    if (plat::TextWidth(text) > room) plat::SetImageFont(TooltipFont);
+}
+
 void Draw_Header(const TStats& w, const TEntity& hero) {
     plat::SetImageFont(GameFont);
     plat::SetColor(SHADOW_GREY, SHADOW_GREY, SHADOW_GREY);
     plat::DrawTextCentred(hero.Name + " the " + Class_Title(hero), w.x + 137, w.y + 7);
     plat::SetColor(32, 26, 10);
-    plat::DrawTextCentred(
-        Word(SEX_WORDS, hero.Sex) + " " + Word(AXIOM_WORDS, hero.Axiom) + " " + Word(CLASS_WORDS, hero.Class),
-        w.x + 171, w.y + 29);
+    const std::string identity =
+        Word(SEX_WORDS, hero.Sex) + " " + Word(AXIOM_WORDS, hero.Axiom) + " " + Word(CLASS_WORDS, hero.Class);
+    Fitting_Font(identity, IDENTITY_LINE_ROOM);
+    plat::DrawTextCentred(identity, w.x + 171, w.y + 29);
     const std::string level = "Level " + std::to_string(hero.Current_Level) + " (" + Level_Title(hero) + ")";
-    if (plat::TextWidth(level) > LEVEL_LINE_ROOM) plat::SetImageFont(TooltipFont);
+    Fitting_Font(level, LEVEL_LINE_ROOM);
     plat::DrawTextCentred(level, w.x + 171, w.y + 45);
 }
 
@@ -141,7 +152,6 @@ void Draw_Skill_List(TStats& w, const TEntity& hero) {
     plat::SetAlpha(LIST_BOX_ALPHA);
     plat::DrawRect(float(w.x + 200), float(w.y + TRACK_TOP) + h * float(w.Skills_Scroll), 10, h);
     plat::SetAlpha(1.0f);
-    plat::SetImageFont(GameFont);
     for (int32_t k = 0; k < STATS_SKILL_ROWS; ++k) {
         const int32_t n = w.Skills_Scroll + k;
         if (n >= w.Total_Known_Skills) break;
@@ -152,11 +162,12 @@ void Draw_Skill_List(TStats& w, const TEntity& hero) {
         plat::DrawRect(float(w.x + 175), float(top), 21, 16);
         plat::DrawRect(float(w.x + 26), float(top), 147, 16);
         plat::SetAlpha(1.0f);
+        // The number in the game font, whatever font the name above it took.
+        plat::SetImageFont(GameFont);
         Centred_Number(hero.NET_SKILL[s], Against_Base(hero.NET_SKILL[s], hero.SKILL[s], SKILL_ABOVE_BASE), w.x + 185,
                        top - 1);
         Set_Stat_Colour(WHITE);
-        plat::SetImageFont(GameFont);
-        if (plat::TextWidth(Skill_Name[s]) > SKILL_NAME_ROOM) plat::SetImageFont(TooltipFont);
+        Fitting_Font(Skill_Name[s], SKILL_NAME_ROOM);
         plat::DrawText(Skill_Name[s], float(w.x + 32), float(top - 2));
     }
 }

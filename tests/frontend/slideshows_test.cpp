@@ -195,6 +195,22 @@ TEST_F(EndSequenceRun, AKeyHeldFromBeforeStepsNothing) {
     EXPECT_EQ(frames, 22) << "the fourteen slides stepped by the letters only";
 }
 
+// Space held as the scene begins (held through the last blow, never flushed) steps nothing by its
+// auto-repeat; a fresh press steps one slide, and held on after it steps no more; letters typed
+// then step the rest, one a frame.
+TEST_F(EndSequenceRun, AHeldKeyStepsOneSlidePerPress) {
+    plat::FeedKey(32, true);
+    const int64_t frames = Run({{1, "type \\s\\s\\s"},
+                                {4, "keyup 32"},
+                                {5, "keydown 32"},
+                                {5, "type \\s"},
+                                {6, "type \\s\\s"},
+                                {8, "type \\s"},
+                                {10, "keyup 32"},
+                                {11, "type abcdefghijklm"}});
+    EXPECT_EQ(frames, 23) << "Space stepped slide 1 alone, the letters the other thirteen";
+}
+
 TEST(Slideshows, TheEpilogueFadesStagesByKeyAndPansTheSkyFromTheFifth) {
     TEpilogue e;
     int32_t frames = 0;
@@ -252,6 +268,21 @@ TEST_F(EpilogueRun, AKeyHeldFromBeforeWaitsForAFreshPress) {
     const int64_t start = plat::FramesPresented();
     EXPECT_EQ(Special_Event(21, 0), 0);
     EXPECT_EQ(plat::FramesPresented() - start, 12) << "ended by the fresh press only";
+}
+
+// Space held as the scene begins, then pressed afresh and held: its press fades the first caption
+// out, and its auto-repeat fades no further one, so the scene (which ends by itself after the
+// credits, which the repeats reach within thirty frames) runs until Escape.
+TEST_F(EpilogueRun, AHeldKeyStepsOneStagePerPress) {
+    plat::FeedKey(32, true);
+    TFrameScript script{{5, "type \\s"}, {8, "keyup 32"}, {10, "keydown 32"}, {10, "type \\s"}};
+    for (int64_t f = 13; f <= 45; f += 3) script.push_back({f, "type \\s"});
+    script.push_back({48, "keyup 32"});
+    script.push_back({50, "type \\e"});
+    Run_Frame_Script(script, work_.path().string());
+    const int64_t start = plat::FramesPresented();
+    EXPECT_EQ(Special_Event(21, 0), 0);
+    EXPECT_EQ(plat::FramesPresented() - start, 50) << "ended by Escape, not by the stages run out";
 }
 
 TEST_F(EpilogueRun, EscapeEndsTheSceneAndGivesTheSoundBack) {

@@ -1,6 +1,6 @@
 // The story objects of the sample world, played in the test's own process with scripted input and
 // shots: the mountain's notice post on its note sheet, the road to Rockhammer ("Entering" line),
-// the inn's offer box, the black view and the morning, the teacher's offer box, and in the woods'
+// the inn's offer box, the black view and the morning, the teacher's board and offer box, and in the woods'
 // ruin the lever, the dropped portcullis and the crushed skeleton's log line. The shots stay in the
 // test's folder, copied for a reviewer when QUENDRITH_KEEP_SHOTS names a folder. Then the ruin's
 // trials: the old map shown over the view, the well of shadows half way into its fade, the sage's
@@ -37,6 +37,7 @@
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "render/game_images.h"
+#include "resources/qx_consts.h"
 #include "script/conversation_window.h"
 #include "script/npc_interact.h"
 #include "script/parse_script.h"
@@ -71,6 +72,10 @@ int32_t View_Brightness(const fs::path& shot) {
         }
     return int32_t(sum / n);
 }
+
+// What the teacher's board by Rockhammer's square reads.
+constexpr const char* TEACHER_BOARD_TEXT =
+    "The board reads: Lessons in Alchemy and Cartography, for gold. Ask the Village Teacher by the square.";
 
 class StoryRun : public SampleGame {
 protected:
@@ -124,14 +129,21 @@ TEST_F(StoryRun, NoticeInnTeacherAndRuin) {
     EXPECT_EQ(Sys.TGTurns % 1440, 0);
     Shot("inn_morning.png");
 
-    // The teacher's board: the offer box, answered.
+    // The teacher's board, walked into, tells what the teacher teaches and offers nothing (an
+    // offer box would take the "n"); the teacher's own lesson in Cartography: the offer box,
+    // answered.
     Parse_Script("port_to " + std::to_string(board->Tile + 200), 0, 0, 1);
-    const int32_t lore = Player->SKILL[11];
-    Script({{4, "shot teacher_offer.png"}, {5, "type y"}}, work_.path());
+    Message_List.Clear();
+    Script({{5, "type n"}}, work_.path());
     Parse_Script("", board->Tile, 0, 1);
     End_Script();
+    EXPECT_NE(Log_Text().find(TEACHER_BOARD_TEXT), std::string::npos) << Log_Text();
+    const int32_t maps = Player->SKILL[SKILL_CARTOGRAPHY];
+    Script({{4, "shot teacher_offer.png"}, {5, "type y"}}, work_.path());
+    Parse_Script("teach_skill (Village Teacher) SKILL_CARTOGRAPHY", board->Tile, 0, 1);
+    End_Script();
     Keep("teacher_offer.png");
-    EXPECT_EQ(Player->SKILL[11], lore + 1);
+    EXPECT_EQ(Player->SKILL[SKILL_CARTOGRAPHY], maps + 1);
 
     // The ruin in the woods: the lever drops the portcullis on the skeleton.
     Parse_Script("map_port 5049 0", 0, 0, 1);

@@ -113,6 +113,43 @@ TEST_F(InputTest, PressedCharsLeaveOutTheRepeatOfAKeyHeldThroughAFlush) {
     EXPECT_EQ(plat::GetPressedChar(), 0) << "nothing queued";
 }
 
+// A screen stepping once per press: the press that typed the character taken is answered, so the
+// key's repeat steps nothing more while other keys' characters still count; the latches alone
+// let go of held keys and keep what was typed.
+TEST_F(InputTest, TakingAPressedCharAnswersItsKeyAlone) {
+    plat::FeedKey(32, true);
+    plat::FeedKey('A', true);
+    plat::FeedChar(' ');
+    plat::FeedChar('a');
+    plat::FeedKey(98, true);  // keypad 2
+    plat::FeedChar('2');
+    EXPECT_EQ(plat::TakePressedChar(), ' ');
+    EXPECT_FALSE(plat::KeyDown(32));
+    EXPECT_TRUE(plat::KeyHeld(32));
+    EXPECT_TRUE(plat::KeyDown('A')) << "another key, typed ahead";
+    EXPECT_EQ(plat::TakePressedChar(), 'a');
+    EXPECT_EQ(plat::TakePressedChar(), '2');
+    EXPECT_FALSE(plat::KeyDown(98)) << "the keypad's digit answered too";
+    plat::FeedChar(' ');
+    EXPECT_EQ(plat::TakePressedChar(), 0) << "Space's repeat";
+    plat::FeedKey(32, false);
+    plat::FeedKey(32, true);
+    plat::FeedChar(' ');
+    EXPECT_EQ(plat::TakePressedChar(), ' ') << "pressed again";
+
+    plat::FeedKey(32, false);
+    plat::FeedKey(32, true);
+    plat::FeedChar(' ');
+    plat::FeedChar('x');
+    plat::FlushKeyLatches();
+    EXPECT_FALSE(plat::KeyDown(32));
+    EXPECT_EQ(plat::TakePressedChar(), 0) << "typed by Space, now held through the flush";
+    EXPECT_EQ(plat::TakePressedChar(), 'x') << "still queued";
+    plat::FeedKey(32, false);
+    plat::FeedKey('A', false);
+    plat::FeedKey(98, false);
+}
+
 TEST_F(InputTest, MouseButtonsLatchLikeKeys) {
     plat::FeedButton(1, true);
     plat::FeedButton(1, true);

@@ -1,9 +1,10 @@
-// The five premade heroes the build writes into the data folder: each can use what it starts
-// with, and its figure and portrait show the sex its file gives.
+// The five premade heroes the build writes into the data folder: each knows and can use what it
+// starts with, and its figure and portrait show the sex its file gives.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "model/entity.h"
 #include "model/item.h"
 #include "resources/qx_consts.h"
 #include "save/player_file.h"
@@ -30,6 +31,15 @@ TEST(PremadeHeroes, EachCanUseTheKitItStartsWith) {
             if (!item || item->Description.empty() || item->Skill_Req < 1 || item->Skill_Req > 26) continue;
             EXPECT_LE(item->Skill_Level_Req(), hero.SKILL[size_t(item->Skill_Req)])
                 << item->Description << " in slot " << slot;
+        }
+        // A hero knows what they start with: every item, worn or carried, is identified to them
+        // (its tooltip names it), whatever their Lore and Intelligence.
+        TEntity knower;
+        knower.NET_SKILL[SKILL_LORE] = hero.SKILL[SKILL_LORE];
+        knower.NET_ATT[ATT_INTELLIGENCE] = hero.ATTRIBUTE[ATT_INTELLIGENCE];
+        for (const auto& item : hero.Item) {
+            if (!item || item->Description.empty()) continue;
+            EXPECT_EQ(knower.Ability_ID(item->Rarity), 1) << item->Description << " unknown to its owner";
         }
         // A hero who carries a spell scroll can cast it with the weapon in hand.
         bool scroll = false;

@@ -185,6 +185,39 @@ TEST_F(StatsWindow, SkillNamesEndBeforeTheirNumbers) {
     EXPECT_EQ(Text(calls, "Bludgeoning Weapons")->state.font, TooltipFont);
     EXPECT_EQ(Text(calls, "Alchemy"), std::nullopt);
     EXPECT_EQ(Text(calls, "Unarmed Combat")->state.font, GameFont);
+    // The numbers keep the game font, those below "Bludgeoning Weapons" too.
+    Know(SKILL_COUNT);
+    w.Skills_Scroll = SKILL_COUNT - STATS_SKILL_ROWS;
+    for (const auto& c : Frame()) {
+        if (c.kind != plat::DrawCall::Kind::Text || c.text != "3") continue;
+        EXPECT_EQ(c.state.font, GameFont);
+    }
+}
+
+// The identity line, centred on x + 171, stays clear of the portrait's frame (to x + 77) and of the
+// window's rim (from x + 276) for every sex, axiom and class: a line too wide in the game font
+// ("Female Atheistic Magick User") is drawn in the smaller tooltip font.
+TEST_F(StatsWindow, IdentityLineClearsThePortraitAndTheRim) {
+    const char* const sexes[] = {"", "Male", "Female"};
+    const char* const axioms[] = {"", "Atheistic", "Druidic", "Virtuous", "Nefarious", "Agnostic"};
+    const char* const classes[] = {"", "Fighter", "Rogue", "Magick User", "Healer", "Ranger"};
+    for (int32_t sex = 1; sex <= 2; ++sex)
+        for (int32_t axiom = 1; axiom <= 5; ++axiom)
+            for (int32_t cls = 1; cls <= 5; ++cls) {
+                Player->Sex = sex;
+                Player->Axiom = axiom;
+                Player->Class = cls;
+                const std::string identity = std::string(sexes[sex]) + " " + axioms[axiom] + " " + classes[cls];
+                const auto line = Text(Frame(), identity);
+                ASSERT_TRUE(line) << identity;
+                plat::SetImageFont(line->state.font);
+                EXPECT_GE(line->x, float(w.x + 77)) << identity;
+                EXPECT_LE(line->x + float(plat::TextWidth(identity)), float(w.x + 276)) << identity;
+            }
+    Player->Sex = 1;
+    Player->Axiom = 3;
+    Player->Class = 1;
+    EXPECT_EQ(Text(Frame(), "Male Virtuous Fighter")->state.font, GameFont);
 }
 
 TEST_F(StatsWindow, NumbersColouredByBaseBonusAndWear) {

@@ -23,6 +23,7 @@
 //     second scenes 900 x 420 (centre).
 #include "newgame_assets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -437,6 +438,10 @@ void MakeNewGameSounds(const std::string& sound_dir, const std::string& music_di
 
 // ---- Premade heroes ----------------------------------------------------------------------
 
+// The identification level of an item identified for good (by the spell or a merchant): every
+// hero knows it.
+constexpr int32_t kIdentifiedRarity = 1;
+
 std::shared_ptr<TItem> Master_Named(const std::string& name) {
     for (int32_t i = 1; i <= TOTAL_ITEMS; ++i)
         if (Master_Item[i] && Master_Item[i]->Description == name) return TItem::Copy_Master(i);
@@ -492,6 +497,8 @@ void Read_Premade(const std::string& path) {
             if (slot < 2 || slot >= INVENTORY_SLOTS) throw SampleError(path + ": item slot " + std::to_string(slot));
             auto item = Master_Named(name);
             item->Quantity = quantity;
+            // A hero knows what they start with: each item comes identified, whatever their Lore.
+            item->Rarity = std::min(item->Rarity, kIdentifiedRarity);
             PInv->Item[size_t(slot)] = item;
         } else if (key == "gold") {
             words >> PInv->Gold;

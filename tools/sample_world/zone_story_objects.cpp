@@ -1,6 +1,6 @@
 // The sample objects whose scripts show the story texts, the village's services and the ruin's
 // mechanisms: a notice post on the mountain that shows a note; in Rockhammer the inn's counter
-// (a room for the night) and the teacher's board (Lore); in the woods north of it a small ruin
+// (a room for the night) and the teacher's board (what he teaches); in the woods north of it a small ruin
 // with a lever over a portcullis and the skeleton beneath it, a barrier object and its lever, a
 // zapper and its switch, and a portal stone.
 #include <memory>
@@ -43,7 +43,11 @@ SampleZone With_Inn_And_Teacher(SampleZone z) {
     // The inn's house stands from (36, 80); its bed cell and counter on its wooden floor inside.
     const int32_t bed = Tile(37, 90);
     Story_Object(z, 37, 86, 150, BARRIER_SOLID, "the inn's counter.", "rent_room 20 " + std::to_string(bed));
-    Story_Object(z, 55, 116, 168, BARRIER_SOLID, "the teacher's board.", "teach_skill (Village Teacher) SKILL_LORE");
+    // The board only tells what the teacher teaches: walking into it runs its script, so a lesson
+    // offered here would come to anyone who brushes past.
+    Story_Object(z, 55, 116, 168, BARRIER_SOLID, "the teacher's board.",
+                 "msg (The board reads: Lessons in Alchemy and Cartography, for gold. Ask the Village Teacher by "
+                 "the square.)");
     return z;
 }
 
