@@ -4,15 +4,24 @@ namespace {
 
 TViewPlayer g_view_player = nullptr;
 TOverlayChooser g_overlay_chooser = nullptr;
+TInputFlusher g_input_flusher = nullptr;
 
 }  // namespace
 
-void Request_View(TViewMoment moment) {
-    if (g_view_player) g_view_player(moment);
+void Request_View(TViewMoment moment, int32_t tile) {
+    if (g_view_player) g_view_player(moment, tile);
 }
 
 void Set_View_Player(TViewPlayer player) {
     g_view_player = player;
+}
+
+void Request_Input_Flush() {
+    if (g_input_flusher) g_input_flusher();
+}
+
+void Set_Input_Flusher(TInputFlusher flusher) {
+    g_input_flusher = flusher;
 }
 
 int32_t Overlay_Update() {
