@@ -129,7 +129,7 @@ void BM_AnimationPass(benchmark::State& state) {
     for (auto _ : state) {
         Restart_Actions(strikes, steps);
         const auto start = std::chrono::steady_clock::now();
-        Animation_Controller();
+        Animation_Controller(0);  // the left button up
         const auto end = std::chrono::steady_clock::now();
         frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         // Effects and messages of the strikes pile up as in play, where the frame drawing ages

@@ -11,11 +11,12 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "game/game_reset.h"
+#include "game/view_player.h"
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "script/parse_script.h"
-#include "script/screen_fade.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -27,7 +28,10 @@ void BM_InnNight(benchmark::State& state) {
     Player->MAX_HP = 40;
     PInv = std::make_shared<TInventory>();
     PInv->Init();
-    Set_Fade_Frame([] {});
+    // The inn's fades step unseen; any other moment the game's view player shows.
+    Set_View_Player([](TViewMoment moment, int32_t tile) {
+        if (moment != TViewMoment::FADE_FRAME) Play_View(moment, tile);
+    });
     Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
     for (auto _ : state) {
         Sys.TGTurns = 0;  // a whole day: 1440 passes
@@ -36,6 +40,7 @@ void BM_InnNight(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(Sys.TGTurns);
     Set_MSGBox_Answer(nullptr);
+    Set_View_Player(&Play_View);
 }
 BENCHMARK(BM_InnNight)->Unit(benchmark::kMicrosecond);
 

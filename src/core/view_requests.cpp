@@ -7,8 +7,8 @@ TOverlayChooser g_overlay_chooser = nullptr;
 
 }  // namespace
 
-void Request_View(TViewMoment moment) {
-    if (g_view_player) g_view_player(moment);
+void Request_View(TViewMoment moment, int32_t tile) {
+    if (g_view_player) g_view_player(moment, tile);
 }
 
 void Set_View_Player(TViewPlayer player) {

@@ -39,16 +39,20 @@ struct TDisarmPictures {
 };
 TDisarmPictures g_pictures;
 
-int32_t Ask(const std::string& text) {
+}  // namespace
+
+int32_t Ask_Disarm(const std::string& text) {
     return MSGBox(text, "Yes", "No");
 }
 
-void Begin() {
+void Begin_Disarm_View(int32_t) {
     // Any of them may be missing: the attempt runs all the same, without that picture or sound.
     g_pictures.strip = plat::LoadAnimImage(GFXpath + "trap.png", kStripCellW, kStripCellH, 0, kStripCells);
     g_pictures.frame = plat::LoadImage(GFXpath + "tumbler_f.png");
     g_pictures.click = plat::LoadSound(SNDpath + "trap_click.wav", false);
 }
+
+namespace {
 
 void Draw_Over_Game(int32_t cell, bool shadow) {
     if (Player) Draw_Game_Screen();
@@ -69,7 +73,17 @@ void Tumbler(bool click) {
     plat::Delay(click ? kClickPauseMs : kTurnPauseMs);
 }
 
-void Disarmed(int32_t tile) {
+}  // namespace
+
+void Show_Tumbler_Turn(int32_t) {
+    Tumbler(false);
+}
+
+void Show_Tumbler_Click(int32_t) {
+    Tumbler(true);
+}
+
+void Show_Trap_Disarmed(int32_t tile) {
     if (HL_Tile == 0) {
         HL_X = GetXPixelFromTile(tile);
         HL_Y = GetYPixelFromTile(tile);
@@ -83,18 +97,10 @@ void Disarmed(int32_t tile) {
     }
 }
 
-}  // namespace
+void End_Disarm_View(int32_t) {
+    Reset_Disarm_View();
+}
 
 void Reset_Disarm_View() {
     g_pictures = {};
-}
-
-TDisarmView Disarm_View() {
-    TDisarmView view;
-    view.ask = &Ask;
-    view.begin = &Begin;
-    view.tumbler = &Tumbler;
-    view.disarmed = &Disarmed;
-    view.end = &Reset_Disarm_View;
-    return view;
 }

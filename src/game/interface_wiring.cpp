@@ -55,7 +55,7 @@
 #include "turn/bash_strike.h"
 #include "turn/blast.h"
 #include "turn/creature_timelines.h"
-#include "turn/pack_slot.h"
+#include "turn/disarm.h"
 #include "turn/slot_placing.h"
 #include "turn/stage.h"
 #include "turn/traps.h"
@@ -242,24 +242,8 @@ bool Cast_Scripted_Spell(const std::string& name, int32_t level) {
     return true;
 }
 
-// The pointer as the pack-slot rule reads it; false while there is no pointer.
-bool Pack_Pointer(TPackPointer& p) {
-    if (!Pointer) return false;
-    p.Focus = Pointer->Focus;
-    p.X = Pointer->X;
-    p.Y = Pointer->Y;
-    if (PInv) {
-        p.Grid_X = GUI_Inventory.x;
-        p.Grid_Y = GUI_Inventory.y;
-    }
-    return true;
-}
-
 // ---- The player's step ----------------------------------------------------------------------
 
-int32_t Walk_Pointer_Angle() {
-    return Pointer ? Pointer->Angle : 0;
-}
 // The inventory window or the mixer open, the spell book dragged, a creature under the pointer.
 bool Walk_Held_Back() {
     return (PInv && GUI_Inventory.gui != 0) || GUI_Mixer || (GUI_Spell && GUI_Spell->Bite != 0) || HL_Entity;
@@ -279,7 +263,6 @@ void Clear_Pointer_Mouse() {
 
 TWalkHooks Walk_Wiring() {
     TWalkHooks walk;
-    walk.pointer_angle = &Walk_Pointer_Angle;
     walk.held_back = &Walk_Held_Back;
     walk.end_viewing_glass = &Walk_Ends_Viewing_Glass;
     walk.close_container = &Walk_Closes_Container;
@@ -310,7 +293,7 @@ void Connect_Interface() {
     Set_Game_Screen_Drawer(&Draw_Whole_Game_Screen);
     Set_Blast_Rule(&Blast_At);
     Set_Trap_Rule(&Spring_Trap);
-    Set_Disarm_View(Disarm_View());
+    Set_Disarm_Question(&Ask_Disarm);
     Set_Lock_View(Lock_View());
     Set_Combination_View(Combination_View());
     Set_Camp_View(Camp_View());
@@ -349,7 +332,6 @@ void Connect_Interface() {
     Set_Front_End_Hooks(front_end);
     Set_Creature_Maker(&Generate_Entity);
     Set_Experience_Rule(&Gain_Experience);
-    Set_Pack_Pointer_Source(&Pack_Pointer);
     Set_Spell_Resolver(&Spell_Effect);
     Set_Stats_Updater(&Update_Stats);
     Set_Cast_Spell_Reader(&Cast_Spell_Facts);

@@ -17,7 +17,6 @@
 #include "render/swirl_sparks.h"
 #include "resources/qx_consts.h"
 #include "turn/animation.h"
-#include "turn/pack_slot.h"
 #include "ui/pointer.h"
 
 namespace {
@@ -31,14 +30,32 @@ int32_t Poll_Pointer() {
     return Pointer->UpdatePointer();
 }
 
+// The animation pass, handed the pointer's left button as the pointer holds it (turn/animation.h).
+int32_t Animate() {
+    static const int32_t kUp = 0;
+    const std::shared_ptr<TPointer> pointer = Pointer;  // held while the pass reads its button
+    return Animation_Controller(pointer ? pointer->M1 : kUp);
+}
+
 int32_t Present_Drawn_Frame() {
     return Sys.Xflip();
 }
 
 constexpr TMainLoopCalls kGameCalls = {
-    Death_Sequence,          Read_Quick_Spell_Keys,    Entity_Turn,      Animation_Controller, Poll_Pointer,
-    Pack_Slot_Under_Pointer, Options_And_Window_Input, Held_Item_Branch, World_Click_Rest,     Slot_Click,
-    Other_Pointer_Input,     After_Player_Input,       Close_Frame,      Present_Drawn_Frame,
+    Death_Sequence,
+    Read_Quick_Spell_Keys,
+    Entity_Turn,
+    Animate,
+    Poll_Pointer,
+    Pack_Slot_Under_Pointer,
+    Options_And_Window_Input,
+    Held_Item_Branch,
+    World_Click_Rest,
+    Slot_Click,
+    Other_Pointer_Input,
+    After_Player_Input,
+    Close_Frame,
+    Present_Drawn_Frame,
 };
 
 // A dead player ends the game; the pass goes on with the game that follows, without a second

@@ -4,13 +4,8 @@
 
 #include "model/inventory.h"
 #include "model/item.h"
-#include "ui/pointer.h"
 
 namespace {
-
-int32_t Left_Button() {
-    return Pointer ? Pointer->M1 : 0;
-}
 
 const std::shared_ptr<TItem>* Filled_Weapon_Slot() {
     if (!PInv) return nullptr;
@@ -38,7 +33,6 @@ void Spend_Charge() {
 
 TPlayerHandHooks Player_Hand_Hooks() {
     TPlayerHandHooks hooks;
-    hooks.left_button = &Left_Button;
     hooks.weapon_hand = &Weapon_Hand;
     hooks.spend_wand_charge = &Spend_Charge;
     return hooks;

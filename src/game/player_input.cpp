@@ -13,6 +13,7 @@
 #include "creatures/derived_values.h"
 #include "game/obj_action.h"
 #include "game/player_actions.h"
+#include "items/inventory_window.h"
 #include "items/paperdoll.h"
 #include "magic/mixer.h"
 #include "model/entity.h"
@@ -24,6 +25,7 @@
 #include "resources/tw_framework.h"
 #include "script/npc_interact.h"
 #include "script/use_item.h"
+#include "turn/pack_slot.h"
 #include "turn/slot_placing.h"
 #include "turn/walk_function.h"
 #include "ui/message_log.h"
@@ -182,10 +184,31 @@ void Middle_Click_Slot(int32_t slot) {
 
 // ---- The other buttons --------------------------------------------------------------------
 
+}  // namespace
+
+int32_t Pack_Slot_Under_Pointer() {
+    if (!Pointer) return 0;
+    TPackPointer p;
+    p.Focus = Pointer->Focus;
+    p.X = Pointer->X;
+    p.Y = Pointer->Y;
+    if (PInv) {
+        p.Grid_X = GUI_Inventory.x;
+        p.Grid_Y = GUI_Inventory.y;
+    }
+    return Pack_Slot_At(p);
+}
+
+void Walk_Toward_Pointer() {
+    Walk_Function(Pointer ? Pointer->Angle : 0);
+}
+
+namespace {
+
 // The left button held: walking on the world view, scrolling on the log's buttons.
 void Held_Left_Button() {
     if (Pointer->M1 != BUTTON_HELD) return;
-    if (Pointer->Focus == FOCUS_WORLD) Walk_Function();
+    if (Pointer->Focus == FOCUS_WORLD) Walk_Toward_Pointer();
     if (Pointer->Focus == FOCUS_LOG_UP && MSG_WINDOW_HANDLE < MESSAGE_SCROLL_MAX)
         Scroll_Message_Log(MESSAGE_BUTTON_STEP);
     if (Pointer->Focus == FOCUS_LOG_DOWN && MSG_WINDOW_HANDLE > 0) Scroll_Message_Log(-MESSAGE_BUTTON_STEP);

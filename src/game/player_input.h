@@ -36,6 +36,14 @@ void World_Click_Rest();
 // onto the pointer, or places the held item. Nothing for InvSlot 0.
 void Slot_Click(int32_t InvSlot);
 
+// The inventory slot under the pointer (turn/pack_slot.h, Pack_Slot_At): the pointer's focus and
+// place and the inventory window's grid corner as they stand; 0 without a pointer.
+int32_t Pack_Slot_Under_Pointer();
+
+// A step of the player toward the pointer's walking direction (its Angle; none without a
+// pointer): the player's walk reads the pointer and hands the step its direction.
+void Walk_Toward_Pointer();
+
 // The held left button, the right button and the middle button.
 void Other_Pointer_Input(int32_t InvSlot);
 

@@ -101,7 +101,7 @@ void Keyboard_Walking(int32_t incapacitated) {
         if (!plat::KeyDown(Sys.*key.binding)) continue;
         if (Pointer) Pointer->Angle = key.angle;
         Sys.KeyWalk = 1;
-        Walk_Function();
+        Walk_Toward_Pointer();
     }
 }
 
@@ -337,7 +337,7 @@ void Function_Keys() {
 
 void After_Player_Input(int32_t /*InvSlot*/, int32_t Incapacitated) {
     if (!Player) return;
-    if (Sys.ConstWalk != 0) Walk_Function();
+    if (Sys.ConstWalk != 0) Walk_Toward_Pointer();
     if (Pay_Owed_Rounds()) plat::FlushKeys();
     Keyboard_Walking(Incapacitated);
     if (Incapacitated != 1) Window_Keys();

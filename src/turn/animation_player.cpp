@@ -193,8 +193,8 @@ void Anim_Fireflies() {
     if (base >= FIREFLY_MEADOW_FIRST && base <= FIREFLY_MEADOW_LAST) Add_Effect("FireFly", t, 0);
 }
 
-void Anim_Player_Idle_Frames() {
-    if (!Player || Player->Action != ACTION_IDLE || Player_Left_Button() != 0) return;
+void Anim_Player_Idle_Frames(int32_t left_button) {
+    if (!Player || Player->Action != ACTION_IDLE || left_button != 0) return;
     const int32_t ticks = Sys._10hz ? Sys._10hz->Ticks() : 0;
     Player->Frame = ticks % IDLE_CYCLE_TICKS < IDLE_HALF_TICKS ? IDLE_FRAME_A : IDLE_FRAME_B;
 }

@@ -16,7 +16,7 @@ bool Anim_Aims_At_Object(const TEntity& p);
 // Fireflies drifting over a zone that has them, at night.
 void Anim_Fireflies();
 // The player's standing images while idle and the left button is up.
-void Anim_Player_Idle_Frames();
+void Anim_Player_Idle_Frames(int32_t left_button);
 
 // The player's timelines. Each runs only while Player.Action holds its code when it is reached;
 // `elapsed` is the player's elapsed ticks, taken once at the start of the pass.
@@ -31,8 +31,10 @@ void Anim_Player_Walk_Pace(int32_t elapsed);
 // The slide of the view toward the tile the player is stepping to; returns true in the pass in
 // which the slide covers a whole step.
 bool Anim_View_Slide();
-// Ends a covered step: the player stands on the new tile and the round is spent.
-void Anim_Step_End(bool step_done);
+// Ends a covered step: the player stands on the new tile and the round is spent. The left button,
+// as the pass was handed it (Animation_Controller), is read after the arrival's scripts: held, the
+// player walks on without a splash and without standing still.
+void Anim_Step_End(bool step_done, const int32_t& left_button);
 
 // Every creature's timeline, each timed from its own Event_Point.
 void Anim_Creature_Pass();

@@ -8,6 +8,7 @@
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
+#include "core/view_requests.h"
 #include "creatures/experience.h"
 #include "model/entity.h"
 #include "turn/stage.h"
@@ -23,7 +24,7 @@ void Reset_Disarm_Answer() {
 
 namespace {
 
-TDisarmView g_view;
+TDisarmQuestion g_question = nullptr;
 
 // The tumblers turn until this much progress is made; a click counts double.
 constexpr int32_t kTumblerProgress = 30;
@@ -33,7 +34,7 @@ void Tumble() {
     int32_t progress = 0;
     while (progress <= kTumblerProgress) {
         const bool click = Rand(1, 4) == 1;
-        if (g_view.tumbler) g_view.tumbler(click);
+        Request_View(click ? TViewMoment::DISARM_CLICK : TViewMoment::DISARM_TURN);
         progress += click ? 2 : 1;
     }
 }
@@ -43,7 +44,7 @@ int32_t Disarmed(const std::shared_ptr<TTInfo>& trap, int32_t level) {
     Add_Message("You have successfully disarmed the trap!", 4);
     Gain_Experience(*Player, float(kExperiencePerLevel * level));
     SFX("2_pos1");
-    if (g_view.disarmed) g_view.disarmed(trap->Tile);
+    Request_View(TViewMoment::TRAP_DISARMED, trap->Tile);
     int32_t& best = Sys.GameStats[GAMESTAT_BEST_TRAP];
     best = std::max(best, level);
     Alter_Map(MAP_REMOVE_TRAP, trap->Tile, trap);
@@ -61,8 +62,8 @@ int32_t Failed(const std::shared_ptr<TTInfo>& trap) {
 
 }  // namespace
 
-void Set_Disarm_View(const TDisarmView& view) {
-    g_view = view;
+void Set_Disarm_Question(TDisarmQuestion question) {
+    g_question = question;
 }
 
 int32_t Disarm_Chance(int32_t level) {
@@ -77,14 +78,14 @@ int32_t DisarmTrap(const std::shared_ptr<TTInfo>& record) {
     const int32_t chance = Disarm_Chance(level);
     const bool on_object = Valid_Tile(trap->Tile) && Map_Tile[size_t(trap->Tile)].Obj != 0;
     const std::string question = Disarm_Question_Text(level, on_object, chance);
-    const int32_t answer = g_view.ask ? g_view.ask(question) : Disarm_Answer;
+    const int32_t answer = g_question ? g_question(question) : Disarm_Answer;
     if (answer != 1) return -1;
     Sys.SetSeed(trap->Tile);
-    if (g_view.begin) g_view.begin();
+    Request_View(TViewMoment::DISARM_BEGIN);
     const bool success = Rand(1, 100) <= chance;
     SFX("sfx_disarm");
     Tumble();
     const int32_t result = success ? Disarmed(trap, level) : Failed(trap);
-    if (g_view.end) g_view.end();
+    Request_View(TViewMoment::DISARM_END);
     return result;
 }

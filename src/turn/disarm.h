@@ -8,24 +8,15 @@
 
 class TTInfo;
 
-// What the attempt shows. The message box, the game frame and the pictures live above the turn
-// engine, so the game gives them at start-up (`Connect_Interface`). Without a view (tests) the
-// question is answered by `Disarm_Answer` and nothing is drawn.
-struct TDisarmView {
-    // Asks the question; 1 for "Yes", anything else declines.
-    int32_t (*ask)(const std::string& text) = nullptr;
-    // Loads the strip, the frame and the click (each may be missing).
-    void (*begin)() = nullptr;
-    // One pass of the tumblers: a click (strip cell 1) or not (cell 0), presented, then paused.
-    void (*tumbler)(bool click) = nullptr;
-    // The success burst at the highlighted object (or the trap's cell) and the held picture.
-    void (*disarmed)(int32_t tile) = nullptr;
-    // Releases what begin loaded.
-    void (*end)() = nullptr;
-};
-void Set_Disarm_View(const TDisarmView& view);
+// The question put to the player: 1 for "Yes", anything else declines. The message box lives
+// above the turn engine, so the game gives it at start-up (`Connect_Interface`); without it
+// (tests) the question is answered by `Disarm_Answer`. What the attempt shows, the tumbler strip
+// put up, each turn of the tumblers, the success and the strip taken down, the rule asks to be
+// seen through the view requests (core/view_requests.h: DISARM_BEGIN to DISARM_END).
+using TDisarmQuestion = int32_t (*)(const std::string& text);
+void Set_Disarm_Question(TDisarmQuestion question);
 
-// The answer used when no view asks (1 yes, 2 no). For tests; back to 2 by the reset.
+// The answer used when no question is connected (1 yes, 2 no). For tests; back to 2 by the reset.
 extern int32_t Disarm_Answer;
 void Reset_Disarm_Answer();
 

@@ -2,8 +2,6 @@
 
 namespace {
 
-TPackPointerSource Source = nullptr;
-
 // The pack grid: 8 columns of 50-pixel cells, 79 slots (the 80th cell shows the gold).
 constexpr int32_t PACK_COLUMNS = 8;
 constexpr int32_t PACK_CELL = 50;
@@ -23,14 +21,4 @@ int32_t Pack_Slot_At(const TPackPointer& p) {
     // outside it on the left or top is no slot all the same.
     if (slot > PACK_LAST_SLOT || p.X < p.Grid_X || p.Y < p.Grid_Y) return 0;
     return slot;
-}
-
-int32_t Pack_Slot_Under_Pointer() {
-    TPackPointer p;
-    if (!Source || !Source(p)) return 0;
-    return Pack_Slot_At(p);
-}
-
-void Set_Pack_Pointer_Source(TPackPointerSource source) {
-    Source = source;
 }

@@ -1,4 +1,5 @@
-// The inventory slot under the pointer, worked out once per pass right after the pointer poll.
+// The inventory slot under a pointer. The game reads its pointer once per pass, right after the
+// pointer poll, and hands the rule what it needs (game/player_input.h, Pack_Slot_Under_Pointer).
 #pragma once
 
 #include <cstdint>
@@ -20,17 +21,7 @@ struct TPackPointer {
 
 // The slot under a pointer: a focus code of 81 or more is the slot itself; over the pack area
 // (focus 7) the cell of the 8-column grid, row x 8 + column + 1, where anything past slot 79 (the
-// gold cell, the pack area below the grid) is no slot; 0 for anything else.
+// gold cell, the pack area below the grid) is no slot; 0 for anything else. So 1 to 79 a pack
+// cell of the open inventory window, 81 to 93 an equipment box, 94 to 103 a belt box, 0 for none:
+// never 80, always an index of the inventory's slots.
 int32_t Pack_Slot_At(const TPackPointer& p);
-
-// The slot under the pointer: 1 to 79 a pack cell of the open inventory window, 81 to 93 an
-// equipment box, 94 to 103 a belt box, 0 for none. Never 80, always an index of the inventory's
-// slots.
-int32_t Pack_Slot_Under_Pointer();
-
-// The pointer and the inventory live above the turn's layer, so the game gives the source at
-// start-up (`Connect_Interface`). It fills the record and answers true, or false when there is no
-// pointer; with no source, or false, no slot lies under the pointer. It is wiring: no reset drops
-// it.
-using TPackPointerSource = bool (*)(TPackPointer& p);
-void Set_Pack_Pointer_Source(TPackPointerSource source);

@@ -12,10 +12,6 @@ void Set_Player_Hand_Hooks(const TPlayerHandHooks& hooks) {
     g_hooks = hooks;
 }
 
-int32_t Player_Left_Button() {
-    return g_hooks.left_button ? g_hooks.left_button() : 0;
-}
-
 TWeaponHand Player_Weapon_Hand() {
     TWeaponHand hand;
     if (g_hooks.weapon_hand && g_hooks.weapon_hand(hand)) return hand;

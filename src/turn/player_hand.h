@@ -1,8 +1,8 @@
-// What the player's action timelines read of the layers above the turn engine: the left button
-// as the pointer last polled it and the item in the weapon hand, and the one change they make to
-// that item, a wand's charge spent. The pointer and the inventory live above the turn engine, so
-// the game gives the hooks at start-up (`Connect_Interface`); without them (tests, tools) the
-// button reads up, the hand is empty and no charge is spent. It is wiring: no reset drops it.
+// What the player's action timelines read of the layers above the turn engine: the item in the
+// weapon hand, and the one change they make to that item, a wand's charge spent. The inventory
+// lives above the turn engine, so the game gives the hooks at start-up (`Connect_Interface`);
+// without them (tests, tools) the hand is empty and no charge is spent. It is wiring: no reset
+// drops it. (The left button the game hands the animation pass itself, turn/animation.h.)
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,6 @@ struct TWeaponHand {
 };
 
 struct TPlayerHandHooks {
-    // The left button: 0 up, 1 pressed on this frame, 2 held.
-    int32_t (*left_button)() = nullptr;
     // Fills the record from the weapon hand; false while there is no inventory.
     bool (*weapon_hand)(TWeaponHand& hand) = nullptr;
     // The weapon hand's CondCurrent (a wand's charges) down by one, without a lower bound.
@@ -29,8 +27,6 @@ struct TPlayerHandHooks {
 };
 void Set_Player_Hand_Hooks(const TPlayerHandHooks& hooks);
 
-// The left button as last polled; 0 without a hook.
-int32_t Player_Left_Button();
 // The item in the weapon hand; an empty hand (no name, damage type 2, bludgeon) without a hook.
 TWeaponHand Player_Weapon_Hand();
 // One charge of the wand in hand spent; nothing without a hook.

@@ -9,6 +9,7 @@
 #include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
+#include "core/input_requests.h"
 #include "creatures/afflictions.h"
 #include "creatures/checks_search.h"
 #include "creatures/steps.h"
@@ -65,7 +66,7 @@ bool Someone_In_The_Way(int32_t t) {
 void Overloaded() {
     Add_Message("Your inventory is too heavy...you cannot move!", 1);
     Play_Notice();
-    FlushAll();
+    Request_Input_Flush();
     Sys.ConstWalk = 0;
 }
 
@@ -161,9 +162,8 @@ const TWalkHooks& Walk_Hooks() {
     return g_walk_hooks;
 }
 
-int32_t Walk_Function() {
+int32_t Walk_Function(int32_t d0) {
     if (!Player || !Ready_To_Step(*Player)) return 0;
-    const int32_t d0 = g_walk_hooks.pointer_angle ? g_walk_hooks.pointer_angle() : 0;
     // 0 until the pointer has first been over the world view: no direction, no step.
     if (d0 < 1 || d0 > 8) return 0;
     const int32_t t = Player->AreaTile[size_t(d0)];

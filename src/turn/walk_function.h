@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
-// Starts at most one step of the player in direction Pointer.Angle (1 to 8, clockwise from
-// north); callers may call it on every frame of a held button, key or walk lock, since it refuses
-// while the player is busy. Returns 0 in every case.
+// Starts at most one step of the player in `direction` (1 to 8, clockwise from north), the
+// pointer's walking direction that the player's action in the game reads and hands it; callers may
+// call it on every frame of a held button, key or walk lock, since it refuses while the player is
+// busy. Returns 0 in every case.
 //
 // In its place, when no plain step is possible: at the map's edge the neighbouring zone is
 // loaded; a neutral idle creature in the way is asked to step aside; a spotted trap in the way is
@@ -23,8 +24,9 @@
 // Refused silently: a player who is not idle or whose step is still under way (Travel_Dir not 0),
 // owed rounds, the forced-attack key, a direction outside 1 to 8 (the pointer has not yet been
 // over the world view), the inventory window or the mixer open, the spell book dragged, a
-// creature under the pointer. An overloaded player is told so and the walk lock goes off.
-int32_t Walk_Function();
+// creature under the pointer. An overloaded player is told so, his pending input is discarded
+// (`Request_Input_Flush`) and the walk lock goes off.
+int32_t Walk_Function(int32_t direction);
 
 // The side-step table: for a blocked direction d, the two neighbouring directions tried first and
 // second (entry 0 unused).
@@ -44,13 +46,10 @@ constexpr bool Rustling_Object(int32_t obj) {
     return obj == OBJ_BUSH || (obj >= OBJ_SHRUB_FIRST && obj <= OBJ_SHRUB_LAST);
 }
 
-// What a step reads and asks of the layers above the turn engine: the pointer, the open windows,
-// zone loads and scripts (the left button is the timelines' Player_Left_Button, turn/player_hand.h).
-// The game sets them at start-up (`Connect_Interface`); an unset reader answers 0 or false, an
-// unset action is skipped. It is wiring: no reset drops it.
+// What a step reads and asks of the layers above the turn engine: the open windows, zone loads
+// and the pointer's pending presses. The game sets them at start-up (`Connect_Interface`); an
+// unset reader answers false, an unset action is skipped. It is wiring: no reset drops it.
 struct TWalkHooks {
-    // The pointer's walking direction (Pointer.Angle).
-    int32_t (*pointer_angle)() = nullptr;
     // True while a window or the pointer holds a step back: the inventory window or the mixer
     // open, the spell book dragged by its handle, a creature under the pointer.
     bool (*held_back)() = nullptr;

@@ -141,11 +141,11 @@ void Player_Arrives(TEntity& p) {
 
 // What the new cell does to an arriving player: a known trap's warning, a splash (not while the
 // left button is held), the rustle of a bush.
-void Arrival_Effects(const TEntity& p) {
+void Arrival_Effects(const TEntity& p, int32_t left_button) {
     if (!Valid_Tile(p.Tile)) return;
     const TTile& cell = Map_Tile[size_t(p.Tile)];
     if (cell.Base_Decal == DECAL_TRAP_MARKER) SFX("SFX_Disarm_Fail");
-    if (Player_Left_Button() == 0) {
+    if (left_button == 0) {
         if (cell.Base == BASE_LAVA) Add_Effect("Footsplash", p.Tile, SPLASH_LAVA);
         if (cell.Base == BASE_SWAMP) Add_Effect("Footsplash", p.Tile, SPLASH_MUD);
         if (cell.Base > BASE_SWAMP) Add_Effect("Footsplash", p.Tile, SPLASH_WATER);
@@ -174,7 +174,7 @@ bool Anim_View_Slide() {
     return true;
 }
 
-void Anim_Step_End(bool step_done) {
+void Anim_Step_End(bool step_done, const int32_t& left_button) {
     if (!step_done || !Player) return;
     // The area search may run scripts that load a zone or end the game: the record is kept alive
     // and the later steps run on whatever player there is then.
@@ -184,10 +184,10 @@ void Anim_Step_End(bool step_done) {
     if (!Player) return;
     TEntity& p = *Player;
     if (p.SKILL[SKILL_HIDE_SHADOWS] > 0) Check_HideInShadow(p);
-    Arrival_Effects(p);
+    Arrival_Effects(p, left_button);
     p.Action = ACTION_IDLE;
     Advance_Stage();
-    if (Player_Left_Button() == 0 && Sys.ConstWalk == 0 && Sys.KeyWalk == 0) p.Frame = PLAYER_FRAME_STAND;
+    if (left_button == 0 && Sys.ConstWalk == 0 && Sys.KeyWalk == 0) p.Frame = PLAYER_FRAME_STAND;
     if (p.NET_SKILL[SKILL_CARTOGRAPHY] > 0) AutoMapUpdate(AUTOMAP_SIGHT);
     Forage(p);
 }

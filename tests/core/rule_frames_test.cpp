@@ -60,18 +60,13 @@ struct TPending {
 
 const char* const kTurnAndScriptWork = "the turn's and the scripts' own move behind requests, under way";
 const std::vector<TPending> kPending = {
-    {"turn/walk_function.cpp", "FlushAll(", kTurnAndScriptWork},
     {"script/final_battle.cpp", "MSGBox(", kTurnAndScriptWork},
     {"script/healer.cpp", "MSGBox(", kTurnAndScriptWork},
-    {"script/screen_fade.cpp", "Draw_Game_Screen(", kTurnAndScriptWork},
-    {"script/screen_fade.cpp", "Xflip(", kTurnAndScriptWork},
     {"script/script_clock_commands.cpp", "MSGBox(", kTurnAndScriptWork},
     {"script/script_gates.cpp", "MSGBox(", kTurnAndScriptWork},
     {"script/script_service_commands.cpp", "MSGBox(", kTurnAndScriptWork},
     {"script/script_spell_commands.cpp", "Pointer->", kTurnAndScriptWork},
     {"script/script_travel_commands.cpp", "Pointer->", kTurnAndScriptWork},
-    {"script/story_scene.cpp", "Draw_Game_Screen(", kTurnAndScriptWork},
-    {"script/story_scene.cpp", "Xflip(", kTurnAndScriptWork},
     {"script/story_scene_dice.cpp", "MSGBox(", kTurnAndScriptWork},
     {"script/story_scene_dice.cpp", "Range_Selector(", kTurnAndScriptWork},
     {"script/story_scenes_hero.cpp", "MSGBox(", kTurnAndScriptWork},

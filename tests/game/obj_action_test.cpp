@@ -34,7 +34,7 @@ protected:
         Reset_Game_State();
         Init_Trap_Lock_Texts();
         Set_Lock_View({});
-        Set_Disarm_View({});
+        Set_Disarm_Question(nullptr);
         for (auto& c : Map_Tile) c.Base = 1;
         Test_Inventory();
         TEntity& p = Test_Player("Hero", kUserTile, 500);

@@ -1,5 +1,7 @@
-// The inventory slot under the pointer, read through the pointer and inventory the game wires in.
+// The inventory slot under the pointer: the game reads its pointer and the inventory's grid and
+// hands them to the rule.
 #include "turn/pack_slot.h"
+#include "game/player_input.h"
 #include "items/inventory_window.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/interface_wiring.h"
 #include "model/inventory.h"
 #include "support/game_state.h"
 #include "ui/pointer.h"
@@ -18,7 +19,6 @@ class PackSlot : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
-        Connect_Interface();  // the game's source of the pointer and the inventory's grid
         Test_Inventory();
         Pointer = std::make_shared<TPointer>();
     }

@@ -60,10 +60,6 @@ TEST_F(PlayerTimelineTest, FirefliesNeedTheirZoneTheNightAndTheirGround) {
 // The two standing images alternate by the half second while the player is idle and the button
 // is up; a held button or a running action leaves the image alone.
 TEST_F(PlayerTimelineTest, StandingImagesFollowTheTenthsOfASecond) {
-    static int32_t button = 0;
-    TPlayerHandHooks hooks = Player_Hand_Hooks();
-    hooks.left_button = [] { return button; };
-    Set_Player_Hand_Hooks(hooks);
     TEntity& p = *Player;
     struct Case {
         int32_t action;
@@ -78,10 +74,9 @@ TEST_F(PlayerTimelineTest, StandingImagesFollowTheTenthsOfASecond) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.tenths);
         while (Sys._10hz->Ticks() < k.tenths) plat::Delay(1);
-        button = k.button;
         p.Action = k.action;
         p.Frame = 99;
-        Anim_Player_Idle_Frames();
+        Anim_Player_Idle_Frames(k.button);
         EXPECT_EQ(p.Frame, k.frame);
     }
 }

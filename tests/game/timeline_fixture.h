@@ -62,7 +62,7 @@ protected:
             ClearBit(Player->FLAG, EFLAG_BASH);
             return 0;
         });
-        Set_View_Player([](TViewMoment) { Note("frame " + std::to_string(Player->Frame)); });
+        Set_View_Player([](TViewMoment, int32_t) { Note("frame " + std::to_string(Player->Frame)); });
         Set_Effect_Viewer_Source([](TEffectViewer& v) {
             if (!Player) return false;
             v.X = Player->X;
@@ -117,7 +117,7 @@ protected:
     static void Pass(int32_t e) {
         const int32_t tick = Player->Event_Point + e;
         while (Sys._60hz->Ticks() < tick) plat::Delay(1);
-        Anim_Player_Idle_Frames();
+        Anim_Player_Idle_Frames(0);  // the left button up
         Anim_Player_Melee(e);
         Anim_Player_Bow(e);
         Anim_Player_Wand(e);

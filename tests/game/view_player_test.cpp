@@ -8,13 +8,16 @@
 #include <utility>
 
 #include "core/system.h"
+#include "core/input_requests.h"
 #include "core/view_requests.h"
 #include "game/interface_wiring.h"
 #include "model/entity.h"
+#include "platform/input.h"
 #include "platform/timers.h"
 #include "render/game_screen.h"
 #include "support/game_state.h"
 #include "support/virtual_clock.h"
+#include "world/geometry.h"
 
 namespace {
 
@@ -75,6 +78,7 @@ TEST_F(ViewPlayer, EachMomentShowsItsFramesAndPauseWithAndWithoutAPlayer) {
         {TViewMoment::OBJECT_BLASTED, 1, 0, true},    {TViewMoment::BOMBLET_BURST, 1, 50, true},
         {TViewMoment::INCINERATOR_BURST, 1, 0, true}, {TViewMoment::SUPERNOVA_FLARE, 1, 0, false},
         {TViewMoment::SUPERNOVA_HIT, 1, 20, false},   {TViewMoment::REPAIR_POP, 30, 0, false},
+        {TViewMoment::FADE_FRAME, 1, 0, false},       {TViewMoment::SCENE_FRAME, 1, 0, false},
     };
     // Unconnected, a request shows nothing and takes no time.
     Set_View_Player(nullptr);
@@ -96,6 +100,56 @@ TEST_F(ViewPlayer, EachMomentShowsItsFramesAndPauseWithAndWithoutAPlayer) {
     }
     // A moment outside the table shows nothing.
     EXPECT_EQ(Request(TViewMoment(99)), std::make_pair(std::string(), int64_t(0)));
+}
+
+// The moments with pictures of their own: a story scene's frame presented as the scene drew it,
+// and the disarming strip, whose turns draw the game under the strip (while a player stands in
+// the zone), present and pause, and whose success holds the picture for more than 1.2 seconds,
+// its burst at the trap's cell when no object is highlighted. Putting the strip up and taking it
+// down show nothing.
+TEST_F(ViewPlayer, ScenesAndTheDisarmingStripShowTheirOwnFrames) {
+    Test_Player("Hero", 5050, 20);
+    EXPECT_EQ(Request(TViewMoment::SCENE_FLIP), std::make_pair(std::string("p"), int64_t(0)));
+    EXPECT_EQ(Request(TViewMoment::DISARM_BEGIN), std::make_pair(std::string(), int64_t(0)));
+    EXPECT_EQ(Request(TViewMoment::DISARM_TURN), std::make_pair(std::string("dp"), int64_t(75)));
+    EXPECT_EQ(Request(TViewMoment::DISARM_CLICK), std::make_pair(std::string("dp"), int64_t(150)));
+    Player.reset();
+    EXPECT_EQ(Request(TViewMoment::DISARM_TURN), std::make_pair(std::string("p"), int64_t(75)));
+
+    // The held picture is timed by the clock, which moves one frame's time at each present.
+    TSystemHooks hooks;
+    hooks.Xflip = [] {
+        g_steps += "p";
+        plat::OnFramePresented();
+        return 0;
+    };
+    Set_System_Hooks(hooks);
+    HL_Tile = 0;
+    g_steps.clear();
+    const int64_t start = plat::MilliSecs();
+    Request_View(TViewMoment::TRAP_DISARMED, 5050);
+    EXPECT_GT(plat::MilliSecs() - start, 1200);
+    EXPECT_LT(plat::MilliSecs() - start, 1250);
+    EXPECT_EQ(HL_X, GetXPixelFromTile(5050));
+    EXPECT_EQ(HL_Y, GetYPixelFromTile(5050));
+    EXPECT_EQ(Request(TViewMoment::DISARM_END), std::make_pair(std::string(), int64_t(0)));
+}
+
+// A rule's input flush discards what is pending once the game has connected the platform's flush;
+// unconnected it discards nothing.
+TEST_F(ViewPlayer, InputFlushDiscardsPendingInputOnceConnected) {
+    for (const bool connected : {false, true}) {
+        SCOPED_TRACE(connected);
+        Set_Input_Request_Players({});
+        if (connected) Connect_Interface();
+        plat::ResetInput();
+        plat::FeedKey(65, true);
+        plat::FeedButton(1, true);
+        Request_Input_Flush();
+        EXPECT_EQ(plat::KeyDown(65), !connected);
+        EXPECT_EQ(plat::MouseDown(1), !connected);
+    }
+    plat::ResetInput();
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ public:
     // One pass of the main loop as far as the player's actions go: the animation pass, then the
     // frame's close and its present. The shot, when named, is of that frame.
     void Pass(const std::string& shot = "") {
-        Animation_Controller();
+        Animation_Controller(0);  // the left button up
         if (!shot.empty()) {
             Shot(shot);
         } else {

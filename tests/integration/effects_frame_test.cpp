@@ -146,7 +146,7 @@ protected:
         }
         EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_ARRIVED);
         EXPECT_EQ(Projectile_List.Count(), 0);
-        Animation_Controller();
+        Animation_Controller(0);  // the left button up
         if (c->Action == c->AttackMethod && c->ActionStage == STAGE_PROJECTILE_ARRIVED) {
             // The arrival the animation will play.
             Ranged_Missile_Arrival(c);

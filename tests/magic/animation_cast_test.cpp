@@ -334,7 +334,7 @@ TEST_F(PlayerTimelines, RecoilInMidStepWalksOnInThePass) {
     Player->Action = ACTION_HIT;
     Player->Event_Point = Anim_Ticks_Now() - 21;
     Sys.WalkMS = plat::MilliSecs() - 21 * 16;
-    Animation_Controller();
+    Animation_Controller(0);  // the left button up
     EXPECT_EQ(Player->Action, ACTION_WALK);
     EXPECT_EQ(Player->Frame, 0);
     EXPECT_EQ(Player->Facing, 3);

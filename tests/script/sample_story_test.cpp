@@ -17,8 +17,8 @@
 #include "script/narrative.h"
 #include "script/parse_script.h"
 #include "script/portcullis.h"
-#include "script/screen_fade.h"
 #include "support/game_state.h"
+#include "support/shown_frames.h"
 #include "support/temp_folder.h"
 #include "support/world_state.h"
 #include "ui/message_box.h"
@@ -44,7 +44,7 @@ protected:
             forms_.push_back(v.Form);
             first_line_ = v.Layout->Line[1];
         });
-        Set_Fade_Frame([] {});
+        Count_Shown_Frames();  // the fades not shown
         Set_MSGBox_Answer([](const std::string&, const std::string&, const std::string&) { return 1; });
     }
     void TearDown() override {

@@ -5,10 +5,12 @@
 
 #include "core/message_log.h"
 #include "core/system.h"
+#include "core/view_requests.h"
 #include "script/parse_script.h"
 #include "script/screen_fade.h"
 #include "script/script_reset.h"
 #include "support/game_state.h"
+#include "support/shown_frames.h"
 
 namespace {
 
@@ -16,10 +18,10 @@ class ScreenFadeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset_Game_State();
-        Set_Fade_Frame([this] { shown_.push_back(Sys.ScreenFade); });
+        Count_Shown_Frames();
     }
     void TearDown() override { Reset_Game_State(); }
-    std::vector<float> shown_;  // the value each presented frame showed
+    std::vector<float>& shown_ = Shown_Frames.faded;  // the value each frame showed
 };
 
 TEST_F(ScreenFadeTest, FramesFromEachStart) {
@@ -46,6 +48,15 @@ TEST_F(ScreenFadeTest, FramesFromEachStart) {
     Parse_Script("screen_fade_out", 0, 0, 1);
     EXPECT_EQ(shown_.back(), 0.9999996f);
     EXPECT_LT(shown_.back(), 1.0f);
+}
+
+// Without a view player (a program without the game) a fade shows nothing and steps all the same.
+TEST_F(ScreenFadeTest, UnconnectedTheFadeStepsUnseen) {
+    Set_View_Player(nullptr);
+    Sys.ScreenFade = 0.5f;
+    EXPECT_EQ(Run_Screen_Fade(SCREEN_FADE_STEP), 26);
+    EXPECT_TRUE(shown_.empty());
+    EXPECT_GE(Sys.ScreenFade, 1.0f);
 }
 
 TEST_F(ScreenFadeTest, ANewGameStartsClear) {

@@ -25,9 +25,9 @@
 #include "script/picture_display.h"
 #include "script/portcullis.h"
 #include "script/quests.h"
-#include "script/screen_fade.h"
 #include "support/game_state.h"
 #include "support/modal_screen.h"
+#include "support/shown_frames.h"
 #include "support/sound_probe.h"
 #include "support/temp_folder.h"
 #include "ui/message_box.h"
@@ -610,8 +610,8 @@ TEST_F(ScriptScenePlayerMap, DiseaseIsASaveAgainstTheResistance) {
 }
 
 TEST_F(ScriptScenePlayerMap, FadesStepTheVeilWithoutSettingItsEnd) {
-    std::vector<float> shown;
-    Set_Fade_Frame([&] { shown.push_back(Sys.ScreenFade); });
+    Count_Shown_Frames();
+    const std::vector<float>& shown = Shown_Frames.faded;
     struct Case {
         float before;
         const char* script;
@@ -627,7 +627,7 @@ TEST_F(ScriptScenePlayerMap, FadesStepTheVeilWithoutSettingItsEnd) {
     };
     for (const Case& c : cases) {
         Sys.ScreenFade = c.before;
-        shown.clear();
+        Shown_Frames.faded.clear();
         EXPECT_TRUE(Ran_Through(c.script)) << c.script << " from " << c.before;
         EXPECT_EQ(shown.size(), c.frames) << c.script << " from " << c.before;
         EXPECT_FLOAT_EQ(Sys.ScreenFade, c.after) << c.script << " from " << c.before;

@@ -14,8 +14,8 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/parse_script.h"
-#include "script/screen_fade.h"
 #include "support/game_state.h"
+#include "support/shown_frames.h"
 #include "ui/message_box.h"
 #include "world/map_cells.h"
 
@@ -36,7 +36,7 @@ protected:
             boxes_.push_back(text + " [" + b1 + "|" + b2 + "]");
             return answer_;
         });
-        Set_Fade_Frame([this] { ++frames_; });
+        Count_Shown_Frames();
     }
     void TearDown() override {
         Set_MSGBox_Answer(nullptr);
@@ -50,7 +50,6 @@ protected:
     }
     std::vector<std::string> boxes_;
     int32_t answer_ = 1;
-    int32_t frames_ = 0;
 };
 
 TEST_F(ScriptServicesTest, TheNightAtTheInn) {
@@ -65,7 +64,7 @@ TEST_F(ScriptServicesTest, TheNightAtTheInn) {
         Player->Hunger = 5;
         Sys.TGTurns = c.turns;
         Sys.ScreenFade = 0.0f;
-        frames_ = 0;
+        Shown_Frames.faded.clear();
         Place_Back();
         Message_List.Clear();
         Parse_Script("rent_room 30 " + std::to_string(ROOM) + " msg (morning)", 0, 0, 1);
@@ -76,7 +75,7 @@ TEST_F(ScriptServicesTest, TheNightAtTheInn) {
         EXPECT_EQ(Player->Current_HP, 40);
         EXPECT_EQ(Player->Current_MP, 9);
         EXPECT_EQ(Player->Hunger, 1000);
-        EXPECT_EQ(frames_, 51 + 52);  // the inn's own fades: no end value set between them
+        EXPECT_EQ(Shown_Frames.faded.size(), 51u + 52u);  // the inn's own fades: no end value set between them
         EXPECT_LT(Sys.ScreenFade, 0.0f);
         const std::vector<std::string> lines = Log_Lines();
         ASSERT_GE(lines.size(), 3u);

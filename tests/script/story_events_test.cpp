@@ -17,14 +17,14 @@
 #include "script/epilogue.h"
 #include "script/goblin_dice.h"
 #include "script/parse_script.h"
-#include "script/screen_fade.h"
 #include "script/special_condition.h"
 #include "script/story_events.h"
-#include "script/story_scene.h"
 #include "support/frame_script.h"
 #include "support/game_state.h"
+#include "support/shown_frames.h"
 #include "support/sound_probe.h"
 #include "ui/message_box.h"
+#include "ui/pointer.h"
 #include "ui/range_selector.h"
 #include "world/blast.h"
 #include "world/effects.h"
@@ -57,12 +57,8 @@ protected:
         Blast_Probe = &Record_Blast;
         // Scenes timed by the clock see it move one 60 Hz tick a frame.
         plat::UseVirtualClock(0);
-        Set_Scene_Frame([this](bool drawn) {
-            ++(drawn ? drawn_ : flipped_);
-            plat::OnFramePresented();
-        });
+        Count_Shown_Frames(true);
         Set_Range_Selector_Answer([](const std::string&, int32_t, int32_t, int32_t) { return 0; });
-        Set_Fade_Frame([this] { ++faded_; });
         Set_MSGBox_Answer([this](const std::string& text, const std::string& b1, const std::string& b2) {
             boxes_.push_back(text + " [" + b1 + "|" + b2 + "]");
             return answer_;
@@ -83,11 +79,10 @@ protected:
         Blasts.clear();
         boxes_.clear();
         Message_List.Clear();
-        drawn_ = flipped_ = faded_ = 0;
+        Count_Shown_Frames(true);
     }
     // The sample world's creature and item tables.
     std::optional<TSampleWorldPaths> paths_;
-    int32_t drawn_ = 0, flipped_ = 0, faded_ = 0;
     std::vector<std::string> boxes_;
     int32_t answer_ = 1;
     void Put(int32_t slot, const std::string& name, int32_t quantity = 1) {
@@ -359,8 +354,8 @@ TEST_F(StoryEvents, MapScenesShowTheirChangesOneFrameEach) {
         Clear_Record();
         Stand_On(c.stand);
         EXPECT_EQ(Special_Event(c.id, 4321), 0);
-        EXPECT_EQ(drawn_, c.drawn) << c.id;
-        EXPECT_EQ(flipped_, c.flipped) << c.id;
+        EXPECT_EQ(Shown_Frames.drawn, c.drawn) << c.id;
+        EXPECT_EQ(Shown_Frames.flipped, c.flipped) << c.id;
         EXPECT_EQ(Heard, c.sounds) << c.id;
         EXPECT_EQ(Log_Text().find("not recognized"), std::string::npos) << c.id << ": " << Log_Text();
         c.after();
@@ -431,7 +426,7 @@ TEST_F(StoryEvents, OwnBedSleepsUntilEight) {
         answer_ = c.answer;
         Special_Event(4, 0);
         EXPECT_EQ(Sys.TGTurns - c.turns, c.slept) << c.turns;
-        EXPECT_EQ(faded_, c.fade_frames) << c.turns;
+        EXPECT_EQ(int32_t(Shown_Frames.faded.size()), c.fade_frames) << c.turns;
         EXPECT_EQ(Sys.ScreenFade, 0.0f);
         EXPECT_EQ(Player->Current_MP, c.slept > 0 ? 7 : 0);
         for (const std::string& line : {poisoned, thirst, hunger})
@@ -686,8 +681,8 @@ TEST_F(StoryEvents, DiceGameOddsAndPayouts) {
 TEST_F(StoryEvents, KaramiklanGreetingRunsSixSecondsThenTalks) {
     Special_Event(13, 0);
     // At 60 frames a second the first frame past 6000 ms is frame 361 (t = 6000.0 is not past).
-    EXPECT_EQ(flipped_, 362);
-    EXPECT_EQ(drawn_, 0);
+    EXPECT_EQ(Shown_Frames.flipped, 362);
+    EXPECT_EQ(Shown_Frames.drawn, 0);
     EXPECT_EQ(Heard, std::vector<std::string>{"2_dramatic_cue"});
     EXPECT_EQ(Log_Text().find("Script"), std::string::npos) << Log_Text();
 }

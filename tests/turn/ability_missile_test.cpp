@@ -46,12 +46,12 @@ TEST(AbilityMissileTest, RangedMissileStrikesOnArrival) {
     Creature_Special_Ability(c);
     EXPECT_EQ(c->ActionStage, STAGE_PROJECTILE_FLYING);
     EXPECT_EQ(Projectile_List.Count(), 1);
-    Animation_Controller();
+    Animation_Controller(0);  // the left button up
     EXPECT_EQ(other->Current_HP, 1000);
     EXPECT_EQ(c->Action, ACTION_RANGED);
 
     c->ActionStage = STAGE_PROJECTILE_ARRIVED;  // as the flight's end sets it
-    Animation_Controller();
+    Animation_Controller(0);                    // the left button up
     EXPECT_LT(other->Current_HP, 1000);
     EXPECT_EQ(c->ActionStage, 11);  // struck: the shooter stands once the shot's ticks are over
     c.reset();

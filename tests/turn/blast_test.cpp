@@ -24,7 +24,7 @@ namespace {
 
 // The changed objects shown at once.
 int32_t frames = 0;
-void Count_Frame(TViewMoment moment) {
+void Count_Frame(TViewMoment moment, int32_t) {
     if (moment == TViewMoment::OBJECT_BLASTED) ++frames;
 }
 

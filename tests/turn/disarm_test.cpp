@@ -1,14 +1,17 @@
-// Disarming a spotted trap: the chance and its bounds, declining, success and failure, and the
-// per-cell outcome under "Not-random".
+// Disarming a spotted trap: the chance and its bounds, declining, success and failure, the
+// moments an attempt asks to be seen, and the per-cell outcome under "Not-random".
 #include "turn/disarm.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
+#include "core/view_requests.h"
 #include "model/entity.h"
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int32_t kTrapTile = 5050;
 
+std::vector<std::pair<TViewMoment, int32_t>> g_moments;  // what the attempt asked to be seen, at which tile
+
 class DisarmTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,7 +32,9 @@ protected:
         for (auto& c : Map_Tile) c.Base = 1;
         Test_Player("Hero", kTrapTile - 2, 500);
         Sys.STAGE = 1;
-        Set_Disarm_View({});  // the answer comes from Disarm_Answer, nothing is drawn
+        Set_Disarm_Question(nullptr);  // the answer comes from Disarm_Answer
+        g_moments.clear();
+        Set_View_Player([](TViewMoment moment, int32_t tile) { g_moments.emplace_back(moment, tile); });
     }
     void TearDown() override { Reset_Game_State(); }
 
@@ -104,6 +111,42 @@ TEST_F(DisarmTest, OneSucceedsOnlyOnAOne) {
     Skills(-100, 0);  // level 2 at chance 1
     EXPECT_EQ(Disarm_Chance(2), 1);
     EXPECT_EQ(DisarmTrap(rec), 0);
+}
+
+// An attempt puts the tumbler strip up, turns the tumblers until their progress passes 30 (a click
+// counts two), shows the success at the trap's cell, and takes the strip down; a declined question
+// shows nothing, a failure no success.
+TEST_F(DisarmTest, AnAttemptAsksForItsMomentsInOrder) {
+    Disarm_Answer = 2;
+    EXPECT_EQ(DisarmTrap(Trap(1)), -1);
+    EXPECT_TRUE(g_moments.empty());
+    Disarm_Answer = 1;
+    for (const int32_t roll : {1, 100}) {
+        SCOPED_TRACE(roll);
+        g_moments.clear();
+        Skills(17, 3);  // 99 %
+        Player->Current_HP = 500;
+        Seed_Where([roll] { return Rand(1, 100) == roll; });
+        const bool success = DisarmTrap(Trap(1)) == 1;
+        EXPECT_EQ(success, roll == 1);
+        ASSERT_GE(g_moments.size(), 2u);
+        EXPECT_EQ(g_moments.front().first, TViewMoment::DISARM_BEGIN);
+        EXPECT_EQ(g_moments.back().first, TViewMoment::DISARM_END);
+        size_t turns_end = g_moments.size() - 1;
+        if (success) {
+            --turns_end;
+            EXPECT_EQ(g_moments[turns_end], std::make_pair(TViewMoment::TRAP_DISARMED, kTrapTile));
+        }
+        int32_t progress = 0, before_last = 0;
+        for (size_t i = 1; i < turns_end; ++i) {
+            const TViewMoment m = g_moments[i].first;
+            ASSERT_TRUE(m == TViewMoment::DISARM_TURN || m == TViewMoment::DISARM_CLICK) << i;
+            before_last = progress;
+            progress += m == TViewMoment::DISARM_CLICK ? 2 : 1;
+        }
+        EXPECT_GT(progress, 30);
+        EXPECT_LE(before_last, 30);
+    }
 }
 
 // Under "Not-random" the outcome of a first attempt on a cell depends on the game seed and the

@@ -71,7 +71,7 @@ struct ActionDriver {
     // stand still.
     static void PlayAll() {
         for (int32_t i = 0; i < kMaxFrames; ++i) {
-            Animation_Controller();
+            Animation_Controller(0);  // the left button up
             if (All_Still()) return;
             plat::OnFramePresented();
         }

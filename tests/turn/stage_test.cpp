@@ -192,13 +192,13 @@ TEST_F(StageTest, AnimationLandsArrivedMissilesOnly) {
     shooter->SetAction(ACTION_RANGED);
     shooter->ActionStage = 9;  // in flight
     brawler->SetAction(ACTION_MELEE);
-    Animation_Controller();
+    Animation_Controller(0);  // the left button up
     EXPECT_EQ(Player->Current_HP, Player->MAX_HP);
     EXPECT_EQ(shooter->Action, ACTION_RANGED);
     EXPECT_EQ(brawler->Action, ACTION_MELEE);
 
     shooter->ActionStage = 10;  // arrived
-    Animation_Controller();
+    Animation_Controller(0);    // the left button up
     EXPECT_LT(Player->Current_HP, Player->MAX_HP);
     // Struck; the shooter stands again once its shot's ticks are over.
     EXPECT_EQ(shooter->Action, ACTION_RANGED);

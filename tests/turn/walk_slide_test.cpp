@@ -33,16 +33,18 @@
 namespace {
 
 std::vector<std::string> g_scripts;  // the scripts the step end ran, "script|tile|slot|narratives"
+int32_t g_button = BUTTON_UP;        // the left button handed to the step end
 
 class WalkSlideTest : public TurnTest {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
-        Connect_Interface();       // the walk's hooks, the game's: the pointer, the windows, the zones
+        Connect_Interface();       // the walk's hooks, the game's: the windows, the zones
         Set_Upkeep_Hooks(hooks_);  // the upkeep's still counted
         Pointer = std::make_shared<TPointer>();
         Sys.STAGE = 1;
         Place(50, 100);
+        g_button = BUTTON_UP;
     }
 
     static void Place(int32_t x, int32_t y) {
@@ -80,7 +82,7 @@ protected:
         int32_t frames = 0;
         while (!Anim_View_Slide() && ++frames < 100) {
         }
-        Anim_Step_End(true);
+        Anim_Step_End(true, g_button);
     }
 };
 
@@ -138,7 +140,7 @@ TEST_F(WalkSlideTest, NoDirectionNoSlide) {
         EXPECT_EQ(Cloud_Offset_Y, 0.0f);
         EXPECT_EQ(PALX_X, 0.0f);
         EXPECT_EQ(Global_Map_HandleY, 100 - 18);
-        Anim_Step_End(false);
+        Anim_Step_End(false, g_button);
         EXPECT_EQ(Player->Tile, Cell(50, 100));
         EXPECT_EQ(Sys.RoundCount, 0);
     }
@@ -157,14 +159,13 @@ TEST_F(WalkSlideTest, WholeStepLandsOnTheNeighbour) {
             PALX_Y = Backdrop_Y();
             const int32_t from = Player->Tile;
             const int32_t to = Adjacent_Tile(from, dir);
-            Pointer->Angle = dir;
-            Walk_Function();
+            Walk_Function(dir);
             ASSERT_EQ(Player->Travel_Dir, dir);
             const int32_t frames = (dir & 1) ? 32 : 16;
-            for (int32_t f = 1; f < frames; ++f) Animation_Controller();
+            for (int32_t f = 1; f < frames; ++f) Animation_Controller(g_button);
             EXPECT_EQ(Player->Action, ACTION_WALK);
             EXPECT_EQ(Player->Tile, from);
-            Animation_Controller();
+            Animation_Controller(g_button);
             const TEntity& p = *Player;
             EXPECT_EQ(p.Tile, to);
             EXPECT_EQ(p.X, to % 100);
@@ -189,41 +190,53 @@ TEST_F(WalkSlideTest, WholeStepLandsOnTheNeighbour) {
 
 // A blow in mid-step does not stop the slide: the step ends on time, idle, with one round.
 TEST_F(WalkSlideTest, RecoilInMidStep) {
-    Pointer->Angle = FACING_E;
-    Walk_Function();
-    for (int32_t f = 1; f <= 10; ++f) Animation_Controller();
+    Walk_Function(FACING_E);
+    for (int32_t f = 1; f <= 10; ++f) Animation_Controller(g_button);
     Player->Action = ACTION_HIT;  // as a blow sets it on an idle or walking player
-    Pointer->Angle = FACING_N;
     for (int32_t f = 11; f < 32; ++f) {
-        Animation_Controller();
-        Walk_Function();  // the old tile never starts a second step
+        Animation_Controller(g_button);
+        Walk_Function(FACING_N);  // the old tile never starts a second step
         EXPECT_EQ(Player->Travel_Dir, FACING_E);
     }
-    Animation_Controller();
+    Animation_Controller(g_button);
     EXPECT_EQ(Player->Tile, Cell(51, 100));
     EXPECT_EQ(Player->Action, ACTION_IDLE);
     EXPECT_EQ(Sys.RoundCount, 1);
 }
 
 // Water splashes at the arrival only with the left button up; the standing frame comes only when
-// no button, walk lock or walking key goes on walking.
+// no button, walk lock or walking key goes on walking. The button is read after the arrival's
+// floor script: one that clears it (as a message box clears the pointer's buttons) leaves the
+// player splashing and standing.
 TEST_F(WalkSlideTest, ArrivalSplashAndStandingFrame) {
     struct Case {
         int32_t m1, const_walk, key_walk;
-        bool splash, stands;
+        bool cleared_by_script, splash, stands;
     };
     const Case cases[] = {
-        {BUTTON_UP, 0, 0, true, true},
-        {BUTTON_HELD, 0, 0, false, false},
-        {BUTTON_UP, 1, 0, true, false},
-        {BUTTON_UP, 0, 1, true, false},
+        {BUTTON_UP, 0, 0, false, true, true},  {BUTTON_HELD, 0, 0, false, false, false},
+        {BUTTON_UP, 1, 0, false, true, false}, {BUTTON_UP, 0, 1, false, true, false},
+        {BUTTON_HELD, 0, 0, true, true, true},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.m1 << k.const_walk << k.key_walk);
+        SCOPED_TRACE(testing::Message() << k.m1 << k.const_walk << k.key_walk << k.cleared_by_script);
         SetUp();
         const int32_t to = Player->AreaTile[FACING_E];
         Map_Tile[size_t(to)].Base = BASE_SWAMP;
-        Pointer->M1 = k.m1;
+        if (k.cleared_by_script) {
+            Map_Tile[size_t(to)].Tile_Code = TC_FLOOR_TRIGGER;
+            auto trigger = std::make_shared<TTInfo>();
+            trigger->Tile = to;
+            trigger->Script = "msg (A voice speaks.)";
+            Ext_Tile_List.AddLast(trigger);
+            TScriptRequestPlayers players = Script_Request_Players();
+            players.script = [](const std::string&, int32_t, int32_t, int32_t) {
+                g_button = BUTTON_UP;
+                return 0;
+            };
+            Set_Script_Request_Players(players);
+        }
+        g_button = k.m1;
         Sys.ConstWalk = k.const_walk;
         Sys.KeyWalk = k.key_walk;
         Finish_Step(FACING_E);

@@ -13,6 +13,8 @@
 #include "core/random.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
+#include "core/input_requests.h"
+#include "core/view_requests.h"
 #include "game/interface_wiring.h"
 #include "model/entity.h"
 #include "render/game_screen.h"
@@ -28,17 +30,26 @@
 
 namespace {
 
-int32_t g_zone_loaded = 0;  // the direction the step asked to load, 0 none
+int32_t g_zone_loaded = 0;           // the direction the step asked to load, 0 none
+int32_t g_flushes = 0;               // the input flushes the step asked for
+std::vector<TViewMoment> g_moments;  // the moments the step asked to be seen
 
 class WalkTest : public TurnTest {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
-        Connect_Interface();       // the walk's hooks, the game's: the pointer, the windows, the zones
+        Connect_Interface();       // the walk's hooks, the game's: the windows, the zones
         Set_Upkeep_Hooks(hooks_);  // the upkeep's still counted
         Map_Tile[0].Barrier = BARRIER_SOLID;
         Pointer = std::make_shared<TPointer>();
-        Set_Disarm_View({});  // the trap's question is answered by Disarm_Answer
+        Set_Disarm_Question(nullptr);  // the trap's question is answered by Disarm_Answer
+        // The moments are noted, not shown, and the flushes counted.
+        g_moments.clear();
+        Set_View_Player([](TViewMoment moment, int32_t) { g_moments.push_back(moment); });
+        g_flushes = 0;
+        TInputRequestPlayers input_players = Input_Request_Players();
+        input_players.flush_input = [] { return ++g_flushes, 0; };
+        Set_Input_Request_Players(input_players);
         Sys.STAGE = 1;
         g_zone_loaded = 0;
         TWalkHooks hooks = Walk_Hooks();
@@ -61,10 +72,7 @@ protected:
         return p;
     }
     static TTile& Around(int32_t dir) { return Map_Tile[size_t(Player->AreaTile[size_t(dir)])]; }
-    static void Walk(int32_t angle) {
-        Pointer->Angle = angle;
-        Walk_Function();
-    }
+    static void Walk(int32_t angle) { Walk_Function(angle); }
     // The step under way, checked in full; 0 for none (the player then has not moved at all).
     static void Expect_Step(int32_t dir, int32_t from_tile) {
         const TEntity& p = *Player;
@@ -246,6 +254,9 @@ TEST_F(WalkTest, OverloadedSaysSoAndEndsTheWalkLock) {
     Expect_Step(0, Cell(50, 100));
     EXPECT_EQ(Log_Lines(), std::vector<std::string>{"Your inventory is too heavy...you cannot move!"});
     EXPECT_EQ(Sys.ConstWalk, 0);
+    EXPECT_EQ(g_flushes, 1);  // what was pressed toward the refused step is dropped
+    Walk(FACING_E);
+    EXPECT_EQ(g_flushes, 2);
 }
 
 TEST_F(WalkTest, StepClosesTheTravelListAndArcheryCard) {
