@@ -14,6 +14,7 @@
 #include "model/entity.h"
 #include "model/inventory.h"
 #include "platform/files.h"
+#include "resources/qx_consts.h"
 #include "script/narrative.h"
 #include "script/parse_script.h"
 #include "script/portcullis.h"
@@ -117,9 +118,12 @@ TEST_F(SampleStoryTest, TheInnsCounterRentsTheRoom) {
     EXPECT_EQ(Player->Current_HP, 40);
     EXPECT_TRUE(Log_Has_Line("Innkeeper: Thank you!"));
     EXPECT_EQ(Map_Tile[size_t(Player->Tile)].Obj, 0);  // the bed's cell is free
+    // The teacher's board beside the inn only tells what the teacher teaches: no lesson, no fee.
+    const int32_t lore = Player->SKILL[SKILL_LORE];
     Parse_Script("", board->Tile, 0, 1);
-    EXPECT_EQ(Player->SKILL[11], 1);
-    EXPECT_EQ(PInv->Gold, 380);
+    EXPECT_EQ(Player->SKILL[SKILL_LORE], lore);
+    EXPECT_EQ(PInv->Gold, 480);
+    EXPECT_NE(Log_Text().find("The board reads: Lessons in Alchemy and Cartography"), std::string::npos);
 }
 
 }  // namespace
