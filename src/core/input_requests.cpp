@@ -25,3 +25,7 @@ void Request_Mouse_Clear() {
 int32_t Request_Question(const std::string& text, const std::string& button1, const std::string& button2) {
     return Input_Players.question ? Input_Players.question(text, button1, button2) : 0;
 }
+
+int32_t Request_Amount(const std::string& name, int32_t max, int32_t price, int32_t mode) {
+    return Input_Players.amount ? Input_Players.amount(name, max, price, mode) : 0;
+}

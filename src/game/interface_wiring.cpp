@@ -63,6 +63,7 @@
 #include "ui/message_box.h"
 #include "ui/message_log.h"
 #include "ui/pointer.h"
+#include "ui/range_selector.h"
 #include "ui/stats_window.h"
 #include "world/blast.h"
 #include "world/effects.h"
@@ -310,6 +311,7 @@ void Connect_Interface() {
     input_players.flush_input = &FlushAll;
     input_players.clear_mouse = &Clear_Pointer_Mouse;
     input_players.question = &MSGBox;
+    input_players.amount = &Range_Selector;
     Set_Input_Request_Players(input_players);
     Connect_Sound_Engine();
     TScriptHooks script_hooks;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/checks.h"
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
@@ -19,7 +20,6 @@
 #include "script/parse_script.h"
 #include "script/script_hooks.h"
 #include "script/story_events.h"
-#include "ui/message_box.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
 
@@ -174,7 +174,7 @@ void Arrive(int32_t row, int32_t tile, bool erubor_troop, bool left_out, bool fi
 // loads another game.
 void Win(const char* text) {
     Add_Message("Loading...", 5);
-    MSGBox(text, "Hooray!", "XXX");
+    Request_Question(text, "Hooray!", "XXX");
     Special_Event(21, 0);
     if (Script_Hooks().show_rank) Script_Hooks().show_rank();
     if (Script_Hooks().end_to_menu) Script_Hooks().end_to_menu();
@@ -183,21 +183,21 @@ void Win(const char* text) {
 }  // namespace
 
 int32_t Scene_Choice_Of_Side(int32_t) {
-    int32_t side = MSGBox(
+    int32_t side = Request_Question(
         "Do you choose to side with Erubor and fight to stop the approaching cataclysm, or do you side with Malkur "
         "and fight to repair the timeline and let the cataclysm occur?",
         "Erubor", "Malkur");
     if (side == 0) side = FINAL_SIDE_ERUBOR;
     Sys.Quest[QUEST_FINAL_SIDE] = side;
     if (For_Erubor()) {
-        MSGBox(
+        Request_Question(
             "When you arrive, Erubor's first line is already on the move. A Regiment of Dwarves from the Northern "
             "Alliance is beginning to march south to the river. Malkur's forces will be targeting you, but you "
             "must survive or all will be lost!",
             "Ok", "XXX");
         Parse_Script(ERUBOR_ARRIVAL, 0, 0, 1);
     } else {
-        MSGBox(
+        Request_Question(
             "When you arrive, Malkur's first line is already in place. A division of Goblin Hackers and Archers "
             "are moving north to secure the river. Erubor has charged you with treason and notified his troops; "
             "all of his forces will be targeting you, but you must survive!",
@@ -225,7 +225,7 @@ int32_t Scene_Choice_Of_Side(int32_t) {
 int32_t Scene_Reinforcements(int32_t wave, int32_t) {
     if (wave < FIRST_WAVE || wave > STORY_WAVE_LAST) return 0;
     SFX("rand_warhorn");
-    MSGBox(WAVE_TEXTS[size_t(wave - FIRST_WAVE)], "Ok", "XXX");
+    Request_Question(WAVE_TEXTS[size_t(wave - FIRST_WAVE)], "Ok", "XXX");
     if (wave == STORY_WAVE_LAST) {
         for (size_t side = 0; side < EYE_TILES.size(); ++side)
             Arrive(EYE_ROWS[side], EYE_TILES[side], side == 0, false, false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/challenges.h"
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/skill_names.h"
 #include "core/sound_requests.h"
@@ -16,7 +17,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/script_commands.h"
-#include "ui/message_box.h"
 
 namespace {
 
@@ -122,16 +122,16 @@ TScriptEnd Cmd_Cleric_Heal(TScriptRun& run) {
     if (!Player || !PInv) return Script_Error("cleric_heal: no player");
     const TExamination x = Examine(*Player);
     if (x.Ailments == 0) {
-        MSGBox(healer + ": " + SPOKEN_QUOTE +
-                   "Hmm, there doesn't seem to be a thing wrong with you! Go on, my time is better spent "
-                   "serving the sick and needy." +
-                   SPOKEN_QUOTE,
-               "Ok", MSGBOX_ONE_BUTTON);
+        Request_Question(healer + ": " + SPOKEN_QUOTE +
+                             "Hmm, there doesn't seem to be a thing wrong with you! Go on, my time is better spent "
+                             "serving the sick and needy." +
+                             SPOKEN_QUOTE,
+                         "Ok", MSGBOX_ONE_BUTTON);
         return TScriptEnd::End_Run;
     }
-    if (MSGBox(Offer(healer, x), "OK", "No thanks.") != 1) return TScriptEnd::Go_On;
+    if (Request_Question(Offer(healer, x), "OK", "No thanks.") != 1) return TScriptEnd::Go_On;
     if (PInv->Gold < x.Fee) {
-        MSGBox(
+        Request_Question(
             "I am sorry, but you do not have enough gold to afford these healing services. Perhaps you could "
             "sell your equipment of war.",
             "Ok", MSGBOX_ONE_BUTTON);
@@ -144,18 +144,19 @@ TScriptEnd Cmd_Cleric_Dehex(TScriptRun& run) {
     const std::string cleric = run.Next();
     if (!Player || !PInv) return Script_Error("cleric_dehex: no player");
     if (CheckBit(Player->FLAG, EFLAG_CURSED) == 0) {
-        MSGBox(cleric + ": You are not cursed! Now move along- there are people with real needs waiting to be served!",
-               "OK", MSGBOX_ONE_BUTTON);
+        Request_Question(
+            cleric + ": You are not cursed! Now move along- there are people with real needs waiting to be served!",
+            "OK", MSGBOX_ONE_BUTTON);
         return TScriptEnd::Go_On;
     }
-    if (MSGBox(cleric + ": Removing Hexes and Curses will require a donation of " + std::to_string(DEHEX_FEE) +
-                   " gold pieces.",
-               "Ok", "No way!") != 1)
+    if (Request_Question(cleric + ": Removing Hexes and Curses will require a donation of " +
+                             std::to_string(DEHEX_FEE) + " gold pieces.",
+                         "Ok", "No way!") != 1)
         return TScriptEnd::Go_On;
     // The box may have ended the game (a quit answered from inside it).
     if (!Player || !PInv) return TScriptEnd::End_Run;
     if (PInv->Gold < DEHEX_FEE) {
-        MSGBox("I am sorry, but you lack the funds needed for this service.", "Ok", MSGBOX_ONE_BUTTON);
+        Request_Question("I am sorry, but you lack the funds needed for this service.", "Ok", MSGBOX_ONE_BUTTON);
         return TScriptEnd::Go_On;
     }
     Remove_Curse(*Player);

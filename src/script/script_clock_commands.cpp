@@ -2,11 +2,11 @@
 // flag cleared, and the weather forecast of someone who reads the sky.
 #include <string>
 
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/system.h"
 #include "script/script_commands.h"
 #include "turn/stage.h"
-#include "ui/message_box.h"
 #include "world/weather.h"
 
 namespace {
@@ -64,6 +64,6 @@ TScriptEnd Cmd_Weather_Report(TScriptRun&) {
         Weather.IsElementsActive != 0
             ? "It raining right now. I can't predict the next weather system until this one moves on."
             : Forecast_Text(hours, morning);
-    MSGBox(text, "Ok", MSGBOX_ONE_BUTTON);
+    Request_Question(text, "Ok", MSGBOX_ONE_BUTTON);
     return TScriptEnd::Go_On;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -14,7 +15,6 @@
 #include "resources/qx_consts.h"
 #include "resources/tw_framework.h"
 #include "script/script_commands.h"
-#include "ui/message_box.h"
 #include "world/effects.h"
 #include "world/geometry.h"
 
@@ -80,7 +80,7 @@ TScriptEnd Cmd_Condition(TScriptRun& run) {
     const std::string question = run.Next();
     const std::string first = run.Next();
     const std::string second = run.Next();
-    return MSGBox(question, first, second) == 1 ? TScriptEnd::Go_On : TScriptEnd::End_Run;
+    return Request_Question(question, first, second) == 1 ? TScriptEnd::Go_On : TScriptEnd::End_Run;
 }
 
 TScriptEnd Cmd_Cond_Gold(TScriptRun& run) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/program_state.h"
 #include "core/skill_names.h"
@@ -21,7 +22,6 @@
 #include "script/script_commands.h"
 #include "script/script_hooks.h"
 #include "turn/stage.h"
-#include "ui/message_box.h"
 #include "world/effects.h"
 
 namespace {
@@ -61,8 +61,8 @@ TScriptEnd Cmd_Rent_Room(TScriptRun& run) {
     if (!Script_Amount_Argument("rent_room", "price", price)) return TScriptEnd::End_Run;
     if (!Script_Tile(room)) return Script_Error("rent_room: no tile " + std::to_string(room));
     if (!Player || !PInv) return Script_Error("rent_room: no player");
-    if (MSGBox("I can rent you a room for " + std::to_string(price) + " per night. Are you interested?", "I'll take it",
-               "No thanks") != 1) {
+    if (Request_Question("I can rent you a room for " + std::to_string(price) + " per night. Are you interested?",
+                         "I'll take it", "No thanks") != 1) {
         return TScriptEnd::Go_On;
     }
     if (!Inn_Allows(price)) return TScriptEnd::End_Run;
@@ -93,13 +93,15 @@ TScriptEnd Cmd_Teach_Skill(TScriptRun& run) {
     const int32_t level = Player->SKILL[size_t(skill)];
     const int32_t price = (level + 1) * TRAINING_PRICE_PER_LEVEL;
     if (level > TEACHER_LIMIT) {
-        MSGBox(Quoted(teacher, "You are already more skilled than me. I cannot train you any further."), "Ok", "XXX");
+        Request_Question(Quoted(teacher, "You are already more skilled than me. I cannot train you any further."), "Ok",
+                         "XXX");
         return TScriptEnd::End_Run;
     }
     const std::string& name = Skill_Name[size_t(skill)];
-    if (MSGBox(Quoted(teacher, "To train you in level " + std::to_string(level + 1) + " " + name + " will cost you " +
-                                   std::to_string(price) + " gold pieces. Are you ready to train?"),
-               "Yes", "No") != 1) {
+    if (Request_Question(
+            Quoted(teacher, "To train you in level " + std::to_string(level + 1) + " " + name + " will cost you " +
+                                std::to_string(price) + " gold pieces. Are you ready to train?"),
+            "Yes", "No") != 1) {
         return TScriptEnd::Go_On;
     }
     if (PInv->Gold < price) {

@@ -12,7 +12,6 @@
 #include "resources/qx_consts.h"
 #include "script/script_commands.h"
 #include "script/script_hooks.h"
-#include "ui/pointer.h"
 #include "world/screen_effects.h"
 
 namespace {
@@ -120,7 +119,7 @@ TScriptEnd Cmd_Learn_Spell(TScriptRun& run) {
     }
     Sys.Spell[size_t(index)] = 1;
     SFX("sfx_chimes");
-    TScreenFX::Create(SCREEN_FX_STAR_BURST, Pointer ? Pointer->X : 0, Pointer ? Pointer->Y : 0, 0);
+    TScreenFX::Create(SCREEN_FX_STAR_BURST, 0, 0, 0);  // shows at the mouse
     Add_Message("You have learned the spell '" + spell.Name + "'", 5);
     MenuFlare[FLARE_SPELL_BOOK] = 1.0f;
     return TScriptEnd::Go_On;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_stats.h"
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
@@ -13,7 +14,6 @@
 #include "script/script_commands.h"
 #include "script/script_hooks.h"
 #include "turn/stage.h"
-#include "ui/pointer.h"
 #include "world/effects.h"
 #include "world/screen_effects.h"
 #include "world/zone_files.h"
@@ -93,7 +93,7 @@ TScriptEnd Cmd_Port_To(TScriptRun& run) {
     Place_Player(t);
     Add_Effect("Port", t, 0);
     SFX("SFX_Portal");
-    if (Pointer) Pointer->ClearMouse();
+    Request_Mouse_Clear();
     Player->Action = ACTION_IDLE;
     Advance_Stage();
     return TScriptEnd::Go_On;

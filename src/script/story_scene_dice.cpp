@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "items/inventory_transactions.h"
@@ -12,8 +13,6 @@
 #include "script/goblin_dice.h"
 #include "script/parse_script.h"
 #include "script/story_events.h"
-#include "ui/message_box.h"
-#include "ui/range_selector.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ enum class TDiceOutcome { Won, Lost };
 
 // A box with one button; every way of closing it goes on with the game.
 void Say(const std::string& text, const std::string& button) {
-    MSGBox(text, button, "XXX");
+    Request_Question(text, button, "XXX");
 }
 
 // The come-out throw: its own box for a win or a loss; any other number becomes the point (0 is
@@ -96,7 +95,7 @@ TDiceOutcome Roll_For_Point(int32_t point) {
 
 int32_t Scene_Dice_Game(int32_t) {
     if (!PInv) return 0;
-    const int32_t stake = Range_Selector("Lucky", PInv->Gold, STAKE_PRICE, RANGE_STAKE);
+    const int32_t stake = Request_Amount("Lucky", PInv->Gold, STAKE_PRICE, RANGE_STAKE);
     if (stake == 0) {
         Add_Message(
             "Lucky: \"Go on and get out of here. I thought you were serious about playing, but you were "

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
@@ -19,7 +20,6 @@
 #include "script/script_hooks.h"
 #include "script/story_events.h"
 #include "turn/stage.h"
-#include "ui/message_box.h"
 #include "world/effects.h"
 #include "world/map_cells.h"
 
@@ -55,8 +55,8 @@ void Run(const std::string& script, int32_t allow_narrative) {
 
 int32_t Scene_Own_Bed(int32_t) {
     if (!Player) return 0;
-    if (MSGBox("Ah! Your own comfy and warm bed. Do you want to go to sleep? You will awake at 8:00 am.", "Yes",
-               "No") != 1) {
+    if (Request_Question("Ah! Your own comfy and warm bed. Do you want to go to sleep? You will awake at 8:00 am.",
+                         "Yes", "No") != 1) {
         return 0;
     }
     if (Poisoned_Refusal()) return 0;
@@ -99,7 +99,7 @@ int32_t Scene_Kingspawn_Head(int32_t) {
 }
 
 int32_t Scene_Grandfather_Tree(int32_t) {
-    MSGBox(
+    Request_Question(
         "*Upon *emerging, *you *see *that *the *Grandfather *Tree *has *been *restored. *Leaves *now *fill *its "
         "*branches.|||&Ulgolek: Thank you for restoring me, human. I give to you a branch; may you find a special "
         "use for the magick it contains.",

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "core/checks.h"
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/script_requests.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
-#include "core/input_requests.h"
 #include "creatures/afflictions.h"
 #include "creatures/checks_search.h"
 #include "creatures/steps.h"

@@ -6,14 +6,10 @@
 #include <functional>
 #include <string>
 
-// The slider's modes: what its prompt lines ask. The total line belongs to the trading modes.
-inline constexpr int32_t RANGE_SELL = 1;
-inline constexpr int32_t RANGE_BUY = 2;
-inline constexpr int32_t RANGE_TORCHES = 3;
-inline constexpr int32_t RANGE_PICK_UP = 4;
-inline constexpr int32_t RANGE_STAKE = 5;
+#include "core/input_requests.h"  // the slider's modes, RANGE_SELL to RANGE_STAKE
 
-// Asks how many, from 0 to `max`, with `price` gold for each in the trading modes; runs its own
+// Asks how many, from 0 to `max`, with `price` gold for each in the trading modes (the modes of
+// core/input_requests.h, which rules reach it through: `Request_Amount`); runs its own
 // frames over the game screen until the player decides and returns the amount (Ok or the O key),
 // or 0 (Cancel, the C key or Escape). The amount follows the knob dragged along the track: the
 // whole part of max x offset / track length.

@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <regex>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,35 +48,9 @@ const std::vector<TForbidden> kForbidden = {
      {"MSGBox", "Range_Selector"}},
 };
 
-// A breach that stands until other work removes it: the file (relative to src/), the call as
-// found, and the work that removes it. A listed one that has gone fails too, so the list only
-// shrinks; never add to it.
-struct TPending {
-    std::string file;
-    std::string call;
-    std::string reason;
-};
-
-const char* const kTurnAndScriptWork = "the turn's and the scripts' own move behind requests, under way";
-const std::vector<TPending> kPending = {
-    {"script/final_battle.cpp", "MSGBox(", kTurnAndScriptWork},
-    {"script/healer.cpp", "MSGBox(", kTurnAndScriptWork},
-    {"script/script_clock_commands.cpp", "MSGBox(", kTurnAndScriptWork},
-    {"script/script_gates.cpp", "MSGBox(", kTurnAndScriptWork},
-    {"script/script_service_commands.cpp", "MSGBox(", kTurnAndScriptWork},
-    {"script/script_spell_commands.cpp", "Pointer->", kTurnAndScriptWork},
-    {"script/script_travel_commands.cpp", "Pointer->", kTurnAndScriptWork},
-    {"script/story_scene_dice.cpp", "MSGBox(", kTurnAndScriptWork},
-    {"script/story_scene_dice.cpp", "Range_Selector(", kTurnAndScriptWork},
-    {"script/story_scenes_hero.cpp", "MSGBox(", kTurnAndScriptWork},
-};
-
 // Every breach in `files` (path relative to src/ -> text) of the rule files, as
-// "src/file:line: <kind>: <call>", and every pending entry no longer found.
-std::vector<std::string> Breaches(const std::vector<std::pair<std::string, std::string>>& files,
-                                  const std::vector<TPending>& pending) {
-    std::set<std::pair<std::string, std::string>> listed, seen;
-    for (const TPending& p : pending) listed.insert({p.file, p.call});
+// "src/file:line: <kind>: <call>".
+std::vector<std::string> Breaches(const std::vector<std::pair<std::string, std::string>>& files) {
     std::vector<std::string> out;
     for (const auto& [path, text] : files) {
         if (!Rule_File(path)) continue;
@@ -85,16 +58,9 @@ std::vector<std::string> Breaches(const std::vector<std::pair<std::string, std::
             for (const std::string& found : Code_Matches(path, text, f.pattern, f.hints)) {
                 // "path:line: call"
                 const size_t colon = found.find(": ");
-                const std::string call = found.substr(colon + 2);
-                seen.insert({path, call});
-                if (listed.count({path, call})) continue;
-                out.push_back("src/" + found.substr(0, colon) + ": " + f.kind + ": " + call);
+                out.push_back("src/" + found.substr(0, colon) + ": " + f.kind + ": " + found.substr(colon + 2));
             }
         }
-    }
-    for (const auto& entry : listed) {
-        if (!seen.count(entry))
-            out.push_back("pending: " + entry.first + " " + entry.second + " is gone; remove the entry");
     }
     return out;
 }
@@ -119,37 +85,31 @@ TEST(RuleFrames, CheckerFindsEveryKindInTheCodeOfRuleFilesOnly) {
         "    Request_Input_Flush();\n"
         "    Request_Mouse_Clear();\n"
         "    a = Request_Question(text, \"Yes\", \"No\");\n"
+        "    n = Request_Amount(name, 5, 0, RANGE_SELL);\n"
         "    Flip_Scene_Frame(); if (Pointer) Set_Pointer(p);\n"
         "    Quick_Spell_Keys(down);\n";
     const std::vector<std::pair<std::string, std::string>> files = {
         {"turn/x.cpp", rule},
         {"items/trade_mode.cpp", rule},  // a window
         {"game/player_input.cpp", rule},
-        {"script/healer.cpp", "    MSGBox(a, b, c);\n    Sys.Xflip();\n"},  // listed as pending
     };
-    const std::vector<TPending> pending = {
-        {"script/healer.cpp", "MSGBox(", "in use"},
-        {"magic/gone.cpp", "FlushAll(", "removed already"},
-    };
-    EXPECT_EQ(Breaches(files, pending), (std::vector<std::string>{
-                                            "src/turn/x.cpp:1: presents a frame: Xflip(",
-                                            "src/turn/x.cpp:2: presents a frame: Draw_Game_Screen(",
-                                            "src/turn/x.cpp:3: presents a frame: plat::Flip(",
-                                            "src/turn/x.cpp:4: waits: plat::Delay(",
-                                            "src/turn/x.cpp:5: waits: ->Wait(",
-                                            "src/turn/x.cpp:6: reads the pointer or the keys: Pointer->",
-                                            "src/turn/x.cpp:6: reads the pointer or the keys: Pointer->",
-                                            "src/turn/x.cpp:7: reads the pointer or the keys: Pointer->",
-                                            "src/turn/x.cpp:8: reads the pointer or the keys: plat::KeyDown(",
-                                            "src/turn/x.cpp:9: reads the pointer or the keys: plat::MouseX(",
-                                            "src/turn/x.cpp:9: reads the pointer or the keys: plat::GetChar(",
-                                            "src/turn/x.cpp:10: flushes the input: FlushAll(",
-                                            "src/turn/x.cpp:11: flushes the input: plat::FlushKeys(",
-                                            "src/turn/x.cpp:12: opens a box that runs its own frames: MSGBox(",
-                                            "src/turn/x.cpp:13: opens a box that runs its own frames: Range_Selector(",
-                                            "src/script/healer.cpp:2: presents a frame: Xflip(",
-                                            "pending: magic/gone.cpp FlushAll( is gone; remove the entry",
-                                        }));
+    EXPECT_EQ(Breaches(files), (std::vector<std::string>{
+                                   "src/turn/x.cpp:1: presents a frame: Xflip(",
+                                   "src/turn/x.cpp:2: presents a frame: Draw_Game_Screen(",
+                                   "src/turn/x.cpp:3: presents a frame: plat::Flip(",
+                                   "src/turn/x.cpp:4: waits: plat::Delay(",
+                                   "src/turn/x.cpp:5: waits: ->Wait(",
+                                   "src/turn/x.cpp:6: reads the pointer or the keys: Pointer->",
+                                   "src/turn/x.cpp:6: reads the pointer or the keys: Pointer->",
+                                   "src/turn/x.cpp:7: reads the pointer or the keys: Pointer->",
+                                   "src/turn/x.cpp:8: reads the pointer or the keys: plat::KeyDown(",
+                                   "src/turn/x.cpp:9: reads the pointer or the keys: plat::MouseX(",
+                                   "src/turn/x.cpp:9: reads the pointer or the keys: plat::GetChar(",
+                                   "src/turn/x.cpp:10: flushes the input: FlushAll(",
+                                   "src/turn/x.cpp:11: flushes the input: plat::FlushKeys(",
+                                   "src/turn/x.cpp:12: opens a box that runs its own frames: MSGBox(",
+                                   "src/turn/x.cpp:13: opens a box that runs its own frames: Range_Selector(",
+                               }));
     EXPECT_TRUE(Rule_File("turn/traps.cpp"));
     EXPECT_TRUE(Rule_File("items/trade_services.cpp"));
     EXPECT_TRUE(Rule_File("magic/quick_spells.h"));
@@ -169,7 +129,7 @@ TEST(RuleFrames, RulesAskForViewsAndInputAndNeverShowFramesOrReadThePointerThems
         if (Rule_File(path)) files.emplace_back(path, std::move(text));
     EXPECT_GT(files.size(), 200u);
     std::string report;
-    for (const std::string& b : Breaches(files, kPending)) report += b + "\n";
+    for (const std::string& b : Breaches(files)) report += b + "\n";
     EXPECT_TRUE(report.empty()) << report;
 }
 

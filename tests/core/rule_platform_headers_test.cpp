@@ -3,8 +3,7 @@
 // and the files of src/items/, src/magic/ and src/script/ but their windows) reaches a platform
 // header that does, neither by its own #include nor through the headers of src/ it includes. They
 // ask through the requests of core/ (sound, view and input requests) or hooks that the upper
-// layers set. Offenders that other work is removing are listed with the reason; a listed one that
-// has gone fails too, so the list only shrinks.
+// layers set.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,22 +33,6 @@ const std::map<std::string, std::string> kForbidden = {
     {"platform/sound_decode.h", "decodes sounds for the audio layer"},
     {"platform/input.h", "reads the keyboard and the pointer"},
     {"platform/input_sdl.h", "reads the system's events"},
-};
-
-// An offender that stands until other work removes it: the file (relative to src/), the platform
-// header it reaches, and the work that removes it.
-struct TPending {
-    std::string file;
-    std::string header;
-    std::string reason;
-};
-
-// The scripts' commands that still include the audio layer, which they do not use; never add to
-// it.
-const std::vector<TPending> kPending = {
-    {"script/script_service_commands.cpp", "platform/audio.h", "the scripts' own move behind requests, under way"},
-    {"script/script_spell_commands.cpp", "platform/audio.h", "the scripts' own move behind requests, under way"},
-    {"script/use_item.cpp", "platform/audio.h", "the scripts' own move behind requests, under way"},
 };
 
 // Every quoted include of a text, in order.
@@ -84,29 +67,20 @@ std::map<std::string, std::string> Reached(const std::map<std::string, std::stri
 }
 
 // Every breach in `files` (path relative to src/ -> text) as "src/path: ..." lines: a rule file
-// reaching a forbidden header that `pending` does not list, and a pending entry that is gone.
-std::vector<std::string> Breaches(const std::map<std::string, std::string>& files,
-                                  const std::vector<TPending>& pending) {
-    std::set<std::pair<std::string, std::string>> listed, seen;
-    for (const TPending& p : pending) listed.insert({p.file, p.header});
+// reaching a forbidden header.
+std::vector<std::string> Breaches(const std::map<std::string, std::string>& files) {
     std::vector<std::string> out;
     for (const auto& [path, text] : files) {
         if (!Rule_File(path)) continue;
         for (const auto& [header, via] : Reached(files, path)) {
-            seen.insert({path, header});
-            if (listed.count({path, header})) continue;
             out.push_back("src/" + path + ": reaches " + header + ", which " + kForbidden.at(header) +
                           (via == path ? "" : ", through " + via));
         }
     }
-    for (const auto& entry : listed) {
-        if (!seen.count(entry))
-            out.push_back("pending: " + entry.first + " -> " + entry.second + " is gone; remove the entry");
-    }
     return out;
 }
 
-TEST(RulePlatformHeaders, CheckerFollowsIncludesAndKeepsThePendingListShort) {
+TEST(RulePlatformHeaders, CheckerFollowsIncludesIntoTheHeadersOfSrc) {
     const std::map<std::string, std::string> files = {
         // Directly, and through a header of a lower folder.
         {"turn/a.cpp", "#include \"turn/a.h\"\n#include \"platform/audio.h\"\n#include \"core/c.h\"\n"},
@@ -118,23 +92,17 @@ TEST(RulePlatformHeaders, CheckerFollowsIncludesAndKeepsThePendingListShort) {
          "#include \"platform/pixmap.h\"\n#include \"platform/timers.h\"\n#include <platform/draw.h>\n"
          "// #include \"platform/input.h\"\n"},
         {"render/e.cpp", "#include \"platform/draw.h\"\n"},
-        {"creatures/f.cpp", "#include \"platform/input.h\"\n"},  // listed as pending
         // The rule files of the mixed folders are held alike; their windows are not.
         {"magic/quick_spells.cpp", "#include \"platform/input.h\"\n"},
         {"items/trade_mode.cpp", "#include \"platform/input.h\"\n#include \"platform/draw.h\"\n"},
     };
-    const std::vector<TPending> pending = {
-        {"creatures/f.cpp", "platform/input.h", "in use"},
-        {"model/gone.cpp", "platform/audio.h", "removed already"},
-    };
-    const auto v = Breaches(files, pending);
-    ASSERT_EQ(v.size(), 4u) << ::testing::PrintToString(v);
+    const auto v = Breaches(files);
+    ASSERT_EQ(v.size(), 3u) << ::testing::PrintToString(v);
     EXPECT_EQ(v[0], "src/magic/quick_spells.cpp: reaches platform/input.h, which reads the keyboard and the pointer");
     EXPECT_EQ(v[1], "src/turn/a.cpp: reaches platform/audio.h, which plays sounds");
     EXPECT_EQ(v[2],
               "src/turn/a.cpp: reaches platform/window.h, which opens, clears and presents the frame, through "
               "core/d.h");
-    EXPECT_EQ(v[3], "pending: model/gone.cpp -> platform/audio.h is gone; remove the entry");
 }
 
 TEST(RulePlatformHeaders, RulesReachNoDrawingAudioOrInputHeader) {
@@ -144,7 +112,7 @@ TEST(RulePlatformHeaders, RulesReachNoDrawingAudioOrInputHeader) {
     for (const std::string& folder : kRuleFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
     for (const std::string& folder : kMixedFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
     std::string report;
-    for (const auto& v : Breaches(Source_Files(src), kPending)) report += v + "\n";
+    for (const auto& v : Breaches(Source_Files(src))) report += v + "\n";
     EXPECT_TRUE(report.empty()) << report;
 }
 

@@ -1,5 +1,6 @@
 // The game's wiring carries out the rules' input requests: a flush drops the keys, a mouse clear
-// lets go of the pointer's buttons, and a question opens the message box and returns its answer.
+// lets go of the pointer's buttons, a question opens the message box and an amount the quantity
+// slider, each returning its answer.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,10 +12,11 @@
 #include "support/game_state.h"
 #include "ui/message_box.h"
 #include "ui/pointer.h"
+#include "ui/range_selector.h"
 
 namespace {
 
-TEST(InputRequestsWiring, FlushMouseClearAndQuestionReachTheInputAndTheBox) {
+TEST(InputRequestsWiring, FlushMouseClearQuestionAndAmountReachTheInputTheBoxAndTheSlider) {
     Reset_Game_State();
     plat::ResetInput();
     Connect_Interface();  // as the start-up connects it
@@ -37,6 +39,13 @@ TEST(InputRequestsWiring, FlushMouseClearAndQuestionReachTheInputAndTheBox) {
     });
     EXPECT_EQ(Request_Question("Deal?", "Yes", "No"), 2);
     EXPECT_EQ(asked, "Deal? [Yes|No]");
+
+    Set_Range_Selector_Answer([&](const std::string& name, int32_t max, int32_t price, int32_t mode) {
+        asked = name + " " + std::to_string(max) + " " + std::to_string(price) + " " + std::to_string(mode);
+        return 7;
+    });
+    EXPECT_EQ(Request_Amount("Lucky", 40, 1, RANGE_STAKE), 7);
+    EXPECT_EQ(asked, "Lucky 40 1 5");
 
     plat::ResetInput();
     Reset_Game_State();

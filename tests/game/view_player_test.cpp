@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/system.h"
 #include "core/input_requests.h"
+#include "core/system.h"
 #include "core/view_requests.h"
 #include "game/interface_wiring.h"
 #include "model/entity.h"

@@ -14,10 +14,10 @@
 #include "platform/timers.h"
 
 struct TShownFrames {
-    bool scenes = false;        // the scene frames counted too, not shown
-    std::vector<float> faded;   // Sys.ScreenFade as each fade frame showed it
-    int32_t drawn = 0;          // scene frames drawn anew
-    int32_t flipped = 0;        // scene frames presented as they stood
+    bool scenes = false;       // the scene frames counted too, not shown
+    std::vector<float> faded;  // Sys.ScreenFade as each fade frame showed it
+    int32_t drawn = 0;         // scene frames drawn anew
+    int32_t flipped = 0;       // scene frames presented as they stood
 };
 inline TShownFrames Shown_Frames;
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/input_requests.h"
 #include "core/random.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
-#include "core/input_requests.h"
 #include "core/view_requests.h"
 #include "game/interface_wiring.h"
 #include "model/entity.h"
