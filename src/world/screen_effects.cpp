@@ -346,13 +346,10 @@ int32_t TScreenFX::Create(int32_t kind, int32_t x, int32_t y, int32_t param) {
     if (Recorder) Recorder(kind, x, y, param);
     const auto at_point = [x, y] { return std::pair{float(x), float(y)}; };
     switch (kind) {
-    case SCREEN_FX_STAR_BURST: {
-        // At the mouse, as the glow; green or blue, by the same draw that picks between the two.
-        int32_t mx = x, my = y;
-        if (Mouse) Mouse(mx, my);
-        Falling_Bursts([] { return IMG_RED_STAR + Rand(1, 2); }, [mx, my] { return std::pair{float(mx), float(my)}; });
+    case SCREEN_FX_STAR_BURST:
+        // Green or blue, by the same draw that picks between the two.
+        Falling_Bursts([] { return IMG_RED_STAR + Rand(1, 2); }, at_point);
         break;
-    }
     case SCREEN_FX_LOG_SPARKLES:
         Falling_Bursts([] { return Either(IMG_GREEN_STAR, IMG_WHITE_STAR); },
                        [] {

@@ -87,8 +87,7 @@ using TScreenFXDrawer = void (*)(const TScreenFX& particle, int32_t r, int32_t g
 // Sets the drawer; nullptr removes it. It is wiring: no reset drops it.
 void Set_Screen_FX_Drawer(TScreenFXDrawer drawer);
 
-// Where the mouse is, for the glow of kind 1 and the star burst of kind 2, which show at the
-// mouse whatever point is asked.
+// Where the mouse is, for the glow of kind 1, which shows at the mouse whatever point is asked.
 // The world reads no input: the game passes the input layer's mouse position in through this
 // source. Without one (tests, tools) the glow shows at the point asked.
 using TScreenFXMouse = void (*)(int32_t& x, int32_t& y);

@@ -104,25 +104,22 @@ TEST_F(ScreenEffects, EachKindMakesItsParticlesFromItsImagesAndDraws) {
     }
 }
 
-// The mouse glow and the star burst show at the mouse whatever point is asked. The world reads
-// no input: the game passes the mouse in (connected by the one reset), and without it they show
-// at the point.
-TEST_F(ScreenEffects, MouseGlowAndStarBurstShowWhereTheGameSaysTheMouseIs) {
-    for (const int32_t kind : {SCREEN_FX_MOUSE_GLOW, SCREEN_FX_STAR_BURST}) {
-        const auto shown_at = [kind] {
-            TScreenFX::List.Clear();
-            TScreenFX::Create(kind, 300, 200, 0);
-            const auto p = TScreenFX::List.First();
-            return p ? std::pair{p->X, p->Y} : std::pair{-1.0f, -1.0f};
-        };
-        Set_Screen_FX_Mouse([](int32_t& x, int32_t& y) {
-            x = 7;
-            y = 9;
-        });
-        EXPECT_EQ(shown_at(), (std::pair{7.0f, 9.0f})) << kind;
-        Set_Screen_FX_Mouse(nullptr);
-        EXPECT_EQ(shown_at(), (std::pair{300.0f, 200.0f})) << kind;
-    }
+// The mouse glow shows at the mouse whatever point is asked. The world reads no input: the game
+// passes the mouse in (connected by the one reset), and without it the glow shows at the point.
+TEST_F(ScreenEffects, MouseGlowShowsWhereTheGameSaysTheMouseIs) {
+    const auto glow_at = [] {
+        TScreenFX::List.Clear();
+        TScreenFX::Create(SCREEN_FX_MOUSE_GLOW, 300, 200, 0);
+        const auto p = TScreenFX::List.First();
+        return p ? std::pair{p->X, p->Y} : std::pair{-1.0f, -1.0f};
+    };
+    Set_Screen_FX_Mouse([](int32_t& x, int32_t& y) {
+        x = 7;
+        y = 9;
+    });
+    EXPECT_EQ(glow_at(), (std::pair{7.0f, 9.0f}));
+    Set_Screen_FX_Mouse(nullptr);
+    EXPECT_EQ(glow_at(), (std::pair{300.0f, 200.0f}));
 }
 
 TEST_F(ScreenEffects, ButtonSparklesStaggerAndShrinkToNothing) {
