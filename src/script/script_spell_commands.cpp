@@ -119,7 +119,9 @@ TScriptEnd Cmd_Learn_Spell(TScriptRun& run) {
     }
     Sys.Spell[size_t(index)] = 1;
     SFX("sfx_chimes");
-    TScreenFX::Create(SCREEN_FX_STAR_BURST, 0, 0, 0);  // shows at the mouse
+    int32_t mouse_x = 0, mouse_y = 0;  // the burst shows at the mouse
+    Screen_FX_Mouse_Position(mouse_x, mouse_y);
+    TScreenFX::Create(SCREEN_FX_STAR_BURST, mouse_x, mouse_y, 0);
     Add_Message("You have learned the spell '" + spell.Name + "'", 5);
     MenuFlare[FLARE_SPELL_BOOK] = 1.0f;
     return TScriptEnd::Go_On;

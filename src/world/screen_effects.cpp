@@ -279,7 +279,7 @@ void Single_Kind(int32_t kind, int32_t x, int32_t y) {
     switch (kind) {
     case SCREEN_FX_MOUSE_GLOW: {
         int32_t mx = x, my = y;
-        if (Mouse) Mouse(mx, my);
+        Screen_FX_Mouse_Position(mx, my);
         auto p = New_Particle(IMG_ELEMENT, float(mx), float(my));
         p->Alpha_Tick = -0.025f;
         p->Death = 120;
@@ -404,6 +404,10 @@ void Set_Screen_FX_Drawer(TScreenFXDrawer drawer) {
 
 void Set_Screen_FX_Mouse(TScreenFXMouse mouse) {
     Mouse = mouse;
+}
+
+void Screen_FX_Mouse_Position(int32_t& x, int32_t& y) {
+    if (Mouse) Mouse(x, y);
 }
 
 void Set_Screen_FX_Recorder(TScreenFXRecorder recorder) {

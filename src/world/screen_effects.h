@@ -93,6 +93,9 @@ void Set_Screen_FX_Drawer(TScreenFXDrawer drawer);
 using TScreenFXMouse = void (*)(int32_t& x, int32_t& y);
 // Sets the source; nullptr removes it. It is wiring: no reset drops it.
 void Set_Screen_FX_Mouse(TScreenFXMouse mouse);
+// The mouse position the source gives, for a rule whose effect shows at the mouse (a spell
+// learned); without a source, x and y are left as they are.
+void Screen_FX_Mouse_Position(int32_t& x, int32_t& y);
 
 // Told of every screen effect asked for (kind, x, y, param) before it is made: for tests and
 // diagnostics of the screens that ask for them. An empty one (the default) is told nothing.
