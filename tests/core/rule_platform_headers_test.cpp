@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The platform headers that draw, present, play audio or read input, and what each does.
-const std::map<std::string, std::string> kForbidden = {
+const std::map<std::string, std::string> kForbiddenHeaders = {
     {"platform/draw.h", "draws"},
     {"platform/window.h", "opens, clears and presents the frame"},
     {"platform/graphics.h", "draws and presents (window, images and drawing in one)"},
@@ -58,7 +58,7 @@ std::map<std::string, std::string> Reached(const std::map<std::string, std::stri
         const std::string file = todo.back();
         todo.pop_back();
         for (const std::string& header : Includes(files.at(file))) {
-            if (kForbidden.count(header)) found.emplace(header, file);
+            if (kForbiddenHeaders.count(header)) found.emplace(header, file);
             if (Folder_Of(header) == "platform" || !files.count(header) || !seen.insert(header).second) continue;
             todo.push_back(header);
         }
@@ -73,7 +73,7 @@ std::vector<std::string> Breaches(const std::map<std::string, std::string>& file
     for (const auto& [path, text] : files) {
         if (!Rule_File(path)) continue;
         for (const auto& [header, via] : Reached(files, path)) {
-            out.push_back("src/" + path + ": reaches " + header + ", which " + kForbidden.at(header) +
+            out.push_back("src/" + path + ": reaches " + header + ", which " + kForbiddenHeaders.at(header) +
                           (via == path ? "" : ", through " + via));
         }
     }
@@ -108,7 +108,7 @@ TEST(RulePlatformHeaders, CheckerFollowsIncludesIntoTheHeadersOfSrc) {
 TEST(RulePlatformHeaders, RulesReachNoDrawingAudioOrInputHeader) {
     const fs::path src = fs::path(QUENDRITH_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
-    for (const auto& [header, what] : kForbidden) EXPECT_TRUE(fs::is_regular_file(src / header)) << header;
+    for (const auto& [header, what] : kForbiddenHeaders) EXPECT_TRUE(fs::is_regular_file(src / header)) << header;
     for (const std::string& folder : kRuleFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
     for (const std::string& folder : kMixedFolders) EXPECT_TRUE(fs::is_directory(src / folder)) << folder;
     std::string report;

@@ -32,7 +32,7 @@ namespace {
 
 int32_t g_zone_loaded = 0;           // the direction the step asked to load, 0 none
 int32_t g_flushes = 0;               // the input flushes the step asked for
-std::vector<TViewMoment> g_moments;  // the moments the step asked to be seen
+std::vector<TViewMoment> g_walk_moments;  // the moments the step asked to be seen
 
 class WalkTest : public TurnTest {
 protected:
@@ -44,8 +44,8 @@ protected:
         Pointer = std::make_shared<TPointer>();
         Set_Disarm_Question(nullptr);  // the trap's question is answered by Disarm_Answer
         // The moments are noted, not shown, and the flushes counted.
-        g_moments.clear();
-        Set_View_Player([](TViewMoment moment, int32_t) { g_moments.push_back(moment); });
+        g_walk_moments.clear();
+        Set_View_Player([](TViewMoment moment, int32_t) { g_walk_moments.push_back(moment); });
         g_flushes = 0;
         TInputRequestPlayers input_players = Input_Request_Players();
         input_players.flush_input = [] { return ++g_flushes, 0; };
