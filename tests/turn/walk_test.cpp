@@ -30,8 +30,8 @@
 
 namespace {
 
-int32_t g_zone_loaded = 0;           // the direction the step asked to load, 0 none
-int32_t g_flushes = 0;               // the input flushes the step asked for
+int32_t g_zone_loaded = 0;                // the direction the step asked to load, 0 none
+int32_t g_flushes = 0;                    // the input flushes the step asked for
 std::vector<TViewMoment> g_walk_moments;  // the moments the step asked to be seen
 
 class WalkTest : public TurnTest {
