@@ -25,9 +25,6 @@ namespace {
 
 TWalkHooks g_walk_hooks;
 
-// A direction's passability for the player's step, ClearToMove's codes.
-using TCodes = std::array<int32_t, 9>;
-
 // The edges of the map that load the neighbouring zone: the player's position and the
 // directions that cross it; the first matching row wins.
 struct TEdge {
@@ -83,23 +80,6 @@ bool Map_Edge(const TEntity& p, int32_t d0) {
     return false;
 }
 
-// The passability of the eight neighbours; no neighbour (beyond the edge) and the last cell are
-// blocked, and a wall corner (barrier 2) beside a straight north or south step closes it.
-TCodes Step_Codes(const TEntity& p) {
-    TCodes code{};
-    for (size_t i = 1; i <= 8; ++i) {
-        const int32_t t = p.AreaTile[i];
-        code[i] = (t == 0 || t == MAP_TILES - 1 || !Valid_Tile(t)) ? MOVE_BLOCKED : Map_Cell(t).ClearToMove(0);
-    }
-    const auto wall = [&](int32_t dir) {
-        const int32_t t = p.AreaTile[size_t(dir)];
-        return Valid_Tile(t) && Map_Cell(t).Barrier == BARRIER_WALL;
-    };
-    if (wall(FACING_NE) || wall(FACING_NW)) code[FACING_N] = MOVE_BLOCKED;
-    if (wall(FACING_SE) || wall(FACING_SW)) code[FACING_S] = MOVE_BLOCKED;
-    return code;
-}
-
 // A spotted trap on the floor ahead is offered for disarming. False when the player declines.
 bool Pass_Known_Trap(int32_t t) {
     if (!Valid_Tile(t) || Map_Cell(t).Tile_Code != TC_FLOOR_TRIGGER) return true;
@@ -121,7 +101,7 @@ bool Scripted_Obstacle(int32_t t) {
 }
 
 // Of the two neighbouring directions, each open one replaces the blocked one: the second wins.
-int32_t Side_Step(int32_t d0, const TCodes& code) {
+int32_t Side_Step(int32_t d0, const TStepCodes& code) {
     int32_t d = d0;
     if (code[size_t(WALK_SIDE_FIRST[d0])] < MOVE_BLOCKED) d = WALK_SIDE_FIRST[d0];
     if (code[size_t(WALK_SIDE_SECOND[d0])] < MOVE_BLOCKED) d = WALK_SIDE_SECOND[d0];
@@ -154,6 +134,21 @@ void Start_Step(TEntity& p, int32_t d) {
 
 }  // namespace
 
+TStepCodes Step_Codes(const TEntity& p) {
+    TStepCodes code{};
+    for (size_t i = 1; i <= 8; ++i) {
+        const int32_t t = p.AreaTile[i];
+        code[i] = (t == 0 || t == MAP_TILES - 1 || !Valid_Tile(t)) ? MOVE_BLOCKED : Map_Cell(t).ClearToMove(0);
+    }
+    const auto wall = [&](int32_t dir) {
+        const int32_t t = p.AreaTile[size_t(dir)];
+        return Valid_Tile(t) && Map_Cell(t).Barrier == BARRIER_WALL;
+    };
+    if (wall(FACING_NE) || wall(FACING_NW)) code[FACING_N] = MOVE_BLOCKED;
+    if (wall(FACING_SE) || wall(FACING_SW)) code[FACING_S] = MOVE_BLOCKED;
+    return code;
+}
+
 void Set_Walk_Hooks(const TWalkHooks& hooks) {
     g_walk_hooks = hooks;
 }
@@ -179,7 +174,7 @@ int32_t Walk_Function(int32_t d0) {
     ClearBit(Sys.GUI_Mode, GUI_MODE_ARCHERY);
     if (Map_Edge(*Player, d0)) return 0;
 
-    const TCodes code = Step_Codes(*Player);
+    const TStepCodes code = Step_Codes(*Player);
     if (!Pass_Known_Trap(t)) return 0;
     // The trap's question runs frames of its own and a failed attempt may have ended the game.
     if (!Player) return 0;

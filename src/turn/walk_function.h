@@ -2,8 +2,11 @@
 // direction, and what a step needs of the layers above the turn engine.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+class TEntity;
 
 // Starts at most one step of the player in `direction` (1 to 8, clockwise from north), the
 // pointer's walking direction that the player's action in the game reads and hands it; callers may
@@ -27,6 +30,14 @@
 // creature under the pointer. An overloaded player is told so, his pending input is discarded
 // (`Request_Input_Flush`) and the walk lock goes off.
 int32_t Walk_Function(int32_t direction);
+
+// The passability of the player's eight steps from where he stands, as a step reads it: entry d
+// (1 to 8) is ClearToMove's code of the neighbour in direction d, blocked beyond the map's edge
+// and on the map's last cell, and a wall corner (barrier 2) beside a straight north or south step
+// closes that step; entry 0 is unused. A direction below MOVE_BLOCKED can be walked. The
+// neighbours are the creature's AreaTile (TEntity::UpdateZones).
+using TStepCodes = std::array<int32_t, 9>;
+TStepCodes Step_Codes(const TEntity& p);
 
 // The side-step table: for a blocked direction d, the two neighbouring directions tried first and
 // second (entry 0 unused).

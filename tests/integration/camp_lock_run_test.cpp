@@ -172,7 +172,7 @@ TEST(ThrowRun, CampsAndOpensTheCombinationLock) {
     ASSERT_EQ(box->Lock, LOCK_COMBINATION);
     Message_List.Clear();
     HL_Tile = Cell(40, 50);
-    ASSERT_TRUE(CampLockGame::Reach(box->Tile));
+    ASSERT_TRUE(CampLockGame::Reach(HL_Tile));
     Obj_Action();
     EXPECT_TRUE(Log_Has_Line("Pencilled in the ledger's margin: \"Strongbox: nine, one, two, nine. - S.\""));
     CampLockGame::Run({{1, "move 116 152"},
@@ -194,6 +194,7 @@ TEST(ThrowRun, CampsAndOpensTheCombinationLock) {
                        {50, "shot combo_last_turn.png"},
                        {300, "keydown 27"}},
                       dir);
+    ASSERT_TRUE(CampLockGame::Reach(box->Tile));
     HL_Tile = box->Tile;
     Obj_Action();
     CampLockGame::Stop();

@@ -64,7 +64,7 @@ constexpr int32_t kArcherTile = Cell(56, 127);
 constexpr int32_t kAdeptTile = Cell(64, 129);
 // The home's door and its lit sconces (see the sample world's start zone).
 constexpr int32_t kDoorTile = Cell(58, 121);
-constexpr int32_t kSconceTile = Cell(61, 113);
+constexpr int32_t kSconceTile = Cell(61, 112);
 // A minute of the night.
 constexpr int32_t kNightMinute = 900;
 

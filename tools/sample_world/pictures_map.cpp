@@ -260,6 +260,20 @@ void Steps(plat::Pixmap& pm, const Iso& iso) {
     }
 }
 
+// A crack in the ground going down into the dark (the old mine's way in): a jagged black cleft
+// flat on the ground, with a rim of broken stones.
+void Cleft(plat::Pixmap& pm, const Iso& iso) {
+    IsoShadow(pm, iso, 16, 16, 24, 12, 80);
+    std::vector<Point> edge;
+    for (int k = 0; k <= 8; ++k) edge.push_back(iso.P(3 + 3.25 * k, 13.5 + (k % 2 ? 1.5 : -1.5), 0));
+    for (int k = 8; k >= 0; --k) edge.push_back(iso.P(3 + 3.25 * k, 18.5 + (k % 2 ? 1.5 : -1.5), 0));
+    FillFlat(pm, edge, {10, 8, 8}, iso.clip);
+    for (int k = 0; k < 8; ++k) {
+        const Point p = iso.P(4 + 3.4 * k, k % 2 ? 10.5 : 21.5, 1);
+        Ball(pm, p.x, p.y, 2.6, 1.8, Scale(kStone, 0.8 + 0.05 * k), iso.clip, 3);
+    }
+}
+
 void Campfire(plat::Pixmap& pm, const Iso& iso, bool big) {
     for (int k = 0; k < 9; ++k) {
         const double a = 2 * kPi * k / 9;
@@ -538,6 +552,7 @@ void DrawObject(plat::Pixmap& pm, const Iso& iso, int n) {
     case 127: return Crate(pm, iso, {6, 10, 26, 22, 0, n % 2 ? 10.0 : 7.0}, kDarkWood);
     case 140:
     case 139: return Lumps(pm, iso, 2, 9, {200, 190, 210}, seed, 0.5);
+    case 169: return Cleft(pm, iso);
     case 174: return Steps(pm, iso);
     case 175: return Crate(pm, iso, {6, 6, 26, 26, 0, 1}, kDarkWood);
     case 176:
@@ -721,12 +736,13 @@ void DrawWall(plat::Pixmap& pm, const Iso& iso, int cell) {
             for (double a = 13; a < 22; a += 3) on_face(a, a + 0.6, 0, 36, {80, 50, 28});
             on_face(19, 20.5, 16, 19, kGold);
         } else {
-            Opening(pm, iso, left, 10, 22, 36, false, reveal);
-            // The leaf swung open into the room.
+            // Opened, the doorway is as wide as the segment allows and as tall as a man, and the
+            // leaf lies back against the wall inside: whoever stands in it or behind it is seen.
+            Opening(pm, iso, left, 4, 28, 52, false, reveal);
             if (left)
-                Crate(pm, iso, {kThick, 20.5, kThick + 12, 22, 0, 36}, {110, 72, 40});
+                Crate(pm, iso, {kThick, 28, kThick + 1.5, 32, 0, 40}, {110, 72, 40});
             else
-                Crate(pm, iso, {20.5, kThick, 22, kThick + 12, 0, 36}, {110, 72, 40});
+                Crate(pm, iso, {28, kThick, 32, kThick + 1.5, 0, 40}, {110, 72, 40});
         }
     } else if (k == 14 || k == 15) {
         Opening(pm, iso, left, 9, 23, 40, true, reveal);

@@ -16,6 +16,7 @@
 #include "zone_path_hunters.h"
 #include "zone_placing.h"
 #include "zone_start_sights.h"
+#include "zone_ways.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,6 +40,7 @@ constexpr int kTimberWalls = 320;
 constexpr int kUpperLeft = 0, kUpperRight = 1, kBackCorner = 2;
 constexpr int kLowUpperLeft = 8, kLowUpperRight = 9;  // waist-high walls
 constexpr int kDoorUpperRight = 12;                   // closed; + 1 open
+constexpr int kCornerBarrel = 121;                    // a barrel without a record
 
 // Floors by look (see the floor strip's ranges).
 constexpr int kGrass[] = {1, 2, 3, 4};
@@ -197,6 +199,21 @@ public:
                     c.Barrier = BARRIER_WALL;
             }
         Iso(x0, y0, door, nb - 1, dx, dy);
+        // The wall pieces either side of the door are solid but no wall corners, so that the
+        // doorway is walked into straight as well as slantwise (a corner beside a straight step
+        // closes it), from the room and from the path.
+        for (const int side : {door - 1, door + 1}) {
+            int32_t wx, wy;
+            Iso(x0, y0, side, nb - 1, wx, wy);
+            if (side > 0 && side < na - 1) At(wx, wy).Barrier = BARRIER_SOLID;
+        }
+        // A barrel stands in the room's corner straight behind the door, where the door's frame
+        // would hide whoever stood there.
+        if (door > 0 && nb > 2) {
+            int32_t cx, cy;
+            Iso(x0, y0, door - 1, nb - 2, cx, cy);
+            Obj(cx, cy, kCornerBarrel, BARRIER_SOLID);
+        }
         Obj(dx, dy, family + kDoorUpperRight, BARRIER_SOLID);
         TTInfo& rec = Ext(dx, dy, 5, "a wooden door.");
         rec.State = 1;
@@ -383,7 +400,9 @@ SampleZone WeepingMountain() {
     const int32_t hx = 60, hy = 110;
     int32_t dx, dy, x, y;
     z.House(hx, hy, 8, 8, kTimberWalls, 4, dx, dy);
-    z.Sconce(hx, hy, 3);
+    // The sconce where it is reached from the room (the cell before the next piece of wall is
+    // free): behind the wall stands the yard's clutter.
+    z.Sconce(hx, hy, 2);
     z.In(hx, hy, 4, 1, x, y);
     z.Obj(x, y, 2);  // the bed's head against the back wall
     z.In(hx, hy, 4, 2, x, y);
@@ -570,6 +589,12 @@ SampleZone Rockhammer() {
     return With_Old_Tobin(With_Inn_And_Teacher(With_Merchants(WithTownsfolk(z.Done()))));
 }
 
+// The crack down into the old mine, west of the standing stone at the end of the path, and its
+// picture; the smouldering fissure of lava lies well away from it, so that it is not taken for it.
+constexpr int32_t kCrackX = 45, kCrackY = 187;
+constexpr int kCrackObj = 169;
+constexpr double kFissureX = 2450, kFissureY = 3050;
+
 // ---- 5049: the woods north of Rockhammer ------------------------------------------------------
 // Dense woods with paths a traveller can keep to, clear of the trees' crowns: the road up from
 // Rockhammer to the bandits' camp, on to the ruin, a spur to the standing stone over the old mine,
@@ -618,15 +643,23 @@ SampleZone Woods() {
         if (Builder::Dist(x, y, 2300, 2700) < 260) {
             z.Clear(x, y);
             c.Base = 110;
-        } else if (Builder::Dist(x, y, 2750, 2950) < 70) {
+        } else if (Builder::Dist(x, y, kFissureX, kFissureY) < 70) {
             z.Clear(x, y);
             c.Base = 109;
         }
     });
     z.Obj(46, 186, 1000);
     z.Ext(46, 186, 21, "a standing stone carved with a spiral.").Description2 = "standing_stone.png";
-    // Behind the stone a crack in the ground leads down into the old mine.
-    z.Trigger(45, 187, "map_port old_mine " + std::to_string(Builder::T(50, 112)));
+    // A boulder on the cell behind the stone, which the stone would hide.
+    z.Obj(46, 184, 55);
+    // Past the stone, at the end of the path, a crack in the ground leads down into the old mine:
+    // drawn on the ground, walked onto from the path.
+    z.Clear(46, 187);
+    z.At(46, 187).Base = kDirtPath[0];
+    z.Clear(kCrackX, kCrackY);
+    z.Obj(kCrackX, kCrackY, kCrackObj, BARRIER_OPEN);
+    z.Ext(kCrackX, kCrackY, TC_FLOOR_TRIGGER, "a crack in the ground, leading down into the dark.").Script =
+        "map_port old_mine " + std::to_string(Builder::T(50, 112));
     return With_Ruin_Trials(With_Woods_Lookout(With_Key_Bandit(With_Ruin(z.Done()))));
 }
 
@@ -873,7 +906,10 @@ std::vector<SampleZone> BuildZones() {
     zones.push_back(SmugglersCellars(Builder::T(kTrapdoorX, kTrapdoorY + 2)));
     zones.push_back(Battlefield(kCellarRiftBack));
     zones.push_back(Frostmoor());
-    return With_Waystones(zones);
+    zones = With_Waystones(zones);
+    for (SampleZone& zone : zones) zone = With_Paths_In_Sight(std::move(zone));
+    Close_Edges_Without_Footing(zones);
+    return zones;
 }
 
 void MakeZones(const std::string& maps_dir) {
