@@ -268,7 +268,6 @@ TWalkHooks Walk_Wiring() {
     walk.end_viewing_glass = &Walk_Ends_Viewing_Glass;
     walk.close_container = &Walk_Closes_Container;
     walk.autoload_map = &AutoLoad_Map;
-    walk.clear_mouse = &Clear_Pointer_Mouse;
     return walk;
 }
 

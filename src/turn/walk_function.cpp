@@ -94,7 +94,7 @@ bool Pass_Known_Trap(int32_t t) {
 bool Scripted_Obstacle(int32_t t) {
     if (!Valid_Tile(t) || Map_Cell(t).Tile_Code != TC_SCRIPTED_OBSTACLE) return false;
     Script_Request(TTInfo::Get_Script(t), t, 0, 0);
-    if (g_walk_hooks.clear_mouse) g_walk_hooks.clear_mouse();
+    Request_Mouse_Clear();
     EndOfTurn(1);
     if (Player) AreaCheck(*Player);
     return true;

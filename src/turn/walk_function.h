@@ -57,9 +57,9 @@ constexpr bool Rustling_Object(int32_t obj) {
     return obj == OBJ_BUSH || (obj >= OBJ_SHRUB_FIRST && obj <= OBJ_SHRUB_LAST);
 }
 
-// What a step reads and asks of the layers above the turn engine: the open windows, zone loads
-// and the pointer's pending presses. The game sets them at start-up (`Connect_Interface`); an
-// unset reader answers false, an unset action is skipped. It is wiring: no reset drops it.
+// What a step reads and asks of the layers above the turn engine: the open windows and zone
+// loads. The game sets them at start-up (`Connect_Interface`); an unset reader answers false, an
+// unset action is skipped. It is wiring: no reset drops it.
 struct TWalkHooks {
     // True while a window or the pointer holds a step back: the inventory window or the mixer
     // open, the spell book dragged by its handle, a creature under the pointer.
@@ -70,8 +70,6 @@ struct TWalkHooks {
     void (*close_container)() = nullptr;
     // Walks into the neighbouring zone: 1 north, 2 east, 3 south, 4 west.
     int32_t (*autoload_map)(int32_t direction) = nullptr;
-    // Discards pending mouse presses.
-    void (*clear_mouse)() = nullptr;
 };
 void Set_Walk_Hooks(const TWalkHooks& hooks);
 const TWalkHooks& Walk_Hooks();
