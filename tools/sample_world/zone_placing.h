@@ -27,6 +27,14 @@ inline constexpr int32_t kBandit = 52;
 // The lever object, and the State of a lever that is up.
 inline constexpr int32_t kLeverObj = 60;
 inline constexpr int32_t kLeverUp = 5;
+// The trees' objects.
+inline constexpr int32_t kFirstTree = 251, kLastTree = 255;
+// The walls' objects: families of 16 pictures from the first, a family's k-th picture is family +
+// k; its pictures 8 and 9 are the waist-high walls.
+inline constexpr int32_t kFirstWall = 256, kLastWall = 415, kWallFamily = 16;
+inline constexpr int32_t kLowUpperLeft = 8, kLowUpperRight = 9;
+// A barrel without a record.
+inline constexpr int32_t kCornerBarrel = 121;
 
 // The map's tile number of cell (x, y).
 inline int32_t Tile(int32_t x, int32_t y) {

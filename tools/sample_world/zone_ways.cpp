@@ -12,10 +12,6 @@ namespace {
 
 // Floors of paths, squares and houses.
 constexpr int32_t kFirstWayFloor = 25, kLastWayFloor = 41;
-// The trees' objects, the walls' and the low wall pieces within a wall family (waist-high walls).
-constexpr int32_t kFirstTree = 251, kLastTree = 255;
-constexpr int32_t kFirstWall = 256, kLastWall = 415;
-constexpr int32_t kWallFamily = 16, kLowLeft = 8, kLowRight = 9;
 // A tree's picture rises 128 pixels above its cell's floor box and reaches 16 to either side of
 // it; a figure drawn before it is hidden when it stands within these of the tree's cell.
 constexpr double kTreeReach = 56, kTreeRise = 144;
@@ -23,7 +19,7 @@ constexpr double kTreeReach = 56, kTreeRise = 144;
 // cell aside is half behind it.
 constexpr double kWallReach = 40, kWallRise = 64;
 // A yard's clutter: crates, a woodpile, a barrel.
-constexpr int32_t kClutter[] = {15, 16, 123, 121};
+constexpr int32_t kClutter[] = {15, 16, 123, kCornerBarrel};
 
 bool Way_Floor(const TTile& c) {
     return c.Base >= kFirstWayFloor && c.Base <= kLastWayFloor;
@@ -38,24 +34,25 @@ bool Building(const TTile& c) {
     return (c.Obj >= kFirstWall && c.Obj <= kLastWall) || c.Tile_Code == TC_DOOR;
 }
 
-// A walkable cell on or beside a path, or beside a building.
-bool Kept_In_Sight(const SampleZone& zone, int32_t t) {
-    const TTile& c = Cell(zone, t);
-    if (!Footing(c)) return false;
-    if (Way_Floor(c)) return true;
+// Whether one of the cell's eight neighbours is such a cell.
+template <typename F>
+bool Any_Neighbour(const SampleZone& zone, int32_t t, F is) {
     for (int32_t dir = 1; dir <= 8; ++dir) {
         const int32_t n = Adjacent_Tile(t, dir);
-        if (n >= 0 && (Way_Floor(Cell(zone, n)) || Building(Cell(zone, n)))) return true;
+        if (n >= 0 && is(Cell(zone, n))) return true;
     }
     return false;
 }
 
+// A walkable cell on or beside a path, or beside a building.
+bool Kept_In_Sight(const SampleZone& zone, int32_t t) {
+    const TTile& c = Cell(zone, t);
+    if (!Footing(c)) return false;
+    return Way_Floor(c) || Any_Neighbour(zone, t, [](const TTile& n) { return Way_Floor(n) || Building(n); });
+}
+
 bool Beside_Door(const SampleZone& zone, int32_t t) {
-    for (int32_t dir = 1; dir <= 8; ++dir) {
-        const int32_t n = Adjacent_Tile(t, dir);
-        if (n >= 0 && Cell(zone, n).Tile_Code == TC_DOOR) return true;
-    }
-    return false;
+    return Any_Neighbour(zone, t, [](const TTile& n) { return n.Tile_Code == TC_DOOR; });
 }
 
 double Box_X(int32_t t) {
@@ -85,7 +82,7 @@ void Cells_Behind(int32_t front, double rise, F f) {
 bool Full_Wall(int32_t obj) {
     if (obj < kFirstWall || obj > kLastWall) return false;
     const int32_t k = (obj - kFirstWall) % kWallFamily;
-    return k != kLowLeft && k != kLowRight;
+    return k != kLowUpperLeft && k != kLowUpperRight;
 }
 
 }  // namespace

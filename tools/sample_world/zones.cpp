@@ -33,14 +33,12 @@ namespace sample {
 namespace {
 
 // Wall families: the first Obj value of each; a family's k-th picture is family + k.
-constexpr int kStoneWalls = 256;
+constexpr int kStoneWalls = kFirstWall;
 constexpr int kPlankWalls = 272;
 constexpr int kTimberWalls = 320;
 // Wall pictures within a family.
 constexpr int kUpperLeft = 0, kUpperRight = 1, kBackCorner = 2;
-constexpr int kLowUpperLeft = 8, kLowUpperRight = 9;  // waist-high walls
-constexpr int kDoorUpperRight = 12;                   // closed; + 1 open
-constexpr int kCornerBarrel = 121;                    // a barrel without a record
+constexpr int kDoorUpperRight = 12;  // closed; + 1 open
 
 // Floors by look (see the floor strip's ranges).
 constexpr int kGrass[] = {1, 2, 3, 4};
@@ -116,7 +114,7 @@ public:
         c.Obj = obj;
         c.Barrier = barrier;
     }
-    void Tree(int32_t x, int32_t y) { Obj(x, y, 251 + Pick(x, y, 77, 5)); }
+    void Tree(int32_t x, int32_t y) { Obj(x, y, kFirstTree + Pick(x, y, 77, kLastTree - kFirstTree + 1)); }
 
     // The extended record of an object cell, with its tile code.
     TTInfo& Ext(int32_t x, int32_t y, int code, const std::string& description) {
@@ -563,7 +561,7 @@ SampleZone Rockhammer() {
     for (int a = -1; a <= 7; ++a)
         for (int b = -1; b <= 7; ++b) {
             Builder::Iso(kStoreX, kStoreY, a, b, x, y);
-            if (Builder::On(x, y) && z.At(x, y).Obj >= 251 && z.At(x, y).Obj <= 255) z.Clear(x, y);
+            if (Builder::On(x, y) && z.At(x, y).Obj >= kFirstTree && z.At(x, y).Obj <= kLastTree) z.Clear(x, y);
         }
     z.House(kStoreX, kStoreY, 6, 6, kPlankWalls, 2, dx, dy);
     struct Owned {
