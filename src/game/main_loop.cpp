@@ -32,9 +32,8 @@ int32_t Poll_Pointer() {
 
 // The animation pass, handed the pointer's left button as the pointer holds it (turn/animation.h).
 int32_t Animate() {
-    static const int32_t kUp = 0;
     const std::shared_ptr<TPointer> pointer = Pointer;  // held while the pass reads its button
-    return Animation_Controller(pointer ? pointer->M1 : kUp);
+    return Animation_Controller(pointer ? pointer->M1 : BUTTON_UP);
 }
 
 int32_t Present_Drawn_Frame() {
