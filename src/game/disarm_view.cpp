@@ -12,7 +12,6 @@
 #include "platform/timers.h"
 #include "render/game_screen.h"
 #include "resources/tw_framework.h"
-#include "ui/message_box.h"
 #include "world/geometry.h"
 #include "world/screen_effects.h"
 
@@ -40,10 +39,6 @@ struct TDisarmPictures {
 TDisarmPictures g_pictures;
 
 }  // namespace
-
-int32_t Ask_Disarm(const std::string& text) {
-    return MSGBox(text, "Yes", "No");
-}
 
 void Begin_Disarm_View(int32_t) {
     // Any of them may be missing: the attempt runs all the same, without that picture or sound.

@@ -1,14 +1,9 @@
-// What the player sees of a trap being disarmed: the question box and the tumbler strip over
-// the game view. The rules are in turn/disarm.*; they ask the question through the hook given at
-// start-up and name the moments of the strip (core/view_requests.h), which the view player shows
-// with the functions below.
+// What the player sees of a trap being disarmed: the tumbler strip over the game view. The rules
+// are in turn/disarm.*; they ask the question through the input requests and name the moments of
+// the strip (core/view_requests.h), which the view player shows with the functions below.
 #pragma once
 
 #include <cstdint>
-#include <string>
-
-// The question given to the disarming rules at start-up: the message box with "Yes" and "No".
-int32_t Ask_Disarm(const std::string& text);
 
 // The moments of the strip: put up (pictures and click loaded, each may be missing), one turn of
 // the tumblers drawn over the game, presented and paused (a click: strip cell 1 and the click

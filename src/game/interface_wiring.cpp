@@ -55,7 +55,6 @@
 #include "turn/bash_strike.h"
 #include "turn/blast.h"
 #include "turn/creature_timelines.h"
-#include "turn/disarm.h"
 #include "turn/slot_placing.h"
 #include "turn/stage.h"
 #include "turn/traps.h"
@@ -293,7 +292,6 @@ void Connect_Interface() {
     Set_Game_Screen_Drawer(&Draw_Whole_Game_Screen);
     Set_Blast_Rule(&Blast_At);
     Set_Trap_Rule(&Spring_Trap);
-    Set_Disarm_Question(&Ask_Disarm);
     Set_Lock_View(Lock_View());
     Set_Combination_View(Combination_View());
     Set_Camp_View(Camp_View());

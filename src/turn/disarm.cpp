@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_stats.h"
+#include "core/input_requests.h"
 #include "core/message_log.h"
 #include "core/random.h"
 #include "core/sound_requests.h"
@@ -16,15 +17,7 @@
 #include "world/map_changes.h"
 #include "world/traps.h"
 
-int32_t Disarm_Answer = 2;
-
-void Reset_Disarm_Answer() {
-    Disarm_Answer = 2;
-}
-
 namespace {
-
-TDisarmQuestion g_question = nullptr;
 
 // The tumblers turn until this much progress is made; a click counts double.
 constexpr int32_t kTumblerProgress = 30;
@@ -62,10 +55,6 @@ int32_t Failed(const std::shared_ptr<TTInfo>& trap) {
 
 }  // namespace
 
-void Set_Disarm_Question(TDisarmQuestion question) {
-    g_question = question;
-}
-
 int32_t Disarm_Chance(int32_t level) {
     if (!Player) return 1;
     return std::clamp(100 - Player->Ability_Disarm(level), 1, 99);
@@ -78,8 +67,7 @@ int32_t DisarmTrap(const std::shared_ptr<TTInfo>& record) {
     const int32_t chance = Disarm_Chance(level);
     const bool on_object = Valid_Tile(trap->Tile) && Map_Tile[size_t(trap->Tile)].Obj != 0;
     const std::string question = Disarm_Question_Text(level, on_object, chance);
-    const int32_t answer = g_question ? g_question(question) : Disarm_Answer;
-    if (answer != 1) return -1;
+    if (Request_Question(question, "Yes", "No") != 1) return -1;
     Sys.SetSeed(trap->Tile);
     Request_View(TViewMoment::DISARM_BEGIN);
     const bool success = Rand(1, 100) <= chance;

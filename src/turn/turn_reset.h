@@ -5,7 +5,6 @@
 
 #include "core/core_reset.h"
 
-// In either scope, nothing of this layer's own (it holds no running game); then the layers below,
-// in `scope`; then, in the program scope only, what the start-up set here: the disarming and lock
-// picking answers.
+// Nothing of this layer's own (it holds no running game, and its wiring is no state): the layers
+// below, in `scope`.
 void Reset_Turn_Layer(TResetScope scope);

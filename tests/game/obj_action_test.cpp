@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input_requests.h"
 #include "core/sound_requests.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
@@ -34,7 +35,7 @@ protected:
         Reset_Game_State();
         Init_Trap_Lock_Texts();
         Set_Lock_View({});
-        Set_Disarm_Question(nullptr);
+        Set_Input_Request_Players({});  // a trap's question is declined
         for (auto& c : Map_Tile) c.Base = 1;
         Test_Inventory();
         TEntity& p = Test_Player("Hero", kUserTile, 500);

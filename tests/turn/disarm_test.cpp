@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/input_requests.h"
 #include "core/system.h"
 #include "core/trap_lock_texts.h"
 #include "core/view_requests.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int32_t kTrapTile = 5050;
 
 std::vector<std::pair<TViewMoment, int32_t>> g_moments;  // what the attempt asked to be seen, at which tile
+int32_t g_disarm_answer = 2;                             // the player's answer to the question: 1 "Yes", 2 "No"
 
 class DisarmTest : public ::testing::Test {
 protected:
@@ -32,11 +34,17 @@ protected:
         for (auto& c : Map_Tile) c.Base = 1;
         Test_Player("Hero", kTrapTile - 2, 500);
         Sys.STAGE = 1;
-        Set_Disarm_Question(nullptr);  // the answer comes from Disarm_Answer
+        g_disarm_answer = 2;
+        TInputRequestPlayers players;
+        players.question = [](const std::string&, const std::string&, const std::string&) { return g_disarm_answer; };
+        Set_Input_Request_Players(players);
         g_moments.clear();
         Set_View_Player([](TViewMoment moment, int32_t tile) { g_moments.emplace_back(moment, tile); });
     }
-    void TearDown() override { Reset_Game_State(); }
+    void TearDown() override {
+        Set_Input_Request_Players({});
+        Reset_Game_State();
+    }
 
     static std::shared_ptr<TTInfo> Trap(int32_t level) {
         Map_Tile[kTrapTile].Tile_Code = TC_FLOOR_TRIGGER;
@@ -66,7 +74,7 @@ TEST_F(DisarmTest, ChanceIsClampedToOneAndNinetyNine) {
 
 TEST_F(DisarmTest, DecliningChangesNothing) {
     auto rec = Trap(4);
-    Disarm_Answer = 2;
+    g_disarm_answer = 2;
     Sys.Rules = 16;
     Sys.OldTileSeed = 77;
     EXPECT_EQ(DisarmTrap(rec), -1);
@@ -77,7 +85,7 @@ TEST_F(DisarmTest, DecliningChangesNothing) {
 }
 
 TEST_F(DisarmTest, NinetyNineFailsOnlyOnAHundred) {
-    Disarm_Answer = 1;
+    g_disarm_answer = 1;
     Skills(17, 3);
     // A roll of 99 succeeds.
     Seed_Where([] { return Rand(1, 100) == 99; });
@@ -100,7 +108,7 @@ TEST_F(DisarmTest, NinetyNineFailsOnlyOnAHundred) {
 }
 
 TEST_F(DisarmTest, OneSucceedsOnlyOnAOne) {
-    Disarm_Answer = 1;
+    g_disarm_answer = 1;
     Skills(0, 20);
     Seed_Where([] { return Rand(1, 100) == 1; });
     EXPECT_EQ(DisarmTrap(Trap(10)), 1);
@@ -117,10 +125,10 @@ TEST_F(DisarmTest, OneSucceedsOnlyOnAOne) {
 // counts two), shows the success at the trap's cell, and takes the strip down; a declined question
 // shows nothing, a failure no success.
 TEST_F(DisarmTest, AnAttemptAsksForItsMomentsInOrder) {
-    Disarm_Answer = 2;
+    g_disarm_answer = 2;
     EXPECT_EQ(DisarmTrap(Trap(1)), -1);
     EXPECT_TRUE(g_moments.empty());
-    Disarm_Answer = 1;
+    g_disarm_answer = 1;
     for (const int32_t roll : {1, 100}) {
         SCOPED_TRACE(roll);
         g_moments.clear();
@@ -152,7 +160,7 @@ TEST_F(DisarmTest, AnAttemptAsksForItsMomentsInOrder) {
 // Under "Not-random" the outcome of a first attempt on a cell depends on the game seed and the
 // cell alone.
 TEST_F(DisarmTest, NotRandomFixesTheOutcomePerCell) {
-    Disarm_Answer = 1;
+    g_disarm_answer = 1;
     Sys.Rules = 16;
     Skills(5, 9);  // level 3: 48 %
     int32_t first = -2;

@@ -33,6 +33,7 @@ namespace {
 int32_t g_zone_loaded = 0;                // the direction the step asked to load, 0 none
 int32_t g_flushes = 0;                    // the input flushes the step asked for
 std::vector<TViewMoment> g_walk_moments;  // the moments the step asked to be seen
+int32_t g_walk_disarm_answer = 2;         // the answer to a trap's question: 1 "Yes", 2 "No"
 
 class WalkTest : public TurnTest {
 protected:
@@ -42,13 +43,17 @@ protected:
         Set_Upkeep_Hooks(hooks_);  // the upkeep's still counted
         Map_Tile[0].Barrier = BARRIER_SOLID;
         Pointer = std::make_shared<TPointer>();
-        Set_Disarm_Question(nullptr);  // the trap's question is answered by Disarm_Answer
         // The moments are noted, not shown, and the flushes counted.
         g_walk_moments.clear();
         Set_View_Player([](TViewMoment moment, int32_t) { g_walk_moments.push_back(moment); });
         g_flushes = 0;
         TInputRequestPlayers input_players = Input_Request_Players();
         input_players.flush_input = [] { return ++g_flushes, 0; };
+        // The trap's question is answered by g_walk_disarm_answer.
+        g_walk_disarm_answer = 2;
+        input_players.question = [](const std::string&, const std::string&, const std::string&) {
+            return g_walk_disarm_answer;
+        };
         Set_Input_Request_Players(input_players);
         Sys.STAGE = 1;
         g_zone_loaded = 0;
@@ -320,7 +325,7 @@ TEST_F(WalkTest, SpottedTrapAhead) {
             rec->Trap = 1;
             Ext_Tile_List.AddLast(rec);
         }
-        Disarm_Answer = k.answer;
+        g_walk_disarm_answer = k.answer;
         Walk(FACING_E);
         Expect_Step(k.step, Cell(50, 100));
         EXPECT_EQ(Selected_Ext_Tile, rec);
@@ -340,7 +345,7 @@ TEST_F(WalkTest, SpottedTrapInTheSideStepIsNotAsked) {
     rec->Tile = t;
     rec->Trap = 1;
     Ext_Tile_List.AddLast(rec);
-    Disarm_Answer = 2;  // a question would be declined
+    g_walk_disarm_answer = 2;  // a question would be declined
     Walk(FACING_E);
     Expect_Step(FACING_SE, Cell(50, 100));
     EXPECT_EQ(rec->Trap, 1);
